@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs what is missing (Debian 12 packages), then configures and builds.
+# Sourced by run.sh and test.sh; quiet when everything is already there.
+set -euo pipefail
+
+KORDEX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+KORDEX_BUILD="${KORDEX_BUILD:-$KORDEX_ROOT/build}"
+
+PACKAGES=(
+  build-essential cmake ninja-build ccache pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
+  libxml2-dev libxmlsec1-dev libssl-dev libcurl4-openssl-dev zlib1g-dev libzint-dev
+  libgtest-dev libgmock-dev
+  fonts-dejavu-core poppler-utils zbar-tools python3-pyftpdlib
+  clang libfuzzer-14-dev
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The packaged server may have been started by the install; tests start their own.
+if command -v systemctl >/dev/null 2>&1 && systemctl is-active --quiet firebird3.0 2>/dev/null; then
+  :
+fi
+
+JOBS="${KORDEX_JOBS:-$(nproc)}"
+cmake -S "$KORDEX_ROOT" -B "$KORDEX_BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${KORDEX_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+cmake --build "$KORDEX_BUILD" -j "$JOBS"

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine, builds Kordex and runs every test.
+set -euo pipefail
+source "$(dirname "$0")/scripts/setup.sh"
+export QT_QPA_PLATFORM=offscreen
+cd "$KORDEX_BUILD"
+ctest --output-on-failure -j "$JOBS" --timeout 600 "$@"
