@@ -1,0 +1,65 @@
+#include "platform/sys/Process.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace kx::sys {
+
+namespace {
+DocumentOpener &opener()
+{
+    static DocumentOpener current;
+    return current;
+}
+} // namespace
+
+RunResult runAndWait(const QString &program, const QStringList &arguments, const QString &workingFolder)
+{
+    RunResult result;
+    if (program.isEmpty())
+        return result;
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(workingFolder.isEmpty() ? QFileInfo(program).absolutePath() : workingFolder);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setInputChannelMode(QProcess::ForwardedInputChannel);
+    process.start();
+    if (!process.waitForStarted(-1))
+        return result;
+    result.started = true;
+    process.waitForFinished(-1);
+    result.crashed = process.exitStatus() == QProcess::CrashExit;
+    result.exitCode = result.crashed ? -1 : process.exitCode();
+    return result;
+}
+
+QUrl documentUrl(const QString &target)
+{
+    const QUrl url(target, QUrl::StrictMode);
+    // A scheme of one letter is a drive, not a protocol.
+    if (url.isValid() && url.scheme().size() > 1)
+        return url;
+    return QUrl::fromLocalFile(QDir::fromNativeSeparators(target));
+}
+
+bool openDocument(const QString &target)
+{
+    if (target.trimmed().isEmpty())
+        return false;
+    const QUrl url = documentUrl(target);
+    if (opener())
+        return opener()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+DocumentOpener setDocumentOpener(DocumentOpener newOpener)
+{
+    DocumentOpener previous = std::move(opener());
+    opener() = std::move(newOpener);
+    return previous;
+}
+
+} // namespace kx::sys
