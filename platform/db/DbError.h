@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+#include <vector>
+
+// Every failure of the database layer: the client's own message, or ours in
+// Portuguese when the layer itself refuses an operation.
+class DbError : public std::runtime_error
+{
+public:
+    explicit DbError(const QString &message, int sqlCode = 0, std::vector<long> gdsCodes = {});
+
+    QString message() const { return m_message; }
+    int sqlCode() const { return m_sqlCode; }
+    const std::vector<long> &gdsCodes() const { return m_gdsCodes; }
+    long gdsCode() const { return m_gdsCodes.empty() ? 0 : m_gdsCodes.front(); }
+    bool hasGdsCode(long code) const;
+
+    // Another attachment holds the row (no-wait transaction: fails at once).
+    bool isLockConflict() const;
+
+private:
+    QString m_message;
+    int m_sqlCode;
+    std::vector<long> m_gdsCodes;
+};
+
+// Thrown by an event handler (before delete, before post) to stop the
+// operation silently: the row stays as it was and no error is shown.
+class Abort : public std::exception
+{
+public:
+    const char *what() const noexcept override { return "operation aborted"; }
+};
