@@ -1,0 +1,1547 @@
+#include "platform/db/Dataset.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+
+#include <ibase.h>
+
+#include <QHash>
+#include <cmath>
+#include <cstring>
+
+using kxdb::Column;
+
+namespace {
+
+constexpr int kJulianOffset = 2400001;
+constexpr unsigned char kNull = 0, kValue = 1, kInline = 2;
+
+// Fetched rows live in large blocks; a row is a compact record of its
+// columns (text without padding), so a grid over thousands of rows stays small.
+class RowArena
+{
+public:
+    const unsigned char *add(const std::vector<unsigned char> &bytes)
+    {
+        const size_t n = bytes.size();
+        if (m_blocks.empty() || m_used + n > m_size) {
+            m_size = std::max<size_t>(kBlock, n);
+            m_blocks.emplace_back(new unsigned char[m_size]);
+            m_used = 0;
+        }
+        unsigned char *p = m_blocks.back().get() + m_used;
+        std::memcpy(p, bytes.data(), n);
+        m_used += n;
+        return p;
+    }
+    void clear()
+    {
+        m_blocks.clear();
+        m_used = m_size = 0;
+    }
+
+private:
+    static constexpr size_t kBlock = 256 * 1024;
+    std::vector<std::unique_ptr<unsigned char[]>> m_blocks;
+    size_t m_used = 0;
+    size_t m_size = 0;
+};
+
+template <typename T> void put(std::vector<unsigned char> &out, T v)
+{
+    const size_t at = out.size();
+    out.resize(at + sizeof v);
+    std::memcpy(out.data() + at, &v, sizeof v);
+}
+
+void putBytes(std::vector<unsigned char> &out, const char *data, quint32 len)
+{
+    put<quint32>(out, len);
+    out.insert(out.end(), data, data + len);
+}
+
+template <typename T> T get(const unsigned char *p)
+{
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+bool isText(unsigned t)
+{
+    return t == SQL_TEXT || t == SQL_VARYING;
+}
+
+size_t fixedSize(unsigned type)
+{
+    switch (type) {
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64:
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+    case SQL_TIMESTAMP:
+    case SQL_BLOB: return 8;
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME: return 4;
+    case SQL_BOOLEAN: return 1;
+    default: return 0;
+    }
+}
+
+// Position of a column's tag within a compact row.
+const unsigned char *columnAt(const std::vector<Column> &cols, const unsigned char *row, int index)
+{
+    const unsigned char *p = row;
+    for (int i = 0; i < index; ++i) {
+        const unsigned char tag = *p++;
+        if (tag == kNull)
+            continue;
+        if (tag == kInline || isText(cols[i].type))
+            p += 4 + get<quint32>(p);
+        else
+            p += fixedSize(cols[i].type);
+    }
+    return p;
+}
+
+QString textOf(const Column &c, const unsigned char *data, int len)
+{
+    const unsigned cs = c.charSet & 0xFF;
+    if (cs == 0 || cs == 1)
+        return QString::fromLatin1(reinterpret_cast<const char *>(data), len);
+    return QString::fromUtf8(reinterpret_cast<const char *>(data), len);
+}
+
+bool isEditing(Dataset::State s)
+{
+    return s == Dataset::State::Edit || s == Dataset::State::Insert;
+}
+
+QString quoted(const QString &name)
+{
+    QString n = name.toUpper();
+    n.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+bool isStringLike(FieldType t)
+{
+    return t == FieldType::String || t == FieldType::Memo;
+}
+
+} // namespace
+
+struct Dataset::Private : kxdb::Client
+{
+    struct Rec
+    {
+        const unsigned char *data; // nullptr for a row being inserted
+        qint64 id;
+    };
+
+    Dataset *q = nullptr;
+    Transaction *transaction = nullptr;
+    QString selectSql;
+    QStringList paramNames;
+    QHash<QString, QVariant> params;
+    QString table;
+    QStringList keyFields;
+    std::vector<std::unique_ptr<Field>> fields;
+    bool declared = false;
+    QString genColumn;
+    QString genName;
+
+    kxdb::Statement select;
+    std::vector<Column> columns;
+    RowArena arena;
+    std::vector<unsigned char> scratch;
+    std::vector<Rec> recs;
+    qint64 nextId = 1;
+    int cur = -1;
+    bool bof = true;
+    bool eof = true;
+    bool fetchedAll = true;
+    bool open = false;
+    State state = State::Inactive;
+    int insertedFrom = -1;
+
+    std::vector<QVariant> editCols; // current row's columns while editing
+    std::vector<QVariant> extras;   // per field: unbound data values while editing
+    std::vector<QVariant> calcValues;
+    bool calcDirty = true;
+    bool inCalc = false;
+    std::vector<QVariant> *calcTarget = nullptr;
+    int viewRow = -1; // row read by valueAt(), -1 for the current one
+
+    kxdb::Statement insertStmt, updateStmt, deleteStmt, genStmt;
+    std::vector<int> writeFields;
+    std::vector<int> keyFieldIdx;
+
+    void connectionClosing() override
+    {
+        closeData(false);
+        freeWriters();
+    }
+    void transactionEnding(Transaction *t) override
+    {
+        if (open && t == activeTransactionOrNull())
+            closeData(false);
+    }
+
+    Transaction *activeTransactionOrNull() const
+    {
+        return transaction ? transaction : (boundDatabase() ? boundDatabase()->defaultTransaction() : nullptr);
+    }
+    Transaction *activeTransaction() const
+    {
+        Transaction *t = activeTransactionOrNull();
+        if (!t)
+            throw DbError(QStringLiteral("%1: nenhuma transação associada").arg(q->name()));
+        return t;
+    }
+
+    void freeWriters()
+    {
+        insertStmt.free();
+        updateStmt.free();
+        deleteStmt.free();
+        genStmt.free();
+        writeFields.clear();
+        keyFieldIdx.clear();
+    }
+
+    void checkActive() const
+    {
+        if (!open)
+            throw DbError(QStringLiteral("%1: o conjunto de dados está fechado").arg(q->name()));
+    }
+
+    int fieldIndex(const QString &name) const
+    {
+        for (size_t i = 0; i < fields.size(); ++i)
+            if (fields[i]->m_name.compare(name, Qt::CaseInsensitive) == 0)
+                return int(i);
+        return -1;
+    }
+
+    void setState(State s)
+    {
+        if (state == s)
+            return;
+        state = s;
+        emit q->stateChanged(s);
+    }
+
+    // --- rows -------------------------------------------------------------
+
+    const unsigned char *encodeMessage(const unsigned char *msg)
+    {
+        scratch.clear();
+        for (const Column &c : columns) {
+            if (get<short>(msg + c.nullOffset)) {
+                scratch.push_back(kNull);
+                continue;
+            }
+            const unsigned char *p = msg + c.offset;
+            switch (c.type) {
+            case SQL_TEXT: {
+                quint32 len = c.length;
+                while (len > 0 && p[len - 1] == ' ')
+                    --len;
+                scratch.push_back(kValue);
+                putBytes(scratch, reinterpret_cast<const char *>(p), len);
+                break;
+            }
+            case SQL_VARYING:
+                scratch.push_back(kValue);
+                putBytes(scratch, reinterpret_cast<const char *>(p + 2), get<unsigned short>(p));
+                break;
+            case SQL_SHORT:
+                scratch.push_back(kValue);
+                put<qint64>(scratch, get<short>(p));
+                break;
+            case SQL_LONG:
+                scratch.push_back(kValue);
+                put<qint64>(scratch, get<ISC_LONG>(p));
+                break;
+            case SQL_INT64:
+                scratch.push_back(kValue);
+                put<qint64>(scratch, get<ISC_INT64>(p));
+                break;
+            case SQL_FLOAT:
+                scratch.push_back(kValue);
+                put<double>(scratch, get<float>(p));
+                break;
+            case SQL_DOUBLE:
+            case SQL_D_FLOAT:
+            case SQL_TIMESTAMP:
+            case SQL_BLOB:
+                scratch.push_back(kValue);
+                scratch.insert(scratch.end(), p, p + 8);
+                break;
+            case SQL_TYPE_DATE:
+            case SQL_TYPE_TIME:
+                scratch.push_back(kValue);
+                scratch.insert(scratch.end(), p, p + 4);
+                break;
+            case SQL_BOOLEAN:
+                scratch.push_back(kValue);
+                scratch.push_back(*p ? 1 : 0);
+                break;
+            default:
+                scratch.push_back(kNull);
+            }
+        }
+        return arena.add(scratch);
+    }
+
+    const unsigned char *encodeValues(const std::vector<QVariant> &values)
+    {
+        scratch.clear();
+        for (size_t i = 0; i < columns.size(); ++i) {
+            const Column &c = columns[i];
+            const QVariant &v = values[i];
+            if (v.isNull()) {
+                scratch.push_back(kNull);
+                continue;
+            }
+            const double factor = c.scale < 0 ? std::pow(10.0, -c.scale) : 1.0;
+            switch (c.type) {
+            case SQL_TEXT:
+            case SQL_VARYING: {
+                QByteArray t = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
+                if (c.type == SQL_TEXT)
+                    while (t.endsWith(' '))
+                        t.chop(1);
+                scratch.push_back(kValue);
+                putBytes(scratch, t.constData(), quint32(t.size()));
+                break;
+            }
+            case SQL_SHORT:
+            case SQL_LONG:
+            case SQL_INT64:
+                scratch.push_back(kValue);
+                put<qint64>(scratch, c.scale < 0 ? qint64(std::llround(v.toDouble() * factor))
+                                                 : (v.typeId() == QMetaType::Double ? qint64(std::llround(v.toDouble()))
+                                                                                   : v.toLongLong()));
+                break;
+            case SQL_FLOAT:
+                scratch.push_back(kValue);
+                put<double>(scratch, double(float(v.toDouble())));
+                break;
+            case SQL_DOUBLE:
+            case SQL_D_FLOAT:
+                scratch.push_back(kValue);
+                put<double>(scratch, v.toDouble());
+                break;
+            case SQL_TYPE_DATE: {
+                const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+                scratch.push_back(kValue);
+                put<ISC_DATE>(scratch, ISC_DATE(d.toJulianDay() - kJulianOffset));
+                break;
+            }
+            case SQL_TYPE_TIME:
+                scratch.push_back(kValue);
+                put<ISC_TIME>(scratch, ISC_TIME(v.toTime().msecsSinceStartOfDay()) * 10);
+                break;
+            case SQL_TIMESTAMP: {
+                const QDateTime dt = v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+                scratch.push_back(kValue);
+                put<ISC_DATE>(scratch, ISC_DATE(dt.date().toJulianDay() - kJulianOffset));
+                put<ISC_TIME>(scratch, ISC_TIME(dt.time().msecsSinceStartOfDay()) * 10);
+                break;
+            }
+            case SQL_BOOLEAN:
+                scratch.push_back(kValue);
+                scratch.push_back(v.toBool() ? 1 : 0);
+                break;
+            case SQL_BLOB: {
+                const QByteArray t = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
+                scratch.push_back(kInline);
+                putBytes(scratch, t.constData(), quint32(t.size()));
+                break;
+            }
+            default:
+                scratch.push_back(kNull);
+            }
+        }
+        return arena.add(scratch);
+    }
+
+    QVariant decodeColumn(const unsigned char *row, int index) const
+    {
+        const Column &c = columns[size_t(index)];
+        const unsigned char *p = columnAt(columns, row, index);
+        const unsigned char tag = *p++;
+        if (tag == kNull)
+            return QVariant();
+        if (tag == kInline) {
+            const quint32 len = get<quint32>(p);
+            const QByteArray b(reinterpret_cast<const char *>(p + 4), qsizetype(len));
+            return c.subType == 1 ? QVariant(QString::fromUtf8(b)) : QVariant(b);
+        }
+        const double factor = c.scale < 0 ? std::pow(10.0, -c.scale) : 1.0;
+        switch (c.type) {
+        case SQL_TEXT: {
+            QString s = textOf(c, p + 4, int(get<quint32>(p)));
+            // CHAR keeps its blank padding to its declared length.
+            if (s.size() < c.size)
+                s += QString(c.size - s.size(), QLatin1Char(' '));
+            return s;
+        }
+        case SQL_VARYING: return textOf(c, p + 4, int(get<quint32>(p)));
+        case SQL_SHORT:
+        case SQL_LONG: {
+            const qint64 v = get<qint64>(p);
+            return c.scale < 0 ? QVariant(double(v) / factor) : QVariant(int(v));
+        }
+        case SQL_INT64: {
+            const qint64 v = get<qint64>(p);
+            return c.scale < 0 ? QVariant(double(v) / factor) : QVariant(qlonglong(v));
+        }
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT: return get<double>(p);
+        case SQL_TYPE_DATE: return QDate::fromJulianDay(get<ISC_DATE>(p) + kJulianOffset);
+        case SQL_TYPE_TIME: return QTime::fromMSecsSinceStartOfDay(int(get<ISC_TIME>(p) / 10));
+        case SQL_TIMESTAMP:
+            return QDateTime(QDate::fromJulianDay(get<ISC_DATE>(p) + kJulianOffset),
+                             QTime::fromMSecsSinceStartOfDay(int(get<ISC_TIME>(p + 4) / 10)));
+        case SQL_BOOLEAN: return bool(*p);
+        case SQL_BLOB: {
+            Transaction *t = activeTransactionOrNull();
+            if (!t || !t->isActive())
+                throw DbError(QStringLiteral("%1: transação não está ativa").arg(q->name()));
+            return kxdb::Statement::readBlob(boundDatabase()->attachment(), t->handle(), get<ISC_QUAD>(p),
+                                             c.subType == 1);
+        }
+        default: return QVariant();
+        }
+    }
+
+    int fetch(int count)
+    {
+        if (fetchedAll || !open)
+            return 0;
+        const int first = int(recs.size());
+        int got = 0;
+        while (got < count) {
+            if (!select.fetch()) {
+                fetchedAll = true;
+                break;
+            }
+            recs.push_back({encodeMessage(select.row()), nextId++});
+            ++got;
+        }
+        if (got > 0)
+            emit q->rowsFetched(first, got);
+        return got;
+    }
+
+    void fetchAll()
+    {
+        while (!fetchedAll)
+            fetch(1000);
+    }
+
+    // Makes row available, fetching as needed; false when beyond the end.
+    bool ensureRow(int row)
+    {
+        while (row >= int(recs.size()) && !fetchedAll)
+            fetch(std::max(1000, row + 1 - int(recs.size())));
+        return row >= 0 && row < int(recs.size());
+    }
+
+    // --- values -----------------------------------------------------------
+
+    int readRow() const
+    {
+        return viewRow >= 0 ? viewRow : cur;
+    }
+
+    void ensureCalc()
+    {
+        if (!calcDirty || inCalc)
+            return;
+        calcDirty = false;
+        calcValues.assign(fields.size(), QVariant());
+        if (!q->onCalcFields || cur < 0 || cur >= int(recs.size()))
+            return;
+        inCalc = true;
+        calcTarget = &calcValues;
+        try {
+            q->onCalcFields(*q);
+        } catch (...) {
+            inCalc = false;
+            calcTarget = nullptr;
+            throw;
+        }
+        inCalc = false;
+        calcTarget = nullptr;
+    }
+
+    QVariant lookupValue(const Field *f)
+    {
+        Dataset *other = f->m_lookupDataset;
+        if (!other || !other->isOpen())
+            return QVariant();
+        QVariantList keys;
+        for (const QString &k : f->m_keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const int fi = fieldIndex(k.trimmed());
+            if (fi < 0)
+                throw DbError(QStringLiteral("Campo %1 não encontrado").arg(k.trimmed()));
+            keys << value(fields[size_t(fi)].get());
+        }
+        return other->lookup(f->m_lookupKeyFields, keys, f->m_lookupResultField);
+    }
+
+    QVariant value(const Field *f)
+    {
+        const int row = readRow();
+        switch (f->m_kind) {
+        case Field::Kind::Calculated:
+            if (inCalc && calcTarget)
+                return (*calcTarget)[size_t(f->m_index)];
+            if (viewRow >= 0 && viewRow != cur)
+                return QVariant();
+            ensureCalc();
+            return calcValues.empty() ? QVariant() : calcValues[size_t(f->m_index)];
+        case Field::Kind::Lookup: return lookupValue(f);
+        case Field::Kind::Data: break;
+        }
+        const bool editingRow = row == cur && isEditing(state);
+        if (f->m_column < 0)
+            return editingRow ? extras[size_t(f->m_index)] : QVariant();
+        if (editingRow)
+            return editCols[size_t(f->m_column)];
+        if (row < 0 || row >= int(recs.size()) || !recs[size_t(row)].data)
+            return QVariant();
+        return decodeColumn(recs[size_t(row)].data, f->m_column);
+    }
+
+    QVariant valueAt(int row, int fieldIdx)
+    {
+        const Field *f = fields.at(size_t(fieldIdx)).get();
+        if (row == cur)
+            return value(f);
+        if (!ensureRow(row))
+            return QVariant();
+        const int saved = viewRow;
+        viewRow = row;
+        QVariant result;
+        try {
+            if (f->m_kind == Field::Kind::Calculated) {
+                std::vector<QVariant> temp(fields.size());
+                if (q->onCalcFields) {
+                    const bool savedIn = inCalc;
+                    std::vector<QVariant> *savedTarget = calcTarget;
+                    inCalc = true;
+                    calcTarget = &temp;
+                    try {
+                        q->onCalcFields(*q);
+                    } catch (...) {
+                        inCalc = savedIn;
+                        calcTarget = savedTarget;
+                        throw;
+                    }
+                    inCalc = savedIn;
+                    calcTarget = savedTarget;
+                }
+                result = temp[size_t(fieldIdx)];
+            } else {
+                result = value(f);
+            }
+        } catch (...) {
+            viewRow = saved;
+            throw;
+        }
+        viewRow = saved;
+        return result;
+    }
+
+    QVariant coerce(const Field *f, const QVariant &v) const
+    {
+        if (v.isNull() || v.typeId() != QMetaType::QString || isStringLike(f->m_type) || f->m_type == FieldType::Unknown
+            || f->m_type == FieldType::Blob)
+            return v;
+        const QString s = v.toString().trimmed();
+        if (s.isEmpty())
+            return QVariant();
+        bool ok = false;
+        QVariant out;
+        switch (f->m_type) {
+        case FieldType::SmallInt:
+        case FieldType::Integer:
+        case FieldType::BigInt:
+            out = s.toLongLong(&ok);
+            break;
+        case FieldType::Float:
+        case FieldType::Double:
+        case FieldType::Numeric: {
+            QString t = s;
+            if (t.contains(QLatin1Char(','))) {
+                t.remove(QLatin1Char('.'));
+                t.replace(QLatin1Char(','), QLatin1Char('.'));
+            }
+            out = t.toDouble(&ok);
+            break;
+        }
+        case FieldType::Date: {
+            const QDate d = QDate::fromString(s, QStringLiteral("dd/MM/yyyy"));
+            ok = d.isValid();
+            out = d;
+            if (!ok) {
+                const QDate iso = QDate::fromString(s, Qt::ISODate);
+                ok = iso.isValid();
+                out = iso;
+            }
+            break;
+        }
+        case FieldType::DateTime: {
+            QDateTime dt = QDateTime::fromString(s, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+            if (!dt.isValid())
+                dt = QDate::fromString(s, QStringLiteral("dd/MM/yyyy")).startOfDay();
+            ok = dt.isValid();
+            out = dt;
+            break;
+        }
+        case FieldType::Time: {
+            QTime t = QTime::fromString(s, QStringLiteral("hh:mm:ss"));
+            if (!t.isValid())
+                t = QTime::fromString(s, QStringLiteral("hh:mm"));
+            ok = t.isValid();
+            out = t;
+            break;
+        }
+        default: return v;
+        }
+        if (!ok)
+            throw DbError(QStringLiteral("'%1' não é um valor válido para o campo %2").arg(s, f->displayLabel()));
+        return out;
+    }
+
+    void setValue(Field *f, const QVariant &v)
+    {
+        if (f->m_kind == Field::Kind::Calculated) {
+            if (!inCalc || !calcTarget)
+                throw DbError(
+                    QStringLiteral("Campo calculado %1 só pode receber valor no cálculo").arg(f->displayLabel()));
+            (*calcTarget)[size_t(f->m_index)] = v;
+            return;
+        }
+        if (f->m_kind == Field::Kind::Lookup)
+            throw DbError(QStringLiteral("Campo %1 não pode ser modificado").arg(f->displayLabel()));
+        if (!open || !isEditing(state))
+            throw DbError(QStringLiteral("%1: o conjunto de dados não está em modo de edição ou inclusão").arg(q->name()));
+        if (f->m_readOnly)
+            throw DbError(QStringLiteral("Campo %1 não pode ser modificado").arg(f->displayLabel()));
+        const QVariant value = coerce(f, v);
+        if (f->m_column >= 0)
+            editCols[size_t(f->m_column)] = value;
+        else
+            extras[size_t(f->m_index)] = value;
+        calcDirty = true;
+        emit q->rowChanged(cur);
+    }
+
+    // --- opening and closing --------------------------------------------
+
+    void bindFields()
+    {
+        if (!declared) {
+            bool same = fields.size() == columns.size();
+            for (size_t i = 0; same && i < columns.size(); ++i)
+                same = fields[i]->m_name == columns[i].name && fields[i]->m_type == columns[i].fieldType;
+            if (!same) {
+                fields.clear();
+                for (size_t i = 0; i < columns.size(); ++i) {
+                    auto f = std::unique_ptr<Field>(new Field);
+                    f->m_dataset = q;
+                    f->m_index = int(i);
+                    f->m_name = columns[i].name;
+                    f->m_type = columns[i].fieldType;
+                    f->m_size = columns[i].size;
+                    f->m_scale = -columns[i].scale;
+                    fields.push_back(std::move(f));
+                }
+                freeWriters();
+            }
+        }
+        for (auto &f : fields) {
+            if (f->m_kind != Field::Kind::Data)
+                continue;
+            f->m_column = -1;
+            for (size_t i = 0; i < columns.size(); ++i) {
+                if (columns[i].name.compare(f->m_name, Qt::CaseInsensitive) == 0) {
+                    f->m_column = int(i);
+                    if (f->m_type == FieldType::Unknown)
+                        f->m_type = columns[i].fieldType;
+                    break;
+                }
+            }
+        }
+    }
+
+    void openData()
+    {
+        if (open)
+            return;
+        Database *db = boundDatabase();
+        if (!db)
+            throw DbError(QStringLiteral("%1: nenhum banco de dados associado").arg(q->name()));
+        if (selectSql.trimmed().isEmpty())
+            throw DbError(QStringLiteral("%1: comando de seleção não informado").arg(q->name()));
+        Transaction *t = activeTransaction();
+        select.prepare(db, t, selectSql);
+        for (int i = 0; i < select.paramNames().size(); ++i)
+            select.setParam(i, params.value(select.paramNames()[i]));
+        columns = select.columns();
+        bindFields();
+        select.openCursor(t);
+        open = true;
+        fetchedAll = false;
+        recs.clear();
+        cur = -1;
+        try {
+            fetch(1);
+        } catch (...) {
+            closeData(false);
+            throw;
+        }
+        cur = recs.empty() ? -1 : 0;
+        bof = true;
+        eof = recs.empty();
+        calcDirty = true;
+        extras.assign(fields.size(), QVariant());
+        setState(State::Browse);
+        emit q->opened();
+        emit q->currentChanged(cur);
+        if (q->afterOpen)
+            q->afterOpen(*q);
+        if (q->afterScroll)
+            q->afterScroll(*q);
+    }
+
+    void closeData(bool events)
+    {
+        if (!open)
+            return;
+        if (events && q->beforeClose)
+            q->beforeClose(*q);
+        select.free();
+        open = false;
+        recs.clear();
+        arena.clear();
+        cur = -1;
+        bof = eof = true;
+        fetchedAll = true;
+        editCols.clear();
+        calcValues.clear();
+        calcDirty = true;
+        setState(State::Inactive);
+        emit q->closed();
+    }
+
+    // --- moving -----------------------------------------------------------
+
+    void scrolled()
+    {
+        calcDirty = true;
+        emit q->currentChanged(cur);
+        if (q->afterScroll)
+            q->afterScroll(*q);
+    }
+
+    void moveTo(int row)
+    {
+        q->checkBrowseMode();
+        if (!ensureRow(row))
+            return;
+        cur = row;
+        bof = false;
+        eof = false;
+        scrolled();
+    }
+
+    int findRow(const QString &fieldList, const QVariantList &values, LocateOptions options)
+    {
+        const QStringList names = fieldList.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        if (names.size() != values.size())
+            throw DbError(QStringLiteral("%1: número de valores diferente do número de campos").arg(q->name()));
+        std::vector<int> idx;
+        for (const QString &n : names) {
+            const int i = fieldIndex(n.trimmed());
+            if (i < 0)
+                throw DbError(QStringLiteral("Campo %1 não encontrado").arg(n.trimmed()));
+            idx.push_back(i);
+        }
+        for (int row = 0; ensureRow(row); ++row) {
+            bool match = true;
+            for (size_t k = 0; match && k < idx.size(); ++k)
+                match = sameValue(fields[size_t(idx[k])].get(), valueAt(row, idx[k]), values[int(k)], options);
+            if (match)
+                return row;
+        }
+        return -1;
+    }
+
+    static bool sameValue(const Field *f, const QVariant &a, const QVariant &b, LocateOptions options)
+    {
+        if (b.isNull())
+            return a.isNull();
+        if (a.isNull())
+            return false;
+        if (isStringLike(f->m_type) || b.typeId() == QMetaType::QString) {
+            QString sa = a.toString(), sb = b.toString();
+            while (sa.endsWith(QLatin1Char(' ')))
+                sa.chop(1);
+            if (!(options & PartialKey))
+                while (sb.endsWith(QLatin1Char(' ')))
+                    sb.chop(1);
+            const Qt::CaseSensitivity cs = (options & CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+            if (options & PartialKey)
+                return sa.startsWith(sb, cs);
+            return sa.compare(sb, cs) == 0;
+        }
+        switch (f->m_type) {
+        case FieldType::Date: return a.toDate() == (b.typeId() == QMetaType::QDateTime ? b.toDateTime().date() : b.toDate());
+        case FieldType::DateTime: return a.toDateTime() == (b.typeId() == QMetaType::QDate ? b.toDate().startOfDay() : b.toDateTime());
+        case FieldType::Time: return a.toTime() == b.toTime();
+        case FieldType::Float:
+        case FieldType::Double:
+        case FieldType::Numeric: {
+            const double x = a.toDouble(), y = b.toDouble();
+            return std::fabs(x - y) <= 1e-9 * std::max(1.0, std::fabs(x));
+        }
+        case FieldType::SmallInt:
+        case FieldType::Integer:
+        case FieldType::BigInt:
+            if (b.typeId() == QMetaType::Double)
+                return double(a.toLongLong()) == b.toDouble();
+            return a.toLongLong() == b.toLongLong();
+        default: return a == b;
+        }
+    }
+
+    // --- writing ----------------------------------------------------------
+
+    void prepareWriters()
+    {
+        if (!writeFields.empty() || insertStmt.isPrepared())
+            return;
+        Database *db = boundDatabase();
+        if (table.isEmpty())
+            throw DbError(QStringLiteral("%1: tabela não informada").arg(q->name()));
+        const QStringList tableCols = db->tableColumns(table);
+        if (tableCols.isEmpty())
+            throw DbError(QStringLiteral("Tabela %1 não encontrada no banco de dados").arg(table));
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const Field *f = fields[i].get();
+            if (f->m_kind == Field::Kind::Data && !f->m_readOnly && tableCols.contains(f->m_name.toUpper()))
+                writeFields.push_back(int(i));
+        }
+        QStringList keys = keyFields.isEmpty() ? db->primaryKey(table) : keyFields;
+        keyFieldIdx.clear();
+        for (const QString &k : std::as_const(keys)) {
+            const int i = fieldIndex(k);
+            if (i < 0 || fields[size_t(i)]->m_kind != Field::Kind::Data)
+                throw DbError(QStringLiteral("%1: campo chave %2 não está entre os campos").arg(q->name(), k));
+            keyFieldIdx.push_back(i);
+        }
+    }
+
+    QString keyCondition(int firstParam) const
+    {
+        QStringList parts;
+        for (size_t k = 0; k < keyFieldIdx.size(); ++k)
+            parts << QStringLiteral("%1 = :K%2").arg(quoted(fields[size_t(keyFieldIdx[k])]->m_name)).arg(firstParam + int(k));
+        return parts.join(QLatin1String(" and "));
+    }
+
+    void requireKey() const
+    {
+        if (keyFieldIdx.empty())
+            throw DbError(QStringLiteral("Tabela %1 não tem chave para localizar o registro").arg(table));
+    }
+
+    // Old key values: those of the row as it was read or last posted.
+    QVariantList oldKeys() const
+    {
+        QVariantList out;
+        const Rec &r = recs[size_t(cur)];
+        for (int fi : keyFieldIdx) {
+            const Field *f = fields[size_t(fi)].get();
+            if (f->m_column < 0 || !r.data)
+                throw DbError(QStringLiteral("%1: campo chave %2 não está na seleção").arg(q->name(), f->m_name));
+            out << const_cast<Private *>(this)->decodeColumn(r.data, f->m_column);
+        }
+        return out;
+    }
+
+    void writeInsert()
+    {
+        if (!insertStmt.isPrepared()) {
+            QStringList cols, vals;
+            for (size_t i = 0; i < writeFields.size(); ++i) {
+                cols << quoted(fields[size_t(writeFields[i])]->m_name);
+                vals << QStringLiteral(":P%1").arg(i);
+            }
+            insertStmt.prepare(boundDatabase(), activeTransaction(),
+                               QStringLiteral("insert into %1 (%2) values (%3)")
+                                   .arg(quoted(table), cols.join(QLatin1String(", ")), vals.join(QLatin1String(", "))));
+        }
+        for (size_t i = 0; i < writeFields.size(); ++i)
+            insertStmt.setParam(int(i), value(fields[size_t(writeFields[i])].get()));
+        insertStmt.execute(activeTransaction());
+    }
+
+    qint64 writeUpdate()
+    {
+        requireKey();
+        const QVariantList keys = oldKeys();
+        if (!updateStmt.isPrepared()) {
+            QStringList sets;
+            for (size_t i = 0; i < writeFields.size(); ++i)
+                sets << QStringLiteral("%1 = :P%2").arg(quoted(fields[size_t(writeFields[i])]->m_name)).arg(i);
+            updateStmt.prepare(boundDatabase(), activeTransaction(),
+                               QStringLiteral("update %1 set %2 where %3")
+                                   .arg(quoted(table), sets.join(QLatin1String(", ")), keyCondition(0)));
+        }
+        for (size_t i = 0; i < writeFields.size(); ++i)
+            updateStmt.setParam(updateStmt.paramIndex(QStringLiteral("P%1").arg(i)),
+                                value(fields[size_t(writeFields[i])].get()));
+        for (int k = 0; k < keys.size(); ++k)
+            updateStmt.setParam(updateStmt.paramIndex(QStringLiteral("K%1").arg(k)), keys[k]);
+        updateStmt.execute(activeTransaction());
+        return updateStmt.affectedRows();
+    }
+
+    void writeDelete()
+    {
+        requireKey();
+        const QVariantList keys = oldKeys();
+        if (!deleteStmt.isPrepared())
+            deleteStmt.prepare(boundDatabase(), activeTransaction(),
+                               QStringLiteral("delete from %1 where %2").arg(quoted(table), keyCondition(0)));
+        for (int k = 0; k < keys.size(); ++k)
+            deleteStmt.setParam(deleteStmt.paramIndex(QStringLiteral("K%1").arg(k)), keys[k]);
+        deleteStmt.execute(activeTransaction());
+    }
+
+    QVariant nextGeneratorValue()
+    {
+        if (!genStmt.isPrepared())
+            genStmt.prepare(boundDatabase(), activeTransaction(),
+                            QStringLiteral("select next value for %1 from rdb$database").arg(quoted(genName)));
+        genStmt.execute(activeTransaction());
+        return genStmt.value(0);
+    }
+
+    void startInsert(int pos)
+    {
+        checkActive();
+        if (q->beforeInsert) {
+            try {
+                q->beforeInsert(*q);
+            } catch (const Abort &) {
+                return;
+            }
+        }
+        pos = std::clamp(pos, 0, int(recs.size()));
+        insertedFrom = cur;
+        recs.insert(recs.begin() + pos, Rec{nullptr, nextId++});
+        cur = pos;
+        editCols.assign(columns.size(), QVariant());
+        extras.assign(fields.size(), QVariant());
+        bof = eof = false;
+        calcDirty = true;
+        setState(State::Insert);
+        emit q->rowInserted(pos);
+        emit q->currentChanged(cur);
+        try {
+            if (!genColumn.isEmpty()) {
+                // Drawn before the after-insert handler; a cancel leaves a gap.
+                const QVariant id = nextGeneratorValue();
+                Field *f = q->findField(genColumn);
+                if (!f)
+                    throw DbError(QStringLiteral("%1: campo %2 do gerador não existe").arg(q->name(), genColumn));
+                setValue(f, id);
+            }
+            if (q->afterInsert)
+                q->afterInsert(*q);
+        } catch (const Abort &) {
+            cancelInsert();
+        } catch (...) {
+            cancelInsert();
+            throw;
+        }
+    }
+
+    void cancelInsert()
+    {
+        const int row = cur;
+        recs.erase(recs.begin() + row);
+        editCols.clear();
+        setState(State::Browse);
+        emit q->rowRemoved(row);
+        cur = recs.empty() ? -1 : std::clamp(insertedFrom, 0, int(recs.size()) - 1);
+        eof = recs.empty();
+        bof = recs.empty();
+        calcDirty = true;
+        emit q->currentChanged(cur);
+    }
+};
+
+Dataset::Dataset(QObject *parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>())
+{
+    d->q = this;
+}
+
+Dataset::Dataset(Database *database, Transaction *transaction, const QString &name, QObject *parent)
+    : Dataset(parent)
+{
+    setObjectName(name);
+    d->bindDatabase(database);
+    d->transaction = transaction;
+}
+
+Dataset::~Dataset()
+{
+    d->closeData(false);
+    d->freeWriters();
+}
+
+void Dataset::setDatabase(Database *database)
+{
+    close();
+    d->freeWriters();
+    d->bindDatabase(database);
+}
+
+Database *Dataset::database() const
+{
+    return d->boundDatabase();
+}
+
+void Dataset::setTransaction(Transaction *transaction)
+{
+    close();
+    d->transaction = transaction;
+}
+
+Transaction *Dataset::transaction() const
+{
+    return d->activeTransactionOrNull();
+}
+
+void Dataset::setSelectSql(const QString &sql)
+{
+    if (d->open)
+        throw DbError(QStringLiteral("%1: feche o conjunto de dados antes de trocar a seleção").arg(name()));
+    d->selectSql = sql;
+    d->params.clear();
+    QStringList positions;
+    kxdb::translateParams(sql, positions);
+    d->paramNames.clear();
+    for (const QString &p : std::as_const(positions))
+        if (!d->paramNames.contains(p))
+            d->paramNames << p;
+}
+
+QString Dataset::selectSql() const
+{
+    return d->selectSql;
+}
+
+QStringList Dataset::paramNames() const
+{
+    return d->paramNames;
+}
+
+void Dataset::setParam(const QString &name, const QVariant &value)
+{
+    const QString key = name.toUpper();
+    if (!d->paramNames.contains(key))
+        throw DbError(QStringLiteral("Parâmetro %1 não existe na seleção de %2").arg(name, this->name()));
+    d->params.insert(key, value);
+}
+
+QVariant Dataset::param(const QString &name) const
+{
+    return d->params.value(name.toUpper());
+}
+
+void Dataset::setTableName(const QString &table)
+{
+    d->table = table.toUpper();
+    d->freeWriters();
+}
+
+QString Dataset::tableName() const
+{
+    return d->table;
+}
+
+void Dataset::setKeyFields(const QStringList &columns)
+{
+    d->keyFields.clear();
+    for (const QString &c : columns)
+        d->keyFields << c.toUpper();
+    d->freeWriters();
+}
+
+QStringList Dataset::keyFields() const
+{
+    return d->keyFields;
+}
+
+Field *Dataset::addField(const QString &name, FieldType type, int size, bool required)
+{
+    if (d->open)
+        throw DbError(QStringLiteral("%1: feche o conjunto de dados antes de declarar campos").arg(this->name()));
+    if (!d->declared)
+        d->fields.clear();
+    d->declared = true;
+    if (findField(name))
+        throw DbError(QStringLiteral("Campo %1 declarado duas vezes em %2").arg(name, this->name()));
+    auto *f = new Field;
+    d->fields.emplace_back(f);
+    f->m_dataset = this;
+    f->m_index = int(d->fields.size()) - 1;
+    f->m_name = name.toUpper();
+    f->m_type = type;
+    f->m_size = size;
+    f->m_required = required;
+    f->m_declared = true;
+    d->freeWriters();
+    return f;
+}
+
+Field *Dataset::addCalculatedField(const QString &name, FieldType type, int size)
+{
+    Field *f = addField(name, type, size, false);
+    f->m_name = name;
+    f->m_kind = Field::Kind::Calculated;
+    return f;
+}
+
+Field *Dataset::addLookupField(const QString &name, Dataset *lookupDataset, const QString &keyFields,
+                               const QString &lookupKeyFields, const QString &resultField, FieldType type, int size)
+{
+    Field *f = addField(name, type, size, false);
+    f->m_name = name;
+    f->m_kind = Field::Kind::Lookup;
+    f->m_lookupDataset = lookupDataset;
+    f->m_keyFields = keyFields;
+    f->m_lookupKeyFields = lookupKeyFields;
+    f->m_lookupResultField = resultField;
+    return f;
+}
+
+void Dataset::setGeneratorField(const QString &column, const QString &generator)
+{
+    d->genColumn = column.toUpper();
+    d->genName = generator.toUpper();
+    d->genStmt.free();
+}
+
+QString Dataset::generatorField() const
+{
+    return d->genColumn;
+}
+
+QString Dataset::generatorName() const
+{
+    return d->genName;
+}
+
+int Dataset::fieldCount() const
+{
+    return int(d->fields.size());
+}
+
+Field *Dataset::fieldAt(int index) const
+{
+    return d->fields.at(size_t(index)).get();
+}
+
+Field *Dataset::findField(const QString &name) const
+{
+    const int i = d->fieldIndex(name);
+    return i < 0 ? nullptr : d->fields[size_t(i)].get();
+}
+
+Field *Dataset::field(const QString &name) const
+{
+    Field *f = findField(name);
+    if (!f)
+        throw DbError(QStringLiteral("%1: campo %2 não encontrado").arg(this->name(), name));
+    return f;
+}
+
+void Dataset::open()
+{
+    d->openData();
+}
+
+void Dataset::close()
+{
+    if (!d->open)
+        return;
+    if (isEditing(d->state))
+        cancel();
+    d->closeData(true);
+}
+
+bool Dataset::isOpen() const
+{
+    return d->open;
+}
+
+void Dataset::refresh()
+{
+    d->checkActive();
+    checkBrowseMode();
+    QVariantList keys;
+    QString keyNames;
+    try {
+        d->prepareWriters();
+        if (d->cur >= 0 && !d->keyFieldIdx.empty()) {
+            keys = d->oldKeys();
+            for (int fi : d->keyFieldIdx)
+                keyNames += (keyNames.isEmpty() ? QString() : QStringLiteral(";")) + d->fields[size_t(fi)]->m_name;
+        }
+    } catch (const DbError &) {
+        keys.clear(); // no table or key: reopen on the first row
+    }
+    const int oldRow = d->cur;
+    d->closeData(false);
+    d->openData();
+    if (!keys.isEmpty()) {
+        const int row = d->findRow(keyNames, keys, NoOptions);
+        if (row >= 0 && row != d->cur)
+            d->moveTo(row);
+    } else if (oldRow > 0) {
+        d->moveTo(std::min(oldRow, std::max(0, int(d->recs.size()) - 1)));
+    }
+}
+
+Dataset::State Dataset::state() const
+{
+    return d->state;
+}
+
+void Dataset::first()
+{
+    d->checkActive();
+    checkBrowseMode();
+    d->ensureRow(0);
+    d->cur = d->recs.empty() ? -1 : 0;
+    d->bof = true;
+    d->eof = d->recs.empty();
+    d->scrolled();
+}
+
+void Dataset::next()
+{
+    d->checkActive();
+    checkBrowseMode();
+    if (d->ensureRow(d->cur + 1)) {
+        ++d->cur;
+        d->bof = false;
+        d->eof = false;
+        d->scrolled();
+    } else {
+        d->eof = true;
+    }
+}
+
+void Dataset::prior()
+{
+    d->checkActive();
+    checkBrowseMode();
+    if (d->cur > 0) {
+        --d->cur;
+        d->bof = false;
+        d->eof = false;
+        d->scrolled();
+    } else {
+        d->bof = true;
+    }
+}
+
+void Dataset::last()
+{
+    d->checkActive();
+    checkBrowseMode();
+    d->fetchAll();
+    d->cur = int(d->recs.size()) - 1;
+    d->eof = true;
+    d->bof = d->recs.empty();
+    d->scrolled();
+}
+
+bool Dataset::eof() const
+{
+    return !d->open || d->eof;
+}
+
+bool Dataset::bof() const
+{
+    return !d->open || d->bof;
+}
+
+bool Dataset::isEmpty() const
+{
+    return !d->open || d->recs.empty();
+}
+
+int Dataset::recordCount()
+{
+    if (!d->open)
+        return 0;
+    d->fetchAll();
+    return int(d->recs.size());
+}
+
+int Dataset::fetchedCount() const
+{
+    return int(d->recs.size());
+}
+
+bool Dataset::allFetched() const
+{
+    return d->fetchedAll;
+}
+
+int Dataset::fetchMore(int count)
+{
+    return d->fetch(count);
+}
+
+int Dataset::recNo() const
+{
+    return d->open ? d->cur + 1 : 0;
+}
+
+void Dataset::setRecNo(int recNo)
+{
+    d->checkActive();
+    d->moveTo(recNo - 1);
+}
+
+bool Dataset::locate(const QString &fields, const QVariantList &values, LocateOptions options)
+{
+    d->checkActive();
+    checkBrowseMode();
+    const int row = d->findRow(fields, values, options);
+    if (row < 0)
+        return false;
+    d->moveTo(row);
+    return true;
+}
+
+QVariant Dataset::lookup(const QString &fields, const QVariantList &values, const QString &resultFields)
+{
+    if (!d->open)
+        return QVariant();
+    const int row = d->findRow(fields, values, NoOptions);
+    if (row < 0)
+        return QVariant();
+    const QStringList names = resultFields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QVariantList out;
+    for (const QString &n : names) {
+        const int fi = d->fieldIndex(n.trimmed());
+        if (fi < 0)
+            throw DbError(QStringLiteral("%1: campo %2 não encontrado").arg(name(), n.trimmed()));
+        out << d->valueAt(row, fi);
+    }
+    return out.size() == 1 ? out.front() : QVariant(out);
+}
+
+Dataset::Bookmark Dataset::bookmark() const
+{
+    if (!d->open || d->cur < 0)
+        return 0;
+    return d->recs[size_t(d->cur)].id;
+}
+
+bool Dataset::bookmarkValid(Bookmark bookmark) const
+{
+    if (!d->open || bookmark <= 0)
+        return false;
+    for (const auto &r : d->recs)
+        if (r.id == bookmark)
+            return true;
+    return false;
+}
+
+void Dataset::gotoBookmark(Bookmark bookmark)
+{
+    d->checkActive();
+    for (size_t i = 0; i < d->recs.size(); ++i) {
+        if (d->recs[i].id == bookmark) {
+            d->moveTo(int(i));
+            return;
+        }
+    }
+    throw DbError(QStringLiteral("%1: registro não encontrado").arg(name()));
+}
+
+void Dataset::edit()
+{
+    d->checkActive();
+    if (isEditing(d->state))
+        return;
+    if (d->recs.empty()) {
+        append();
+        return;
+    }
+    if (beforeEdit) {
+        try {
+            beforeEdit(*this);
+        } catch (const Abort &) {
+            return;
+        }
+    }
+    const auto &r = d->recs[size_t(d->cur)];
+    d->editCols.resize(d->columns.size());
+    for (size_t i = 0; i < d->columns.size(); ++i)
+        d->editCols[i] = d->decodeColumn(r.data, int(i));
+    d->extras.assign(d->fields.size(), QVariant());
+    d->setState(State::Edit);
+}
+
+void Dataset::append()
+{
+    d->checkActive();
+    checkBrowseMode();
+    d->startInsert(int(d->recs.size()));
+}
+
+void Dataset::insert()
+{
+    d->checkActive();
+    checkBrowseMode();
+    d->startInsert(d->cur < 0 ? 0 : d->cur);
+}
+
+void Dataset::post()
+{
+    d->checkActive();
+    if (!isEditing(d->state))
+        return;
+    if (beforePost) {
+        try {
+            beforePost(*this);
+        } catch (const Abort &) {
+            return;
+        }
+    }
+    for (const auto &f : d->fields) {
+        if (f->m_kind != Field::Kind::Data || !f->m_required)
+            continue;
+        const QVariant v = d->value(f.get());
+        if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty()))
+            throw DbError(QStringLiteral("Campo %1 deve ter um valor").arg(f->displayLabel()));
+    }
+    d->prepareWriters();
+    if (d->state == State::Insert) {
+        d->writeInsert();
+    } else if (d->writeUpdate() == 0) {
+        throw DbError(QStringLiteral("%1: o registro foi alterado ou excluído por outro usuário; "
+                                     "atualize os dados e tente novamente")
+                          .arg(name()));
+    }
+    d->recs[size_t(d->cur)].data = d->encodeValues(d->editCols);
+    d->editCols.clear();
+    d->calcDirty = true;
+    d->setState(State::Browse);
+    emit rowChanged(d->cur);
+    if (afterPost)
+        afterPost(*this);
+}
+
+void Dataset::cancel()
+{
+    if (!d->open || !isEditing(d->state))
+        return;
+    if (d->state == State::Insert) {
+        d->cancelInsert();
+    } else {
+        d->editCols.clear();
+        d->calcDirty = true;
+        d->setState(State::Browse);
+        emit rowChanged(d->cur);
+    }
+    if (afterCancel)
+        afterCancel(*this);
+}
+
+void Dataset::remove()
+{
+    d->checkActive();
+    if (d->state == State::Insert) {
+        cancel();
+        return;
+    }
+    if (d->state == State::Edit)
+        cancel();
+    if (d->recs.empty() || d->cur < 0)
+        throw DbError(QStringLiteral("%1: não há registro para excluir").arg(name()));
+    if (beforeDelete) {
+        try {
+            beforeDelete(*this);
+        } catch (const Abort &) {
+            return;
+        }
+    }
+    d->prepareWriters();
+    d->writeDelete();
+    const int row = d->cur;
+    d->recs.erase(d->recs.begin() + row);
+    emit rowRemoved(row);
+    if (row >= int(d->recs.size()))
+        d->fetch(1);
+    d->cur = d->recs.empty() ? -1 : std::min(row, int(d->recs.size()) - 1);
+    d->eof = d->recs.empty() || (row >= int(d->recs.size()));
+    d->bof = d->cur <= 0;
+    d->calcDirty = true;
+    if (afterDelete)
+        afterDelete(*this);
+    d->scrolled();
+}
+
+void Dataset::checkBrowseMode()
+{
+    if (d->open && isEditing(d->state))
+        post();
+}
+
+QVariant Dataset::valueAt(int row, int fieldIndex)
+{
+    if (!d->open)
+        return QVariant();
+    return d->valueAt(row, fieldIndex);
+}
+
+QString Dataset::displayTextAt(int row, int fieldIndex)
+{
+    const Field *f = fieldAt(fieldIndex);
+    return Field::formatValue(valueAt(row, fieldIndex), f->dataType(), f->displayFormat());
+}
+
+QVariant Dataset::fieldValue(const Field *field) const
+{
+    return d->value(field);
+}
+
+void Dataset::setFieldValue(Field *field, const QVariant &value)
+{
+    d->setValue(field, value);
+}

@@ -1,0 +1,27 @@
+#include "platform/db/DbError.h"
+
+#include <algorithm>
+
+namespace {
+constexpr long kDeadlock = 335544336L;
+constexpr long kLockConflict = 335544345L;
+constexpr long kUpdateConflict = 335544451L;
+}
+
+DbError::DbError(const QString &message, int sqlCode, std::vector<long> gdsCodes)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+    , m_sqlCode(sqlCode)
+    , m_gdsCodes(std::move(gdsCodes))
+{
+}
+
+bool DbError::hasGdsCode(long code) const
+{
+    return std::find(m_gdsCodes.begin(), m_gdsCodes.end(), code) != m_gdsCodes.end();
+}
+
+bool DbError::isLockConflict() const
+{
+    return hasGdsCode(kLockConflict) || hasGdsCode(kUpdateConflict) || hasGdsCode(kDeadlock);
+}
