@@ -68,6 +68,36 @@ QString cellsText(const QVector<TextCell> &cells)
     return s;
 }
 
+// The page's cells with its rules drawn in characters where nothing was printed.
+QVector<QVector<TextCell>> cellsWithRules(const TextPage &page)
+{
+    QVector<QVector<TextCell>> lines = page.lines;
+    auto mark = [&lines](int line, int column, QChar ch) {
+        QVector<TextCell> &cells = lines[line - 1];
+        if (cells.size() < column)
+            cells.resize(column);
+        TextCell &cell = cells[column - 1];
+        if (cell.ch == QLatin1Char(' '))
+            cell.ch = ch;
+        else if ((cell.ch == QLatin1Char('-') && ch == QLatin1Char('|'))
+                 || (cell.ch == QLatin1Char('|') && ch == QLatin1Char('-')))
+            cell.ch = QLatin1Char('+');
+    };
+    // Ends and crossings become "+": draw every rule, then mark the ends.
+    for (const TextRule &r : page.rules)
+        for (int i = r.from; i <= r.to; ++i)
+            r.horizontal ? mark(r.at, i, QLatin1Char('-')) : mark(i, r.at, QLatin1Char('|'));
+    for (const TextRule &r : page.rules) {
+        for (int end : {r.from, r.to}) {
+            QVector<TextCell> &cells = r.horizontal ? lines[r.at - 1] : lines[end - 1];
+            TextCell &cell = cells[(r.horizontal ? end : r.at) - 1];
+            if (cell.ch == QLatin1Char('-') || cell.ch == QLatin1Char('|'))
+                cell.ch = QLatin1Char('+');
+        }
+    }
+    return lines;
+}
+
 constexpr double kUnitsPerInch = 720.0; // painting units: 1/720 inch
 constexpr double kMarginInches = 0.25;
 
@@ -165,14 +195,24 @@ QString TextPrintJob::outputText(const QString &text) const
     return m_foldAccents ? kx::print::foldAccents(text) : text;
 }
 
-void TextPrintJob::print(int line, int column, const QString &text, bool bold)
+void TextPrintJob::checkLine(int line) const
+{
+    if (line < 1 || line > m_linesPerPage)
+        throw PrintError(QStringLiteral("Linha %1 fora da página (1 a %2)").arg(line).arg(m_linesPerPage));
+}
+
+void TextPrintJob::checkColumn(int column) const
+{
+    if (column < 1 || column > m_columns)
+        throw PrintError(QStringLiteral("Coluna %1 fora da página (1 a %2)").arg(column).arg(m_columns));
+}
+
+void TextPrintJob::print(int line, int column, const QString &text, bool bold, Ink ink)
 {
     if (!m_open)
         throw PrintError(QStringLiteral("O relatório não foi aberto"));
-    if (line < 1 || line > m_linesPerPage)
-        throw PrintError(QStringLiteral("Linha %1 fora da página (1 a %2)").arg(line).arg(m_linesPerPage));
-    if (column < 1 || column > m_columns)
-        throw PrintError(QStringLiteral("Coluna %1 fora da página (1 a %2)").arg(column).arg(m_columns));
+    checkLine(line);
+    checkColumn(column);
 
     const QString out = outputText(text);
     QVector<TextCell> &cells = m_pages.last().lines[line - 1];
@@ -184,8 +224,40 @@ void TextPrintJob::print(int line, int column, const QString &text, bool bold)
         // Control characters would move the print head; keep the grid intact.
         if (c.unicode() < 32)
             c = QLatin1Char(' ');
-        cells[column - 1 + i] = TextCell{c, bold};
+        cells[column - 1 + i] = TextCell{c, bold, ink};
     }
+}
+
+void TextPrintJob::horizontalRule(int line, int fromColumn, int toColumn)
+{
+    if (!m_open)
+        throw PrintError(QStringLiteral("O relatório não foi aberto"));
+    checkLine(line);
+    checkColumn(fromColumn);
+    checkColumn(toColumn);
+    m_pages.last().rules.append(TextRule{true, line, std::min(fromColumn, toColumn), std::max(fromColumn, toColumn)});
+}
+
+void TextPrintJob::verticalRule(int column, int fromLine, int toLine)
+{
+    if (!m_open)
+        throw PrintError(QStringLiteral("O relatório não foi aberto"));
+    checkColumn(column);
+    checkLine(fromLine);
+    checkLine(toLine);
+    m_pages.last().rules.append(TextRule{false, column, std::min(fromLine, toLine), std::max(fromLine, toLine)});
+}
+
+void TextPrintJob::box(int topLine, int leftColumn, int bottomLine, int rightColumn)
+{
+    checkLine(topLine);
+    checkLine(bottomLine);
+    checkColumn(leftColumn);
+    checkColumn(rightColumn);
+    horizontalRule(topLine, leftColumn, rightColumn);
+    horizontalRule(bottomLine, leftColumn, rightColumn);
+    verticalRule(leftColumn, topLine, bottomLine);
+    verticalRule(rightColumn, topLine, bottomLine);
 }
 
 void TextPrintJob::newPage()
@@ -238,11 +310,12 @@ QByteArray TextPrintJob::epsonBytes() const
                 out += pitchCodes(page.charsPerInch);
                 pitch = page.charsPerInch;
             }
-            int last = page.lines.size() - 1;
-            while (last >= 0 && cellsText(page.lines.at(last)).isEmpty())
+            const QVector<QVector<TextCell>> lines = cellsWithRules(page);
+            int last = lines.size() - 1;
+            while (last >= 0 && cellsText(lines.at(last)).isEmpty())
                 --last;
             for (int i = 0; i <= last; ++i) {
-                const auto &cells = page.lines.at(i);
+                const auto &cells = lines.at(i);
                 int used = cells.size();
                 while (used > 0 && cells.at(used - 1).ch == QLatin1Char(' '))
                     --used;
@@ -273,6 +346,44 @@ QByteArray TextPrintJob::epsonBytes() const
     return out;
 }
 
+void TextPrintJob::paintPage(int index, QPainter &painter) const
+{
+    const TextPage &page = m_pages.at(index);
+    const double lineHeight = kUnitsPerInch / m_linesPerInch;
+    const double cellWidth = kUnitsPerInch / page.charsPerInch;
+    const double margin = kMarginInches * kUnitsPerInch;
+
+    painter.save();
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(int(std::min(lineHeight * 0.85, cellWidth / 0.61)));
+    QFont boldFont = font;
+    boldFont.setBold(true);
+    // One glyph per cell: the columns line up whatever the font's advance.
+    for (int l = 0; l < page.lines.size(); ++l) {
+        const auto &cells = page.lines.at(l);
+        const double baseline = margin + l * lineHeight + lineHeight * 0.8;
+        for (int c = 0; c < cells.size(); ++c) {
+            const TextCell &cell = cells.at(c);
+            if (cell.ch == QLatin1Char(' '))
+                continue;
+            painter.setFont(cell.bold ? boldFont : font);
+            painter.setPen(cell.ink == Ink::Red ? Qt::red : Qt::black);
+            painter.drawText(QPointF(margin + c * cellWidth, baseline), QString(cell.ch));
+        }
+    }
+    painter.setPen(QPen(Qt::black, 6));
+    auto columnX = [&](int column) { return margin + (column - 0.5) * cellWidth; };
+    auto lineY = [&](int line) { return margin + (line - 0.5) * lineHeight; };
+    for (const TextRule &r : page.rules) {
+        if (r.horizontal)
+            painter.drawLine(QPointF(columnX(r.from), lineY(r.at)), QPointF(columnX(r.to), lineY(r.at)));
+        else
+            painter.drawLine(QPointF(columnX(r.at), lineY(r.from)), QPointF(columnX(r.at), lineY(r.to)));
+    }
+    painter.restore();
+}
+
 void TextPrintJob::paint(QPagedPaintDevice *device) const
 {
     requireOpen();
@@ -284,38 +395,18 @@ void TextPrintJob::paint(QPagedPaintDevice *device) const
     const double lineHeight = kUnitsPerInch / m_linesPerInch;
     const double margin = kMarginInches * kUnitsPerInch;
     for (int p = 0; p < m_pages.size(); ++p) {
-        const TextPage &page = m_pages.at(p);
         if (p > 0)
             device->newPage();
-        const double cellWidth = kUnitsPerInch / page.charsPerInch;
-        const double pageW = m_columns * cellWidth + 2 * margin;
+        // A printer's page may be narrower than the job's: shrink to fit.
+        const double pageW = m_columns * kUnitsPerInch / m_pages.at(p).charsPerInch + 2 * margin;
         const double pageH = m_linesPerPage * lineHeight + 2 * margin;
         const double dpiX = device->logicalDpiX();
         const double dpiY = device->logicalDpiY();
-        const double devW = device->width();
-        const double devH = device->height();
-        double scale = std::min(devW / (pageW / kUnitsPerInch * dpiX), devH / (pageH / kUnitsPerInch * dpiY));
-        scale = std::min(scale, 1.0);
+        const double scale = std::min({1.0, device->width() / (pageW / kUnitsPerInch * dpiX),
+                                       device->height() / (pageH / kUnitsPerInch * dpiY)});
         painter.resetTransform();
         painter.scale(dpiX / kUnitsPerInch * scale, dpiY / kUnitsPerInch * scale);
-
-        QFont font(QStringLiteral("DejaVu Sans Mono"));
-        font.setStyleHint(QFont::Monospace);
-        font.setPixelSize(int(std::min(lineHeight * 0.85, cellWidth / 0.61)));
-        QFont boldFont = font;
-        boldFont.setBold(true);
-        // One glyph per cell: the columns line up whatever the font's advance.
-        for (int l = 0; l < page.lines.size(); ++l) {
-            const auto &cells = page.lines.at(l);
-            const double baseline = margin + l * lineHeight + lineHeight * 0.8;
-            for (int c = 0; c < cells.size(); ++c) {
-                const TextCell &cell = cells.at(c);
-                if (cell.ch == QLatin1Char(' '))
-                    continue;
-                painter.setFont(cell.bold ? boldFont : font);
-                painter.drawText(QPointF(margin + c * cellWidth, baseline), QString(cell.ch));
-            }
-        }
+        paintPage(p, painter);
     }
     painter.end();
 }

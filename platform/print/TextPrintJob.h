@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 class QPagedPaintDevice;
+class QPainter;
 
 // The text job of the dot-matrix reports: pages of a fixed number of lines and
 // columns on which the reports place texts at (line, column), then hand the
@@ -27,16 +28,31 @@ private:
 
 enum class PrinterMode { EpsonText, Graphic };
 
+// Red is for graphic output (contra balances, losses); dot-matrix printers
+// print it black.
+enum class Ink { Black, Red };
+
 struct TextCell
 {
     QChar ch = QLatin1Char(' ');
     bool bold = false;
+    Ink ink = Ink::Black;
+};
+
+// A rule through the middle of a line (horizontal) or of a column (vertical).
+struct TextRule
+{
+    bool horizontal = true;
+    int at = 1;   // the line of a horizontal rule, the column of a vertical one
+    int from = 1; // first and last column (horizontal) or line (vertical)
+    int to = 1;
 };
 
 struct TextPage
 {
     int charsPerInch = 12;
     QVector<QVector<TextCell>> lines; // one entry per page line, cells as placed
+    QVector<TextRule> rules;
 };
 
 class TextPrintJob
@@ -85,8 +101,15 @@ public:
     // Places a text from (line, column), both counted from 1, overwriting what
     // was there. A start outside the page is refused; a text that starts inside
     // and runs past the last column is kept whole.
-    void print(int line, int column, const QString &text, bool bold = false);
+    void print(int line, int column, const QString &text, bool bold = false, Ink ink = Ink::Black);
     void printBold(int line, int column, const QString &text) { print(line, column, text, true); }
+
+    // Frames of the books: drawn in graphic output and PDF, made of "-", "|"
+    // and "+" in the blank cells of the Epson output, absent from the plain
+    // text. Positions outside the page are refused.
+    void horizontalRule(int line, int fromColumn, int toColumn);
+    void verticalRule(int column, int fromLine, int toLine);
+    void box(int topLine, int leftColumn, int bottomLine, int rightColumn);
 
     void newPage();
 
@@ -110,6 +133,8 @@ public:
 
     // Draws the pages in a monospaced font, one device page per job page.
     void paint(QPagedPaintDevice *device) const;
+    // One page on a painter whose unit is 1/720 inch, margins included.
+    void paintPage(int index, QPainter &painter) const;
     void savePdf(const QString &path) const;
 
     // Ends the job: the preview when asked for, otherwise straight to the
@@ -122,6 +147,8 @@ public:
 
 private:
     void requireOpen() const;
+    void checkLine(int line) const;
+    void checkColumn(int column) const;
     TextPage makePage() const;
 
     int m_linesPerPage = 66;

@@ -2,6 +2,8 @@
 #include "platform/print/TextPrintJob.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -278,4 +280,52 @@ TEST(TextPrintJob, PdfHoldsTheTextOfEveryPage)
     EXPECT_EQ(text.count(QLatin1Char('\f')), 2); // one form feed per page
 
     EXPECT_THROW(job.savePdf(dir.filePath(QStringLiteral("missing/dir/x.pdf"))), PrintError);
+}
+
+TEST(TextPrintJob, RulesAreCharactersInEpsonOutputAndAbsentFromPlainText)
+{
+    TextPrintJob job = smallJob(3, 10);
+    job.box(1, 1, 3, 7);
+    job.verticalRule(4, 1, 3);
+    job.print(2, 2, QStringLiteral("ab"));
+    const QByteArray expected("\x1b@" "\x1b" "2" "\x1b" "C\x03" "\x1bP\x12"
+                              "+--+--+\r\n|ab|  |\r\n+--+--+\r\n\x0c");
+    EXPECT_EQ(job.epsonBytes().toStdString(), expected.toStdString());
+    EXPECT_EQ(job.plainText(), QStringLiteral("\r\n ab\r\n\r\n"));
+
+    const struct { int at; int from; int to; } horizontal[] = {{0, 1, 5}, {4, 1, 5}, {1, 0, 5}, {1, 1, 11}};
+    for (const auto &o : horizontal)
+        EXPECT_THROW(job.horizontalRule(o.at, o.from, o.to), PrintError) << o.at << " " << o.from << " " << o.to;
+    const struct { int at; int from; int to; } vertical[] = {{0, 1, 3}, {11, 1, 3}, {1, 0, 3}, {1, 1, 4}};
+    for (const auto &o : vertical)
+        EXPECT_THROW(job.verticalRule(o.at, o.from, o.to), PrintError) << o.at << " " << o.from << " " << o.to;
+    EXPECT_THROW(job.box(1, 1, 4, 5), PrintError);
+    EXPECT_EQ(job.page(0).rules.size(), 5); // the refused ones added nothing
+}
+
+// At 72 dpi a unit of the painter is 1/720 inch: 10 units a pixel. Page of
+// 4 lines at 6 lpi (12 pixels a line) and 10 columns at 10 cpi (7.2 pixels a
+// column), after a margin of 18 pixels.
+TEST(TextPrintJob, GraphicOutputDrawsRulesAndRedText)
+{
+    TextPrintJob job = smallJob(4, 10);
+    job.horizontalRule(2, 1, 10);
+    job.print(4, 1, QStringLiteral("MMMMM"), true, Ink::Red);
+    QImage img(int(18 * 2 + 7.2 * 10), 18 * 2 + 12 * 4, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    painter.scale(0.1, 0.1);
+    job.paintPage(0, painter);
+    painter.end();
+
+    const int ruleY = 18 + 12 + 6; // middle of line 2
+    EXPECT_LT(qGray(img.pixel(50, ruleY)), 128);
+    EXPECT_EQ(img.pixel(50, ruleY - 4), qRgb(255, 255, 255));
+    int red = 0;
+    for (int y = 18 + 36; y < 18 + 48; ++y)
+        for (int x = 18; x < 18 + 36; ++x) {
+            const QRgb p = img.pixel(x, y);
+            red += (qRed(p) > 150 && qGreen(p) < 100 && qBlue(p) < 100) ? 1 : 0;
+        }
+    EXPECT_GT(red, 10);
 }
