@@ -1,0 +1,114 @@
+#include "platform/ui/CurrencyEdit.h"
+
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+#include <cmath>
+
+namespace kx::ui {
+
+CurrencyEdit::CurrencyEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9.]*(,[0-9]*)?")), this));
+    connect(this, &QLineEdit::editingFinished, this, &CurrencyEdit::commitText);
+    setText(format(0, m_decimals));
+}
+
+void CurrencyEdit::setValue(qint64 value)
+{
+    const bool changed = value != m_value;
+    m_value = value;
+    setText(format(m_value, m_decimals));
+    if (changed)
+        emit valueChanged(m_value);
+}
+
+void CurrencyEdit::setAmount(double amount)
+{
+    setValue(std::llround(amount * Scale));
+}
+
+void CurrencyEdit::setDecimals(int decimals)
+{
+    m_decimals = qBound(0, decimals, 4);
+    setText(format(m_value, m_decimals));
+}
+
+bool CurrencyEdit::parse(const QString &text, qint64 *value)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(-?)([0-9.]*)(?:,([0-9]*))?$"));
+    const QString trimmed = text.trimmed();
+    const QRegularExpressionMatch m = pattern.match(trimmed);
+    if (!m.hasMatch())
+        return false;
+    QString whole = m.captured(2);
+    whole.remove(QLatin1Char('.'));
+    QString fraction = m.captured(3);
+    if (whole.isEmpty() && fraction.isEmpty()) {
+        if (!m.captured(1).isEmpty())
+            return false;
+        *value = 0; // an emptied box means zero
+        return true;
+    }
+    if (whole.size() > 14)
+        return false;
+    // Places beyond the fourth are rounded half away from zero.
+    const bool roundUp = fraction.size() > 4 && fraction[4] >= QLatin1Char('5');
+    fraction = fraction.left(4).leftJustified(4, QLatin1Char('0'));
+    qint64 result = whole.toLongLong() * Scale + fraction.toLongLong() + (roundUp ? 1 : 0);
+    *value = m.captured(1).isEmpty() ? result : -result;
+    return true;
+}
+
+QString CurrencyEdit::format(qint64 value, int decimals)
+{
+    decimals = qBound(0, decimals, 4);
+    qint64 divisor = 1;
+    for (int i = decimals; i < 4; ++i)
+        divisor *= 10;
+    const bool negative = value < 0;
+    quint64 magnitude = negative ? quint64(-(value + 1)) + 1 : quint64(value);
+    magnitude = (magnitude + quint64(divisor) / 2) / quint64(divisor);
+    quint64 unit = 1;
+    for (int i = 0; i < decimals; ++i)
+        unit *= 10;
+    QString whole = QString::number(magnitude / unit);
+    for (int i = whole.size() - 3; i > 0; i -= 3)
+        whole.insert(i, QLatin1Char('.'));
+    QString text = whole;
+    if (decimals > 0)
+        text += QLatin1Char(',') + QString::number(magnitude % unit).rightJustified(decimals, QLatin1Char('0'));
+    return (negative && magnitude != 0 ? QStringLiteral("-") : QString()) + text;
+}
+
+void CurrencyEdit::commitText()
+{
+    qint64 parsed = 0;
+    if (parse(text(), &parsed)) {
+        setValue(parsed);
+    } else {
+        // Not a number: the last good value comes back.
+        setText(format(m_value, m_decimals));
+    }
+}
+
+void CurrencyEdit::focusOutEvent(QFocusEvent *event)
+{
+    commitText();
+    QLineEdit::focusOutEvent(event);
+}
+
+void CurrencyEdit::keyPressEvent(QKeyEvent *event)
+{
+    // The keypad's point is the decimal comma here.
+    if ((event->modifiers() & Qt::KeypadModifier) && event->text() == QLatin1String(".")) {
+        insert(QStringLiteral(","));
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+} // namespace kx::ui

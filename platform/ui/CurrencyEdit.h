@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace kx::ui {
+
+// An amount edit that holds its value as the amount times 10000 in an
+// integer, so that no binary fraction creeps into money. Shown with a
+// decimal comma and thousands dots ("1.234,56").
+class CurrencyEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    static constexpr qint64 Scale = 10000;
+
+    explicit CurrencyEdit(QWidget *parent = nullptr);
+
+    qint64 value() const { return m_value; }
+    void setValue(qint64 value);
+    double amount() const { return double(m_value) / Scale; }
+    void setAmount(double amount);
+
+    int decimals() const { return m_decimals; }
+    void setDecimals(int decimals);
+
+    // The value of a typed text ("1.234,56", "-0,5", "1234"); false when it
+    // is not a number.
+    static bool parse(const QString &text, qint64 *value);
+    static QString format(qint64 value, int decimals);
+
+signals:
+    void valueChanged(qint64 value);
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void commitText();
+
+    qint64 m_value = 0;
+    int m_decimals = 2;
+};
+
+} // namespace kx::ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/ui/EditMask.h"
+
+#include <QLineEdit>
+
+namespace kx::ui {
+
+// A line edit under an EditMask. Without a mask it is a plain edit whose
+// value is its text.
+class MaskedEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit MaskedEdit(QWidget *parent = nullptr);
+
+    void setEditMask(const QString &mask);
+    QString editMask() const { return m_mask.mask(); }
+    const EditMask &mask() const { return m_mask; }
+
+    // The value to store: blanks as spaces, empty when only literals show.
+    QString value() const;
+    void setValue(const QString &value);
+
+    // What the box shows, blanks included.
+    QString editText() const;
+    bool isBlank() const;
+
+private:
+    EditMask m_mask;
+};
+
+} // namespace kx::ui

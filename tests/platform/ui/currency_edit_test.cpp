@@ -1,0 +1,86 @@
+#include "platform/ui/CurrencyEdit.h"
+
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+using kx::ui::CurrencyEdit;
+
+TEST(CurrencyEdit, ParsesBrazilianAmountsIntoTenThousandths)
+{
+    struct Case { const char *text; bool ok; qint64 value; };
+    const Case cases[] = {
+        {"1.234,56", true, 12345600},
+        {"1234,56", true, 12345600},
+        {"0,1", true, 1000},
+        {",5", true, 5000},
+        {"-12,3456", true, -123456},
+        {"0,00005", true, 1},       // fifth place rounds the fourth
+        {"0,00004", true, 0},
+        {"-0,00005", true, -1},
+        {"1.000.000", true, 10000000000},
+        {"", true, 0},
+        {"  7  ", true, 70000},
+        {"-", false, 0},
+        {"12,3,4", false, 0},
+        {"abc", false, 0},
+        {"1e5", false, 0},
+        {"123456789012345", false, 0}, // beyond what the amount can hold
+    };
+    for (const Case &c : cases) {
+        qint64 value = -999;
+        EXPECT_EQ(CurrencyEdit::parse(QString::fromLatin1(c.text), &value), c.ok) << c.text;
+        if (c.ok)
+            EXPECT_EQ(value, c.value) << c.text;
+    }
+}
+
+TEST(CurrencyEdit, FormatsWithDecimalCommaAndThousandDots)
+{
+    struct Case { qint64 value; int decimals; const char *text; };
+    const Case cases[] = {
+        {12345600, 2, "1.234,56"},
+        {0, 2, "0,00"},
+        {-5000, 2, "-0,50"},
+        {-49, 2, "0,00"}, // rounds to zero: no minus sign
+        {123455, 2, "12,35"},
+        {-123455, 2, "-12,35"},
+        {10000000000, 2, "1.000.000,00"},
+        {123456, 4, "12,3456"},
+        {125000, 0, "13"},
+        {std::numeric_limits<qint64>::min() + 1, 0, "-922.337.203.685.478"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CurrencyEdit::format(c.value, c.decimals).toStdString(), std::string(c.text)) << c.value;
+}
+
+TEST(CurrencyEdit, TypedAmountIsHeldAsAnIntegerOnLeaving)
+{
+    CurrencyEdit edit;
+    QLineEdit next;
+    edit.show();
+    QSignalSpy changed(&edit, &CurrencyEdit::valueChanged);
+    edit.setFocus();
+    edit.selectAll();
+    QTest::keyClicks(&edit, QStringLiteral("1234"));
+    // The keypad's point types the decimal comma.
+    QTest::keyClick(&edit, Qt::Key_Period, Qt::KeypadModifier, -1);
+    QTest::keyClicks(&edit, QStringLiteral("5"));
+    EXPECT_EQ(edit.text(), QStringLiteral("1234,5"));
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(edit.value(), 12345000);
+    EXPECT_DOUBLE_EQ(edit.amount(), 1234.5);
+    EXPECT_EQ(edit.text(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(changed.count(), 1);
+
+    // Letters are refused as typed; the value stays.
+    edit.selectAll();
+    QTest::keyClicks(&edit, QStringLiteral("x"));
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(edit.value(), 12345000);
+
+    edit.setAmount(0.1 + 0.2); // binary noise does not reach the value
+    EXPECT_EQ(edit.value(), 3000);
+    EXPECT_EQ(edit.text(), QStringLiteral("0,30"));
+}

@@ -1,0 +1,264 @@
+#include "platform/ui/DialogService.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+using namespace kx::ui;
+using Kind = ScriptedDialogService::Kind;
+
+namespace {
+std::string s(const QString &q) { return q.toStdString(); }
+}
+
+TEST(ScriptedDialogs, AnswersInOrderAndRecordsWhatWasShown)
+{
+    kx::test::ScriptedDialogs script;
+    script.answer(Button::Yes)
+        .answer(Button::Cancel)
+        .input(QStringLiteral("123"))
+        .cancelInput()
+        .password(QStringLiteral("segredo"))
+        .cancelInput()
+        .answer(Button::Ok)
+        .file(QStringLiteral("/tmp/entrada.txt"))
+        .file(QString())
+        .preview(true);
+
+    DialogService &d = dialogs();
+    EXPECT_TRUE(d.confirm(QStringLiteral("Elimina o registro corrente ?")));
+    EXPECT_EQ(d.ask(MessageKind::Confirmation, QStringLiteral("OK para subscrever x"),
+                    Button::Yes | Button::No | Button::Cancel),
+              Button::Cancel);
+    EXPECT_EQ(s(d.inputBox(QStringLiteral("ORDEM"), QStringLiteral("Numérica(N), Alfabética(A): "), QStringLiteral("N"))), "123");
+    // Cancel gives back the default.
+    EXPECT_EQ(s(d.inputBox(QStringLiteral("Listagem do Plano de Contas"), QStringLiteral("Número: "), QStringLiteral("0"))), "0");
+    EXPECT_EQ(s(d.password(QStringLiteral("ACESSO RESTRITO"), QStringLiteral("Entre com a senha"))), "segredo");
+    EXPECT_EQ(s(d.password(QStringLiteral("Senha"), QStringLiteral("digite a senha: "))), "");
+    d.message(MessageKind::Information, QStringLiteral("CPF Inválido."));
+    EXPECT_EQ(s(d.openFile(QStringLiteral("Abrir"), QStringLiteral("/tmp"), QStringLiteral("Texto|*.txt"))), "/tmp/entrada.txt");
+    EXPECT_EQ(s(d.saveFile(QStringLiteral("Salvar"), QStringLiteral("/tmp/x.txt"), QString())), "");
+    EXPECT_TRUE(d.preview(QStringLiteral("Balancete"), {}));
+
+    const QList<ScriptedDialogService::Shown> &shown = script.shown();
+    ASSERT_EQ(shown.size(), 10);
+    EXPECT_EQ(shown[0].kind, Kind::Question);
+    EXPECT_EQ(s(shown[0].caption), "Confirmação");
+    EXPECT_EQ(s(shown[0].text), "Elimina o registro corrente ?");
+    EXPECT_EQ(shown[0].buttons, Button::Yes | Button::No);
+    EXPECT_EQ(shown[1].buttons, Button::Yes | Button::No | Button::Cancel);
+    EXPECT_EQ(shown[2].kind, Kind::Input);
+    EXPECT_EQ(s(shown[2].caption), "ORDEM");
+    EXPECT_EQ(s(shown[2].value), "N");
+    EXPECT_EQ(shown[4].kind, Kind::Password);
+    EXPECT_EQ(s(shown[4].caption), "ACESSO RESTRITO");
+    EXPECT_EQ(shown[6].kind, Kind::Message);
+    EXPECT_EQ(shown[6].messageKind, MessageKind::Information);
+    EXPECT_EQ(s(shown[6].caption), "Informação");
+    EXPECT_EQ(shown[7].kind, Kind::OpenFile);
+    EXPECT_EQ(s(shown[7].value), "/tmp");
+    EXPECT_EQ(shown[8].kind, Kind::SaveFile);
+    EXPECT_EQ(shown[9].kind, Kind::Preview);
+    for (const auto &one : shown)
+        EXPECT_TRUE(one.answered) << s(ScriptedDialogService::describe(one));
+    EXPECT_EQ(script.pending(), 0);
+}
+
+TEST(ScriptedDialogs, UnscriptedOrMismatchedDialogFailsAndIsDismissed)
+{
+    ScriptedDialogService script;
+    QStringList failures;
+    script.setFailureHandler([&failures](const QString &what) { failures << what; });
+
+    struct Case
+    {
+        const char *what;
+        std::function<void(ScriptedDialogService &)> queue;
+        std::function<QString()> show; // what the dismissed dialog gave back
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"message with nothing queued", [](auto &) {},
+         [] { dialogs().message(MessageKind::Error, QStringLiteral("Houve erro na gravação")); return QString(); }, ""},
+        {"yes/no with nothing queued", [](auto &) {},
+         [] { return QString::number(int(dialogs().ask(MessageKind::Confirmation, QStringLiteral("Elimina ?"), Button::Yes | Button::No))); },
+         "4"},
+        {"yes/no/cancel with nothing queued", [](auto &) {},
+         [] { return QString::number(int(dialogs().ask(MessageKind::Confirmation, QStringLiteral("Salva ?"), Button::Yes | Button::No | Button::Cancel))); },
+         "8"},
+        {"input box answered by a question's answer", [](auto &sc) { sc.answer(Button::Yes); },
+         [] { return dialogs().inputBox(QStringLiteral("Confirme"), QStringLiteral("Data: "), QStringLiteral("01/02/2024")); },
+         "01/02/2024"},
+        {"question answered with a button it does not offer", [](auto &sc) { sc.answer(Button::Cancel); },
+         [] { return QString::number(int(dialogs().ask(MessageKind::Confirmation, QStringLiteral("Elimina ?"), Button::Yes | Button::No))); },
+         "4"},
+        {"message answered by Yes", [](auto &sc) { sc.answer(Button::Yes); },
+         [] { dialogs().showMessage(QStringLiteral("Atenção")); return QString(); }, ""},
+        {"file dialog answered by an input", [](auto &sc) { sc.input(QStringLiteral("x")); },
+         [] { return dialogs().openFile(QStringLiteral("Abrir"), QString(), QString()); }, ""},
+    };
+    for (const Case &c : cases) {
+        failures.clear();
+        c.queue(script);
+        EXPECT_EQ(s(c.show()), std::string(c.expected)) << c.what;
+        ASSERT_EQ(failures.size(), 1) << c.what;
+        EXPECT_TRUE(failures.first().contains(QStringLiteral("sem resposta prevista"))) << c.what;
+        // The mismatched answer stays queued: drop it for the next case.
+        while (script.pending()) {
+            failures.clear();
+            dialogs().inputBox(QString(), QString(), QString());
+            if (script.pending())
+                dialogs().ask(MessageKind::Plain, QString(), Button::Yes | Button::No | Button::Cancel | Button::Ok);
+        }
+    }
+    EXPECT_FALSE(script.shown().first().answered);
+    EXPECT_TRUE(ScriptedDialogService::describe(script.shown().first()).contains(QStringLiteral("Houve erro na gravação")));
+}
+
+TEST(ScriptedDialogs, RestoresThePreviousServiceWhenDone)
+{
+    DialogService *before = &dialogs();
+    {
+        ScriptedDialogService outer;
+        EXPECT_EQ(&dialogs(), &outer);
+        {
+            ScriptedDialogService inner;
+            EXPECT_EQ(&dialogs(), &inner);
+        }
+        EXPECT_EQ(&dialogs(), &outer);
+    }
+    EXPECT_EQ(&dialogs(), before);
+    EXPECT_NE(dynamic_cast<QtDialogService *>(before), nullptr);
+}
+
+// The real dialogs, answered by pressing their buttons.
+class QtDialogs : public ::testing::Test
+{
+protected:
+    // Runs action on the modal dialog once it is up.
+    void whenShown(std::function<void(QWidget *)> action)
+    {
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [this, action, poll] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                action(w);
+            } else {
+                QTimer::singleShot(10, *poll);
+            }
+        };
+        QTimer::singleShot(0, *poll);
+    }
+    static QPushButton *buttonLabelled(QWidget *w, const QString &label)
+    {
+        for (QPushButton *b : w->findChildren<QPushButton *>()) {
+            if (b->text() == label)
+                return b;
+        }
+        return nullptr;
+    }
+
+    QtDialogService qt;
+};
+
+TEST_F(QtDialogs, QuestionShowsPortugueseButtonsAndReturnsThePressedOne)
+{
+    struct Case { Buttons buttons; const char *press; Button expected; };
+    const Case cases[] = {
+        {Button::Yes | Button::No, "&Sim", Button::Yes},
+        {Button::Yes | Button::No, "&Não", Button::No},
+        {Button::Yes | Button::No | Button::Cancel, "Cancelar", Button::Cancel},
+        {int(Button::Ok), "OK", Button::Ok},
+    };
+    for (const Case &c : cases) {
+        QStringList labels;
+        QString text, caption;
+        whenShown([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            caption = box->windowTitle();
+            for (QAbstractButton *b : box->buttons())
+                labels << b->text();
+            QPushButton *b = buttonLabelled(w, QString::fromUtf8(c.press));
+            ASSERT_NE(b, nullptr) << c.press;
+            b->click();
+        });
+        EXPECT_EQ(qt.ask(MessageKind::Confirmation, QStringLiteral("Linha 1\r\nLinha 2\rLinha 3"), c.buttons), c.expected)
+            << c.press;
+        EXPECT_EQ(s(text), "Linha 1\nLinha 2\nLinha 3");
+        EXPECT_EQ(s(caption), "Confirmação");
+        EXPECT_EQ(labels.size(), (c.buttons & 1) + !!(c.buttons & 2) + !!(c.buttons & 4) + !!(c.buttons & 8));
+    }
+}
+
+TEST_F(QtDialogs, EscapeAnswersCancelOrNo)
+{
+    struct Case { Buttons buttons; Button expected; };
+    const Case cases[] = {
+        {Button::Yes | Button::No, Button::No},
+        {Button::Yes | Button::No | Button::Cancel, Button::Cancel},
+    };
+    for (const Case &c : cases) {
+        QString caption;
+        whenShown([&caption](QWidget *w) {
+            caption = w->windowTitle();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        EXPECT_EQ(qt.ask(MessageKind::Warning, QStringLiteral("Continua ?"), c.buttons, QStringLiteral("Atenção!")),
+                  c.expected);
+        EXPECT_EQ(s(caption), "Atenção!");
+    }
+}
+
+TEST_F(QtDialogs, InputBoxCancelKeepsTheDefaultAndOkTakesTheText)
+{
+    whenShown([](QWidget *w) {
+        auto *dialog = qobject_cast<QInputDialog *>(w);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setTextValue(QStringLiteral("digitado"));
+        dialog->reject();
+    });
+    EXPECT_EQ(s(qt.inputBox(QStringLiteral("Servidor"), QStringLiteral("Nome: "), QStringLiteral("padrao"))), "padrao");
+
+    whenShown([](QWidget *w) {
+        auto *dialog = qobject_cast<QInputDialog *>(w);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->textValue(), QStringLiteral("padrao"));
+        dialog->setTextValue(QStringLiteral("outro"));
+        dialog->accept();
+    });
+    EXPECT_EQ(s(qt.inputBox(QStringLiteral("Servidor"), QStringLiteral("Nome: "), QStringLiteral("padrao"))), "outro");
+}
+
+TEST_F(QtDialogs, PasswordIsMaskedAndCancelGivesEmpty)
+{
+    struct Case { bool ok; const char *typed; const char *expected; };
+    const Case cases[] = {{true, "s3nh@", "s3nh@"}, {false, "s3nh@", ""}, {true, "", ""}};
+    for (const Case &c : cases) {
+        whenShown([&c](QWidget *w) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("ACESSO RESTRITO"));
+            auto *edit = w->findChild<QLineEdit *>();
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+            EXPECT_EQ(edit->maxLength(), 255);
+            auto *label = w->findChild<QLabel *>();
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), QStringLiteral("Rotina autorizada somente para o ADMINISTRADOR.\nEntre com a senha do Administrador."));
+            QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+            buttonLabelled(w, c.ok ? QStringLiteral("OK") : QStringLiteral("Cancel"))->click();
+        });
+        EXPECT_EQ(s(qt.password(QStringLiteral("ACESSO RESTRITO"),
+                                QStringLiteral("Rotina autorizada somente para o ADMINISTRADOR.\r\nEntre com a senha do Administrador."))),
+                  std::string(c.expected));
+    }
+}

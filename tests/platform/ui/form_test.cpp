@@ -1,0 +1,265 @@
+#include "platform/ui/Form.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+using namespace kx::ui;
+
+namespace {
+
+// A chooser in the manner of the registers: opened with Tag 1 it closes on
+// Enter in its list, leaving the chosen row current.
+class TfrmEscolha : public Form
+{
+    Q_OBJECT
+public:
+    explicit TfrmEscolha(QWidget *parent = nullptr)
+        : Form(parent)
+    {
+        auto *layout = new QVBoxLayout(this);
+        lista = new QListWidget(this);
+        lista->addItems({QStringLiteral("Alfa Ltda"), QStringLiteral("Beta S/A"), QStringLiteral("Gama ME")});
+        lista->setCurrentRow(0);
+        layout->addWidget(lista);
+        lista->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == lista && event->type() == QEvent::KeyPress && Tag() == 1) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                accept();
+                return true;
+            }
+        }
+        return Form::eventFilter(watched, event);
+    }
+    QListWidget *lista;
+};
+
+// A module form with a button that opens the chooser and keeps the choice.
+class TfrmModulo : public Form
+{
+    Q_OBJECT
+public:
+    explicit TfrmModulo(QWidget *parent = nullptr)
+        : Form(parent)
+    {
+        auto *layout = new QVBoxLayout(this);
+        btnEmpresa = new QPushButton(QStringLiteral("Empresa"), this);
+        edtEmpresa = new QLineEdit(this);
+        layout->addWidget(btnEmpresa);
+        layout->addWidget(edtEmpresa);
+        connect(btnEmpresa, &QPushButton::clicked, this, [this] {
+            auto chooser = std::make_unique<TfrmEscolha>(this);
+            chooser->setTag(1);
+            chooser->showModal();
+            edtEmpresa->setText(chooser->lista->currentItem()->text());
+        });
+    }
+    QPushButton *btnEmpresa;
+    QLineEdit *edtEmpresa;
+};
+
+} // namespace
+
+TEST(Form, ChooserInsideAModalFormIsAnsweredByTheTest)
+{
+    kx::test::ScriptedDialogs script;
+    int depthInChooser = 0;
+    int chooserTag = -1;
+    QString choice;
+    script.form(QStringLiteral("TfrmModulo"), [&](QDialog *form) {
+              auto *modulo = static_cast<TfrmModulo *>(form);
+              // Opens the chooser modally from inside this form's own loop.
+              modulo->btnEmpresa->click();
+              choice = modulo->edtEmpresa->text();
+              modulo->accept();
+          })
+        .form(QStringLiteral("TfrmEscolha"), [&](QDialog *form) {
+            auto *chooser = static_cast<TfrmEscolha *>(form);
+            chooserTag = chooser->Tag();
+            depthInChooser = QApplication::activeModalWidget() == chooser
+                && chooser->parentWidget() && chooser->parentWidget()->isVisible();
+            chooser->lista->setFocus();
+            QTest::keyClick(chooser->lista, Qt::Key_Down);
+            QTest::keyClick(chooser->lista, Qt::Key_Down);
+            QTest::keyClick(chooser->lista, Qt::Key_Return);
+        });
+
+    TfrmModulo modulo;
+    EXPECT_EQ(modulo.showModal(), QDialog::Accepted);
+    EXPECT_EQ(chooserTag, 1);
+    EXPECT_EQ(depthInChooser, 1);
+    EXPECT_EQ(choice.toStdString(), "Gama ME");
+    EXPECT_EQ(modulo.edtEmpresa->text().toStdString(), "Gama ME");
+    EXPECT_EQ(script.shown().size(), 2);
+}
+
+TEST(Form, UnscriptedFormIsClosedAtOnceAndReported)
+{
+    ScriptedDialogService script;
+    QStringList failures;
+    script.setFailureHandler([&failures](const QString &what) { failures << what; });
+    TfrmEscolha chooser;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(chooser.showModal(), QDialog::Rejected);
+    EXPECT_LT(clock.elapsed(), 5000);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures.first().contains(QStringLiteral("TfrmEscolha")));
+
+    // A handler for another form does not answer this one.
+    failures.clear();
+    script.form(QStringLiteral("TfrmModulo"), [](QDialog *f) { f->accept(); });
+    EXPECT_EQ(chooser.showModal(), QDialog::Rejected);
+    EXPECT_EQ(failures.size(), 1);
+}
+
+TEST(Form, MainWindowTimerKeepsTickingWhileAModalFormIsOpen)
+{
+    kx::test::ScriptedDialogs script;
+    QMainWindow main;
+    main.show();
+    TfrmModulo modulo(&main);
+    int ticks = 0;
+    int ticksWhileModal = 0;
+    QTimer timer(&main);
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, &main, [&] {
+        ++ticks;
+        if (QApplication::activeModalWidget() == &modulo)
+            ++ticksWhileModal;
+    });
+    timer.start();
+    // The form stays open by itself for a while, its own loop running.
+    script.form(QStringLiteral("TfrmModulo"), [](QDialog *form) {
+        QTimer::singleShot(400, form, &QDialog::accept);
+    });
+    modulo.showModal();
+    EXPECT_GE(ticksWhileModal, 5);
+    EXPECT_GE(ticks, ticksWhileModal);
+}
+
+class EnterAndKeys : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto *layout = new QVBoxLayout(&form);
+        for (QWidget *w : std::initializer_list<QWidget *>{edit, masked, combo, check, memo, button})
+            layout->addWidget(w);
+        masked->setEditMask(QStringLiteral("00000-000"));
+        combo->addItems({QStringLiteral("S"), QStringLiteral("N")});
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    Form form;
+    QLineEdit *edit = new QLineEdit(&form);
+    MaskedEdit *masked = new MaskedEdit(&form);
+    QComboBox *combo = new QComboBox(&form);
+    QCheckBox *check = new QCheckBox(QStringLiteral("Ativa ?"), &form);
+    QPlainTextEdit *memo = new QPlainTextEdit(&form);
+    QPushButton *button = new QPushButton(QStringLiteral("&Salvar"), &form);
+    int clicks = 0;
+};
+
+TEST_F(EnterAndKeys, EnterMovesToTheNextFieldButNotOutOfMemosOrButtons)
+{
+    int returnPressed = 0;
+    QObject::connect(edit, &QLineEdit::returnPressed, [&] { ++returnPressed; });
+    struct Step { QWidget *from; Qt::Key key; QWidget *to; };
+    const Step steps[] = {
+        {edit, Qt::Key_Return, masked},
+        {masked, Qt::Key_Enter, combo},
+        {combo, Qt::Key_Return, check},
+        {check, Qt::Key_Return, memo},
+        {memo, Qt::Key_Return, memo}, // a new line instead
+    };
+    for (const Step &s : steps) {
+        s.from->setFocus();
+        ASSERT_TRUE(s.from->hasFocus());
+        QTest::keyClick(s.from, s.key, s.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_TRUE(s.to->hasFocus()) << s.from->metaObject()->className() << " -> "
+                                      << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+    }
+    EXPECT_EQ(returnPressed, 1); // the edit still saw its Enter
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("\n"));
+    EXPECT_EQ(clicks, 0);        // no default button pressed along the way
+    EXPECT_TRUE(form.isVisible());
+
+    // A button with the focus is pressed by Enter.
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+
+    form.setEnterMovesFocus(false);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EnterAndKeys, EscapeDoesNotCloseTheForm)
+{
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.result(), 0);
+}
+
+TEST_F(EnterAndKeys, FormKeysReachTheFormWhateverHasTheFocus)
+{
+    QStringList pressed;
+    form.onKey(Qt::Key_F5, [&] { pressed << QStringLiteral("F5"); });
+    form.onKey(Qt::Key_F9, [&] { pressed << QStringLiteral("F9"); });
+    form.onKey(int(Qt::CTRL | Qt::Key_P), [&] { pressed << QStringLiteral("Ctrl+P"); });
+    form.onKey(Qt::Key_Escape, [&] { pressed << QStringLiteral("Esc"); });
+
+    struct Case { QWidget *focus; Qt::Key key; Qt::KeyboardModifiers mods; const char *expected; };
+    const Case cases[] = {
+        {edit, Qt::Key_F5, Qt::NoModifier, "F5"},
+        {memo, Qt::Key_F9, Qt::NoModifier, "F9"},
+        {combo, Qt::Key_P, Qt::ControlModifier, "Ctrl+P"},
+        {masked, Qt::Key_Escape, Qt::NoModifier, "Esc"},
+        {check, Qt::Key_F6, Qt::NoModifier, ""},   // not registered
+        {edit, Qt::Key_P, Qt::NoModifier, ""},     // a plain letter is typed
+    };
+    for (const Case &c : cases) {
+        pressed.clear();
+        c.focus->setFocus();
+        QTest::keyClick(c.focus, c.key, c.mods);
+        EXPECT_EQ(pressed.join(QLatin1Char(',')).toStdString(), std::string(c.expected))
+            << c.focus->metaObject()->className();
+    }
+    EXPECT_EQ(edit->text(), QStringLiteral("p"));
+
+    // Keys in another window are not this form's.
+    Form other;
+    auto *otherEdit = new QLineEdit(&other);
+    other.show();
+    pressed.clear();
+    QTest::keyClick(otherEdit, Qt::Key_F5);
+    EXPECT_TRUE(pressed.isEmpty());
+}
+
+#include "form_test.moc"
