@@ -4,6 +4,8 @@
 #include "platform/db/Statement.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <cmath>
 
 namespace {
@@ -36,17 +38,212 @@ TEST_F(QueryTest, NamedParametersBecomePlaceholdersOnlyOutsideQuotesAndComments)
     }
 }
 
-TEST_F(QueryTest, Smoke)
+// Each Firebird type written through a parameter and read back as the
+// program sees it.
+TEST_F(QueryTest, EveryColumnTypeRoundTripsThroughParameters)
 {
-    ddl("create table t (id integer not null primary key, nome varchar(20), c char(5), v numeric(15,2))");
-    exec("insert into t values (:id, :n, :c, :v)", {{"id", 1}, {"n", QString::fromUtf8("João")}, {"c", "ab"}, {"v", 12.34}});
+    struct Case
+    {
+        const char *type;
+        QVariant in;
+        QVariant out;
+    };
+    const QByteArray binary("\x00\x01\xff\x7f zero", 10);
+    const Case cases[] = {
+        {"integer", 123456, 123456},
+        {"smallint", -32000, -32000},
+        {"bigint", qlonglong(9007199254740993LL), qlonglong(9007199254740993LL)},
+        {"double precision", 1234.5678, 1234.5678},
+        {"float", 0.5, 0.5},
+        {"numeric(15,2)", 1234567.89, 1234567.89},
+        {"numeric(15,2)", -0.01, -0.01},
+        {"decimal(18,4)", 12.3456, 12.3456},
+        {"numeric(4,1)", 123.4, 123.4},
+        {"char(6)", QString::fromUtf8("ação"), QString::fromUtf8("ação  ")},
+        {"char(3)", QString("ABC"), QString("ABC")},
+        {"varchar(30)", QString::fromUtf8("Razão Social Ltda. – Ç"), QString::fromUtf8("Razão Social Ltda. – Ç")},
+        {"varchar(10) character set utf8", QString::fromUtf8("€ñü"), QString::fromUtf8("€ñü")},
+        {"date", QDate(2024, 2, 29), QDate(2024, 2, 29)},
+        {"date", QDate(1858, 11, 16), QDate(1858, 11, 16)},
+        {"time", QTime(23, 59, 58, 123), QTime(23, 59, 58, 123)},
+        {"timestamp", QDateTime(QDate(2024, 3, 5), QTime(14, 30)), QDateTime(QDate(2024, 3, 5), QTime(14, 30))},
+        {"blob sub_type 1", QString::fromUtf8("Histórico longo\r\nsegunda linha"),
+         QString::fromUtf8("Histórico longo\r\nsegunda linha")},
+        {"blob sub_type 0", binary, binary},
+        {"integer", "42", 42},
+        {"integer", QVariant(), QVariant()},
+        {"varchar(5)", QVariant(), QVariant()},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString table = QStringLiteral("T%1").arg(++n);
+        ddl(QStringLiteral("create table %1 (v %2)").arg(table, QLatin1String(c.type)));
+        exec(QStringLiteral("insert into %1 (v) values (:v)").arg(table), {{"v", c.in}});
+        const QVariant got = scalar(QStringLiteral("select v from %1").arg(table));
+        EXPECT_EQ(got.isNull(), c.out.isNull()) << c.type;
+        if (c.out.typeId() == QMetaType::Double)
+            EXPECT_NEAR(got.toDouble(), c.out.toDouble(), 1e-9) << c.type;
+        else
+            EXPECT_EQ(got, c.out) << c.type << " got " << got.toString().toStdString();
+    }
+}
+
+// The text of a long blob spans many segments.
+TEST_F(QueryTest, LongTextBlobIsReadWhole)
+{
+    ddl("create table memo (v blob sub_type 1)");
+    QString text;
+    for (int i = 0; i < 20000; ++i)
+        text += QStringLiteral("linha %1 ção\n").arg(i);
+    exec("insert into memo values (:v)", {{"v", text}});
+    EXPECT_EQ(scalar("select v from memo").toString(), text);
+}
+
+TEST_F(QueryTest, ExecReportsRowsAffectedAndRunsDdl)
+{
+    ddl("create table t (id integer, nome varchar(10))");
+    for (int i = 1; i <= 5; ++i)
+        exec("insert into t values (:id, :nome)", {{"id", i}, {"nome", "x"}});
     Query q(&db, &tr);
-    q.setSql("select * from t");
+    q.setSql("update t set nome = :nome where id > :min");
+    q.setParam("nome", "y");
+    q.setParam("MIN", 2);
+    q.exec();
+    EXPECT_EQ(q.rowsAffected(), 3);
+    EXPECT_EQ(scalar("select count(*) from t where nome = 'y'").toInt(), 3);
+}
+
+TEST_F(QueryTest, RepeatedParameterTakesOneValue)
+{
+    ddl("create table t (a integer, b integer)");
+    exec("insert into t values (:x, :x)", {{"x", 7}});
+    EXPECT_EQ(scalar("select a + b from t").toInt(), 14);
+}
+
+TEST_F(QueryTest, ReadsForwardUntilEof)
+{
+    ddl("create table t (id integer)");
+    exec("execute block as declare i int = 0; begin while (i < 2500) do begin insert into t values (:i); i = i + 1; end end");
+    Query q(&db, &tr);
+    q.setSql("select id from t order by id");
+    int count = 0;
+    qint64 sum = 0;
+    for (q.open(); !q.eof(); q.next()) {
+        sum += q.asInteger("ID");
+        ++count;
+    }
+    EXPECT_EQ(count, 2500);
+    EXPECT_EQ(sum, 2499LL * 2500 / 2);
+    EXPECT_FALSE(q.next());
+}
+
+TEST_F(QueryTest, ClientErrorsBecomeDbErrorWithTheClientsMessage)
+{
+    ddl("create table t (id integer not null primary key, nome varchar(5))");
+    exec("insert into t values (1, 'a')");
+    struct Case
+    {
+        QString sql;
+        QVariantMap params;
+        QString fragment;
+    };
+    const Case cases[] = {
+        {"selec * from t", {}, "Token unknown"},
+        {"select * from missing_table", {}, "MISSING_TABLE"},
+        {"insert into t values (:id, :nome)", {{"id", 1}, {"nome", "b"}}, "PRIMARY"},
+        {"insert into t values (:id, :nome)", {{"id", 2}, {"nome", "abcdefghij"}}, "truncation"},
+        {"insert into t values (:id, :nome)", {{"id", QVariant()}, {"nome", "b"}}, "ID"},
+        {"insert into t values (:id, :nome)", {{"id", "abc"}, {"nome", "b"}}, "conversion"},
+    };
+    for (const Case &c : cases) {
+        try {
+            exec(c.sql, c.params);
+            ADD_FAILURE() << "no error for " << c.sql.toStdString();
+        } catch (const DbError &e) {
+            EXPECT_TRUE(e.message().contains(c.fragment, Qt::CaseInsensitive))
+                << c.sql.toStdString() << ": " << e.message().toStdString();
+            EXPECT_NE(e.gdsCode(), 0);
+            EXPECT_FALSE(e.isLockConflict());
+        }
+    }
+    // Nothing of the failed statements stays behind.
+    EXPECT_EQ(scalar("select count(*) from t").toInt(), 1);
+    EXPECT_EQ(scalar("select nome from t").toString(), "a");
+}
+
+TEST_F(QueryTest, UnknownParameterOrMissingConnectionIsAnError)
+{
+    Query q(&db, &tr);
+    q.setSql("select 1 from rdb$database where 1 = :one");
+    EXPECT_THROW(q.setParam("two", 2), DbError);
+    Query orphan;
+    orphan.setSql("select 1 from rdb$database");
+    EXPECT_THROW(orphan.open(), DbError);
+}
+
+TEST(DatabaseOpenTest, MissingOrUnreadableDatabaseIsAClearError)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("nao_existe.fdb");
+    const QString garbage = dir.filePath("lixo.fdb");
+    {
+        QFile f(garbage);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(16384, 'x'));
+    }
+    const QString unreadableDir = dir.filePath("fechado");
+    QDir().mkdir(unreadableDir);
+    for (const QString &location : {missing, garbage, QString()}) {
+        Database db;
+        db.setDatabaseName(location);
+        db.setParams({"user_name=SYSDBA", "password=masterkey"});
+        try {
+            db.open();
+            ADD_FAILURE() << "opened " << location.toStdString();
+        } catch (const DbError &e) {
+            EXPECT_FALSE(e.message().isEmpty());
+            if (location == missing)
+                EXPECT_TRUE(e.message().contains("nao_existe.fdb")) << e.message().toStdString();
+        }
+        EXPECT_FALSE(db.isOpen());
+    }
+}
+
+TEST_F(QueryTest, CursorOpenedBeforeCommitRetainingKeepsFetching)
+{
+    ddl("create table t (id integer)");
+    exec("execute block as declare i int = 0; begin while (i < 3000) do begin insert into t values (:i); i = i + 1; end end");
+    tr.commitRetaining();
+    Query q(&db, &tr);
+    q.setSql("select id from t order by id");
     q.open();
     ASSERT_FALSE(q.eof());
-    EXPECT_EQ(q.asString("nome"), QString::fromUtf8("João"));
-    EXPECT_EQ(q.asString("c"), "ab   ");
-    EXPECT_DOUBLE_EQ(q.asDouble("v"), 12.34);
+    exec("insert into t values (-1)");
+    tr.commitRetaining();
+    int count = 0;
+    for (; !q.eof(); q.next())
+        ++count;
+    EXPECT_EQ(count, 3000);
+    // A hard commit ends the cursor.
+    q.open();
+    tr.commit();
+    EXPECT_FALSE(q.isOpen());
+}
+
+TEST_F(QueryTest, ClosingTheConnectionClosesQueriesAndCommits)
+{
+    ddl("create table t (id integer)");
+    exec("insert into t values (1)");
+    Query q(&db, &tr);
+    q.setSql("select id from t");
+    q.open();
+    db.close();
+    EXPECT_FALSE(q.isOpen());
+    EXPECT_FALSE(tr.isActive());
+    db.open();
+    EXPECT_EQ(scalar("select count(*) from t").toInt(), 1); // committed on close
+    q.open();
+    EXPECT_EQ(q.asInteger("id"), 1);
 }
 
 } // namespace
