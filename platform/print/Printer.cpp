@@ -35,7 +35,7 @@ TextPreviewHandler &previewHandler()
 
 PrinterMode printerModeFor(const QString &printerName)
 {
-    const QString head = printerName.left(7).toUpper();
+    const QString head = printerName.left(7).toUpper().replace(QLatin1Char('_'), QLatin1Char(' '));
     if (head == QLatin1String("EPSON F") || head == QLatin1String("EPSON L"))
         return PrinterMode::EpsonText;
     return PrinterMode::Graphic;
@@ -53,6 +53,13 @@ PrinterNameSource setDefaultPrinterNameSource(PrinterNameSource source)
     PrinterNameSource previous = std::move(nameSource());
     nameSource() = std::move(source);
     return previous;
+}
+
+void useDefaultPrinter(TextPrintJob &job)
+{
+    const QString name = defaultPrinterName();
+    job.setMode(printerModeFor(name));
+    job.setPort(name);
 }
 
 QString readPrinterPort(const QString &programFolder)

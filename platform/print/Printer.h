@@ -13,7 +13,8 @@
 namespace kx::print {
 
 // Epson text mode for the dot-matrix models ("EPSON F..." and "EPSON L...",
-// any case); every other printer is driven graphically.
+// any case; printer queues write "_" for the blank); every other printer is
+// driven graphically.
 PrinterMode printerModeFor(const QString &printerName);
 
 // The system's default printer name; tests put their own name in place
@@ -21,6 +22,10 @@ PrinterMode printerModeFor(const QString &printerName);
 QString defaultPrinterName();
 using PrinterNameSource = std::function<QString()>;
 PrinterNameSource setDefaultPrinterNameSource(PrinterNameSource source);
+
+// The job goes to the default printer: its mode from the printer's name, its
+// port the printer's queue.
+void useDefaultPrinter(TextPrintJob &job);
 
 // The port named by kordex_imp.txt in the folder given: its first line,
 // trimmed; empty when the file is missing.

@@ -195,6 +195,12 @@ QString TextPrintJob::outputText(const QString &text) const
     return m_foldAccents ? kx::print::foldAccents(text) : text;
 }
 
+void TextPrintJob::requireWritable() const
+{
+    if (!m_open)
+        throw PrintError(QStringLiteral("O relatório não foi aberto"));
+}
+
 void TextPrintJob::checkLine(int line) const
 {
     if (line < 1 || line > m_linesPerPage)
@@ -209,8 +215,7 @@ void TextPrintJob::checkColumn(int column) const
 
 void TextPrintJob::print(int line, int column, const QString &text, bool bold, Ink ink)
 {
-    if (!m_open)
-        throw PrintError(QStringLiteral("O relatório não foi aberto"));
+    requireWritable();
     checkLine(line);
     checkColumn(column);
 
@@ -230,8 +235,7 @@ void TextPrintJob::print(int line, int column, const QString &text, bool bold, I
 
 void TextPrintJob::horizontalRule(int line, int fromColumn, int toColumn)
 {
-    if (!m_open)
-        throw PrintError(QStringLiteral("O relatório não foi aberto"));
+    requireWritable();
     checkLine(line);
     checkColumn(fromColumn);
     checkColumn(toColumn);
@@ -240,8 +244,7 @@ void TextPrintJob::horizontalRule(int line, int fromColumn, int toColumn)
 
 void TextPrintJob::verticalRule(int column, int fromLine, int toLine)
 {
-    if (!m_open)
-        throw PrintError(QStringLiteral("O relatório não foi aberto"));
+    requireWritable();
     checkColumn(column);
     checkLine(fromLine);
     checkLine(toLine);
@@ -262,8 +265,7 @@ void TextPrintJob::box(int topLine, int leftColumn, int bottomLine, int rightCol
 
 void TextPrintJob::newPage()
 {
-    if (!m_open)
-        throw PrintError(QStringLiteral("O relatório não foi aberto"));
+    requireWritable();
     m_pages.append(makePage());
 }
 

@@ -146,7 +146,8 @@ public:
     QString outputText(const QString &text) const;
 
 private:
-    void requireOpen() const;
+    void requireOpen() const;     // pages to output
+    void requireWritable() const; // open for placing
     void checkLine(int line) const;
     void checkColumn(int column) const;
     TextPage makePage() const;

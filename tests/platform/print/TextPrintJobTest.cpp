@@ -116,6 +116,8 @@ TEST(TextPrintJob, PrinterModeFromTheDefaultPrinterName)
         {"EPSON FX-890", PrinterMode::EpsonText},
         {"EPSON LX-300", PrinterMode::EpsonText},
         {"Epson LQ-570", PrinterMode::EpsonText},
+        {"EPSON_FX-2190", PrinterMode::EpsonText},
+        {"epson lx-350", PrinterMode::EpsonText},
         {"EPSON Stylus", PrinterMode::Graphic},
         {"HP LaserJet", PrinterMode::Graphic},
         {"EPSON", PrinterMode::Graphic},
@@ -126,6 +128,11 @@ TEST(TextPrintJob, PrinterModeFromTheDefaultPrinterName)
         auto previous = setDefaultPrinterNameSource([name] { return name; });
         EXPECT_EQ(defaultPrinterName(), name);
         EXPECT_EQ(printerModeFor(defaultPrinterName()), c.mode) << c.name;
+        TextPrintJob job;
+        job.setMode(c.mode == PrinterMode::Graphic ? PrinterMode::EpsonText : PrinterMode::Graphic);
+        useDefaultPrinter(job);
+        EXPECT_EQ(job.mode(), c.mode) << c.name;
+        EXPECT_EQ(job.port(), name);
         setDefaultPrinterNameSource(previous);
     }
 }
