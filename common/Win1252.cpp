@@ -26,6 +26,11 @@ int byteFor(char16_t c)
 }
 } // namespace
 
+int byteOf(QChar ch)
+{
+    return byteFor(ch.unicode());
+}
+
 QByteArray encode(const QString &text)
 {
     QByteArray out;

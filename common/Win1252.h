@@ -11,6 +11,9 @@ namespace kx::win1252 {
 QByteArray encode(const QString &text);
 QString decode(const QByteArray &bytes);
 
+// The code page byte of a character, or -1 when it has none.
+int byteOf(QChar ch);
+
 // True when every character of the text has a Windows-1252 byte.
 bool canEncode(const QString &text);
 

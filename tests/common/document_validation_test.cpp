@@ -1,0 +1,581 @@
+#include "common/DocumentValidation.h"
+
+#include "tests/common/FakeDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <random>
+#include <vector>
+
+// The check-digit rules as the tax authorities publish them, written here
+// independently of the validators under test.
+namespace {
+
+using Digits = std::vector<int>;
+
+int weightedSum(const Digits &d, const Digits &weights)
+{
+    int s = 0;
+    for (size_t i = 0; i < weights.size(); ++i)
+        s += d[i] * weights[i];
+    return s;
+}
+
+// The usual modulo-11 digit: remainders 0 and 1 give 0.
+int usualDigit(int sum)
+{
+    const int r = sum % 11;
+    return r < 2 ? 0 : 11 - r;
+}
+
+QString text(const Digits &d)
+{
+    QString out;
+    for (int v : d)
+        out += QChar('0' + v);
+    return out;
+}
+
+Digits randomDigits(std::mt19937 &rng, int count)
+{
+    std::uniform_int_distribution<int> digit(0, 9);
+    Digits d;
+    for (int i = 0; i < count; ++i)
+        d.push_back(digit(rng));
+    return d;
+}
+
+Digits concat(Digits a, const Digits &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+bool digitsOf(const QString &t, Digits &d)
+{
+    for (QChar c : t) {
+        if (c.unicode() < '0' || c.unicode() > '9')
+            return false;
+        d.push_back(c.unicode() - '0');
+    }
+    return true;
+}
+
+// The CNPJ pair of digits of the first 12 values.
+std::pair<int, int> cnpjDigits(const Digits &v)
+{
+    const int d1 = usualDigit(weightedSum(v, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
+    return {d1, usualDigit(weightedSum(v, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3}) + 2 * d1)};
+}
+
+bool publicCpf(const QString &t)
+{
+    if (t.size() != 11)
+        return false;
+    Digits d;
+    if (!digitsOf(t, d))
+        return false;
+    const int d1 = usualDigit(weightedSum(d, {10, 9, 8, 7, 6, 5, 4, 3, 2}));
+    const int d2 = usualDigit(weightedSum(d, {11, 10, 9, 8, 7, 6, 5, 4, 3}) + 2 * d1);
+    return d[9] == d1 && d[10] == d2;
+}
+
+bool publicCnpj(const QString &t)
+{
+    if (t.size() != 14)
+        return false;
+    Digits v;
+    for (int i = 0; i < 14; ++i) {
+        const ushort c = t.at(i).unicode();
+        const bool digit = c >= '0' && c <= '9';
+        const bool letter = c >= 'A' && c <= 'Z';
+        if (!(digit || (letter && i < 12)))
+            return false;
+        v.push_back(int(c) - 48);
+    }
+    const auto [d1, d2] = cnpjDigits(v);
+    return v[12] == d1 && v[13] == d2;
+}
+
+bool publicPis(const QString &t)
+{
+    if (t.size() != 11)
+        return false;
+    Digits d;
+    if (!digitsOf(t, d))
+        return false;
+    return d[10] == usualDigit(weightedSum(d, {3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
+}
+
+// CAEPF: the CNPJ digits of the first 12, plus 12 as a two-digit number.
+bool publicCaepf(const QString &t)
+{
+    if (t.size() != 14)
+        return false;
+    Digits d;
+    if (!digitsOf(t, d))
+        return false;
+    const auto [d1, d2] = cnpjDigits(d);
+    const int expected = (10 * d1 + d2 + 12) % 100;
+    return 10 * d[12] + d[13] == expected;
+}
+
+QString randomDocument(std::mt19937 &rng, int length, bool letters)
+{
+    static const QString pool = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::uniform_int_distribution<int> pick(0, letters ? int(pool.size()) - 1 : 9);
+    QString out;
+    for (int i = 0; i < length; ++i)
+        out += pool.at(pick(rng));
+    return out;
+}
+
+// Makes a random base valid by the rule (so the sample holds many valid ones).
+template<typename Valid>
+QString withGoodDigits(QString t, int first, int count, Valid valid)
+{
+    for (int a = 0; a < 100; ++a) {
+        QString c = t;
+        c[first] = QChar('0' + a / 10);
+        if (count == 2)
+            c[first + 1] = QChar('0' + a % 10);
+        else if (a >= 10)
+            break;
+        else
+            c[first] = QChar('0' + a);
+        if (valid(c))
+            return c;
+    }
+    return t;
+}
+
+} // namespace
+
+TEST(DocumentValidators, AgreeWithThePublicRulesOnRandomNumbers)
+{
+    FakeDialogs dialogs;
+    std::mt19937 rng(4242);
+    int validCpf = 0, validCnpj = 0, validPis = 0, validCaepf = 0, validAlpha = 0;
+    for (int i = 0; i < 20000; ++i) {
+        QString cpf = randomDocument(rng, 11, false);
+        if (i % 2)
+            cpf = withGoodDigits(cpf, 9, 2, publicCpf);
+        ASSERT_EQ(ValidaCPF(cpf), publicCpf(cpf)) << cpf.toStdString();
+        ASSERT_EQ(ValidaIE(cpf, "CPF"), publicCpf(cpf)) << cpf.toStdString();
+        validCpf += publicCpf(cpf);
+
+        QString cnpj = randomDocument(rng, 14, false);
+        if (i % 2)
+            cnpj = withGoodDigits(cnpj, 12, 2, publicCnpj);
+        ASSERT_EQ(ValidaCNPJ(cnpj), publicCnpj(cnpj)) << cnpj.toStdString();
+        ASSERT_EQ(ValidaIE(cnpj, "CNPJ"), publicCnpj(cnpj)) << cnpj.toStdString();
+        validCnpj += publicCnpj(cnpj);
+
+        QString alpha = randomDocument(rng, 12, true) + randomDocument(rng, 2, false);
+        if (i % 2)
+            alpha = withGoodDigits(alpha, 12, 2, publicCnpj);
+        ASSERT_EQ(ValidaCNPJ(alpha), publicCnpj(alpha)) << alpha.toStdString();
+        validAlpha += publicCnpj(alpha);
+
+        QString caepf = randomDocument(rng, 14, false);
+        if (i % 2)
+            caepf = withGoodDigits(caepf, 12, 2, publicCaepf);
+        ASSERT_EQ(ValidaCNPJ14(caepf), publicCaepf(caepf)) << caepf.toStdString();
+        validCaepf += publicCaepf(caepf);
+
+        QString pis = randomDocument(rng, 11, false);
+        if (i % 2)
+            pis = withGoodDigits(pis, 10, 1, publicPis);
+        ASSERT_EQ(ValidaPIS(pis), publicPis(pis)) << pis.toStdString();
+        validPis += publicPis(pis);
+    }
+    // The sample holds plenty of both kinds.
+    for (int count : {validCpf, validCnpj, validPis, validCaepf, validAlpha}) {
+        EXPECT_GT(count, 9000);
+        EXPECT_LT(count, 12000);
+    }
+}
+
+TEST(DocumentValidators, RefuseMalformedTextsWithoutFailing)
+{
+    FakeDialogs dialogs;
+    const QStringList bad = {"", " ", "5299822472", "529982247250", "529.982.247-25", "5299822472a",
+                             "ABCDEFGHIJK", QString(11, QChar(0x0663)), QString(1000, '9')};
+    for (const QString &t : bad) {
+        EXPECT_FALSE(ValidaCPF(t)) << t.toStdString();
+        EXPECT_FALSE(ValidaPIS(t)) << t.toStdString();
+    }
+    const QStringList badCnpj = {"", "1122233300018", "112223330001811", "11.222.333/0001-81",
+                                 "11222333000I8A", "abcdefghijkl00", "            00", QString(14, QChar(0x00C9))};
+    for (const QString &t : badCnpj) {
+        EXPECT_FALSE(ValidaCNPJ(t)) << t.toStdString();
+        EXPECT_FALSE(ValidaCNPJ14(t)) << t.toStdString();
+    }
+}
+
+TEST(DocumentValidators, KnownNumbers)
+{
+    FakeDialogs dialogs;
+    EXPECT_TRUE(ValidaCPF("52998224725"));
+    EXPECT_FALSE(ValidaCPF("52998224726"));
+    EXPECT_TRUE(ValidaCNPJ("11222333000181"));
+    EXPECT_FALSE(ValidaCNPJ("11222333000182"));
+    // alphanumeric CNPJ: letters count as their code minus 48
+    EXPECT_TRUE(ValidaCNPJ("12ABC34501DE35"));
+    EXPECT_FALSE(ValidaCNPJ("12abc34501de35"));
+    // a CNPJ whose digits are right for the CNPJ rule is not a CAEPF
+    EXPECT_FALSE(ValidaCNPJ14("11222333000181"));
+    EXPECT_TRUE(ValidaCNPJ14("11222333000193"));
+}
+
+TEST(ValidaPIS, ShowsTheMessageOnlyForAFilledInvalidNumber)
+{
+    FakeDialogs dialogs;
+    EXPECT_TRUE(ValidaPIS("12056412545"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_FALSE(ValidaPIS("   "));
+    EXPECT_FALSE(ValidaPIS(""));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_FALSE(ValidaPIS("12056412546"));
+    EXPECT_FALSE(ValidaPIS("1205641254X"));
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(dialogs.messages[0].kind, kx::ui::MessageKind::Error);
+    EXPECT_EQ(dialogs.messages[0].text, "Valor informado não é válido!");
+    EXPECT_EQ(dialogs.messages[0].caption, "Atenção!");
+}
+
+// ---- State registrations --------------------------------------------------
+
+namespace {
+
+int pick(std::mt19937 &rng, std::initializer_list<int> values)
+{
+    std::uniform_int_distribution<size_t> i(0, values.size() - 1);
+    return *(values.begin() + i(rng));
+}
+
+struct StateCase
+{
+    const char *state;
+    std::function<Digits(std::mt19937 &)> make; // a valid number by the public rule
+    int checkIndex;                            // a check digit to spoil
+    int variants;                              // rules the state accepts side by side
+};
+
+int dv11to0(int sum) // 11 - r, with 10 and 11 giving 0
+{
+    const int d = 11 - sum % 11;
+    return d >= 10 ? 0 : d;
+}
+
+Digits nineToTwo(const Digits &d) // weights 9..2 over 8 digits, then the usual digit
+{
+    return concat(d, {usualDigit(weightedSum(d, {9, 8, 7, 6, 5, 4, 3, 2}))});
+}
+
+const std::vector<StateCase> &stateCases()
+{
+    static const std::vector<StateCase> cases = {
+        {"AC", [](std::mt19937 &r) {
+             Digits d = concat({0, 1}, randomDigits(r, 9));
+             d.push_back(dv11to0(weightedSum(d, {4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})));
+             d.push_back(dv11to0(weightedSum(d, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})));
+             return d;
+         }, 11, 1},
+        {"AL", [](std::mt19937 &r) {
+             Digits d = concat({2, 4, pick(r, {0, 3, 5, 7, 8})}, randomDigits(r, 5));
+             const int v = weightedSum(d, {9, 8, 7, 6, 5, 4, 3, 2}) * 10 % 11;
+             return concat(d, {v == 10 ? 0 : v});
+         }, 8, 1},
+        {"AP", [](std::mt19937 &r) {
+             // ranges of the state: p and d by the number without its digit
+             Digits d = concat({0, 3}, randomDigits(r, 6));
+             int n = 0;
+             for (int v : d)
+                 n = n * 10 + v;
+             int p = 0, dd = 0;
+             if (n >= 3000001 && n <= 3017000) {
+                 p = 5;
+             } else if (n >= 3017001 && n <= 3019022) {
+                 p = 9;
+                 dd = 1;
+             }
+             const int v = 11 - (p + weightedSum(d, {9, 8, 7, 6, 5, 4, 3, 2})) % 11;
+             return concat(d, {v == 10 ? 0 : v == 11 ? dd : v});
+         }, 8, 3},
+        {"AM", [](std::mt19937 &r) {
+             Digits d = concat({0, pick(r, {4, 7})}, randomDigits(r, 6));
+             const int s = weightedSum(d, {9, 8, 7, 6, 5, 4, 3, 2});
+             return concat(d, {s < 11 ? 11 - s : usualDigit(s)});
+         }, 8, 1},
+        {"BA", [](std::mt19937 &r) {
+             Digits d = randomDigits(r, 6);
+             const bool mod10 = d[0] <= 5 || d[0] == 8;
+             auto digit = [mod10](int s) {
+                 if (mod10)
+                     return s % 10 == 0 ? 0 : 10 - s % 10;
+                 return usualDigit(s);
+             };
+             const int second = digit(weightedSum(d, {7, 6, 5, 4, 3, 2}));
+             const int first = digit(weightedSum(concat(d, {second}), {8, 7, 6, 5, 4, 3, 2}));
+             return concat(d, {first, second});
+         }, 7, 2},
+        {"CE", [](std::mt19937 &r) {
+             Digits d = concat({0}, randomDigits(r, 7));
+             return concat(d, {dv11to0(weightedSum(d, {9, 8, 7, 6, 5, 4, 3, 2}))});
+         }, 8, 1},
+        {"DF", [](std::mt19937 &r) {
+             Digits d = concat({0, 7, pick(r, {3, 4})}, randomDigits(r, 8));
+             d.push_back(dv11to0(weightedSum(d, {4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})));
+             d.push_back(dv11to0(weightedSum(d, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})));
+             return d;
+         }, 12, 1},
+        {"ES", [](std::mt19937 &r) { return nineToTwo(concat({0, pick(r, {0, 8})}, randomDigits(r, 6))); }, 8, 1},
+        {"GO", [](std::mt19937 &r) {
+             // The special range 10103105-10119997 (remainder 1 giving 1) is
+             // beyond the rule table and left out of the sample.
+             Digits d;
+             int n = 0;
+             do {
+                 d = concat({1, pick(r, {0, 1, 5})}, randomDigits(r, 6));
+                 n = 0;
+                 for (int v : d)
+                     n = n * 10 + v;
+             } while (n >= 10103105 && n <= 10119997);
+             const int rem = weightedSum(d, {9, 8, 7, 6, 5, 4, 3, 2}) % 11;
+             return concat(d, {rem < 2 ? 0 : 11 - rem});
+         }, 8, 2},
+        {"MA", [](std::mt19937 &r) { return nineToTwo(concat({1, 2}, randomDigits(r, 6))); }, 8, 1},
+        {"MT", [](std::mt19937 &r) {
+             Digits d = randomDigits(r, 10);
+             return concat(d, {usualDigit(weightedSum(d, {3, 2, 9, 8, 7, 6, 5, 4, 3, 2}))});
+         }, 10, 1},
+        {"MS", [](std::mt19937 &r) {
+             Digits d = concat({2, 8}, randomDigits(r, 6));
+             const int rem = weightedSum(d, {9, 8, 7, 6, 5, 4, 3, 2}) % 11;
+             const int t = rem == 0 ? 0 : 11 - rem;
+             return concat(d, {t > 9 ? 0 : t});
+         }, 8, 1},
+        {"MG", [](std::mt19937 &r) {
+             Digits d = randomDigits(r, 11);
+             // first digit: a zero after the municipality, weights 1 and 2, digits of the products
+             Digits withZero = {d[0], d[1], d[2], 0};
+             withZero.insert(withZero.end(), d.begin() + 3, d.end());
+             int sum = 0;
+             for (size_t i = 0; i < withZero.size(); ++i) {
+                 const int product = withZero[i] * (i % 2 == 0 ? 1 : 2);
+                 sum += product / 10 + product % 10;
+             }
+             const int first = (10 - sum % 10) % 10;
+             d.push_back(first);
+             d.push_back(usualDigit(weightedSum(d, {3, 2, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2})));
+             return d;
+         }, 11, 1},
+        {"PA", [](std::mt19937 &r) { return nineToTwo(concat({1, 5}, randomDigits(r, 6))); }, 8, 1},
+        {"PB", [](std::mt19937 &r) {
+             Digits d = concat({1, 6}, randomDigits(r, 6));
+             return concat(d, {dv11to0(weightedSum(d, {9, 8, 7, 6, 5, 4, 3, 2}))});
+         }, 8, 1},
+        {"PR", [](std::mt19937 &r) {
+             Digits d = randomDigits(r, 8);
+             d.push_back(usualDigit(weightedSum(d, {3, 2, 7, 6, 5, 4, 3, 2})));
+             d.push_back(usualDigit(weightedSum(d, {4, 3, 2, 7, 6, 5, 4, 3, 2})));
+             return d;
+         }, 8, 1},
+        {"PE", [](std::mt19937 &r) {
+             std::uniform_int_distribution<int> nonZero(1, 9);
+             Digits d = concat({1, 8, nonZero(r)}, randomDigits(r, 10));
+             int v = 11 - weightedSum(d, {5, 4, 3, 2, 1, 9, 8, 7, 6, 5, 4, 3, 2}) % 11;
+             return concat(d, {v > 9 ? v - 10 : v});
+         }, 13, 1},
+        {"PI", [](std::mt19937 &r) {
+             Digits d = concat({1, 9}, randomDigits(r, 6));
+             return concat(d, {dv11to0(weightedSum(d, {9, 8, 7, 6, 5, 4, 3, 2}))});
+         }, 8, 1},
+        {"RJ", [](std::mt19937 &r) {
+             Digits d = concat({pick(r, {1, 7, 8, 9})}, randomDigits(r, 6));
+             return concat(d, {usualDigit(weightedSum(d, {2, 7, 6, 5, 4, 3, 2}))});
+         }, 7, 1},
+        {"RN", [](std::mt19937 &r) {
+             Digits d = concat({2, 0, pick(r, {0, 1, 2, 3})}, randomDigits(r, 5));
+             const int v = weightedSum(d, {9, 8, 7, 6, 5, 4, 3, 2}) * 10 % 11;
+             return concat(d, {v == 10 ? 0 : v});
+         }, 8, 1},
+        {"RS", [](std::mt19937 &r) {
+             Digits d = concat({pick(r, {0, 1, 2, 3, 4})}, randomDigits(r, 8));
+             return concat(d, {dv11to0(weightedSum(d, {2, 9, 8, 7, 6, 5, 4, 3, 2}))});
+         }, 9, 1},
+        {"RO", [](std::mt19937 &r) {
+             Digits d = randomDigits(r, 13);
+             const int v = 11 - weightedSum(d, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}) % 11;
+             return concat(d, {v > 9 ? v - 10 : v});
+         }, 13, 1},
+        {"RR", [](std::mt19937 &r) {
+             Digits d = concat({2, 4}, randomDigits(r, 6));
+             return concat(d, {weightedSum(d, {1, 2, 3, 4, 5, 6, 7, 8}) % 9});
+         }, 8, 1},
+        {"SC", [](std::mt19937 &r) { return nineToTwo(randomDigits(r, 8)); }, 8, 1},
+        {"SP", [](std::mt19937 &r) {
+             Digits d = randomDigits(r, 8);
+             d.push_back(weightedSum(d, {1, 3, 4, 5, 6, 7, 8, 10}) % 11 % 10);
+             d = concat(d, randomDigits(r, 2));
+             d.push_back(weightedSum(d, {3, 2, 10, 9, 8, 7, 6, 5, 4, 3, 2}) % 11 % 10);
+             return d;
+         }, 8, 1},
+        {"SE", [](std::mt19937 &r) {
+             Digits d = randomDigits(r, 8);
+             return concat(d, {dv11to0(weightedSum(d, {9, 8, 7, 6, 5, 4, 3, 2}))});
+         }, 8, 1},
+        {"TO", [](std::mt19937 &r) {
+             static const Digits kinds[] = {{0, 1}, {0, 2}, {0, 3}, {9, 9}};
+             std::uniform_int_distribution<int> k(0, 3);
+             Digits d = concat(concat({2, 9}, kinds[k(r)]), randomDigits(r, 6));
+             Digits counted = {d[0], d[1]};
+             counted.insert(counted.end(), d.begin() + 4, d.end());
+             return concat(d, {usualDigit(weightedSum(counted, {9, 8, 7, 6, 5, 4, 3, 2}))});
+         }, 10, 1},
+    };
+    return cases;
+}
+
+} // namespace
+
+TEST(ValidaIE, AcceptsNumbersBuiltByEachStatesPublicRule)
+{
+    std::mt19937 rng(1234);
+    for (const StateCase &c : stateCases()) {
+        for (int i = 0; i < 300; ++i) {
+            const Digits valid = c.make(rng);
+            const QString number = text(valid);
+            ASSERT_TRUE(ValidaIE(number, c.state)) << c.state << " " << number.toStdString();
+
+            // Another digit in the check position: refused, except by the
+            // state's other rules, each of which accepts one more digit at most.
+            int accepted = 0;
+            for (int other = 0; other <= 9; ++other) {
+                if (other == valid[c.checkIndex])
+                    continue;
+                Digits spoiled = valid;
+                spoiled[c.checkIndex] = other;
+                accepted += ValidaIE(text(spoiled), c.state);
+            }
+            ASSERT_LE(accepted, c.variants - 1) << c.state << " " << number.toStdString();
+        }
+    }
+}
+
+TEST(ValidaIE, PunctuationLengthAndExemption)
+{
+    std::mt19937 rng(99);
+    for (const StateCase &c : stateCases()) {
+        const QString number = text(c.make(rng));
+        const QString masked = MascaraIE(number, c.state);
+        EXPECT_TRUE(ValidaIE(masked, c.state)) << c.state << " " << masked.toStdString();
+        EXPECT_TRUE(ValidaIE(" " + number + "/", c.state)) << c.state;
+        EXPECT_FALSE(ValidaIE(number + "0", c.state)) << c.state;
+        EXPECT_FALSE(ValidaIE(number.left(number.size() - 1), c.state)) << c.state;
+        EXPECT_TRUE(ValidaIE("  ISENTO ", c.state)) << c.state;
+        EXPECT_FALSE(ValidaIE("isento", c.state)) << c.state;
+        EXPECT_FALSE(ValidaIE("", c.state)) << c.state;
+        EXPECT_FALSE(ValidaIE(number, "XX")) << c.state;
+    }
+    EXPECT_TRUE(ValidaIE("ISENTO", "XX"));
+}
+
+TEST(ValidaIE, PrefixesAndLengthsOfTheRules)
+{
+    // AC: nine digits only by the old rule, thirteen by the new, ten by none
+    EXPECT_TRUE(ValidaIE("010000003", "AC"));   // 01 + 000000 + digit
+    EXPECT_FALSE(ValidaIE("020000003", "AC"));  // must begin with 01
+    EXPECT_FALSE(ValidaIE("0100000000", "AC"));
+    // SP: the second check digit is not required by the rule with one
+    EXPECT_TRUE(ValidaIE("110042490114", "SP"));
+    EXPECT_TRUE(ValidaIE("110042490110", "SP"));
+    EXPECT_FALSE(ValidaIE("110042491114", "SP"));
+    // the first check digit of SP is read at its own position
+    EXPECT_TRUE(ValidaIE("P-01100424.3/002", "SP"));
+    // AL: the third digit is a kind of company
+    EXPECT_FALSE(ValidaIE("241000003", "AL"));
+}
+
+TEST(MascaraIE, FormatsByTheStatesMask)
+{
+    struct Case
+    {
+        const char *registration;
+        const char *state;
+        const char *expected;
+    } cases[] = {
+        {"123456789", "ES", "123.456.78-9"},
+        {"0100482300112", "AC", "01.004.823/001-12"},
+        {"110042490114", "SP", "110.042.490.114"},
+        {"0623079040081", "MG", "062.307.904/0081"},
+        {"18100100000049", "PE", "18.1.001.0000004-9"},
+        {"12345678", "BA", "123456-78"},
+        {"99999999999999999999", "RS", "999/99999999999"},
+        {"99999999999999999999", "TO", "999999999999999"},
+        {"123456789", "XX", "1234"},
+        {"12", "ES", "12..-"},
+        {"", "SC", ".."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(MascaraIE(c.registration, c.state), c.expected) << c.state << " " << c.registration;
+}
+
+TEST(CheckDigits, Modulo10)
+{
+    struct Case
+    {
+        QString digits;
+        const char *expected;
+    } cases[] = {
+        {"261533", "4"},
+        {"0", "0"},
+        {"", "0"},
+        {"5", "9"},        // 10 -> 1 -> 1000 - 1
+        {"49" + QString("99").repeated(55), "3"}, // the sum 1003 passes 1000
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Modulo10(c.digits), c.expected) << c.digits.toStdString();
+    EXPECT_EQ(Modulo10("12a"), "");
+}
+
+TEST(CheckDigits, Modulo11Family)
+{
+    struct Case
+    {
+        const char *digits;
+        const char *m11, *b, *inv, *zero, *um, *p7;
+    } cases[] = {
+        // sum 0: the small-sum rules give 11
+        {"0", "1", "1", "1", "11", "11", "11"},
+        {"00000", "1", "1", "1", "11", "11", "11"},
+        // sum 2 (weight 2 on the last digit)
+        {"1", "9", "9", "2", "9", "9", "9"},
+        // sum 10
+        {"5", "1", "1", "1", "1", "1", "1"},
+        // remainder 1 above ten
+        {"6", "0", "1", "1", "0", "1", "99"},
+        // remainder 0 above ten
+        {"28", "1", "1", "1", "0", "1", "0"},
+        // remainder 10 under weights 2..7
+        {"19", "1", "1", "1", "1", "1", "99"},
+        {"12345", "5", "5", "6", "5", "5", "5"},
+        {"987654321", "6", "6", "5", "6", "6", "99"},
+        {"1234567", "9", "9", "2", "9", "9", "4"},
+        {"8", "6", "6", "5", "6", "6", "6"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.digits);
+        EXPECT_EQ(Modulo11(c.digits), c.m11);
+        EXPECT_EQ(Modulo11B(c.digits), c.b);
+        EXPECT_EQ(Modulo11Inv(c.digits), c.inv);
+        EXPECT_EQ(Modulo11Zero(c.digits), c.zero);
+        EXPECT_EQ(Modulo11Um(c.digits), c.um);
+        EXPECT_EQ(Modulo11P7(c.digits), c.p7);
+    }
+    for (auto routine : {Modulo11, Modulo11B, Modulo11Inv, Modulo11Zero, Modulo11Um, Modulo11P7})
+        EXPECT_EQ(routine("12 3"), "");
+}
