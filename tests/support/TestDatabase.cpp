@@ -1,0 +1,54 @@
+#include "tests/support/TestDatabase.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+
+#include <QFile>
+#include <stdexcept>
+
+QString TestDatabase::templatePath(Template source)
+{
+    return source == Template::Installed ? QStringLiteral(KORDEX_TEST_TEMPLATE)
+                                         : QStringLiteral(KORDEX_EMPTY_TEMPLATE);
+}
+
+TestDatabase::TestDatabase(Template source, bool openNow)
+{
+    if (!m_dir.isValid())
+        throw std::runtime_error("cannot create a temporary folder for the test database");
+    const QString from = templatePath(source);
+    m_path = m_dir.filePath(QStringLiteral("kordex.gdb"));
+    if (!QFile::copy(from, m_path))
+        throw std::runtime_error(("cannot copy the template database " + from).toStdString());
+    // The copy keeps the template's read-only bit when the build made it so.
+    QFile::setPermissions(m_path, QFile::permissions(m_path) | QFile::WriteOwner | QFile::ReadOwner);
+    if (openNow)
+        open();
+}
+
+TestDatabase::~TestDatabase()
+{
+    close();
+}
+
+void TestDatabase::open()
+{
+    if (m_database && m_database->isOpen())
+        return;
+    m_database = std::make_unique<Database>();
+    m_database->setDatabaseName(m_path);
+    m_database->setUserName(User);
+    m_database->setPassword(Password);
+    m_transaction = std::make_unique<Transaction>(m_database.get());
+    m_database->setDefaultTransaction(m_transaction.get());
+    m_database->open();
+    m_transaction->start();
+}
+
+void TestDatabase::close()
+{
+    if (m_database && m_database->isOpen())
+        m_database->close();
+    m_transaction.reset();
+    m_database.reset();
+}
