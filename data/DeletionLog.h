@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+// The deletion log Kordex.log: one line per deleted journal entry, company,
+// employee or payroll line, in Windows-1252 with CR LF.
+namespace kx::data {
+
+// An amount as the log writes it: decimal comma, no thousands separator,
+// empty for a null value.
+QString logAmount(const QVariant &value);
+
+// "dd/MM/yyyy hh:mm:ss".
+QString logMoment(const QDateTime &moment);
+
+QString journalEntryDeletedLine(const QString &conta, const QVariant &debito, const QVariant &credito,
+                                const QString &historico, const QString &codEmp, const QDateTime &now);
+QString employeeDeletedLine(const QString &mat, const QString &empregado, const QString &codEmp,
+                            const QDateTime &now);
+QString payrollLineDeletedLine(const QString &codch, const QString &descricao, const QString &mat,
+                               const QString &codEmp, const QDateTime &now);
+QString companyDeletedLine(const QString &codEmp, const QString &razaoSocial, const QDateTime &now);
+
+// The line as written: marked as confirmed when the flag is "S", else
+// followed by one blank.
+QString finishedLogLine(const QString &line, const QString &exclusaoConfirmada);
+
+// Appends the line and CR LF to the file (created when missing). Throws
+// DbError when the file can't be opened or written, so that the deletion
+// that asked for the line does not happen.
+void appendLogLine(const QString &path, const QString &line);
+
+} // namespace kx::data

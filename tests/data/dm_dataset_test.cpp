@@ -1,0 +1,131 @@
+#include "tests/data/dm_fixture.h"
+
+namespace {
+
+TEST_F(DmTest, EveryDatasetIsDeclaredOnItsTable)
+{
+    EXPECT_EQ(dm->datasets().size(), 143);
+    struct
+    {
+        Dataset *ds;
+        const char *table;
+        QStringList keys;
+        const char *generatorColumn;
+        const char *generator;
+    } cases[] = {
+        {dm->CS_LANCA, "C_LANCAMENTOS", {"ID"}, "ID", "GEN_C_LANCA"},
+        {dm->CS_LANCAR, "C_LANCAMENTOS", {"ID"}, "", ""},
+        {dm->OS_Empresas, "O_EMPRESA", {"COD_EMP"}, "", ""},
+        {dm->XS_CAP, "X_CAP", {"COD_CONTA", "COD_EMP"}, "ID_CAP", "GEN_X_CAP"},
+        {dm->PS_Evento_Esocial, "P_EVENTO_ESOCIAL",
+         {"COD_EMP", "TIPO_EVENTO", "DATA_EVENTO", "HORA_EVENTO", "PROTOCOLO"}, "", ""},
+        {dm->TS_Ocorr, "T_OCOR", {"COD_OCOR"}, "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ds->name().toStdString());
+        EXPECT_EQ(c.ds->tableName(), QString::fromLatin1(c.table));
+        EXPECT_EQ(c.ds->keyFields(), c.keys);
+        EXPECT_EQ(c.ds->generatorField(), QString::fromLatin1(c.generatorColumn));
+        EXPECT_EQ(c.ds->generatorName(), QString::fromLatin1(c.generator));
+        EXPECT_EQ(c.ds->selectSql(), QStringLiteral("select * from ") + QString::fromLatin1(c.table));
+    }
+    EXPECT_EQ(dm->TD_Cane.DataSet, dm->TS_Cnae);
+    EXPECT_EQ(dm->CD_LancaR.DataSet, dm->CS_LANCAR);
+    EXPECT_EQ(dm->OD_Servico_item.name, QStringLiteral("OD_Servico_item"));
+
+    int generators = 0;
+    for (Dataset *ds : dm->datasets())
+        generators += ds->generatorField().isEmpty() ? 0 : 1;
+    EXPECT_EQ(generators, 28);
+}
+
+TEST_F(DmTest, EveryDatasetOpensOnTheInstalledDatabase)
+{
+    for (Dataset *ds : dm->datasets()) {
+        SCOPED_TRACE(ds->name().toStdString());
+        EXPECT_NO_THROW(ds->open());
+        EXPECT_TRUE(ds->isOpen());
+        ds->close();
+    }
+}
+
+TEST_F(DmTest, GeneratorValueComesBeforeTheAfterInsertHandlerAndACancelLeavesAGap)
+{
+    openContext();
+    exec(QStringLiteral("insert into C_PLANO (COD_EMP, GRAU, N_CONTA, ID_PLANO) values (:p0, 5, '1.1.01', 1)"),
+         {Company});
+    openOn(dm->CS_Plano, QStringLiteral("N_CONTA"), QStringLiteral("1.1.01"));
+    dm->CS_LANCA->open();
+
+    QVariant idSeenByHandler;
+    const Dataset::Handler handler = dm->CS_LANCA->afterInsert;
+    dm->CS_LANCA->afterInsert = [&](Dataset &d) {
+        idSeenByHandler = d.value(QStringLiteral("ID"));
+        handler(d);
+    };
+
+    dm->CS_LANCA->append();
+    const int first = dm->CS_LANCA->value(QStringLiteral("ID")).toInt();
+    EXPECT_FALSE(idSeenByHandler.isNull());
+    EXPECT_EQ(idSeenByHandler.toInt(), first);
+    dm->CS_LANCA->cancel();
+
+    dm->CS_LANCA->append();
+    const int second = dm->CS_LANCA->value(QStringLiteral("ID")).toInt();
+    EXPECT_EQ(second, first + 1);
+    dm->CS_LANCA->setValue(QStringLiteral("DATAL"), QDate(2024, 3, 1));
+    dm->CS_LANCA->setValue(QStringLiteral("N_CONTA"), QStringLiteral("1.1.01"));
+    dm->CS_LANCA->setValue(QStringLiteral("N_LANCE"), 1);
+    dm->CS_LANCA->post();
+    dm->Tran_Main->commitRetaining();
+
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where ID = :p0"), {first}).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where ID = :p0"), {second}).toInt(), 1);
+}
+
+TEST_F(DmTest, CommitRetainingAfterAPostKeepsOtherDatasetsRows)
+{
+    openContext();
+    for (int i = 1; i <= 60; ++i)
+        exec(QStringLiteral("insert into O_SOCIOS (COD_EMP, COD_SOCIO, NOME_SOCIO) values (:p0, :p1, 'S')"),
+             {Company, i});
+    dm->OS_Socios->open();
+    ASSERT_FALSE(dm->OS_Socios->isEmpty());
+
+    dm->FS_Fornecedor->open();
+    dm->FS_Fornecedor->append();
+    dm->FS_Fornecedor->setValue(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("FORNECEDOR"));
+    dm->FS_Fornecedor->setValue(QStringLiteral("ESTADO"), QStringLiteral("ES"));
+    dm->FS_Fornecedor->post();
+    dm->Tran_Main->commitRetaining();
+
+    EXPECT_TRUE(dm->OS_Socios->isOpen());
+    EXPECT_EQ(dm->OS_Socios->recordCount(), 60);
+    dm->OS_Socios->last();
+    EXPECT_EQ(dm->OS_Socios->value(QStringLiteral("COD_SOCIO")).toInt(), 60);
+    EXPECT_TRUE(dm->FS_Fornecedor->isOpen());
+    EXPECT_EQ(dm->FS_Fornecedor->value(QStringLiteral("COD_FORNECEDOR")).toInt(), 1);
+}
+
+TEST_F(DmTest, LookupFieldsShowTheLookedUpRow)
+{
+    openContext();
+    exec(QStringLiteral("insert into P_PTRD (CODCH, DESCRICAO) values ('101', 'SALARIO')"));
+    exec(QStringLiteral("insert into P_PROVENTOS (COD_EMP, MAT, CODCH, COD_ID, DATAP) "
+                        "values (:p0, :p1, '101', 1, '2024-02-15')"),
+         {Company, Employee});
+    dm->PS_Prov->open();
+    // Empty while the looked-up dataset is closed.
+    EXPECT_TRUE(dm->PS_Prov->value(QStringLiteral("descricao")).isNull());
+    dm->PS_Ptrd->open();
+    EXPECT_EQ(dm->PS_Prov->value(QStringLiteral("descricao")).toString().trimmed(), QStringLiteral("SALARIO"));
+}
+
+TEST_F(DmTest, TheDataModuleIsTheProgramsOneInstance)
+{
+    EXPECT_EQ(DM, dm.get());
+    dm.reset();
+    EXPECT_EQ(DM, nullptr);
+}
+
+} // namespace

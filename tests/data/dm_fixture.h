@@ -1,0 +1,99 @@
+#pragma once
+
+#include "data/UDados.h"
+#include "platform/db/Database.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/ProgramFolder.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// A data module connected to a database of the test's own, with a fixed
+// clock, the program folder (Kordex.log, kordex.ini) in a temporary folder,
+// company 7, user 3 and employee "00012" current.
+class DmTest : public ::testing::Test
+{
+protected:
+    static constexpr int Company = 7;
+    static constexpr int User = 3;
+    static inline const QString Employee = QStringLiteral("00012");
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(program.isValid());
+        kx::sys::setProgramFolder(program.path());
+        dm = std::make_unique<TDM>();
+        dm->DB_Main->setDatabaseName(db.path());
+        dm->DB_Main->open();
+        dm->Tran_Main->start();
+    }
+
+    void TearDown() override
+    {
+        dm.reset();
+        kx::sys::setProgramFolder(QString());
+    }
+
+    // Runs a statement with positional values bound to :p0, :p1, ...
+    void exec(const QString &sql, const QVariantList &values = {})
+    {
+        Query q(dm->DB_Main, dm->Tran_Main);
+        q.setSql(sql);
+        for (int i = 0; i < values.size(); ++i)
+            q.setParam(QStringLiteral("p%1").arg(i), values[i]);
+        q.exec();
+        dm->Tran_Main->commitRetaining();
+    }
+
+    QVariant scalar(const QString &sql, const QVariantList &values = {})
+    {
+        Query q(dm->DB_Main, dm->Tran_Main);
+        q.setSql(sql);
+        for (int i = 0; i < values.size(); ++i)
+            q.setParam(QStringLiteral("p%1").arg(i), values[i]);
+        q.open();
+        const QVariant v = q.eof() ? QVariant() : q.value(0);
+        q.close();
+        return v;
+    }
+
+    // Company, user and employee rows, each made current in its dataset.
+    void openContext(int company = Company)
+    {
+        exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL, MULTA, JUROS, MORA_DIARIA) "
+                            "values (:p0, :p1, 2, 1, 0.033)"),
+             {company, QStringLiteral("PADARIA SÃO JOÃO LTDA")});
+        exec(QStringLiteral("insert into O_USUARIO (COD_USUARIO, LOGON) values (:p0, 'MARIA')"), {User});
+        exec(QStringLiteral("insert into P_FOLHA (COD_EMP, MAT, EMPREGADO, ADMISSAO) "
+                            "values (:p0, :p1, 'JOSÉ DA SILVA', '2020-02-01')"),
+             {company, Employee});
+        openOn(dm->OS_Empresas, QStringLiteral("COD_EMP"), company);
+        openOn(dm->OS_Usuario, QStringLiteral("COD_USUARIO"), User);
+        openOn(dm->PS_Folha, QStringLiteral("MAT"), Employee);
+    }
+
+    static void openOn(Dataset *ds, const QString &field, const QVariant &value)
+    {
+        ds->open();
+        ASSERT_TRUE(ds->locate(field, value)) << ds->name().toStdString();
+    }
+
+    QByteArray logBytes() const
+    {
+        QFile f(QDir(program.path()).filePath(QStringLiteral("Kordex.log")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir program;
+    TestDatabase db{TestDatabase::Template::Installed, false};
+    kx::clock::FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(14, 30, 0))};
+    std::unique_ptr<TDM> dm;
+};
