@@ -1,0 +1,118 @@
+#include "updater/LookupImport.h"
+
+#include "common/Win1252.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "updater/ProgramFolder.h"
+
+#include <QFile>
+#include <optional>
+
+namespace kx::lookup {
+
+namespace {
+
+QString insertStatement(const QString &table, const QStringList &columns)
+{
+    QStringList markers;
+    for (int i = 0; i < columns.size(); ++i)
+        markers << QStringLiteral(":p%1").arg(i);
+    return QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns.join(QLatin1Char(','))
+           + QStringLiteral(") VALUES(") + markers.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+} // namespace
+
+void replaceTable(Database *database, const QString &table, const QList<LookupSection> &sections)
+{
+    if (!isPlainIdentifier(table))
+        throw LookupError(QStringLiteral("Nome de tabela inválido \"%1\" no arquivo de tabelas").arg(table));
+    Transaction transaction(database);
+    transaction.start();
+    const LookupRow *current = nullptr;
+    try {
+        for (const LookupSection &section : sections) {
+            Query empty(database, &transaction);
+            empty.setSql(QStringLiteral("DELETE FROM ") + table);
+            empty.exec();
+            QString sql;
+            std::optional<Query> insert;
+            for (const LookupRow &row : section.rows) {
+                current = &row;
+                const QString wanted = insertStatement(table, row.columns);
+                if (!insert || wanted != sql) {
+                    sql = wanted;
+                    insert.emplace(database, &transaction);
+                    insert->setSql(sql);
+                }
+                for (int i = 0; i < row.values.size(); ++i)
+                    insert->setParam(QStringLiteral("p%1").arg(i), row.values.at(i));
+                insert->exec();
+            }
+            current = nullptr;
+        }
+        transaction.commit();
+    } catch (const DbError &e) {
+        transaction.rollback();
+        if (!current)
+            throw;
+        throw DbError(QStringLiteral("Tabela %1, linha %2 do arquivo TabTxtD.txt: %3")
+                          .arg(table)
+                          .arg(current->line)
+                          .arg(e.message()),
+                      e.sqlCode(), e.gdsCodes());
+    }
+}
+
+LookupImport::LookupImport(Database *database, const QString &programFolder)
+    : m_database(database)
+    , m_folder(programFolder)
+{
+}
+
+QString LookupImport::path(const QString &name) const
+{
+    return kx::updater::programFile(m_folder, name);
+}
+
+void LookupImport::run(Scope scope)
+{
+    m_reloaded.clear();
+    const QList<TableStamp> shipped = readStamps(path(ShippedStamps));
+    QList<TableStamp> applied;
+    if (scope == Scope::ChangedStamps && QFile::exists(path(AppliedStamps)))
+        applied = readStamps(path(AppliedStamps));
+
+    const int maximum = int(shipped.size()) + 10;
+    if (m_progress)
+        m_progress(0, maximum);
+    std::optional<LookupDataFile> data;
+    for (int i = 0; i < shipped.size(); ++i) {
+        if (m_progress)
+            m_progress(i + 1, maximum);
+        const TableStamp &table = shipped.at(i);
+        if (scope == Scope::ChangedStamps && table.stamp == stampOf(applied, table.table))
+            continue;
+        if (!data)
+            data = LookupDataFile::read(path(DataFile));
+        const QList<LookupSection> sections = data->sectionsOf(table.table);
+        if (sections.isEmpty())
+            continue;
+        if (m_status)
+            m_status(table.table + QStringLiteral(" (Copiando Arquivos, Aguarde...)"));
+        for (const LookupSection &section : sections) {
+            if (formatOf(table.table) != SectionFormat::Generic)
+                continue;
+            QFile layout(path(LayoutWorkFile));
+            if (layout.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                layout.write(win1252::encode(columnSpecsText(section.specs)));
+        }
+        replaceTable(m_database, table.table, sections);
+        m_reloaded << table.table;
+    }
+    if (m_progress)
+        m_progress(maximum, maximum);
+}
+
+} // namespace kx::lookup

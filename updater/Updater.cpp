@@ -1,0 +1,186 @@
+#include "updater/Updater.h"
+
+#include "data/ScriptInstaller.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/sys/Clock.h"
+#include "updater/LookupImport.h"
+#include "updater/ProgramFolder.h"
+#include "updater/SchemaUpdate.h"
+#include "updater/UpdaterError.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace kx::updater {
+
+QString noticeText(const QDate &today)
+{
+    QString text = QStringLiteral(" >> TODO INÍCIO DE CADA MÊS EXISTE UMA NOVA VERSÃO DE ATUALIZAÇÃO <<");
+    if (today.month() == 1) {
+        text += QStringLiteral("\nDesejamos a todos nossos clientes um feliz ano ")
+                + QString::number(today.addDays(90).year()) + QLatin1Char('.');
+        text += QStringLiteral("\nE a paz de Deus, que excede todo o entendimento, guardará o vosso coração e a "
+                               "vossa mente em Cristo Jesus.(Filipenses 4:7)");
+    }
+    return text;
+}
+
+Updater::Updater(const QString &programFolder)
+    : m_folder(QDir(programFolder.trimmed()).absolutePath() + QLatin1Char('/'))
+    , m_settings(readDatabaseSettings(m_folder))
+{
+}
+
+Updater::~Updater()
+{
+    if (m_database && m_database->isOpen())
+        m_database->close();
+}
+
+QString Updater::file(const QString &name) const
+{
+    return programFile(m_folder, name);
+}
+
+void Updater::start()
+{
+    const QString locationPath = file(LocationFile);
+    if (QFile::exists(locationPath)) {
+        m_location = readLocation(locationPath, m_settings);
+    } else {
+        // A new installation keeps its database beside the program and opens
+        // it in-process; "F" keeps the main program from replacing the path
+        // with this host's address, which only a database server could serve.
+        m_location = Location{QLatin1Char('F'), m_folder + DatabaseFile, false};
+        writeLocation(locationPath, m_location.mode, m_location.name);
+        m_createdLocationFile = true;
+    }
+
+    m_mode = (m_location.hosted || QFile::exists(file(DatabaseFile))) ? Mode::Update : Mode::Install;
+    if (m_mode == Mode::Install) {
+        if (!copyOver(file(TemplateFile), m_folder + DatabaseFile))
+            throw UpdaterError(QStringLiteral("Não foi possível copiar o banco de dados modelo %1 para %2")
+                                   .arg(QDir::toNativeSeparators(file(TemplateFile)),
+                                        QDir::toNativeSeparators(m_folder + DatabaseFile)));
+    } else {
+        connect();
+    }
+}
+
+void Updater::connect()
+{
+    if (m_database && m_database->isOpen())
+        m_database->close();
+    m_transaction.reset();
+    m_database = std::make_unique<Database>();
+    m_database->setDatabaseName(m_location.name);
+    m_database->setUserName(m_settings.user);
+    m_database->setPassword(m_settings.password);
+    m_database->open();
+    m_transaction = std::make_unique<Transaction>(m_database.get());
+    m_database->setDefaultTransaction(m_transaction.get());
+    m_transaction->start();
+}
+
+void Updater::run()
+{
+    connect();
+    const auto progress = [this](int position, int maximum) {
+        if (m_progress)
+            m_progress(position, maximum);
+        if (m_pump)
+            m_pump();
+    };
+
+    if (m_mode == Mode::Install) {
+        ScriptInstaller installer(m_database.get(), m_transaction.get(), m_folder);
+        installer.install(file(ShippedScript));
+    } else {
+        const QStringList shipped = ScriptInstaller::readScript(file(ShippedScript));
+        std::optional<QStringList> applied;
+        // Without the applied script the database's own structure tells what
+        // is missing; taking the shipped script in its place would hide every change.
+        if (QFile::exists(file(AppliedScript)))
+            applied = ScriptInstaller::readScript(file(AppliedScript));
+        SchemaUpdate update(m_database.get(), m_transaction.get(), m_folder);
+        update.setProgress(progress);
+        update.run(shipped, applied);
+    }
+
+    lookupImport();
+    if (m_mode == Mode::Update)
+        stampUpdate();
+    ensureParameters();
+    m_transaction->commit();
+    m_database->close();
+}
+
+void Updater::lookupImport()
+{
+    lookup::LookupImport import(m_database.get(), m_folder);
+    import.setProgress([this](int position, int maximum) {
+        if (m_progress)
+            m_progress(position, maximum);
+        if (m_pump)
+            m_pump();
+    });
+    import.setStatus(m_status);
+    import.run(lookup::LookupImport::Scope::ChangedStamps);
+
+    if (!copyOver(file(ShippedScript), file(AppliedScript)))
+        throw UpdaterError(QStringLiteral("Não foi possível copiar %1 para %2").arg(ShippedScript, AppliedScript));
+    if (!copyOver(file(lookup::LookupImport::ShippedStamps), file(lookup::LookupImport::AppliedStamps)))
+        throw UpdaterError(QStringLiteral("Não foi possível copiar %1 para %2")
+                               .arg(lookup::LookupImport::ShippedStamps, lookup::LookupImport::AppliedStamps));
+}
+
+void Updater::stampUpdate()
+{
+    Query q(m_database.get(), m_transaction.get());
+    q.setSql(QStringLiteral("UPDATE O_Variavel SET dataat=:vdataat"));
+    q.setParam(QStringLiteral("vdataat"), kx::clock::now());
+    q.exec();
+    m_transaction->commitRetaining();
+}
+
+void Updater::ensureParameters()
+{
+    {
+        Query q(m_database.get(), m_transaction.get());
+        q.setSql(QStringLiteral("SELECT COD_USU FROM O_Variavel"));
+        q.open();
+        if (!q.eof())
+            return;
+    }
+    Query insert(m_database.get(), m_transaction.get());
+    insert.setSql(QStringLiteral("INSERT INTO O_VARIAVEL (COD_USU, RAZAO_SOCIAL, DATAAT) VALUES (1, :razao, :dataat)"));
+    insert.setParam(QStringLiteral("razao"), NewOfficeName);
+    insert.setParam(QStringLiteral("dataat"), kx::clock::now());
+    insert.exec();
+    m_transaction->commitRetaining();
+}
+
+void Updater::cancel()
+{
+    if (m_database && m_database->isOpen())
+        m_database->close();
+    if (m_mode != Mode::Install)
+        return;
+    QFile::remove(m_folder + DatabaseFile);
+    if (m_createdLocationFile)
+        QFile::remove(file(LocationFile));
+}
+
+bool Updater::recordShippedScript()
+{
+    const QString applied = file(AppliedScript);
+    if (!QFile::exists(applied))
+        return false;
+    if (!copyOver(file(ShippedScript), applied))
+        throw UpdaterError(QStringLiteral("Não foi possível copiar %1 para %2").arg(ShippedScript, AppliedScript));
+    return true;
+}
+
+} // namespace kx::updater
