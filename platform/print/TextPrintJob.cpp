@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -359,19 +360,40 @@ void TextPrintJob::paintPage(int index, QPainter &painter) const
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(int(std::min(lineHeight * 0.85, cellWidth / 0.61)));
+    font.setHintingPreference(QFont::PreferNoHinting);
     QFont boldFont = font;
     boldFont.setBold(true);
-    // One glyph per cell: the columns line up whatever the font's advance.
+    // Runs are squeezed or stretched so that every glyph fills exactly one
+    // cell, which keeps the columns in line and the text whole for readers.
+    const QString probe(100, QLatin1Char('M'));
+    const double stretch = cellWidth / (QFontMetricsF(font).horizontalAdvance(probe) / probe.size());
+    const double boldStretch = cellWidth / (QFontMetricsF(boldFont).horizontalAdvance(probe) / probe.size());
+    const QChar blank = QLatin1Char(' ');
     for (int l = 0; l < page.lines.size(); ++l) {
         const auto &cells = page.lines.at(l);
         const double baseline = margin + l * lineHeight + lineHeight * 0.8;
-        for (int c = 0; c < cells.size(); ++c) {
-            const TextCell &cell = cells.at(c);
-            if (cell.ch == QLatin1Char(' '))
+        int c = 0;
+        while (c < cells.size()) {
+            if (cells.at(c).ch == blank) {
+                ++c;
                 continue;
-            painter.setFont(cell.bold ? boldFont : font);
-            painter.setPen(cell.ink == Ink::Red ? Qt::red : Qt::black);
-            painter.drawText(QPointF(margin + c * cellWidth, baseline), QString(cell.ch));
+            }
+            const int start = c;
+            const TextCell &first = cells.at(c);
+            QString run;
+            // A run ends at a change of style or at two blanks in a row.
+            while (c < cells.size() && cells.at(c).bold == first.bold && cells.at(c).ink == first.ink
+                   && !(cells.at(c).ch == blank && (c + 1 >= cells.size() || cells.at(c + 1).ch == blank))) {
+                run += cells.at(c).ch;
+                ++c;
+            }
+            painter.save();
+            painter.setFont(first.bold ? boldFont : font);
+            painter.setPen(first.ink == Ink::Red ? Qt::red : Qt::black);
+            painter.translate(margin + start * cellWidth, baseline);
+            painter.scale(first.bold ? boldStretch : stretch, 1);
+            painter.drawText(QPointF(0, 0), run);
+            painter.restore();
         }
     }
     painter.setPen(QPen(Qt::black, 6));
