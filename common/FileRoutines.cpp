@@ -51,9 +51,11 @@ QString searchIn(const QString &folder, const QRegularExpression &pattern, bool 
     return QString();
 }
 
+// A read-only folder (no owner write bit) is left alone with what it holds,
+// whoever runs the program.
 bool isPlainFolder(const QFileInfo &entry)
 {
-    return entry.isDir() && !entry.isSymLink() && entry.isWritable();
+    return entry.isDir() && !entry.isSymLink() && (entry.permissions() & QFileDevice::WriteOwner);
 }
 
 } // namespace
