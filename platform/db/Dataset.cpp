@@ -436,7 +436,7 @@ struct Dataset::Private : kxdb::Client
             recs.push_back({encodeMessage(select.row()), nextId++});
             ++got;
         }
-        if (got > 0)
+        if (got > 0 && state != State::Inactive)
             emit q->rowsFetched(first, got);
         return got;
     }
@@ -952,6 +952,7 @@ struct Dataset::Private : kxdb::Client
         }
         pos = std::clamp(pos, 0, int(recs.size()));
         insertedFrom = cur;
+        emit q->rowAboutToBeInserted(pos);
         recs.insert(recs.begin() + pos, Rec{nullptr, nextId++});
         cur = pos;
         editCols.assign(columns.size(), QVariant());
@@ -983,6 +984,7 @@ struct Dataset::Private : kxdb::Client
     void cancelInsert()
     {
         const int row = cur;
+        emit q->rowAboutToBeRemoved(row);
         recs.erase(recs.begin() + row);
         editCols.clear();
         setState(State::Browse);
@@ -1504,6 +1506,7 @@ void Dataset::remove()
     d->prepareWriters();
     d->writeDelete();
     const int row = d->cur;
+    emit rowAboutToBeRemoved(row);
     d->recs.erase(d->recs.begin() + row);
     emit rowRemoved(row);
     if (row >= int(d->recs.size()))

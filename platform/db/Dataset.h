@@ -149,7 +149,11 @@ signals:
     void closed();
     // Rows [first, first + count) were read from the cursor.
     void rowsFetched(int first, int count);
+    // Sent around inserting or removing a row (the provisional row of an
+    // append or insert, a cancelled insert, a deletion).
+    void rowAboutToBeInserted(int row);
     void rowInserted(int row);
+    void rowAboutToBeRemoved(int row);
     void rowRemoved(int row);
     void rowChanged(int row);
     void currentChanged(int row);

@@ -1,5 +1,7 @@
 #include "platform/db/DatasetModel.h"
 
+#include <QScopedValueRollback>
+
 DatasetModel::DatasetModel(Dataset *dataset, QObject *parent)
     : QAbstractTableModel(parent)
 {
@@ -15,7 +17,9 @@ void DatasetModel::setDataset(Dataset *dataset)
         connect(dataset, &Dataset::opened, this, &DatasetModel::rebuild);
         connect(dataset, &Dataset::closed, this, &DatasetModel::rebuild);
         connect(dataset, &Dataset::rowsFetched, this, &DatasetModel::onFetched);
+        connect(dataset, &Dataset::rowAboutToBeInserted, this, &DatasetModel::onAboutToInsert);
         connect(dataset, &Dataset::rowInserted, this, &DatasetModel::onInserted);
+        connect(dataset, &Dataset::rowAboutToBeRemoved, this, &DatasetModel::onAboutToRemove);
         connect(dataset, &Dataset::rowRemoved, this, &DatasetModel::onRemoved);
         connect(dataset, &Dataset::rowChanged, this, &DatasetModel::onChanged);
         connect(dataset, &Dataset::currentChanged, this, &DatasetModel::currentRowChanged);
@@ -26,6 +30,9 @@ void DatasetModel::setDataset(Dataset *dataset)
 
 void DatasetModel::rebuild()
 {
+    // A view may ask for more rows while a change is being announced;
+    // it gets them after.
+    const QScopedValueRollback<bool> guard(m_changing, true);
     beginResetModel();
     m_fields.clear();
     m_rows = 0;
@@ -98,7 +105,7 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
 
 bool DatasetModel::canFetchMore(const QModelIndex &parent) const
 {
-    return !parent.isValid() && m_dataset && m_dataset->isOpen() && !m_dataset->allFetched();
+    return !parent.isValid() && !m_changing && m_dataset && m_dataset->isOpen() && !m_dataset->allFetched();
 }
 
 void DatasetModel::fetchMore(const QModelIndex &parent)
@@ -124,23 +131,36 @@ void DatasetModel::onFetched(int first, int count)
         rebuild();
         return;
     }
+    const QScopedValueRollback<bool> guard(m_changing, true);
     beginInsertRows(QModelIndex(), first, first + count - 1);
     m_rows += count;
     endInsertRows();
 }
 
-void DatasetModel::onInserted(int row)
+void DatasetModel::onAboutToInsert(int row)
 {
+    m_changing = true;
     beginInsertRows(QModelIndex(), row, row);
-    ++m_rows;
-    endInsertRows();
 }
 
-void DatasetModel::onRemoved(int row)
+void DatasetModel::onInserted(int)
 {
+    ++m_rows;
+    endInsertRows();
+    m_changing = false;
+}
+
+void DatasetModel::onAboutToRemove(int row)
+{
+    m_changing = true;
     beginRemoveRows(QModelIndex(), row, row);
+}
+
+void DatasetModel::onRemoved(int)
+{
     --m_rows;
     endRemoveRows();
+    m_changing = false;
 }
 
 void DatasetModel::onChanged(int row)

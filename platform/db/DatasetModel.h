@@ -39,11 +39,14 @@ signals:
 private:
     void rebuild();
     void onFetched(int first, int count);
+    void onAboutToInsert(int row);
     void onInserted(int row);
+    void onAboutToRemove(int row);
     void onRemoved(int row);
     void onChanged(int row);
 
     QPointer<Dataset> m_dataset;
     std::vector<int> m_fields;
     int m_rows = 0;
+    bool m_changing = false;
 };

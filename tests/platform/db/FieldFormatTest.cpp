@@ -1,0 +1,42 @@
+#include "platform/db/Field.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FieldFormatTest, DisplayFormatsOfNumbersAndDates)
+{
+    struct Case
+    {
+        QVariant value;
+        FieldType type;
+        QString format;
+        QString expected;
+    };
+    const Case cases[] = {
+        {1234567.891, FieldType::Double, "###,###,###0.00", "1.234.567,89"},
+        {0.0, FieldType::Double, "###,###,###0.00", "0,00"},
+        {-1500.5, FieldType::Numeric, "###,###,###0.00", "-1.500,50"},
+        {-0.001, FieldType::Numeric, "#,##0.00", "0,00"},
+        {999.999, FieldType::Numeric, "#,##0.00", "1.000,00"},
+        {12.5, FieldType::Double, "0.###", "12,5"},
+        {7.0, FieldType::Double, "000", "007"},
+        {1234.5, FieldType::Numeric, "R$ #,##0.00", "R$ 1.234,50"},
+        {-3.0, FieldType::Numeric, "#,##0.00;(#,##0.00)", "(3,00)"},
+        {1234.5, FieldType::Double, "", "1234,5"},
+        {0.1 + 0.2, FieldType::Double, "", "0,3"},
+        {42, FieldType::Integer, "", "42"},
+        {QDate(2024, 3, 5), FieldType::Date, "dd/mm/yyyy", "05/03/2024"},
+        {QDate(2024, 3, 5), FieldType::Date, "", "05/03/2024"},
+        {QDateTime(QDate(2024, 3, 5), QTime(14, 30, 0)), FieldType::DateTime, "", "05/03/2024 14:30:00"},
+        {QDateTime(QDate(2024, 3, 5), QTime(14, 30, 0)), FieldType::DateTime, "dd/mm/yyyy hh:mm", "05/03/2024 14:30"},
+        {QDateTime(QDate(2024, 3, 5), QTime(9, 7)), FieldType::DateTime, "hh:nn", "09:07"},
+        {QString("ABC"), FieldType::String, "", "ABC"},
+        {QVariant(), FieldType::Double, "#,##0.00", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Field::formatValue(c.value, c.type, c.format), c.expected)
+            << c.format.toStdString() << " / " << c.value.toString().toStdString();
+}
+
+} // namespace
