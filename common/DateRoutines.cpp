@@ -54,8 +54,10 @@ QString UltimoDia(const QString &date)
     int year = 0;
     if (!readNumber(date, 6, 4, year)) {
         int shortYear = 0;
+        // No readable year: a February of a common year, so that callers
+        // building a date still get a day every year has.
         if (date.size() != 8 || !readNumber(date, 6, 2, shortYear))
-            return QString();
+            return QStringLiteral("28");
         year = 2000 + shortYear;
     }
     return isLeap(year) ? QStringLiteral("29") : QStringLiteral("28");

@@ -14,7 +14,7 @@ QString DiaSemana(const QDate &date);
 // Last day of the month of a dd/mm/yyyy text: "28" to "31". A month text
 // that is not 01-12 gives "30". February takes the leap rule of the full
 // year (1900 is not leap, 2000 is); a two-digit year (dd/mm/yy) counts
-// from 2000. February with no readable year gives an empty text.
+// from 2000. February with no readable year gives "28".
 QString UltimoDia(const QString &date);
 
 // The digits of the text as ddmmyyyy, rewritten mm/dd/yyyy.
