@@ -110,19 +110,22 @@ void TDM::setUpDatasets()
     KORDEX_DM_DATASETS(KORDEX_DM_DECLARE)
 #undef KORDEX_DM_DECLARE
 
-    // Columns read but never written (filled by other routines).
-    auto readOnlyAfterOpen = [](Dataset *ds, const char *columns) {
+    // Columns read but never written: other routines fill them, and writing
+    // back what the dataset read could undo their work. Marked on every open,
+    // as a dataset without declared fields builds its fields then; a signal,
+    // so that a module's own after-open handler does not replace it.
+    auto readOnlyColumns = [this](Dataset *ds, const char *columns) {
         const QStringList list = names(columns);
         if (list.isEmpty())
             return;
-        ds->afterOpen = [list](Dataset &d) {
+        connect(ds, &Dataset::opened, this, [ds, list] {
             for (const QString &column : list)
-                if (Field *f = d.findField(column))
+                if (Field *f = ds->findField(column))
                     f->setReadOnly(true);
-        };
+        });
     };
 #define KORDEX_DM_READONLY(dataset, source, table, keys, generatorColumn, generator, readOnly) \
-    readOnlyAfterOpen(dataset, readOnly);
+    readOnlyColumns(dataset, readOnly);
     KORDEX_DM_DATASETS(KORDEX_DM_READONLY)
 #undef KORDEX_DM_READONLY
 

@@ -129,3 +129,61 @@ TEST_F(DmTest, TheDataModuleIsTheProgramsOneInstance)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DmTest, ColumnsFilledElsewhereAreNeverWritten)
+{
+    openContext();
+    exec(QStringLiteral("insert into X_CPR (ID_CPR, COD_EMP, VALOR, RAZAO_SOCIAL) values (1, :p0, 10, 'CLIENTE')"),
+         {Company});
+    dm->XS_CPR->afterOpen = [](Dataset &) {}; // a module's own handler changes nothing
+    const struct
+    {
+        Dataset *ds;
+        QStringList readOnly;
+        const char *writable;
+    } cases[] = {
+        {dm->XS_CPR, {"CPF_CNPJ", "RAZAO_SOCIAL", "CEP"}, "VALOR"},
+        {dm->CS_LANCA, {"TITULO"}, "N_DOC"},
+        {dm->CS_LANCAR, {"TITULO", "N_DOC"}, "HISTORICO"},
+        {dm->TS_AL_SN, {"PD"}, "RS"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ds->name().toStdString());
+        c.ds->open();
+        for (const QString &column : c.readOnly)
+            EXPECT_TRUE(c.ds->field(column)->isReadOnly()) << column.toStdString();
+        EXPECT_FALSE(c.ds->field(QString::fromLatin1(c.writable))->isReadOnly());
+    }
+
+    // Another routine changes the name meanwhile; an edit through the
+    // dataset keeps that change.
+    exec(QStringLiteral("update X_CPR set RAZAO_SOCIAL = 'NOVO NOME' where ID_CPR = 1"));
+    dm->XS_CPR->edit();
+    dm->XS_CPR->setValue(QStringLiteral("VALOR"), 20.0);
+    EXPECT_THROW(dm->XS_CPR->setValue(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("X")), DbError);
+    dm->XS_CPR->post();
+    dm->Tran_Main->commitRetaining();
+    EXPECT_EQ(scalar(QStringLiteral("select RAZAO_SOCIAL from X_CPR where ID_CPR = 1")).toString(),
+              QStringLiteral("NOVO NOME"));
+    EXPECT_EQ(scalar(QStringLiteral("select VALOR from X_CPR where ID_CPR = 1")).toDouble(), 20.0);
+}
+
+TEST_F(DmTest, ReconnectingLeavesEveryDatasetClosed)
+{
+    openContext();
+    dm->PS_Folha->open();
+    TestDatabase other(TestDatabase::Template::Installed, false);
+    dm->DB_Main->close();
+    dm->DB_Main->setDatabaseName(other.path());
+    dm->DB_Main->open();
+    for (Dataset *ds : dm->datasets())
+        EXPECT_FALSE(ds->isOpen()) << ds->name().toStdString();
+    // The datasets work on the new database once a module opens them.
+    dm->XS_CPR->open();
+    EXPECT_TRUE(dm->XS_CPR->isEmpty());
+    EXPECT_NE(dm->XS_CPR->findField(QStringLiteral("multa")), nullptr);
+}
+
+} // namespace
