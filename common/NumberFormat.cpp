@@ -277,7 +277,6 @@ QString applyPicture(const Picture &p, const Decimal &value)
     QString out;
     int slot = 0;
     int fractionSlot = 0;
-    bool wholeDone = p.integerSlots > 0 ? false : true;
     for (const auto &token : p.tokens) {
         switch (token.kind) {
         case Picture::Token::Literal:
@@ -286,7 +285,6 @@ QString applyPicture(const Picture &p, const Decimal &value)
         case Picture::Token::Point:
             if (p.integerSlots == 0)
                 emitWhole(0, total, out);
-            wholeDone = true;
             if (!fraction.isEmpty())
                 out += kDecimal;
             break;
@@ -306,8 +304,6 @@ QString applyPicture(const Picture &p, const Decimal &value)
             break;
         }
     }
-    if (!wholeDone && p.integerSlots == 0)
-        emitWhole(0, total, out);
     return out;
 }
 

@@ -10,7 +10,8 @@
 // Delphi-style picture: "0" digit, "#" optional digit, "." decimal point,
 // "," thousands, quoted or other text literal, up to three sections
 // "positive;negative;zero" (an empty one falls back to the positive one).
-// Halves are rounded away from zero.
+// Halves are rounded away from zero. Scientific pictures ("E+") are not
+// used by the system and read as literal text.
 QString FormatFloat(const QString &mask, double value);
 
 enum class FloatFormat { General, Exponent, Fixed, Number };
