@@ -119,6 +119,18 @@ TEST_F(DmTest, LookupFieldsShowTheLookedUpRow)
     EXPECT_TRUE(dm->PS_Prov->value(QStringLiteral("descricao")).isNull());
     dm->PS_Ptrd->open();
     EXPECT_EQ(dm->PS_Prov->value(QStringLiteral("descricao")).toString().trimmed(), QStringLiteral("SALARIO"));
+
+    // A lookup through another dataset's lookup: the bank name of the
+    // receivable's account.
+    exec(QStringLiteral("insert into O_BANCO (COD_BANCO, NOMEBANCO) values ('001', 'BANCO DO BRASIL')"));
+    exec(QStringLiteral("insert into X_CON (COD_BANCO, COD_EMP, NUM_CONTA, NUM_AGENCIA) values ('001', :p0, '12345', '0001')"),
+         {Company});
+    exec(QStringLiteral("insert into X_CPR (ID_CPR, COD_EMP, VALOR, NUM_CONTA) values (1, :p0, 10, '12345')"), {Company});
+    dm->XS_CPR->open();
+    EXPECT_TRUE(dm->XS_CPR->value(QStringLiteral("banco")).isNull());
+    dm->OS_Banco->open();
+    dm->XS_CON->open();
+    EXPECT_EQ(dm->XS_CPR->value(QStringLiteral("banco")).toString().trimmed(), QStringLiteral("BANCO DO BRASIL"));
 }
 
 TEST_F(DmTest, TheDataModuleIsTheProgramsOneInstance)
