@@ -1,0 +1,371 @@
+#include "platform/db/Database.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/Form.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+using namespace kx::ui;
+
+namespace {
+
+std::string s(const QString &q) { return q.toStdString(); }
+
+// A small register of our own over the test database.
+class DataControls : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        run("create table t_cad (cod integer not null primary key, nome varchar(20), cep char(9), "
+            "dataf date, capital numeric(15,2), ativa char(1), trib char(1), obs blob sub_type 1)");
+        db.transaction()->commitRetaining();
+        run("insert into t_cad (cod, nome, cep, ativa, trib) values (1, 'Alfa', null, 'S', 'P')");
+        run("insert into t_cad (cod, nome, cep, ativa, trib) values (2, 'Beta', '01001-000', 'N', 'Y')");
+        run("insert into t_cad (cod, nome, cep, ativa, trib) values (3, 'Gama', null, null, null)");
+        db.transaction()->commitRetaining();
+
+        ds = std::make_unique<Dataset>(db.database(), db.transaction(), QStringLiteral("TS_Cad"));
+        ds->setSelectSql(QStringLiteral("select * from t_cad order by cod"));
+        ds->setTableName(QStringLiteral("T_CAD"));
+        ds->setKeyFields({QStringLiteral("COD")});
+        ds->open();
+
+        layout = new QVBoxLayout(&form);
+        other = add(new QLineEdit);
+    }
+
+    void run(const char *sql)
+    {
+        Query q(db.database(), db.transaction());
+        q.setSql(QString::fromUtf8(sql));
+        q.exec();
+    }
+
+    QVariant stored(const char *column, int cod)
+    {
+        Query q(db.database(), db.transaction());
+        q.setSql(QStringLiteral("select %1 from t_cad where cod = :cod").arg(QString::fromLatin1(column)));
+        q.setParam(QStringLiteral("cod"), cod);
+        q.open();
+        return q.eof() ? QVariant() : q.value(0);
+    }
+
+    template<class W> W *add(W *w)
+    {
+        layout->addWidget(w);
+        return w;
+    }
+
+    void showForm()
+    {
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    // Types into a control as the user would, replacing what it shows.
+    static void retype(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        edit->home(false);
+        typeText(edit, text);
+    }
+
+    // Key events carrying the characters, accented ones included.
+    static void typeText(QWidget *w, const QString &text)
+    {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &press);
+            QApplication::sendEvent(w, &release);
+        }
+    }
+
+    TestDatabase db{TestDatabase::Template::Empty};
+    std::unique_ptr<Dataset> ds;
+    Form form;
+    QVBoxLayout *layout = nullptr;
+    QLineEdit *other = nullptr;
+};
+
+} // namespace
+
+TEST_F(DataControls, EditWritesItsFieldOnExitAndFollowsTheCurrentRow)
+{
+    auto *edtNome = add(new DataEdit);
+    edtNome->bind(ds.get(), QStringLiteral("NOME"));
+    showForm();
+    EXPECT_EQ(s(edtNome->text()), "Alfa");
+
+    retype(edtNome, QStringLiteral("Alfa Comércio"));
+    EXPECT_EQ(ds->state(), Dataset::State::Edit);
+    other->setFocus();
+    EXPECT_EQ(s(ds->value(QStringLiteral("NOME")).toString()), "Alfa Comércio");
+    ds->post();
+    db.transaction()->commitRetaining();
+    EXPECT_EQ(s(stored("nome", 1).toString()), "Alfa Comércio");
+
+    ds->next();
+    EXPECT_EQ(s(edtNome->text()), "Beta");
+    ds->last();
+    EXPECT_EQ(s(edtNome->text()), "Gama");
+    ds->first();
+    EXPECT_EQ(s(edtNome->text()), "Alfa Comércio");
+
+    // A save that leaves the focus where it is still finds the typed text.
+    retype(edtNome, QStringLiteral("Alfa Ltda"));
+    ASSERT_TRUE(edtNome->hasFocus());
+    ds->post();
+    EXPECT_EQ(s(stored("nome", 1).toString()), "Alfa Ltda");
+
+    // Cancel brings the field's value back into the box.
+    retype(edtNome, QStringLiteral("Descartado"));
+    ds->cancel();
+    EXPECT_EQ(s(edtNome->text()), "Alfa Ltda");
+
+    // The field's size bounds the typing.
+    EXPECT_EQ(edtNome->maxLength(), 20);
+}
+
+TEST_F(DataControls, MaskOnTheFieldShapesTheEditAndLiteralsAloneStoreNull)
+{
+    ds->field(QStringLiteral("CEP"))->setEditMask(QStringLiteral("00000-000"));
+    auto *edtCep = add(new DataEdit);
+    edtCep->bind(ds.get(), QStringLiteral("CEP"));
+    // A second form's edit over the same field takes the same mask.
+    DataEdit elsewhere;
+    elsewhere.bind(ds.get(), QStringLiteral("CEP"));
+    showForm();
+    EXPECT_EQ(s(edtCep->editText()), "_____-___");
+    EXPECT_EQ(s(elsewhere.editText()), "_____-___");
+
+    retype(edtCep, QStringLiteral("70040010"));
+    EXPECT_EQ(s(edtCep->editText()), "70040-010");
+    other->setFocus();
+    ds->post();
+    EXPECT_EQ(s(stored("cep", 1).toString()), "70040-010");
+    EXPECT_EQ(s(elsewhere.editText()), "70040-010");
+
+    ds->next();
+    EXPECT_EQ(s(edtCep->editText()), "01001-000");
+    retype(edtCep, QString()); // only the "-" is left
+    other->setFocus();
+    ds->post();
+    EXPECT_TRUE(stored("cep", 2).isNull());
+    EXPECT_TRUE(ds->field(QStringLiteral("CEP"))->isNull());
+
+    // Removing the mask from the field shows the bare value.
+    ds->first();
+    ds->field(QStringLiteral("CEP"))->setEditMask(QString());
+    edtCep->link().refresh();
+    EXPECT_EQ(s(edtCep->text()), "70040-010");
+}
+
+TEST_F(DataControls, DatesAndNumbersAreCheckedWhenLeft)
+{
+    ds->field(QStringLiteral("DATAF"))->setEditMask(QStringLiteral("!99/99/0000;1;_"));
+    auto *edtData = add(new DataEdit);
+    auto *edtCapital = add(new DataEdit);
+    edtData->bind(ds.get(), QStringLiteral("DATAF"));
+    edtCapital->bind(ds.get(), QStringLiteral("CAPITAL"));
+    showForm();
+    kx::test::ScriptedDialogs script;
+
+    struct Case { const char *typed; bool valid; QDate date; };
+    const Case cases[] = {
+        {"31122024", true, QDate(2024, 12, 31)},
+        {"29022024", true, QDate(2024, 2, 29)},
+        {"", true, QDate()},
+        {"31022024", false, QDate()},
+        {"3112", false, QDate()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        ds->cancel();
+        ds->edit();
+        ds->field(QStringLiteral("DATAF"))->setValue(QDate(2000, 1, 1));
+        edtData->link().refresh();
+        if (!c.valid)
+            script.answer(Button::Ok);
+        retype(edtData, QString::fromLatin1(c.typed));
+        other->setFocus();
+        if (c.valid) {
+            EXPECT_EQ(ds->field(QStringLiteral("DATAF"))->asDate(), c.date);
+            EXPECT_EQ(ds->field(QStringLiteral("DATAF"))->isNull(), !c.date.isValid());
+            EXPECT_TRUE(other->hasFocus());
+        } else {
+            // Refused: the user is told, the field keeps its value and the
+            // focus goes back to the box.
+            EXPECT_EQ(ds->field(QStringLiteral("DATAF"))->asDate(), QDate(2000, 1, 1));
+            EXPECT_TRUE(edtData->hasFocus());
+            ASSERT_FALSE(script.shown().isEmpty());
+            EXPECT_EQ(script.shown().last().messageKind, MessageKind::Error);
+        }
+    }
+    ds->cancel();
+
+    retype(edtCapital, QStringLiteral("1.234,56"));
+    other->setFocus();
+    EXPECT_DOUBLE_EQ(ds->field(QStringLiteral("CAPITAL"))->asDouble(), 1234.56);
+    ds->post();
+    EXPECT_EQ(s(edtCapital->text()), "1234,56");
+}
+
+TEST_F(DataControls, CheckComboAndMemoWriteTheirValues)
+{
+    auto *chkAtiva = add(new DataCheckBox);
+    auto *cbTrib = add(new DataComboBox);
+    auto *mObs = add(new DataMemo);
+    chkAtiva->bind(ds.get(), QStringLiteral("ATIVA"));
+    cbTrib->setItems({{QStringLiteral("Simples Nacional"), QStringLiteral("Y")},
+                      {QStringLiteral("Lucro Presumido"), QStringLiteral("P")},
+                      {QStringLiteral("Lucro Real"), QStringLiteral("R")}});
+    cbTrib->bind(ds.get(), QStringLiteral("TRIB"));
+    mObs->bind(ds.get(), QStringLiteral("OBS"));
+    showForm();
+
+    struct Row { bool checked; const char *caption; };
+    const Row rows[] = {{true, "Lucro Presumido"}, {false, "Simples Nacional"}, {false, ""}};
+    for (const Row &r : rows) {
+        EXPECT_EQ(chkAtiva->isChecked(), r.checked) << ds->recNo();
+        EXPECT_EQ(s(cbTrib->currentText()), std::string(r.caption)) << ds->recNo();
+        ds->next();
+    }
+
+    ds->first();
+    chkAtiva->click();
+    EXPECT_EQ(s(ds->value(QStringLiteral("ATIVA")).toString()), "N");
+    cbTrib->setFocus();
+    QTest::keyClick(cbTrib, Qt::Key_Down); // to "Lucro Real"
+    EXPECT_EQ(s(ds->value(QStringLiteral("TRIB")).toString()), "R");
+    mObs->setFocus();
+    QTest::keyClicks(mObs, QStringLiteral("linha 1"));
+    QTest::keyClick(mObs, Qt::Key_Return);
+    QTest::keyClicks(mObs, QStringLiteral("linha 2"));
+    ds->post();
+    EXPECT_EQ(s(stored("ativa", 1).toString()), "N");
+    EXPECT_EQ(s(stored("trib", 1).toString()), "R");
+    EXPECT_EQ(s(stored("obs", 1).toString()), "linha 1\r\nlinha 2");
+    EXPECT_EQ(s(mObs->toPlainText()), "linha 1\nlinha 2");
+
+    chkAtiva->setValues(QStringLiteral("Y"), QStringLiteral("N"));
+    EXPECT_FALSE(chkAtiva->isChecked());
+    chkAtiva->click();
+    EXPECT_EQ(s(ds->value(QStringLiteral("ATIVA")).toString()), "Y");
+    ds->cancel();
+}
+
+TEST_F(DataControls, NothingIsWrittenWhenTheRowCannotChange)
+{
+    auto *edtNome = add(new DataEdit);
+    edtNome->bind(ds.get(), QStringLiteral("NOME"));
+    showForm();
+    ds->field(QStringLiteral("NOME"))->setReadOnly(true);
+    retype(edtNome, QStringLiteral("X"));
+    EXPECT_EQ(ds->state(), Dataset::State::Browse);
+    EXPECT_EQ(s(edtNome->text()), "Alfa");
+    ds->field(QStringLiteral("NOME"))->setReadOnly(false);
+
+    // A stop from the before-edit handler leaves the box as the field is.
+    ds->beforeEdit = [](Dataset &) { throw ::Abort(); };
+    retype(edtNome, QStringLiteral("Y"));
+    EXPECT_EQ(s(edtNome->text()), "Alfa");
+    ds->beforeEdit = nullptr;
+
+    ds->close();
+    EXPECT_EQ(s(edtNome->text()), "");
+    retype(edtNome, QStringLiteral("Z"));
+    other->setFocus();
+    EXPECT_EQ(s(edtNome->text()), "");
+    ds->open();
+    EXPECT_EQ(s(edtNome->text()), "Alfa");
+    EXPECT_EQ(s(stored("nome", 1).toString()), "Alfa");
+}
+
+TEST_F(DataControls, GridFollowsTheDatasetAndMarksRows)
+{
+    auto *grid = add(new DataGrid);
+    grid->setDataset(ds.get());
+    showForm();
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    ds->last();
+    EXPECT_EQ(grid->currentIndex().row(), 2);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(ds->recNo(), 2);
+    EXPECT_EQ(ds->value(QStringLiteral("COD")).toInt(), 2);
+
+    int enters = 0;
+    QObject::connect(grid, &DataGrid::enterPressed, [&] { ++enters; });
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(enters, 1);
+
+    grid->setMultiSelect(true);
+    const auto cellCentre = [grid](int row) { return grid->visualRect(grid->model()->index(row, 0)).center(); };
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(2));
+    EXPECT_EQ(grid->markedRows(), (QList<int>{0, 2}));
+    QTest::keyClick(grid, Qt::Key_Space, Qt::ControlModifier); // unmarks the current row (2)
+    EXPECT_EQ(grid->markedRows(), (QList<int>{0}));
+    grid->setMarked(1, true);
+    EXPECT_TRUE(grid->isMarked(1));
+
+    ds->setRecNo(3);
+    QList<int> visited;
+    grid->forEachMarked([&visited](Dataset &d) { visited << d.value(QStringLiteral("COD")).toInt(); });
+    EXPECT_EQ(visited, (QList<int>{1, 2}));
+    EXPECT_EQ(ds->recNo(), 3); // back where it was
+
+    // Deleting while walking the marks takes exactly the marked rows.
+    grid->forEachMarked([](Dataset &d) { d.remove(); });
+    db.transaction()->commitRetaining();
+    EXPECT_FALSE(stored("cod", 1).isValid());
+    EXPECT_FALSE(stored("cod", 2).isValid());
+    EXPECT_EQ(stored("cod", 3).toInt(), 3);
+    EXPECT_EQ(ds->value(QStringLiteral("COD")).toInt(), 3);
+
+    grid->markAll();
+    EXPECT_EQ(grid->markedRows(), (QList<int>{0}));
+    grid->clearMarks();
+    EXPECT_TRUE(grid->markedRows().isEmpty());
+}
+
+TEST_F(DataControls, ChooserLeavesTheChosenRowCurrent)
+{
+    kx::test::ScriptedDialogs script;
+    script.form(QStringLiteral("frmCadastro"), [](QDialog *f) {
+        auto *grid = f->findChild<DataGrid *>();
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Return);
+    });
+    Form chooser;
+    chooser.setObjectName(QStringLiteral("frmCadastro"));
+    chooser.setTag(1);
+    auto *grid = new DataGrid(&chooser);
+    grid->setDataset(ds.get());
+    QObject::connect(grid, &DataGrid::enterPressed, &chooser, [&chooser] {
+        if (chooser.Tag() == 1)
+            chooser.accept();
+    });
+    EXPECT_EQ(chooser.showModal(), QDialog::Accepted);
+    EXPECT_EQ(ds->value(QStringLiteral("COD")).toInt(), 3);
+    EXPECT_EQ(s(ds->value(QStringLiteral("NOME")).toString()), "Gama");
+}
