@@ -14,6 +14,11 @@ namespace kxtest {
 bool writeFile(const QString &path, const QByteArray &data);
 QByteArray readFile(const QString &path);
 
+// Runs the openssl command in dir; true when it succeeded.
+bool openssl(const QString &arguments, const QString &dir);
+// ca.pem (a private CA) and srv.pem/srv.key (its certificate for 127.0.0.1) in dir.
+bool makeLoopbackServerCertificate(const QString &dir);
+
 // A TCP port on 127.0.0.1 that was free a moment ago.
 quint16 freeLoopbackPort();
 bool waitForLoopbackPort(quint16 port, int timeoutMs = 10000);

@@ -11,43 +11,18 @@ using namespace kx::net;
 
 namespace {
 
-bool openssl(const QStringList &args, const QString &dir)
-{
-    QProcess p;
-    p.setWorkingDirectory(dir);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("openssl"), args);
-    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-// A private CA, a server certificate for 127.0.0.1 and a client PKCS#12, all made by the test.
+// The loopback server's certificates and a client PKCS#12 signed by the same CA.
 bool makeCertificates(const QString &dir)
 {
-    const QString days = QStringLiteral("2");
-    return kxtest::writeFile(dir + QStringLiteral("/san.ext"), "subjectAltName=IP:127.0.0.1\n")
-           && openssl({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"), QStringLiteral("-nodes"),
-                       QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"), QStringLiteral("ca.pem"), QStringLiteral("-days"), days,
-                       QStringLiteral("-subj"), QStringLiteral("/CN=Kordex Teste CA")},
-                      dir)
-           && openssl({QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
-                       QStringLiteral("srv.key"), QStringLiteral("-out"), QStringLiteral("srv.csr"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")},
-                      dir)
-           && openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), QStringLiteral("srv.csr"), QStringLiteral("-CA"),
-                       QStringLiteral("ca.pem"), QStringLiteral("-CAkey"), QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"), QStringLiteral("-out"),
-                       QStringLiteral("srv.pem"), QStringLiteral("-days"), days, QStringLiteral("-extfile"), QStringLiteral("san.ext")},
-                      dir)
-           && openssl({QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
-                       QStringLiteral("cli.key"), QStringLiteral("-out"), QStringLiteral("cli.csr"), QStringLiteral("-subj"),
-                       QStringLiteral("/CN=EMPRESA TESTE LTDA:12345678000195")},
-                      dir)
-           && openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), QStringLiteral("cli.csr"), QStringLiteral("-CA"),
-                       QStringLiteral("ca.pem"), QStringLiteral("-CAkey"), QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"), QStringLiteral("-out"),
-                       QStringLiteral("cli.pem"), QStringLiteral("-days"), days},
-                      dir)
-           && openssl({QStringLiteral("pkcs12"), QStringLiteral("-export"), QStringLiteral("-in"), QStringLiteral("cli.pem"), QStringLiteral("-inkey"),
-                       QStringLiteral("cli.key"), QStringLiteral("-out"), QStringLiteral("cli.p12"), QStringLiteral("-passout"),
-                       QStringLiteral("pass:senha-cliente")},
-                      dir);
+    // The client's name has blanks, so these arguments are not split on them.
+    QProcess req;
+    req.setWorkingDirectory(dir);
+    req.start(QStringLiteral("openssl"), {QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"), QStringLiteral("-nodes"),
+                                          QStringLiteral("-keyout"), QStringLiteral("cli.key"), QStringLiteral("-out"), QStringLiteral("cli.csr"),
+                                          QStringLiteral("-subj"), QStringLiteral("/CN=EMPRESA TESTE LTDA:12345678000195")});
+    return kxtest::makeLoopbackServerCertificate(dir) && req.waitForFinished(30000) && req.exitCode() == 0
+           && kxtest::openssl(QStringLiteral("x509 -req -in cli.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out cli.pem -days 2"), dir)
+           && kxtest::openssl(QStringLiteral("pkcs12 -export -in cli.pem -inkey cli.key -out cli.p12 -passout pass:senha-cliente"), dir);
 }
 
 // Answers a POST with what it saw: the client's name, the content type, the body.

@@ -292,6 +292,16 @@ TEST(SmtpClient, RefusesUnsafeOrMissingSettingsWithoutConnecting)
     server.finish();
     EXPECT_EQ(server.recipients.size(), 1);
 
+    // TLS asked for and the server offers none: nothing is sent.
+    kxtest::FakeSmtpServer noTls({});
+    SmtpSettings tls = loopbackSettings(noTls.port());
+    tls.tls = true;
+    const NetResult r2 = SmtpClient(tls).send(m);
+    noTls.finish();
+    EXPECT_FALSE(r2.ok);
+    EXPECT_TRUE(r2.error.contains(QStringLiteral("TLS"))) << r2.error.toStdString();
+    EXPECT_TRUE(noTls.data.isEmpty());
+
     MailMessage badTo = m;
     badTo.to = QStringLiteral("ninguem");
     EXPECT_FALSE(SmtpClient(loopbackSettings(kxtest::freeLoopbackPort())).send(badTo).ok);
