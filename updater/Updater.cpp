@@ -109,7 +109,7 @@ void Updater::run()
         update.run(shipped, applied);
     }
 
-    lookupImport();
+    importLookupTables();
     if (m_mode == Mode::Update)
         stampUpdate();
     ensureParameters();
@@ -117,8 +117,10 @@ void Updater::run()
     m_database->close();
 }
 
-void Updater::lookupImport()
+void Updater::importLookupTables()
 {
+    if (!m_database || !m_database->isOpen())
+        connect();
     lookup::LookupImport import(m_database.get(), m_folder);
     import.setProgress([this](int position, int maximum) {
         if (m_progress)

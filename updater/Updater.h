@@ -47,6 +47,9 @@ public:
     // location file when this start created it), so that the next start is
     // an install again.
     void cancel();
+    // The lookup reload, then the shipped script and stamps recorded as the
+    // applied ones (a step of run(), published for the wizard).
+    void importLookupTables();
     // Records the shipped script as the applied one (the way out of a
     // structure change the server keeps refusing). False when there was no
     // applied script to replace.
@@ -67,7 +70,6 @@ public:
 
 private:
     void connect();
-    void lookupImport();
     void stampUpdate();
     void ensureParameters();
 

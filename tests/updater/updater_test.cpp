@@ -1,0 +1,246 @@
+#include "updater/Updater.h"
+
+#include "data/ScriptInstaller.h"
+#include "platform/db/DbError.h"
+#include "platform/sys/Clock.h"
+#include "tests/updater/UpdaterFolder.h"
+#include "updater/LookupFiles.h"
+#include "updater/SchemaCatalog.h"
+#include "updater/UpdaterError.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace kx::updater;
+using namespace kx::updater::test;
+
+namespace {
+
+const QDateTime kFirstRun(QDate(2026, 12, 1), QTime(9, 30, 0));
+const QDateTime kSecondRun(QDate(2027, 1, 5), QTime(14, 0, 0));
+
+int shippedRows(const QString &folder, const QString &table)
+{
+    const auto sections = kx::lookup::LookupDataFile::read(folder + QStringLiteral("TabTxtD.txt")).sectionsOf(table);
+    return sections.isEmpty() ? 0 : int(sections.last().rows.size());
+}
+
+// Lookup files of the test's own: T_RACA and T_NAC with the stamps given.
+void writeLookup(const UpdaterFolder &folder, const QString &file, const QString &raca, const QString &nac)
+{
+    writeLines(folder.file(file), {padded(QStringLiteral("T_RACA"), raca), padded(QStringLiteral("T_NAC"), nac)});
+}
+
+void writeLookupData(const UpdaterFolder &folder, const QStringList &racaRows)
+{
+    writeLines(folder.file(QStringLiteral("TabTxtD.txt")),
+               QStringList{padded(QStringLiteral("T_NAC"), QStringLiteral("COD_NAC(001,002,C);DESCRICAO(004,020,C)")),
+                           QStringLiteral("10 Brasileira"), QStringLiteral("*"),
+                           padded(QStringLiteral("T_RACA"), QStringLiteral("COD_RACA(001,001,C);DESCRICAO(003,015,C)"))}
+                   + racaRows + QStringList{QStringLiteral("*")});
+}
+
+} // namespace
+
+TEST(UpdaterInstall, AnEmptyFolderGetsTheWholeStructureTheLookupTablesAndTheParametersRow)
+{
+    UpdaterFolder folder;
+    kx::clock::FixedClock clock(kFirstRun);
+    {
+        Updater updater(folder.path());
+        updater.start();
+        ASSERT_EQ(updater.mode(), Updater::Mode::Install);
+        EXPECT_TRUE(QFile::exists(folder.file(Updater::DatabaseFile))) << "the template is copied at start";
+        EXPECT_EQ(folder.bytes(Updater::LocationFile), "F " + folder.file(Updater::DatabaseFile).toUtf8());
+        EXPECT_EQ(updater.location().name, folder.file(Updater::DatabaseFile));
+        updater.run();
+    }
+    EXPECT_EQ(folder.bytes(Updater::AppliedScript), folder.bytes(Updater::ShippedScript));
+    EXPECT_EQ(folder.bytes(QStringLiteral("tabtxtc.txt")), folder.bytes(QStringLiteral("TabTxtV.txt")));
+
+    auto c = folder.connect();
+    const kx::schema::SchemaCatalog catalog(c->db.get(), c->tr.get());
+    const auto tables = kx::schema::parseTableBlocks(ScriptInstaller::readScript(folder.file(Updater::ShippedScript)));
+    ASSERT_GT(tables.size(), 100);
+    for (const auto &t : tables)
+        EXPECT_TRUE(catalog.tableExists(t.name)) << t.name.toStdString();
+    EXPECT_EQ(c->rows(QStringLiteral("SELECT COD_USU, RAZAO_SOCIAL, DATAAT FROM O_VARIAVEL")),
+              QStringList({"1|" + Updater::NewOfficeName + "|2026-12-01T09:30:00.000"}));
+    for (const QString &table : {QStringLiteral("T_CNAE"), QStringLiteral("T_RUBRICA"), QStringLiteral("T_RACA")}) {
+        SCOPED_TRACE(table.toStdString());
+        const int expected = shippedRows(folder.path(), table);
+        EXPECT_GT(expected, 0);
+        EXPECT_EQ(c->rows(QStringLiteral("SELECT COUNT(*) FROM ") + table), QStringList({QString::number(expected)}));
+    }
+    EXPECT_EQ(c->rows(QStringLiteral("SELECT DESCRICAO, FPAS, GRISCO, RAT, SIMPLES FROM T_CNAE WHERE COD_CNAE = '6920-6/01'")),
+              QStringList({"Atividades de contabilidade|515|1|1|S"}));
+    c.reset();
+
+    // the next start finds the database and updates it
+    kx::clock::FixedClock later(kSecondRun);
+    Updater again(folder.path());
+    again.start();
+    ASSERT_EQ(again.mode(), Updater::Mode::Update);
+    again.run();
+    c = folder.connect();
+    EXPECT_EQ(c->rows(QStringLiteral("SELECT COD_USU, DATAAT FROM O_VARIAVEL")), QStringList({"1|2027-01-05T14:00:00.000"}));
+}
+
+TEST(UpdaterUpdate, ReloadsTheTableWhoseStampChangedAndStampsAfterTheRun)
+{
+    UpdaterFolder folder;
+    folder.installed();
+    writeLookup(folder, QStringLiteral("TabTxtV.txt"), QStringLiteral("2027.01"), QStringLiteral("2026.12"));
+    writeLookup(folder, QStringLiteral("tabtxtc.txt"), QStringLiteral("2026.12"), QStringLiteral("2026.12"));
+    writeLookupData(folder, {QStringLiteral("2 Branca"), QStringLiteral("8 Parda")});
+    {
+        auto c = folder.connect();
+        c->exec(QStringLiteral("INSERT INTO T_NAC (COD_NAC, DESCRICAO) VALUES ('99', 'Marcador')"));
+        c->exec(QStringLiteral("INSERT INTO O_VARIAVEL (COD_USU, RAZAO_SOCIAL) VALUES (7, 'Escritório Modelo')"));
+    }
+    kx::clock::FixedClock clock(kSecondRun);
+    Updater updater(folder.path());
+    updater.start();
+    ASSERT_EQ(updater.mode(), Updater::Mode::Update);
+    updater.run();
+
+    auto c = folder.connect();
+    EXPECT_EQ(c->rows(QStringLiteral("SELECT COD_RACA, DESCRICAO FROM T_RACA ORDER BY 1")), QStringList({"2|Branca", "8|Parda"}));
+    EXPECT_EQ(c->rows(QStringLiteral("SELECT COD_NAC FROM T_NAC")), QStringList({"99"}));
+    // the existing parameters row is kept and stamped
+    EXPECT_EQ(c->rows(QStringLiteral("SELECT COD_USU, RAZAO_SOCIAL, DATAAT FROM O_VARIAVEL")),
+              QStringList({"7|Escritório Modelo|2027-01-05T14:00:00.000"}));
+    EXPECT_EQ(folder.bytes(QStringLiteral("tabtxtc.txt")), folder.bytes(QStringLiteral("TabTxtV.txt")));
+}
+
+TEST(UpdaterUpdate, AFailedRunRecordsNothingAndTheNextRunFinishes)
+{
+    UpdaterFolder folder;
+    folder.installed();
+    writeLookup(folder, QStringLiteral("TabTxtV.txt"), QStringLiteral("2027.01"), QStringLiteral("2026.12"));
+    writeLookup(folder, QStringLiteral("tabtxtc.txt"), QStringLiteral("2026.12"), QStringLiteral("2026.12"));
+    const QByteArray applied = folder.bytes(QStringLiteral("tabtxtc.txt"));
+    // the older applied script lacks a column the shipped one has
+    QStringList older = ScriptInstaller::readScript(folder.file(Updater::ShippedScript));
+    const int at = int(older.indexOf(QRegularExpression(QStringLiteral("^\\s+DATAAT\\s+TIMESTAMP,$"))));
+    ASSERT_GT(at, 0);
+    older.removeAt(at);
+    {
+        auto c = folder.connect();
+        c->exec(QStringLiteral("INSERT INTO T_RACA (COD_RACA, DESCRICAO) VALUES ('1', 'Antiga')"));
+        c->exec(QStringLiteral("ALTER TABLE O_VARIAVEL DROP DATAAT"));
+    }
+    writeLines(folder.file(Updater::AppliedScript), older);
+    // a key repeated in the data: the reload is refused
+    writeLookupData(folder, {QStringLiteral("2 Branca"), QStringLiteral("2 Branca")});
+
+    kx::clock::FixedClock clock(kSecondRun);
+    Updater updater(folder.path());
+    updater.start();
+    EXPECT_THROW(updater.run(), DbError);
+    EXPECT_EQ(folder.bytes(QStringLiteral("tabtxtc.txt")), applied);
+    EXPECT_NE(folder.bytes(Updater::AppliedScript), folder.bytes(Updater::ShippedScript));
+    {
+        auto c = folder.connect();
+        EXPECT_EQ(c->rows(QStringLiteral("SELECT COD_RACA, DESCRICAO FROM T_RACA")), QStringList({"1|Antiga"}));
+        // the structure part was done; no update stamp yet
+        EXPECT_EQ(c->rows(QStringLiteral("SELECT COUNT(*) FROM O_VARIAVEL")), QStringList({"0"}));
+        EXPECT_EQ(c->rows(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'O_VARIAVEL'"
+                                         " AND RDB$FIELD_NAME = 'DATAAT'")),
+                  QStringList({"1"}));
+    }
+
+    writeLookupData(folder, {QStringLiteral("2 Branca")});
+    updater.run();
+    EXPECT_EQ(folder.bytes(QStringLiteral("tabtxtc.txt")), folder.bytes(QStringLiteral("TabTxtV.txt")));
+    EXPECT_EQ(folder.bytes(Updater::AppliedScript), folder.bytes(Updater::ShippedScript));
+    auto c = folder.connect();
+    EXPECT_EQ(c->rows(QStringLiteral("SELECT COD_RACA FROM T_RACA")), QStringList({"2"}));
+    EXPECT_EQ(c->rows(QStringLiteral("SELECT DATAAT FROM O_VARIAVEL")), QStringList({"2027-01-05T14:00:00.000"}));
+}
+
+TEST(UpdaterStart, AnExistingLocationFileIsUsedAsRead)
+{
+    UpdaterFolder folder;
+    TestDatabase elsewhere(TestDatabase::Template::Installed, false);
+    folder.writeBytes(Updater::LocationFile, "D " + elsewhere.path().toUtf8() + "   ");
+    folder.writeBytes(Updater::DatabaseFile, "placeholder");
+    Updater updater(folder.path());
+    updater.start();
+    EXPECT_EQ(updater.mode(), Updater::Mode::Update);
+    EXPECT_EQ(updater.location().name, elsewhere.path());
+    EXPECT_FALSE(updater.createdLocationFile());
+    EXPECT_EQ(folder.bytes(Updater::LocationFile), "D " + elsewhere.path().toUtf8() + "   ");
+}
+
+TEST(UpdaterStart, TheHostedServerMeansUpdateModeWithoutALocalDatabase)
+{
+    UpdaterFolder folder;
+    TestDatabase hosted(TestDatabase::Template::Installed, false);
+    // the hosted server here is this machine's embedded access to a test database
+    folder.writeBytes(QStringLiteral("kordex.ini"),
+                      "[Banco]\r\nMarcadorHospedado=999.999.999.9\r\nServidorHospedado=" + hosted.folder().toUtf8() + "\r\n");
+    folder.writeBytes(Updater::LocationFile, "D 999.999.999.9/kordex.gdb");
+    Updater updater(folder.path());
+    updater.start();
+    EXPECT_TRUE(updater.location().hosted);
+    EXPECT_EQ(updater.mode(), Updater::Mode::Update);
+    EXPECT_EQ(updater.location().name, hosted.path());
+    EXPECT_FALSE(QFile::exists(folder.file(Updater::DatabaseFile)));
+}
+
+TEST(UpdaterStart, AMissingTemplateIsReportedAtStart)
+{
+    UpdaterFolder folder;
+    QFile::remove(folder.file(Updater::TemplateFile));
+    Updater updater(folder.path());
+    try {
+        updater.start();
+        ADD_FAILURE() << "no error";
+    } catch (const UpdaterError &e) {
+        EXPECT_TRUE(e.message().contains(Updater::TemplateFile));
+    }
+}
+
+TEST(UpdaterCancel, AnInstallTakesBackTheDatabaseAndTheLocationFileItCreated)
+{
+    struct Case { bool locationExisted; };
+    for (const Case c : {Case{false}, Case{true}}) {
+        SCOPED_TRACE(c.locationExisted);
+        UpdaterFolder folder;
+        if (c.locationExisted)
+            folder.writeBytes(Updater::LocationFile, "F " + folder.file(Updater::DatabaseFile).toUtf8());
+        Updater updater(folder.path());
+        updater.start();
+        ASSERT_TRUE(QFile::exists(folder.file(Updater::DatabaseFile)));
+        updater.cancel();
+        EXPECT_FALSE(QFile::exists(folder.file(Updater::DatabaseFile)));
+        EXPECT_EQ(QFile::exists(folder.file(Updater::LocationFile)), c.locationExisted);
+        EXPECT_TRUE(QFile::exists(folder.file(Updater::TemplateFile)));
+        EXPECT_TRUE(QFile::exists(folder.file(Updater::ShippedScript)));
+    }
+}
+
+TEST(UpdaterRecovery, TheShippedScriptIsRecordedAsAppliedOnlyWhenOneWasApplied)
+{
+    UpdaterFolder folder;
+    Updater updater(folder.path());
+    EXPECT_FALSE(updater.recordShippedScript());
+    EXPECT_FALSE(QFile::exists(folder.file(Updater::AppliedScript)));
+    folder.writeBytes(QStringLiteral("KORDEXC.SQL"), "CREATE TABLE VELHA\r\n");
+    EXPECT_TRUE(updater.recordShippedScript());
+    EXPECT_EQ(folder.bytes(QStringLiteral("KORDEXC.SQL")), folder.bytes(Updater::ShippedScript));
+}
+
+TEST(UpdaterNotice, JanuaryAddsTheGreetingWithTheYearNinetyDaysAhead)
+{
+    struct Case { QDate day; bool greeting; const char *year; };
+    const Case cases[] = {{QDate(2027, 1, 10), true, "2027."}, {QDate(2026, 12, 20), false, ""}, {QDate(2026, 6, 1), false, ""}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.day.toString().toStdString());
+        const QString text = noticeText(c.day);
+        EXPECT_TRUE(text.startsWith(QStringLiteral(" >> TODO INÍCIO DE CADA MÊS EXISTE UMA NOVA VERSÃO DE ATUALIZAÇÃO <<")));
+        EXPECT_EQ(text.contains(QStringLiteral("feliz ano ") + QString::fromUtf8(c.year)), c.greeting);
+        EXPECT_EQ(text.contains(QStringLiteral("(Filipenses 4:7)")), c.greeting);
+    }
+}
