@@ -415,6 +415,12 @@ QString FormatStr(const QString &spec, const QString &text)
     return left ? text + fill : fill + text;
 }
 
+QString NumberField(double value, int precision, int width, int decimals, FloatFormat format)
+{
+    const QString text = FloatToStrF(value, format, precision, decimals).left(std::max(width, 0)).trimmed();
+    return FormatStr(QStringLiteral("%%1s").arg(width), text);
+}
+
 double RoundHalfAway(double value, int decimals)
 {
     if (!std::isfinite(value))

@@ -29,6 +29,11 @@ QString FloatToStr(double value);
 // width, never cut. Any other spec gives the text unchanged.
 QString FormatStr(const QString &spec, const QString &text);
 
+// The column recipe of the text reports: the number format at a precision,
+// cut to the width, trimmed and right-aligned in the width ("%14s").
+QString NumberField(double value, int precision, int width, int decimals = 2,
+                    FloatFormat format = FloatFormat::Number);
+
 // Rounding to a number of decimals on the value as written.
 double RoundHalfAway(double value, int decimals = 2);
 double RoundHalfEven(double value, int decimals = 2);

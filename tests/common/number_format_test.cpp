@@ -189,6 +189,28 @@ TEST(FormatStr, ComposesWithTheNumberFormat)
     EXPECT_EQ(cell(1234.5), "      1.234,50");
     EXPECT_EQ(cell(0), "          0,00");
     EXPECT_EQ(cell(98765432109.87), "98.765.432.109");
+    for (double v : {1234.5, 0.0, 98765432109.87, -3.333})
+        EXPECT_EQ(NumberField(v, 12, 14), cell(v)) << v;
+}
+
+TEST(NumberField, CutsRoundsAndAligns)
+{
+    struct Case
+    {
+        double value;
+        int precision, width, decimals;
+        const char *expected;
+    } cases[] = {
+        {1234.567, 4, 7, 3, "1.235,0"},       // the inventory quantity column
+        {12345, 4, 7, 3, "1,235E0"},          // scientific, then cut
+        {19.9, 8, 10, 2, "     19,90"},
+        {1234.5, 13, 15, 2, "       1.234,50"},
+        {-1500, 12, 10, 2, " -1.500,00"},
+        {5, 12, 0, 2, ""},                   // no room at all
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(NumberField(c.value, c.precision, c.width, c.decimals), c.expected) << c.value;
+    EXPECT_EQ(NumberField(1234.5, 15, 10, 2, FloatFormat::Fixed), "   1234,50");
 }
 
 struct RoundCase
