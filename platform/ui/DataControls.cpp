@@ -135,10 +135,10 @@ bool FieldLink::write(const QVariant &value, bool report)
 
 DataEdit::DataEdit(QWidget *parent)
     : MaskedEdit(parent)
-    , m_link(this, [this] { show(); })
+    , FieldBound(this, [this] { showField(); })
 {
     connect(this, &QLineEdit::textEdited, this, &DataEdit::onEdited);
-    show();
+    showField();
 }
 
 QString DataEdit::editTextOf(const Field *field)
@@ -166,7 +166,7 @@ QString DataEdit::editTextOf(const Field *field)
     }
 }
 
-void DataEdit::show()
+void DataEdit::showField()
 {
     const Field *f = m_link.field();
     const QString mask = f ? f->editMask() : QString();
@@ -211,7 +211,7 @@ void DataEdit::focusOutEvent(QFocusEvent *event)
 
 DataCheckBox::DataCheckBox(QWidget *parent)
     : QCheckBox(parent)
-    , m_link(this, [this] { show(); })
+    , FieldBound(this, [this] { showField(); })
 {
     connect(this, &QAbstractButton::clicked, this, [this](bool checked) {
         if (m_link.beginEdit())
@@ -227,7 +227,7 @@ void DataCheckBox::setValues(const QString &checked, const QString &unchecked)
     m_link.refresh();
 }
 
-void DataCheckBox::show()
+void DataCheckBox::showField()
 {
     const Field *f = m_link.field();
     setChecked(f && !f->isNull() && f->asString().trimmed() == m_checked);
@@ -237,7 +237,7 @@ void DataCheckBox::show()
 
 DataComboBox::DataComboBox(QWidget *parent)
     : QComboBox(parent)
-    , m_link(this, [this] { show(); })
+    , FieldBound(this, [this] { showField(); })
 {
     connect(this, &QComboBox::activated, this, &DataComboBox::onChosen);
     connect(this, &QComboBox::editTextChanged, this, [this] {
@@ -280,7 +280,7 @@ void DataComboBox::focusOutEvent(QFocusEvent *event)
     m_link.refresh();
 }
 
-void DataComboBox::show()
+void DataComboBox::showField()
 {
     const Field *f = m_link.field();
     const QString value = f && !f->isNull() ? f->asString() : QString();
@@ -298,12 +298,12 @@ void DataComboBox::show()
 
 DataMemo::DataMemo(QWidget *parent)
     : QPlainTextEdit(parent)
-    , m_link(this, [this] { show(); })
+    , FieldBound(this, [this] { showField(); })
 {
     connect(this, &QPlainTextEdit::textChanged, this, &DataMemo::onChanged);
 }
 
-void DataMemo::show()
+void DataMemo::showField()
 {
     const Field *f = m_link.field();
     QString text = f && !f->isNull() ? f->asString() : QString();

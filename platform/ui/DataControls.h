@@ -57,16 +57,30 @@ private:
     bool m_writing = false;
 };
 
+// What every bound control has: its link, and bind() to point it at a field.
+class FieldBound
+{
+public:
+    void bind(Dataset *dataset, const QString &fieldName) { m_link.bind(dataset, fieldName); }
+    FieldLink &link() { return m_link; }
+
+protected:
+    FieldBound(QWidget *control, std::function<void()> show)
+        : m_link(control, std::move(show))
+    {
+    }
+
+    FieldLink m_link;
+};
+
 // An edit bound to a field; it takes the field's edit mask (masks live on the
 // fields, so a mask set by one form holds in all of them). Leaving it writes
 // the field; a box left with only its mask's literals stores an empty value.
-class DataEdit : public MaskedEdit
+class DataEdit : public MaskedEdit, public FieldBound
 {
     Q_OBJECT
 public:
     explicit DataEdit(QWidget *parent = nullptr);
-    void bind(Dataset *dataset, const QString &fieldName) { m_link.bind(dataset, fieldName); }
-    FieldLink &link() { return m_link; }
 
     // Writes what the box shows into the field; false when refused.
     bool updateField();
@@ -78,28 +92,23 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    void show();
+    void showField();
     void onEdited();
-
-    FieldLink m_link;
 };
 
 // A check box writing one value when ticked and another when not ("S"/"N"
 // unless set otherwise). A value that is neither shows unticked.
-class DataCheckBox : public QCheckBox
+class DataCheckBox : public QCheckBox, public FieldBound
 {
     Q_OBJECT
 public:
     explicit DataCheckBox(QWidget *parent = nullptr);
-    void bind(Dataset *dataset, const QString &fieldName) { m_link.bind(dataset, fieldName); }
     void setValues(const QString &checked, const QString &unchecked);
     QString valueChecked() const { return m_checked; }
     QString valueUnchecked() const { return m_unchecked; }
 
 private:
-    void show();
-
-    FieldLink m_link;
+    void showField();
     QString m_checked = QStringLiteral("S");
     QString m_unchecked = QStringLiteral("N");
 };
@@ -107,12 +116,11 @@ private:
 // A combo box whose items are the texts the field takes, or, with
 // setItems, captions that each stand for a stored value. An editable combo
 // writes its typed text when left.
-class DataComboBox : public QComboBox
+class DataComboBox : public QComboBox, public FieldBound
 {
     Q_OBJECT
 public:
     explicit DataComboBox(QWidget *parent = nullptr);
-    void bind(Dataset *dataset, const QString &fieldName) { m_link.bind(dataset, fieldName); }
     // Pairs of caption and stored value.
     void setItems(const QList<QPair<QString, QString>> &items);
 
@@ -120,26 +128,21 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    void show();
+    void showField();
     void onChosen(int index);
     QString storedValue(int index) const;
-
-    FieldLink m_link;
 };
 
 // A multi-line text bound to a memo or text field.
-class DataMemo : public QPlainTextEdit
+class DataMemo : public QPlainTextEdit, public FieldBound
 {
     Q_OBJECT
 public:
     explicit DataMemo(QWidget *parent = nullptr);
-    void bind(Dataset *dataset, const QString &fieldName) { m_link.bind(dataset, fieldName); }
 
 private:
-    void show();
+    void showField();
     void onChanged();
-
-    FieldLink m_link;
 };
 
 } // namespace kx::ui

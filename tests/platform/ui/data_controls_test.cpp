@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/DataChoice.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Form.h"
@@ -10,6 +11,8 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QRadioButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -368,4 +371,97 @@ TEST_F(DataControls, ChooserLeavesTheChosenRowCurrent)
     EXPECT_EQ(chooser.showModal(), QDialog::Accepted);
     EXPECT_EQ(ds->value(QStringLiteral("COD")).toInt(), 3);
     EXPECT_EQ(s(ds->value(QStringLiteral("NOME")).toString()), "Gama");
+}
+
+TEST(RadioGroup, ItemIndexAndUserClicks)
+{
+    RadioGroup group(QStringLiteral(" ORDEM "), {QStringLiteral("Código de Empresa"), QStringLiteral("Razão Social"),
+                                                 QStringLiteral("CNPJ/CPF"), QStringLiteral("Endereço(Cidade/Bairro)")});
+    QList<int> clicked;
+    QObject::connect(&group, &RadioGroup::itemClicked, [&clicked](int i) { clicked << i; });
+    EXPECT_EQ(group.itemIndex(), -1);
+    group.setItemIndex(1);
+    EXPECT_EQ(group.itemIndex(), 1);
+    EXPECT_TRUE(clicked.isEmpty()); // only the user's choice is signalled
+    group.findChildren<QRadioButton *>().at(3)->click();
+    EXPECT_EQ(group.itemIndex(), 3);
+    EXPECT_EQ(clicked, QList<int>{3});
+    group.setItemIndex(-1);
+    EXPECT_EQ(group.itemIndex(), -1);
+    group.setItemIndex(7);
+    EXPECT_EQ(group.itemIndex(), -1);
+    group.setColumns(2);
+    EXPECT_EQ(group.items().size(), 4);
+    auto *grid = static_cast<QGridLayout *>(group.layout());
+    EXPECT_EQ(grid->columnCount(), 2);
+}
+
+TEST_F(DataControls, RadioGroupLabelAndLookupFollowAndWriteTheField)
+{
+    run("create table t_trib (cod char(1) not null primary key, descricao varchar(30))");
+    db.transaction()->commitRetaining();
+    run("insert into t_trib values ('Y', 'Simples Nacional')");
+    run("insert into t_trib values ('P', 'Lucro Presumido')");
+    run("insert into t_trib values ('R', 'Lucro Real')");
+    Dataset list(db.database(), db.transaction(), QStringLiteral("TS_Trib"));
+    list.setSelectSql(QStringLiteral("select * from t_trib order by cod"));
+    list.setTableName(QStringLiteral("T_TRIB"));
+    list.open();
+
+    auto *rgTrib = add(new DataRadioGroup);
+    rgTrib->setItems({QStringLiteral("Simples"), QStringLiteral("Presumido"), QStringLiteral("Real")});
+    rgTrib->setValues({QStringLiteral("Y"), QStringLiteral("P"), QStringLiteral("R")});
+    rgTrib->bind(ds.get(), QStringLiteral("TRIB"));
+    auto *rgAtiva = add(new DataRadioGroup);
+    rgAtiva->setItems({QStringLiteral("S"), QStringLiteral("N")}); // captions are the values
+    rgAtiva->bind(ds.get(), QStringLiteral("ATIVA"));
+    auto *lblNome = add(new DataLabel);
+    lblNome->bind(ds.get(), QStringLiteral("NOME"));
+    auto *cbTrib = add(new DataLookupCombo);
+    cbTrib->setListSource(&list, QStringLiteral("COD"), QStringLiteral("COD;DESCRICAO"));
+    cbTrib->bind(ds.get(), QStringLiteral("TRIB"));
+    showForm();
+
+    EXPECT_EQ(cbTrib->count(), 3);
+    struct Row { int trib; int ativa; const char *nome; const char *lookup; };
+    const Row rows[] = {{1, 0, "Alfa", "P - Lucro Presumido"}, {0, 1, "Beta", "Y - Simples Nacional"}, {-1, -1, "Gama", ""}};
+    for (const Row &r : rows) {
+        EXPECT_EQ(rgTrib->itemIndex(), r.trib) << r.nome;
+        EXPECT_EQ(rgAtiva->itemIndex(), r.ativa) << r.nome;
+        EXPECT_EQ(s(lblNome->text()), std::string(r.nome));
+        EXPECT_EQ(s(cbTrib->currentText()), std::string(r.lookup)) << r.nome;
+        ds->next();
+    }
+
+    ds->first();
+    rgTrib->findChildren<QRadioButton *>().at(2)->click();
+    EXPECT_EQ(s(ds->value(QStringLiteral("TRIB")).toString()), "R");
+    EXPECT_EQ(s(cbTrib->currentText()), "R - Lucro Real"); // the other control follows
+    rgAtiva->findChildren<QRadioButton *>().at(1)->click();
+    EXPECT_EQ(s(ds->value(QStringLiteral("ATIVA")).toString()), "N");
+
+    list.setRecNo(2);
+    cbTrib->setFocus();
+    cbTrib->setCurrentIndex(2);
+    emit cbTrib->activated(2); // picked from the list ("Y", sorted last)
+    EXPECT_EQ(s(ds->value(QStringLiteral("TRIB")).toString()), "Y");
+    EXPECT_EQ(rgTrib->itemIndex(), 0);
+    EXPECT_EQ(list.recNo(), 2); // the list source did not move
+
+    QTest::keyClick(cbTrib, Qt::Key_Delete);
+    EXPECT_TRUE(ds->field(QStringLiteral("TRIB"))->isNull());
+    EXPECT_EQ(rgTrib->itemIndex(), -1);
+    ds->post();
+    EXPECT_TRUE(stored("trib", 1).isNull());
+    EXPECT_EQ(s(stored("ativa", 1).toString()), "N");
+
+    // Without a bound field the choice is only held, as the login's list.
+    DataLookupCombo logon;
+    logon.setListSource(&list, QStringLiteral("COD"), QStringLiteral("DESCRICAO"));
+    EXPECT_EQ(s(logon.itemText(0)), "Lucro Presumido");
+    QVariant chosen;
+    QObject::connect(&logon, &DataLookupCombo::keyChosen, [&chosen](const QVariant &k) { chosen = k; });
+    emit logon.activated(1);
+    EXPECT_EQ(s(logon.keyValue().toString()), "R");
+    EXPECT_EQ(s(chosen.toString()), "R");
 }
