@@ -571,14 +571,11 @@ bool TBackupFile::Restore(const QString &archive, const QString &destination)
         bool restore = false;
         QString target;
         if (rawName != ListName) {
-            if (dest.isEmpty()) {
-                target = storedName;
-            } else {
-                // Only the file name counts: a stored path never leads out of the destination.
-                const QString plainName = kx::net::plainFileName(storedName);
-                if (!plainName.isEmpty())
-                    target = targetIn(dest, plainName);
-            }
+            // Only the file name counts, also without a destination (then the
+            // current folder): a stored path never decides where a file is written.
+            const QString plainName = kx::net::plainFileName(storedName);
+            if (!plainName.isEmpty())
+                target = targetIn(dest, plainName);
             if (!target.isEmpty()) {
                 const QFileInfo existing(target);
                 const bool exists = existing.exists();

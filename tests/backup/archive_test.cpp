@@ -150,6 +150,36 @@ Parsed parse(const QString &archive)
     return p;
 }
 
+// An archive of stored chunks, put together byte by byte.
+QByteArray handMade(const QList<QPair<QByteArray, QByteArray>> &entries, qint32 fileCount)
+{
+    QByteArray a;
+    auto i32 = [&](qint32 v) {
+        for (int i = 0; i < 4; ++i)
+            a.append(char((quint32(v) >> (8 * i)) & 0xff));
+    };
+    qint32 total = 0;
+    for (const auto &e : entries)
+        total += qint32(e.second.size());
+    i32(4);
+    a += "Test";
+    i32(total);
+    i32(fileCount);
+    for (const auto &[name, data] : entries) {
+        i32(qint32(name.size()));
+        a += name;
+        i32(1234567);
+        a += QByteArray("EC2\0", 4);
+        if (!data.isEmpty()) {
+            i32(-qint32(data.size()));
+            a += data;
+        }
+        i32(0);
+    }
+    i32(0);
+    return a;
+}
+
 class Archive : public ::testing::Test
 {
 protected:
@@ -459,27 +489,7 @@ TEST_F(Archive, FileIdListOfOlderArchivesIsListedAndNotRestored)
     // Written by hand as the other archiver did with its file-id option on.
     const QByteArray ids = "c:\\kordex\\kordex.gdb\t1234567=10\r\n";
     const QByteArray data = "0123456789";
-    QByteArray a;
-    auto i32 = [&](qint32 v) { a.append(reinterpret_cast<const char *>(&v), 4); };
-    i32(4);
-    a += "Test";
-    i32(qint32(data.size() + ids.size()));
-    i32(1);
-    i32(9);
-    a += "FILE:LIST";
-    i32(1234567);
-    a += QByteArray("EC2\0", 4);
-    i32(-qint32(ids.size()));
-    a += ids;
-    i32(0);
-    i32(20);
-    a += "c:\\kordex\\kordex.gdb";
-    i32(1234567);
-    a += QByteArray("EC2\0", 4);
-    i32(-qint32(data.size()));
-    a += data;
-    i32(0);
-    i32(0);
+    const QByteArray a = handMade({{"FILE:LIST", ids}, {"c:\\kordex\\kordex.gdb", data}}, 1);
     const QString archive = path(QStringLiteral("old.bck"));
     ASSERT_TRUE(writeAll(archive, a));
 
@@ -494,4 +504,27 @@ TEST_F(Archive, FileIdListOfOlderArchivesIsListedAndNotRestored)
     EXPECT_EQ(rs.FilesDone(), 1);
     EXPECT_EQ(QDir(path(QStringLiteral("Destino"))).entryList(QDir::Files), QStringList{QStringLiteral("kordex.gdb")});
     EXPECT_EQ(readAll(path(QStringLiteral("Destino/kordex.gdb"))), data);
+}
+
+TEST_F(Archive, StoredPathsNeverLeaveTheDestination)
+{
+    const QString archive = path(QStringLiteral("hostil.bck"));
+    ASSERT_TRUE(writeAll(archive, handMade({{"..\\..\\fora1.txt", "a"}, {"/tmp/../fora2.txt", "b"}, {"sub/../..", "c"}}, 3)));
+
+    TBackupFile rs;
+    ASSERT_TRUE(rs.Restore(archive, path(QStringLiteral("Destino/interno"))));
+    EXPECT_EQ(rs.FilesDone(), 2);
+    EXPECT_EQ(readAll(path(QStringLiteral("Destino/interno/fora1.txt"))), QByteArray("a"));
+    EXPECT_EQ(readAll(path(QStringLiteral("Destino/interno/fora2.txt"))), QByteArray("b"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("fora1.txt"))));
+
+    // Without a destination the current folder takes them, not the stored paths.
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(path(QStringLiteral("Sistema"))));
+    TBackupFile here;
+    const bool ok = here.Restore(archive, QString());
+    QDir::setCurrent(previous);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(readAll(path(QStringLiteral("Sistema/fora2.txt"))), QByteArray("b"));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/fora2.txt")) && readAll(QStringLiteral("/tmp/fora2.txt")) == "b");
 }
