@@ -524,6 +524,46 @@ TEST(MascaraIE, FormatsByTheStatesMask)
         EXPECT_EQ(MascaraIE(c.registration, c.state), c.expected) << c.state << " " << c.registration;
 }
 
+TEST(MascaraIE, EveryStatesFormWithTheFourExtraPlaces)
+{
+    // Twenty characters fill the state's mask and the four places after it.
+    const struct
+    {
+        const char *state;
+        const char *expected;
+    } cases[] = {
+        {"AC", "12.345.678/901-234567"},
+        {"AL", "12.345.678-90123"},
+        {"AM", "12.345.678-90123"},
+        {"AP", "1234567890123"},
+        {"BA", "123456-789012"},
+        {"CE", "12345678-90123"},
+        {"DF", "12345678901-234567"},
+        {"ES", "123.456.78-90123"},
+        {"GO", "12.345.678-90123"},
+        {"MA", "1234567890123"},
+        {"MG", "123.456.789/01234567"},
+        {"MS", "1234567890123"},
+        {"MT", "12.345.678-90123"},
+        {"PA", "12-345678-90123"},
+        {"PB", "12345678-90123"},
+        {"PE", "12.3.456.7890123-45678"},
+        {"PI", "1234567890123"},
+        {"PR", "12345678-901234"},
+        {"RJ", "12.345.67-89012"},
+        {"RN", "12.345.678-90123"},
+        {"RO", "123.456789-01234"},
+        {"RR", "12345678-90123"},
+        {"RS", "123/45678901234"},
+        {"SC", "123.456.7890123"},
+        {"SE", "123456789-01234"},
+        {"SP", "123.456.789.0123456"},
+        {"TO", "123456789012345"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MascaraIE("12345678901234567890", c.state), c.expected) << c.state;
+}
+
 TEST(CheckDigits, Modulo10)
 {
     struct Case
