@@ -49,6 +49,22 @@ QString firstIPv4Address()
     return {};
 }
 
+bool internetConnected()
+{
+    for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
+        const auto flags = iface.flags();
+        if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning)
+            || (flags & QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry &entry : iface.addressEntries()) {
+            const QHostAddress ip = entry.ip();
+            if (!ip.isLoopback() && !ip.isLinkLocal() && !ip.isNull())
+                return true;
+        }
+    }
+    return false;
+}
+
 QString volumeSerial(const QString &path)
 {
     if (path.isEmpty())

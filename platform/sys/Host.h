@@ -14,6 +14,11 @@ QString hostName();
 // empty when there is none.
 QString firstIPv4Address();
 
+// Whether this machine has a network connection at all: an interface that
+// is up and running, not the loopback, with an address. Like the desktop's
+// own query, it does not prove that a given site answers.
+bool internetConnected();
+
 // The identity of the file system that holds the path, as 8 upper-case
 // hexadecimal digits; empty when the path cannot be examined. Two paths on
 // the same file system give the same text.

@@ -63,12 +63,24 @@ QString qtFilter(const QString &filter)
         return filter;
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        out << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')).trimmed();
+        const QString description = parts[i].trimmed();
+        // "Text Files (*.TXT)" already shows its pattern.
+        if (description.endsWith(QLatin1Char(')')) && description.contains(QLatin1Char('(') + patterns + QLatin1Char(')')))
+            out << description;
+        else
+            out << QStringLiteral("%1 (%2)").arg(description, patterns);
+    }
     return out.join(QLatin1String(";;"));
 }
 
 } // namespace
+
+QString fileDialogFilter(const QString &filter)
+{
+    return qtFilter(filter);
+}
 
 QString defaultCaption(MessageKind kind)
 {
@@ -172,19 +184,30 @@ QString QtDialogService::password(const QString &caption, const QString &prompt)
 
 QString QtDialogService::openFile(const QString &caption, const QString &folder, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(owner(), caption, folder, qtFilter(filter));
+    QFileDialog dialog(owner(), caption, folder, qtFilter(filter));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first() : QString();
 }
 
 QString QtDialogService::saveFile(const QString &caption, const QString &fileName, const QString &filter)
 {
+    QFileDialog dialog(owner(), caption, QString(), qtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
     // The callers ask their own overwrite question, in their own words.
-    return QFileDialog::getSaveFileName(owner(), caption, fileName, qtFilter(filter), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
+    dialog.selectFile(fileName);
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first() : QString();
 }
 
 QString QtDialogService::chooseFolder(const QString &caption, const QString &folder)
 {
-    return QFileDialog::getExistingDirectory(owner(), caption, folder);
+    QFileDialog dialog(owner(), caption, folder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first() : QString();
 }
 
 bool QtDialogService::preview(const QString &caption, const PaintPages &paint)

@@ -68,6 +68,9 @@ public:
     }
 };
 
+// A filter in the "Texto|*.txt|Todos|*.*" form as Qt's file dialogs take it.
+QString fileDialogFilter(const QString &filter);
+
 // The caption a message of that kind shows when none is given.
 QString defaultCaption(MessageKind kind);
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -23,6 +24,24 @@ TEST(Host, FirstAddressIsUsableIPv4OrEmpty)
     EXPECT_EQ(parsed.protocol(), QAbstractSocket::IPv4Protocol);
     EXPECT_FALSE(parsed.isLoopback());
     EXPECT_EQ(parsed.toString(), address);
+}
+
+TEST(Host, ConnectedWheneverAnInterfaceCarriesAnAddress)
+{
+    bool expected = false;
+    for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
+        if (iface.type() == QNetworkInterface::Loopback || !(iface.flags() & QNetworkInterface::IsRunning))
+            continue;
+        for (const QNetworkAddressEntry &e : iface.addressEntries())
+            expected = expected || (e.ip().protocol() == QAbstractSocket::IPv4Protocol && !e.ip().isLoopback()
+                                    && !e.ip().isLinkLocal());
+    }
+    // An IPv4 address on a running interface is a connection; IPv6 alone may
+    // also count, so only that direction is certain.
+    if (expected)
+        EXPECT_TRUE(internetConnected());
+    if (!internetConnected())
+        EXPECT_TRUE(firstIPv4Address().isEmpty() || !expected);
 }
 
 TEST(VolumeSerial, SameFileSystemSameSerialOthersDiffer)

@@ -3,6 +3,13 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -261,4 +268,76 @@ TEST_F(QtDialogs, PasswordIsMaskedAndCancelGivesEmpty)
                                 QStringLiteral("Rotina autorizada somente para o ADMINISTRADOR.\r\nEntre com a senha do Administrador."))),
                   std::string(c.expected));
     }
+}
+
+TEST(FileDialogFilter, TakesThePipeFormAndKeepsQtForm)
+{
+    struct Case { const char *in; const char *out; };
+    const Case cases[] = {
+        {"Text Files (*.TXT)|*.TXT|Rich Text Files (*.RTF)|*.RTF", "Text Files (*.TXT);;Rich Text Files (*.RTF)"},
+        {"Text Files (*.TXT)|*.TXT", "Text Files (*.TXT)"},
+        {"Arquivos XML|*.xml;*.XML|Todos|*.*", "Arquivos XML (*.xml *.XML);;Todos (*.*)"},
+        {"Imagens (*.bmp *.jpg)", "Imagens (*.bmp *.jpg)"},
+        {"", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(s(fileDialogFilter(QString::fromUtf8(c.in))), std::string(c.out)) << c.in;
+}
+
+TEST_F(QtDialogs, FileDialogsReturnTheChosenPathOrEmpty)
+{
+    QTemporaryDir tmp;
+    const QString existing = QDir(tmp.path()).filePath(QStringLiteral("Editor.txt"));
+    QFile f(existing);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+
+    whenShown([&](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Abrir"));
+        EXPECT_EQ(dialog->nameFilters(), (QStringList{QStringLiteral("Text Files (*.TXT)")}));
+        dialog->selectFile(existing);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    EXPECT_EQ(s(qt.openFile(QStringLiteral("Abrir"), tmp.path(), QStringLiteral("Text Files (*.TXT)|*.TXT"))), s(existing));
+
+    whenShown([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    EXPECT_EQ(s(qt.openFile(QStringLiteral("Abrir"), tmp.path(), QString())), "");
+
+    // Saving over an existing file asks nothing here: the callers ask.
+    whenShown([&](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    EXPECT_EQ(s(qt.saveFile(QStringLiteral("Salvar"), existing, QStringLiteral("Text Files (*.TXT)|*.TXT"))), s(existing));
+
+    whenShown([&](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+        dialog->selectFile(tmp.path());
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    EXPECT_EQ(QFileInfo(qt.chooseFolder(QStringLiteral("Pasta"), tmp.path())).canonicalFilePath().toStdString(),
+              QFileInfo(tmp.path()).canonicalFilePath().toStdString());
+}
+
+TEST_F(QtDialogs, PreviewPaintsThePagesAndClosingPrintsNothing)
+{
+    int painted = 0;
+    QString title;
+    whenShown([&](QWidget *w) {
+        title = w->windowTitle();
+        QTimer::singleShot(50, w, [w] { static_cast<QDialog *>(w)->reject(); });
+    });
+    EXPECT_FALSE(qt.preview(QStringLiteral("Balancete"), [&painted](QPrinter *printer) {
+        ++painted;
+        QPainter p(printer);
+        p.drawText(100, 100, QStringLiteral("Página 1"));
+    }));
+    EXPECT_GE(painted, 1);
+    EXPECT_EQ(s(title), "Balancete");
 }
