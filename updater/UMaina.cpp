@@ -138,7 +138,8 @@ void TfrmUkordex::FormShow()
         m_core.start();
     } catch (const std::exception &e) {
         dialogs().message(MessageKind::Error, errorText(e));
-        finish(QDialog::Rejected);
+        // closed once the dialog's own event loop runs, which it does not yet while it is being shown
+        QMetaObject::invokeMethod(this, [this] { finish(QDialog::Rejected); }, Qt::QueuedConnection);
         return;
     }
     const bool install = m_core.mode() == Updater::Mode::Install;
@@ -213,6 +214,8 @@ void TfrmUkordex::closeEvent(QCloseEvent *event)
 
 void TfrmUkordex::Label31Click()
 {
+    if (m_running || m_finished)
+        return;
     if (!dialogs().confirm(QStringLiteral("Deseja realmente copiar o arquivo KORDEXV.SQL p/ kordexc.sql ?\r\n\r\n"
                                           "(procedimento é quando houver erro na atualização [unsuccessful metadata "
                                           "update STORE...])"))) {

@@ -175,6 +175,20 @@ TEST(Wizard, PointerEffectsOfTheButtons)
     form.close();
 }
 
+TEST(Wizard, AStartFailureIsShownAndEndsTheProgram)
+{
+    kx::test::ScriptedDialogs dialogs;
+    UpdaterFolder folder;
+    QFile::remove(folder.file(Updater::TemplateFile));
+    TfrmUkordex form(folder.path());
+    dialogs.answer(Button::Ok);
+    // a window that stays open makes the test fail below instead of hanging
+    QTimer::singleShot(5000, &form, [&form] { form.done(42); });
+    EXPECT_EQ(form.exec(), QDialog::Rejected);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(dialogs.shown()[0].text.contains(Updater::TemplateFile));
+}
+
 TEST(Wizard, LineBreaksBecomeBlanks)
 {
     EXPECT_EQ(TfrmUkordex::RetiraEnter(QStringLiteral("a\r\nb\nc\rd")), QStringLiteral("a b c d"));
