@@ -191,6 +191,8 @@ void DataEdit::onEdited()
 
 bool DataEdit::updateField()
 {
+    if (!m_link.isPending())
+        return true; // the field already holds what the box shows
     const Field *f = m_link.field();
     if (!f)
         return false;

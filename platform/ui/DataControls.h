@@ -82,7 +82,8 @@ class DataEdit : public MaskedEdit, public FieldBound
 public:
     explicit DataEdit(QWidget *parent = nullptr);
 
-    // Writes what the box shows into the field; false when refused.
+    // Writes a change not yet in the field (a number or date being typed);
+    // false when refused. Nothing to write is success.
     bool updateField();
 
     // The text a field's value is edited as.

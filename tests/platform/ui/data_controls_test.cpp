@@ -228,6 +228,16 @@ TEST_F(DataControls, DatesAndNumbersAreCheckedWhenLeft)
     EXPECT_DOUBLE_EQ(ds->field(QStringLiteral("CAPITAL"))->asDouble(), 1234.56);
     ds->post();
     EXPECT_EQ(s(edtCapital->text()), "1234,56");
+
+    // A save that keeps the focus in the box writes the number it shows.
+    retype(edtCapital, QStringLiteral("99,5"));
+    ASSERT_TRUE(edtCapital->hasFocus());
+    EXPECT_TRUE(edtCapital->updateField());
+    ds->post();
+    EXPECT_DOUBLE_EQ(stored("capital", 1).toDouble(), 99.5);
+    // With nothing typed there is nothing to write, and nothing to complain of.
+    EXPECT_TRUE(edtCapital->updateField());
+    EXPECT_EQ(ds->state(), Dataset::State::Browse);
 }
 
 TEST_F(DataControls, CheckComboAndMemoWriteTheirValues)
