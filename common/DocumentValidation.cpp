@@ -268,6 +268,13 @@ QString moduloWith(const QString &digits, int lowest, int highest, bool descendi
     return w.ok ? rule(w) : QString();
 }
 
+// 11 - r, or the given digit for the remainders 0 and 1.
+QString elevenMinus(int sum, const char *lowDigit)
+{
+    const int r = sum % 11;
+    return r <= 1 ? QString::fromLatin1(lowDigit) : QString::number(11 - r);
+}
+
 } // namespace
 
 bool ValidaCPF(const QString &text)
@@ -415,37 +422,25 @@ QString Modulo11(const QString &digits)
 
 QString Modulo11B(const QString &digits)
 {
-    return moduloWith(digits, 2, 9, false, [](const Weighted &w) {
-        const int r = w.sum % 11;
-        return r <= 1 ? QStringLiteral("1") : QString::number(11 - r);
-    });
+    return moduloWith(digits, 2, 9, false, [](const Weighted &w) { return elevenMinus(w.sum, "1"); });
 }
 
 QString Modulo11Inv(const QString &digits)
 {
-    return moduloWith(digits, 2, 9, true, [](const Weighted &w) {
-        const int r = w.sum % 11;
-        return r <= 1 ? QStringLiteral("1") : QString::number(11 - r);
-    });
+    return moduloWith(digits, 2, 9, true, [](const Weighted &w) { return elevenMinus(w.sum, "1"); });
 }
 
 QString Modulo11Zero(const QString &digits)
 {
     return moduloWith(digits, 2, 9, false, [](const Weighted &w) {
-        if (w.sum <= 10)
-            return QString::number(11 - w.sum);
-        const int r = w.sum % 11;
-        return r <= 1 ? QStringLiteral("0") : QString::number(11 - r);
+        return w.sum <= 10 ? QString::number(11 - w.sum) : elevenMinus(w.sum, "0");
     });
 }
 
 QString Modulo11Um(const QString &digits)
 {
     return moduloWith(digits, 2, 9, false, [](const Weighted &w) {
-        if (w.sum <= 10)
-            return QString::number(11 - w.sum);
-        const int r = w.sum % 11;
-        return r <= 1 ? QStringLiteral("1") : QString::number(11 - r);
+        return w.sum <= 10 ? QString::number(11 - w.sum) : elevenMinus(w.sum, "1");
     });
 }
 

@@ -236,14 +236,12 @@ QString TiraVirgulaHifen(const QString &text)
 
 QString PontoParaVirgula(const QString &text)
 {
-    QString out = text;
-    return out.replace(QLatin1Char('.'), QLatin1Char(','));
+    return QString(text).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QString VirgulaParaPonto(const QString &text)
 {
-    QString out = text;
-    return out.replace(QLatin1Char(','), QLatin1Char('.'));
+    return QString(text).replace(QLatin1Char(','), QLatin1Char('.'));
 }
 
 QString TiraZerosEsq(const QString &text)
@@ -269,20 +267,17 @@ QString RetiraEnter(const QString &text)
 
 QString RetiraEnter1(const QString &text)
 {
-    QString out = text;
-    return out.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    return QString(text).replace(QLatin1String("\r\n"), QLatin1String(" "));
 }
 
 QString RetiraEnter2(const QString &text)
 {
-    QString out = text;
-    return out.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 QString RetiraEnter3(const QString &text)
 {
-    QString out = text;
-    return out.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return QString(text).replace(QLatin1Char('\r'), QLatin1Char(' '));
 }
 
 QString TiraAcentos(const QString &text)
