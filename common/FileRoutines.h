@@ -30,8 +30,8 @@ void Executa(const QString &target, const QString &parameters = {});
 // whose names have no dot, depth first. Empty when none.
 QString BuscaArquivo(const QString &folder, const QString &name, bool subfolders);
 
-// Deletes the folder's files and plain subfolders; a subfolder that is
-// read-only or a link stays. Raises EInOutError when an emptied subfolder
+// Deletes the folder's files and plain subfolders; a read-only subfolder
+// stays with what it holds, and a link goes without its target. Raises EInOutError when an emptied subfolder
 // can't be removed.
 void LimpaPasta(const QString &folder);
 
@@ -39,8 +39,9 @@ void LimpaPasta(const QString &folder);
 // another program holds a lock on it.
 bool ArquivoEmUso(const QString &path);
 
-// Downloads the address into the target file. False on any failure, in which
-// case the target is left as it was (no empty file appears).
+// Downloads the address (https; plain http only from this machine) into the
+// target file. False on any failure, in which case the target is left as it
+// was (no empty file appears).
 bool BaixaArquivo(const QString &url, const QString &target);
 
 // The text's own null-terminated characters, valid while the text lives
