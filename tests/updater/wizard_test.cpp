@@ -3,6 +3,8 @@
 #include "platform/sys/Clock.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/updater/UpdaterFolder.h"
+#include "data/ScriptInstaller.h"
+#include "updater/ScriptTables.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -29,6 +31,17 @@ QStringList texts(const kx::test::ScriptedDialogs &dialogs)
     return out;
 }
 
+// The flow needs only the parameters table: a package with just that keeps
+// the install short.
+void smallPackage(const UpdaterFolder &folder)
+{
+    const auto tables = kx::schema::parseTableBlocks(ScriptInstaller::readScript(folder.file(Updater::ShippedScript)));
+    const auto *variavel = kx::schema::findTable(tables, QStringLiteral("O_VARIAVEL"));
+    ASSERT_NE(variavel, nullptr);
+    writeLines(folder.file(Updater::ShippedScript), variavel->lines);
+    writeLines(folder.file(QStringLiteral("TabTxtV.txt")), {});
+}
+
 QStringList dataatRows(const UpdaterFolder &folder)
 {
     return folder.connect()->rows(QStringLiteral("SELECT DATAAT FROM O_VARIAVEL"));
@@ -40,6 +53,7 @@ TEST(Wizard, InstallRunsOnAvancarAndEnds)
 {
     kx::test::ScriptedDialogs dialogs;
     UpdaterFolder folder;
+    smallPackage(folder);
     TfrmUkordex form(folder.path());
     form.show();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Instalação do Sistema de Contabilidade"));
