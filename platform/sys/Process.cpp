@@ -13,6 +13,13 @@ DocumentOpener &opener()
     static DocumentOpener current;
     return current;
 }
+// The program's own folder is its current folder unless another is given.
+void prepare(QProcess &process, const QString &program, const QStringList &arguments, const QString &workingFolder)
+{
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(workingFolder.isEmpty() ? QFileInfo(program).absolutePath() : workingFolder);
+}
 } // namespace
 
 RunResult runAndWait(const QString &program, const QStringList &arguments, const QString &workingFolder)
@@ -21,9 +28,7 @@ RunResult runAndWait(const QString &program, const QStringList &arguments, const
     if (program.isEmpty())
         return result;
     QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setWorkingDirectory(workingFolder.isEmpty() ? QFileInfo(program).absolutePath() : workingFolder);
+    prepare(process, program, arguments, workingFolder);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.setInputChannelMode(QProcess::ForwardedInputChannel);
     process.start();
@@ -34,6 +39,15 @@ RunResult runAndWait(const QString &program, const QStringList &arguments, const
     result.crashed = process.exitStatus() == QProcess::CrashExit;
     result.exitCode = result.crashed ? -1 : process.exitCode();
     return result;
+}
+
+bool startProgram(const QString &program, const QStringList &arguments, const QString &workingFolder)
+{
+    if (program.isEmpty())
+        return false;
+    QProcess process;
+    prepare(process, program, arguments, workingFolder);
+    return process.startDetached();
 }
 
 QUrl documentUrl(const QString &target)

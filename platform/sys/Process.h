@@ -22,6 +22,12 @@ struct RunResult
 RunResult runAndWait(const QString &program, const QStringList &arguments = {},
                      const QString &workingFolder = {});
 
+// Starts a program and returns at once (a browser with an address, a
+// validator the user works in). Arguments as above; false when it could not
+// be started.
+bool startProgram(const QString &program, const QStringList &arguments = {},
+                  const QString &workingFolder = {});
+
 // Opens a file, folder or web address with the desktop's handler for it.
 // A plain path becomes a local file address. False when nothing could open it.
 bool openDocument(const QString &target);

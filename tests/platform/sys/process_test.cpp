@@ -1,6 +1,8 @@
 #include "platform/sys/Process.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QtTest/QTest>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -88,6 +90,33 @@ TEST(RunAndWait, ProgramThatCannotStartIsNotStarted)
         const RunResult r = runAndWait(program);
         EXPECT_FALSE(r.started) << program.toStdString();
     }
+}
+
+TEST(StartProgram, ReturnsAtOnceWhileTheProgramRuns)
+{
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    const QString done = dir.filePath(QStringLiteral("pronto.txt"));
+    const QString script = writeScript(dir, QStringLiteral("slow.sh"), "sleep 1\npwd > \"$1\"");
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(startProgram(script, {done}));
+    EXPECT_LT(clock.elapsed(), 900);
+    EXPECT_FALSE(QFile::exists(done));
+    // It does run, in its own folder, and ends by itself.
+    for (QElapsedTimer wait; !wait.isValid() || (QFile(done).size() == 0 && wait.elapsed() < 10000);) {
+        if (!wait.isValid())
+            wait.start();
+        QTest::qWait(50);
+    }
+    ASSERT_GT(QFile(done).size(), 0);
+    QFile f(done);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(f.readAll().trimmed())).canonicalFilePath(),
+              QFileInfo(tmp.path()).canonicalFilePath());
+
+    EXPECT_FALSE(startProgram(dir.filePath(QStringLiteral("dief.exe"))));
+    EXPECT_FALSE(startProgram(QString()));
 }
 
 class OpenDocument : public ::testing::Test
