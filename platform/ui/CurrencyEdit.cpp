@@ -12,16 +12,16 @@ CurrencyEdit::CurrencyEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9.]*(,[0-9]*)?")), this));
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\(?-?[0-9.]*(,[0-9]*)?\\)?")), this));
     connect(this, &QLineEdit::editingFinished, this, &CurrencyEdit::commitText);
-    setText(format(0, m_decimals));
+    showValue();
 }
 
 void CurrencyEdit::setValue(qint64 value)
 {
     const bool changed = value != m_value;
     m_value = value;
-    setText(format(m_value, m_decimals));
+    showValue();
     if (changed)
         emit valueChanged(m_value);
 }
@@ -34,13 +34,62 @@ void CurrencyEdit::setAmount(double amount)
 void CurrencyEdit::setDecimals(int decimals)
 {
     m_decimals = qBound(0, decimals, 4);
-    setText(format(m_value, m_decimals));
+    showValue();
+}
+
+void CurrencyEdit::setDisplayFormat(const QString &displayFormat)
+{
+    m_displayFormat = displayFormat;
+    const QStringList sections = displayFormat.split(QLatin1Char(';'));
+    const QString positive = sections.value(0);
+    const int point = positive.indexOf(QLatin1Char('.'));
+    if (point >= 0) {
+        int places = 0;
+        while (point + 1 + places < positive.size() && QStringLiteral("0#").contains(positive[point + 1 + places]))
+            ++places;
+        m_decimals = qBound(0, places, 4);
+    } else if (!positive.isEmpty()) {
+        m_decimals = 0;
+    }
+    // The negative section's text around the number ("(" and ")").
+    m_negativePrefix = QStringLiteral("-");
+    m_negativeSuffix.clear();
+    if (sections.size() > 1 && !sections[1].isEmpty()) {
+        static const QRegularExpression number(QStringLiteral("[#0,.]+"));
+        const QRegularExpressionMatch m = number.match(sections[1]);
+        if (m.hasMatch()) {
+            m_negativePrefix = sections[1].left(m.capturedStart());
+            m_negativeSuffix = sections[1].mid(m.capturedEnd());
+        }
+    }
+    showValue();
+}
+
+QString CurrencyEdit::shownText() const
+{
+    if (m_value >= 0 || hasFocus())
+        return format(m_value, m_decimals);
+    const QString magnitude = format(m_value, m_decimals);
+    if (!magnitude.startsWith(QLatin1Char('-')))
+        return magnitude; // rounds to zero
+    return m_negativePrefix + magnitude.mid(1) + m_negativeSuffix;
+}
+
+void CurrencyEdit::showValue()
+{
+    setText(shownText());
 }
 
 bool CurrencyEdit::parse(const QString &text, qint64 *value)
 {
     static const QRegularExpression pattern(QStringLiteral("^(-?)([0-9.]*)(?:,([0-9]*))?$"));
-    const QString trimmed = text.trimmed();
+    QString trimmed = text.trimmed();
+    // "(7,00)" is how a negative shows in parentheses.
+    if (trimmed.startsWith(QLatin1Char('(')) && trimmed.endsWith(QLatin1Char(')')) && !trimmed.contains(QLatin1Char('-'))) {
+        trimmed = QLatin1Char('-') + trimmed.mid(1, trimmed.size() - 2).trimmed();
+        if (trimmed == QLatin1String("-"))
+            return false;
+    }
     const QRegularExpressionMatch m = pattern.match(trimmed);
     if (!m.hasMatch())
         return false;
@@ -91,14 +140,21 @@ void CurrencyEdit::commitText()
         setValue(parsed);
     } else {
         // Not a number: the last good value comes back.
-        setText(format(m_value, m_decimals));
+        showValue();
     }
+}
+
+void CurrencyEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    showValue();
 }
 
 void CurrencyEdit::focusOutEvent(QFocusEvent *event)
 {
-    commitText();
     QLineEdit::focusOutEvent(event);
+    commitText();
+    showValue();
 }
 
 void CurrencyEdit::keyPressEvent(QKeyEvent *event)

@@ -23,8 +23,15 @@ public:
     int decimals() const { return m_decimals; }
     void setDecimals(int decimals);
 
-    // The value of a typed text ("1.234,56", "-0,5", "1234"); false when it
-    // is not a number.
+    // How the value shows while the edit has no focus, in the notation of
+    // the forms: ",0.00" (thousands dots, two places) or ",0.00;(,0.00)"
+    // (negatives in parentheses). The places of the first section set
+    // decimals(). With the focus the value shows plainly ("-1.234,50").
+    void setDisplayFormat(const QString &format);
+    QString displayFormat() const { return m_displayFormat; }
+
+    // The value of a typed text ("1.234,56", "-0,5", "(7,00)", "1234");
+    // false when it is not a number.
     static bool parse(const QString &text, qint64 *value);
     static QString format(qint64 value, int decimals);
 
@@ -32,14 +39,20 @@ signals:
     void valueChanged(qint64 value);
 
 protected:
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void commitText();
+    void showValue();
+    QString shownText() const;
 
     qint64 m_value = 0;
     int m_decimals = 2;
+    QString m_displayFormat;
+    QString m_negativePrefix = QStringLiteral("-");
+    QString m_negativeSuffix;
 };
 
 } // namespace kx::ui

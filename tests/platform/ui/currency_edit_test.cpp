@@ -84,3 +84,41 @@ TEST(CurrencyEdit, TypedAmountIsHeldAsAnIntegerOnLeaving)
     EXPECT_EQ(edit.value(), 3000);
     EXPECT_EQ(edit.text(), QStringLiteral("0,30"));
 }
+
+TEST(CurrencyEdit, DisplayFormatShowsNegativesInParenthesesUntilFocused)
+{
+    struct Case { const char *format; qint64 value; int decimals; const char *shown; };
+    const Case cases[] = {
+        {",0.00;(,0.00)", -12345600, 2, "(1.234,56)"},
+        {",0.00;(,0.00)", 12345600, 2, "1.234,56"},
+        {",0.00;(,0.00)", -40, 2, "0,00"},
+        {",0.00", -12345600, 2, "-1.234,56"},
+        {"#,##0.000", 12345, 3, "1,235"},
+        {"0", 125000, 0, "13"},
+    };
+    for (const Case &c : cases) {
+        CurrencyEdit edit;
+        edit.setDisplayFormat(QString::fromLatin1(c.format));
+        edit.setValue(c.value);
+        EXPECT_EQ(edit.decimals(), c.decimals) << c.format;
+        EXPECT_EQ(edit.text().toStdString(), std::string(c.shown)) << c.format << " " << c.value;
+    }
+
+    QWidget window;
+    QLineEdit other(&window);
+    CurrencyEdit edit(&window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other.setFocus();
+    edit.setDisplayFormat(QStringLiteral(",0.00;(,0.00)"));
+    edit.setValue(-70000);
+    EXPECT_EQ(edit.text(), QStringLiteral("(7,00)"));
+    edit.setFocus();
+    EXPECT_EQ(edit.text(), QStringLiteral("-7,00"));
+    edit.selectAll();
+    QTest::keyClicks(&edit, QStringLiteral("(12,5)"));
+    other.setFocus();
+    EXPECT_EQ(edit.value(), -125000);
+    EXPECT_EQ(edit.text(), QStringLiteral("(12,50)"));
+}
