@@ -34,6 +34,9 @@ if command -v systemctl >/dev/null 2>&1 && systemctl is-active --quiet firebird3
   :
 fi
 
+# Relative paths in the cache keys let another checkout reuse the compiled objects.
+export CCACHE_BASEDIR="$KORDEX_ROOT"
+export CCACHE_NOHASHDIR=1
 JOBS="${KORDEX_JOBS:-$(nproc)}"
 cmake -S "$KORDEX_ROOT" -B "$KORDEX_BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${KORDEX_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 cmake --build "$KORDEX_BUILD" -j "$JOBS"
