@@ -29,11 +29,6 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# The packaged server may have been started by the install; tests start their own.
-if command -v systemctl >/dev/null 2>&1 && systemctl is-active --quiet firebird3.0 2>/dev/null; then
-  :
-fi
-
 # Relative paths in the cache keys let another checkout reuse the compiled objects.
 export CCACHE_BASEDIR="$KORDEX_ROOT"
 export CCACHE_NOHASHDIR=1
