@@ -1,0 +1,35 @@
+#include "bookkeeping/ClosingStatus.h"
+
+
+namespace kx::bookkeeping {
+
+bool closedByLots(const QString &highestClosingLot, const QDate &endOfActivity, int year)
+{
+    const QString lot = highestClosingLot.trimmed().toUpper();
+    if (lot.isEmpty())
+        return false;
+    if (lot == QLatin1String("F12"))
+        return true;
+    if (!endOfActivity.isValid() || endOfActivity.year() != year)
+        return false;
+    return lot == QStringLiteral("F%1").arg(endOfActivity.month(), 2, 10, QLatin1Char('0'));
+}
+
+QString highestClosingLot(const Ledger &ledger)
+{
+    return entriesOfYear(ledger, QStringLiteral("max(LOTE)"), QStringLiteral("and LOTE >= 'F01' and LOTE <= 'F12'"))
+        .toString()
+        .trimmed();
+}
+
+bool isYearClosed(const Ledger &ledger, const QDate &endOfActivity)
+{
+    return closedByLots(highestClosingLot(ledger), endOfActivity, ledger.year);
+}
+
+QString closingCaption(bool closed)
+{
+    return closed ? QStringLiteral("Encerrado") : QStringLiteral("Em Aberto");
+}
+
+} // namespace kx::bookkeeping

@@ -1,0 +1,187 @@
+#include "bookkeeping/EntryMaintenance.h"
+
+#include "bookkeeping/MonthlyBalances.h"
+#include "data/DeletionLog.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/sys/Clock.h"
+
+#include <QPair>
+
+namespace kx::bookkeeping {
+
+namespace {
+
+void run(const Ledger &ledger, const QString &sql)
+{
+    Query q(ledger.database, ledger.transaction);
+    q.setSql(sql);
+    q.exec();
+}
+
+// Runs the work inside a savepoint, so that a failure leaves nothing half done.
+template <class Work>
+void atomically(const Ledger &ledger, Work work)
+{
+    run(ledger, QStringLiteral("SAVEPOINT KX_ALTERA"));
+    try {
+        work();
+        run(ledger, QStringLiteral("RELEASE SAVEPOINT KX_ALTERA"));
+    } catch (...) {
+        run(ledger, QStringLiteral("ROLLBACK TO SAVEPOINT KX_ALTERA"));
+        run(ledger, QStringLiteral("RELEASE SAVEPOINT KX_ALTERA"));
+        throw;
+    }
+}
+
+} // namespace
+
+QList<ViewEntry> loadLotDay(const Ledger &ledger, const QDate &day, const QString &lote)
+{
+    Query q(ledger.database, ledger.transaction);
+    q.setSql(QStringLiteral("select ID, DATAL, N_CONTA, VR_DEBITO, VR_CREDITO, N_LANCE, LOTED, HISTORICO, N_DOC, "
+                            "CPARTI from C_LANCAMENTOS where COD_EMP = :emp and DATAL = :dia and ")
+             + (lote.trimmed().isEmpty() ? QStringLiteral("LOTE is null") : QStringLiteral("LOTE = :lote"))
+             + QStringLiteral(" order by DATAL, N_LANCE"));
+    q.setParam(QStringLiteral("emp"), ledger.company);
+    q.setParam(QStringLiteral("dia"), QDateTime(day, QTime(0, 0)));
+    if (!lote.trimmed().isEmpty())
+        q.setParam(QStringLiteral("lote"), lote.trimmed());
+    QList<ViewEntry> view;
+    for (q.open(); !q.eof(); q.next()) {
+        ViewEntry e;
+        e.id = q.asLargeInt(QStringLiteral("ID"));
+        e.date = q.asDate(QStringLiteral("DATAL"));
+        e.account = q.asString(QStringLiteral("N_CONTA")).trimmed();
+        e.debit = amount(q.value(QStringLiteral("VR_DEBITO")));
+        e.credit = amount(q.value(QStringLiteral("VR_CREDITO")));
+        e.nLance = q.asInteger(QStringLiteral("N_LANCE"));
+        e.loted = q.asInteger(QStringLiteral("LOTED"));
+        e.historico = q.asString(QStringLiteral("HISTORICO")).trimmed();
+        e.nDoc = q.asString(QStringLiteral("N_DOC")).trimmed();
+        e.counterpart = q.asString(QStringLiteral("CPARTI")).trimmed();
+        view << e;
+    }
+    return view;
+}
+
+int findCounterpart(const QList<ViewEntry> &view, int edited, const QString &account, double debitNow,
+                    double creditNow, double debitBefore, double creditBefore)
+{
+    const QString own = account.trimmed();
+    auto answers = [](const ViewEntry &e, double debit, double credit) {
+        return (debit > 0 && sameAmount(e.credit, debit)) || (credit > 0 && sameAmount(e.debit, credit));
+    };
+    for (int i = edited + 1; i < view.size(); ++i)
+        if (view[i].account.trimmed() != own && answers(view[i], debitNow, creditNow))
+            return i;
+    for (int i = edited - 1; i >= 0; --i)
+        if (view[i].account.trimmed() != own && answers(view[i], debitBefore, creditBefore))
+            return i;
+    return -1;
+}
+
+EntryMaintenance::EntryMaintenance(const Ledger &ledger, const QString &logPath)
+    : m_ledger(ledger)
+    , m_logPath(logPath)
+{
+}
+
+QString EntryMaintenance::notAnalyticMessage()
+{
+    return QStringLiteral("Só pode fazer lançamento para conta de maior grau, escolha outra conta e depois retorne.");
+}
+
+void EntryMaintenance::deleteMarked(const QList<ViewEntry> &view, const QSet<qint64> &marked)
+{
+    QList<QPair<QString, int>> touched; // account and month
+    atomically(m_ledger, [&] {
+        Query conc(m_ledger.database, m_ledger.transaction);
+        conc.setSql(QStringLiteral("delete from C_CONC where COD_EMP = :emp and N_CONTA = :conta and ID_LANCA = :id"));
+        Query del(m_ledger.database, m_ledger.transaction);
+        del.setSql(QStringLiteral("delete from C_LANCAMENTOS where ID = :id"));
+        Query num(m_ledger.database, m_ledger.transaction);
+        num.setSql(QStringLiteral("update C_LANCAMENTOS set N_LANCE = :n where ID = :id"));
+        const QDateTime now = kx::clock::now();
+        int counter = -1;
+        for (const ViewEntry &e : view) {
+            if (!marked.contains(e.id)) {
+                if (counter < 0)
+                    counter = e.nLance;
+                num.setParam(QStringLiteral("n"), counter++);
+                num.setParam(QStringLiteral("id"), e.id);
+                num.exec();
+                continue;
+            }
+            conc.setParam(QStringLiteral("emp"), m_ledger.company);
+            conc.setParam(QStringLiteral("conta"), e.account);
+            conc.setParam(QStringLiteral("id"), e.id);
+            conc.exec();
+            kx::data::appendLogLine(
+                m_logPath, kx::data::finishedLogLine(
+                               kx::data::journalEntryDeletedLine(e.account, e.debit > 0 ? QVariant(e.debit) : QVariant(),
+                                                                 e.credit > 0 ? QVariant(e.credit) : QVariant(),
+                                                                 e.historico, QString::number(m_ledger.company), now),
+                               QStringLiteral("S")));
+            del.setParam(QStringLiteral("id"), e.id);
+            del.exec();
+            const QPair<QString, int> key(e.account, e.date.month());
+            if (!touched.contains(key))
+                touched << key;
+        }
+    });
+    MonthlyBalances balances(m_ledger);
+    for (const auto &[account, month] : std::as_const(touched))
+        balances.recompute(account, QDate(m_ledger.year, month, 1));
+    m_ledger.transaction->commitRetaining();
+}
+
+int EntryMaintenance::alter(const QList<ViewEntry> &view, int edited, const ViewEntry &after)
+{
+    const ViewEntry &before = view.at(edited);
+    if (!after.date.isValid() || after.date.year() != m_ledger.year)
+        throw DbError(QStringLiteral("A data do lançamento deve estar no ano de trabalho."));
+    const ChartAccount account = findAccount(m_ledger, after.account);
+    if (!account.found || account.grade != highestGrade(m_ledger))
+        throw DbError(notAnalyticMessage());
+
+    const int counterpart = findCounterpart(view, edited, account.code, after.debit, after.credit, before.debit,
+                                            before.credit);
+    atomically(m_ledger, [&] {
+        Query up(m_ledger.database, m_ledger.transaction);
+        up.setSql(QStringLiteral("update C_LANCAMENTOS set N_LANCE = :n, DATAL = :datal, LOTED = :loted, "
+                                 "HISTORICO = :hist, VR_DEBITO = :deb, VR_CREDITO = :cre, N_DOC = :doc, "
+                                 "CPARTI = :cparti, N_CONTA = :conta, ID_PLANO = :plano where ID = :id"));
+        up.setParam(QStringLiteral("n"), after.nLance);
+        up.setParam(QStringLiteral("datal"), QDateTime(after.date, QTime(0, 0)));
+        up.setParam(QStringLiteral("loted"), after.loted);
+        up.setParam(QStringLiteral("hist"), after.historico.trimmed().left(200));
+        up.setParam(QStringLiteral("deb"), after.debit > 0 ? QVariant(after.debit) : QVariant());
+        up.setParam(QStringLiteral("cre"), after.credit > 0 ? QVariant(after.credit) : QVariant());
+        up.setParam(QStringLiteral("doc"), after.nDoc.trimmed().isEmpty() ? QVariant() : QVariant(after.nDoc.trimmed()));
+        up.setParam(QStringLiteral("cparti"),
+                    after.counterpart.trimmed().isEmpty() ? QVariant() : QVariant(after.counterpart.trimmed()));
+        up.setParam(QStringLiteral("conta"), account.code);
+        up.setParam(QStringLiteral("plano"), account.idPlano);
+        up.setParam(QStringLiteral("id"), before.id);
+        up.exec();
+        if (counterpart >= 0) {
+            Query other(m_ledger.database, m_ledger.transaction);
+            other.setSql(QStringLiteral("update C_LANCAMENTOS set HISTORICO = :hist, CPARTI = :conta where ID = :id"));
+            other.setParam(QStringLiteral("hist"), after.historico.trimmed().left(200));
+            other.setParam(QStringLiteral("conta"), account.code);
+            other.setParam(QStringLiteral("id"), view.at(counterpart).id);
+            other.exec();
+        }
+    });
+    MonthlyBalances balances(m_ledger);
+    balances.recompute(account.code, after.date);
+    // The account and month the row left lose it too.
+    if (before.account.trimmed() != account.code || before.date.month() != after.date.month())
+        balances.recompute(before.account, QDate(m_ledger.year, before.date.month(), 1));
+    m_ledger.transaction->commitRetaining();
+    return counterpart;
+}
+
+} // namespace kx::bookkeeping

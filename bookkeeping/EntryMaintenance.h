@@ -1,0 +1,62 @@
+#pragma once
+
+#include "bookkeeping/Ledger.h"
+
+#include <QDate>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+namespace kx::bookkeeping {
+
+// A posted row as the consultation lists it (one lot and day, in date and
+// number order).
+struct ViewEntry
+{
+    qint64 id = 0;
+    QDate date;
+    QString account;
+    double debit = 0;
+    double credit = 0;
+    int nLance = 0;
+    int loted = 0;
+    QString historico;
+    QString nDoc;
+    QString counterpart;
+};
+
+// The rows of one lot code and day; an empty lot code asks for rows without one.
+QList<ViewEntry> loadLotDay(const Ledger &ledger, const QDate &day, const QString &lote);
+
+// The other side of an edited entry: forward, the first later row of another
+// account whose amount answers the edited row's amount as it now stands;
+// else backward, the nearest earlier row of another account answering the
+// amounts the row had before the edit. -1 when there is none.
+int findCounterpart(const QList<ViewEntry> &view, int edited, const QString &account, double debitNow,
+                    double creditNow, double debitBefore, double creditBefore);
+
+// Alteration and deletion of posted rows, keeping the stored balances.
+class EntryMaintenance
+{
+public:
+    EntryMaintenance(const Ledger &ledger, const QString &logPath);
+
+    // Deletes the marked rows (each logged as confirmed, with its pending
+    // duplicate link), renumbers the rest of the view from the number of its
+    // first remaining row, recomputes the balances touched and commits.
+    void deleteMarked(const QList<ViewEntry> &view, const QSet<qint64> &marked);
+
+    // Writes the edited row (view[edited] holds it as it was), recomputes the
+    // balances of the account and month it left and of those it has now,
+    // gives the counterpart the description and the new account, and commits.
+    // Returns the counterpart's index in the view, -1 when none was found.
+    int alter(const QList<ViewEntry> &view, int edited, const ViewEntry &after);
+
+    static QString notAnalyticMessage();
+
+private:
+    Ledger m_ledger;
+    QString m_logPath;
+};
+
+} // namespace kx::bookkeeping

@@ -1,0 +1,241 @@
+#include "bookkeeping/LotPosting.h"
+
+#include "common/NumberFormat.h"
+#include "data/DeletionLog.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/sys/Clock.h"
+
+#include <QThread>
+#include <cmath>
+
+namespace kx::bookkeeping {
+
+namespace {
+
+double lotSum(double value)
+{
+    return RoundHalfEven(value, 4);
+}
+
+void run(const Ledger &ledger, const QString &sql)
+{
+    Query q(ledger.database, ledger.transaction);
+    q.setSql(sql);
+    q.exec();
+}
+
+// The year's largest N_LANCE, 0 when the year has no entry.
+int largestNumber(const Ledger &ledger)
+{
+    return entriesOfYear(ledger, QStringLiteral("max(N_LANCE)")).toInt();
+}
+
+} // namespace
+
+LotPosting::LotPosting(const Ledger &ledger, int user)
+    : m_ledger(ledger)
+    , m_user(user)
+{
+}
+
+QString LotPosting::invalidDebitMessage()
+{
+    return QStringLiteral("Conta Débito Invalida, não é permitido fazer lançamento com o grau inferior ao grau máximo");
+}
+
+QString LotPosting::invalidCreditMessage()
+{
+    return QStringLiteral("Conta Crédito Invalida, não é permitido fazer lançamento com o grau inferior ao grau máximo");
+}
+
+void LotPosting::reset()
+{
+    m_rows.clear();
+    m_debitTotal = m_creditTotal = 0;
+    m_rememberedDebit.clear();
+    m_rememberedCredit.clear();
+    m_started = false;
+    m_lotNumber = m_rowCounter = 0;
+}
+
+void LotPosting::start()
+{
+    reset();
+    m_highestGrade = highestGrade(m_ledger);
+    const int last = largestNumber(m_ledger);
+    m_lotNumber = last > 0 ? last + 1 : 1;
+    m_rowCounter = last > 0 ? last : 0;
+    m_started = true;
+}
+
+double LotPosting::difference() const
+{
+    return std::fabs(lotSum(m_creditTotal - m_debitTotal));
+}
+
+bool LotPosting::balanced() const
+{
+    return sameAmount(m_debitTotal, m_creditTotal);
+}
+
+LotRow LotPosting::makeRow(const LotEntry &e, const ChartAccount &account, const QString &counterpart) const
+{
+    LotRow row;
+    row.date = e.date;
+    row.account = account.code;
+    row.title = account.title;
+    row.idPlano = account.idPlano;
+    row.counterpart = counterpart;
+    row.historico = e.historico.trimmed().left(200);
+    row.lote = e.lote.trimmed().left(3);
+    row.loted = m_lotNumber > 0 ? m_lotNumber : 1;
+    return row;
+}
+
+// A single-side row typed before its other side names the first account
+// that answers it.
+void LotPosting::fillCounterparts(const QString &account, bool debitSide)
+{
+    for (LotRow &r : m_rows)
+        if (r.counterpart.isEmpty() && (debitSide ? r.credit > 0 : r.debit > 0))
+            r.counterpart = account;
+}
+
+LotPosting::Outcome LotPosting::post(const LotEntry &e)
+{
+    if (!m_started)
+        start();
+    if (!e.date.isValid() || e.date.year() != m_ledger.year)
+        throw DbError(QStringLiteral("A data do lançamento deve estar no ano de trabalho."));
+
+    const QString debitCode = e.debit.trimmed(), creditCode = e.credit.trimmed();
+    ChartAccount debit, credit;
+    if (!debitCode.isEmpty()) {
+        debit = findAccount(m_ledger, debitCode);
+        if (!debit.found || debit.grade != m_highestGrade)
+            return Outcome::InvalidDebit;
+    }
+    if (!creditCode.isEmpty()) {
+        credit = findAccount(m_ledger, creditCode);
+        if (!credit.found || credit.grade != m_highestGrade)
+            return Outcome::InvalidCredit;
+    }
+    const double value = RoundHalfEven(e.value, 2);
+    if (value <= 0 || (debitCode.isEmpty() && creditCode.isEmpty()))
+        return Outcome::Nothing;
+
+    if (!debitCode.isEmpty()) {
+        if (m_rememberedDebit.isEmpty())
+            m_rememberedDebit = debit.code;
+        fillCounterparts(debit.code, true);
+    }
+    if (!creditCode.isEmpty()) {
+        if (m_rememberedCredit.isEmpty())
+            m_rememberedCredit = credit.code;
+        fillCounterparts(credit.code, false);
+    }
+
+    auto append = [&](const ChartAccount &account, const QString &counterpart, bool debitSide, bool paired,
+                      const QString &costCentre) {
+        LotRow row = makeRow(e, account, counterpart);
+        (debitSide ? row.debit : row.credit) = value;
+        row.nLance = ++m_rowCounter;
+        if (paired) {
+            row.nDoc = e.nDoc.trimmed().left(10);
+            row.costCentre = costCentre.trimmed();
+        }
+        m_rows.append(row);
+        double &total = debitSide ? m_debitTotal : m_creditTotal;
+        total = lotSum(total + value);
+    };
+    const bool paired = !debitCode.isEmpty() && !creditCode.isEmpty();
+    if (!debitCode.isEmpty())
+        append(debit, paired ? credit.code : m_rememberedCredit, true, paired, e.costCentreDebit);
+    if (!creditCode.isEmpty())
+        append(credit, paired ? debit.code : m_rememberedDebit, false, paired, e.costCentreCredit);
+    return Outcome::Posted;
+}
+
+QList<LotRow> LotPosting::writeOnce()
+{
+    // Taking the company row serialises the numbering of its lots between
+    // desks: a second desk waits here until the first has committed.
+    Query lock(m_ledger.database, m_ledger.transaction);
+    lock.setSql(QStringLiteral("update O_EMPRESA set MACON = MACON where COD_EMP = :emp"));
+    lock.setParam(QStringLiteral("emp"), m_ledger.company);
+    lock.exec();
+
+    const int last = largestNumber(m_ledger);
+
+    QList<LotRow> rows = m_rows;
+    const int first = last + 1;
+    for (int i = 0; i < rows.size(); ++i) {
+        rows[i].nLance = first + i;
+        rows[i].loted = first;
+    }
+
+    Query ins(m_ledger.database, m_ledger.transaction);
+    ins.setSql(QStringLiteral(
+        "insert into C_LANCAMENTOS (ID, COD_EMP, DATAL, N_CONTA, CPARTI, VR_DEBITO, VR_CREDITO, HISTORICO, "
+        "N_LANCE, LOTED, LOTE, N_DOC, COD_CCUSTO, ID_PLANO, COD_USUARIO) values (gen_id(GEN_C_LANCA, 1), :emp, "
+        ":datal, :conta, :cparti, :deb, :cre, :hist, :n, :loted, :lote, :doc, :cc, :plano, :usu) returning ID"));
+    for (LotRow &r : rows) {
+        ins.setParam(QStringLiteral("emp"), m_ledger.company);
+        ins.setParam(QStringLiteral("datal"), QDateTime(r.date, QTime(0, 0)));
+        ins.setParam(QStringLiteral("conta"), r.account);
+        ins.setParam(QStringLiteral("cparti"), r.counterpart.isEmpty() ? QVariant() : QVariant(r.counterpart));
+        ins.setParam(QStringLiteral("deb"), r.debit > 0 ? QVariant(r.debit) : QVariant());
+        ins.setParam(QStringLiteral("cre"), r.credit > 0 ? QVariant(r.credit) : QVariant());
+        ins.setParam(QStringLiteral("hist"), r.historico);
+        ins.setParam(QStringLiteral("n"), r.nLance);
+        ins.setParam(QStringLiteral("loted"), r.loted);
+        ins.setParam(QStringLiteral("lote"), r.lote.isEmpty() ? QVariant() : QVariant(r.lote));
+        ins.setParam(QStringLiteral("doc"), r.nDoc.isEmpty() ? QVariant() : QVariant(r.nDoc));
+        ins.setParam(QStringLiteral("cc"), r.costCentre.isEmpty() ? QVariant() : QVariant(r.costCentre));
+        ins.setParam(QStringLiteral("plano"), r.idPlano);
+        ins.setParam(QStringLiteral("usu"), m_user > 0 ? QVariant(m_user) : QVariant());
+        ins.exec();
+        r.id = ins.asLargeInt(QStringLiteral("ID"));
+    }
+    return rows;
+}
+
+QList<LotRow> LotPosting::save()
+{
+    if (m_rows.isEmpty()) {
+        reset();
+        return {};
+    }
+    for (int attempt = 1;; ++attempt) {
+        run(m_ledger, QStringLiteral("SAVEPOINT KX_LOTE"));
+        try {
+            QList<LotRow> saved = writeOnce();
+            run(m_ledger, QStringLiteral("RELEASE SAVEPOINT KX_LOTE"));
+            m_ledger.transaction->commitRetaining();
+            reset();
+            return saved;
+        } catch (const DbError &e) {
+            run(m_ledger, QStringLiteral("ROLLBACK TO SAVEPOINT KX_LOTE"));
+            run(m_ledger, QStringLiteral("RELEASE SAVEPOINT KX_LOTE"));
+            if (!e.isLockConflict() || attempt >= m_attempts)
+                throw;
+            QThread::msleep(m_delayMs);
+        }
+    }
+}
+
+void LotPosting::cancel(const QString &logPath)
+{
+    const QDateTime now = kx::clock::now();
+    for (const LotRow &r : std::as_const(m_rows)) {
+        const QString line = kx::data::journalEntryDeletedLine(
+            r.account, r.debit > 0 ? QVariant(r.debit) : QVariant(), r.credit > 0 ? QVariant(r.credit) : QVariant(),
+            r.historico, QString::number(m_ledger.company), now);
+        kx::data::appendLogLine(logPath, kx::data::finishedLogLine(line, QStringLiteral("S")));
+    }
+    reset();
+}
+
+} // namespace kx::bookkeeping

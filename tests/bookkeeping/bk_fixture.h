@@ -1,0 +1,120 @@
+#pragma once
+
+#include "bookkeeping/Ledger.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/sys/Clock.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A database of the test's own with company 7, its chart in the default mask
+// (five grades) and the working year 2024.
+class BooksTest : public ::testing::Test
+{
+protected:
+    static constexpr int Company = 7;
+    static constexpr int Year = 2024;
+
+    static inline const QString Caixa = QStringLiteral("1.1.1.01.001");
+    static inline const QString Banco = QStringLiteral("1.1.1.01.002");
+    static inline const QString Fornecedor = QStringLiteral("2.1.1.01.001");
+    static inline const QString Receita = QStringLiteral("3.1.1.01.001");
+    static inline const QString Disponivel = QStringLiteral("1.1.1.01"); // synthetic
+
+    void SetUp() override
+    {
+        ledger = {db.database(), db.transaction(), Company, Year};
+        exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL, ATU_LAN) values (:p0, 'PADARIA LTDA', 'S')"),
+             {Company});
+        const struct { const char *code; int grade; const char *title; } chart[] = {
+            {"1", 1, "ATIVO"}, {"1.1", 2, "CIRCULANTE"}, {"1.1.1", 3, "DISPONIVEL"}, {"1.1.1.01", 4, "CAIXA E BANCOS"},
+            {"1.1.1.01.001", 5, "CAIXA"}, {"1.1.1.01.002", 5, "BANCO"}, {"2", 1, "PASSIVO"},
+            {"2.1.1.01.001", 5, "FORNECEDORES"}, {"3.1.1.01.001", 5, "RECEITA DE VENDAS"}};
+        for (const auto &a : chart)
+            addAccount(QString::fromLatin1(a.code), a.grade, QString::fromLatin1(a.title));
+    }
+
+    void exec(const QString &sql, const QVariantList &values = {})
+    {
+        Query q(db.database(), db.transaction());
+        q.setSql(sql);
+        for (int i = 0; i < values.size(); ++i)
+            q.setParam(QStringLiteral("p%1").arg(i), values[i]);
+        q.exec();
+        db.transaction()->commitRetaining();
+    }
+
+    QVariant scalar(const QString &sql, const QVariantList &values = {}, Database *database = nullptr,
+                    Transaction *transaction = nullptr)
+    {
+        Query q(database ? database : db.database(), transaction ? transaction : db.transaction());
+        q.setSql(sql);
+        for (int i = 0; i < values.size(); ++i)
+            q.setParam(QStringLiteral("p%1").arg(i), values[i]);
+        q.open();
+        return q.eof() ? QVariant() : q.value(0);
+    }
+
+    void addAccount(const QString &code, int grade, const QString &title, const QString &reduz = QString())
+    {
+        exec(QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, GRAU, TITULO, REDUZ, ID_PLANO) "
+                            "values (:p0, :p1, :p2, :p3, :p4, gen_id(GEN_C_PLANO, 1))"),
+             {Company, code, grade, title, reduz.isEmpty() ? QVariant() : QVariant(reduz)});
+    }
+
+    // One entry row; a null amount is left empty.
+    void addEntry(const QDate &date, const QString &account, const QVariant &debit, const QVariant &credit,
+                  int nLance = 1, int loted = 1, const QVariant &lote = QVariant(), int company = Company)
+    {
+        exec(QStringLiteral("insert into C_LANCAMENTOS (ID, COD_EMP, DATAL, N_CONTA, VR_DEBITO, VR_CREDITO, "
+                            "N_LANCE, LOTED, LOTE, ID_PLANO) values (gen_id(GEN_C_LANCA, 1), :p0, :p1, :p2, :p3, "
+                            ":p4, :p5, :p6, :p7, 0)"),
+             {company, QDateTime(date, QTime(0, 0)), account, debit, credit, nLance, loted, lote});
+    }
+
+    void setOpening(const QString &account, double opening, int year = Year)
+    {
+        exec(QStringLiteral("insert into C_PLANOAUX (ID, COD_EMP, N_CONTA, ANO, ID_PLANO, S_ANT_01) "
+                            "values (gen_id(GEN_C_PLANOAUX, 1), :p0, :p1, :p2, 0, :p3)"),
+             {Company, account, year, opening});
+    }
+
+    double figure(const QString &account, const QString &column, int year = Year)
+    {
+        // Column names come from the tests themselves.
+        return scalar(QStringLiteral("select coalesce(%1, 0) from C_PLANOAUX where COD_EMP = :p0 and N_CONTA = :p1 "
+                                     "and ANO = :p2").arg(column),
+                      {Company, account, year})
+            .toDouble();
+    }
+
+    // A second desk on the same database, with its own connection and transaction.
+    struct Desk
+    {
+        std::unique_ptr<Database> database = std::make_unique<Database>();
+        std::unique_ptr<Transaction> transaction;
+        explicit Desk(const QString &path)
+        {
+            database->setDatabaseName(path);
+            database->setUserName(TestDatabase::User);
+            database->setPassword(TestDatabase::Password);
+            transaction = std::make_unique<Transaction>(database.get());
+            database->setDefaultTransaction(transaction.get());
+            database->open();
+            transaction->start();
+        }
+        ~Desk()
+        {
+            transaction->rollback();
+            database->close();
+        }
+    };
+
+    TestDatabase db;
+    kx::bookkeeping::Ledger ledger;
+    kx::clock::FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 0))};
+};

@@ -1,0 +1,130 @@
+#include "bk_fixture.h"
+
+#include "bookkeeping/EntryMaintenance.h"
+#include "bookkeeping/MonthlyBalances.h"
+#include "platform/db/DbError.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace kx::bookkeeping;
+
+class EntryMaintenanceTest : public BooksTest
+{
+protected:
+    QString logPath() const { return dir.filePath(QStringLiteral("Kordex.log")); }
+
+    QStringList numbersOf(const QDate &day)
+    {
+        QStringList out;
+        for (const ViewEntry &e : loadLotDay(ledger, day, QString()))
+            out << QStringLiteral("%1/%2").arg(e.nLance).arg(e.loted);
+        return out;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(EntryMaintenanceTest, DeletingRowsRenumbersTheRestOfTheLotOnly)
+{
+    const QDate day(Year, 4, 10), later(Year, 4, 11);
+    const QString accounts[] = {Caixa, Receita};
+    for (int n = 120; n <= 125; ++n)
+        addEntry(day, accounts[n % 2], n % 2 ? QVariant() : QVariant(double(n)), n % 2 ? QVariant(double(n - 1)) : QVariant(),
+                 n, 120);
+    addEntry(later, Caixa, 9.0, QVariant(), 126, 126);
+    addEntry(later, Receita, QVariant(), 9.0, 127, 126);
+    exec(QStringLiteral("insert into C_CONC (ID, DOC, DATAV, VALOR, N_CONTA, ID_LANCA, COD_EMP) "
+                        "select 1, 'D1', DATAL, 5, N_CONTA, ID, COD_EMP from C_LANCAMENTOS where N_LANCE = 122"));
+    MonthlyBalances(ledger).recompute(Caixa, MonthlyBalances::wholeYear());
+    ASSERT_DOUBLE_EQ(figure(Caixa, QStringLiteral("V_DEB_04")), 120 + 122 + 124 + 9.0);
+
+    const QList<ViewEntry> view = loadLotDay(ledger, day, QString());
+    ASSERT_EQ(view.size(), 6);
+    EntryMaintenance(ledger, logPath()).deleteMarked(view, {view[2].id, view[3].id});
+
+    EXPECT_EQ(numbersOf(day), (QStringList{"120/120", "121/120", "122/120", "123/120"}));
+    EXPECT_EQ(numbersOf(later), (QStringList{"126/126", "127/126"}));
+    EXPECT_EQ(scalar(QStringLiteral("select VR_DEBITO from C_LANCAMENTOS where N_LANCE = 122")).toDouble(), 124.0)
+        << "the former 124";
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_CONC")).toInt(), 0);
+    EXPECT_DOUBLE_EQ(figure(Caixa, QStringLiteral("V_DEB_04")), 120 + 124 + 9.0);
+    EXPECT_DOUBLE_EQ(figure(Receita, QStringLiteral("V_CRE_04")), 120 + 124 + 9.0);
+
+    QFile f(logPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].contains(Caixa));
+    EXPECT_TRUE(lines[1].contains(Receita));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("(confirmado pelo usu")));
+}
+
+TEST(Counterpart, SearchForwardThenBackward)
+{
+    auto row = [](const char *account, double debit, double credit) {
+        ViewEntry e;
+        e.account = QString::fromLatin1(account);
+        e.debit = debit;
+        e.credit = credit;
+        return e;
+    };
+    const QList<ViewEntry> view = {row("A", 50, 0), row("B", 0, 50), row("C", 70, 0), row("A", 0, 70), row("D", 50, 0)};
+    const struct { int edited; const char *account; double debitNow, creditNow, debitBefore, creditBefore; int found; } cases[] = {
+        {0, "X", 50, 0, 50, 0, 1},   // debit row, its credit follows
+        {3, "A", 0, 70, 0, 70, 2},   // credit row, its debit precedes
+        {1, "B", 0, 50, 0, 50, 4},   // a later debit answers a credit
+        {2, "C", 80, 0, 70, 0, -1}, // 80 answered by nothing; the old 70 by no earlier credit
+        {4, "D", 50, 0, 50, 0, 1},   // nothing forward: backward by the old amounts
+        {0, "B", 50, 0, 50, 0, -1},  // the same account is never its own counterpart
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(findCounterpart(view, c.edited, QString::fromLatin1(c.account), c.debitNow, c.creditNow,
+                                  c.debitBefore, c.creditBefore),
+                  c.found)
+            << "row " << c.edited;
+}
+
+TEST_F(EntryMaintenanceTest, AlteringMovesTheRowAndUpdatesBothAccountsAndTheCounterpart)
+{
+    const QDate day(Year, 5, 2);
+    addEntry(day, Caixa, 50.0, QVariant(), 1, 1);
+    addEntry(day, Receita, QVariant(), 50.0, 2, 1);
+    exec(QStringLiteral("update C_LANCAMENTOS set CPARTI = :p0 where N_LANCE = 2"), {Caixa});
+    MonthlyBalances(ledger).recompute(Caixa, MonthlyBalances::wholeYear());
+    MonthlyBalances(ledger).recompute(Receita, MonthlyBalances::wholeYear());
+
+    const QList<ViewEntry> view = loadLotDay(ledger, day, QString());
+    ViewEntry after = view[0];
+    after.account = Banco;
+    after.historico = QStringLiteral("DEPOSITO");
+    EXPECT_EQ(EntryMaintenance(ledger, logPath()).alter(view, 0, after), 1);
+
+    EXPECT_EQ(scalar(QStringLiteral("select CPARTI from C_LANCAMENTOS where N_LANCE = 2")).toString().trimmed(), Banco);
+    EXPECT_EQ(scalar(QStringLiteral("select HISTORICO from C_LANCAMENTOS where N_LANCE = 2")).toString(),
+              QStringLiteral("DEPOSITO"));
+    EXPECT_DOUBLE_EQ(figure(Banco, QStringLiteral("S_ATU_12")), 50.0);
+    EXPECT_DOUBLE_EQ(figure(Caixa, QStringLiteral("S_ATU_12")), 0.0) << "the account the row left";
+
+    // The credit row altered back finds its debit row backward.
+    const QList<ViewEntry> again = loadLotDay(ledger, day, QString());
+    ViewEntry credit = again[1];
+    credit.historico = QStringLiteral("VENDA");
+    EXPECT_EQ(EntryMaintenance(ledger, logPath()).alter(again, 1, credit), 0);
+    EXPECT_EQ(scalar(QStringLiteral("select HISTORICO from C_LANCAMENTOS where N_LANCE = 1")).toString(),
+              QStringLiteral("VENDA"));
+}
+
+TEST_F(EntryMaintenanceTest, AlterationRefusesSyntheticAccountsAndOtherYears)
+{
+    const QDate day(Year, 5, 2);
+    addEntry(day, Caixa, 50.0, QVariant(), 1, 1);
+    const QList<ViewEntry> view = loadLotDay(ledger, day, QString());
+    ViewEntry synthetic = view[0];
+    synthetic.account = Disponivel;
+    EXPECT_THROW(EntryMaintenance(ledger, logPath()).alter(view, 0, synthetic), DbError);
+    ViewEntry outside = view[0];
+    outside.date = QDate(Year + 1, 1, 2);
+    EXPECT_THROW(EntryMaintenance(ledger, logPath()).alter(view, 0, outside), DbError);
+    EXPECT_EQ(scalar(QStringLiteral("select N_CONTA from C_LANCAMENTOS")).toString().trimmed(), Caixa);
+}

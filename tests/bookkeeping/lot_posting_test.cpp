@@ -1,0 +1,217 @@
+#include "bk_fixture.h"
+
+#include "bookkeeping/LotPosting.h"
+#include "platform/db/DbError.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using kx::bookkeeping::LotEntry;
+using kx::bookkeeping::LotPosting;
+using kx::bookkeeping::LotRow;
+using Outcome = kx::bookkeeping::LotPosting::Outcome;
+
+class LotPostingTest : public BooksTest
+{
+protected:
+    static LotEntry entry(const QString &debit, const QString &credit, double value,
+                          const QString &historico = QStringLiteral("VENDA A VISTA"))
+    {
+        LotEntry e;
+        e.date = QDate(Year, 3, 15);
+        e.debit = debit;
+        e.credit = credit;
+        e.value = value;
+        e.historico = historico;
+        return e;
+    }
+
+    int stored(Database *database = nullptr, Transaction *transaction = nullptr)
+    {
+        return scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where COD_EMP = :p0 and DATAL >= '2024-01-01'"),
+                      {Company}, database, transaction)
+            .toInt();
+    }
+
+    QStringList numbers()
+    {
+        Query q(db.database(), db.transaction());
+        q.setSql(QStringLiteral("select N_LANCE, LOTED, N_CONTA, CPARTI from C_LANCAMENTOS where COD_EMP = :c "
+                                "and DATAL >= '2024-01-01' order by N_LANCE"));
+        q.setParam(QStringLiteral("c"), Company);
+        QStringList out;
+        for (q.open(); !q.eof(); q.next())
+            out << QStringLiteral("%1/%2 %3>%4").arg(q.asInteger(QStringLiteral("N_LANCE")))
+                       .arg(q.asInteger(QStringLiteral("LOTED")))
+                       .arg(q.asString(QStringLiteral("N_CONTA")).trimmed(), q.asString(QStringLiteral("CPARTI")).trimmed());
+        return out;
+    }
+};
+
+TEST_F(LotPostingTest, LotContinuesFromTheYearsLargestNumber)
+{
+    const struct { QList<int> existing; int lot; } cases[] = {{{}, 1}, {{3, 120, 57}, 121}};
+    for (const auto &c : cases) {
+        exec(QStringLiteral("delete from C_LANCAMENTOS"));
+        for (int n : c.existing)
+            addEntry(QDate(Year, 1, 2), Caixa, 1.0, QVariant(), n, n);
+        addEntry(QDate(Year - 1, 12, 31), Caixa, 1.0, QVariant(), 900, 900);              // another year
+        addEntry(QDate(Year, 1, 2), Caixa, 1.0, QVariant(), 800, 800, QVariant(), 99);    // another company
+
+        LotPosting lot(ledger, 3);
+        lot.start();
+        EXPECT_EQ(lot.lotNumber(), c.lot);
+        ASSERT_EQ(lot.post(entry(Caixa, Receita, 100)), Outcome::Posted);
+        ASSERT_EQ(lot.rows().size(), 2);
+        EXPECT_EQ(lot.rows()[0].nLance, c.lot);
+        EXPECT_EQ(lot.rows()[1].nLance, c.lot + 1);
+        EXPECT_EQ(lot.difference(), 0.0);
+
+        const QList<LotRow> saved = lot.save();
+        ASSERT_EQ(saved.size(), 2);
+        EXPECT_GT(saved[0].id, 0);
+        const QStringList rows = numbers();
+        EXPECT_TRUE(rows.contains(QStringLiteral("%1/%1 %2>%3").arg(c.lot).arg(Caixa, Receita))) << rows.join(' ').toStdString();
+        EXPECT_TRUE(rows.contains(QStringLiteral("%1/%2 %3>%4").arg(c.lot + 1).arg(c.lot).arg(Receita, Caixa)));
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select VR_CREDITO from C_LANCAMENTOS where N_CONTA = :p0 and N_LANCE = 122"), {Caixa}),
+              QVariant()) << "the other side stays empty";
+    EXPECT_EQ(scalar(QStringLiteral("select COD_USUARIO from C_LANCAMENTOS where N_LANCE = 122")).toInt(), 3);
+}
+
+TEST_F(LotPostingTest, OneDebitAgainstSeveralCredits)
+{
+    LotPosting lot(ledger, 3);
+    lot.start();
+    ASSERT_EQ(lot.post(entry(Caixa, QString(), 300)), Outcome::Posted);
+    EXPECT_DOUBLE_EQ(lot.difference(), 300.0);
+    ASSERT_EQ(lot.post(entry(QString(), Receita, 100)), Outcome::Posted);
+    EXPECT_DOUBLE_EQ(lot.difference(), 200.0) << "the value field proposes what is missing";
+    EXPECT_GT(lot.debitTotal(), lot.creditTotal()) << "the focus stays on the credit side";
+    EXPECT_FALSE(lot.balanced());
+    ASSERT_EQ(lot.post(entry(QString(), Fornecedor, 200)), Outcome::Posted);
+    EXPECT_TRUE(lot.balanced());
+    ASSERT_EQ(lot.rows().size(), 3);
+    EXPECT_EQ(lot.rows()[0].counterpart, Receita);
+    EXPECT_EQ(lot.rows()[1].counterpart, Caixa);
+    EXPECT_EQ(lot.rows()[2].counterpart, Caixa);
+    EXPECT_DOUBLE_EQ(lot.rows()[0].debit, 300.0);
+    EXPECT_DOUBLE_EQ(lot.rows()[2].credit, 200.0);
+    lot.save();
+    EXPECT_EQ(numbers(), (QStringList{QStringLiteral("1/1 %1>%2").arg(Caixa, Receita),
+                                      QStringLiteral("2/1 %1>%2").arg(Receita, Caixa),
+                                      QStringLiteral("3/1 %1>%2").arg(Fornecedor, Caixa)}));
+}
+
+TEST_F(LotPostingTest, RefusesWhatCannotBePosted)
+{
+    const struct { QString debit, credit; double value; Outcome outcome; } cases[] = {
+        {Disponivel, Receita, 10, Outcome::InvalidDebit},
+        {Caixa, Disponivel, 10, Outcome::InvalidCredit},
+        {QStringLiteral("1"), QString(), 10, Outcome::InvalidDebit},
+        {QStringLiteral("9.9.9.99.999"), Receita, 10, Outcome::InvalidDebit}, // not in the chart
+        {Caixa, Receita, 0, Outcome::Nothing},
+        {QString(), QString(), 10, Outcome::Nothing},
+    };
+    LotPosting lot(ledger, 3);
+    lot.start();
+    for (const auto &c : cases)
+        EXPECT_EQ(lot.post(entry(c.debit, c.credit, c.value)), c.outcome) << c.debit.toStdString();
+    EXPECT_TRUE(lot.rows().isEmpty());
+    LotEntry outside = entry(Caixa, Receita, 5);
+    outside.date = QDate(Year + 1, 1, 1);
+    EXPECT_THROW(lot.post(outside), DbError);
+    EXPECT_TRUE(lot.rows().isEmpty());
+    EXPECT_TRUE(lot.save().isEmpty());
+    EXPECT_EQ(stored(), 0);
+}
+
+// Rows being typed reach the database only with the save, whatever other
+// commits the desk makes meanwhile.
+TEST_F(LotPostingTest, LotIsInvisibleUntilSavedAndCancelLeavesOnlyTheLog)
+{
+    Desk other(db.path());
+    LotPosting lot(ledger, 3);
+    lot.start();
+    lot.post(entry(Caixa, Receita, 80, QStringLiteral("RECEBIDO")));
+    lot.post(entry(Banco, Receita, 20));
+    db.transaction()->commitRetaining(); // another handler's commit
+    EXPECT_EQ(stored(), 0);
+    EXPECT_EQ(stored(other.database.get(), other.transaction.get()), 0);
+
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("Kordex.log"));
+    lot.cancel(log);
+    EXPECT_TRUE(lot.rows().isEmpty());
+    EXPECT_EQ(stored(), 0);
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    for (const QString &line : lines)
+        EXPECT_TRUE(line.contains(QStringLiteral("(confirmado pelo usu"))) << line.toStdString();
+    EXPECT_TRUE(lines[0].contains(Caixa));
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("RECEBIDO")));
+
+    lot.start();
+    lot.post(entry(Caixa, Receita, 10));
+    lot.save();
+    other.transaction->commitRetaining();
+    EXPECT_EQ(stored(other.database.get(), other.transaction.get()), 2);
+}
+
+TEST_F(LotPostingTest, TwoDesksPostingAtOnceKeepNumbersUnique)
+{
+    addEntry(QDate(Year, 1, 2), Caixa, 1.0, QVariant(), 120, 120);
+    Desk other(db.path());
+    kx::bookkeeping::Ledger otherLedger{other.database.get(), other.transaction.get(), Company, Year};
+
+    LotPosting a(ledger, 3), b(otherLedger, 4);
+    a.start();
+    b.start();
+    EXPECT_EQ(a.lotNumber(), 121);
+    EXPECT_EQ(b.lotNumber(), 121);
+    a.post(entry(Caixa, Receita, 10));
+    b.post(entry(Banco, Fornecedor, 20));
+    b.post(entry(Banco, Fornecedor, 30));
+    a.save();
+
+    const QList<LotRow> saved = b.save();
+    ASSERT_EQ(saved.size(), 4);
+    EXPECT_EQ(saved[0].nLance, 123);
+    EXPECT_EQ(saved[3].nLance, 126);
+    for (const LotRow &r : saved)
+        EXPECT_EQ(r.loted, 123);
+    EXPECT_EQ(scalar(QStringLiteral("select count(distinct N_LANCE) from C_LANCAMENTOS")).toInt(),
+              scalar(QStringLiteral("select count(*) from C_LANCAMENTOS")).toInt());
+    EXPECT_EQ(scalar(QStringLiteral("select max(N_LANCE) from C_LANCAMENTOS")).toInt(), 126);
+}
+
+TEST_F(LotPostingTest, SaveWaitsForAnotherDeskNumberingTheSameCompany)
+{
+    Desk other(db.path());
+    kx::bookkeeping::Ledger otherLedger{other.database.get(), other.transaction.get(), Company, Year};
+    // The other desk is in the middle of its own save.
+    Query hold(other.database.get(), other.transaction.get());
+    hold.setSql(QStringLiteral("update O_EMPRESA set MACON = MACON where COD_EMP = :c"));
+    hold.setParam(QStringLiteral("c"), Company);
+    hold.exec();
+
+    LotPosting lot(ledger, 3);
+    lot.setRetry(3, 10);
+    lot.start();
+    lot.post(entry(Caixa, Receita, 10));
+    try {
+        lot.save();
+        FAIL() << "the save should not get through while the other desk holds the company";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.isLockConflict()) << e.message().toStdString();
+    }
+    EXPECT_EQ(lot.rows().size(), 2) << "the lot stays as typed";
+    db.transaction()->commitRetaining();
+    EXPECT_EQ(stored(), 0) << "nothing of the failed save was left behind";
+
+    other.transaction->commitRetaining();
+    EXPECT_EQ(lot.save().size(), 2);
+    EXPECT_EQ(stored(), 2);
+}
