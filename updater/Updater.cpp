@@ -59,11 +59,15 @@ void Updater::start()
     }
 
     m_mode = (m_location.hosted || QFile::exists(file(DatabaseFile))) ? Mode::Update : Mode::Install;
+    m_modeKnown = true;
     if (m_mode == Mode::Install) {
-        if (!copyOver(file(TemplateFile), m_folder + DatabaseFile))
+        if (!copyOver(file(TemplateFile), m_folder + DatabaseFile)) {
+            if (m_createdLocationFile) // the next start begins from scratch
+                QFile::remove(locationPath);
             throw UpdaterError(QStringLiteral("Não foi possível copiar o banco de dados modelo %1 para %2")
                                    .arg(QDir::toNativeSeparators(file(TemplateFile)),
                                         QDir::toNativeSeparators(m_folder + DatabaseFile)));
+        }
     } else {
         connect();
     }
@@ -168,7 +172,8 @@ void Updater::cancel()
 {
     if (m_database && m_database->isOpen())
         m_database->close();
-    if (m_mode != Mode::Install)
+    // only a database this start copied from the template is removed
+    if (!m_modeKnown || m_mode != Mode::Install)
         return;
     QFile::remove(m_folder + DatabaseFile);
     if (m_createdLocationFile)

@@ -77,6 +77,7 @@ private:
     DatabaseSettings m_settings;
     Location m_location;
     Mode m_mode = Mode::Install;
+    bool m_modeKnown = false;
     bool m_createdLocationFile = false;
     std::unique_ptr<Database> m_database;
     std::unique_ptr<Transaction> m_transaction;

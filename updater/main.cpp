@@ -22,8 +22,10 @@ int runHeadless(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     kx::updater::Updater updater(kx::sys::programFolder());
+    bool started = false;
     try {
         updater.start();
+        started = true;
         const bool install = updater.mode() == kx::updater::Updater::Mode::Install;
         err << (install ? "Instalação" : "Atualização") << " do banco de dados " << updater.location().name << Qt::endl;
         updater.run();
@@ -36,6 +38,9 @@ int runHeadless(int argc, char *argv[])
     } catch (const kx::updater::UpdaterError &e) {
         err << e.message() << Qt::endl;
     }
+    // A half-made installation is taken back, so that the next start installs again.
+    if (started && updater.mode() == kx::updater::Updater::Mode::Install)
+        updater.cancel();
     return 1;
 }
 

@@ -200,6 +200,7 @@ TEST(UpdaterStart, AMissingTemplateIsReportedAtStart)
     } catch (const UpdaterError &e) {
         EXPECT_TRUE(e.message().contains(Updater::TemplateFile));
     }
+    EXPECT_FALSE(QFile::exists(folder.file(Updater::LocationFile))) << "created by this start, taken back";
 }
 
 TEST(UpdaterCancel, AnInstallTakesBackTheDatabaseAndTheLocationFileItCreated)
@@ -219,6 +220,18 @@ TEST(UpdaterCancel, AnInstallTakesBackTheDatabaseAndTheLocationFileItCreated)
         EXPECT_TRUE(QFile::exists(folder.file(Updater::TemplateFile)));
         EXPECT_TRUE(QFile::exists(folder.file(Updater::ShippedScript)));
     }
+}
+
+TEST(UpdaterCancel, NothingIsRemovedBeforeTheModeIsKnown)
+{
+    UpdaterFolder folder;
+    folder.installed();
+    QFile::remove(folder.file(Updater::LocationFile));
+    QDir().mkdir(folder.file(Updater::LocationFile)); // a location file that cannot be read
+    Updater updater(folder.path());
+    EXPECT_THROW(updater.start(), UpdaterError);
+    updater.cancel();
+    EXPECT_TRUE(QFile::exists(folder.file(Updater::DatabaseFile)));
 }
 
 TEST(UpdaterRecovery, TheShippedScriptIsRecordedAsAppliedOnlyWhenOneWasApplied)
