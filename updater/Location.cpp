@@ -20,12 +20,16 @@ DatabaseSettings readDatabaseSettings(const QString &folder)
     const QString iniPath = programFile(folder, QStringLiteral("kordex.ini"));
     const data::DatabaseAccount account = data::databaseAccount(iniPath);
     QSettings ini(iniPath, QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Banco"));
+    // the same keys and defaults as the main program's start-up
+    const auto text = [&ini](const QString &key, const QString &fallback) {
+        const QString v = ini.value(key).toString().trimmed();
+        return v.isEmpty() ? fallback : v;
+    };
     DatabaseSettings s;
     s.user = account.user;
     s.password = account.password;
-    s.hostedPlaceholder = ini.value(QStringLiteral("MarcadorHospedado"), QStringLiteral("999.999.999.9")).toString();
-    s.hostedServer = ini.value(QStringLiteral("ServidorHospedado")).toString().trimmed();
+    s.hostedPlaceholder = text(QStringLiteral("Servidor/MarcadorHospedado"), QStringLiteral("000.000.000.0")).left(13);
+    s.hostedServer = text(QStringLiteral("Servidor/EnderecoHospedado"), QStringLiteral("bd.vorlament.com.br"));
     return s;
 }
 

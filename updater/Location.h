@@ -11,8 +11,8 @@ struct DatabaseSettings
 {
     QString user;               // [Banco] Usuario
     QString password;           // [Banco] Senha
-    QString hostedPlaceholder;  // [Banco] MarcadorHospedado: the 13 characters that stand for the hosted server
-    QString hostedServer;       // [Banco] ServidorHospedado: its address; empty when there is none
+    QString hostedPlaceholder;  // [Servidor] MarcadorHospedado: the 13 characters that stand for the hosted server
+    QString hostedServer;       // [Servidor] EnderecoHospedado: its address
 };
 
 // kordex.ini of the folder; a missing file or key takes its default.

@@ -56,12 +56,12 @@ TEST(DatabaseSettingsFile, DefaultsAndTheIniFile)
     DatabaseSettings s = readDatabaseSettings(dir.path());
     EXPECT_EQ(s.user, QStringLiteral("SYSDBA"));
     EXPECT_EQ(s.password, QStringLiteral("plumbfowl"));
-    EXPECT_EQ(s.hostedPlaceholder.size(), 13);
-    EXPECT_TRUE(s.hostedServer.isEmpty());
+    EXPECT_EQ(s.hostedPlaceholder, QStringLiteral("000.000.000.0"));
+    EXPECT_FALSE(s.hostedServer.isEmpty());
 
     QFile ini(dir.filePath(QStringLiteral("KORDEX.INI"))); // names ignore case
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[Banco]\r\nUsuario=KORDEX\r\nSenha=outra\r\nServidorHospedado=10.1.1.1\r\n");
+    ini.write("[Banco]\r\nUsuario=KORDEX\r\nSenha=outra\r\n[Servidor]\r\nEnderecoHospedado=10.1.1.1\r\n");
     ini.close();
     s = readDatabaseSettings(dir.path());
     EXPECT_EQ(s.user, QStringLiteral("KORDEX"));

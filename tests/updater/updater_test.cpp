@@ -179,7 +179,7 @@ TEST(UpdaterStart, TheHostedServerMeansUpdateModeWithoutALocalDatabase)
     TestDatabase hosted(TestDatabase::Template::Installed, false);
     // the hosted server here is this machine's embedded access to a test database
     folder.writeBytes(QStringLiteral("kordex.ini"),
-                      "[Banco]\r\nMarcadorHospedado=999.999.999.9\r\nServidorHospedado=" + hosted.folder().toUtf8() + "\r\n");
+                      "[Servidor]\r\nMarcadorHospedado=999.999.999.9\r\nEnderecoHospedado=" + hosted.folder().toUtf8() + "\r\n");
     folder.writeBytes(Updater::LocationFile, "D 999.999.999.9/kordex.gdb");
     Updater updater(folder.path());
     updater.start();
