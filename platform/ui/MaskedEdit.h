@@ -24,6 +24,8 @@ public:
 
     // What the box shows, blanks included.
     QString editText() const;
+    // Showing nothing but the mask's literals ("   .   .   -  " once blanks
+    // are spaces): such a box stores an empty value.
     bool isBlank() const;
 
 private:
