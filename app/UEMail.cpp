@@ -74,6 +74,20 @@ int readInt(const QSettings &ini, const QString &key, int fallback)
 
 } // namespace
 
+void moveSenhaDoIni(const QString &iniPath, const QString &section, const QString &key,
+                    const QString &secretKey, kx::cert::SecretStore *secrets)
+{
+    QSettings ini(iniPath, QSettings::IniFormat);
+    const QString path = section + QLatin1Char('/') + key;
+    if (!secrets || !ini.contains(path))
+        return;
+    const QString pass = ini.value(path).toString();
+    if (pass.isEmpty() || secrets->setValue(secretKey, pass)) {
+        ini.remove(path);
+        ini.sync();
+    }
+}
+
 EmailSettings EmailSettings::load(const QString &iniPath, kx::cert::SecretStore *secrets)
 {
     EmailSettings s;
@@ -89,16 +103,8 @@ EmailSettings EmailSettings::load(const QString &iniPath, kx::cert::SecretStore 
     s.defaultCharset = readInt(ini, QStringLiteral("DefaultCharset"), s.defaultCharset);
     s.ideCharset = readInt(ini, QStringLiteral("IdeCharset"), s.ideCharset);
 
-    // A password written by hand in the file is moved to the secret store,
-    // so it stays in clear only until the form is first opened.
-    if (secrets && ini.contains(QStringLiteral("Pass"))) {
-        const QString pass = ini.value(QStringLiteral("Pass")).toString();
-        if (pass.isEmpty() || secrets->setValue(secretKey(), pass)) {
-            ini.remove(QStringLiteral("Pass"));
-            ini.sync();
-        }
-    }
     ini.endGroup();
+    moveSenhaDoIni(iniPath, QStringLiteral("Email"), QStringLiteral("Pass"), secretKey(), secrets);
     s.hasPassword = secrets && !secrets->value(secretKey()).isEmpty();
     return s;
 }

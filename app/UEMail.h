@@ -49,6 +49,12 @@ struct EmailSettings
     static QString secretKey() { return QStringLiteral("Email/Pass"); }
 };
 
+// Moves a password an office wrote by hand into kordex.ini (section and key
+// given) to the secret store, and takes it out of the file. The secret
+// stays where it was when the store cannot take it.
+void moveSenhaDoIni(const QString &iniPath, const QString &section, const QString &key,
+                    const QString &secretKey, kx::cert::SecretStore *secrets);
+
 // Subject counter: the number after the first " - " goes up by one on each
 // send ("Folha - 3" -> "Folha - 4"); a subject without it is unchanged.
 QString avancaAssunto(const QString &assunto);
