@@ -6,6 +6,7 @@
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DialogService.h"
 #include "updater/ProgramFolder.h"
+#include "updater/lookup/LookupFiles.h"
 #include "updater/UpdaterError.h"
 
 #include <QApplication>
@@ -33,6 +34,8 @@ QString errorText(const std::exception &e)
         return script->message();
     if (const auto *own = dynamic_cast<const kx::updater::UpdaterError *>(&e))
         return own->message();
+    if (const auto *lookup = dynamic_cast<const kx::lookup::LookupError *>(&e))
+        return lookup->message();
     return QString::fromLocal8Bit(e.what());
 }
 

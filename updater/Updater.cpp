@@ -5,7 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/sys/Clock.h"
-#include "updater/LookupImport.h"
+#include "updater/lookup/LookupImport.h"
 #include "updater/ProgramFolder.h"
 #include "updater/SchemaUpdate.h"
 #include "updater/UpdaterError.h"

@@ -3,6 +3,7 @@
 #include "updater/UMaina.h"
 #include "updater/Updater.h"
 #include "updater/UpdaterError.h"
+#include "updater/lookup/LookupFiles.h"
 
 #include "data/ScriptInstaller.h"
 
@@ -36,6 +37,8 @@ int runHeadless(int argc, char *argv[])
     } catch (const ScriptError &e) {
         err << e.message() << Qt::endl;
     } catch (const kx::updater::UpdaterError &e) {
+        err << e.message() << Qt::endl;
+    } catch (const kx::lookup::LookupError &e) {
         err << e.message() << Qt::endl;
     }
     // A half-made installation is taken back, so that the next start installs again.

@@ -1,4 +1,4 @@
-#include "updater/LookupFiles.h"
+#include "updater/lookup/LookupFiles.h"
 
 #include <QDate>
 #include "tests/updater/UpdaterTestSupport.h"

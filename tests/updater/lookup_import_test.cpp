@@ -1,4 +1,4 @@
-#include "updater/LookupImport.h"
+#include "updater/lookup/LookupImport.h"
 
 #include "platform/db/DbError.h"
 #include "tests/support/TestDatabase.h"

@@ -4,7 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/sys/Clock.h"
 #include "tests/updater/UpdaterFolder.h"
-#include "updater/LookupFiles.h"
+#include "updater/lookup/LookupFiles.h"
 #include "updater/SchemaCatalog.h"
 #include "updater/UpdaterError.h"
 

@@ -1,4 +1,4 @@
-#include "updater/LookupFiles.h"
+#include "updater/lookup/LookupFiles.h"
 
 #include "data/ScriptInstaller.h"
 

@@ -1,22 +1,29 @@
 #pragma once
 
-#include "updater/UpdaterError.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <stdexcept>
+
 // Readers of the lookup-table files shipped with each version: the stamp files
-// (TabTxtV.txt, tabtxtc.txt) and the data file (TabTxtD.txt). Nothing here
+// (TabTxtV.txt, tabtxtc.txt) and the data file (TabTxtD.txt), shared by the
+// updater and the main program's table refresh. Nothing here
 // touches the database; the loader turns the rows into inserts.
 namespace kx::lookup {
 
 // A file that cannot be read, or a section whose layout or values are wrong.
-class LookupError : public kx::updater::UpdaterError
+class LookupError : public std::runtime_error
 {
 public:
-    using UpdaterError::UpdaterError;
+    explicit LookupError(const QString &message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
 };
 
 // The text lines of a Windows-1252 file, without terminators.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "updater/LookupFiles.h"
+#include "updater/lookup/LookupFiles.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,11 +1,12 @@
-#include "updater/LookupImport.h"
+#include "updater/lookup/LookupImport.h"
 
 #include "common/Win1252.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
-#include "updater/ProgramFolder.h"
+#include "platform/sys/ProgramFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <optional>
 
@@ -73,7 +74,9 @@ LookupImport::LookupImport(Database *database, const QString &programFolder)
 
 QString LookupImport::path(const QString &name) const
 {
-    return kx::updater::programFile(m_folder, name);
+    // the names come in several spellings; the file is found whatever its case
+    const QString found = sys::ProgramLocator({m_folder}).find(name);
+    return found.isEmpty() ? QDir(m_folder).filePath(name) : found;
 }
 
 void LookupImport::run(Scope scope)
