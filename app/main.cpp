@@ -1,13 +1,29 @@
+#include "app/ModuleRegistry.h"
+#include "app/UInicio.h"
+#include "app/ULogin.h"
+#include "app/UMain.h"
+#include "data/UDados.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    auto *splash = new TOF_Inicio;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
     app.setApplicationName(QStringLiteral("Kordex"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Kordex"));
-    window.resize(1024, 700);
-    window.show();
+    QApplication::setApplicationDisplayName(QStringLiteral("Kordex"));
+    kx::app::registraModulos();
+
+    // The main window first, then the data module: the start-up runs when the
+    // window is shown by the message loop, once both exist.
+    TfrmMain frmMainWindow;
+    frmMainWindow.splash = splash;
+    TDM dm;
+    frmMainWindow.showMaximized();
     return app.exec();
 }

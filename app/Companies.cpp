@@ -1,0 +1,159 @@
+#include "app/Companies.h"
+
+#include "common/TextRoutines.h"
+#include "data/UDados.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/Transaction.h"
+
+namespace kx::app {
+
+namespace {
+
+QString ordem(const QVariant &ordemEmpresa)
+{
+    if (ordemEmpresa.isNull())
+        return {};
+    bool ok = false;
+    const int n = ordemEmpresa.toInt(&ok);
+    if (!ok)
+        return {};
+    switch (n) {
+    case 0: return QStringLiteral("\nORDER BY cod_emp");
+    case 1: return QStringLiteral("\nORDER BY razao_social");
+    case 2: return QStringLiteral("\nORDER BY cpf_cnpj");
+    case 3: return QStringLiteral("\nORDER BY cidade,bairro");
+    default: return {};
+    }
+}
+
+QString text(Dataset *ds, const char *column)
+{
+    return ds->value(QLatin1String(column)).toString();
+}
+
+} // namespace
+
+ConsultaEmpresas consultaPesquisa(const QString &texto, const QVariant &ordemEmpresa)
+{
+    ConsultaEmpresas c;
+    const QChar first = texto.isEmpty() ? QChar() : texto.at(0);
+    if (first >= QLatin1Char('0') && first <= QLatin1Char('9')) {
+        c.sql = QStringLiteral("select * from O_Empresa\nWhere cod_emp = :cod\nAND ativa = 'S'");
+        bool ok = false;
+        const qlonglong code = texto.trimmed().toLongLong(&ok);
+        c.params.insert(QStringLiteral("cod"), ok && code <= 2147483647 ? QVariant(int(code)) : QVariant());
+    } else {
+        c.sql = QStringLiteral("select * from O_Empresa\nWhere upper(Razao_social) like :parte\nAND ativa = 'S'");
+        QString pattern = texto.toUpper();
+        c.params.insert(QStringLiteral("parte"), QLatin1Char('%') + pattern + QLatin1Char('%'));
+    }
+    c.sql += ordem(ordemEmpresa);
+    return c;
+}
+
+ConsultaEmpresas consultaEmpresa(const QVariant &codEmp)
+{
+    ConsultaEmpresas c;
+    c.sql = QStringLiteral("select * from O_Empresa\nwhere cod_emp = :cod\nAND ativa = 'S'");
+    bool ok = false;
+    const int code = codEmp.toString().trimmed().toInt(&ok);
+    c.params.insert(QStringLiteral("cod"), ok ? QVariant(code) : QVariant());
+    return c;
+}
+
+ConsultaEmpresas consultaAtivas()
+{
+    return {QStringLiteral("select * from O_Empresa\nWHERE ativa = 'S'"), {}};
+}
+
+void reconsultaEmpresas(TDM &dm, const ConsultaEmpresas &consulta)
+{
+    Dataset *ds = dm.OS_Empresas;
+    ds->close();
+    ds->setSelectSql(consulta.sql);
+    for (auto it = consulta.params.cbegin(); it != consulta.params.cend(); ++it)
+        ds->setParam(it.key(), it.value());
+    ds->open();
+    ds->first();
+}
+
+void ajustaEmpresas(TDM &dm)
+{
+    Dataset *ds = dm.OS_Empresas;
+    static const QStringList satActivities{QStringLiteral("41"), QStringLiteral("42"), QStringLiteral("43"),
+                                           QStringLiteral("80"), QStringLiteral("81")};
+    ds->first();
+    while (!ds->eof()) {
+        const QString trib = text(ds, "COD_TRIB");
+        const bool pessoa = PreparaSefip(text(ds, "CPF_CNPJ").trimmed()).size() == 11;
+        if (trib == QLatin1String("Y") && text(ds, "COD_SN").trimmed() == QLatin1String("AX IV")
+            && satActivities.contains(text(ds, "ATIVI").left(2))) {
+            ds->edit();
+            ds->setValue(QStringLiteral("SAT"), QStringLiteral("S"));
+            ds->post();
+        }
+        static const QStringList groups{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                        QStringLiteral("4")};
+        if (!groups.contains(text(ds, "MPISO").trimmed())) {
+            ds->edit();
+            ds->setValue(QStringLiteral("MPISO"),
+                         trib == QLatin1String("Y") || pessoa ? QStringLiteral("3") : QStringLiteral("2"));
+            ds->post();
+            dm.Tran_Main->commitRetaining();
+        }
+        if (text(ds, "CNF1").trimmed().isEmpty()) {
+            QString cnf;
+            if (trib == QLatin1String("Y"))
+                cnf = text(ds, "SAT").left(1) != QLatin1String("S") ? QStringLiteral("01") : QStringLiteral("02");
+            else if (trib == QLatin1String("M"))
+                cnf = QStringLiteral("04");
+            else if (pessoa)
+                cnf = QStringLiteral("21");
+            else if (PreparaSefip(text(ds, "NATUJ").trimmed()) == QLatin1String("4124"))
+                cnf = QStringLiteral("07");
+            else
+                cnf = QStringLiteral("99");
+            ds->edit();
+            ds->setValue(QStringLiteral("CNF1"), cnf);
+            ds->post();
+            dm.Tran_Main->commitRetaining();
+        }
+        ds->next();
+    }
+}
+
+void ajustaAnexos(TDM &dm)
+{
+    Dataset *ds = dm.OS_Empresas;
+    static const QStringList annexes{QStringLiteral("AX I"), QStringLiteral("AX II"), QStringLiteral("AX III"),
+                                     QStringLiteral("AX IV"), QStringLiteral("AX V")};
+    ds->first();
+    while (!ds->eof()) {
+        const QString sn = text(ds, "COD_SN");
+        const int digit = sn.isEmpty() ? -1 : sn.at(0).digitValue();
+        const bool annex = digit >= 1 && digit <= 5;
+        const bool resumo = text(ds, "RESUMO") == QLatin1String("S");
+        if (annex || resumo) {
+            ds->edit();
+            if (annex)
+                ds->setValue(QStringLiteral("COD_SN"), annexes[digit - 1]);
+            if (resumo)
+                ds->setValue(QStringLiteral("RESUMO"), QStringLiteral("N"));
+            ds->post();
+        }
+        dm.Tran_Main->commitRetaining();
+        ds->next();
+    }
+    ds->first();
+}
+
+void abreSocios(TDM &dm, const QVariant &codEmp)
+{
+    Dataset *ds = dm.OS_Socios;
+    ds->close();
+    ds->setSelectSql(QStringLiteral("SELECT * from O_Socios where cod_emp = :cod"));
+    ds->setParam(QStringLiteral("cod"), codEmp);
+    ds->open();
+}
+
+} // namespace kx::app

@@ -1,0 +1,108 @@
+#include "app/Rights.h"
+
+#include "data/UDados.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/Transaction.h"
+
+namespace kx::app {
+
+const QStringList &listaRotinas()
+{
+    static const QStringList list{
+        QStringLiteral("Pessoal - Consulta"),
+        QStringLiteral("Pessoal - Alteração"),
+        QStringLiteral("Fiscal - Consulta"),
+        QStringLiteral("Fiscal - Alteração"),
+        QStringLiteral("Contabil - Consulta"),
+        QStringLiteral("Contabil - Alteração"),
+        QStringLiteral("Financeiro - Consulta"),
+        QStringLiteral("Financeiro - Alteração"),
+        QStringLiteral("Financeiro Escritório Contábil"),
+        QStringLiteral("Financeiro Baixa Boleto"),
+        QStringLiteral("Serviços - Consulta"),
+        QStringLiteral("Serviços - Alteração"),
+        QStringLiteral("Condomínio - Consulta"),
+        QStringLiteral("Condomínio - Alteração"),
+        QStringLiteral("Igreja - Consulta "),
+        QStringLiteral("Igreja - Alteração"),
+        QStringLiteral("Cadastro de Empresas - Consulta"),
+        QStringLiteral("Cadastro de Empresas - Alteração"),
+        QStringLiteral("Atualização do Sistema"),
+        QStringLiteral("Parâmetros do Sistema"),
+        QStringLiteral("Pessoal - Inclusão"),
+        QStringLiteral("Pessoal - Exclusão"),
+        QStringLiteral("Relatórios Diversos"),
+        QStringLiteral("Utilitários e Tabelas"),
+        QStringLiteral("fim"),
+    };
+    return list;
+}
+
+void recriaRotinas(TDM &dm)
+{
+    Dataset *ds = dm.OS_Rotina;
+    ds->close();
+    ds->setSelectSql(QStringLiteral("select * from O_Rotinas"));
+    ds->open();
+    while (!ds->isEmpty())
+        ds->remove();
+    const QStringList &list = listaRotinas();
+    for (int i = 0; i < list.size(); ++i) {
+        ds->append();
+        ds->setValue(QStringLiteral("COD_ROTINA"), QString::number(i + 1));
+        ds->setValue(QStringLiteral("DESCRICAO"), list[i]);
+        ds->post();
+    }
+    dm.Tran_Main->commitRetaining();
+    ds->first();
+    ds->last();
+}
+
+const std::vector<Direito> &tabelaDireitos()
+{
+    static const std::vector<Direito> table{
+        {"btnPessoal", {QStringLiteral("1"), QStringLiteral("2")}},
+        {"btnFiscal", {QStringLiteral("3"), QStringLiteral("4")}},
+        {"btnContabil", {QStringLiteral("5"), QStringLiteral("6")}},
+        {"btnFinanceiro", {QStringLiteral("7"), QStringLiteral("8")}},
+        {"btnServicos", {QStringLiteral("11"), QStringLiteral("12")}},
+        {"btnCondominio", {QStringLiteral("13"), QStringLiteral("14")}},
+        {"btnEmpresas", {QStringLiteral("17"), QStringLiteral("18")}},
+        {"SpeedButton32", {QStringLiteral("17"), QStringLiteral("18")}},
+        {"btnAtualizar", {QStringLiteral("19")}},
+        {"SpeedButton48", {QStringLiteral("20")}},
+        {"btnRelatorios", {QStringLiteral("23")}},
+        {"btnTabelas", {QStringLiteral("24")}},
+    };
+    return table;
+}
+
+const std::vector<Direito> &tabelaDireitosUsuarios()
+{
+    static const std::vector<Direito> table(tabelaDireitos().begin(), tabelaDireitos().begin() + 10);
+    return table;
+}
+
+QSet<QString> rotinasDe(TDM &dm)
+{
+    QSet<QString> result;
+    Dataset *ds = dm.OS_Permissao;
+    if (!ds->isOpen())
+        return result;
+    const int n = ds->recordCount();
+    const int col = ds->field(QStringLiteral("COD_ROTINA"))->index();
+    for (int row = 0; row < n; ++row)
+        result.insert(ds->valueAt(row, col).toString().trimmed());
+    return result;
+}
+
+bool possui(const QSet<QString> &rotinas, const QStringList &codigos)
+{
+    for (const QString &c : codigos) {
+        if (rotinas.contains(c))
+            return true;
+    }
+    return false;
+}
+
+} // namespace kx::app

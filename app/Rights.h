@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class TDM;
+
+namespace kx::app {
+
+// The fixed routine list that rights refer to; code = position ("1".."25").
+const QStringList &listaRotinas();
+
+// Empties O_ROTINAS and fills it again from the list, then commits.
+void recriaRotinas(TDM &dm);
+
+// A main-window control and the routines any of which enables it.
+struct Direito
+{
+    const char *controle;
+    QStringList rotinas;
+};
+
+// Start-up's table (every gated control); the users form re-applies the
+// first ten only.
+const std::vector<Direito> &tabelaDireitos();
+const std::vector<Direito> &tabelaDireitosUsuarios();
+
+// The routine codes held by the rows of OS_Permissao as it stands.
+QSet<QString> rotinasDe(TDM &dm);
+
+bool possui(const QSet<QString> &rotinas, const QStringList &codigos);
+
+} // namespace kx::app

@@ -1,0 +1,173 @@
+#include "app/Companies.h"
+#include "tests/app/shell_fixture.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include "platform/ui/DataGrid.h"
+
+namespace {
+
+class SearchTest : public ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        seedOffice();
+        seedCompany(3, QStringLiteral("PADARIA CENTRAL LTDA"), QStringLiteral("11.222.333/0001-81"));
+        seedCompany(12, QStringLiteral("ARMAZEM DO ZE"), QStringLiteral("22.333.444/0001-00"));
+        seedCompany(20, QStringLiteral("Padaria Nova"), QStringLiteral("33.444.555/0001-00"));
+        seedCompany(21, QStringLiteral("PADARIA FECHADA"), QStringLiteral("44.555.666/0001-00"), QStringLiteral("N"));
+        seedCompany(30, QStringLiteral("D'AVILA COMERCIO"), QStringLiteral("55.666.777/0001-00"));
+        pointAtDatabase();
+    }
+
+    QList<int> listed()
+    {
+        QList<int> codes;
+        Dataset *ds = dm->OS_Empresas;
+        if (!ds->isOpen())
+            return {-1};
+        const int n = ds->recordCount();
+        const int col = ds->field(QStringLiteral("COD_EMP"))->index();
+        for (int row = 0; row < n; ++row)
+            codes << ds->valueAt(row, col).toInt();
+        return codes;
+    }
+
+    void press(int key) { QTest::keyClick(win->edtPesEmp, Qt::Key(key)); }
+};
+
+TEST_F(SearchTest, ByCodeOrPartOfTheNameAmongActiveCompaniesInTheOfficesOrder)
+{
+    struct Case
+    {
+        const char *text;
+        QVariant order;
+        QList<int> codes;
+    } cases[] = {
+        {"12", QVariant(), {12}},
+        {"21", QVariant(), {}},
+        {"pad", 0, {3, 20}},
+        {"pad", 1, {3, 20}},
+        {"ada", 2, {3, 20}},
+        {"D'AV", 0, {30}},
+        {"1x", 0, {}},
+        {"99999999999", 0, {}},
+    };
+    start();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        Query q(dm->DB_Main, dm->Tran_Main);
+        q.setSql(QStringLiteral("update O_VARIAVEL set ORDEM_EMPRESA = :o"));
+        q.setParam(QStringLiteral("o"), c.order);
+        q.exec();
+        dm->OS_Variavel->refresh();
+        win->edtPesEmp->setText(QString::fromUtf8(c.text));
+        EXPECT_TRUE(win->GridEmpresas->isVisibleTo(win.get()));
+        EXPECT_EQ(listed(), c.codes);
+        const QSignalBlocker block(win->edtPesEmp);
+        win->edtPesEmp->clear();
+    }
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+}
+
+TEST_F(SearchTest, EnterConfirmsArrowsMoveAndEscapeBringsBackTheConfirmedCompany)
+{
+    start();
+    EXPECT_EQ(win->empresaSelecionada, QStringLiteral("3"));
+    QTest::keyClicks(win->edtPesEmp, QStringLiteral("padaria"));
+    EXPECT_EQ(win->DBText2->text(), QStringLiteral("3"));
+    press(Qt::Key_Down);
+    EXPECT_EQ(win->DBText2->text(), QStringLiteral("20"));
+    press(Qt::Key_Up);
+    press(Qt::Key_Down);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(listed(), QList<int>{3});
+    EXPECT_EQ(win->DBText2->text(), QStringLiteral("3"));
+    EXPECT_TRUE(win->edtPesEmp->text().isEmpty());
+    EXPECT_FALSE(win->GridEmpresas->isVisibleTo(win.get()));
+
+    QTest::keyClicks(win->edtPesEmp, QStringLiteral("nova"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(win->empresaSelecionada, QStringLiteral("20"));
+    EXPECT_EQ(win->DBText3->text(), QStringLiteral("Padaria Nova"));
+    EXPECT_TRUE(win->edtPesEmp->text().isEmpty());
+    EXPECT_FALSE(win->GridEmpresas->isVisibleTo(win.get()));
+    EXPECT_EQ(dm->OS_Socios->param(QStringLiteral("cod")).toInt(), 20);
+    // The working company stamps new rows.
+    EXPECT_EQ(dm->OS_Empresas->value(QStringLiteral("COD_EMP")).toInt(), 20);
+}
+
+TEST_F(SearchTest, ARestrictedUserSeesOnlyHisCompanyAndCannotSearch)
+{
+    seed(QStringLiteral("insert into O_USUARIO (COD_USUARIO, NOME_COMPLETO, LOGON, SENHA, COD_EMP) values (4, 'ANA', 'ANA', 'x', 12)"));
+    start();
+    EXPECT_EQ(listed(), QList<int>{12});
+    EXPECT_EQ(win->empresaSelecionada, QStringLiteral("12"));
+    QTest::keyClicks(win->edtPesEmp, QStringLiteral("pad"));
+    EXPECT_EQ(listed(), QList<int>{12});
+    EXPECT_FALSE(win->GridEmpresas->isVisibleTo(win.get()));
+    win->edtPesEmp->clear();
+    QTest::keyClicks(win->edtPesEmp, QStringLiteral("3"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(win->empresaSelecionada, QStringLiteral("12"));
+    EXPECT_EQ(listed(), QList<int>{12});
+}
+
+TEST(MainBookkeeping, BranchesAndPersonsAskBeforeTheBookkeepingForm)
+{
+    using E = TfrmMain::EntradaContabil;
+    struct
+    {
+        const char *cnpj;
+        const char *trib;
+        E expected;
+    } cases[] = {
+        {"11.222.333/0001-81", "P", E::Abre},     {"11.222.333/0001-81", "Y", E::Abre},
+        {"11.222.333/0001-81", "R", E::Abre},     {"11.222.333/0002-62", "P", E::Pergunta},
+        {"11.222.333/0002-62", "N", E::Abre},     {"11.222.333/0002-62", "C", E::Abre},
+        {"123.456.789-09", "Y", E::Pergunta},     {"11.222.333/0001-81", "M", E::Pergunta},
+        {"11.222.333/0002-62", "", E::Abre},      {"11.222.333/0002-62", " ", E::Abre},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TfrmMain::regraContabil(QString::fromLatin1(c.cnpj), QString::fromLatin1(c.trib)), c.expected)
+            << c.cnpj << " " << c.trib;
+}
+
+TEST_F(SearchTest, ModuleButtonsOpenRegisteredFormsAndAnnounceTheOthers)
+{
+    start();
+    QStringList opened;
+    kx::app::ModuleRegistry::registra(QStringLiteral("TPESSOAL"),
+                                      [&opened](QWidget *, int tag) { opened << QStringLiteral("TPESSOAL %1").arg(tag); });
+    kx::app::ModuleRegistry::registra(QStringLiteral("TCF_CONTABIL"),
+                                      [&opened](QWidget *, int tag) { opened << QStringLiteral("TCF_CONTABIL %1").arg(tag); });
+    win->btnPessoal->click();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("TPESSOAL 0")});
+
+    dialogs->answer(kx::ui::Button::Ok);
+    win->btnFiscal->click();
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->shown().last().text, QStringLiteral("O módulo \"Fiscal\" ainda não está disponível nesta versão."));
+
+    // Company 3 is a head office without a regime: the bookkeeping opens at once;
+    // a branch under regime P asks first, and No leaves it closed.
+    win->btnContabil->click();
+    EXPECT_EQ(opened.size(), 2);
+    Query q(dm->DB_Main, dm->Tran_Main);
+    q.setSql(QStringLiteral("update O_EMPRESA set COD_TRIB = 'P', CPF_CNPJ = '11.222.333/0002-62' where COD_EMP = 3"));
+    q.exec();
+    dm->OS_Empresas->refresh();
+    dialogs->answer(kx::ui::Button::No).answer(kx::ui::Button::Yes);
+    win->btnContabil->click();
+    EXPECT_EQ(opened.size(), 2);
+    win->btnContabil->click();
+    EXPECT_EQ(opened.size(), 3);
+    EXPECT_TRUE(dialogs->shown().last().text.startsWith(QStringLiteral("Só é permitido entrar no contabil")));
+}
+
+} // namespace
