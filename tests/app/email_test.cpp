@@ -1,6 +1,7 @@
 #include "app/UEMail.h"
 #include "platform/cert/SecretStore.h"
 #include "platform/sys/ProgramFolder.h"
+#include "tests/data/dm_fixture.h"
 #include "tests/platform/net/LocalServers.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -260,4 +261,37 @@ TEST_F(EmailFormTest, FailedSendIsReportedAsFailed)
     EXPECT_TRUE(log.contains(QStringLiteral("*** Erro ao Enviar o email: Aviso")));
     EXPECT_FALSE(log.contains(QStringLiteral("sucesso")));
     EXPECT_FALSE(log.contains(QStringLiteral("Depois de Enviar")));
+}
+
+namespace {
+
+class EmailEmpresaTest : public DmTest
+{
+};
+
+} // namespace
+
+// An empty "Para" proposes the working company's address; a filled one is kept.
+TEST_F(EmailEmpresaTest, EmptyRecipientTakesTheWorkingCompanysAddress)
+{
+    exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL, EMAIL, MULTA, JUROS, MORA_DIARIA) "
+                        "values (7, 'PADARIA', '  padaria@example.com ', 2, 1, 0.033)"));
+    openOn(dm->OS_Empresas, QStringLiteral("COD_EMP"), 7);
+    kx::cert::SecretStore secrets(program.path() + QStringLiteral("/segredos"));
+    struct Case { QString para; QString esperado; };
+    for (const Case &c : {Case{QString(), QStringLiteral("padaria@example.com")},
+                          Case{QStringLiteral("   "), QStringLiteral("padaria@example.com")},
+                          Case{QStringLiteral("contador@example.com"), QStringLiteral("contador@example.com")}}) {
+        TFrmEmail form;
+        form.setSecretStore(&secrets);
+        form.edtPara->setText(c.para);
+        QString para;
+        kx::test::ScriptedDialogs script;
+        script.form(QStringLiteral("kx::app::TFrmEmail"), [&](QDialog *d) {
+            para = static_cast<TFrmEmail *>(d)->edtPara->text();
+            d->close();
+        });
+        form.showModal();
+        EXPECT_EQ(para, c.esperado);
+    }
 }

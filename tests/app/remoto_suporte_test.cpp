@@ -1,7 +1,7 @@
 #include "app/OU_Suporte.h"
 #include "common/Win1252.h"
 #include "tests/data/dm_fixture.h"
-#include "tests/platform/net/LocalServers.h"
+#include "tests/app/remoto_fixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 using namespace kx::app;
@@ -39,14 +39,7 @@ protected:
     void SetUp() override
     {
         DmTest::SetUp();
-        ASSERT_TRUE(serverRoot.isValid());
-        ASSERT_TRUE(QDir(serverRoot.path()).mkpath(QStringLiteral("suporte")));
-        ASSERT_TRUE(server.start({QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"),
-                                  QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QStringLiteral("{PORT}"),
-                                  QStringLiteral("-w"), QStringLiteral("-d"), serverRoot.path(), QStringLiteral("-u"),
-                                  QStringLiteral("kordex"), QStringLiteral("-P"), QStringLiteral("senha-ftp")},
-                                 serverRoot.path()))
-            << server.log().toStdString();
+        ASSERT_TRUE(ftp.start({QStringLiteral("suporte")})) << ftp.server.log().toStdString();
         exec(QStringLiteral("insert into O_VARIAVEL (COD_USU, RAZAO_SOCIAL, TEXTO_BOLETO) values (1, 'ESCRITORIO', '0815')"));
         exec(QStringLiteral("insert into O_PENDENCIAS (COD_PEN, COD_CLIENTE, DATA_INI, HORA_INI, ATENDENTE, DESCRICAO) "
                             "values (7, 815, '2024-03-01', '08:30:15', 'ANA', :p0)"),
@@ -55,19 +48,12 @@ protected:
 
     ServidorRemoto servidor(const QString &senha = QStringLiteral("senha-ftp")) const
     {
-        ServidorRemoto s;
-        s.ftp.host = QStringLiteral("127.0.0.1");
-        s.ftp.port = server.port();
-        s.ftp.user = QStringLiteral("kordex");
-        s.ftp.password = senha;
-        s.ftp.allowPlainText = true;
-        s.ftp.connectTimeoutSecs = 5;
+        ServidorRemoto s = ftp.servidor(senha);
         s.pastaSuporte = QStringLiteral("suporte");
         return s;
     }
 
-    QTemporaryDir serverRoot;
-    kxtest::PythonServer server;
+    LoopbackFtp ftp;
 };
 
 } // namespace
@@ -89,16 +75,16 @@ TEST_F(SuporteTest, RequestIsMarkedSentOnlyWhenUploaded)
         EXPECT_EQ(scalar(QStringLiteral("select CONCLUIDO from O_PENDENCIAS where COD_PEN = 7")).toString(),
                   c.enviado ? QStringLiteral("S") : QString());
     }
-    EXPECT_EQ(kxtest::readFile(serverRoot.filePath(QStringLiteral("suporte/Envio0815_0007.TXT"))),
+    EXPECT_EQ(kxtest::readFile(ftp.path(QStringLiteral("suporte/Envio0815_0007.TXT"))),
               kx::win1252::encode(QStringLiteral("01/03/2024 08:30:15 Relatório da folha\r\nsem totais\r\n")));
 }
 
 TEST_F(SuporteTest, AnswersAreAppliedToTheirRequests)
 {
-    kxtest::writeFile(serverRoot.filePath(QStringLiteral("suporte/Retorno0815_0007.TXT")),
+    kxtest::writeFile(ftp.path(QStringLiteral("suporte/Retorno0815_0007.TXT")),
                       kx::win1252::encode(QStringLiteral("10/03/2024 15:20:00 Corrigido na versão 4.2\r\nsegunda linha\r\n")));
-    kxtest::writeFile(serverRoot.filePath(QStringLiteral("suporte/Retorno0815_0099.TXT")), "11/03/2024 10:00:00 Sem pedido\r\n");
-    kxtest::writeFile(serverRoot.filePath(QStringLiteral("suporte/Retorno9999_0007.TXT")), "12/03/2024 10:00:00 Outro cliente\r\n");
+    kxtest::writeFile(ftp.path(QStringLiteral("suporte/Retorno0815_0099.TXT")), "11/03/2024 10:00:00 Sem pedido\r\n");
+    kxtest::writeFile(ftp.path(QStringLiteral("suporte/Retorno9999_0007.TXT")), "12/03/2024 10:00:00 Outro cliente\r\n");
 
     for (int vez = 0; vez < 2; ++vez) { // pressing twice gives the same result
         kx::test::ScriptedDialogs script;

@@ -1,7 +1,7 @@
 #include "app/URemoto.h"
 #include "backup/UBackupFile.h"
 #include "tests/data/dm_fixture.h"
-#include "tests/platform/net/LocalServers.h"
+#include "tests/app/remoto_fixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QDirIterator>
@@ -72,15 +72,8 @@ protected:
     void SetUp() override
     {
         DmTest::SetUp();
-        ASSERT_TRUE(serverRoot.isValid());
-        for (const char *d : {"clientes/backup", "atualizacao"})
-            ASSERT_TRUE(QDir(serverRoot.path()).mkpath(QString::fromLatin1(d)));
-        ASSERT_TRUE(server.start({QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"),
-                                  QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QStringLiteral("{PORT}"),
-                                  QStringLiteral("-w"), QStringLiteral("-d"), serverRoot.path(), QStringLiteral("-u"),
-                                  QStringLiteral("kordex"), QStringLiteral("-P"), QStringLiteral("senha-ftp")},
-                                 serverRoot.path()))
-            << server.log().toStdString();
+        ASSERT_TRUE(ftp.start({QStringLiteral("clientes/backup"), QStringLiteral("atualizacao")}))
+            << ftp.server.log().toStdString();
         pasta = program.path() + QLatin1Char('/');
         for (const char *f : {"kordex.gdb", "kordexc.sql", "TabTxtC.txt"})
             kxtest::writeFile(pasta + QString::fromLatin1(f), QByteArray("conteudo de ") + f);
@@ -91,14 +84,7 @@ protected:
 
     ServidorRemoto servidor(const QString &senha = QStringLiteral("senha-ftp")) const
     {
-        ServidorRemoto s;
-        s.ftp.host = QStringLiteral("127.0.0.1");
-        s.ftp.port = server.port();
-        s.ftp.user = QStringLiteral("kordex");
-        s.ftp.password = senha;
-        s.ftp.allowPlainText = true;
-        s.ftp.connectTimeoutSecs = 5;
-        s.ftp.stallTimeoutSecs = 10;
+        ServidorRemoto s = ftp.servidor(senha);
         s.pastaBackup = QStringLiteral("clientes/backup");
         s.pastaAtualizacao = QStringLiteral("atualizacao");
         s.servidorAtualizacao = QStringLiteral("atualiza.vorlament.local");
@@ -111,8 +97,7 @@ protected:
     }
 
     const QString arquivo = QStringLiteral("BKESCRITORIO MODE.BCK").replace(0, 2, QStringLiteral("BK0123"));
-    QTemporaryDir serverRoot;
-    kxtest::PythonServer server;
+    LoopbackFtp ftp;
     QString pasta;
 };
 
@@ -145,7 +130,7 @@ TEST_F(RemotoTest, UploadsRotateTheOlderCopies)
 
         enviados[rodada] = fileBytes(pasta + QStringLiteral("Backup/") + arquivo);
         ASSERT_FALSE(enviados[rodada].isEmpty());
-        EXPECT_EQ(fileBytes(serverRoot.filePath(QStringLiteral("clientes/backup/") + arquivo)), enviados[rodada]);
+        EXPECT_EQ(fileBytes(ftp.path(QStringLiteral("clientes/backup/") + arquivo)), enviados[rodada]);
         EXPECT_EQ(QDir(pasta + QStringLiteral("Backup")).entryList(QDir::Files).size(), 1);
         EXPECT_EQ(dataBackup(), QDate(2024, 3, 5));
 
@@ -179,7 +164,7 @@ TEST_F(RemotoTest, FailedOrDeclinedUploadDoesNotStampTheDate)
         ASSERT_EQ(script.shown().size(), 2);
         EXPECT_EQ(script.shown().at(1).messageKind, kx::ui::MessageKind::Error);
         EXPECT_EQ(dataBackup(), QDate(2024, 1, 10));
-        EXPECT_FALSE(QFile::exists(serverRoot.filePath(QStringLiteral("clientes/backup/") + arquivo)));
+        EXPECT_FALSE(QFile::exists(ftp.path(QStringLiteral("clientes/backup/") + arquivo)));
     }
     {
         // The folder the upload goes to does not exist on the server.
@@ -228,7 +213,7 @@ TEST_F(RemotoTest, UpdateRunsOnlyWithAValidSignature)
     ASSERT_TRUE(kxtest::openssl(QStringLiteral("genpkey -algorithm EC -pkeyopt ec_paramgen_curve:P-256 -out chave.pem"), keys.path()));
     ASSERT_TRUE(kxtest::openssl(QStringLiteral("pkey -in chave.pem -pubout -out publica.pem"), keys.path()));
     ASSERT_TRUE(QFile::copy(keys.filePath(QStringLiteral("publica.pem")), pasta + TransferenciasRemotas::chavePublicaAtualizacao()));
-    const QString remoto = serverRoot.filePath(QStringLiteral("atualizacao/LKORDEX.EXE"));
+    const QString remoto = ftp.path(QStringLiteral("atualizacao/LKORDEX.EXE"));
     const QByteArray programa("#!/bin/sh\necho nova versao\n");
     kxtest::writeFile(keys.filePath(QStringLiteral("LKORDEX.EXE")), programa);
     ASSERT_TRUE(kxtest::openssl(QStringLiteral("dgst -sha256 -sign chave.pem -out LKORDEX.EXE.sig LKORDEX.EXE"), keys.path()));
