@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <sys/mman.h>
+
 using kxdb::Column;
 
 namespace {
@@ -17,35 +19,74 @@ namespace {
 constexpr int kJulianOffset = 2400001;
 constexpr unsigned char kNull = 0, kValue = 1, kInline = 2;
 
-// Fetched rows live in large blocks; a row is a compact record of its
-// columns (text without padding), so a grid over thousands of rows stays small.
+// Fetched rows live in blocks that grow with the dataset; a row is a compact
+// record of its columns (text without padding), so a grid over thousands of
+// rows stays small. Large blocks are mapped with their pages already present:
+// touching fresh memory page by page costs more than reading the rows.
 class RowArena
 {
 public:
+    RowArena() = default;
+    RowArena(const RowArena &) = delete;
+    RowArena &operator=(const RowArena &) = delete;
+    ~RowArena() { clear(); }
+
     const unsigned char *add(const std::vector<unsigned char> &bytes)
     {
         const size_t n = bytes.size();
         if (m_blocks.empty() || m_used + n > m_size) {
-            m_size = std::max<size_t>(kBlock, n);
-            m_blocks.emplace_back(new unsigned char[m_size]);
-            m_used = 0;
+            m_next = std::min(m_next * 2, kMaxBlock);
+            allocate(std::max(m_next, n));
         }
-        unsigned char *p = m_blocks.back().get() + m_used;
+        unsigned char *p = m_blocks.back().data + m_used;
         std::memcpy(p, bytes.data(), n);
         m_used += n;
         return p;
     }
     void clear()
     {
+        for (const Block &b : m_blocks) {
+            if (b.mapped)
+                ::munmap(b.data, b.size);
+            else
+                delete[] b.data;
+        }
         m_blocks.clear();
         m_used = m_size = 0;
+        m_next = kMinBlock;
     }
 
 private:
-    static constexpr size_t kBlock = 256 * 1024;
-    std::vector<std::unique_ptr<unsigned char[]>> m_blocks;
+    struct Block
+    {
+        unsigned char *data;
+        size_t size;
+        bool mapped;
+    };
+    static constexpr size_t kMinBlock = 8 * 1024;
+    static constexpr size_t kMaxBlock = 4 * 1024 * 1024;
+
+    void allocate(size_t size)
+    {
+        Block b{nullptr, size, false};
+        if (size >= 256 * 1024) {
+            void *p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+            if (p != MAP_FAILED) {
+                b.data = static_cast<unsigned char *>(p);
+                b.mapped = true;
+            }
+        }
+        if (!b.data)
+            b.data = new unsigned char[size];
+        m_blocks.push_back(b);
+        m_used = 0;
+        m_size = size;
+    }
+
+    std::vector<Block> m_blocks;
     size_t m_used = 0;
     size_t m_size = 0;
+    size_t m_next = kMinBlock;
 };
 
 template <typename T> void put(std::vector<unsigned char> &out, T v)
