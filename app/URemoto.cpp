@@ -1,6 +1,12 @@
 #include "app/URemoto.h"
 
+#include "app/CalculatorP.h"
+#include "app/ModuleRegistry.h"
+#include "app/OU_Parametros.h"
+#include "app/OU_Suporte.h"
 #include "app/UEMail.h"
+#include "app/UEditor.h"
+#include "app/UMain.h"
 #include "backup/UBackupFile.h"
 #include "common/UFuncoes.h"
 #include "data/UDados.h"
@@ -12,12 +18,14 @@
 #include "platform/net/RemoteName.h"
 #include "platform/net/Signature.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DialogService.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QSettings>
 
@@ -364,6 +372,46 @@ void TransferenciasRemotas::btnAtualizarClick()
                           + QStringLiteral(", deseja executar a atualização agora ?"))
         && onExecutar)
         onExecutar(arquivo);
+}
+
+namespace {
+
+ServidorRemoto servidorInstalado(kx::cert::SecretStore *segredos)
+{
+    return ServidorRemoto::load(kx::sys::programFile(QStringLiteral("kordex.ini")), segredos);
+}
+
+TransferenciasRemotas transferenciasDa(TfrmMain *main, kx::cert::SecretStore *segredos)
+{
+    TransferenciasRemotas t(servidorInstalado(segredos), kx::sys::programFolder());
+    if (main)
+        t.onLog = [main](const QString &linha) { main->Memo1->appendPlainText(linha); };
+    return t;
+}
+
+} // namespace
+
+void registraServicos()
+{
+    ModuleRegistry::registra(QStringLiteral("TFEditor"), &abreFormulario<TFEditor>);
+    ModuleRegistry::registra(QStringLiteral("TFrmEmail"), &abreFormulario<TFrmEmail>);
+    ModuleRegistry::registra(QStringLiteral("TCalculatorForm"), &abreFormulario<TCalculatorForm>);
+    ModuleRegistry::registra(QStringLiteral("TOF_Parametros"), &abreFormulario<TOF_Parametros>);
+    ModuleRegistry::registra(QStringLiteral("TOF_Suporte"), [](QWidget *parent, int tag) {
+        kx::cert::SecretStore segredos;
+        TOF_Suporte form(servidorInstalado(&segredos), parent);
+        form.setTag(tag);
+        form.showModal();
+    });
+    ModuleRegistry::registra(QStringLiteral("btnEnviarClick"), [](QWidget *parent, int) {
+        auto *main = qobject_cast<TfrmMain *>(parent);
+        kx::cert::SecretStore segredos;
+        transferenciasDa(main, &segredos).btnEnviarClick(main ? main->backupNaSaida : QStringLiteral("N"));
+    });
+    ModuleRegistry::registra(QStringLiteral("btnAtualizarClick"), [](QWidget *parent, int) {
+        kx::cert::SecretStore segredos;
+        transferenciasDa(qobject_cast<TfrmMain *>(parent), &segredos).btnAtualizarClick();
+    });
 }
 
 } // namespace kx::app

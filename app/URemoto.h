@@ -91,4 +91,8 @@ private:
     qint64 m_tamanhoEsperado = 0;
 };
 
+// Registers the shell's service forms and the main window's transfers with
+// the module registry, under the names the main window opens them by.
+void registraServicos();
+
 } // namespace kx::app

@@ -1,3 +1,5 @@
+#include "app/ModuleRegistry.h"
+#include "app/UEditor.h"
 #include "app/URemoto.h"
 #include "backup/UBackupFile.h"
 #include "tests/data/dm_fixture.h"
@@ -246,4 +248,29 @@ TEST_F(RemotoTest, UpdateRunsOnlyWithAValidSignature)
         EXPECT_EQ(executado, c.executa ? destino : QString());
         EXPECT_EQ(fileBytes(destino), c.executa ? programa : QByteArray());
     }
+}
+
+// The main window opens the services by these names.
+TEST(RemotoRegistroTest, ServicesAreRegisteredUnderTheMainWindowsNames)
+{
+    ModuleRegistry::limpa();
+    registraServicos();
+    for (const char *nome : {"TFEditor", "TFrmEmail", "TCalculatorForm", "TOF_Parametros", "TOF_Suporte",
+                             "btnEnviarClick", "btnAtualizarClick"})
+        EXPECT_TRUE(ModuleRegistry::registrado(QString::fromLatin1(nome))) << nome;
+
+    // F9: the editor opens empty with Tag 0.
+    kx::test::ScriptedDialogs script;
+    QString titulo;
+    int tag = -1;
+    script.form(QStringLiteral("kx::app::TFEditor"), [&](QDialog *d) {
+        auto *ed = static_cast<TFEditor *>(d);
+        titulo = ed->fileName();
+        tag = ed->Tag();
+        d->close();
+    });
+    EXPECT_TRUE(ModuleRegistry::abreSeRegistrado(QStringLiteral("TFEditor"), nullptr, 0));
+    EXPECT_EQ(titulo, TFEditor::titulo());
+    EXPECT_EQ(tag, 0);
+    ModuleRegistry::limpa();
 }
