@@ -72,6 +72,24 @@ TOF_Suporte::TOF_Suporte(ServidorRemoto servidor, QWidget *parent)
     setObjectName(QStringLiteral("OF_Suporte"));
     m_grade = std::make_unique<Dataset>(DM->DB_Main, DM->Tran_Main, QStringLiteral("QPendencias"));
     m_grade->setSelectSql(QStringLiteral("select * from O_PENDENCIAS ORDER BY data_ini DESC, hora_ini"));
+    m_grade->addCalculatedField(QStringLiteral("DIAS"), FieldType::Integer)->setDisplayLabel(QStringLiteral("Dias"));
+    const struct { const char *coluna; FieldType tipo; int tamanho; const char *titulo; } colunas[] = {
+        {"COD_PEN", FieldType::Integer, 0, "Cod."},
+        {"DATA_INI", FieldType::DateTime, 0, "Data Início"},
+        {"HORA_INI", FieldType::Time, 0, "Hora Inicio"},
+        {"CONCLUIDO", FieldType::String, 1, "Envidado ?"},
+        {"DATA_FIM", FieldType::DateTime, 0, "Data fim"},
+        {"HORA_FIM", FieldType::Time, 0, "Hora fim"},
+        {"DESCRICAO", FieldType::String, 5000, "Descrição"},
+        {"ANDAMENTO", FieldType::String, 5000, "Andamento"},
+    };
+    for (const auto &c : colunas)
+        m_grade->addField(QString::fromLatin1(c.coluna), c.tipo, c.tamanho)->setDisplayLabel(QString::fromUtf8(c.titulo));
+    // Days since the request was made.
+    m_grade->onCalcFields = [](Dataset &ds) {
+        const QDate inicio = ds.value(QStringLiteral("DATA_INI")).toDate();
+        ds.setValue(QStringLiteral("DIAS"), inicio.isValid() ? QVariant(int(inicio.daysTo(kx::clock::today()))) : QVariant());
+    };
     buildUi();
 }
 

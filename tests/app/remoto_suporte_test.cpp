@@ -79,6 +79,24 @@ TEST_F(SuporteTest, RequestIsMarkedSentOnlyWhenUploaded)
               kx::win1252::encode(QStringLiteral("01/03/2024 08:30:15 Relatório da folha\r\nsem totais\r\n")));
 }
 
+TEST_F(SuporteTest, GridListsRequestsWithTheirAgeInDays)
+{
+    exec(QStringLiteral("insert into O_PENDENCIAS (COD_PEN, COD_CLIENTE, DATA_INI, HORA_INI, DESCRICAO) "
+                        "values (8, 815, '2024-02-04', '10:00:00', 'Outra')"));
+    TOF_Suporte form(servidor());
+    form.carregaGrade();
+    Dataset *g = form.grade();
+    ASSERT_EQ(g->recordCount(), 2);
+    g->first();
+    // Newest first; the clock stands at 5 March 2024.
+    EXPECT_EQ(g->value(QStringLiteral("COD_PEN")).toInt(), 7);
+    EXPECT_EQ(g->value(QStringLiteral("DIAS")).toInt(), 4);
+    g->next();
+    EXPECT_EQ(g->value(QStringLiteral("COD_PEN")).toInt(), 8);
+    EXPECT_EQ(g->value(QStringLiteral("DIAS")).toInt(), 30);
+    EXPECT_EQ(g->field(QStringLiteral("CONCLUIDO"))->displayLabel(), QStringLiteral("Envidado ?"));
+}
+
 TEST_F(SuporteTest, AnswersAreAppliedToTheirRequests)
 {
     kxtest::writeFile(ftp.path(QStringLiteral("suporte/Retorno0815_0007.TXT")),
