@@ -82,29 +82,24 @@ void ajustaEmpresas(TDM &dm)
     Dataset *ds = dm.OS_Empresas;
     static const QStringList satActivities{QStringLiteral("41"), QStringLiteral("42"), QStringLiteral("43"),
                                            QStringLiteral("80"), QStringLiteral("81")};
-    ds->first();
-    while (!ds->eof()) {
+    static const QStringList groups{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+    for (ds->first(); !ds->eof(); ds->next()) {
         const QString trib = text(ds, "COD_TRIB");
         const bool pessoa = PreparaSefip(text(ds, "CPF_CNPJ").trimmed()).size() == 11;
+        QString sat = text(ds, "SAT");
+        QVariantMap changes;
         if (trib == QLatin1String("Y") && text(ds, "COD_SN").trimmed() == QLatin1String("AX IV")
             && satActivities.contains(text(ds, "ATIVI").left(2))) {
-            ds->edit();
-            ds->setValue(QStringLiteral("SAT"), QStringLiteral("S"));
-            ds->post();
+            sat = QStringLiteral("S");
+            changes.insert(QStringLiteral("SAT"), sat);
         }
-        static const QStringList groups{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                        QStringLiteral("4")};
-        if (!groups.contains(text(ds, "MPISO").trimmed())) {
-            ds->edit();
-            ds->setValue(QStringLiteral("MPISO"),
-                         trib == QLatin1String("Y") || pessoa ? QStringLiteral("3") : QStringLiteral("2"));
-            ds->post();
-            dm.Tran_Main->commitRetaining();
-        }
+        if (!groups.contains(text(ds, "MPISO").trimmed()))
+            changes.insert(QStringLiteral("MPISO"),
+                           trib == QLatin1String("Y") || pessoa ? QStringLiteral("3") : QStringLiteral("2"));
         if (text(ds, "CNF1").trimmed().isEmpty()) {
             QString cnf;
             if (trib == QLatin1String("Y"))
-                cnf = text(ds, "SAT").left(1) != QLatin1String("S") ? QStringLiteral("01") : QStringLiteral("02");
+                cnf = sat.left(1) != QLatin1String("S") ? QStringLiteral("01") : QStringLiteral("02");
             else if (trib == QLatin1String("M"))
                 cnf = QStringLiteral("04");
             else if (pessoa)
@@ -113,13 +108,18 @@ void ajustaEmpresas(TDM &dm)
                 cnf = QStringLiteral("07");
             else
                 cnf = QStringLiteral("99");
-            ds->edit();
-            ds->setValue(QStringLiteral("CNF1"), cnf);
-            ds->post();
-            dm.Tran_Main->commitRetaining();
+            changes.insert(QStringLiteral("CNF1"), cnf);
         }
-        ds->next();
+        // One update per company that needs one: every write leaves a record
+        // version behind, and a start-up over hundreds of companies feels it.
+        if (changes.isEmpty())
+            continue;
+        ds->edit();
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+            ds->setValue(it.key(), it.value());
+        ds->post();
     }
+    dm.Tran_Main->commitRetaining();
 }
 
 void ajustaAnexos(TDM &dm)
@@ -141,9 +141,9 @@ void ajustaAnexos(TDM &dm)
                 ds->setValue(QStringLiteral("RESUMO"), QStringLiteral("N"));
             ds->post();
         }
-        dm.Tran_Main->commitRetaining();
         ds->next();
     }
+    dm.Tran_Main->commitRetaining();
     ds->first();
 }
 

@@ -130,12 +130,18 @@ void Lembretes::atualizaFiliais()
             root = cnpj.left(10);
             establishment = cnpj.mid(11, 4);
         }
-        ds->edit();
-        if (company && establishment == QLatin1String("0001") && !first && previousRoot == root)
-            ds->setValue(QStringLiteral("TEM_FILIAIS"), QStringLiteral("S"));
-        ds->setValue(QStringLiteral("CNPJ1"), root);
-        ds->setValue(QStringLiteral("CNPJ2"), establishment);
-        ds->post();
+        const bool headOffice = company && establishment == QLatin1String("0001") && !first && previousRoot == root;
+        // Rows already right are left alone: an update per company every day is slow.
+        if ((headOffice && ds->value(QStringLiteral("TEM_FILIAIS")).toString() != QLatin1String("S"))
+            || ds->value(QStringLiteral("CNPJ1")).toString() != root
+            || ds->value(QStringLiteral("CNPJ2")).toString() != establishment) {
+            ds->edit();
+            if (headOffice)
+                ds->setValue(QStringLiteral("TEM_FILIAIS"), QStringLiteral("S"));
+            ds->setValue(QStringLiteral("CNPJ1"), root);
+            ds->setValue(QStringLiteral("CNPJ2"), establishment);
+            ds->post();
+        }
         previousRoot = root;
         first = false;
     }

@@ -171,3 +171,17 @@ TEST_F(SearchTest, ModuleButtonsOpenRegisteredFormsAndAnnounceTheOthers)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ShellModules, TheProgramsOwnFormsAreRegistered)
+{
+    kx::app::ModuleRegistry::limpa();
+    kx::app::registraModulos();
+    for (const char *form : {"TFEditor", "TCalculatorForm", "TFrmEmail", "TOF_Parametros"})
+        EXPECT_TRUE(kx::app::ModuleRegistry::registrado(QString::fromLatin1(form))) << form;
+    EXPECT_FALSE(kx::app::ModuleRegistry::registrado(QStringLiteral("TPESSOAL")));
+    kx::app::ModuleRegistry::limpa();
+}
+
+} // namespace
