@@ -81,7 +81,8 @@ protected:
     }
 
     QTemporaryDir dir;
-    kx::cert::SecretStore secrets{QTemporaryDir().path() + QStringLiteral("/secrets")};
+    QTemporaryDir secretsDir;
+    kx::cert::SecretStore secrets{secretsDir.path() + QStringLiteral("/secrets")};
 };
 
 } // namespace
