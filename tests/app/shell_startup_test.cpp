@@ -319,3 +319,36 @@ TEST_F(ShellTest, AnUnreachableDatabaseIsReportedAndTheWindowStaysInItsDesignedS
 }
 
 } // namespace
+
+#include "tests/support/FirebirdServer.h"
+
+namespace {
+
+TEST_F(ShellTest, AHostedDatabaseIsReachedThroughItsServerAndClosingRunsNoBackup)
+{
+    if (!FirebirdServer::available())
+        GTEST_SKIP() << "no Firebird server package";
+    FirebirdServer server;
+    ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+    const QString hosted = server.dataDir() + QStringLiteral("/kordex.gdb");
+    ASSERT_TRUE(QFile::copy(db.path(), hosted));
+    writeFile(file(QStringLiteral("kordex.ini")),
+              "[Banco]\r\nSenha=" + server.password().toUtf8() + "\r\n[Servidor]\r\nMarcadorHospedado=000.000.000.0\r\n"
+                  + "EnderecoHospedado=127.0.0.1/" + QByteArray::number(server.port()) + "\r\n");
+    writeFile(file(QStringLiteral("kordex_ser.txt")), "D 000.000.000.0:" + QFile::encodeName(hosted));
+    start();
+    EXPECT_TRUE(win->bancoHospedado);
+    EXPECT_EQ(win->caminhoBanco, server.location(hosted));
+    EXPECT_EQ(readFile(file(QStringLiteral("kordex_ser.txt"))), "D 000.000.000.0:" + QFile::encodeName(hosted));
+    EXPECT_TRUE(win->btnAtualizar->isEnabled());
+    EXPECT_FALSE(win->btnEnviar->isEnabled());
+    int backups = 0;
+    kx::app::ModuleRegistry::registra(QStringLiteral("btnEnviarClick"), [&backups](QWidget *, int) { ++backups; });
+    win->btnSairClick();
+    EXPECT_EQ(backups, 0);
+    EXPECT_EQ(terminations, 1);
+    win.reset();
+    dm.reset();
+}
+
+} // namespace
