@@ -748,6 +748,25 @@ void TfrmMain::FormShow()
                 GridEmpresas->setColumnHidden(c, name != QLatin1String("COD_EMP") && name != QLatin1String("RAZAO_SOCIAL")
                                                      && name != QLatin1String("CPF_CNPJ"));
             }
+            struct Column
+            {
+                const char *name;
+                const char *caption;
+                int width;
+            };
+            static const Column columns[] = {
+                {"COD_EMP", "Código", 60}, {"RAZAO_SOCIAL", "  Razão Social", 550}, {"CPF_CNPJ", "CNPJ - CPF", 140}};
+            int visual = 0;
+            for (const Column &col : columns) {
+                const int c = model->columnOfField(QLatin1String(col.name));
+                if (c < 0)
+                    continue;
+                model->fieldForColumn(c)->setDisplayLabel(QString::fromUtf8(col.caption));
+                GridEmpresas->setColumnWidth(c, col.width);
+                QHeaderView *header = GridEmpresas->horizontalHeader();
+                header->moveSection(header->visualIndex(c), visual++);
+            }
+            emit model->headerDataChanged(Qt::Horizontal, 0, model->columnCount() - 1);
             });
         }
         emit DM->OS_Empresas->opened();

@@ -1,6 +1,7 @@
 #include "app/Companies.h"
 #include "tests/app/shell_fixture.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +74,15 @@ TEST_F(SearchTest, ByCodeOrPartOfTheNameAmongActiveCompaniesInTheOfficesOrder)
         win->edtPesEmp->clear();
     }
     EXPECT_TRUE(dialogs->shown().isEmpty());
+    QStringList headers;
+    auto *model = win->GridEmpresas->model();
+    auto *header = win->GridEmpresas->horizontalHeader();
+    for (int v = 0; v < header->count(); ++v) {
+        const int c = header->logicalIndex(v);
+        if (!win->GridEmpresas->isColumnHidden(c))
+            headers << model->headerData(c, Qt::Horizontal).toString();
+    }
+    EXPECT_EQ(headers, (QStringList{QStringLiteral("Código"), QStringLiteral("  Razão Social"), QStringLiteral("CNPJ - CPF")}));
 }
 
 TEST_F(SearchTest, EnterConfirmsArrowsMoveAndEscapeBringsBackTheConfirmedCompany)
