@@ -1,0 +1,294 @@
+#include "bookkeeping/CU_CONTABIL.h"
+#include "bookkeeping/CU_PlanoConta.h"
+#include "bookkeeping/LotPosting.h"
+#include "data/UDados.h"
+#include "platform/db/Database.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/ui/CurrencyEdit.h"
+#include "platform/ui/MaskedEdit.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using kx::ui::Button;
+
+// The bookkeeping form over a data module of the test's own: company 7 with
+// the chart of five grades, user 3, the clock on 15/03/2024.
+class ContabilFormTest : public ::testing::Test
+{
+protected:
+    static constexpr int Company = 7;
+
+    void SetUp() override
+    {
+        kx::sys::setProgramFolder(program.path());
+        dm = std::make_unique<TDM>();
+        dm->DB_Main->setDatabaseName(db.path());
+        dm->DB_Main->open();
+        dm->Tran_Main->start();
+        exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL, ATU_LAN, MCRED) values (7, 'PADARIA LTDA', 'S', 'N')"));
+        exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL) values (8, 'SEM PLANO LTDA')"));
+        exec(QStringLiteral("insert into O_USUARIO (COD_USUARIO, LOGON) values (3, 'MARIA')"));
+        const struct { const char *code; int grade; const char *title; } chart[] = {
+            {"1", 1, "ATIVO"}, {"1.1.1.01", 4, "CAIXA E BANCOS"}, {"1.1.1.01.001", 5, "CAIXA"},
+            {"3.1.1.01.001", 5, "RECEITA DE VENDAS"}, {"2.1.1.01.001", 5, "FORNECEDORES"}};
+        for (const auto &a : chart)
+            exec(QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, GRAU, TITULO, ID_PLANO) "
+                                "values (7, :p0, :p1, :p2, gen_id(GEN_C_PLANO, 1))"),
+                 {QString::fromLatin1(a.code), a.grade, QString::fromLatin1(a.title)});
+        dm->OS_Usuario->open();
+        dm->OS_Usuario->locate(QStringLiteral("COD_USUARIO"), 3);
+        openCompany(Company);
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        dm.reset();
+        kx::sys::setProgramFolder(QString());
+    }
+
+    void openCompany(int company)
+    {
+        dm->OS_Empresas->close();
+        dm->OS_Empresas->open();
+        ASSERT_TRUE(dm->OS_Empresas->locate(QStringLiteral("COD_EMP"), company));
+    }
+
+    void exec(const QString &sql, const QVariantList &values = {})
+    {
+        Query q(dm->DB_Main, dm->Tran_Main);
+        q.setSql(sql);
+        for (int i = 0; i < values.size(); ++i)
+            q.setParam(QStringLiteral("p%1").arg(i), values[i]);
+        q.exec();
+        dm->Tran_Main->commitRetaining();
+    }
+
+    QVariant scalar(const QString &sql)
+    {
+        Query q(dm->DB_Main, dm->Tran_Main);
+        q.setSql(sql);
+        q.open();
+        return q.eof() ? QVariant() : q.value(0);
+    }
+
+    // The form opened on a year, as the user leaves the year field.
+    TCF_CONTABIL &open(const QString &year = QStringLiteral("2024"))
+    {
+        form = std::make_unique<TCF_CONTABIL>();
+        form->FormShow();
+        form->cpa->setText(year);
+        form->cpaExit();
+        return *form;
+    }
+
+    void value(TCF_CONTABIL &f, const QString &debit, const QString &credit, double amount)
+    {
+        if (!debit.isEmpty()) {
+            f.edtConta_deb->setText(debit);
+            f.edtConta_debExit();
+        }
+        if (!credit.isEmpty()) {
+            f.edtConta_cre->setText(credit);
+            f.edtConta_creExit();
+        }
+        f.edtValor->setAmount(amount);
+        f.edtValorExit();
+    }
+
+    QTemporaryDir program;
+    TestDatabase db{TestDatabase::Template::Installed, false};
+    kx::clock::FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 0))};
+    std::unique_ptr<TDM> dm;
+    std::unique_ptr<TCF_CONTABIL> form;
+};
+
+TEST_F(ContabilFormTest, OpensOnTheCurrentYearAndKeepsTheYearTyped)
+{
+    kx::test::ScriptedDialogs dialogs;
+    form = std::make_unique<TCF_CONTABIL>();
+    form->FormShow();
+    EXPECT_EQ(form->cpa->text(), QStringLiteral("2024")) << "MACON blank: the current year";
+    EXPECT_FALSE(form->btnLan->isEnabled());
+    EXPECT_EQ(form->edtGraumx->text(), QStringLiteral("5"));
+    form->cpa->setText(QStringLiteral("202"));
+    form->cpaExit();
+    EXPECT_FALSE(form->btnLan->isEnabled()) << "three digits are not a year";
+    form->cpa->setText(QStringLiteral("2023"));
+    form->cpaExit();
+    EXPECT_TRUE(form->btnLan->isEnabled());
+    EXPECT_EQ(form->lblEnc->text(), QStringLiteral("Em Aberto"));
+    EXPECT_EQ(dm->CS_Plano->field(QStringLiteral("N_CONTA"))->asString().trimmed(), QStringLiteral("1.1.1.01.001"))
+        << "the chart stands on the first analytic account";
+    EXPECT_EQ(scalar(QStringLiteral("select MACON from O_EMPRESA where COD_EMP = 7")).toString(), QStringLiteral("2023"));
+    EXPECT_TRUE(QDir(program.path()).exists(QStringLiteral("LDIGITAL/00007/2023")));
+}
+
+TEST_F(ContabilFormTest, CompanyWithoutChartOffersTheImport)
+{
+    kx::test::ScriptedDialogs dialogs;
+    dialogs.answer(Button::No);
+    openCompany(8);
+    TCF_CONTABIL &f = open();
+    EXPECT_EQ(f.edtGraumx->text(), QStringLiteral("5"));
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Esta empresa não possui plano de contas, deseja importar um padrão ?"));
+}
+
+TEST_F(ContabilFormTest, ClosedYearRefusesNewLots)
+{
+    exec(QStringLiteral("insert into C_LANCAMENTOS (ID, COD_EMP, DATAL, N_CONTA, VR_DEBITO, N_LANCE, LOTED, LOTE, ID_PLANO) "
+                        "values (gen_id(GEN_C_LANCA, 1), 7, '2024-12-31', '3.1.1.01.001', 5, 1, 1, 'F12', 0)"));
+    kx::test::ScriptedDialogs dialogs;
+    dialogs.answer(Button::Ok);
+    TCF_CONTABIL &f = open();
+    EXPECT_EQ(f.lblEnc->text(), QStringLiteral("Encerrado"));
+    f.btnLanClick();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].text, TCF_CONTABIL::closedYearWarning(QStringLiteral("fazer lançamento(s)")));
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Não é permitido fazer lançamento(s) em um ano já encerrado")));
+    EXPECT_NE(f.PageControl1->currentWidget(), f.TabLan);
+}
+
+TEST_F(ContabilFormTest, UnbalancedLotNeedsAYesAndThenUpdatesTheBalances)
+{
+    exec(QStringLiteral("insert into C_LANCAMENTOS (ID, COD_EMP, DATAL, N_CONTA, VR_DEBITO, N_LANCE, LOTED, ID_PLANO) "
+                        "values (gen_id(GEN_C_LANCA, 1), 7, '2024-01-10', '1.1.1.01.001', 5, 120, 120, 0)"));
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = open();
+    f.btnLanClick();
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabLan);
+    EXPECT_EQ(f.edtDatal->text(), QStringLiteral("15/03"));
+    f.edtDatalExit();
+    ASSERT_NE(f.lote(), nullptr);
+    EXPECT_EQ(f.lote()->lotNumber(), 121);
+
+    value(f, QStringLiteral("1.1.1.01.001"), QString(), 100);
+    EXPECT_TRUE(f.btnConfirma->isEnabled());
+    EXPECT_DOUBLE_EQ(f.edtValor->amount(), 100.0);
+    value(f, QString(), QStringLiteral("3.1.1.01.001"), 90);
+    EXPECT_DOUBLE_EQ(f.edtValor->amount(), 10.0);
+    EXPECT_EQ(f.DBGrid5->rowCount(), 2);
+
+    dialogs.answer(Button::No);
+    f.btnConfirmaClick();
+    EXPECT_TRUE(dialogs.shown().last().text.startsWith(QStringLiteral("Existe uma diferença entre o total de débito")));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS")).toInt(), 1) << "No keeps the lot as typed";
+    EXPECT_EQ(f.lote()->rows().size(), 2);
+
+    dialogs.answer(Button::Yes);
+    f.btnConfirmaClick();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where LOTED = 121")).toInt(), 2);
+    EXPECT_EQ(f.DBGrid15->rowCount(), 2);
+    EXPECT_FALSE(f.btnConfirma->isEnabled());
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select S_ATU_03 from C_PLANOAUX where N_CONTA = '1.1.1.01.001'")).toDouble(),
+                     100.0);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select S_ATU_12 from C_PLANOAUX where N_CONTA = '3.1.1.01.001'")).toDouble(),
+                     -90.0);
+}
+
+TEST_F(ContabilFormTest, SyntheticAccountIsTakenByTheFieldButRefusedByTheValue)
+{
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = open();
+    f.btnLanClick();
+    f.edtDatalExit();
+    f.edtConta_deb->setText(QStringLiteral("1.1.1.01"));
+    f.edtConta_debExit();
+    EXPECT_EQ(f.lblTitulod->text(), QStringLiteral("1.1.1.01 - CAIXA E BANCOS"));
+    dialogs.answer(Button::Ok);
+    f.edtConta_cre->setText(QStringLiteral("3.1.1.01.001"));
+    f.edtConta_creExit();
+    f.edtValor->setAmount(50);
+    f.edtValorExit();
+    EXPECT_EQ(dialogs.shown().last().text, kx::bookkeeping::LotPosting::invalidDebitMessage());
+    EXPECT_TRUE(f.lote()->rows().isEmpty());
+    EXPECT_FALSE(f.btnConfirma->isEnabled());
+}
+
+TEST_F(ContabilFormTest, CancelDropsTheLotAndLogsIt)
+{
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = open();
+    f.btnLanClick();
+    f.edtDatalExit();
+    value(f, QStringLiteral("1.1.1.01.001"), QStringLiteral("3.1.1.01.001"), 40);
+    f.btnDesisteClick();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS")).toInt(), 0);
+    QFile log(dm->logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll().count("\r\n"), 2);
+    EXPECT_FALSE(f.btnDesiste->isEnabled());
+}
+
+class PlanoContaTest : public ContabilFormTest
+{
+};
+
+TEST_F(PlanoContaTest, Tag3KeepsTheRuleEvenAtTheCloseBox)
+{
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = open();
+    Dataset *plano = dm->CS_Plano;
+    plano->last();
+    plano->next(); // at its end
+    TCF_PlanoConta chooser;
+    chooser.setTag(3);
+    chooser.FormShow();
+    EXPECT_EQ(plano->field(QStringLiteral("N_CONTA"))->asString().trimmed(), QStringLiteral("1.1.1.01.001"));
+    EXPECT_EQ(chooser.grauMax(), f.edtGraumx->text().toInt());
+
+    chooser.show();
+    ASSERT_TRUE(plano->locate(QStringLiteral("N_CONTA"), QStringLiteral("1.1.1.01")));
+    dialogs.answer(Button::Ok).answer(Button::Ok);
+    chooser.DBGrid1DblClick();
+    EXPECT_TRUE(chooser.isVisible());
+    chooser.close(); // the close box
+    EXPECT_TRUE(chooser.isVisible());
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.shown()[1].text, TCF_PlanoConta::lastGradeWarning());
+
+    ASSERT_TRUE(plano->locate(QStringLiteral("N_CONTA"), QStringLiteral("2.1.1.01.001")));
+    chooser.DBGrid1DblClick();
+    EXPECT_FALSE(chooser.isVisible());
+}
+
+TEST_F(PlanoContaTest, Tag1AcceptsAnyRowAndTag4NeedsNoBookkeepingForm)
+{
+    kx::test::ScriptedDialogs dialogs;
+    open();
+    Dataset *plano = dm->CS_Plano;
+    {
+        TCF_PlanoConta chooser;
+        chooser.setTag(1);
+        chooser.show();
+        ASSERT_TRUE(plano->locate(QStringLiteral("N_CONTA"), QStringLiteral("1")));
+        chooser.DBGrid1DblClick();
+        EXPECT_FALSE(chooser.isVisible());
+    }
+    form.reset();
+    ASSERT_EQ(CF_CONTABIL, nullptr);
+    plano->open();
+    plano->first();
+    TCF_PlanoConta chooser;
+    chooser.setTag(4);
+    chooser.show();
+    EXPECT_EQ(plano->recNo(), 1) << "no positioning";
+    chooser.DBGrid1DblClick();
+    EXPECT_FALSE(chooser.isVisible());
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
