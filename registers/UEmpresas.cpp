@@ -1,0 +1,1032 @@
+#include "registers/UEmpresas.h"
+
+#include "common/DocumentValidation.h"
+#include "common/TextRoutines.h"
+#include "data/UDados.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/DataChoice.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/DialogService.h"
+#include "registers/OQ_Empresas.h"
+#include "registers/OU_CCusto.h"
+#include "registers/OU_SN.h"
+#include "registers/UEmpresasPesquisa.h"
+#include "registers/UEmpresasRegras.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace kx::registers;
+using kx::ui::Button;
+using kx::ui::MessageKind;
+using kx::ui::dialogs;
+
+namespace {
+
+const QString MascaraCpf = QStringLiteral("000.000.000-00;1;_");
+const QString MascaraCnpj = QStringLiteral("00.000.000/0000-00;1;_");
+const QString MascaraPis = QStringLiteral("000.00000.00-0;1;_");
+
+template <class T>
+T *campo(QWidget *parent, Dataset *ds, const char *field)
+{
+    auto *c = new T(parent);
+    c->bind(ds, QString::fromLatin1(field));
+    return c;
+}
+
+QPushButton *botao(const QString &texto, QWidget *parent)
+{
+    auto *b = new QPushButton(texto, parent);
+    b->setAutoDefault(false);
+    return b;
+}
+
+void defineMascara(Dataset *ds, const char *field, const QString &mask)
+{
+    if (Field *f = ds->isOpen() ? ds->findField(QString::fromLatin1(field)) : nullptr)
+        f->setEditMask(mask);
+}
+
+} // namespace
+
+TfrmEmpresas::TfrmEmpresas(QWidget *parent)
+    : kx::ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmEmpresas"));
+    setWindowFlag(Qt::FramelessWindowHint);
+    Dataset *emp = DM->OS_Empresas;
+    Dataset *soc = DM->OS_Socios;
+
+    auto *raiz = new QVBoxLayout(this);
+    PanelTopo = new QWidget(this);
+    auto *topo = new QHBoxLayout(PanelTopo);
+    topo->addWidget(new QLabel(QStringLiteral("Cadastro de Empresas"), PanelTopo));
+    btnNov = botao(QStringLiteral("&Novo"), PanelTopo);
+    btnEdi = botao(QStringLiteral("E&ditar"), PanelTopo);
+    btnExc = botao(QStringLiteral("&Excluir"), PanelTopo);
+    btnPri = botao(QStringLiteral("Pri&meiro"), PanelTopo);
+    btnAnt = botao(QStringLiteral("&Anterior"), PanelTopo);
+    btnPro = botao(QStringLiteral("Pró&ximo"), PanelTopo);
+    btnUlt = botao(QStringLiteral("&Ultimo"), PanelTopo);
+    SpeedButton2 = botao(QStringLiteral("&Centro Custo"), PanelTopo);
+    btnRel = botao(QStringLiteral("&Lista"), PanelTopo);
+    btnFec = botao(QStringLiteral("&Fechar"), PanelTopo);
+    for (QPushButton *b : {btnNov, btnEdi, btnExc, btnPri, btnAnt, btnPro, btnUlt, SpeedButton2, btnRel, btnFec})
+        topo->addWidget(b);
+    raiz->addWidget(PanelTopo);
+
+    PageControl1 = new QTabWidget(this);
+    raiz->addWidget(PageControl1);
+
+    // PESQUISA
+    TabPesquisa = new QWidget;
+    auto *pes = new QVBoxLayout(TabPesquisa);
+    DBGrid1 = new kx::ui::DataGrid(TabPesquisa);
+    DBGrid1->setDataset(emp);
+    pes->addWidget(DBGrid1);
+    pes->addWidget(new QLabel(QStringLiteral("Digite o    Código da Empresa    ou    qualquer parte da Razão Social da "
+                                             "Empresa     e    tecle ENTER    ou    (ENTER) para todas"),
+                              TabPesquisa));
+    edtPes = new QLineEdit(TabPesquisa);
+    pes->addWidget(edtPes);
+    rgAtividade = new kx::ui::RadioGroup(QStringLiteral(" Aparecer na lista acima empresas... "),
+                                         {QStringLiteral("Ativas"), QStringLiteral("Inativas"),
+                                          QStringLiteral("Ativas e Inativas")},
+                                         TabPesquisa);
+    rgAtividade->setItemIndex(0);
+    rgOrdem = new kx::ui::RadioGroup(QStringLiteral(" ORDEM para Todas Empresas "),
+                                     {QStringLiteral("Código de Empresa"), QStringLiteral("Razão Social"),
+                                      QStringLiteral("CNPJ/CPF"), QStringLiteral("Endereço(Cidade/Bairro)")},
+                                     TabPesquisa);
+    rgOrdem->setItemIndex(1);
+    auto *grupos = new QHBoxLayout;
+    grupos->addWidget(rgAtividade);
+    grupos->addWidget(rgOrdem);
+    pes->addLayout(grupos);
+    PageControl1->addTab(TabPesquisa, QStringLiteral("PESQUISA"));
+
+    // CADASTRO
+    TabCadastro = new QWidget;
+    auto *cad = new QVBoxLayout(TabCadastro);
+    auto *id = new QFormLayout;
+    cad->addLayout(id);
+    edtCodigo = campo<kx::ui::DataEdit>(TabCadastro, emp, "COD_EMP");
+    edtRazao = campo<kx::ui::DataEdit>(TabCadastro, emp, "RAZAO_SOCIAL");
+    rgTipoInscricao = new kx::ui::RadioGroup(QStringLiteral("Escolha o Tipo de Inscrição:"),
+                                             {QStringLiteral("CNPJ"), QStringLiteral("CPF")}, TabCadastro);
+    edtInscricao = campo<kx::ui::DataEdit>(TabCadastro, emp, "CPF_CNPJ");
+    cmbEstado = campo<kx::ui::DataComboBox>(TabCadastro, emp, "ESTADO");
+    {
+        QList<QPair<QString, QString>> ufs;
+        for (const char *uf : {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
+                               "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"})
+            ufs.append({QString::fromLatin1(uf), QString::fromLatin1(uf)});
+        cmbEstado->setItems(ufs);
+    }
+    edtInscEstadual = campo<kx::ui::DataEdit>(TabCadastro, emp, "INSCRICAO_ESTADUAL");
+    edtInscMunicipal = campo<kx::ui::DataEdit>(TabCadastro, emp, "INSCRICAO_MUNICIPAL");
+    edtEndereco = campo<kx::ui::DataEdit>(TabCadastro, emp, "ENDERECO");
+    edtNumero = campo<kx::ui::DataEdit>(TabCadastro, emp, "NUMERO");
+    edtComplemento = campo<kx::ui::DataEdit>(TabCadastro, emp, "COMPLEMENTO");
+    edtBairro = campo<kx::ui::DataEdit>(TabCadastro, emp, "BAIRRO");
+    edtCidade = campo<kx::ui::DataEdit>(TabCadastro, emp, "CIDADE");
+    edtCep = campo<kx::ui::DataEdit>(TabCadastro, emp, "CEP");
+    edtContato = campo<kx::ui::DataEdit>(TabCadastro, emp, "CONTATO");
+    edtTelefones = campo<kx::ui::DataEdit>(TabCadastro, emp, "TELEFONES");
+    edtEmail = campo<kx::ui::DataEdit>(TabCadastro, emp, "EMAIL");
+    chkAtiva = campo<kx::ui::DataCheckBox>(TabCadastro, emp, "ATIVA");
+    chkAtiva->setText(QStringLiteral("Ativa ?"));
+    edtNumSerie = campo<kx::ui::DataEdit>(TabCadastro, emp, "NUM_SERIE");
+    rgRegime = new kx::ui::RadioGroup(QStringLiteral("Regime"), {QStringLiteral("Caixa"), QStringLiteral("Competência")},
+                                      TabCadastro);
+    rgGrupoESocial = campo<kx::ui::DataRadioGroup>(TabCadastro, emp, "MPISO");
+    rgGrupoESocial->setTitle(QStringLiteral("Grupo E-social"));
+    rgGrupoESocial->setItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    rgGrupoESocial->setValues({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    edtNatuj = campo<kx::ui::DataEdit>(TabCadastro, emp, "NATUJ");
+    edtCnae = campo<kx::ui::DataEdit>(TabCadastro, emp, "ATIVI");
+    edtCartorio = campo<kx::ui::DataEdit>(TabCadastro, emp, "CARTORIO");
+    edtCartorio->setMaxLength(12);
+    chkSindicalizada = campo<kx::ui::DataCheckBox>(TabCadastro, emp, "SINDICALIZADA");
+    chkSindicalizada->setText(QStringLiteral("Sindicalizada?"));
+    edtSmpg = campo<kx::ui::DataEdit>(TabCadastro, emp, "SMPG");
+    edtDiaCobranca = campo<kx::ui::DataEdit>(TabCadastro, emp, "DIA_COBRANCA");
+    edtDataf = campo<kx::ui::DataEdit>(TabCadastro, emp, "DATAF");
+    edtDeati = campo<kx::ui::DataEdit>(TabCadastro, emp, "DEATI");
+    edtCapital = campo<kx::ui::DataEdit>(TabCadastro, emp, "CAPITAL");
+    chkCondominio = campo<kx::ui::DataCheckBox>(TabCadastro, emp, "MCONDO");
+    chkCondominio->setText(QStringLiteral("Condomínio ?"));
+    id->addRow(QStringLiteral("Código:"), edtCodigo);
+    id->addRow(QStringLiteral("Razão Social:"), edtRazao);
+    id->addRow(rgTipoInscricao, edtInscricao);
+    id->addRow(QStringLiteral("UF:"), cmbEstado);
+    id->addRow(QStringLiteral("Insc.Est./RG:"), edtInscEstadual);
+    id->addRow(QStringLiteral("Insc.Munic:"), edtInscMunicipal);
+    id->addRow(QStringLiteral("Endereço:"), edtEndereco);
+    id->addRow(QStringLiteral("Número:"), edtNumero);
+    id->addRow(QStringLiteral("Complemento:"), edtComplemento);
+    id->addRow(QStringLiteral("Bairro:"), edtBairro);
+    id->addRow(QStringLiteral("Cidade:"), edtCidade);
+    id->addRow(QStringLiteral("CEP:"), edtCep);
+    id->addRow(QStringLiteral("Contato:"), edtContato);
+    id->addRow(QStringLiteral("Telefones:"), edtTelefones);
+    id->addRow(QStringLiteral("E-mail:"), edtEmail);
+    id->addRow(chkAtiva);
+    btnCertificado = botao(QStringLiteral("..."), TabCadastro);
+    auto *cert = new QHBoxLayout;
+    cert->addWidget(edtNumSerie);
+    cert->addWidget(btnCertificado);
+    id->addRow(QStringLiteral("Número de Série do Certificado Digital"), cert);
+    id->addRow(rgRegime, rgGrupoESocial);
+    id->addRow(QStringLiteral("Natureza Jurídica :"), edtNatuj);
+    id->addRow(QStringLiteral("CNAE :"), edtCnae);
+    id->addRow(QStringLiteral("CEI p/ gerar SEFIP:"), edtCartorio);
+    id->addRow(chkSindicalizada, chkCondominio);
+    id->addRow(QStringLiteral("% s/ Sal.Mínimo Honorário:"), edtSmpg);
+    id->addRow(QStringLiteral("Dia Venc. Hono.:"), edtDiaCobranca);
+    id->addRow(QStringLiteral("Fundação:"), edtDataf);
+    id->addRow(QStringLiteral("Encerr.:"), edtDeati);
+    id->addRow(QStringLiteral("Capital Social:"), edtCapital);
+    edtCep->setEditMask(QStringLiteral("00000-000"));
+    edtTelefones->setEditMask(QStringLiteral("(##)#####-#### (##)#####-####"));
+
+    PageControl2 = new QTabWidget(TabCadastro);
+    cad->addWidget(PageControl2);
+
+    // Sócios
+    TabSocios = new QWidget;
+    auto *socios = new QVBoxLayout(TabSocios);
+    PageSocios = new QTabWidget(TabSocios);
+    socios->addWidget(PageSocios);
+    TabListagem = new QWidget;
+    auto *lis = new QVBoxLayout(TabListagem);
+    DBGridSocios = new kx::ui::DataGrid(TabListagem);
+    DBGridSocios->setDataset(soc);
+    lis->addWidget(DBGridSocios);
+    btnIncluirSocio = botao(QStringLiteral("Incluir Sócio"), TabListagem);
+    btnAlterarSocio = botao(QStringLiteral("Alterar Sócio"), TabListagem);
+    btnExcluirSocio = botao(QStringLiteral("Excluir Sócio"), TabListagem);
+    auto *bs = new QHBoxLayout;
+    for (QPushButton *b : {btnIncluirSocio, btnAlterarSocio, btnExcluirSocio})
+        bs->addWidget(b);
+    lis->addLayout(bs);
+    PageSocios->addTab(TabListagem, QStringLiteral("Listagem"));
+    TabEdicao = new QWidget;
+    auto *edi = new QFormLayout(TabEdicao);
+    edtCodSocio = campo<kx::ui::DataEdit>(TabEdicao, soc, "COD_SOCIO");
+    edtCodSocio->setReadOnly(true);
+    edtNomeSocio = campo<kx::ui::DataEdit>(TabEdicao, soc, "NOME_SOCIO");
+    cmbCargo = campo<kx::ui::DataComboBox>(TabEdicao, soc, "CARGO");
+    cmbCargo->setEditable(true);
+    {
+        QList<QPair<QString, QString>> cargos;
+        for (const QString &c : {QStringLiteral("SÓCIO-ADMINISTRADOR"), QStringLiteral("SÓCIO"),
+                                 QStringLiteral("TITULAR"), QStringLiteral("SÓCIO-GERENTE"),
+                                 QStringLiteral("SÓCIO-PROPRIETÁRIO"), QStringLiteral("GERENTE"),
+                                 QStringLiteral("PROCURADOR"), QStringLiteral("ADMINISTRADOR"),
+                                 QStringLiteral("SÓCIO-COTISTA"), QStringLiteral("PRESIDENTE")})
+            cargos.append({c, c});
+        cmbCargo->setItems(cargos);
+    }
+    rgTipoSocio = new kx::ui::RadioGroup(QString(), {QStringLiteral("CPF"), QStringLiteral("CNPJ")}, TabEdicao);
+    edtCpfSocio = campo<kx::ui::DataEdit>(TabEdicao, soc, "CPF");
+    edtCI = campo<kx::ui::DataEdit>(TabEdicao, soc, "CI");
+    edtPercCapital = campo<kx::ui::DataEdit>(TabEdicao, soc, "PERC_CAPITAL");
+    chkAssina = campo<kx::ui::DataCheckBox>(TabEdicao, soc, "ASSINA");
+    chkAssina->setText(QStringLiteral("Assina pela Empresa"));
+    edtInscInss = campo<kx::ui::DataEdit>(TabEdicao, soc, "INSC_INSS");
+    edtNumDep = campo<kx::ui::DataEdit>(TabEdicao, soc, "NUM_DEP");
+    edtPensao = campo<kx::ui::DataEdit>(TabEdicao, soc, "PENSAO");
+    chkDescInss = campo<kx::ui::DataCheckBox>(TabEdicao, soc, "DESC_INSS");
+    chkDescInss->setText(QStringLiteral("Desconta INSS (11%) ?"));
+    btnSalvarSocio = botao(QStringLiteral("Salvar"), TabEdicao);
+    btnCancelarSocio = botao(QStringLiteral("Cancelar"), TabEdicao);
+    edi->addRow(QStringLiteral("Código do Sócio :"), edtCodSocio);
+    edi->addRow(QStringLiteral("Nome do Sócio/Titular :"), edtNomeSocio);
+    edi->addRow(QStringLiteral("Cargo :"), cmbCargo);
+    edi->addRow(rgTipoSocio, edtCpfSocio);
+    edi->addRow(QStringLiteral("Identidade :"), edtCI);
+    edi->addRow(QStringLiteral("Percentual de Capital :"), edtPercCapital);
+    edi->addRow(chkAssina);
+    edi->addRow(new QLabel(QStringLiteral(" Informações p/ Recibo de Pro-Labore "), TabEdicao));
+    edi->addRow(QStringLiteral("PIS/NIT:"), edtInscInss);
+    edi->addRow(QStringLiteral("Quantidade de Dependentes:"), edtNumDep);
+    edi->addRow(QStringLiteral("Valor de Pensão p/ Ded.IR:"), edtPensao);
+    edi->addRow(chkDescInss);
+    edi->addRow(btnSalvarSocio, btnCancelarSocio);
+    PageSocios->addTab(TabEdicao, QStringLiteral("Edição"));
+    PageControl2->addTab(TabSocios, QStringLiteral("Sócios"));
+
+    // Pessoal
+    TabPessoal = new QWidget;
+    auto *pe = new QFormLayout(TabPessoal);
+    edtCodRec = campo<kx::ui::DataEdit>(TabPessoal, emp, "CODREC");
+    edtCodGps = campo<kx::ui::DataEdit>(TabPessoal, emp, "CODGPS");
+    edtFpas = campo<kx::ui::DataEdit>(TabPessoal, emp, "FPAS");
+    edtCodTer = campo<kx::ui::DataEdit>(TabPessoal, emp, "CODTER");
+    edtMesDissidio = campo<kx::ui::DataEdit>(TabPessoal, emp, "MESDISSIDIO");
+    edtPat = campo<kx::ui::DataEdit>(TabPessoal, emp, "PAT");
+    edtFap = campo<kx::ui::DataEdit>(TabPessoal, emp, "FAP");
+    edtPerDesfol = campo<kx::ui::DataEdit>(TabPessoal, emp, "PER_DESFOL");
+    chkMarcaCCusto = campo<kx::ui::DataCheckBox>(TabPessoal, emp, "MARCA_CCUSTO");
+    chkMarcaCCusto->setText(QStringLiteral("Utiliza Tomador como Centro de Custo ?"));
+    chkQuinquenio = campo<kx::ui::DataCheckBox>(TabPessoal, emp, "MQUINQUENIO");
+    chkQuinquenio->setText(
+        QStringLiteral("Quinquênio -> Marca p/ mostrar no Lembrete (tela principal do programa)?"));
+    pe->addRow(QStringLiteral("Cód.Recolhimento FGTS:"), edtCodRec);
+    pe->addRow(QStringLiteral("Cód.Pagamento GPS:"), edtCodGps);
+    pe->addRow(QStringLiteral("FPAS:"), edtFpas);
+    pe->addRow(QStringLiteral("Código de Terceiros:"), edtCodTer);
+    pe->addRow(QStringLiteral("Mês da Data Base :"), edtMesDissidio);
+    pe->addRow(QStringLiteral("% PAT/RAT(Acidente Trabalho) :"), edtPat);
+    pe->addRow(QStringLiteral("% FAP :"), edtFap);
+    pe->addRow(QStringLiteral("% Desoneração da Folha :"), edtPerDesfol);
+    pe->addRow(chkMarcaCCusto);
+    pe->addRow(chkQuinquenio);
+    pe->addRow(new QLabel(QStringLiteral("COMO INFORMAR O EMPREGADO DO MEI NA SEFIP."), TabPessoal));
+    PageControl2->addTab(TabPessoal, QStringLiteral("Pessoal"));
+
+    // Fiscal
+    TabFiscal = new QWidget;
+    auto *fi = new QFormLayout(TabFiscal);
+    rgTributacao = new kx::ui::RadioGroup(QStringLiteral("Código de Tributação"),
+                                          {QStringLiteral("Nenhum"), QStringLiteral("Simples Nacional"),
+                                           QStringLiteral("Presumido"), QStringLiteral("Real"),
+                                           QStringLiteral("Sem Fins Lucrativos"),
+                                           QStringLiteral("Microempreendedor - MEI")},
+                                          TabFiscal);
+    chkICMS = campo<kx::ui::DataCheckBox>(TabFiscal, emp, "MICMS");
+    chkICMS->setText(QStringLiteral("ICMS"));
+    chkISS = campo<kx::ui::DataCheckBox>(TabFiscal, emp, "MISS");
+    chkISS->setText(QStringLiteral("ISS"));
+    chkIPI = campo<kx::ui::DataCheckBox>(TabFiscal, emp, "MIPI");
+    chkIPI->setText(QStringLiteral("IPI"));
+    chkCIAP = campo<kx::ui::DataCheckBox>(TabFiscal, emp, "MCIAP");
+    chkCIAP->setText(QStringLiteral("CIAP"));
+    chkProduto = campo<kx::ui::DataCheckBox>(TabFiscal, emp, "MPROD");
+    chkProduto->setText(QStringLiteral("Produto"));
+    edtCodSN = campo<kx::ui::DataEdit>(TabFiscal, emp, "COD_SN");
+    edtCodSN->setReadOnly(true);
+    edtCodSNSec = campo<kx::ui::DataEdit>(TabFiscal, emp, "COD_SN_SEC");
+    edtCodSNSec->setReadOnly(true);
+    btnSNPrincipal = botao(QStringLiteral("Selecionar Código Simples Nacional - Principal"), TabFiscal);
+    btnSNSecundario = botao(QStringLiteral("Selecionar Código Simples Nacional - Secundário"), TabFiscal);
+    lblSNPrincipal = new QLabel(TabFiscal);
+    lblSNSecundario = new QLabel(TabFiscal);
+    edtCodAcesso = campo<kx::ui::DataEdit>(TabFiscal, emp, "COD_ACESSO");
+    edtCodAcesso->setEchoMode(QLineEdit::Password);
+    edtCpfResp = campo<kx::ui::DataEdit>(TabFiscal, emp, "CPF_RESP");
+    edtCpfResp->setEditMask(QStringLiteral("999.999.999-99"));
+    fi->addRow(rgTributacao);
+    auto *utiliza = new QHBoxLayout;
+    for (QWidget *w : {static_cast<QWidget *>(chkICMS), static_cast<QWidget *>(chkISS), static_cast<QWidget *>(chkIPI),
+                       static_cast<QWidget *>(chkCIAP), static_cast<QWidget *>(chkProduto)})
+        utiliza->addWidget(w);
+    fi->addRow(QStringLiteral("Utiliza"), utiliza);
+    fi->addRow(btnSNPrincipal, edtCodSN);
+    fi->addRow(lblSNPrincipal);
+    fi->addRow(btnSNSecundario, edtCodSNSec);
+    fi->addRow(lblSNSecundario);
+    fi->addRow(QStringLiteral("Código de Acesso"), edtCodAcesso);
+    fi->addRow(QStringLiteral("CPF Responsável"), edtCpfResp);
+    PageControl2->addTab(TabFiscal, QStringLiteral("Fiscal"));
+
+    // Contábil
+    TabContabil = new QWidget;
+    auto *co = new QFormLayout(TabContabil);
+    cmbMascara = new QComboBox(TabContabil);
+    cmbMascara->setEditable(true);
+    cmbMascara->addItems({QStringLiteral("9.9.9.99.999"), QStringLiteral("9.9.99.99.99.99"),
+                          QStringLiteral("99.99.999.999")});
+    chkMDVConta = campo<kx::ui::DataCheckBox>(TabContabil, emp, "MDVCONTA");
+    chkMDVConta->setText(QStringLiteral("Digito Verificador na Conta"));
+    chkMDVReduz = campo<kx::ui::DataCheckBox>(TabContabil, emp, "MDVREDUZ");
+    chkMDVReduz->setText(QStringLiteral("Digito Verificador no Código Reduzido"));
+    edtRJunta = campo<kx::ui::DataEdit>(TabContabil, emp, "RJUNTA");
+    edtLocalReg = campo<kx::ui::DataEdit>(TabContabil, emp, "LOCALREG");
+    edtDtJunta = campo<kx::ui::DataEdit>(TabContabil, emp, "DTJUNTA");
+    co->addRow(QStringLiteral("Máscara do Plano Contas:"), cmbMascara);
+    co->addRow(new QLabel(QStringLiteral("<- (Sem Dígito Verificador)"), TabContabil));
+    co->addRow(chkMDVConta);
+    co->addRow(chkMDVReduz);
+    co->addRow(QStringLiteral("N° registro:"), edtRJunta);
+    co->addRow(QStringLiteral("Local de registro:"), edtLocalReg);
+    co->addRow(QStringLiteral("Data do Registro:"), edtDtJunta);
+    PageControl2->addTab(TabContabil, QStringLiteral("Contábil"));
+
+    // Observações
+    TabObservacoes = new QWidget;
+    auto *ob = new QFormLayout(TabObservacoes);
+    memObs = campo<kx::ui::DataMemo>(TabObservacoes, emp, "OBS");
+    edtMora = campo<kx::ui::DataEdit>(TabObservacoes, emp, "MORA_DIARIA");
+    edtMulta = campo<kx::ui::DataEdit>(TabObservacoes, emp, "MULTA");
+    edtJuros = campo<kx::ui::DataEdit>(TabObservacoes, emp, "JUROS");
+    ob->addRow(memObs);
+    ob->addRow(new QLabel(QStringLiteral("Acréscimos para cobrança de honorários"), TabObservacoes));
+    ob->addRow(QStringLiteral("Mora Diaria:"), edtMora);
+    ob->addRow(QStringLiteral("Multa:"), edtMulta);
+    ob->addRow(QStringLiteral("Juros:"), edtJuros);
+    PageControl2->addTab(TabObservacoes, QStringLiteral("Observações"));
+
+    btnSal = botao(QStringLiteral("&Salvar"), TabCadastro);
+    btnCan = botao(QStringLiteral("&Cancelar"), TabCadastro);
+    auto *sc = new QHBoxLayout;
+    sc->addWidget(btnSal);
+    sc->addWidget(btnCan);
+    cad->addLayout(sc);
+    PageControl1->addTab(TabCadastro, QStringLiteral("CADASTRO"));
+    PageControl1->setTabEnabled(PageControl1->indexOf(TabCadastro), false);
+
+    connect(btnNov, &QPushButton::clicked, this, &TfrmEmpresas::btnNovClick);
+    connect(btnEdi, &QPushButton::clicked, this, &TfrmEmpresas::btnEdiClick);
+    connect(btnExc, &QPushButton::clicked, this, &TfrmEmpresas::btnExcClick);
+    connect(btnPri, &QPushButton::clicked, this, &TfrmEmpresas::btnPriClick);
+    connect(btnAnt, &QPushButton::clicked, this, &TfrmEmpresas::btnAntClick);
+    connect(btnPro, &QPushButton::clicked, this, &TfrmEmpresas::btnProClick);
+    connect(btnUlt, &QPushButton::clicked, this, &TfrmEmpresas::btnUltClick);
+    connect(SpeedButton2, &QPushButton::clicked, this, &TfrmEmpresas::SpeedButton2Click);
+    connect(btnRel, &QPushButton::clicked, this, &TfrmEmpresas::btnRelClick);
+    connect(btnFec, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(btnSal, &QPushButton::clicked, this, &TfrmEmpresas::btnSalClick);
+    connect(btnCan, &QPushButton::clicked, this, &TfrmEmpresas::btnCanClick);
+    connect(btnSNPrincipal, &QPushButton::clicked, this, [this] { btnSNClick(1); });
+    connect(btnSNSecundario, &QPushButton::clicked, this, [this] { btnSNClick(2); });
+    connect(btnIncluirSocio, &QPushButton::clicked, this, &TfrmEmpresas::btnIncluirSocioClick);
+    connect(btnAlterarSocio, &QPushButton::clicked, this, &TfrmEmpresas::btnAlterarSocioClick);
+    connect(btnExcluirSocio, &QPushButton::clicked, this, &TfrmEmpresas::btnExcluirSocioClick);
+    connect(btnSalvarSocio, &QPushButton::clicked, this, &TfrmEmpresas::btnSalvarSocioClick);
+    connect(btnCancelarSocio, &QPushButton::clicked, this, &TfrmEmpresas::btnCancelarSocioClick);
+    connect(edtPes, &QLineEdit::returnPressed, this, &TfrmEmpresas::AbreEmpresa);
+    connect(rgAtividade, &kx::ui::RadioGroup::itemClicked, this, [this] { AbreEmpresa(); });
+    connect(rgOrdem, &kx::ui::RadioGroup::itemClicked, this, [this] { AbreEmpresa(); });
+    connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, [this] { done(QDialog::Accepted); });
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { done(QDialog::Accepted); });
+    connect(cmbMascara->lineEdit(), &QLineEdit::editingFinished, this, &TfrmEmpresas::cmbMascaraExit);
+    connect(edtInscricao, &QLineEdit::editingFinished, this, &TfrmEmpresas::edtInscricaoExit);
+    connect(rgTipoInscricao, &kx::ui::RadioGroup::itemClicked, this, [this](int i) {
+        defineMascara(DM->OS_Empresas, "CPF_CNPJ", i == 0 ? MascaraCnpj : MascaraCpf);
+        edtInscricao->setEditMask(i == 0 ? MascaraCnpj : MascaraCpf);
+        edtInscricao->setFocus();
+    });
+    connect(rgTipoSocio, &kx::ui::RadioGroup::itemClicked, this, [this](int i) {
+        edtCpfSocio->setEditMask(i == 1 ? MascaraCnpj : MascaraCpf);
+        edtCpfSocio->setFocus();
+    });
+    connect(rgTributacao, &kx::ui::RadioGroup::itemClicked, this, [this](int i) {
+        dialogs().showMessage(QStringLiteral(
+            "Atenção: A mudança de competência só é permitido no mês de Janeiro de cada ano\r\n\r\n"
+            "         Não é permitido fazer alteração de Regime no decorrer do ano\r\n\r\n"
+            "         Tem que corresponder ao Regime escolhido e informado p/ receita federal no inicio do ano\r\n\r\n"
+            "         Obs: Ao alterar o Regime vai ocorrer mudança no cálculo do IR na fonte no e-Cac(que é "
+            "calculado p/ data de pagamento do salário)"));
+        if (DM->OS_Empresas->state() != Dataset::State::Browse)
+            DM->OS_Empresas->setValue(QStringLiteral("COD_TRIB"), letraTributacao(i));
+        aplicaVisibilidadeFiscal();
+    });
+    connect(chkICMS, &QCheckBox::clicked, this, &TfrmEmpresas::aplicaVisibilidadeFiscal);
+    connect(chkISS, &QCheckBox::clicked, this, &TfrmEmpresas::aplicaVisibilidadeFiscal);
+    connect(rgRegime, &kx::ui::RadioGroup::itemClicked, this, [this](int i) {
+        if (DM->OS_Empresas->state() != Dataset::State::Browse)
+            DM->OS_Empresas->setValue(QStringLiteral("ATIVICO"), i == 0 ? QStringLiteral("Caixa") : QStringLiteral("Compe"));
+    });
+    connect(edtInscInss, &kx::ui::DataEdit::editingFinished, this, [this] {
+        const QString digitos = PreparaSefip(edtInscInss->text());
+        if (soLiteraisDeMascara(edtInscInss->text()))
+            edtInscInss->setEditMask(QString());
+        else if (!digitos.isEmpty() && !ValidaPIS(digitos))
+            edtInscInss->setFocus();
+    });
+    connect(edtCpfSocio, &QLineEdit::editingFinished, this, [this] {
+        const QString texto = edtCpfSocio->text();
+        if (soLiteraisDeMascara(texto)) {
+            edtCpfSocio->setEditMask(QString());
+            return;
+        }
+        const QString d = PreparaSefip(texto);
+        QString erro;
+        if (d.size() == 11 && !ValidaCPF(d))
+            erro = QStringLiteral("CPF Inválido.");
+        else if (d.size() == 14 && !ValidaCNPJ(d))
+            erro = QStringLiteral("CNPJ Inválido.");
+        if (!erro.isEmpty()) {
+            dialogs().message(MessageKind::Information, erro, QStringLiteral("Informação"));
+            edtCpfSocio->setFocus();
+        }
+    });
+}
+
+TfrmEmpresas::~TfrmEmpresas() = default;
+
+QString TfrmEmpresas::razaoAtual() const
+{
+    return DM->OS_Empresas->isOpen() && !DM->OS_Empresas->isEmpty()
+               ? DM->OS_Empresas->field(QStringLiteral("RAZAO_SOCIAL"))->asString()
+               : QString();
+}
+
+void TfrmEmpresas::showEvent(QShowEvent *event)
+{
+    kx::ui::Form::showEvent(event);
+    if (!m_mostrado) {
+        m_mostrado = true;
+        FormShow();
+    }
+}
+
+void TfrmEmpresas::FormShow()
+{
+    Modo.clear();
+    Dataset *emp = DM->OS_Empresas;
+    EmpresaInicial = emp->isOpen() && !emp->isEmpty() ? emp->value(QStringLiteral("COD_EMP")) : QVariant();
+    if (DM->OS_Variavel->isOpen() && !DM->OS_Variavel->isEmpty()) {
+        const QVariant ordem = DM->OS_Variavel->value(QStringLiteral("ORDEM_EMPRESA"));
+        if (!ordem.isNull() && ordem.toInt() >= 0 && ordem.toInt() < 4)
+            rgOrdem->setItemIndex(ordem.toInt());
+    }
+    const struct
+    {
+        Dataset *ds;
+        const char *sql;
+    } listas[] = {
+        {DM->TS_ATIV_SN, "select * from T_ATIV_SN\nORDER BY cod_sn"},
+        {DM->OS_Sind, "select * from O_SIND\nORDER BY cdsind"},
+        {DM->TS_CRFgts, "select * from T_CRFGTS\nORDER BY cod_rfgts"},
+        {DM->TS_CRInss, "select * from T_CRINSS\nORDER BY cod_rinss"},
+        {DM->TS_Lp, "select * from T_LP\nORDER BY cod_darf"},
+        {DM->TS_Fpas, "select * from T_Fpas\nORDER BY cod_fpas"},
+        {DM->TS_Cnae, "select * from T_CNAE\nORDER BY cod_cnae"},
+        {DM->TS_Natuj, "select * from T_NATUJ\nORDER BY cod_natuj"},
+    };
+    for (const auto &l : listas) {
+        reabre(l.ds, {QString::fromLatin1(l.sql), {}});
+        l.ds->recordCount();
+    }
+    if (Tag() != 1)
+        AbreEmpresa();
+    if (emp->isOpen() && !emp->isEmpty())
+        AbreSocio();
+    botoesPelaLista();
+    if (Tag() == 1)
+        DBGrid1->setFocus();
+    else
+        edtPes->setFocus();
+}
+
+void TfrmEmpresas::aplicaDireitos()
+{
+    Dataset *perm = DM->OS_Permissao;
+    const bool pode = perm->isOpen()
+        && !perm->lookup(QStringLiteral("COD_ROTINA"), {QStringLiteral("10")}, QStringLiteral("COD_ROTINA")).isNull();
+    btnNov->setEnabled(pode);
+    btnEdi->setEnabled(pode && btnEdi->isEnabled());
+    btnExc->setEnabled(pode && btnExc->isEnabled());
+}
+
+void TfrmEmpresas::botoesPelaLista()
+{
+    const bool vazia = !DM->OS_Empresas->isOpen() || DM->OS_Empresas->isEmpty();
+    for (QPushButton *b : {btnEdi, btnExc, btnPri, btnAnt, btnPro, btnUlt, btnRel})
+        b->setEnabled(!vazia);
+    btnNov->setEnabled(true);
+    aplicaDireitos();
+}
+
+void TfrmEmpresas::AbreEmpresa()
+{
+    Dataset *emp = DM->OS_Empresas;
+    reabre(emp, consultaEmpresas(rgAtividade->itemIndex(), rgOrdem->itemIndex(), edtPes->text()));
+    if (Tag() == 1) {
+        emp->first();
+        emp->next();
+        if (emp->eof()) {
+            emp->first();
+            done(QDialog::Accepted);
+            return;
+        }
+        emp->first();
+    }
+    if (EmpresaInicial.isValid() && !EmpresaInicial.isNull())
+        emp->locate(QStringLiteral("COD_EMP"), EmpresaInicial);
+}
+
+void TfrmEmpresas::AbreSocio()
+{
+    reabre(DM->OS_Socios, consultaSocios(DM->OS_Empresas->value(QStringLiteral("COD_EMP"))));
+}
+
+void TfrmEmpresas::AbreCCusto()
+{
+    reabre(DM->OS_Ccusto, consultaCCusto(DM->OS_Empresas->value(QStringLiteral("COD_EMP"))));
+}
+
+void TfrmEmpresas::done(int result)
+{
+    if (m_fechando)
+        return;
+    m_fechando = true;
+    Dataset *emp = DM->OS_Empresas;
+    try {
+        // A record left in the middle of an edit is not saved behind the user's back.
+        if (emp->isOpen() && emp->state() != Dataset::State::Browse)
+            emp->cancel();
+        if (emp->isOpen() && !emp->isEmpty()) {
+            AbreSocio();
+            AbreCCusto();
+        }
+        Dataset *var = DM->OS_Variavel;
+        if (!var->isOpen())
+            var->open();
+        if (!var->isEmpty()) {
+            var->edit();
+            var->setValue(QStringLiteral("ORDEM_EMPRESA"), rgOrdem->itemIndex());
+            var->post();
+            DM->Tran_Main->commitRetaining();
+        }
+        DM->TS_Cnae->close();
+        DM->TS_Lp->close();
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
+    kx::ui::Form::done(result);
+}
+
+void TfrmEmpresas::botoesSocios(bool edicao)
+{
+    PageSocios->setTabEnabled(PageSocios->indexOf(TabEdicao), edicao);
+    PageSocios->setTabEnabled(PageSocios->indexOf(TabListagem), !edicao);
+    PageSocios->setCurrentWidget(edicao ? TabEdicao : TabListagem);
+    const bool vazia = !DM->OS_Socios->isOpen() || DM->OS_Socios->isEmpty();
+    btnIncluirSocio->setEnabled(!edicao);
+    btnAlterarSocio->setEnabled(!edicao && !vazia);
+    btnExcluirSocio->setEnabled(!edicao && !vazia);
+    btnSalvarSocio->setEnabled(edicao);
+    btnCancelarSocio->setEnabled(edicao);
+}
+
+void TfrmEmpresas::entraEdicao()
+{
+    // The list lets go of the dataset while a record is edited: a grid that
+    // follows the new row would post it before the user saved it.
+    DBGrid1->setDataset(nullptr);
+    PageControl1->setTabEnabled(PageControl1->indexOf(TabCadastro), true);
+    PageControl1->setCurrentWidget(TabCadastro);
+    PageControl1->setTabEnabled(PageControl1->indexOf(TabPesquisa), false);
+    PanelTopo->setVisible(false);
+    for (QPushButton *b : {btnNov, btnEdi, btnExc, btnPri, btnAnt, btnPro, btnUlt})
+        b->setEnabled(false);
+    PageControl2->setCurrentWidget(TabSocios);
+}
+
+void TfrmEmpresas::voltaPesquisa()
+{
+    DBGrid1->setDataset(DM->OS_Empresas);
+    PageControl2->setCurrentWidget(TabSocios);
+    PageControl1->setTabEnabled(PageControl1->indexOf(TabPesquisa), true);
+    PageControl1->setCurrentWidget(TabPesquisa);
+    PageControl1->setTabEnabled(PageControl1->indexOf(TabCadastro), false);
+    PanelTopo->setVisible(true);
+}
+
+void TfrmEmpresas::btnNovClick()
+{
+    Modo = QStringLiteral("N");
+    entraEdicao();
+    try {
+        DM->OS_Empresas->append();
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+        return;
+    }
+    rgRegime->setItemIndex(0);
+    rgTributacao->setItemIndex(-1);
+    MascaraAnterior.clear();
+    cmbMascara->setEditText(QString());
+    AbreSocio();
+    botoesSocios(false);
+    btnIncluirSocio->setEnabled(true);
+    edtCodigo->setEnabled(true);
+    edtRazao->setFocus();
+}
+
+void TfrmEmpresas::btnEdiClick()
+{
+    Dataset *emp = DM->OS_Empresas;
+    if (!emp->isOpen() || emp->isEmpty())
+        return;
+    Modo = QStringLiteral("E");
+    entraEdicao();
+    if (DM->TS_ATIV_SN->isOpen())
+        DM->TS_ATIV_SN->locate(QStringLiteral("COD_SN"), emp->value(QStringLiteral("COD_SN")));
+    MascaraAnterior = emp->field(QStringLiteral("MASCARA"))->asString();
+    cmbMascara->setEditText(MascaraAnterior);
+    const QString insc = PreparaSefip(emp->field(QStringLiteral("CPF_CNPJ"))->asString().trimmed());
+    rgTipoInscricao->setItemIndex(insc.size() == 14 ? 0 : insc.size() == 11 ? 1 : -1);
+    rgTributacao->setItemIndex(itemTributacao(emp->field(QStringLiteral("COD_TRIB"))->asString()));
+    rgRegime->setItemIndex(emp->field(QStringLiteral("ATIVICO"))->asString().trimmed() == QLatin1String("Compe") ? 1 : 0);
+    try {
+        emp->edit();
+        const QString trib = letraTributacao(rgTributacao->itemIndex());
+        if (!trib.isEmpty())
+            emp->setValue(QStringLiteral("COD_TRIB"), trib);
+        if (emp->field(QStringLiteral("MQUINQUENIO"))->asString().trimmed().isEmpty())
+            emp->setValue(QStringLiteral("MQUINQUENIO"), QStringLiteral("N"));
+        if (emp->field(QStringLiteral("AMBIENTE"))->isNull())
+            emp->setValue(QStringLiteral("AMBIENTE"), 0);
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
+    mostraDescricaoSN();
+    aplicaVisibilidadeFiscal();
+    AbreSocio();
+    botoesSocios(false);
+    edtCodigo->setEnabled(false);
+    edtRazao->setFocus();
+}
+
+void TfrmEmpresas::btnSalClick()
+{
+    Dataset *emp = DM->OS_Empresas;
+    if (emp->state() == Dataset::State::Browse || !emp->isOpen())
+        return;
+    const QString recusa = recusaGravacao(emp->field(QStringLiteral("COD_TRIB"))->asString(),
+                                          emp->field(QStringLiteral("COD_SN"))->asString());
+    if (!recusa.isEmpty()) {
+        dialogs().message(recusa == MsgSemCodigoSimples ? MessageKind::Information : MessageKind::Plain, recusa);
+        return;
+    }
+    try {
+        if (semTomadorComoCCusto(emp->field(QStringLiteral("CODREC"))->asString()))
+            emp->setValue(QStringLiteral("MARCA_CCUSTO"), QStringLiteral("N"));
+        const QString trib = letraTributacao(rgTributacao->itemIndex());
+        if (!trib.isEmpty())
+            emp->setValue(QStringLiteral("COD_TRIB"), trib);
+        QString cnpj1, cnpj2;
+        if (divideCnpj(emp->field(QStringLiteral("CPF_CNPJ"))->asString(), cnpj1, cnpj2)) {
+            emp->setValue(QStringLiteral("CNPJ1"), cnpj1);
+            emp->setValue(QStringLiteral("CNPJ2"), cnpj2);
+        }
+        emp->post();
+        DM->Tran_Main->commitRetaining();
+    } catch (const DbError &) {
+        dialogs().message(MessageKind::Error, MsgErroGravacao);
+        return;
+    }
+    voltaPesquisa();
+    botoesPelaLista();
+    Modo.clear();
+    if (Tag() == 1)
+        done(QDialog::Accepted);
+    else
+        edtPes->setFocus();
+}
+
+void TfrmEmpresas::btnCanClick()
+{
+    Dataset *emp = DM->OS_Empresas;
+    // Cancelled before the list shows again: moving in the list would post it.
+    try {
+        if (emp->state() != Dataset::State::Browse)
+            emp->cancel();
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
+    voltaPesquisa();
+    defineMascara(emp, "CPF_CNPJ", QString());
+    defineMascara(emp, "INSCR_OBRA", QString());
+    edtInscricao->setEditMask(QString());
+    try {
+        emp->close();
+        emp->open();
+        emp->first();
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
+    Modo.clear();
+    botoesPelaLista();
+    edtPes->setFocus();
+}
+
+void TfrmEmpresas::btnExcClick()
+{
+    Dataset *emp = DM->OS_Empresas;
+    if (!emp->isOpen() || emp->isEmpty())
+        return;
+    Modo = QStringLiteral("X");
+    if (!dialogs().confirm(QStringLiteral("Elimina o registro corrente ?")))
+        return;
+    try {
+        const QStringList tabelas =
+            tabelasComDadosDaEmpresa(DM->DB_Main, DM->Tran_Main, emp->value(QStringLiteral("COD_EMP")));
+        if (!tabelas.isEmpty()) {
+            dialogs().message(MessageKind::Warning, mensagemExclusaoRecusada(tabelas));
+            return;
+        }
+        emp->remove();
+        DM->Tran_Main->commitRetaining();
+    } catch (const Abort &) {
+        return;
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+        return;
+    }
+    botoesPelaLista();
+}
+
+void TfrmEmpresas::btnPriClick()
+{
+    DM->OS_Empresas->first();
+    btnPri->setEnabled(false);
+    btnAnt->setEnabled(false);
+    btnPro->setEnabled(true);
+    btnUlt->setEnabled(true);
+    AbreSocio();
+}
+
+void TfrmEmpresas::btnAntClick()
+{
+    DM->OS_Empresas->prior();
+    btnPro->setEnabled(true);
+    btnUlt->setEnabled(true);
+    if (DM->OS_Empresas->bof()) {
+        btnPri->setEnabled(false);
+        btnAnt->setEnabled(false);
+    }
+    AbreSocio();
+}
+
+void TfrmEmpresas::btnProClick()
+{
+    DM->OS_Empresas->next();
+    btnPri->setEnabled(true);
+    btnAnt->setEnabled(true);
+    if (DM->OS_Empresas->eof()) {
+        btnPro->setEnabled(false);
+        btnUlt->setEnabled(false);
+    }
+    AbreSocio();
+}
+
+void TfrmEmpresas::btnUltClick()
+{
+    DM->OS_Empresas->last();
+    btnPri->setEnabled(true);
+    btnAnt->setEnabled(true);
+    btnPro->setEnabled(false);
+    btnUlt->setEnabled(false);
+    AbreSocio();
+}
+
+void TfrmEmpresas::cmbMascaraExit()
+{
+    Dataset *emp = DM->OS_Empresas;
+    if (!emp->isOpen() || emp->isEmpty())
+        return;
+    try {
+        const QVariant cod = emp->value(QStringLiteral("COD_EMP"));
+        EstadoMascara e;
+        e.anterior = MascaraAnterior;
+        e.digitada = cmbMascara->currentText();
+        e.gravada = emp->field(QStringLiteral("MASCARA"))->asString();
+        e.temPlano = empresaTemPlano(DM->DB_Main, DM->Tran_Main, cod);
+        e.temLancamentos = e.temPlano && empresaTemLancamentos(DM->DB_Main, DM->Tran_Main, cod);
+        const DecisaoMascara d = guardaMascara(e, dialogs());
+        if (d.altera) {
+            if (emp->state() == Dataset::State::Browse)
+                emp->edit();
+            emp->setValue(QStringLiteral("MASCARA"), d.mascara);
+        }
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
+}
+
+void TfrmEmpresas::edtInscricaoExit()
+{
+    const ChecagemInscricao c = checaInscricao(edtInscricao->text());
+    if (c.removeMascara) {
+        defineMascara(DM->OS_Empresas, "CPF_CNPJ", QString());
+        edtInscricao->setEditMask(QString());
+        edtInscricao->clear();
+        return;
+    }
+    // The warning never blocks a save, but it is always shown.
+    if (!c.valido) {
+        dialogs().message(MessageKind::Information, c.mensagem, QStringLiteral("Informação"));
+        edtInscricao->setFocus();
+    }
+}
+
+void TfrmEmpresas::aplicaVisibilidadeFiscal()
+{
+    Dataset *emp = DM->OS_Empresas;
+    if (!emp->isOpen() || emp->isEmpty())
+        return;
+    const VisibilidadeFiscal v =
+        visibilidadeFiscal(letraTributacao(rgTributacao->itemIndex()), chkICMS->isChecked(), chkISS->isChecked());
+    for (QWidget *w : {static_cast<QWidget *>(edtCodAcesso), static_cast<QWidget *>(edtCpfResp),
+                       static_cast<QWidget *>(edtCodSN), static_cast<QWidget *>(edtCodSNSec),
+                       static_cast<QWidget *>(btnSNPrincipal), static_cast<QWidget *>(btnSNSecundario),
+                       static_cast<QWidget *>(lblSNPrincipal), static_cast<QWidget *>(lblSNSecundario)})
+        w->setVisible(v.simples);
+}
+
+void TfrmEmpresas::mostraDescricaoSN()
+{
+    auto descricao = [](const QString &cod) {
+        if (cod.trimmed().isEmpty() || !DM->TS_ATIV_SN->isOpen())
+            return QString();
+        return DM->TS_ATIV_SN->lookup(QStringLiteral("COD_SN"), {cod}, QStringLiteral("DESCRICAO")).toString();
+    };
+    Dataset *emp = DM->OS_Empresas;
+    if (!emp->isOpen() || emp->isEmpty())
+        return;
+    lblSNPrincipal->setText(descricao(emp->field(QStringLiteral("COD_SN"))->asString()));
+    lblSNSecundario->setText(descricao(emp->field(QStringLiteral("COD_SN_SEC"))->asString()));
+}
+
+void TfrmEmpresas::btnSNClick(int tag)
+{
+    {
+        TOF_SN sn(this);
+        sn.setTag(tag);
+        sn.showModal();
+    }
+    mostraDescricaoSN();
+}
+
+void TfrmEmpresas::SpeedButton2Click()
+{
+    AbreCCusto();
+    TOF_CCusto cc(this);
+    cc.setTag(0);
+    cc.showModal();
+}
+
+void TfrmEmpresas::btnRelClick()
+{
+    TOR_Empresas rel(this);
+    rel.showModal();
+}
+
+// --- partners ------------------------------------------------------------
+
+void TfrmEmpresas::btnIncluirSocioClick()
+{
+    Dataset *emp = DM->OS_Empresas;
+    if (Modo == QLatin1String("N")) {
+        if (dialogs().ask(MessageKind::Confirmation,
+                          QStringLiteral("Para incluir o sócio é necessário salvar o cadastro da empresa !!\r\n"
+                                         "Confirma a inclusão da empresa ?"),
+                          Button::Yes | Button::No)
+            != Button::Yes)
+            return;
+        try {
+            if (emp->state() != Dataset::State::Browse)
+                emp->post();
+            DM->Tran_Main->commitRetaining();
+            emp->edit();
+        } catch (const DbError &) {
+            // Without the company row a partner would belong to no company.
+            dialogs().message(MessageKind::Error, QStringLiteral("Houve erro na gravação da empresa, favor verifique os "
+                                                                 "dados\re tente novamente"));
+            return;
+        }
+    }
+    botoesSocios(true);
+    try {
+        DM->OS_Socios->append();
+        DM->OS_Socios->setValue(QStringLiteral("COD_EMP"), emp->value(QStringLiteral("COD_EMP")));
+        DM->OS_Socios->setValue(QStringLiteral("ASSINA"), QStringLiteral("N"));
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+        botoesSocios(false);
+        return;
+    }
+    rgTipoSocio->setItemIndex(-1);
+    edtNomeSocio->setFocus();
+}
+
+void TfrmEmpresas::btnAlterarSocioClick()
+{
+    Dataset *soc = DM->OS_Socios;
+    if (!soc->isOpen() || soc->isEmpty())
+        return;
+    botoesSocios(true);
+    const QString gravado = soc->field(QStringLiteral("CPF"))->asString().trimmed();
+    const QString numero = PreparaSefip(gravado);
+    if (numero.size() == 14 && gravado.indexOf(QLatin1Char('/')) == 10) {
+        rgTipoSocio->setItemIndex(1);
+        edtCpfSocio->setEditMask(MascaraCnpj);
+    } else if (numero.size() == 11) {
+        rgTipoSocio->setItemIndex(0);
+        edtCpfSocio->setEditMask(MascaraCpf);
+    } else {
+        rgTipoSocio->setItemIndex(-1);
+    }
+    edtInscInss->setEditMask(MascaraPis);
+    try {
+        soc->edit();
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
+    edtNomeSocio->setFocus();
+}
+
+void TfrmEmpresas::btnSalvarSocioClick()
+{
+    Dataset *soc = DM->OS_Socios;
+    try {
+        edtCpfSocio->updateField();
+        edtInscInss->updateField();
+        if (soc->state() == Dataset::State::Browse)
+            soc->edit();
+        soc->setValue(QStringLiteral("COD_EMP"), DM->OS_Empresas->value(QStringLiteral("COD_EMP")));
+        soc->post();
+        DM->Tran_Main->commitRetaining();
+    } catch (const DbError &) {
+        dialogs().message(MessageKind::Error, MsgErroGravacao);
+        return;
+    }
+    edtCpfSocio->setEditMask(QString());
+    botoesSocios(false);
+}
+
+void TfrmEmpresas::btnCancelarSocioClick()
+{
+    try {
+        if (DM->OS_Socios->state() != Dataset::State::Browse)
+            DM->OS_Socios->cancel();
+        AbreSocio();
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
+    botoesSocios(false);
+}
+
+void TfrmEmpresas::btnExcluirSocioClick()
+{
+    Dataset *soc = DM->OS_Socios;
+    if (!soc->isOpen() || soc->isEmpty())
+        return;
+    if (!dialogs().confirm(QStringLiteral("Elimina o registro corrente ?")))
+        return;
+    try {
+        soc->remove();
+        DM->Tran_Main->commitRetaining();
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
+    botoesSocios(false);
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "platform/ui/Form.h"
+
+#include <QVariant>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace kx::ui {
+class DataCheckBox;
+class DataComboBox;
+class DataEdit;
+class DataGrid;
+class DataMemo;
+class DataRadioGroup;
+class RadioGroup;
+}
+
+// The register of client companies, also the company list and chooser of
+// every module (Tag 1): the row of OS_Empresas current when it closes is the
+// choice.
+class TfrmEmpresas : public kx::ui::Form
+{
+    Q_OBJECT
+public:
+    explicit TfrmEmpresas(QWidget *parent = nullptr);
+    ~TfrmEmpresas() override;
+
+    // Tool bar
+    QWidget *PanelTopo = nullptr;
+    QPushButton *btnNov = nullptr, *btnEdi = nullptr, *btnExc = nullptr;
+    QPushButton *btnPri = nullptr, *btnAnt = nullptr, *btnPro = nullptr, *btnUlt = nullptr;
+    QPushButton *SpeedButton2 = nullptr, *btnRel = nullptr, *btnFec = nullptr;
+
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TabPesquisa = nullptr, *TabCadastro = nullptr;
+
+    // "PESQUISA"
+    kx::ui::DataGrid *DBGrid1 = nullptr;
+    QLineEdit *edtPes = nullptr;
+    kx::ui::RadioGroup *rgAtividade = nullptr; // " Aparecer na lista acima empresas... "
+    kx::ui::RadioGroup *rgOrdem = nullptr;     // " ORDEM para Todas Empresas "
+
+    // "CADASTRO": identity
+    kx::ui::DataEdit *edtCodigo = nullptr, *edtRazao = nullptr, *edtInscricao = nullptr;
+    kx::ui::RadioGroup *rgTipoInscricao = nullptr;
+    kx::ui::DataComboBox *cmbEstado = nullptr;
+    kx::ui::DataEdit *edtInscEstadual = nullptr, *edtInscMunicipal = nullptr;
+    kx::ui::DataEdit *edtEndereco = nullptr, *edtNumero = nullptr, *edtComplemento = nullptr, *edtBairro = nullptr,
+                     *edtCidade = nullptr, *edtCep = nullptr;
+    kx::ui::DataEdit *edtContato = nullptr, *edtTelefones = nullptr, *edtEmail = nullptr;
+    kx::ui::DataCheckBox *chkAtiva = nullptr;
+    kx::ui::DataEdit *edtNumSerie = nullptr;
+    QPushButton *btnCertificado = nullptr, *btnLogo = nullptr;
+    QLabel *imgLogo = nullptr;
+    kx::ui::DataRadioGroup *rgGrupoESocial = nullptr;
+    kx::ui::RadioGroup *rgRegime = nullptr;
+    kx::ui::DataEdit *edtNatuj = nullptr, *edtCnae = nullptr, *edtCartorio = nullptr, *edtSmpg = nullptr,
+                     *edtDiaCobranca = nullptr, *edtDataf = nullptr, *edtDeati = nullptr, *edtCapital = nullptr;
+    kx::ui::DataCheckBox *chkSindicalizada = nullptr, *chkCondominio = nullptr;
+    QPushButton *btnSal = nullptr, *btnCan = nullptr;
+
+    QTabWidget *PageControl2 = nullptr;
+    QWidget *TabSocios = nullptr, *TabPessoal = nullptr, *TabFiscal = nullptr, *TabContabil = nullptr,
+            *TabObservacoes = nullptr;
+
+    // "Sócios"
+    QTabWidget *PageSocios = nullptr;
+    QWidget *TabListagem = nullptr, *TabEdicao = nullptr;
+    kx::ui::DataGrid *DBGridSocios = nullptr;
+    QPushButton *btnIncluirSocio = nullptr, *btnAlterarSocio = nullptr, *btnExcluirSocio = nullptr,
+                *btnSalvarSocio = nullptr, *btnCancelarSocio = nullptr;
+    kx::ui::DataEdit *edtCodSocio = nullptr, *edtNomeSocio = nullptr, *edtCpfSocio = nullptr, *edtCI = nullptr,
+                     *edtPercCapital = nullptr, *edtInscInss = nullptr, *edtNumDep = nullptr, *edtPensao = nullptr;
+    kx::ui::DataComboBox *cmbCargo = nullptr;
+    kx::ui::RadioGroup *rgTipoSocio = nullptr;
+    kx::ui::DataCheckBox *chkAssina = nullptr, *chkDescInss = nullptr;
+
+    // "Pessoal"
+    kx::ui::DataEdit *edtCodRec = nullptr, *edtCodGps = nullptr, *edtFpas = nullptr, *edtCodTer = nullptr,
+                     *edtMesDissidio = nullptr, *edtPat = nullptr, *edtFap = nullptr, *edtPerDesfol = nullptr;
+    kx::ui::DataCheckBox *chkMarcaCCusto = nullptr, *chkQuinquenio = nullptr;
+
+    // "Fiscal"
+    kx::ui::RadioGroup *rgTributacao = nullptr;
+    kx::ui::DataCheckBox *chkICMS = nullptr, *chkISS = nullptr, *chkIPI = nullptr, *chkCIAP = nullptr,
+                         *chkProduto = nullptr;
+    kx::ui::DataEdit *edtCodSN = nullptr, *edtCodSNSec = nullptr, *edtCodAcesso = nullptr, *edtCpfResp = nullptr;
+    QPushButton *btnSNPrincipal = nullptr, *btnSNSecundario = nullptr;
+    QLabel *lblSNPrincipal = nullptr, *lblSNSecundario = nullptr;
+
+    // "Contábil"
+    QComboBox *cmbMascara = nullptr;
+    kx::ui::DataCheckBox *chkMDVConta = nullptr, *chkMDVReduz = nullptr;
+    kx::ui::DataEdit *edtRJunta = nullptr, *edtLocalReg = nullptr, *edtDtJunta = nullptr;
+
+    // "Observações"
+    kx::ui::DataMemo *memObs = nullptr;
+    kx::ui::DataEdit *edtMora = nullptr, *edtMulta = nullptr, *edtJuros = nullptr;
+
+    QString Modo;
+    QString MascaraAnterior;
+    QVariant EmpresaInicial;
+
+    void AbreEmpresa();
+    void AbreSocio();
+    void AbreCCusto();
+
+    void btnNovClick();
+    void btnEdiClick();
+    void btnSalClick();
+    void btnCanClick();
+    void btnExcClick();
+    void btnPriClick();
+    void btnAntClick();
+    void btnProClick();
+    void btnUltClick();
+    void cmbMascaraExit();
+    void edtInscricaoExit();
+    void btnSNClick(int tag);
+    void SpeedButton2Click();
+    void btnRelClick();
+
+    void btnIncluirSocioClick();
+    void btnAlterarSocioClick();
+    void btnSalvarSocioClick();
+    void btnCancelarSocioClick();
+    void btnExcluirSocioClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+
+private:
+    void FormShow();
+    void aplicaDireitos();
+    void botoesPelaLista();
+    void entraEdicao();
+    void voltaPesquisa();
+    void botoesSocios(bool edicao);
+    void mostraDescricaoSN();
+    void aplicaVisibilidadeFiscal();
+    QString razaoAtual() const;
+
+    bool m_mostrado = false;
+    bool m_fechando = false;
+};

@@ -1,0 +1,293 @@
+#include "registers/UEmpresas.h"
+#include "registers/UEmpresasRegras.h"
+#include "platform/ui/DataChoice.h"
+#include "platform/ui/DataControls.h"
+#include "tests/registers/empresas_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+using kx::ui::Button;
+using namespace kx::registers;
+
+namespace {
+
+class EmpresasForm : public EmpresasTest
+{
+protected:
+    void SetUp() override
+    {
+        EmpresasTest::SetUp();
+        empresa(1, QStringLiteral("PADARIA ALFA"));
+        empresa(2, QStringLiteral("PADARIA BETA"));
+        empresa(3, QStringLiteral("MERCADO D'AVILA"));
+        empresa(4, QStringLiteral("PADARIA INATIVA"), QStringLiteral("N"));
+        exec(QStringLiteral("insert into O_SOCIOS (COD_EMP, COD_SOCIO, NOME_SOCIO) values (3, 1, 'ANA')"));
+        exec(QStringLiteral("insert into O_SOCIOS (COD_EMP, COD_SOCIO, NOME_SOCIO) values (1, 1, 'RUI')"));
+        exec(QStringLiteral("insert into O_CCUSTO (COD_EMP, COD_CCUSTO, DESCRICAO) values (3, '001', 'LOJA')"));
+        exec(QStringLiteral("insert into O_CCUSTO (COD_EMP, COD_CCUSTO, DESCRICAO) values (1, '001', 'FABRICA')"));
+    }
+
+    // Shows the register with the tag given; the handler acts inside its event loop.
+    // Answers for the dialogs the form raises come after the form itself.
+    void mostra(int tag, const std::function<void(TfrmEmpresas *)> &acao, const QList<Button> &respostas = {})
+    {
+        dialogos.form(QStringLiteral("TfrmEmpresas"), [acao](QDialog *d) {
+            auto *f = qobject_cast<TfrmEmpresas *>(d);
+            ASSERT_NE(f, nullptr);
+            acao(f);
+            if (f->isVisible())
+                f->btnFec->click();
+        });
+        for (Button b : respostas)
+            dialogos.answer(b);
+        TfrmEmpresas form;
+        form.setTag(tag);
+        form.showModal();
+    }
+
+    QList<int> codigosDe(Dataset *ds)
+    {
+        QList<int> r;
+        for (ds->first(); !ds->eof(); ds->next())
+            r << ds->field(QStringLiteral("COD_EMP"))->asInteger();
+        return r;
+    }
+
+    // The messages and questions shown, without the forms.
+    QList<kx::ui::ScriptedDialogService::Shown> mensagens()
+    {
+        QList<kx::ui::ScriptedDialogService::Shown> r;
+        for (const auto &s : dialogos.shown())
+            if (s.kind != kx::ui::ScriptedDialogService::Kind::Form)
+                r << s;
+        return r;
+    }
+
+    int atual() { return dm->OS_Empresas->field(QStringLiteral("COD_EMP"))->asInteger(); }
+
+    kx::test::ScriptedDialogs dialogos;
+};
+
+} // namespace
+
+TEST_F(EmpresasForm, EscolhaFechaSozinhaComUmaEmpresa)
+{
+    loga(true);
+    trabalhaCom(1);
+    bool aberta = true;
+    mostra(1, [&](TfrmEmpresas *f) {
+        f->edtPes->setText(QStringLiteral("merc"));
+        f->AbreEmpresa();
+        aberta = f->isVisible();
+    });
+    EXPECT_FALSE(aberta);
+    EXPECT_EQ(atual(), 3);
+    // The partners and cost centres follow the chosen company.
+    EXPECT_EQ(codigosDe(dm->OS_Socios), QList<int>{3});
+    EXPECT_EQ(codigosDe(dm->OS_Ccusto), QList<int>{3});
+    // New rows of the other datasets are stamped with it.
+    dm->OS_Ccusto->append();
+    EXPECT_EQ(dm->OS_Ccusto->field(QStringLiteral("COD_EMP"))->asInteger(), 3);
+    dm->OS_Ccusto->cancel();
+}
+
+TEST_F(EmpresasForm, EscolhaFicaAbertaComDuas)
+{
+    loga(true);
+    trabalhaCom(1);
+    bool aberta = false;
+    mostra(1, [&](TfrmEmpresas *f) {
+        f->edtPes->setText(QStringLiteral("padaria"));
+        f->AbreEmpresa();
+        aberta = f->isVisible();
+        dm->OS_Empresas->locate(QStringLiteral("COD_EMP"), 2);
+    });
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(codigosDe(dm->OS_Empresas), (QList<int>{1, 2}));
+    dm->OS_Empresas->locate(QStringLiteral("COD_EMP"), 2);
+    EXPECT_EQ(codigosDe(dm->OS_Socios), QList<int>{});
+}
+
+TEST_F(EmpresasForm, EscolhaSemNenhumaFechaComListaVazia)
+{
+    loga(true);
+    trabalhaCom(1);
+    bool aberta = true;
+    mostra(1, [&](TfrmEmpresas *f) {
+        f->edtPes->setText(QStringLiteral("nada disso"));
+        f->AbreEmpresa();
+        aberta = f->isVisible();
+    });
+    EXPECT_FALSE(aberta);
+    EXPECT_TRUE(dm->OS_Empresas->isEmpty());
+}
+
+TEST_F(EmpresasForm, PesquisasDoCadastro)
+{
+    loga(true);
+    trabalhaCom(2);
+    struct Caso
+    {
+        int atividade;
+        QString texto;
+        QList<int> codigos;
+    } casos[] = {
+        {0, QStringLiteral("d'av"), {3}},
+        {2, QStringLiteral("padaria"), {1, 2, 4}},
+        {0, QStringLiteral("padaria"), {1, 2}},
+        {1, QString(), {4}},
+        {0, QStringLiteral("2"), {2}},
+        {0, QStringLiteral("4"), {}},
+        {0, QStringLiteral("2x"), {}},
+    };
+    mostra(0, [&](TfrmEmpresas *f) {
+        f->rgOrdem->setItemIndex(0);
+        for (const Caso &c : casos) {
+            f->rgAtividade->setItemIndex(c.atividade);
+            f->edtPes->setText(c.texto);
+            f->AbreEmpresa();
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(codigosDe(dm->OS_Empresas), c.codigos) << c.texto.toStdString();
+        }
+        // Back to every active company, ordered by name: the company current
+        // when the form was shown becomes current again.
+        f->edtPes->clear();
+        f->rgAtividade->setItemIndex(0);
+        f->rgOrdem->setItemIndex(1);
+        f->AbreEmpresa();
+        EXPECT_EQ(codigosDe(dm->OS_Empresas), (QList<int>{3, 1, 2}));
+        dm->OS_Empresas->first();
+        f->AbreEmpresa();
+        EXPECT_EQ(atual(), 2);
+    });
+    // The order chosen is kept for the next showing, at any desk.
+    EXPECT_EQ(scalar(QStringLiteral("select ORDEM_EMPRESA from O_VARIAVEL")).toInt(), 1);
+}
+
+TEST_F(EmpresasForm, SemRotina10NaoIncluiNemAltera)
+{
+    for (bool direito : {false, true}) {
+        SCOPED_TRACE(direito);
+        if (direito)
+            loga(true);
+        else
+            loga(false);
+        trabalhaCom(1);
+        mostra(0, [&](TfrmEmpresas *f) {
+            EXPECT_EQ(f->btnNov->isEnabled(), direito);
+            EXPECT_EQ(f->btnEdi->isEnabled(), direito);
+            EXPECT_EQ(f->btnExc->isEnabled(), direito);
+            EXPECT_TRUE(f->btnPro->isEnabled());
+        });
+    }
+}
+
+TEST_F(EmpresasForm, RegrasDaGravacao)
+{
+    loga(true);
+    struct Caso
+    {
+        const char *nome;
+        QString codTrib, codSn, cpfCnpj, codRec;
+        QString mensagem;
+        QString cnpj1, cnpj2, marcaCCusto;
+    } casos[] = {
+        {"simples sem codigo", QStringLiteral("Y"), QString(), QStringLiteral("12.345.678/0002-90"), QString(),
+         MsgSemCodigoSimples, QStringLiteral("OLD"), QStringLiteral("OLD"), QStringLiteral("S")},
+        {"sem tributacao", QString(), QString(), QStringLiteral("12.345.678/0002-90"), QString(), MsgSemTributacao,
+         QStringLiteral("OLD"), QStringLiteral("OLD"), QStringLiteral("S")},
+        {"filial", QStringLiteral("P"), QString(), QStringLiteral("12.345.678/0002-90"), QStringLiteral("150"),
+         QString(), QStringLiteral("12.345.678"), QStringLiteral("0002"), QStringLiteral("N")},
+        {"simples com codigo, cpf", QStringLiteral("Y"), QStringLiteral("010101"), QStringLiteral("529.982.247-25"),
+         QStringLiteral("155"), QString(), QStringLiteral("OLD"), QStringLiteral("OLD"), QStringLiteral("N")},
+        {"outro recolhimento", QStringLiteral("R"), QString(), QStringLiteral("12.345.678/0001-09"),
+         QStringLiteral("115"), QString(), QStringLiteral("12.345.678"), QStringLiteral("0001"), QStringLiteral("S")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("update O_EMPRESA set COD_TRIB = :p0, COD_SN = :p1, CPF_CNPJ = :p2, CODREC = :p3, "
+                            "CNPJ1 = 'OLD', CNPJ2 = 'OLD', MARCA_CCUSTO = 'S' where COD_EMP = 2"),
+             {c.codTrib.isEmpty() ? QVariant() : QVariant(c.codTrib), c.codSn, c.cpfCnpj, c.codRec});
+        trabalhaCom(2);
+        bool emEdicao = false;
+        mostra(0, [&](TfrmEmpresas *f) {
+            f->btnEdiClick();
+            f->btnSalClick();
+            emEdicao = f->TabCadastro->isVisible() && dm->OS_Empresas->state() != Dataset::State::Browse;
+            if (emEdicao)
+                f->btnCanClick();
+        }, c.mensagem.isEmpty() ? QList<Button>{} : QList<Button>{Button::Ok});
+        EXPECT_EQ(emEdicao, !c.mensagem.isEmpty());
+        if (!c.mensagem.isEmpty())
+            EXPECT_EQ(mensagens().last().text, c.mensagem);
+        EXPECT_EQ(scalar(QStringLiteral("select CNPJ1 from O_EMPRESA where COD_EMP = 2")).toString().trimmed(), c.cnpj1);
+        EXPECT_EQ(scalar(QStringLiteral("select CNPJ2 from O_EMPRESA where COD_EMP = 2")).toString().trimmed(), c.cnpj2);
+        EXPECT_EQ(scalar(QStringLiteral("select MARCA_CCUSTO from O_EMPRESA where COD_EMP = 2")).toString(),
+                  c.marcaCCusto);
+    }
+}
+
+TEST_F(EmpresasForm, NovaEmpresaRecebeProximoCodigo)
+{
+    loga(true);
+    trabalhaCom(1);
+    mostra(0, [&](TfrmEmpresas *f) {
+        f->btnNovClick();
+        EXPECT_TRUE(f->edtCodigo->isEnabled());
+        dm->OS_Empresas->setValue(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("NOVA LTDA"));
+        dm->OS_Empresas->setValue(QStringLiteral("COD_TRIB"), QStringLiteral("N"));
+        f->btnSalClick();
+        EXPECT_EQ(dm->OS_Empresas->state(), Dataset::State::Browse);
+    });
+    EXPECT_EQ(scalar(QStringLiteral("select RAZAO_SOCIAL from O_EMPRESA where COD_EMP = 5")).toString(),
+              QStringLiteral("NOVA LTDA"));
+    EXPECT_EQ(scalar(QStringLiteral("select ATIVA from O_EMPRESA where COD_EMP = 5")).toString(), QStringLiteral("S"));
+}
+
+TEST_F(EmpresasForm, ExclusaoRecusadaEnquantoHaDados)
+{
+    loga(true);
+    trabalhaCom(3);
+    mostra(0, [&](TfrmEmpresas *f) {
+        dm->OS_Empresas->locate(QStringLiteral("COD_EMP"), 3);
+        f->btnExcClick();
+    }, {Button::Yes, Button::Ok});
+    ASSERT_EQ(mensagens().size(), 2);
+    EXPECT_EQ(mensagens().at(0).text, QStringLiteral("Elimina o registro corrente ?"));
+    const QString aviso = mensagens().at(1).text;
+    EXPECT_TRUE(aviso.contains(QStringLiteral("O_CCUSTO"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("O_SOCIOS"))) << aviso.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from O_EMPRESA where COD_EMP = 3")).toInt(), 1);
+
+    // Without rows elsewhere the company goes, and the log says so.
+    mostra(0, [&](TfrmEmpresas *f) {
+        ASSERT_TRUE(dm->OS_Empresas->locate(QStringLiteral("COD_EMP"), 2));
+        f->btnExcClick();
+    }, {Button::Yes});
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from O_EMPRESA where COD_EMP = 2")).toInt(), 0);
+    QFile log(QDir(program.path()).filePath(QStringLiteral("Kordex.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("PADARIA BETA"));
+}
+
+TEST_F(EmpresasForm, InscricaoInvalidaAvisaMasNaoImpedeGravar)
+{
+    loga(true);
+    exec(QStringLiteral("update O_EMPRESA set COD_TRIB = 'N' where COD_EMP = 2"));
+    trabalhaCom(2);
+    mostra(0, [&](TfrmEmpresas *f) {
+        f->btnEdiClick();
+        dm->OS_Empresas->setValue(QStringLiteral("CPF_CNPJ"), QStringLiteral("11.222.333/0001-80"));
+        f->edtInscricao->link().refresh();
+        f->edtInscricaoExit();
+        f->btnSalClick();
+    }, {Button::Ok});
+    ASSERT_EQ(mensagens().size(), 1);
+    EXPECT_EQ(mensagens().first().text, QStringLiteral("CNPJ Inválido."));
+    EXPECT_EQ(mensagens().first().caption, QStringLiteral("Informação"));
+    EXPECT_EQ(scalar(QStringLiteral("select CPF_CNPJ from O_EMPRESA where COD_EMP = 2")).toString().trimmed(),
+              QStringLiteral("11.222.333/0001-80"));
+}
