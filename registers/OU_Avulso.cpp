@@ -1,0 +1,346 @@
+#include "registers/OU_Avulso.h"
+
+#include "common/UFuncoes.h"
+#include "data/UDados.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/DataChoice.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/DialogService.h"
+#include "registers/BarraRegistro.h"
+#include "registers/OU_AvulsoRegras.h"
+#include "registers/OU_SINDRegras.h"
+#include "registers/UEmpresasRegras.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace kx::registers;
+using kx::ui::DataEdit;
+
+namespace {
+
+Dataset *avulsos()
+{
+    return DM->OS_Avulso;
+}
+
+const QString MascaraCnpj = QStringLiteral("00.000.000/0000-00;1;_");
+const QString MascaraCpf = QStringLiteral("000.000.000-00;1;_");
+const QString MascaraPis = QStringLiteral("000.00000.00-0;1;_");
+
+} // namespace
+
+TOF_Avulso::TOF_Avulso(QWidget *parent)
+    : kx::ui::Form(parent)
+{
+    setObjectName(QStringLiteral("OF_Avulso"));
+    setWindowTitle(QStringLiteral("Cadastro de Favorecidos e Emitentes"));
+    Dataset *av = avulsos();
+    auto *l = new QVBoxLayout(this);
+    BarraRegistro::Opcoes op;
+    op.titulo = windowTitle();
+    op.pesquisa = QStringLiteral("Pesquisa");
+    op.cadastro = QStringLiteral("Cadastro");
+    op.pesquisar = true;
+    Barra = new BarraRegistro(this, l, op);
+    btnNov = Barra->btnNov, btnEdi = Barra->btnEdi, btnExc = Barra->btnExc, btnCan = Barra->btnCan;
+    btnSal = Barra->btnSal, btnPri = Barra->btnPri, btnAnt = Barra->btnAnt, btnPro = Barra->btnPro;
+    btnUlt = Barra->btnUlt, btnPsq = Barra->btnPsq, btnFec = Barra->btnFec;
+    PageControl1 = Barra->PageControl1, TabPesquisa = Barra->TabPesquisa, TabCadastro = Barra->TabCadastro;
+
+    auto *lp = new QVBoxLayout(TabPesquisa);
+    auto *gp = new QGroupBox(QStringLiteral("Digite qualquer parte do nome do Favorecido ou Emitente     e    tecle "
+                                            "ENTER    ou    (ENTER) para todos"),
+                             TabPesquisa);
+    auto *gpl = new QVBoxLayout(gp);
+    edtPes = new QLineEdit(gp);
+    gpl->addWidget(edtPes);
+    lp->addWidget(gp);
+    DBGrid1 = new kx::ui::DataGrid(TabPesquisa);
+    DBGrid1->setDataset(av);
+    lp->addWidget(DBGrid1);
+    connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, &QDialog::accept);
+    edtPes->installEventFilter(this);
+
+    auto *f = new QFormLayout(TabCadastro);
+    auto add = [this, f, av](const QString &rotulo, const QString &nome) {
+        DataEdit *e = campo(f, rotulo, av, nome);
+        Campos.insert(nome, e);
+        return e;
+    };
+    add(QStringLiteral("Código :"), QStringLiteral("COD_AVULSO"))->setReadOnly(true);
+    edtRazao = add(QStringLiteral("Razão Social / Nome :"), QStringLiteral("RAZAO_SOCIAL"));
+    edtFantasia = add(QStringLiteral("Nome Fantasia :"), QStringLiteral("NOME_FANTASIA"));
+    rgTipoInscricao = new kx::ui::RadioGroup(TabCadastro);
+    rgTipoInscricao->setTitle(QStringLiteral("Tipo de Inscrição:"));
+    rgTipoInscricao->setItems({QStringLiteral("CNPJ"), QStringLiteral("CPF")});
+    rgTipoInscricao->setColumns(2);
+    f->addRow(rgTipoInscricao);
+    edtCpfCnpj = add(QStringLiteral("CNPJ/CPF :"), QStringLiteral("CPF_CNPJ"));
+    edtInscEstadual = add(QStringLiteral("Insc. Est./RG :"), QStringLiteral("INSCRICAO_ESTADUAL"));
+    add(QStringLiteral("Inscrição Munic.:"), QStringLiteral("INSCRICAO_MUNICIPAL"));
+    add(QStringLiteral("Endereço :"), QStringLiteral("ENDERECO"));
+    add(QStringLiteral("Número :"), QStringLiteral("NUMERO"));
+    add(QStringLiteral("Complemento :"), QStringLiteral("COMPLEMENTO"));
+    add(QStringLiteral("Bairro :"), QStringLiteral("BAIRRO"));
+    add(QStringLiteral("Cidade :"), QStringLiteral("CIDADE"));
+    cmbEstado = new kx::ui::DataComboBox(TabCadastro);
+    cmbEstado->addItems(siglasEstados());
+    cmbEstado->bind(av, QStringLiteral("ESTADO"));
+    cmbEstado->installEventFilter(this);
+    f->addRow(QStringLiteral("Estado :"), cmbEstado);
+    add(QStringLiteral("CEP :"), QStringLiteral("CEP"));
+    add(QStringLiteral("Pessoa p/ Contato :"), QStringLiteral("CONTATO"));
+    add(QStringLiteral("Telefones :"), QStringLiteral("TELEFONE"));
+    add(QStringLiteral("Fax :"), QStringLiteral("FAX"));
+    add(QStringLiteral("E-mail :"), QStringLiteral("EMAIL"));
+    memObservacoes = new kx::ui::DataMemo(TabCadastro);
+    memObservacoes->bind(av, QStringLiteral("OBSERVACOES"));
+    f->addRow(QStringLiteral("Observações"), memObservacoes);
+    auto *rpa = new QGroupBox(QStringLiteral("Informações p/ Recibo de Pagamento a Autonomo - RPA"), TabCadastro);
+    auto *rf = new QFormLayout(rpa);
+    edtPisNit = campo(rf, QStringLiteral("PIS/NIT:"), av, QStringLiteral("PIS_NIT"));
+    Campos.insert(QStringLiteral("PIS_NIT"), edtPisNit);
+    Campos.insert(QStringLiteral("NUM_DEP"),
+                  campo(rf, QStringLiteral("Quantidade de Dependentes:"), av, QStringLiteral("NUM_DEP")));
+    Campos.insert(QStringLiteral("PENSAO"),
+                  campo(rf, QStringLiteral("Valor de Pensão p/ Ded.IR:"), av, QStringLiteral("PENSAO")));
+    rgDescInss = new kx::ui::DataRadioGroup(rpa);
+    rgDescInss->setTitle(QStringLiteral("Desconta INSS (11%) ?"));
+    rgDescInss->setItems({QStringLiteral("Sim"), QStringLiteral("Não")});
+    rgDescInss->setValues({QStringLiteral("S"), QStringLiteral("N")});
+    rgDescInss->bind(av, QStringLiteral("DESC_INSS"));
+    rf->addRow(rgDescInss);
+    f->addRow(rpa);
+    for (QWidget *w : {static_cast<QWidget *>(edtCpfCnpj), static_cast<QWidget *>(edtInscEstadual),
+                       static_cast<QWidget *>(edtPisNit), static_cast<QWidget *>(rgTipoInscricao),
+                       static_cast<QWidget *>(edtFantasia)})
+        w->installEventFilter(this);
+
+    connect(btnNov, &QPushButton::clicked, this, &TOF_Avulso::btnNovClick);
+    connect(btnEdi, &QPushButton::clicked, this, &TOF_Avulso::btnEdiClick);
+    connect(btnExc, &QPushButton::clicked, this, &TOF_Avulso::btnExcClick);
+    connect(btnCan, &QPushButton::clicked, this, &TOF_Avulso::btnCanClick);
+    connect(btnSal, &QPushButton::clicked, this, &TOF_Avulso::btnSalClick);
+    connect(btnFec, &QPushButton::clicked, this, &QDialog::accept);
+    auto mover = [this](void (Dataset::*acao)()) {
+        return [this, acao] {
+            (avulsos()->*acao)();
+            Barra->movimento(avulsos());
+        };
+    };
+    connect(btnPri, &QPushButton::clicked, this, mover(&Dataset::first));
+    connect(btnAnt, &QPushButton::clicked, this, mover(&Dataset::prior));
+    connect(btnPro, &QPushButton::clicked, this, mover(&Dataset::next));
+    connect(btnUlt, &QPushButton::clicked, this, mover(&Dataset::last));
+    connect(rgTipoInscricao, &kx::ui::RadioGroup::itemClicked, this, &TOF_Avulso::rgTipoInscricaoClick);
+}
+
+TOF_Avulso::~TOF_Avulso() = default;
+
+void TOF_Avulso::showEvent(QShowEvent *event)
+{
+    kx::ui::Form::showEvent(event);
+    if (!m_mostrado) {
+        m_mostrado = true;
+        FormShow();
+    }
+}
+
+void TOF_Avulso::colunas()
+{
+    if (!avulsos()->isOpen())
+        return;
+    avulsos()->field(QStringLiteral("CEP"))->setEditMask(QStringLiteral("00000-000;1;_"));
+    avulsos()->field(QStringLiteral("TELEFONE"))->setEditMask(QStringLiteral("(##)####-#### (##)####-####;1; "));
+    colunasGrade(DBGrid1, {{"COD_AVULSO", QStringLiteral("COD.AVULSO")},
+                           {"RAZAO_SOCIAL", QStringLiteral("RAZAO SOCIAL")},
+                           {"TELEFONE", {}}});
+}
+
+void TOF_Avulso::FormShow()
+{
+    const ConsultaSql c = Tag() == 1 ? consultaAvulsos(QString()) : consultaAvulsosVazia();
+    BarraRegistro::executa([c] { reabre(avulsos(), c); });
+    colunas();
+    Barra->navegacao(avulsos()->isEmpty());
+    if (Tag() == 1)
+        DBGrid1->setFocus();
+    else
+        edtPes->setFocus();
+}
+
+void TOF_Avulso::aposLista()
+{
+    colunas();
+    const bool vazio = avulsos()->isEmpty();
+    btnEdi->setEnabled(!vazio);
+    btnExc->setEnabled(!vazio);
+    Barra->ligaMovimentos(!vazio);
+}
+
+void TOF_Avulso::edtPesExit()
+{
+    const QString texto = edtPes->text();
+    BarraRegistro::executa([texto] { reabre(avulsos(), consultaAvulsos(texto)); });
+    if (avulsos()->isEmpty())
+        kx::ui::dialogs().message(kx::ui::MessageKind::Warning, MsgNadaEncontrado);
+    aposLista();
+}
+
+void TOF_Avulso::mascara(const QString &campoNome, const QString &m)
+{
+    avulsos()->field(campoNome)->setEditMask(m);
+    if (DataEdit *e = Campos.value(campoNome))
+        e->link().refresh();
+}
+
+void TOF_Avulso::rgTipoInscricaoClick(int item)
+{
+    mascara(QStringLiteral("CPF_CNPJ"), item == 0 ? MascaraCnpj : MascaraCpf);
+    edtCpfCnpj->setFocus();
+}
+
+void TOF_Avulso::rgTipoInscricaoExit()
+{
+    mascara(QStringLiteral("CPF_CNPJ"), rgTipoInscricao->itemIndex() == 0 ? MascaraCnpj : MascaraCpf);
+}
+
+void TOF_Avulso::edtCpfCnpjExit()
+{
+    // Only the mask's literals left: nothing is stored and the next number may be of either kind.
+    const QString valor = edtCpfCnpj->value();
+    if (valor.isEmpty()) {
+        if (!edtCpfCnpj->editMask().isEmpty())
+            mascara(QStringLiteral("CPF_CNPJ"), QString());
+        return;
+    }
+    const ChecagemInscricao c = checaInscricao(valor);
+    if (!c.valido) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Information, c.mensagem, QStringLiteral("Informação"));
+        edtCpfCnpj->setFocus();
+    }
+}
+
+void TOF_Avulso::cmbEstadoExit()
+{
+    mascara(QStringLiteral("INSCRICAO_ESTADUAL"),
+            MascaraIE(QStringLiteral("99999999999999999999"), cmbEstado->currentText()));
+}
+
+void TOF_Avulso::edtInscEstadualExit()
+{
+    const QString digitos = PreparaSefip(edtInscEstadual->value()).trimmed();
+    if (digitos.isEmpty()) {
+        mascara(QStringLiteral("INSCRICAO_ESTADUAL"), QString());
+        return;
+    }
+    if (!ValidaIE(digitos, cmbEstado->currentText())) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Information, QStringLiteral("Inscrição Estadual Inválida."),
+                                  QStringLiteral("Informação"));
+        edtInscEstadual->setFocus();
+    }
+}
+
+void TOF_Avulso::edtPisNitEnter()
+{
+    mascara(QStringLiteral("PIS_NIT"), MascaraPis);
+}
+
+void TOF_Avulso::edtPisNitExit()
+{
+    if (edtPisNit->value().isEmpty()) {
+        mascara(QStringLiteral("PIS_NIT"), QString());
+        return;
+    }
+    // ValidaPIS itself tells the user about an invalid number.
+    if (!ValidaPIS(PreparaSefip(edtPisNit->value()).trimmed()))
+        edtPisNit->setFocus();
+}
+
+bool TOF_Avulso::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == edtPes)
+            edtPesExit();
+        else if (PageControl1->currentIndex() == 1) {
+            if (watched == edtCpfCnpj)
+                edtCpfCnpjExit();
+            else if (watched == rgTipoInscricao)
+                rgTipoInscricaoExit();
+            else if (watched == cmbEstado)
+                cmbEstadoExit();
+            else if (watched == edtInscEstadual)
+                edtInscEstadualExit();
+            else if (watched == edtPisNit)
+                edtPisNitExit();
+        }
+    } else if (event->type() == QEvent::FocusIn && watched == edtPisNit) {
+        edtPisNitEnter();
+    }
+    return kx::ui::Form::eventFilter(watched, event);
+}
+
+void TOF_Avulso::btnNovClick()
+{
+    if (!BarraRegistro::executa([] { avulsos()->append(); }))
+        return;
+    Barra->edicao(true);
+    edtRazao->setFocus();
+}
+
+void TOF_Avulso::btnEdiClick()
+{
+    if (avulsos()->isEmpty() || !BarraRegistro::executa([] { avulsos()->edit(); }))
+        return;
+    Barra->edicao(true);
+    edtRazao->setFocus();
+}
+
+void TOF_Avulso::btnSalClick()
+{
+    try {
+        for (DataEdit *e : std::as_const(Campos))
+            e->updateField();
+        avulsos()->post();
+        DM->Tran_Main->commitRetaining();
+    } catch (const Abort &) {
+        return;
+    } catch (const DbError &) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Error, MsgErroGravacao);
+        return;
+    }
+    Barra->navegacao(false);
+}
+
+void TOF_Avulso::btnCanClick()
+{
+    BarraRegistro::executa([] { avulsos()->cancel(); });
+    Barra->navegacao(avulsos()->isEmpty());
+}
+
+void TOF_Avulso::btnExcClick()
+{
+    if (avulsos()->isEmpty() || !kx::ui::dialogs().confirm(MsgEliminaRegistro))
+        return;
+    BarraRegistro::executa([] {
+        avulsos()->remove();
+        DM->Tran_Main->commitRetaining();
+    });
+    Barra->navegacao(avulsos()->isEmpty());
+}
+
+void TOF_Avulso::done(int result)
+{
+    if (Tag() == 0)
+        avulsos()->close();
+    kx::ui::Form::done(result);
+}

@@ -1,0 +1,237 @@
+#include "registers/OU_Lotacao.h"
+
+#include "common/UFuncoes.h"
+#include "data/UDados.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/DataChoice.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/DialogService.h"
+#include "registers/BarraRegistro.h"
+#include "registers/OU_LotacaoRegras.h"
+#include "registers/OU_SINDRegras.h"
+#include "registers/UEmpresasRegras.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace kx::registers;
+
+namespace {
+
+Field *nrInsc()
+{
+    return DM->OS_Lotacao->field(QStringLiteral("NRINSC"));
+}
+
+} // namespace
+
+TOF_Lotacao::TOF_Lotacao(QWidget *parent)
+    : kx::ui::Form(parent)
+{
+    setObjectName(QStringLiteral("OF_Lotacao"));
+    setWindowTitle(QStringLiteral("Cadastro de Estabelecimentos/Obras (S-1005)"));
+    Dataset *lot = DM->OS_Lotacao;
+    auto *l = new QVBoxLayout(this);
+    BarraRegistro::Opcoes op;
+    op.titulo = windowTitle();
+    op.movimentos = false;
+    Barra = new BarraRegistro(this, l, op);
+    btnNov = Barra->btnNov, btnEdi = Barra->btnEdi, btnExc = Barra->btnExc, btnCan = Barra->btnCan;
+    btnSal = Barra->btnSal, btnFec = Barra->btnFec;
+    PageControl1 = Barra->PageControl1, TabPesquisa = Barra->TabPesquisa, TabCadastro = Barra->TabCadastro;
+
+    auto *lp = new QVBoxLayout(TabPesquisa);
+    DBGrid1 = new kx::ui::DataGrid(TabPesquisa);
+    DBGrid1->setDataset(lot);
+    lp->addWidget(DBGrid1);
+    connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, &QDialog::accept);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
+
+    auto *f = new QFormLayout(TabCadastro);
+    edtCodLotacao = campo(f, QStringLiteral("Cod. Lotação:"), lot, QStringLiteral("CODLOTACAO"));
+    edtCodLotacao->setToolTip(
+        QStringLiteral("Informar o código atribuído pela empresa para a lotação tributária.(tam.30)"));
+    rgTipoInscricao = new kx::ui::RadioGroup(TabCadastro);
+    rgTipoInscricao->setTitle(QStringLiteral("Tipo de Inscrição da Lotação"));
+    rgTipoInscricao->setItems({QStringLiteral("1 CNPJ"), QStringLiteral("2 CAEPF"),
+                               QStringLiteral("3 CNO (Cadastro Nacional de Obra)")});
+    f->addRow(rgTipoInscricao);
+    edtNrInsc = campo(f, QStringLiteral("Nº Inscrição:"), lot, QStringLiteral("NRINSC"));
+    edtNrInsc->setToolTip(QStringLiteral(
+        "Preencher com o número de Inscrição (CNPJ, CAEPF, CNO) ao qual pertence a lotação tributária"));
+    edtNrInsc->installEventFilter(this);
+    rgTpInsc = new kx::ui::DataRadioGroup(TabCadastro);
+    rgTpInsc->setTitle(QStringLiteral("Tipo de CAEPF:"));
+    rgTpInsc->setItems({QStringLiteral("1 - Contribuinte Individual;"), QStringLiteral("2 - Produtor Rural;"),
+                        QStringLiteral("3 - Segurado Especial.")});
+    rgTpInsc->setValues({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    rgTpInsc->bind(lot, QStringLiteral("TPINSC"));
+    f->addRow(rgTpInsc);
+
+    connect(btnNov, &QPushButton::clicked, this, &TOF_Lotacao::btnNovClick);
+    connect(btnEdi, &QPushButton::clicked, this, &TOF_Lotacao::btnEdiClick);
+    connect(btnExc, &QPushButton::clicked, this, &TOF_Lotacao::btnExcClick);
+    connect(btnCan, &QPushButton::clicked, this, &TOF_Lotacao::btnCanClick);
+    connect(btnSal, &QPushButton::clicked, this, &TOF_Lotacao::btnSalClick);
+    connect(btnFec, &QPushButton::clicked, this, &TOF_Lotacao::btnFecClick);
+    connect(rgTipoInscricao, &kx::ui::RadioGroup::itemClicked, this, &TOF_Lotacao::rgTipoInscricaoClick);
+    connect(edtNrInsc, &QLineEdit::textEdited, this, &TOF_Lotacao::edtNrInscChange);
+}
+
+TOF_Lotacao::~TOF_Lotacao() = default;
+
+void TOF_Lotacao::showEvent(QShowEvent *event)
+{
+    kx::ui::Form::showEvent(event);
+    if (!m_mostrado) {
+        m_mostrado = true;
+        FormShow();
+    }
+}
+
+void TOF_Lotacao::colunas()
+{
+    colunasGrade(DBGrid1, {{"CODLOTACAO", QStringLiteral("Cod.Lotação")},
+                           {"NRINSC", {}},
+                           {"TPINSC", QStringLiteral("TP CAEPF")}});
+}
+
+void TOF_Lotacao::FormShow()
+{
+    BarraRegistro::executa([] { abreLotacoes(*DM); });
+    colunas();
+    Barra->navegacao(!DM->OS_Lotacao->isOpen() || DM->OS_Lotacao->isEmpty());
+    DBGrid1->setFocus();
+}
+
+bool TOF_Lotacao::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == edtNrInsc && event->type() == QEvent::FocusOut && PageControl1->currentIndex() == 1)
+        edtNrInscExit();
+    return kx::ui::Form::eventFilter(watched, event);
+}
+
+void TOF_Lotacao::btnNovClick()
+{
+    if (!BarraRegistro::executa([] { DM->OS_Lotacao->append(); }))
+        return;
+    Barra->edicao(true);
+    rgTipoInscricao->setItemIndex(-1);
+    edtCodLotacao->setFocus();
+}
+
+void TOF_Lotacao::btnEdiClick()
+{
+    Dataset *lot = DM->OS_Lotacao;
+    if (lot->isEmpty() || !BarraRegistro::executa([lot] { lot->edit(); }))
+        return;
+    const int item = itemInscricaoLotacao(nrInsc()->asString());
+    rgTipoInscricao->setItemIndex(item);
+    if (item >= 0)
+        aplicaMascara(item);
+    Barra->edicao(true);
+    edtCodLotacao->setFocus();
+}
+
+void TOF_Lotacao::aplicaMascara(int item)
+{
+    const TipoInscricao tipo =
+        item == 0 ? TipoInscricao::CNPJ : item == 1 ? TipoInscricao::CAEPF : TipoInscricao::CNO;
+    // The number keeps its digits and is shown again in the new layout.
+    const QString numero = nrInsc()->asString();
+    nrInsc()->setEditMask(mascaraInscricao(tipo));
+    if (!numero.trimmed().isEmpty() && DM->OS_Lotacao->state() != Dataset::State::Browse)
+        BarraRegistro::executa([&] { nrInsc()->setValue(formataInscricao(numero, tipo)); });
+    edtNrInsc->link().refresh();
+}
+
+void TOF_Lotacao::rgTipoInscricaoClick(int item)
+{
+    aplicaMascara(item);
+    edtNrInsc->setFocus();
+}
+
+void TOF_Lotacao::edtNrInscChange()
+{
+    if (PageControl1->currentIndex() != 1 || !inscricaoVazia(edtNrInsc->value()))
+        return;
+    BarraRegistro::executa([] {
+        Dataset *lot = DM->OS_Lotacao;
+        if (lot->state() == Dataset::State::Browse)
+            lot->edit();
+        lot->setValue(QStringLiteral("TPINSC"), QVariant());
+        lot->setValue(QStringLiteral("NRINSC"), QVariant());
+    });
+}
+
+void TOF_Lotacao::edtNrInscExit()
+{
+    const ChecagemLotacao c = checaInscricaoLotacao(edtNrInsc->value());
+    if (c.vazia) {
+        BarraRegistro::executa([] {
+            Dataset *lot = DM->OS_Lotacao;
+            if (lot->state() == Dataset::State::Browse)
+                lot->edit();
+            lot->setValue(QStringLiteral("TPINSC"), QVariant());
+            lot->setValue(QStringLiteral("NRINSC"), QVariant());
+        });
+        if (c.removeMascara) {
+            nrInsc()->setEditMask(QString());
+            edtNrInsc->link().refresh();
+        }
+        return;
+    }
+    if (!c.valido) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Information, c.mensagem, QStringLiteral("Informação"));
+        rgTipoInscricao->setItemIndex(-1);
+        edtNrInsc->setFocus();
+    }
+}
+
+void TOF_Lotacao::btnSalClick()
+{
+    try {
+        edtCodLotacao->updateField();
+        edtNrInsc->updateField();
+        DM->OS_Lotacao->post();
+        DM->Tran_Main->commitRetaining();
+    } catch (const Abort &) {
+        return;
+    } catch (const DbError &) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Error, MsgErroGravacao);
+        return;
+    }
+    Barra->navegacao(false);
+}
+
+void TOF_Lotacao::btnCanClick()
+{
+    BarraRegistro::executa([] { DM->OS_Lotacao->cancel(); });
+    Barra->navegacao(DM->OS_Lotacao->isEmpty());
+}
+
+void TOF_Lotacao::btnExcClick()
+{
+    if (DM->OS_Lotacao->isEmpty() || !kx::ui::dialogs().confirm(MsgEliminaRegistro))
+        return;
+    BarraRegistro::executa([] {
+        DM->OS_Lotacao->remove();
+        DM->Tran_Main->commitRetaining();
+    });
+    Barra->navegacao(DM->OS_Lotacao->isEmpty());
+}
+
+void TOF_Lotacao::btnFecClick()
+{
+    if (PageControl1->currentIndex() == 1) {
+        PageControl1->setTabEnabled(0, true);
+        PageControl1->setCurrentIndex(0);
+    }
+    accept();
+}

@@ -1,0 +1,162 @@
+#include "registers/OU_LotacaoRegras.h"
+
+#include "common/UFuncoes.h"
+#include "data/UDados.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/EditMask.h"
+#include "registers/UEmpresasRegras.h"
+
+namespace kx::registers {
+
+namespace {
+
+QString semPontuacao(const QString &texto)
+{
+    return PreparaSefip(texto).trimmed();
+}
+
+bool barraEm(const QString &texto, int posicao)
+{
+    return texto.size() >= posicao && texto.at(posicao - 1) == QLatin1Char('/');
+}
+
+bool grupoCompleto(const QString &texto, int de, int ate)
+{
+    for (int i = de - 1; i < ate; ++i) {
+        const QChar c = texto.at(i);
+        if (c.isSpace() || c == QLatin1Char('_'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TipoInscricao tipoInscricao(const QString &armazenado)
+{
+    const QString texto = armazenado.trimmed();
+    const int digitos = int(semPontuacao(texto).size());
+    if (digitos == 0)
+        return TipoInscricao::Nenhum;
+    if (digitos == 11)
+        return TipoInscricao::CPF;
+    if (digitos == 14 && barraEm(texto, 11))
+        return TipoInscricao::CNPJ;
+    if (digitos == 14 && barraEm(texto, 12))
+        return TipoInscricao::CAEPF;
+    return TipoInscricao::CNO;
+}
+
+QString mascaraInscricao(TipoInscricao tipo)
+{
+    switch (tipo) {
+    case TipoInscricao::CPF:
+        return QStringLiteral("000.000.000-00;1;_");
+    case TipoInscricao::CNPJ:
+        return QStringLiteral("00.000.000/0000-00;1;_");
+    case TipoInscricao::CAEPF:
+        return QStringLiteral("000.000.000/000-00;1;_");
+    case TipoInscricao::CNO:
+        return QStringLiteral("00.000.00.000/00;1;_");
+    case TipoInscricao::Nenhum:
+        break;
+    }
+    return QString();
+}
+
+QString formataInscricao(const QString &numero, TipoInscricao tipo)
+{
+    const kx::ui::EditMask m(mascaraInscricao(tipo));
+    const QString digitos = semPontuacao(numero);
+    if (m.isNull() || digitos.isEmpty())
+        return digitos;
+    return m.value(m.type(digitos));
+}
+
+bool inscricaoVazia(const QString &texto)
+{
+    static const QStringList vazias{QStringLiteral("  .   .   /    -  "), QStringLiteral("   .   .   -  "),
+                                    QStringLiteral("   .   .   /   -  "), QStringLiteral("  .   .  .   /  ")};
+    return texto.trimmed().isEmpty() || vazias.contains(texto) || soLiteraisDeMascara(texto);
+}
+
+ChecagemLotacao checaInscricaoLotacao(const QString &texto)
+{
+    ChecagemLotacao r;
+    if (inscricaoVazia(texto)) {
+        r.vazia = true;
+        r.removeMascara = !texto.trimmed().isEmpty();
+        return r;
+    }
+    if (texto.size() == 14) {
+        if (grupoCompleto(texto, 1, 3) && grupoCompleto(texto, 5, 7) && grupoCompleto(texto, 9, 11)
+            && grupoCompleto(texto, 13, 14) && !ValidaCPF(semPontuacao(texto))) {
+            r.valido = false;
+            r.mensagem = QStringLiteral("CPF Inválido.");
+        }
+    } else if (texto.size() == 18 && barraEm(texto, 11)) {
+        if (grupoCompleto(texto, 1, 2) && grupoCompleto(texto, 4, 6) && grupoCompleto(texto, 8, 10)
+            && grupoCompleto(texto, 12, 15) && grupoCompleto(texto, 17, 18) && !ValidaCNPJ(semPontuacao(texto))) {
+            r.valido = false;
+            r.mensagem = QStringLiteral("CNPJ Inválido.");
+        }
+    } else if (texto.size() == 18) {
+        if (!ValidaCNPJ14(semPontuacao(texto))) {
+            r.valido = false;
+            r.mensagem = QStringLiteral("CAEPF Inválido.");
+        }
+    }
+    return r;
+}
+
+QString tpLotacaoPadrao(const QString &ativi, const QString &fpas)
+{
+    const QString grupo = ativi.left(2);
+    if (grupo == QLatin1String("41") || grupo == QLatin1String("42") || grupo == QLatin1String("43"))
+        return QStringLiteral("02");
+    if (fpas.trimmed() == QLatin1String("868"))
+        return QStringLiteral("24");
+    return QStringLiteral("01");
+}
+
+ConsultaSql consultaLotacoes(const QVariant &codEmp)
+{
+    return {QStringLiteral("select * from O_Lotacao where cod_emp = :emp ORDER BY codlotacao"),
+            {{QStringLiteral("emp"), codEmp}}};
+}
+
+int itemInscricaoLotacao(const QString &armazenado)
+{
+    const QString texto = armazenado.trimmed();
+    if (semPontuacao(texto).size() != 14)
+        return 2;
+    if (barraEm(texto, 11))
+        return 0;
+    if (barraEm(texto, 12))
+        return 1;
+    return -1;
+}
+
+bool abreLotacoes(TDM &dm)
+{
+    Dataset *emp = dm.OS_Empresas;
+    const QVariant codEmp = emp->value(QStringLiteral("COD_EMP"));
+    Dataset *lot = dm.OS_Lotacao;
+    reabre(lot, consultaLotacoes(codEmp));
+    bool criou = false;
+    if (lot->isEmpty()) {
+        lot->append();
+        lot->setValue(QStringLiteral("CODLOTACAO"), codEmp.toString());
+        lot->setValue(QStringLiteral("TPLOTACAO"), tpLotacaoPadrao(emp->field(QStringLiteral("ATIVI"))->asString(),
+                                                                   emp->field(QStringLiteral("FPAS"))->asString()));
+        lot->setValue(QStringLiteral("NRINSC"), emp->field(QStringLiteral("CPF_CNPJ"))->asString());
+        lot->post();
+        criou = true;
+    }
+    dm.Tran_Main->commitRetaining();
+    lot->first();
+    return criou;
+}
+
+} // namespace kx::registers

@@ -1,0 +1,290 @@
+#include "registers/PU_Cargo.h"
+
+#include "app/ModuleRegistry.h"
+#include "data/UDados.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/MaskedEdit.h"
+#include "registers/BarraRegistro.h"
+#include "registers/OU_SINDRegras.h"
+#include "registers/PU_CargoRegras.h"
+#include "registers/UEmpresasRegras.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace kx::registers;
+
+namespace {
+
+Dataset *cargos()
+{
+    return DM->PS_Cargo;
+}
+
+Dataset *cbos()
+{
+    return DM->TS_Cbo;
+}
+
+const QString TituloCbo = QStringLiteral("Cadastro de CBO");
+
+} // namespace
+
+TPF_Cargo::TPF_Cargo(QWidget *parent)
+    : kx::ui::Form(parent)
+{
+    setObjectName(QStringLiteral("PF_Cargo"));
+    setWindowTitle(QStringLiteral("Cadastro de Cargos"));
+    auto *l = new QVBoxLayout(this);
+    BarraRegistro::Opcoes op;
+    op.titulo = windowTitle();
+    op.gravaNaBarra = false;
+    Barra = new BarraRegistro(this, l, op);
+    btnNov = Barra->btnNov, btnEdi = Barra->btnEdi, btnExc = Barra->btnExc, btnCan = Barra->btnCan;
+    btnSal = Barra->btnSal, btnPri = Barra->btnPri, btnAnt = Barra->btnAnt, btnPro = Barra->btnPro;
+    btnUlt = Barra->btnUlt, btnFec = Barra->btnFec;
+    PageControl1 = Barra->PageControl1, TabPesquisa = Barra->TabPesquisa, TabCadastro = Barra->TabCadastro;
+
+    auto *lp = new QVBoxLayout(TabPesquisa);
+    lp->addWidget(new QLabel(QStringLiteral("Escolha Teclando ENTER ou 2 Click's"), TabPesquisa));
+    DBGrid1 = new kx::ui::DataGrid(TabPesquisa);
+    DBGrid1->setDataset(cargos());
+    lp->addWidget(DBGrid1);
+    auto *gp = new QGroupBox(
+        QStringLiteral("Digite o qualquer parte do Cargo      e    tecle ENTER    ou    (ENTER) para todos"), TabPesquisa);
+    auto *gpl = new QVBoxLayout(gp);
+    edtPes = new QLineEdit(gp);
+    gpl->addWidget(edtPes);
+    lp->addWidget(gp);
+    edtPes->installEventFilter(this);
+    connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, [this] {
+        if (Tag() != 0)
+            accept();
+    });
+
+    auto *f = new QFormLayout(TabCadastro);
+    edtCargo = campo(f, QStringLiteral("Cargo :"), cargos(), QStringLiteral("CARGO"));
+    auto *linha = new QHBoxLayout;
+    edtPesCbo = new kx::ui::MaskedEdit(TabCadastro);
+    edtPesCbo->setToolTip(QStringLiteral("Digite o Código do Cbo ou QQ parte da descrição e tecle ENTER"));
+    edtPesCbo->installEventFilter(this);
+    linha->addWidget(edtPesCbo);
+    btnCbo = new QPushButton(QStringLiteral("..."), TabCadastro);
+    btnCbo->setAutoDefault(false);
+    linha->addWidget(btnCbo);
+    f->addRow(QStringLiteral("CBO :"), linha);
+    lblOcupacao = new QLabel(TabCadastro);
+    lblOcupacao->setWordWrap(true);
+    f->addRow(lblOcupacao);
+    auto *botoes = new QHBoxLayout;
+    botoes->addWidget(btnSal);
+    botoes->addWidget(btnCan);
+    f->addRow(botoes);
+
+    connect(btnNov, &QPushButton::clicked, this, &TPF_Cargo::btnNovClick);
+    connect(btnEdi, &QPushButton::clicked, this, &TPF_Cargo::btnEdiClick);
+    connect(btnExc, &QPushButton::clicked, this, &TPF_Cargo::btnExcClick);
+    connect(btnCan, &QPushButton::clicked, this, &TPF_Cargo::btnCanClick);
+    connect(btnSal, &QPushButton::clicked, this, &TPF_Cargo::btnSalClick);
+    connect(btnFec, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCbo, &QPushButton::clicked, this, &TPF_Cargo::btnCboClick);
+    connect(edtPesCbo, &QLineEdit::textEdited, this, &TPF_Cargo::edtPesCboChange);
+    auto mover = [this](void (Dataset::*acao)()) {
+        return [this, acao] {
+            (cargos()->*acao)();
+            Barra->movimento(cargos());
+        };
+    };
+    connect(btnPri, &QPushButton::clicked, this, mover(&Dataset::first));
+    connect(btnAnt, &QPushButton::clicked, this, mover(&Dataset::prior));
+    connect(btnPro, &QPushButton::clicked, this, mover(&Dataset::next));
+    connect(btnUlt, &QPushButton::clicked, this, mover(&Dataset::last));
+    connect(cbos(), &Dataset::currentChanged, this, &TPF_Cargo::mostraOcupacao);
+}
+
+TPF_Cargo::~TPF_Cargo() = default;
+
+void TPF_Cargo::showEvent(QShowEvent *event)
+{
+    kx::ui::Form::showEvent(event);
+    if (!m_mostrado) {
+        m_mostrado = true;
+        FormShow();
+    }
+}
+
+void TPF_Cargo::colunas()
+{
+    colunasGrade(DBGrid1, {{"CARGO", {}}, {"cod_cbo", QStringLiteral("CBO")}, {"ocupacao", QStringLiteral("OCUPAÇÃO")}});
+}
+
+void TPF_Cargo::reabreCbos()
+{
+    BarraRegistro::executa([] { reabre(cbos(), consultaCbos()); });
+    m_cboEscolhido = false;
+    mostraOcupacao();
+}
+
+void TPF_Cargo::FormShow()
+{
+    if (!cbos()->isOpen())
+        reabreCbos();
+    if (Tag() == 0 || !cargos()->isOpen())
+        BarraRegistro::executa([] { reabre(cargos(), consultaCargos(QString())); });
+    colunas();
+    Barra->navegacao(cargos()->isEmpty());
+    DBGrid1->setFocus();
+}
+
+void TPF_Cargo::mostraOcupacao()
+{
+    lblOcupacao->setText(cbos()->isOpen() && !cbos()->isEmpty()
+                             ? cbos()->field(QStringLiteral("DESCRICAO"))->asString()
+                             : QString());
+}
+
+void TPF_Cargo::edtPesExit()
+{
+    const QString texto = edtPes->text();
+    BarraRegistro::executa([texto] { reabre(cargos(), consultaCargos(texto)); });
+    if (cargos()->isEmpty() && !texto.isEmpty()) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Warning, MsgNadaEncontrado);
+        BarraRegistro::executa([] { reabre(cargos(), consultaCargos(QString())); });
+    }
+    colunas();
+    Barra->navegacao(cargos()->isEmpty());
+}
+
+void TPF_Cargo::edtPesCboChange()
+{
+    const QString texto = edtPesCbo->text();
+    if (texto.isEmpty())
+        return;
+    const QString mascara = mascaraBuscaCbo(texto);
+    if (mascara != edtPesCbo->editMask()) {
+        edtPesCbo->setEditMask(mascara);
+        if (!mascara.isEmpty())
+            edtPesCbo->setText(kx::ui::EditMask(mascara).type(texto));
+    }
+}
+
+void TPF_Cargo::edtPesCboEnter()
+{
+    const QString texto = edtPesCbo->editMask().isEmpty() ? edtPesCbo->text() : edtPesCbo->editText();
+    if (texto.isEmpty())
+        return;
+    BarraRegistro::executa([texto] { reabre(cbos(), consultaCbo(texto)); });
+    const int achados = cbos()->isOpen() ? cbos()->recordCount() : 0;
+    if (achados == 0) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Warning, MsgNadaEncontrado);
+        kx::app::ModuleRegistry::abre(QStringLiteral("TTF_Cbo"), TituloCbo, this, 0);
+        m_cboEscolhido = false;
+    } else {
+        cbos()->first();
+        if (achados > 1)
+            kx::app::ModuleRegistry::abre(QStringLiteral("TTF_Cbo"), TituloCbo, this, 2);
+        m_cboEscolhido = cbos()->isOpen() && !cbos()->isEmpty();
+    }
+    mostraOcupacao();
+    edtPesCbo->setEditMask(QString());
+    edtPesCbo->clear();
+    edtPesCbo->setFocus();
+}
+
+void TPF_Cargo::btnCboClick()
+{
+    kx::app::ModuleRegistry::abre(QStringLiteral("TTF_Cbo"), TituloCbo, this, 1);
+    m_cboEscolhido = cbos()->isOpen() && !cbos()->isEmpty();
+    mostraOcupacao();
+}
+
+bool TPF_Cargo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == edtPes && event->type() == QEvent::FocusOut)
+        edtPesExit();
+    if (watched == edtPesCbo && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            edtPesCboEnter();
+            return true;
+        }
+    }
+    return kx::ui::Form::eventFilter(watched, event);
+}
+
+void TPF_Cargo::btnNovClick()
+{
+    if (!BarraRegistro::executa([] { cargos()->append(); }))
+        return;
+    m_cboEscolhido = false;
+    Barra->edicao(true);
+    edtCargo->setFocus();
+}
+
+void TPF_Cargo::btnEdiClick()
+{
+    if (cargos()->isEmpty() || !BarraRegistro::executa([] { cargos()->edit(); }))
+        return;
+    const QString cbo = cargos()->field(QStringLiteral("CBO"))->asString();
+    m_cboEscolhido = !cbo.isEmpty() && cbos()->isOpen() && cbos()->locate(QStringLiteral("COD_CBO"), cbo);
+    mostraOcupacao();
+    Barra->edicao(true);
+    edtCargo->setFocus();
+}
+
+void TPF_Cargo::btnSalClick()
+{
+    bool gravou = false;
+    try {
+        edtCargo->updateField();
+        if (m_cboEscolhido && cbos()->isOpen() && !cbos()->isEmpty())
+            cargos()->setValue(QStringLiteral("CBO"), cbos()->field(QStringLiteral("COD_CBO"))->asString());
+        cargos()->post();
+        DM->Tran_Main->commitRetaining();
+        gravou = true;
+    } catch (const Abort &) {
+    } catch (const DbError &) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Error, MsgErroGravacao);
+    }
+    reabreCbos();
+    if (gravou) {
+        colunas();
+        Barra->navegacao(false);
+    }
+}
+
+void TPF_Cargo::btnCanClick()
+{
+    BarraRegistro::executa([] {
+        cargos()->cancel();
+        cargos()->close();
+        cargos()->open();
+    });
+    reabreCbos();
+    colunas();
+    Barra->navegacao(cargos()->isEmpty());
+}
+
+void TPF_Cargo::btnExcClick()
+{
+    if (cargos()->isEmpty() || !kx::ui::dialogs().confirm(MsgEliminaRegistro))
+        return;
+    BarraRegistro::executa([] {
+        cargos()->remove();
+        DM->Tran_Main->commitRetaining();
+    });
+    Barra->navegacao(cargos()->isEmpty());
+}
