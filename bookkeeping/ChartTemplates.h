@@ -1,0 +1,37 @@
+#pragma once
+
+#include "bookkeeping/TabTxtI.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <map>
+#include <vector>
+
+// The chart templates shipped beside the program and the rows their import
+// writes into the working company.
+namespace kx::chart {
+
+// Template file of the choice " Tipos de Planos " (0 "Padrão" … 4 "Simples");
+// empty for any other item.
+QString templateFileName(int item);
+QString missingTemplateMessage(int item);
+
+struct TemplateContents
+{
+    // Section name as written in the file (C_Plano, C_PLANOAUX, …) → rows.
+    std::vector<std::pair<QString, std::vector<QVariantMap>>> sections;
+    // One message per line that could not be converted; the import goes on.
+    QStringList errors;
+};
+
+// Reads every section the template import knows, in file order.
+TemplateContents readTemplate(const QStringList &lines);
+
+// Accounts of a source chart that a missing-only copy appends: those whose
+// code the target doesn't hold yet (codes compared without trailing blanks).
+std::vector<QVariantMap> missingAccounts(const std::vector<QVariantMap> &source,
+                                         const std::vector<QString> &targetCodes);
+
+} // namespace kx::chart

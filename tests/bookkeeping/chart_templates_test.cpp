@@ -1,0 +1,92 @@
+#include "bookkeeping/ChartAccountCodes.h"
+#include "bookkeeping/ChartTemplates.h"
+
+#include <gtest/gtest.h>
+
+using namespace kx::chart;
+
+namespace {
+
+std::vector<QVariantMap> rowsOf(const TemplateContents &contents, const QString &name)
+{
+    for (const auto &[section, rows] : contents.sections)
+        if (section.compare(name, Qt::CaseInsensitive) == 0)
+            return rows;
+    return {};
+}
+
+} // namespace
+
+TEST(ChartTemplates, ShippedTemplateGivesAConsistentChart)
+{
+    const TemplateContents contents = readTemplate(
+        kx::tabtxt::readLines(QStringLiteral(KORDEX_PROGRAM_DIR "/C__PADRAO.TXT")));
+    EXPECT_TRUE(contents.errors.isEmpty()) << contents.errors.join(u'\n').toStdString();
+    const auto plano = rowsOf(contents, QStringLiteral("C_Plano"));
+    ASSERT_FALSE(plano.empty());
+    const QString mask = QStringLiteral("9.9.9.99.999");
+    QStringList codes;
+    for (const QVariantMap &row : plano) {
+        const QString code = row.value("n_conta").toString();
+        // Every account sits under accounts already in the chart, with the grade its code gives.
+        EXPECT_FALSE(missingParent(code, mask, [&](const QString &p) { return codes.contains(p); }))
+            << code.toStdString();
+        EXPECT_EQ(codeGrade(code, mask), row.value("grau").toInt()) << code.toStdString();
+        EXPECT_EQ(row.contains("reduz"), row.value("grau").toInt() == 5) << code.toStdString();
+        codes << code;
+    }
+    // Descriptions point at accounts of the chart.
+    for (const QVariantMap &row : rowsOf(contents, QStringLiteral("C_Historico"))) {
+        EXPECT_TRUE(codes.contains(row.value("contad").toString())) << row.value("contad").toString().toStdString();
+        EXPECT_TRUE(codes.contains(row.value("contac").toString())) << row.value("contac").toString().toStdString();
+    }
+    EXPECT_EQ(rowsOf(contents, QStringLiteral("C_PLANOAUX")).size(), plano.size());
+}
+
+TEST(ChartTemplates, BadLinesAreReportedAndTheRestRead)
+{
+    const QStringList lines = {
+        QStringLiteral("c_plano"),
+        QStringLiteral("1. . .  .            ATIVO                               1"),
+        QStringLiteral("1.1. .  .            SEM GRAU"),
+        QStringLiteral("*"),
+        QStringLiteral("C_Historico"),
+        QStringLiteral("NNN 001 PAGTO\tDE   ALUGUEL"),
+        QStringLiteral("                        *"),
+    };
+    const TemplateContents contents = readTemplate(lines);
+    ASSERT_EQ(contents.errors.size(), 1);
+    EXPECT_EQ(contents.errors[0], QStringLiteral("Houve erro na gravação, favor verifique os dados\rLinha1.1. .  .            SEM GRAU"));
+    EXPECT_EQ(rowsOf(contents, QStringLiteral("C_Plano")).size(), 1u);
+    const auto hist = rowsOf(contents, QStringLiteral("C_Historico"));
+    ASSERT_EQ(hist.size(), 1u);
+    EXPECT_EQ(hist[0].value("historico").toString(), QStringLiteral("PAGTO DE ALUGUEL"));
+    EXPECT_FALSE(hist[0].contains("contad"));
+}
+
+TEST(ChartTemplates, TemplateChoiceNamesItsFile)
+{
+    EXPECT_EQ(templateFileName(0), QStringLiteral("C__PADRAO.TXT"));
+    EXPECT_EQ(templateFileName(4), QStringLiteral("C__SIMPLES.TXT"));
+    EXPECT_TRUE(templateFileName(5).isEmpty());
+    EXPECT_EQ(missingTemplateMessage(2),
+              QStringLiteral("Não existe o arquivo C__IGREJA.TXT no diretório do executável do programa."));
+}
+
+TEST(ChartCopy, MissingOnlyCopyOntoAFullChartAppendsNothing)
+{
+    const auto plano = rowsOf(readTemplate(kx::tabtxt::readLines(
+                                  QStringLiteral(KORDEX_PROGRAM_DIR "/C__PADRAO.TXT"))),
+                              QStringLiteral("C_Plano"));
+    ASSERT_FALSE(plano.empty());
+    std::vector<QString> target;
+    for (const QVariantMap &row : plano)
+        target.push_back(row.value("n_conta").toString().leftJustified(20)); // CHAR(20) padding
+    EXPECT_TRUE(missingAccounts(plano, target).empty());
+
+    target.erase(target.begin() + 3);
+    const auto missing = missingAccounts(plano, target);
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_EQ(missing[0].value("n_conta"), plano[3].value("n_conta"));
+    EXPECT_EQ(missingAccounts(plano, {}).size(), plano.size());
+}
