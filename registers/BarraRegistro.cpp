@@ -108,6 +108,21 @@ void BarraRegistro::ligaMovimentos(bool on)
             b->setEnabled(on);
 }
 
+void BarraRegistro::conectaMovimentos(const std::function<Dataset *()> &dataset)
+{
+    auto mover = [this, dataset](void (Dataset::*acao)()) {
+        return [this, dataset, acao] {
+            Dataset *d = dataset();
+            (d->*acao)();
+            movimento(d);
+        };
+    };
+    connect(btnPri, &QPushButton::clicked, this, mover(&Dataset::first));
+    connect(btnAnt, &QPushButton::clicked, this, mover(&Dataset::prior));
+    connect(btnPro, &QPushButton::clicked, this, mover(&Dataset::next));
+    connect(btnUlt, &QPushButton::clicked, this, mover(&Dataset::last));
+}
+
 void BarraRegistro::navegacao(bool vazio)
 {
     btnNov->setEnabled(true);

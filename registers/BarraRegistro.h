@@ -65,6 +65,8 @@ public:
     // After a move: the buttons towards an end that was reached go off.
     void movimento(Dataset *dataset);
     void ligaMovimentos(bool on);
+    // The four moves walk the dataset the function gives.
+    void conectaMovimentos(const std::function<Dataset *()> &dataset);
 
     // A database error becomes a message; false when the action failed.
     static bool executa(const std::function<void()> &acao);

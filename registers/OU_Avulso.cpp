@@ -131,16 +131,7 @@ TOF_Avulso::TOF_Avulso(QWidget *parent)
     connect(btnCan, &QPushButton::clicked, this, &TOF_Avulso::btnCanClick);
     connect(btnSal, &QPushButton::clicked, this, &TOF_Avulso::btnSalClick);
     connect(btnFec, &QPushButton::clicked, this, &QDialog::accept);
-    auto mover = [this](void (Dataset::*acao)()) {
-        return [this, acao] {
-            (avulsos()->*acao)();
-            Barra->movimento(avulsos());
-        };
-    };
-    connect(btnPri, &QPushButton::clicked, this, mover(&Dataset::first));
-    connect(btnAnt, &QPushButton::clicked, this, mover(&Dataset::prior));
-    connect(btnPro, &QPushButton::clicked, this, mover(&Dataset::next));
-    connect(btnUlt, &QPushButton::clicked, this, mover(&Dataset::last));
+    Barra->conectaMovimentos(&avulsos);
     connect(rgTipoInscricao, &kx::ui::RadioGroup::itemClicked, this, &TOF_Avulso::rgTipoInscricaoClick);
 }
 

@@ -102,16 +102,7 @@ TPF_Cargo::TPF_Cargo(QWidget *parent)
     connect(btnFec, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCbo, &QPushButton::clicked, this, &TPF_Cargo::btnCboClick);
     connect(edtPesCbo, &QLineEdit::textEdited, this, &TPF_Cargo::edtPesCboChange);
-    auto mover = [this](void (Dataset::*acao)()) {
-        return [this, acao] {
-            (cargos()->*acao)();
-            Barra->movimento(cargos());
-        };
-    };
-    connect(btnPri, &QPushButton::clicked, this, mover(&Dataset::first));
-    connect(btnAnt, &QPushButton::clicked, this, mover(&Dataset::prior));
-    connect(btnPro, &QPushButton::clicked, this, mover(&Dataset::next));
-    connect(btnUlt, &QPushButton::clicked, this, mover(&Dataset::last));
+    Barra->conectaMovimentos(&cargos);
     connect(cbos(), &Dataset::currentChanged, this, &TPF_Cargo::mostraOcupacao);
 }
 

@@ -58,16 +58,7 @@ TPF_Funcao::TPF_Funcao(QWidget *parent)
     connect(btnCan, &QPushButton::clicked, this, &TPF_Funcao::btnCanClick);
     connect(btnSal, &QPushButton::clicked, this, &TPF_Funcao::btnSalClick);
     connect(btnFec, &QPushButton::clicked, this, &QDialog::accept);
-    auto mover = [this](void (Dataset::*acao)()) {
-        return [this, acao] {
-            (funcoes()->*acao)();
-            Barra->movimento(funcoes());
-        };
-    };
-    connect(btnPri, &QPushButton::clicked, this, mover(&Dataset::first));
-    connect(btnAnt, &QPushButton::clicked, this, mover(&Dataset::prior));
-    connect(btnPro, &QPushButton::clicked, this, mover(&Dataset::next));
-    connect(btnUlt, &QPushButton::clicked, this, mover(&Dataset::last));
+    Barra->conectaMovimentos(&funcoes);
 }
 
 TPF_Funcao::~TPF_Funcao() = default;

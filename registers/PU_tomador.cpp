@@ -160,16 +160,7 @@ TPF_tomador::TPF_tomador(QWidget *parent)
     connect(btnCan, &QPushButton::clicked, this, &TPF_tomador::btnCanClick);
     connect(btnSal, &QPushButton::clicked, this, &TPF_tomador::btnSalClick);
     connect(btnFec, &QPushButton::clicked, this, &TPF_tomador::btnFecClick);
-    auto mover = [this](void (Dataset::*acao)()) {
-        return [this, acao] {
-            (tomadores()->*acao)();
-            Barra->movimento(tomadores());
-        };
-    };
-    connect(btnPri, &QPushButton::clicked, this, mover(&Dataset::first));
-    connect(btnAnt, &QPushButton::clicked, this, mover(&Dataset::prior));
-    connect(btnPro, &QPushButton::clicked, this, mover(&Dataset::next));
-    connect(btnUlt, &QPushButton::clicked, this, mover(&Dataset::last));
+    Barra->conectaMovimentos(&tomadores);
     connect(rgTipoInscricao, &kx::ui::RadioGroup::itemClicked, this, &TPF_tomador::rgTipoInscricaoClick);
     connect(rgTipoContrat, &kx::ui::RadioGroup::itemClicked, this,
             [this] { mascaraContratante(edtNrInscContrat, rgTipoContrat); });
