@@ -16,8 +16,8 @@ ShellSettings ShellSettings::load(const QString &iniPath)
     };
     ShellSettings s;
     s.marcadorHospedado = text("Servidor/MarcadorHospedado", QStringLiteral("000.000.000.0")).left(13);
-    s.enderecoHospedado = text("Servidor/EnderecoHospedado", QStringLiteral("bd.vorlament.com.br"));
-    s.enderecoAvisos = text("Servidor/Avisos", QStringLiteral("https://www.vorlament.com.br/vorlament/Avisos.txt"));
+    s.enderecoHospedado = text("Servidor/EnderecoHospedado", QString());
+    s.enderecoAvisos = text("Servidor/Avisos", QString());
     s.senhaInicialAdmin = text("Usuarios/SenhaInicial", QStringLiteral("QUBEX"));
     return s;
 }

@@ -55,7 +55,9 @@ QString resolveHospedado(const QString &caminho, const ShellSettings &settings, 
     const bool hosted = settings.marcadorHospedado.size() == 13 && caminho.left(13) == settings.marcadorHospedado;
     if (hospedado)
         *hospedado = hosted;
-    if (!hosted)
+    // With no hosted server configured the location is left as written, so the
+    // connection fails with the client's message instead of opening a local file.
+    if (!hosted || settings.enderecoHospedado.isEmpty())
         return caminho;
     return (settings.enderecoHospedado + caminho.mid(13)).trimmed();
 }

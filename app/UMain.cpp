@@ -933,6 +933,9 @@ void TfrmMain::baixaAvisos()
     Memo4->clear();
     const QString path = (pastaSistema.isEmpty() ? kx::sys::programFolder() : pastaSistema) + QStringLiteral("Avisos.txt");
     QFile::remove(path);
+    // The maker's host is configuration; without it there is nothing to fetch.
+    if (settings.enderecoAvisos.isEmpty())
+        return;
     baixaArquivo(settings.enderecoAvisos, path);
     QStringList lines;
     QFile f(path);

@@ -29,7 +29,7 @@ DatabaseSettings readDatabaseSettings(const QString &folder)
     s.user = account.user;
     s.password = account.password;
     s.hostedPlaceholder = text(QStringLiteral("Servidor/MarcadorHospedado"), QStringLiteral("000.000.000.0")).left(13);
-    s.hostedServer = text(QStringLiteral("Servidor/EnderecoHospedado"), QStringLiteral("bd.vorlament.com.br"));
+    s.hostedServer = text(QStringLiteral("Servidor/EnderecoHospedado"), QString());
     return s;
 }
 

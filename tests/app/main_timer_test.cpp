@@ -85,6 +85,15 @@ TEST_F(TimerTest, TheFirstTickDownloadsTheNoticesAndShowsANewerUpdate)
     EXPECT_EQ(win->GroupBox2->title(), QStringLiteral("Atualização/Histórico(Atualiza On-Line a cada 30 Min(0)"));
 }
 
+TEST_F(TimerTest, NoNoticesHostConfiguredFetchesNothing)
+{
+    QFile::remove(file(QStringLiteral("kordex.ini")));
+    start();
+    win->Timer1Timer();
+    EXPECT_TRUE(downloads.isEmpty());
+    EXPECT_TRUE(win->lbl_atu->text().isEmpty());
+}
+
 TEST_F(TimerTest, AFailedDownloadIsRetriedAtTheNextInterval)
 {
     start();

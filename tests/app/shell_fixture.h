@@ -31,6 +31,11 @@ protected:
     {
         ASSERT_TRUE(program.isValid());
         kx::sys::setProgramFolder(program.path());
+        // The notices host is configuration; the download itself is a stand-in.
+        QFile ini(file(QStringLiteral("kordex.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Servidor]\r\nAvisos=https://127.0.0.1/vorlament/Avisos.txt\r\n");
+        ini.close();
         dialogs = std::make_unique<kx::ui::ScriptedDialogService>();
         dialogs->setFailureHandler([](const QString &m) { ADD_FAILURE() << m.toStdString(); });
         kx::app::ModuleRegistry::limpa();
