@@ -1,0 +1,41 @@
+#include "registers/TU_Caf.h"
+
+#include "data/UDados.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+kx::registers::TabelaCodigo descricao()
+{
+    const QString d = QStringLiteral("DESCRIÇÃO");
+    kx::registers::TabelaCodigo t;
+    t.objeto = QStringLiteral("TF_Caf");
+    t.titulo = QStringLiteral("Causa de Afastamento");
+    t.dataset = [] { return DM->TS_Caf; };
+    t.colunas = {{QStringLiteral("COD_CAF"), QString()},
+                 {QStringLiteral("DESCRICAO"), d},
+                 {QStringLiteral("CD_FGTS2"), QString()},
+                 {QStringLiteral("CD_FGTS"), QString()},
+                 {QStringLiteral("CODSAQUE"), QString()},
+                 {QStringLiteral("CD_CAGED"), QString()},
+                 {QStringLiteral("CD_RAIS"), QString()},
+                 {QStringLiteral("MOT_DESL"), QStringLiteral("Mot.Desl.")},
+                 {QStringLiteral("DESCR_MOTDESL"), QStringLiteral("Descrição Mot. Deslig. E-Social")}};
+    t.enterFecha = true;
+    return t;
+}
+} // namespace
+
+TTF_Caf::TTF_Caf(QWidget *parent)
+    : kx::registers::TabelaCodigoForm(descricao(), parent)
+{
+    Label1 = new QLabel(QStringLiteral("Escolha a Causa de Afastamento e tecle ENTER"), this);
+    layoutPrincipal()->insertWidget(0, Label1);
+    DBGrid1->setEditavel(false);
+}
+
+void TTF_Caf::navegadorUsado()
+{
+    DBGrid1->setEditavel(true);
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "platform/db/DatasetModel.h"
+#include "platform/ui/Form.h"
+
+#include <QList>
+#include <QTableView>
+
+#include <functional>
+
+class QLabel;
+class QToolButton;
+class QVBoxLayout;
+
+namespace kx::registers {
+
+// A dataset shown in a grid whose cells can be typed in: typing puts the row
+// in edit, as the code-table forms expect.
+class DatasetEditModel : public DatasetModel
+{
+    Q_OBJECT
+public:
+    using DatasetModel::DatasetModel;
+    void setEditable(bool on) { m_editable = on; }
+    bool editable() const { return m_editable; }
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+private:
+    bool m_editable = true;
+};
+
+// The grid of the code tables: current row shared with the dataset both ways.
+class GradeTabela : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit GradeTabela(QWidget *parent = nullptr);
+    void setDataset(Dataset *dataset);
+    Dataset *dataset() const { return m_model.dataset(); }
+    DatasetEditModel *datasetModel() { return &m_model; }
+    // Read only: Enter neither edits nor moves; the form decides.
+    void setEditavel(bool on);
+
+signals:
+    void enterPressed();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void segueDataset(int row);
+    DatasetEditModel m_model;
+    bool m_sincronizando = false;
+};
+
+// What a code-table form does with its dataset when shown and closed.
+struct TabelaCodigo
+{
+    QString objeto;       // object name of the form
+    QString titulo;
+    std::function<Dataset *()> dataset;
+    QList<QPair<QString, QString>> colunas; // field, title (empty: the field name)
+    QString selecao;      // re-opened with this select on show (empty: as the opener left it)
+    bool reabreSoComTag0 = false;
+    bool commitAoFechar = true;
+    bool fechaComTag0 = false;
+    bool enterFecha = false;
+    bool navegador = true;
+    QList<QPair<QString, QString>> mascaras;  // field, edit mask
+    QList<QPair<QString, QString>> formatos;  // field, display format
+};
+
+// The description of a plain member of the family, by its class name.
+TabelaCodigo tabelaCodigo(const QString &classe);
+
+// Runs a database action; a refusal is shown as the platform's error.
+bool executaNoBanco(const std::function<void()> &acao);
+
+// The family of small code-table forms: a navigator and a grid edited in
+// place over one data-module dataset, committed when the form closes.
+class TabelaCodigoForm : public kx::ui::Form
+{
+    Q_OBJECT
+public:
+    TabelaCodigoForm(const TabelaCodigo &tabela, QWidget *parent = nullptr);
+    ~TabelaCodigoForm() override;
+
+    Dataset *tabela() const { return m_tabela.dataset(); }
+
+    GradeTabela *DBGrid1 = nullptr;
+    QToolButton *nbFirst = nullptr, *nbPrior = nullptr, *nbNext = nullptr, *nbLast = nullptr, *nbInsert = nullptr,
+                *nbDelete = nullptr, *nbEdit = nullptr, *nbPost = nullptr, *nbCancel = nullptr;
+
+    virtual void FormShow();
+    void FormClose();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+    // Runs a database action, showing a refusal as the platform's error.
+    bool executa(const std::function<void()> &acao);
+    void reabre(const QString &selecao);
+    void aplicaColunas();
+    QVBoxLayout *layoutPrincipal() const { return m_layout; }
+    virtual void navegadorUsado() {}
+
+    TabelaCodigo m_tabela;
+
+private:
+    QVBoxLayout *m_layout = nullptr;
+    bool m_mostrado = false;
+};
+
+} // namespace kx::registers

@@ -1,0 +1,189 @@
+#include "registers/TU_Caf.h"
+#include "registers/TU_Cbo.h"
+#include "registers/TU_Faltasi.h"
+#include "registers/TU_Natuj.h"
+#include "registers/TU_TAXADEP.h"
+#include "registers/TU_Agente_Causador.h"
+#include "tests/registers/codetables_fixture.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QToolButton>
+#include <QTest>
+
+using kx::ui::Button;
+
+namespace {
+
+class CodeTables : public TabelasTest
+{
+protected:
+    void SetUp() override
+    {
+        TabelasTest::SetUp();
+        exec("insert into T_CBO (COD_CBO, DESCRICAO) values ('2522-10', 'CONTADOR')");
+        exec("insert into T_CBO (COD_CBO, DESCRICAO) values ('4110-10', 'ASSISTENTE ADMINISTRATIVO')");
+        exec("insert into T_CBO (COD_CBO, DESCRICAO) values ('7102-05', 'MESTRE DE OBRAS')");
+    }
+    // The codes of the dataset's rows, in its order.
+    static QStringList codigos(Dataset *ds, const QString &campo)
+    {
+        QStringList r;
+        const int n = ds->recordCount();
+        const int fi = ds->fieldCount();
+        int col = -1;
+        for (int i = 0; i < fi; ++i)
+            if (ds->fieldAt(i)->fieldName() == campo)
+                col = i;
+        for (int i = 0; i < n; ++i)
+            r << ds->valueAt(i, col).toString().trimmed();
+        return r;
+    }
+};
+
+TEST_F(CodeTables, CboConformeOTag)
+{
+    struct Caso
+    {
+        int tag;
+        int ordem; // choice on the form, -1 untouched
+        QStringList vistos;
+        bool abertoDepois;
+    };
+    const QList<Caso> casos = {
+        {0, -1, {"4110-10", "2522-10", "7102-05"}, false},
+        {1, -1, {"4110-10", "2522-10", "7102-05"}, true},
+        {1, 1, {"2522-10", "4110-10", "7102-05"}, true},
+        {2, -1, {"7102-05"}, true},
+    };
+    for (const Caso &c : casos) {
+        // The caller's own selection, as the job-title search leaves it.
+        dm->TS_Cbo->close();
+        dm->TS_Cbo->setSelectSql("select * from T_CBO where DESCRICAO containing :t");
+        dm->TS_Cbo->setParam("t", "OBRAS");
+        dm->TS_Cbo->open();
+        QStringList vistos;
+        dialogos.form("TTF_Cbo", [&](QDialog *d) {
+            auto *f = qobject_cast<TTF_Cbo *>(d);
+            if (c.ordem >= 0) {
+                f->RadioGroup1->setCurrentIndex(c.ordem);
+                f->RadioGroup1Click();
+            }
+            vistos = codigos(dm->TS_Cbo, "COD_CBO");
+            EXPECT_EQ(f->DBGrid1->model()->rowCount(), c.vistos.size()) << c.tag;
+            // Enter on a row closes the form with that row chosen.
+            dm->TS_Cbo->last();
+            QTest::keyClick(f->DBGrid1, Qt::Key_Return);
+        });
+        TTF_Cbo form;
+        form.setTag(c.tag);
+        EXPECT_EQ(form.showModal(), QDialog::Accepted) << c.tag;
+        EXPECT_EQ(vistos, c.vistos) << c.tag << " " << c.ordem;
+        EXPECT_EQ(dm->TS_Cbo->isOpen(), c.abertoDepois) << c.tag;
+        if (c.abertoDepois)
+            EXPECT_EQ(dm->TS_Cbo->value("COD_CBO").toString(), c.vistos.last()) << c.tag;
+    }
+}
+
+TEST_F(CodeTables, GradeEditadaNoLugarGravaAoFechar)
+{
+    dialogos.form("TTF_Cbo", [&](QDialog *d) {
+        auto *f = qobject_cast<TTF_Cbo *>(d);
+        ASSERT_TRUE(dm->TS_Cbo->locate("COD_CBO", "2522-10"));
+        auto *m = f->DBGrid1->datasetModel();
+        const int col = m->columnOfField("DESCRICAO");
+        ASSERT_GE(col, 0);
+        EXPECT_EQ(m->headerData(m->columnOfField("COD_CBO"), Qt::Horizontal).toString(), QStringLiteral("CBO"));
+        EXPECT_TRUE(m->flags(m->index(dm->TS_Cbo->recNo() - 1, col)) & Qt::ItemIsEditable);
+        EXPECT_TRUE(m->setData(m->index(dm->TS_Cbo->recNo() - 1, col), QStringLiteral("CONTADOR GERAL")));
+        EXPECT_EQ(dm->TS_Cbo->state(), Dataset::State::Edit);
+        f->accept();
+    });
+    TTF_Cbo form;
+    form.showModal();
+    soOCommitado();
+    EXPECT_EQ(scalar("select DESCRICAO from T_CBO where COD_CBO = '2522-10'").toString(),
+              QStringLiteral("CONTADOR GERAL"));
+}
+
+TEST_F(CodeTables, CausaDeAfastamentoSoEditaDepoisDoNavegador)
+{
+    exec("insert into T_CAF (COD_CAF, DESCRICAO, CDR_FGTS) values ('J', 'DISPENSA SEM JUSTA CAUSA', 'J1')");
+    dialogos.form("TTF_Caf", [&](QDialog *d) {
+        auto *f = qobject_cast<TTF_Caf *>(d);
+        auto *m = f->DBGrid1->datasetModel();
+        EXPECT_EQ(f->Label1->text(), QStringLiteral("Escolha a Causa de Afastamento e tecle ENTER"));
+        EXPECT_LT(m->columnOfField("CDR_FGTS"), 0); // not shown
+        const QModelIndex i = m->index(0, m->columnOfField("DESCRICAO"));
+        EXPECT_FALSE(m->flags(i) & Qt::ItemIsEditable);
+        EXPECT_FALSE(m->setData(i, QStringLiteral("X")));
+        f->nbFirst->click();
+        EXPECT_TRUE(m->flags(i) & Qt::ItemIsEditable);
+        f->accept();
+    });
+    TTF_Caf form;
+    form.showModal();
+}
+
+TEST_F(CodeTables, TaxaENaturezaFechamOuMantemConformeOTag)
+{
+    exec("insert into T_TAXADEP (DESCRICAO, TAXA) values ('VEICULOS', 20)");
+    exec("insert into T_NATUJ (COD_NATUJ, DESCRICAO) values ('206-2', 'SOCIEDADE EMPRESÁRIA LIMITADA')");
+    for (int tag : {0, 1}) {
+        dm->TS_TaxaDep->close();
+        dm->TS_TaxaDep->setSelectSql("select * from T_TAXADEP");
+        dm->TS_TaxaDep->open();
+        dialogos.form("TTF_TAXADEP", [](QDialog *d) { qobject_cast<QDialog *>(d)->accept(); });
+        TTF_TAXADEP taxa;
+        taxa.setTag(tag);
+        taxa.showModal();
+        EXPECT_EQ(dm->TS_TaxaDep->isOpen(), tag != 0) << tag;
+
+        int linhas = -1;
+        dialogos.form("TTF_Natuj", [&](QDialog *d) {
+            linhas = dm->TS_Natuj->recordCount();
+            d->accept();
+        });
+        TTF_Natuj natuj;
+        natuj.setTag(tag);
+        natuj.showModal();
+        EXPECT_EQ(linhas, 1);
+        EXPECT_EQ(dm->TS_Natuj->isOpen(), tag != 0) << tag;
+    }
+}
+
+TEST_F(CodeTables, FeriasPorFaltasSomenteLeitura)
+{
+    exec("insert into T_FALTASI (FAI, FAS, DI12) values (0, 5, 30)");
+    dialogos.form("TTF_Faltasi", [&](QDialog *d) {
+        auto *f = qobject_cast<TTF_Faltasi *>(d);
+        auto *m = f->DBGrid1->datasetModel();
+        EXPECT_EQ(f->nbInsert, nullptr);
+        EXPECT_EQ(m->headerData(m->columnOfField("DI12"), Qt::Horizontal).toString(), QStringLiteral("12/12"));
+        EXPECT_FALSE(m->setData(m->index(0, m->columnOfField("DI12")), 24));
+        QTest::keyClick(f->DBGrid1, Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible());
+        if (d->isVisible())
+            d->accept();
+    });
+    TTF_Faltasi form;
+    form.showModal();
+    EXPECT_EQ(scalar("select DI12 from T_FALTASI").toInt(), 30);
+}
+
+TEST_F(CodeTables, AgenteCausadorComOCodigoNaPrimeiraColuna)
+{
+    exec("insert into T_AGENTE_CAUSADOR (COD_AGECAU, DESCRICAO) values ('302010100', 'MAQUINA')");
+    dialogos.form("TTF_Agente_Causador", [&](QDialog *d) {
+        auto *f = qobject_cast<TTF_Agente_Causador *>(d);
+        QHeaderView *h = f->DBGrid1->horizontalHeader();
+        const int logico = h->logicalIndex(0);
+        EXPECT_EQ(f->DBGrid1->datasetModel()->fieldForColumn(logico)->fieldName(), QStringLiteral("COD_AGECAU"));
+        d->accept();
+    });
+    TTF_Agente_Causador form;
+    form.showModal();
+}
+
+} // namespace
