@@ -2,6 +2,11 @@
 #include "app/UInicio.h"
 #include "app/ULogin.h"
 #include "app/UMain.h"
+#include "app/URemoto.h"
+#include "bookkeeping/CU_CONTABIL.h"
+#include "registers/CadastrosPessoal.h"
+#include "registers/TabelasCodigoModulo.h"
+#include "registers/UEmpresasModulo.h"
 #include "data/UDados.h"
 
 #include <QApplication>
@@ -18,6 +23,11 @@ int main(int argc, char *argv[])
     app.setApplicationName(QStringLiteral("Kordex"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kordex"));
     kx::app::registraModulos();
+    kx::app::registraServicos();
+    kx::registers::registraEmpresas();
+    kx::registers::registraCadastrosPessoal();
+    kx::registers::registraTabelasCodigo();
+    kx::bookkeeping::registraContabil();
 
     // The main window first, then the data module: the start-up runs when the
     // window is shown by the message loop, once both exist.
