@@ -57,7 +57,7 @@ TEST(DatabaseSettingsFile, DefaultsAndTheIniFile)
     EXPECT_EQ(s.user, QStringLiteral("SYSDBA"));
     EXPECT_EQ(s.password, QStringLiteral("plumbfowl"));
     EXPECT_EQ(s.hostedPlaceholder, QStringLiteral("000.000.000.0"));
-    EXPECT_FALSE(s.hostedServer.isEmpty());
+    EXPECT_TRUE(s.hostedServer.isEmpty()); // no built-in server address
 
     QFile ini(dir.filePath(QStringLiteral("KORDEX.INI"))); // names ignore case
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
