@@ -32,6 +32,8 @@ fi
 # Relative paths in the cache keys let another checkout reuse the compiled objects.
 export CCACHE_BASEDIR="$KORDEX_ROOT"
 export CCACHE_NOHASHDIR=1
+# Precompiled headers are only cacheable with these.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 JOBS="${KORDEX_JOBS:-$(nproc)}"
 cmake -S "$KORDEX_ROOT" -B "$KORDEX_BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${KORDEX_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 cmake --build "$KORDEX_BUILD" -j "$JOBS"
