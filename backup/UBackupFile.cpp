@@ -221,11 +221,11 @@ int TBackupFile::CompressionRate() const
     return int(100 - roundedRatio(m_archivedBytes * 100, m_totalSize));
 }
 
-void TBackupFile::expandSpec(const QString &spec, bool recursive, const QString &archiveKey, QList<Listed> &out) const
+void TBackupFile::expandSpec(const QString &fileSpec, bool recursive, const QString &archiveKey, QList<Listed> &out) const
 {
-    const QFileInfo specInfo(spec);
-    const QDir dir = specInfo.absoluteDir();
-    const QString pattern = specInfo.fileName();
+    const QFileInfo fileSpecInfo(fileSpec);
+    const QDir dir = fileSpecInfo.absoluteDir();
+    const QString pattern = fileSpecInfo.fileName();
 
     if (recursive) {
         const QStringList subs = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
@@ -236,8 +236,8 @@ void TBackupFile::expandSpec(const QString &spec, bool recursive, const QString 
     QFileInfoList found;
     if (pattern.contains(QLatin1Char('*')) || pattern.contains(QLatin1Char('?')))
         found = dir.entryInfoList({pattern}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    else if (specInfo.isFile())
-        found.append(specInfo);
+    else if (fileSpecInfo.isFile())
+        found.append(fileSpecInfo);
 
     for (const QFileInfo &fi : found) {
         const QString path = fi.absoluteFilePath();
@@ -256,18 +256,18 @@ QList<TBackupFile::Listed> TBackupFile::buildList(const QStringList &specs, cons
 {
     const QString archiveKey = QDir::toNativeSeparators(QFileInfo(archive).absoluteFilePath()).toLower();
     QList<Listed> out;
-    for (QString spec : specs) {
-        spec = spec.trimmed();
+    for (QString fileSpec : specs) {
+        fileSpec = fileSpec.trimmed();
         // The sub-folder switch is a trailing " /s"; a "/s" inside a path
         // ("/srv/...") is part of the name here.
         bool recursive = false;
-        if (spec.endsWith(QLatin1String(" /s"), Qt::CaseInsensitive)) {
+        if (fileSpec.endsWith(QLatin1String(" /s"), Qt::CaseInsensitive)) {
             recursive = true;
-            spec.chop(3);
-            spec = spec.trimmed();
+            fileSpec.chop(3);
+            fileSpec = fileSpec.trimmed();
         }
-        if (!spec.isEmpty())
-            expandSpec(spec, recursive, archiveKey, out);
+        if (!fileSpec.isEmpty())
+            expandSpec(fileSpec, recursive, archiveKey, out);
     }
     return out;
 }

@@ -108,15 +108,15 @@ QList<ColumnSpec> parseColumnSpecs(const QString &headerLine)
             const QString start = header.mid(i + 1, 3);
             const QString length = header.mid(i + 5, 3);
             bool okStart = false, okLength = false;
-            ColumnSpec spec;
-            spec.name = name.trimmed();
-            spec.start = start.toInt(&okStart);
-            spec.length = length.toInt(&okLength);
-            if (!okStart || !okLength || spec.start < 1 || spec.length < 0)
+            ColumnSpec column;
+            column.name = name.trimmed();
+            column.start = start.toInt(&okStart);
+            column.length = length.toInt(&okLength);
+            if (!okStart || !okLength || column.start < 1 || column.length < 0)
                 throw LookupError(QStringLiteral("Layout inválido na coluna %1 do cabeçalho da tabela %2")
-                                      .arg(spec.name, sectionName(headerLine)));
-            spec.type = header.mid(i + 9, 1).isEmpty() ? QChar(QLatin1Char('C')) : header.at(i + 9).toUpper();
-            specs.append(spec);
+                                      .arg(column.name, sectionName(headerLine)));
+            column.type = header.mid(i + 9, 1).isEmpty() ? QChar(QLatin1Char('C')) : header.at(i + 9).toUpper();
+            specs.append(column);
             name.clear();
             i += 10; // past the closing character
         } else {
