@@ -546,7 +546,10 @@ void TfrmEmpresas::botoesPelaLista()
 void TfrmEmpresas::AbreEmpresa()
 {
     Dataset *emp = DM->OS_Empresas;
-    reabre(emp, consultaEmpresas(rgAtividade->itemIndex(), rgOrdem->itemIndex(), edtPes->text()));
+    Dataset *usuario = DM->OS_Usuario;
+    const QVariant restrita = usuario && usuario->isOpen() && !usuario->isEmpty()
+        ? usuario->value(QStringLiteral("COD_EMP")) : QVariant();
+    reabre(emp, consultaEmpresas(rgAtividade->itemIndex(), rgOrdem->itemIndex(), edtPes->text(), restrita));
     if (Tag() == 1) {
         emp->first();
         emp->next();

@@ -15,10 +15,14 @@ void reabre(Dataset *dataset, const ConsultaSql &consulta)
     dataset->open();
 }
 
-ConsultaSql consultaEmpresas(int atividade, int ordem, const QString &pesquisa)
+ConsultaSql consultaEmpresas(int atividade, int ordem, const QString &pesquisa, const QVariant &restrita)
 {
     ConsultaSql c;
     QStringList condicoes;
+    if (!restrita.toString().trimmed().isEmpty()) {
+        condicoes << QStringLiteral("cod_emp = :restrita");
+        c.params.insert(QStringLiteral("restrita"), restrita.toString().trimmed().toInt());
+    }
     if (atividade == 0)
         condicoes << QStringLiteral("ativa = 'S'");
     else if (atividade == 1)

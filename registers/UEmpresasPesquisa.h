@@ -22,7 +22,9 @@ void reabre(Dataset *dataset, const ConsultaSql &consulta);
 // 2 Ativas e Inativas), order item (0 code, 1 name, 2 CNPJ/CPF, 3 city and
 // district) and the search box (a code when it starts with a digit, part of
 // the name otherwise). A code that is not a whole number finds nothing.
-ConsultaSql consultaEmpresas(int atividade, int ordem, const QString &pesquisa);
+// A user restricted to one company (restrita) finds only that one.
+ConsultaSql consultaEmpresas(int atividade, int ordem, const QString &pesquisa,
+                             const QVariant &restrita = QVariant());
 
 // The partners and the cost centres of one company.
 ConsultaSql consultaSocios(const QVariant &codEmp);

@@ -111,6 +111,26 @@ TEST_F(EmpresasForm, EscolhaFicaAbertaComDuas)
     EXPECT_EQ(codigosDe(dm->OS_Socios), QList<int>{});
 }
 
+TEST_F(EmpresasForm, UsuarioRestritoSoEncontraSuaEmpresa)
+{
+    exec(QStringLiteral("update O_USUARIO set COD_EMP = 3 where COD_USUARIO = :p0"), {Usuario});
+    loga(true);
+    trabalhaCom(3);
+    for (const QString &pesquisa : {QString(), QStringLiteral("padaria"), QStringLiteral("1")}) {
+        mostra(1, [&](TfrmEmpresas *f) {
+            f->edtPes->setText(pesquisa);
+            f->AbreEmpresa();
+        });
+        for (int cod : codigosDe(dm->OS_Empresas))
+            EXPECT_EQ(cod, 3) << pesquisa.toStdString();
+    }
+    mostra(1, [&](TfrmEmpresas *f) {
+        f->edtPes->setText(QString());
+        f->AbreEmpresa();
+    });
+    EXPECT_EQ(codigosDe(dm->OS_Empresas), QList<int>{3});
+}
+
 TEST_F(EmpresasForm, EscolhaSemNenhumaFechaComListaVazia)
 {
     loga(true);
