@@ -145,6 +145,8 @@ private:
     void buildChartTab();
     void buildLotTab();
     void buildConsultationTab();
+    void buildClosingTab();
+    void buildDepreciationTab();
     void setModuleButtons(bool enabled);
     void onExit(QWidget *widget, void (TCF_CONTABIL::*handler)());
     QVariant company(const QString &column) const;
