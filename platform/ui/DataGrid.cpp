@@ -1,30 +1,105 @@
 #include "platform/ui/DataGrid.h"
 
+#include "platform/db/DbError.h"
+#include "platform/ui/DialogService.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSet>
 
 namespace kx::ui {
 
+namespace {
+
+// The grid's model: the dataset's, plus writing cells when the grid is
+// editable.
+class GridModel : public DatasetModel
+{
+public:
+    explicit GridModel(QObject *parent)
+        : DatasetModel(nullptr, parent)
+    {
+    }
+
+    bool editable = false;
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        Qt::ItemFlags f = DatasetModel::flags(index);
+        const Field *field = index.isValid() ? fieldForColumn(index.column()) : nullptr;
+        if (editable && field && !field->isReadOnly() && !field->isCalculated() && !field->isLookup())
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        Dataset *ds = dataset();
+        if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || !ds || !ds->isOpen())
+            return false;
+        try {
+            // Typing in another row's cell leaves (and so posts) the current one.
+            setCurrentRow(index.row());
+            if (ds->state() == Dataset::State::Browse)
+                ds->edit();
+            // An emptied cell is a NULL, as in the data-aware edits.
+            const bool empty = value.typeId() == QMetaType::QString && value.toString().isEmpty();
+            fieldForColumn(index.column())->setValue(empty ? QVariant() : value);
+        } catch (const Abort &) {
+            return false;
+        } catch (const DbError &e) {
+            dialogs().message(MessageKind::Error, e.message());
+            return false;
+        }
+        emit dataChanged(index, index);
+        return true;
+    }
+};
+
+} // namespace
+
 DataGrid::DataGrid(QWidget *parent)
     : QTableView(parent)
+    , m_model(new GridModel(this))
 {
-    setModel(&m_model);
+    // While a row comes or goes the view shifts its cursor on its own; that
+    // is no move of the user's, and moving the dataset then would post the
+    // row being inserted or cancelled. Connected before the view's own
+    // handlers so that the hold is in place when they run.
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] { m_syncing = true; });
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { m_syncing = true; });
+    setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    connect(&m_model, &DatasetModel::currentRowChanged, this, &DataGrid::followDataset);
-    connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { followDataset(m_model.currentRow()); });
+    connect(m_model, &DatasetModel::currentRowChanged, this, &DataGrid::followDataset);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { followDataset(m_model->currentRow()); });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { followView(current); });
+    auto release = [this] {
+        m_syncing = false;
+        if (currentIndex().row() != m_model->currentRow())
+            followDataset(m_model->currentRow());
+    };
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, release);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, release);
 }
 
 void DataGrid::setDataset(Dataset *dataset)
 {
-    m_model.setDataset(dataset);
-    followDataset(m_model.currentRow());
+    m_model->setDataset(dataset);
+    followDataset(m_model->currentRow());
+}
+
+void DataGrid::setEditable(bool on)
+{
+    m_editable = on;
+    static_cast<GridModel *>(m_model)->editable = on;
+    setEditTriggers(on ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
+                             | QAbstractItemView::EditKeyPressed
+                       : QAbstractItemView::NoEditTriggers);
 }
 
 void DataGrid::setMultiSelect(bool on)
@@ -39,13 +114,13 @@ void DataGrid::followDataset(int row)
     if (m_syncing)
         return;
     m_syncing = true;
-    if (row >= 0 && row < m_model.rowCount()) {
+    if (row >= 0 && row < m_model->rowCount()) {
         const int column = currentIndex().isValid() ? currentIndex().column() : 0;
         // Moving the cursor must not change the marks.
-        selectionModel()->setCurrentIndex(m_model.index(row, column),
+        selectionModel()->setCurrentIndex(m_model->index(row, column),
                                           m_multiSelect ? QItemSelectionModel::NoUpdate
                                                         : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        scrollTo(m_model.index(row, column));
+        scrollTo(m_model->index(row, column));
     }
     m_syncing = false;
 }
@@ -55,8 +130,18 @@ void DataGrid::followView(const QModelIndex &current)
     if (m_syncing || !current.isValid())
         return;
     m_syncing = true;
-    m_model.setCurrentRow(current.row());
+    bool refused = false;
+    try {
+        m_model->setCurrentRow(current.row());
+    } catch (const Abort &) {
+        refused = true;
+    } catch (const DbError &e) {
+        refused = true;
+        dialogs().message(MessageKind::Error, e.message());
+    }
     m_syncing = false;
+    if (refused)
+        followDataset(m_model->currentRow());
 }
 
 QList<int> DataGrid::markedRows() const
@@ -77,9 +162,9 @@ bool DataGrid::isMarked(int row) const
 
 void DataGrid::setMarked(int row, bool marked)
 {
-    if (!m_multiSelect || row < 0 || row >= m_model.rowCount())
+    if (!m_multiSelect || row < 0 || row >= m_model->rowCount())
         return;
-    selectionModel()->select(m_model.index(row, 0),
+    selectionModel()->select(m_model->index(row, 0),
                              (marked ? QItemSelectionModel::Select : QItemSelectionModel::Deselect)
                                  | QItemSelectionModel::Rows);
 }
@@ -91,9 +176,9 @@ void DataGrid::markAll()
     if (Dataset *ds = dataset(); ds && ds->isOpen()) {
         const int keep = ds->recNo();
         ds->recordCount(); // every row, not just the ones read so far
-        m_model.fetchMore(QModelIndex());
-        while (m_model.canFetchMore(QModelIndex()))
-            m_model.fetchMore(QModelIndex());
+        m_model->fetchMore(QModelIndex());
+        while (m_model->canFetchMore(QModelIndex()))
+            m_model->fetchMore(QModelIndex());
         if (keep > 0)
             ds->setRecNo(keep);
     }
@@ -154,10 +239,10 @@ QModelIndex DataGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
     // Rows are read as they are needed: moving past the last one read reads on.
     const bool down = action == MoveDown || action == MovePageDown || action == MoveEnd || action == MoveNext;
     if (down) {
-        const int last = m_model.rowCount() - 1;
+        const int last = m_model->rowCount() - 1;
         const bool atEnd = action == MoveEnd || currentIndex().row() >= last - (action == MovePageDown ? 20 : 0);
-        while (atEnd && m_model.canFetchMore(QModelIndex())) {
-            m_model.fetchMore(QModelIndex());
+        while (atEnd && m_model->canFetchMore(QModelIndex())) {
+            m_model->fetchMore(QModelIndex());
             if (action != MoveEnd)
                 break;
         }
@@ -170,6 +255,8 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (state() == EditingState)
+            break;
         emit enterPressed();
         event->accept();
         return;

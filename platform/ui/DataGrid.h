@@ -8,7 +8,8 @@
 namespace kx::ui {
 
 // A grid over a dataset: its current row is the dataset's current row, both
-// ways. With multi-select on, rows are marked with Ctrl+click, Shift+click
+// ways (leaving a row posts what was typed in it; a refusal is shown and the
+// grid stays on the row). With multi-select on, rows are marked with Ctrl+click, Shift+click
 // or Ctrl+Space, and the forms walk the marked rows.
 class DataGrid : public QTableView
 {
@@ -17,8 +18,13 @@ public:
     explicit DataGrid(QWidget *parent = nullptr);
 
     void setDataset(Dataset *dataset);
-    Dataset *dataset() const { return m_model.dataset(); }
-    DatasetModel *datasetModel() { return &m_model; }
+    Dataset *dataset() const { return m_model->dataset(); }
+    DatasetModel *datasetModel() { return m_model; }
+
+    // Edited in place: typing in a cell, F2 or a double-click puts the row in
+    // edit; what was typed is posted when the row is left. Off by default.
+    void setEditable(bool on);
+    bool isEditable() const { return m_editable; }
 
     void setMultiSelect(bool on);
     bool multiSelect() const { return m_multiSelect; }
@@ -48,7 +54,8 @@ private:
     void followDataset(int row);
     void followView(const QModelIndex &current);
 
-    DatasetModel m_model;
+    DatasetModel *m_model = nullptr;
+    bool m_editable = false;
     bool m_multiSelect = false;
     bool m_syncing = false;
 };

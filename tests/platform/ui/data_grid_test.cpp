@@ -1,0 +1,116 @@
+#include "platform/ui/DataGrid.h"
+#include "tests/platform/ui/data_fixture.h"
+#include "tests/support/ScriptedDialogs.h"
+
+using namespace kx::ui;
+
+namespace {
+
+class DataGridTest : public DataControls
+{
+protected:
+    int rowsStored()
+    {
+        Query q(db.database(), db.transaction());
+        q.setSql(QStringLiteral("select count(*) from t_cad"));
+        q.open();
+        return q.value(0).toInt();
+    }
+
+    // An editable grid over the register, shown.
+    DataGrid *editableGrid()
+    {
+        auto *grid = add(new DataGrid);
+        grid->setDataset(ds.get());
+        grid->setEditable(true);
+        showForm();
+        return grid;
+    }
+};
+
+TEST_F(DataGridTest, CancellingANewRowDiscardsIt)
+{
+    auto *grid = add(new DataGrid);
+    grid->setDataset(ds.get());
+    showForm();
+    for (const bool append : {true, false}) {
+        ds->setRecNo(2);
+        append ? ds->append() : ds->insert();
+        ds->setValue(QStringLiteral("COD"), 4);
+        ds->setValue(QStringLiteral("NOME"), QStringLiteral("Delta"));
+        EXPECT_EQ(grid->model()->rowCount(), 4) << append;
+        ds->cancel();
+        EXPECT_EQ(ds->state(), Dataset::State::Browse) << append;
+        EXPECT_EQ(ds->recordCount(), 3) << append;
+        EXPECT_EQ(grid->model()->rowCount(), 3) << append;
+        EXPECT_EQ(ds->recNo(), 2) << append;
+        EXPECT_EQ(grid->currentIndex().row(), 1) << append;
+        EXPECT_FALSE(stored("cod", 4).isValid()) << append;
+    }
+    db.transaction()->commitRetaining();
+    EXPECT_EQ(rowsStored(), 3);
+}
+
+TEST_F(DataGridTest, EditableGridTypingEditsAndLeavingTheRowPosts)
+{
+    DataGrid *grid = editableGrid();
+    auto *m = grid->datasetModel();
+    const int nome = m->columnOfField(QStringLiteral("NOME"));
+    ASSERT_GE(nome, 0);
+    EXPECT_TRUE(m->flags(m->index(1, nome)) & Qt::ItemIsEditable);
+
+    // Typing in another row's cell moves there first.
+    EXPECT_TRUE(m->setData(m->index(1, nome), QStringLiteral("Beta Dois")));
+    EXPECT_EQ(ds->recNo(), 2);
+    EXPECT_EQ(ds->state(), Dataset::State::Edit);
+    EXPECT_EQ(s(stored("nome", 2).toString()), "Beta");
+
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(ds->state(), Dataset::State::Browse);
+    EXPECT_EQ(ds->recNo(), 3);
+    EXPECT_EQ(s(stored("nome", 2).toString()), "Beta Dois");
+
+    // Enter outside an edit is the form's (a chooser closes on it).
+    int enters = 0;
+    QObject::connect(grid, &DataGrid::enterPressed, [&] { ++enters; });
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(enters, 1);
+
+    // Read only: cells refuse typing and the dataset stays as it is.
+    grid->setEditable(false);
+    EXPECT_FALSE(m->flags(m->index(0, nome)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(m->setData(m->index(0, nome), QStringLiteral("X")));
+    EXPECT_EQ(ds->state(), Dataset::State::Browse);
+    EXPECT_EQ(s(ds->value(QStringLiteral("NOME")).toString()), "Gama");
+}
+
+TEST_F(DataGridTest, ARefusedRowStaysInEditWithTheErrorShown)
+{
+    kx::test::ScriptedDialogs dialogs;
+    DataGrid *grid = editableGrid();
+    auto *m = grid->datasetModel();
+    const int cod = m->columnOfField(QStringLiteral("COD"));
+
+    // A key the database already holds.
+    ds->setRecNo(3);
+    EXPECT_TRUE(m->setData(m->index(2, cod), 1));
+    dialogs.answer(Button::Ok);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Up);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown().first().messageKind, MessageKind::Error);
+    EXPECT_EQ(ds->state(), Dataset::State::Edit);
+    EXPECT_EQ(ds->recNo(), 3);
+    EXPECT_EQ(grid->currentIndex().row(), 2);
+    EXPECT_EQ(ds->value(QStringLiteral("COD")).toInt(), 1); // what was typed is kept
+
+    // Corrected, the row goes in.
+    EXPECT_TRUE(m->setData(m->index(2, cod), 30));
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(ds->state(), Dataset::State::Browse);
+    EXPECT_EQ(ds->recNo(), 2);
+    EXPECT_EQ(s(stored("nome", 30).toString()), "Gama");
+}
+
+} // namespace
