@@ -91,6 +91,12 @@ QString displayCode(const QString &typed, const CodeSettings &settings)
     return code;
 }
 
+QString transferTarget(const QString &code, const QString &mask)
+{
+    const QString cut = code.trimmed().left(mask.size());
+    return cut + QLatin1Char('-') + Modulo11(digitsOf(cut));
+}
+
 QString editDigits(const QString &stored, bool highestGrade, const CodeSettings &settings)
 {
     QString digits = digitsOf(stored);

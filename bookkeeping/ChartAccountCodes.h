@@ -36,6 +36,10 @@ bool isFullLength(const QString &code, const QString &mask);
 // and their modulo-11 digit when the company uses check digits.
 QString displayCode(const QString &typed, const CodeSettings &settings);
 
+// The check-digit twin an account's entries may be moved to before the
+// account is deleted: the code cut to the mask, "-" and its modulo-11 digit.
+QString transferTarget(const QString &code, const QString &mask);
+
 // The digits an account opens with for alteration; the check digit of a
 // highest-grade account is dropped.
 QString editDigits(const QString &stored, bool highestGrade, const CodeSettings &settings);

@@ -27,6 +27,11 @@ QString missingTemplateMessage(int item)
         .arg(templateFileName(item));
 }
 
+QString lineError(const QString &line)
+{
+    return QStringLiteral("Houve erro na gravação, favor verifique os dados\rLinha") + line.trimmed();
+}
+
 TemplateContents readTemplate(const QStringList &lines)
 {
     using namespace kx::tabtxt;
@@ -34,6 +39,7 @@ TemplateContents readTemplate(const QStringList &lines)
     for (const Section &section : scan(lines, TemplateSections, NameMatch::IgnoreCase, EndMark::LastChar)) {
         const Layout *layout = layoutOf(section.name, true);
         std::vector<QVariantMap> rows;
+        QStringList sourceLines, errors;
         for (const QString &line : section.lines) {
             try {
                 QVariantMap row = parseRecord(line, *layout);
@@ -41,12 +47,15 @@ TemplateContents readTemplate(const QStringList &lines)
                     row[QStringLiteral("historico")] =
                         RemoveEspaco(RetiraEnter(row.value(QStringLiteral("historico")).toString()));
                 rows.push_back(std::move(row));
+                sourceLines << line;
             } catch (const TabTxtError &) {
-                contents.errors << QStringLiteral("Houve erro na gravação, favor verifique os dados\rLinha")
-                                       + line.trimmed();
+                errors << lineError(line);
             }
         }
+        contents.errors << errors;
         contents.sections.emplace_back(section.name, std::move(rows));
+        contents.sourceLines.push_back(sourceLines);
+        contents.sectionErrors.push_back(errors);
     }
     return contents;
 }

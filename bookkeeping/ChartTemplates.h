@@ -18,12 +18,19 @@ namespace kx::chart {
 QString templateFileName(int item);
 QString missingTemplateMessage(int item);
 
+// The message of a file line that could not be stored; the import goes on.
+QString lineError(const QString &line);
+
 struct TemplateContents
 {
     // Section name as written in the file (C_Plano, C_PLANOAUX, …) → rows.
     std::vector<std::pair<QString, std::vector<QVariantMap>>> sections;
     // One message per line that could not be converted; the import goes on.
     QStringList errors;
+    // Per section, in the same order: the line each row came from, and the
+    // messages of its own lines that could not be converted.
+    std::vector<QStringList> sourceLines;
+    std::vector<QStringList> sectionErrors;
 };
 
 // Reads every section the template import knows, in file order.

@@ -17,30 +17,41 @@ std::vector<QVariantMap> rowsOf(const TemplateContents &contents, const QString 
 
 } // namespace
 
-TEST(ChartTemplates, ShippedTemplateGivesAConsistentChart)
+TEST(ChartTemplates, ShippedTemplatesGiveConsistentCharts)
 {
-    const TemplateContents contents = readTemplate(
-        kx::tabtxt::readLines(QStringLiteral(KORDEX_PROGRAM_DIR "/C__PADRAO.TXT")));
-    EXPECT_TRUE(contents.errors.isEmpty()) << contents.errors.join(u'\n').toStdString();
-    const auto plano = rowsOf(contents, QStringLiteral("C_Plano"));
-    ASSERT_FALSE(plano.empty());
-    const QString mask = QStringLiteral("9.9.9.99.999");
-    QStringList codes;
-    for (const QVariantMap &row : plano) {
-        const QString code = row.value("n_conta").toString();
-        // Every account sits under accounts already in the chart, with the grade its code gives.
-        EXPECT_FALSE(missingParent(code, mask, [&](const QString &p) { return codes.contains(p); }))
-            << code.toStdString();
-        EXPECT_EQ(codeGrade(code, mask), row.value("grau").toInt()) << code.toStdString();
-        EXPECT_EQ(row.contains("reduz"), row.value("grau").toInt() == 5) << code.toStdString();
-        codes << code;
+    for (int item = 0; item < 5; ++item) {
+        const QString file = templateFileName(item);
+        SCOPED_TRACE(file.toStdString());
+        const TemplateContents contents =
+            readTemplate(kx::tabtxt::readLines(QStringLiteral(KORDEX_PROGRAM_DIR "/") + file));
+        EXPECT_TRUE(contents.errors.isEmpty()) << contents.errors.join(u'\n').toStdString();
+        const auto plano = rowsOf(contents, QStringLiteral("C_Plano"));
+        ASSERT_GT(plano.size(), 40u);
+        const QString mask = QStringLiteral("9.9.9.99.999");
+        QStringList codes, reduced;
+        for (const QVariantMap &row : plano) {
+            const QString code = row.value("n_conta").toString();
+            // Every account sits under accounts already in the chart, with the grade its code gives.
+            EXPECT_FALSE(missingParent(code, mask, [&](const QString &p) { return codes.contains(p); }))
+                << code.toStdString();
+            EXPECT_EQ(codeGrade(code, mask), row.value("grau").toInt()) << code.toStdString();
+            EXPECT_EQ(row.contains("reduz"), row.value("grau").toInt() == 5) << code.toStdString();
+            if (row.contains("reduz")) {
+                EXPECT_FALSE(reduced.contains(row.value("reduz").toString())) << code.toStdString();
+                reduced << row.value("reduz").toString();
+            }
+            codes << code;
+        }
+        // Descriptions and income-statement accounts point at accounts of the chart.
+        for (const QVariantMap &row : rowsOf(contents, QStringLiteral("C_Historico")))
+            for (const char *column : {"contad", "contac", "contar"})
+                if (row.contains(column))
+                    EXPECT_TRUE(codes.contains(row.value(column).toString())) << row.value(column).toString().toStdString();
+        for (const QVariantMap &row : rowsOf(contents, QStringLiteral("C_DR_CONTAS")))
+            EXPECT_TRUE(codes.contains(row.value("r_conta").toString())) << row.value("r_conta").toString().toStdString();
+        EXPECT_FALSE(rowsOf(contents, QStringLiteral("C_DR_Itens")).empty());
+        EXPECT_EQ(rowsOf(contents, QStringLiteral("C_PLANOAUX")).size(), plano.size());
     }
-    // Descriptions point at accounts of the chart.
-    for (const QVariantMap &row : rowsOf(contents, QStringLiteral("C_Historico"))) {
-        EXPECT_TRUE(codes.contains(row.value("contad").toString())) << row.value("contad").toString().toStdString();
-        EXPECT_TRUE(codes.contains(row.value("contac").toString())) << row.value("contac").toString().toStdString();
-    }
-    EXPECT_EQ(rowsOf(contents, QStringLiteral("C_PLANOAUX")).size(), plano.size());
 }
 
 TEST(ChartTemplates, BadLinesAreReportedAndTheRestRead)
