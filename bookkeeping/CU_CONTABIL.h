@@ -8,12 +8,14 @@
 #include <memory>
 
 class Dataset;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 namespace kx::ui { class CurrencyEdit; class DataGrid; class MaskedEdit; }
@@ -50,6 +52,27 @@ public:
     kx::ui::DataGrid *DBGrid3 = nullptr;
     Dataset *QLanca = nullptr;
     std::array<QLabel *, 12> edtS_ANT{}, edtV_DEB{}, edtV_CRE{}, edtS_ATU{}, lblX_ANT{}, lblX_ATU{};
+    // Chart tab: account dialog, account deletion and chart listing.
+    QGroupBox *GroupBox1 = nullptr, *RadioGroup1 = nullptr;
+    QLineEdit *edt_Conta = nullptr, *edt_contan = nullptr, *edt_titulo = nullptr, *edt_reduz = nullptr,
+              *edt_reduzn = nullptr, *edtSalAnt = nullptr;
+    QRadioButton *rbDevedor = nullptr, *rbCredor = nullptr;
+    QPushButton *btnSal_pla = nullptr, *btnCan_pla = nullptr;
+    QCheckBox *cb_arqdig = nullptr;
+    QString sDialogo = QStringLiteral("S"); // 'N' while a save runs
+    QString sModoConta;                     // 'I' inclusion, 'A' alteration
+    int nGrauCod = 0;
+    QString sContaRetorno, sReduzProposto;
+    void btnNovClick();
+    void btnEdiClick();
+    void edt_ContaExit();
+    void edt_reduzExit();
+    void edtSalAntExit();
+    void RadioGroup1Exit();
+    void btnSal_plaClick();
+    void btnCan_plaClick();
+    void btnExcClick();
+    void SpeedButton5Click();
 
     // Lot tab.
     kx::ui::MaskedEdit *edtDatal = nullptr;
@@ -143,6 +166,9 @@ protected:
 private:
     void buildHeader();
     void buildChartTab();
+    void buildAccountDialog();
+    void resetAccountDialog();
+    bool deleteOneAccount(const QString &code, bool askFirst);
     void buildLotTab();
     void buildConsultationTab();
     void buildClosingTab();

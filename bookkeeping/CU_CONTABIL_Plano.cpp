@@ -2,6 +2,9 @@
 #include "bookkeeping/CU_CONTABIL_Comum.h"
 
 #include "app/ModuleRegistry.h"
+#include "bookkeeping/ChartAccountCodes.h"
+#include "bookkeeping/ChartListing.h"
+#include "bookkeeping/ChartMaintenance.h"
 #include "bookkeeping/ClosingStatus.h"
 #include "bookkeeping/CU_PlanoConta.h"
 #include "bookkeeping/EntryMaintenance.h"
@@ -19,8 +22,13 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
+#include "platform/print/Printer.h"
+#include "platform/print/TextPrintJob.h"
+#include "common/TextRoutines.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
@@ -87,6 +95,7 @@ void TCF_CONTABIL::buildChartTab()
     }
     el->addWidget(DBGrid3);
     grid->addWidget(entries, 1, 1);
+    buildAccountDialog();
     DBGrid1->installEventFilter(this);
     DBGrid1->viewport()->installEventFilter(this);
     DBGrid3->installEventFilter(this);
@@ -125,4 +134,403 @@ void TCF_CONTABIL::btnAtuPlaClick()
     }
     AbrePlano();
     atualiza();
+}
+
+// --- account dialog -----------------------------------------------------------
+
+namespace {
+
+kx::chart::CodeSettings chartSettings(const QVariant &mascara, const QVariant &mdvConta, const QVariant &mdvReduz)
+{
+    kx::chart::CodeSettings s;
+    if (!mascara.toString().trimmed().isEmpty())
+        s.mask = mascara.toString().trimmed();
+    s.checkDigit = mdvConta.toString() == QLatin1String("S");
+    s.reducedCheckDigit = mdvReduz.toString() == QLatin1String("S");
+    const bool running = DM->OS_Variavel->isOpen() && !DM->OS_Variavel->isEmpty()
+                         && DM->OS_Variavel->field(QStringLiteral("SEQREDUZ"))->asString() != QLatin1String("N");
+    s.groupNumbering = s.reducedCheckDigit || !running;
+    return s;
+}
+
+std::vector<kx::chart::ChartAccount> chartAccounts(const Ledger &ledger)
+{
+    Query q(ledger.database, ledger.transaction);
+    q.setSql(QStringLiteral("select N_CONTA, REDUZ, GRAU from C_PLANO where COD_EMP = :emp order by N_CONTA"));
+    q.setParam(QStringLiteral("emp"), ledger.company);
+    std::vector<kx::chart::ChartAccount> chart;
+    for (q.open(); !q.eof(); q.next())
+        chart.push_back({q.asString(QStringLiteral("N_CONTA")), q.asString(QStringLiteral("REDUZ")),
+                         q.asInteger(QStringLiteral("GRAU"))});
+    return chart;
+}
+
+} // namespace
+
+void TCF_CONTABIL::buildAccountDialog()
+{
+    GroupBox1 = new QGroupBox(QStringLiteral("         Inclusão / Edição de Contas          "), TabPla);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto *g = new QGridLayout(GroupBox1);
+    edt_Conta = edit(QStringLiteral("edt_Conta"), GroupBox1);
+    edt_contan = edit(QStringLiteral("edt_contan"), GroupBox1);
+    edt_contan->setReadOnly(true);
+    edt_titulo = edit(QStringLiteral("edt_titulo"), GroupBox1);
+    edt_titulo->setMaxLength(35);
+    edt_reduz = edit(QStringLiteral("edt_reduz"), GroupBox1);
+    edt_reduz->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), edt_reduz));
+    edt_reduzn = edit(QStringLiteral("edt_reduzn"), GroupBox1);
+    edt_reduzn->setReadOnly(true);
+    edtSalAnt = edit(QStringLiteral("edtSalAnt"), GroupBox1);
+    RadioGroup1 = new QGroupBox(QStringLiteral("Tipo"), GroupBox1);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    auto *rl = new QHBoxLayout(RadioGroup1);
+    rbDevedor = new QRadioButton(QStringLiteral("Devedor"), RadioGroup1);
+    rbCredor = new QRadioButton(QStringLiteral("Credor"), RadioGroup1);
+    rl->addWidget(rbDevedor);
+    rl->addWidget(rbCredor);
+    btnSal_pla = button(QStringLiteral("btnSal_pla"), QStringLiteral("&Confirma"), GroupBox1);
+    btnCan_pla = button(QStringLiteral("btnCan_pla"), QStringLiteral("&Desistir/Fechar"), GroupBox1);
+    int row = 0;
+    for (const auto &[caption, a, b] : {std::tuple{"Conta", edt_Conta, edt_contan}, std::tuple{"Título", edt_titulo, edt_titulo},
+                                        std::tuple{"Reduzido", edt_reduz, edt_reduzn},
+                                        std::tuple{"Saldo Anterior", edtSalAnt, edtSalAnt}}) {
+        g->addWidget(new QLabel(QString::fromUtf8(caption), GroupBox1), row, 0);
+        g->addWidget(a, row, 1);
+        if (b != a)
+            g->addWidget(b, row, 1);
+        ++row;
+    }
+    g->addWidget(RadioGroup1, row++, 1);
+    g->addWidget(btnSal_pla, row, 0);
+    g->addWidget(btnCan_pla, row, 1);
+    static_cast<QGridLayout *>(TabPla->layout())->addWidget(GroupBox1, 0, 2, 2, 1);
+    GroupBox1->setVisible(false);
+    resetAccountDialog();
+
+    onExit(edt_Conta, &TCF_CONTABIL::edt_ContaExit);
+    onExit(edt_reduz, &TCF_CONTABIL::edt_reduzExit);
+    onExit(edtSalAnt, &TCF_CONTABIL::edtSalAntExit);
+    for (QLineEdit *e : {edt_Conta, edt_titulo, edt_reduz, edtSalAnt})
+        connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    connect(rbDevedor, &QRadioButton::clicked, this, [this] { btnSal_pla->setFocus(); });
+    connect(rbCredor, &QRadioButton::clicked, this, [this] { btnSal_pla->setFocus(); });
+    connect(btnSal_pla, &QPushButton::clicked, this, &TCF_CONTABIL::btnSal_plaClick);
+    connect(btnCan_pla, &QPushButton::clicked, this, &TCF_CONTABIL::btnCan_plaClick);
+    connect(btnNov, &QPushButton::clicked, this, &TCF_CONTABIL::btnNovClick);
+    connect(btnEdi, &QPushButton::clicked, this, &TCF_CONTABIL::btnEdiClick);
+    connect(btnExc, &QPushButton::clicked, this, &TCF_CONTABIL::btnExcClick);
+}
+
+void TCF_CONTABIL::resetAccountDialog()
+{
+    edt_Conta->setVisible(true);
+    edt_contan->setVisible(false);
+    edt_reduz->setVisible(true);
+    edt_reduzn->setVisible(false);
+    edtSalAnt->clear();
+    RadioGroup1->setVisible(false);
+    sDialogo = QStringLiteral("S");
+}
+
+void TCF_CONTABIL::btnNovClick()
+{
+    sModoConta = QStringLiteral("I");
+    sDialogo = QStringLiteral("S");
+    GroupBox1->setVisible(true);
+    resetAccountDialog();
+    for (QLineEdit *e : {edt_Conta, edt_contan, edt_titulo, edt_reduz, edt_reduzn})
+        e->clear();
+    edt_reduz->setVisible(true);
+    edtSalAnt->setVisible(true);
+    RadioGroup1->setVisible(true);
+    rbDevedor->setAutoExclusive(false);
+    rbDevedor->setChecked(false);
+    rbCredor->setChecked(false);
+    rbDevedor->setAutoExclusive(true);
+    edt_Conta->setFocus();
+}
+
+void TCF_CONTABIL::btnEdiClick()
+{
+    Dataset *plano = DM->CS_Plano;
+    if (!plano->isOpen() || plano->isEmpty())
+        return;
+    sModoConta = QStringLiteral("A");
+    sDialogo = QStringLiteral("S");
+    GroupBox1->setVisible(true);
+    resetAccountDialog();
+    const auto settings = chartSettings(company(QStringLiteral("MASCARA")), company(QStringLiteral("MDVCONTA")),
+                                        company(QStringLiteral("MDVREDUZ")));
+    const QString stored = plano->field(QStringLiteral("N_CONTA"))->asString();
+    const bool highest = plano->field(QStringLiteral("GRAU"))->asInteger() == nGrauMax;
+    sContaRetorno = stored.trimmed();
+    edt_Conta->setText(kx::chart::maskedText(kx::chart::editDigits(stored, highest, settings), settings.mask).trimmed());
+    edt_titulo->setText(plano->field(QStringLiteral("TITULO"))->asString().trimmed());
+    edt_reduz->setText(highest ? plano->field(QStringLiteral("REDUZ"))->asString().left(4).trimmed() : QString());
+    kx::bookkeeping::BalanceRow row;
+    const double opening = MonthlyBalances(ledger()).read(sContaRetorno, row) ? row.sAnt[0] : 0.0;
+    edtSalAnt->setText(opening == 0 ? QString() : FormatFloat(QStringLiteral("0.00"), std::abs(opening)));
+    if (opening > 0)
+        rbDevedor->setChecked(true);
+    else if (opening < 0)
+        rbCredor->setChecked(true);
+    edt_Conta->setFocus();
+}
+
+void TCF_CONTABIL::edt_ContaExit()
+{
+    if (sDialogo != QLatin1String("S") || !GroupBox1->isVisible())
+        return;
+    if (sModoConta == QLatin1String("I") && DM->CS_Plano->isOpen() && !DM->CS_Plano->isEmpty())
+        sContaRetorno = DM->CS_Plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
+    const QString typed = edt_Conta->text().trimmed();
+    if (typed.isEmpty())
+        return;
+    const auto settings = chartSettings(company(QStringLiteral("MASCARA")), company(QStringLiteral("MDVCONTA")),
+                                        company(QStringLiteral("MDVREDUZ")));
+    const QString code = kx::chart::storedCode(typed, settings.mask);
+    nGrauCod = kx::chart::codeGrade(code, settings.mask);
+    if (sModoConta == QLatin1String("I")) {
+        const auto missing = kx::chart::missingParent(typed, settings.mask, [this](const QString &prefix) {
+            return findAccount(ledger(), prefix).found;
+        });
+        if (missing) {
+            dialogs().message(MessageKind::Warning, missing->message());
+            edt_Conta->setText(missing->prefix);
+            edt_Conta->setFocus();
+            return;
+        }
+    }
+    edt_Conta->setVisible(false);
+    edt_contan->setVisible(true);
+    edt_contan->setText(kx::chart::displayCode(typed, settings));
+    const bool highest = nGrauCod == nGrauMax;
+    edt_reduz->setVisible(highest);
+    const bool balance = kx::chart::takesOpeningBalance(code, nGrauCod, nGrauMax);
+    edtSalAnt->setVisible(balance);
+    RadioGroup1->setVisible(balance && kx::bookkeeping::amount(edtSalAnt->text().replace(u',', u'.').toDouble()) > 0);
+    if (highest && sModoConta == QLatin1String("I")) {
+        sReduzProposto = kx::chart::proposeReducedCode(code, chartAccounts(ledger()), nGrauMax, settings);
+        edt_reduz->setText(sReduzProposto);
+    } else if (!highest) {
+        edt_reduz->clear();
+        edt_reduzn->clear();
+    }
+}
+
+void TCF_CONTABIL::edt_reduzExit()
+{
+    if (!GroupBox1->isVisible() || edt_reduz->text().trimmed().isEmpty())
+        return;
+    const auto settings = chartSettings(company(QStringLiteral("MASCARA")), company(QStringLiteral("MDVCONTA")),
+                                        company(QStringLiteral("MDVREDUZ")));
+    const QString display = kx::chart::reducedDisplay(edt_reduz->text(), settings);
+    if (kx::chart::reducedCodeTaken(display, edt_contan->text(), chartAccounts(ledger()))) {
+        dialogs().message(MessageKind::Error,
+                          QStringLiteral("Já existe Código Reduzido com este número, digite outro número"));
+        edt_reduzn->setVisible(false);
+        edt_reduz->setVisible(true);
+        edt_reduz->setText(sReduzProposto);
+        edt_reduz->setFocus();
+        return;
+    }
+    edt_reduz->setVisible(false);
+    edt_reduzn->setVisible(true);
+    edt_reduzn->setText(display);
+}
+
+void TCF_CONTABIL::edtSalAntExit()
+{
+    const QString text = edtSalAnt->text().trimmed();
+    const double value = text.isEmpty() ? 0 : QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(text);
+    if (value > 0) {
+        edtSalAnt->setText(FormatFloat(QStringLiteral("0.00"), value));
+        RadioGroup1->setVisible(true);
+        RadioGroup1->setStyleSheet(QStringLiteral("background-color: yellow"));
+        rbDevedor->setFocus();
+    } else {
+        RadioGroup1->setVisible(false);
+    }
+}
+
+void TCF_CONTABIL::RadioGroup1Exit()
+{
+    if (RadioGroup1->isVisible() && !rbDevedor->isChecked() && !rbCredor->isChecked()) {
+        dialogs().message(MessageKind::Warning, QStringLiteral("É obrigatório escolher o tipo"));
+        edtSalAnt->setFocus();
+    }
+}
+
+void TCF_CONTABIL::btnSal_plaClick()
+{
+    // The fields left last may not have seen their exit yet.
+    if (edt_Conta->isVisible())
+        edt_ContaExit();
+    if (edt_Conta->isVisible())
+        return;
+    if (edt_reduz->isVisible() && !edt_reduz->text().trimmed().isEmpty())
+        edt_reduzExit();
+    if (edt_reduz->isVisible() && !edt_reduz->text().trimmed().isEmpty())
+        return;
+    const QString text = edtSalAnt->text().trimmed();
+    const double typed = text.isEmpty() ? 0 : QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(text);
+    const auto side = rbDevedor->isChecked() ? kx::chart::BalanceSide::Debit
+                      : rbCredor->isChecked() ? kx::chart::BalanceSide::Credit
+                                              : kx::chart::BalanceSide::None;
+    const auto opening = kx::chart::openingBalance(typed, side, edtSalAnt->isVisible());
+    if (!opening.error.isEmpty()) {
+        dialogs().message(MessageKind::Warning, opening.error);
+        edtSalAnt->setFocus();
+        return;
+    }
+    kx::chart::AccountSave save;
+    save.inclusion = sModoConta == QLatin1String("I");
+    save.oldCode = sContaRetorno;
+    save.code = edt_contan->text();
+    save.title = edt_titulo->text().trimmed();
+    save.reduz = nGrauCod == nGrauMax ? edt_reduzn->text().leftJustified(6) : QString();
+    save.grade = nGrauCod;
+    save.opening = opening.value;
+    save.user = DM->OS_Usuario->isOpen() && !DM->OS_Usuario->isEmpty()
+                    ? DM->OS_Usuario->field(QStringLiteral("COD_USUARIO"))->asInteger()
+                    : 0;
+    sDialogo = QStringLiteral("N");
+    try {
+        kx::chart::ChartMaintenance(ledger()).save(save);
+    } catch (const DbError &err) {
+        sDialogo = QStringLiteral("S");
+        dialogs().message(MessageKind::Error, err.message().contains(QLatin1String("o código não foi alterado"))
+                                                  ? err.message()
+                                                  : SaveFailed);
+        return;
+    }
+    if (nGrauCod > nGrauMax) {
+        nGrauMax = nGrauCod;
+        edtGraumx->setText(QString::number(nGrauMax));
+    }
+    const QString saved = save.code.trimmed();
+    resetAccountDialog();
+    if (!save.inclusion) {
+        GroupBox1->setVisible(false);
+    } else {
+        const auto settings = chartSettings(company(QStringLiteral("MASCARA")), company(QStringLiteral("MDVCONTA")),
+                                            company(QStringLiteral("MDVREDUZ")));
+        edt_Conta->setText(kx::chart::nextCode(saved, settings.mask));
+        edt_titulo->clear();
+        edt_reduz->clear();
+        edt_reduzn->clear();
+        edt_Conta->setFocus();
+    }
+    sContaRetorno = saved;
+    AbrePlano();
+    DM->CS_Plano->locate(QStringLiteral("N_CONTA"), QVariantList{saved});
+    if (!save.inclusion)
+        DBGrid1->setFocus();
+}
+
+void TCF_CONTABIL::btnCan_plaClick()
+{
+    RadioGroup1->setVisible(false);
+    if (DM->CS_Plano->isOpen())
+        DM->CS_Plano->cancel();
+    GroupBox1->setVisible(false);
+    AbrePlano();
+    if (!sContaRetorno.isEmpty())
+        DM->CS_Plano->locate(QStringLiteral("N_CONTA"), QVariantList{sContaRetorno});
+}
+
+// --- account deletion ---------------------------------------------------------
+
+bool TCF_CONTABIL::deleteOneAccount(const QString &code, bool askFirst)
+{
+    if (askFirst && !dialogs().confirm(QStringLiteral("Elimina o registro corrente ?")))
+        return false;
+    kx::chart::ChartMaintenance maintenance(ledger());
+    bool withEntries = true;
+    if (maintenance.entryCount(code) > 0) {
+        const QString target = kx::chart::transferTarget(
+            code, chartSettings(company(QStringLiteral("MASCARA")), {}, {}).mask);
+        if (target != code && findAccount(ledger(), target).found
+            && dialogs().confirm(QStringLiteral("Existe lançamento nesta conta ") + code
+                                 + QStringLiteral(", deseja transferir seus lançamentos para a conta ") + target
+                                 + QStringLiteral("?"))) {
+            maintenance.transferEntries(code, target);
+            dialogs().showMessage(QStringLiteral("Operação Concluída !"));
+        }
+        if (maintenance.entryCount(code) > 0)
+            withEntries = dialogs().confirm(QStringLiteral("Existe lançamento nesta conta ") + code
+                                            + QStringLiteral(", deseja eliminar seus lançamentos ?"))
+                          && dialogs().confirm(QStringLiteral("Deseja realmente eliminar os lançamentos ?"));
+    }
+    if (withEntries)
+        maintenance.deleteAccount(code, true, DM->logFilePath());
+    return true;
+}
+
+void TCF_CONTABIL::btnExcClick()
+{
+    Dataset *plano = DM->CS_Plano;
+    if (!plano->isOpen() || plano->isEmpty())
+        return;
+    QString answer = QStringLiteral("I");
+    if (!dialogs().inputQuery(QStringLiteral("Marcados(M)/Individual(I)/Todos(T) ?: "),
+                              QStringLiteral("Digite o Código p/ EXCLUIR (M/I/T): "), answer))
+        return;
+    answer = answer.trimmed().toUpper();
+    QStringList codes;
+    if (answer == QLatin1String("T") || answer == QLatin1String("M")) {
+        for (int row = 0; row < plano->recordCount(); ++row)
+            if (answer == QLatin1String("T") || DBGrid1->isMarked(row)) {
+                plano->setRecNo(row + 1);
+                codes << plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
+            }
+    } else {
+        codes << plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
+    }
+    sAbaAtual = QStringLiteral("E");
+    for (const QString &code : std::as_const(codes))
+        if (!deleteOneAccount(code, answer != QLatin1String("T") && answer != QLatin1String("M")))
+            break;
+    sAbaAtual = QStringLiteral("P");
+    AbrePlano();
+    atualiza();
+}
+
+// --- chart listing ------------------------------------------------------------
+
+void TCF_CONTABIL::SpeedButton5Click()
+{
+    QString first = QStringLiteral("0");
+    if (!dialogs().inputQuery(QStringLiteral("Listagem do Plano de Contas"),
+                              QStringLiteral("Número próxima página(Livro Digital=0): "), first))
+        return;
+    const bool digitalBook = first.trimmed() == QLatin1String("0");
+    if (cb_arqdig)
+        cb_arqdig->setChecked(digitalBook);
+    QString order = QStringLiteral("N");
+    if (!dialogs().inputQuery(QStringLiteral("ORDEM"), QStringLiteral("Numérica(N), Alfabética(A): "), order))
+        return;
+    const bool byTitle = order.trimmed().toUpper() == QLatin1String("A");
+    kx::print::TextPrintJob job;
+    kx::print::useDefaultPrinter(job);
+    job.setFoldAccents(TextoImpressora(QStringLiteral("Í")) != QLatin1String("Í"));
+    job.setTitle(QStringLiteral("Plano de Contas"));
+    const Ledger books = ledger();
+    kx::chart::writeChartListing(job, kx::chart::loadListingCompany(books), books.year,
+                                 kx::chart::loadListedAccounts(books, byTitle), first.trimmed().toInt(),
+                                 digitalBook);
+    try {
+        job.saveText(QDir(sPastaPrograma).filePath(QStringLiteral("Editor.txt")));
+        if (digitalBook)
+            job.savePdf(QDir(sPastaPrograma).filePath(QStringLiteral("LDIGITAL/%1/%2/PL.PDF")
+                                                          .arg(books.company, 5, 10, QLatin1Char('0'))
+                                                          .arg(books.year)));
+        job.setPreview(true);
+        job.close();
+    } catch (const kx::print::PrintError &err) {
+        dialogs().message(MessageKind::Error, err.message());
+    }
+    if (byTitle)
+        AbrePlano();
 }
