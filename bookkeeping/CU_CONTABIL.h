@@ -6,20 +6,29 @@
 #include <QDate>
 #include <array>
 #include <memory>
+#include <vector>
 
 class Dataset;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
+class QProgressBar;
+class QTimer;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableWidget;
-namespace kx::ui { class CurrencyEdit; class DataGrid; class MaskedEdit; }
-namespace kx::bookkeeping { class LotPosting; struct LotRow; }
+namespace kx::ui { class CurrencyEdit; class DataCheckBox; class DataGrid; class MaskedEdit; class RadioGroup; }
+namespace kx::chart { struct CodeChange; }
+namespace kx::bookkeeping { class LotPosting; struct LotRow; struct ViewEntry; }
+
+namespace kx::ui { class DataEdit; class DataMemo; class RadioGroup; }
+namespace kx::bookkeeping { struct DepreciableAccount; }
 
 // The bookkeeping window of the working company: the chart and its balances,
 // the posting of lots and the consultation of posted entries of one year.
@@ -52,13 +61,33 @@ public:
     kx::ui::DataGrid *DBGrid3 = nullptr;
     Dataset *QLanca = nullptr;
     std::array<QLabel *, 12> edtS_ANT{}, edtV_DEB{}, edtV_CRE{}, edtS_ATU{}, lblX_ANT{}, lblX_ATU{};
+    // Chart tab: balance tools, month labels and the chart tools' menu.
+    std::array<QLabel *, 12> lblMes{}; // Label1 … Label19, "01-" … "12-"
+    QMenu *PopupMenu1 = nullptr;
+    QWidget *Panel21 = nullptr;
+    QProgressBar *Gauge5 = nullptr;
+    QTimer *Timer1 = nullptr;
+    void AtualizarSaldoContaSelecionada1Click();
+    void AtualizarSaldoContasMarcadas1Click();
+    void RecuperarSaldoContaSelecionada1Click();
+    void AtualizarRecuperarSaldoContaSelecionada1Click();
+    void ZerarSaldoAnteriordetodasascontas1Click();
+    void AcertaContas1Click();
+    void Atualizarcontascnovosdigitosverificadores1Click();
+    void Acrescentar1dgitonograu5XXXpXXXXdamascarapadro1Click();
+    void ReordenaFornecedores1Click();
+    void LabelMesClick(int month);
+    void DBGrid1CellClick();
+    void TabPlaHide();
+    void cpaClick();
+    void Timer1Timer();
+    void FormDblClick();
     // Chart tab: account dialog, account deletion and chart listing.
     QGroupBox *GroupBox1 = nullptr, *RadioGroup1 = nullptr;
     QLineEdit *edt_Conta = nullptr, *edt_contan = nullptr, *edt_titulo = nullptr, *edt_reduz = nullptr,
               *edt_reduzn = nullptr, *edtSalAnt = nullptr;
     QRadioButton *rbDevedor = nullptr, *rbCredor = nullptr;
     QPushButton *btnSal_pla = nullptr, *btnCan_pla = nullptr;
-    QCheckBox *cb_arqdig = nullptr;
     QString sDialogo = QStringLiteral("S"); // 'N' while a save runs
     QString sModoConta;                     // 'I' inclusion, 'A' alteration
     int nGrauCod = 0;
@@ -86,6 +115,22 @@ public:
     QTableWidget *DBGrid5 = nullptr;  // rows of the lot being typed
     QTableWidget *DBGrid15 = nullptr; // rows saved since "&Lança"
     QPushButton *btnConfirma = nullptr, *btnDesiste = nullptr;
+    // Lot tab aids: pending duplicates, cost centres, posting options.
+    QGroupBox *GroupBox20 = nullptr, *GroupBox14 = nullptr;
+    kx::ui::DataGrid *DBGrid14 = nullptr;
+    QPlainTextEdit *Memo4 = nullptr; // duplicates picked for payment
+    QComboBox *cmbCcustod = nullptr, *cmbCcustoc = nullptr;
+    QPushButton *btnCcustod = nullptr, *btnCcustoc = nullptr, *Button6 = nullptr;
+    kx::ui::DataCheckBox *chkMLPAD = nullptr, *chkMLOTE = nullptr, *chkMCRED = nullptr, *chkATU_LAN = nullptr;
+    void edtHistoExit();
+    void edtLancPadExit();
+    void Memo1KeyPress();
+    void DBGrid14KeyDown();
+    void Button6Click();
+    void btnCcustodClick();
+    void btnCcustocClick();
+    void fillCostCentres();
+    void PlanilhadeLanamentos1Click();
 
     // Consultation tab.
     QComboBox *cmbLote = nullptr;
@@ -102,6 +147,126 @@ public:
               *DBEdit6 = nullptr, *edtContaa = nullptr;
     QPlainTextEdit *DBMemo1 = nullptr;
     QPushButton *Button3 = nullptr, *Button4 = nullptr;
+    QLabel *Label91 = nullptr; // "Final:" of the date search
+    QComboBox *DBLookupComboBox1 = nullptr; // CPARTI of the row being edited
+    QLabel *DBText1 = nullptr, *DBText2 = nullptr, *lblDOCa = nullptr;
+    QPushButton *Button7 = nullptr;
+    void TabEdi_LancShow();
+    void edtContaaExit();
+    void Button7Click();
+    // Consultation tools, function keys and balance carry.
+    void edtContaiExit();
+    void edtContafExit();
+    void DBGrid2DblClick();
+    void DBGrid2KeyPress();
+    void Label91DblClick();
+    void FormKeyDown(int key);
+    void ArredondarDizimaClick();
+    void SpeedButton3Click();
+    // Searches the chart as the account edits do and lets the user choose;
+    // the chosen code, empty when none.
+    QString chooseAccount(const QString &text, bool maskFallback);
+
+    // Closing tab.
+    QTabWidget *PageControl4 = nullptr;
+    QWidget *TabSheet3 = nullptr, *TabSheet4 = nullptr;
+    kx::ui::RadioGroup *RadioGroup9 = nullptr;
+    QLineEdit *edtMesi = nullptr, *edtmesf = nullptr, *DBEdit49 = nullptr, *edtNPP = nullptr, *edtQvias = nullptr,
+              *edtNPPB = nullptr, *edtQviasB = nullptr, *Edit4 = nullptr, *Edit5 = nullptr, *Edit2 = nullptr;
+    QComboBox *edtContaRes = nullptr;
+    kx::ui::DataGrid *DBGrid16 = nullptr, *DBGrid7 = nullptr, *DBGrid8 = nullptr, *DBGrid6 = nullptr;
+    Dataset *QFF = nullptr, *IBQuery2 = nullptr, *QAntP = nullptr;
+    QCheckBox *edtImprCParti = nullptr, *CheckBox1 = nullptr, *CheckBox8 = nullptr, *CheckBox2 = nullptr,
+              *CheckBox3 = nullptr, *CheckBox7 = nullptr, *CheckBox6 = nullptr, *cb_arqdig = nullptr;
+    QPlainTextEdit *MemoINF = nullptr, *Memo5 = nullptr, *Memo6 = nullptr;
+    QLabel *Label_dem = nullptr, *Label_bal = nullptr, *lbl_naoc1 = nullptr, *lbl_naoc2 = nullptr, *dir_pdf = nullptr;
+    QPushButton *BitBtn10 = nullptr, *BitBtn8 = nullptr, *btn_naoc = nullptr, *btnFechaDR = nullptr;
+    QProgressBar *Gauge6 = nullptr;
+    void TabSheet3Show();
+    void TabSheet4Show();
+    void TabFechaHide();
+    void RadioGroup9Click();
+    void RadioGroup9Exit();
+    void DBGrid16CellClick();
+    void BitBtn10Click();
+    void Label_demClick();
+    void DBGrid7CellClick();
+    void DBNavigator1Delete();
+    void BitBtn8Click();
+    void atualiza_DR();
+    // Closing state read by the statements and the letter.
+    int nGrauPenultimo = 4;
+    QString sGrupoReceita, sGrupoDespesa, sIniAnoAnt, sFimAnoAnt, sSocioAssina, sFiltraItem;
+    QDate dtIniAnoAnt, dtFimAnoAnt, dtFimPeriodo;
+    int nLivroDiario = 1;
+    int nPagina = 0, nLinha = 0;
+    QString sMargem, sBrancos, sMesInicial, sMesFinal;
+
+    // Report menu.
+    QMenu *MenuRelatorios = nullptr;
+    void SaldodeCaixa1Click();
+    void AlocaodoPlanodeContasReceitaFederal1Click();
+
+    // Import tab.
+    QWidget *TabImp = nullptr;
+    kx::ui::RadioGroup *RadioGroup2 = nullptr, *RadioGroup3 = nullptr;
+    kx::ui::DataGrid *DBGrid12 = nullptr;
+    kx::ui::DataCheckBox *DBCheckBox1 = nullptr;
+    QLineEdit *DirectoryListBox1 = nullptr;
+    QListWidget *FileListBox1 = nullptr;
+    QLabel *Label55 = nullptr;
+    QPushButton *BitBtn7 = nullptr, *BitBtn5 = nullptr, *btnConfimp = nullptr;
+    void SpeedButton1Click();
+    void BitBtn7Click();
+    void BitBtn5Click();
+    void RadioGroup3Click();
+    void DBCheckBox1Exit();
+    void Label55Click();
+
+    // Depreciation tab.
+    kx::ui::DataGrid *DBGrid9 = nullptr;  // asset accounts, rows marked with Ctrl+click
+    kx::ui::DataGrid *DBGrid11 = nullptr; // assets of the account
+    QTabWidget *pagecontrol8 = nullptr;
+    QWidget *tsListagemBem = nullptr, *tsEdicaoBem = nullptr, *tsBaixaBem = nullptr;
+    kx::ui::DataEdit *DBEditCodBem = nullptr, *DBEditDataAqs = nullptr, *DBEditValorAqs = nullptr,
+                     *DBEditIniDep = nullptr, *DBEdit9 = nullptr, *DBEditValorBaixa = nullptr, *DBEdit41 = nullptr;
+    kx::ui::DataMemo *DBMemo2 = nullptr;
+    QComboBox *ComboBox1 = nullptr;
+    QPushButton *btnInc_bem = nullptr, *btnBai_bem = nullptr, *btnExc_bem = nullptr, *btnAlt_bem = nullptr,
+                *btnDef_bem = nullptr, *btnSal_bem = nullptr, *btnCan_bem = nullptr, *btn_conf_baixa = nullptr,
+                *btn_desi_baixa = nullptr, *Button5 = nullptr, *Button12 = nullptr, *BitBtn3 = nullptr,
+                *BitBtn2 = nullptr, *BitBtn4 = nullptr, *BitBtn1 = nullptr, *BitBtn6 = nullptr;
+    kx::ui::RadioGroup *RadioGroup7 = nullptr;
+    QLineEdit *edtMesi_dep = nullptr, *edtMesf_dep = nullptr;
+    kx::ui::MaskedEdit *edt_contad_dep = nullptr;
+    QLabel *Label65 = nullptr;
+    QPlainTextEdit *Memo2 = nullptr;
+    QProgressBar *Gauge2 = nullptr;
+    void btnDepClick();
+    void TabSheet1Show();
+    void BitBtn3Click();
+    void DBGrid9CellClick();
+    void Atualiza_bem();
+    void btnInc_bemClick();
+    void btnAlt_bemClick();
+    void btnSal_bemClick();
+    void btnCan_bemClick();
+    void btnExc_bemClick();
+    void btnBai_bemClick();
+    void DBEdit9Exit();
+    void btn_conf_baixaClick();
+    void btn_desi_baixaClick();
+    void btnDef_bemClick();
+    void DBGrid11CellClick();
+    void Button12Click();
+    void ComboBox1Exit();
+    void Button5Click();
+    void BitBtn2Click();
+    void BitBtn4Click();
+    void edt_contad_depKeyPress(QChar key);
+    void edt_contad_depExit();
+    void BitBtn1Click();
+    void BitBtn6Click();
 
     // Published routines.
     void AbrePlano();
@@ -166,13 +331,38 @@ protected:
 private:
     void buildHeader();
     void buildChartTab();
+    // Chart tab: balance tools and chart tools.
+    void buildChartTools();
     void buildAccountDialog();
     void resetAccountDialog();
     bool deleteOneAccount(const QString &code, bool askFirst);
+    QString contaAtual() const;
+    void AbrePlanoAux();
+    bool paraContasMarcadas(const std::function<void(const QString &account)> &work);
+    bool aplicaCodigos(const std::vector<kx::chart::CodeChange> &changes, const QString &newMask = {});
+    bool m_chartTabShown = false;
     void buildLotTab();
     void buildConsultationTab();
     void buildClosingTab();
     void buildDepreciationTab();
+    // Depreciation tab.
+    enum class AssetPage { List, Edit, WriteOff };
+    void setAssetPage(AssetPage page);
+    QList<kx::bookkeeping::DepreciableAccount> depreciationRows();
+    int depreciationUser() const;
+    void buildReportMenu();
+    void buildImportTab();
+    // Consultation tools.
+    bool searchChart(const QString &text, bool maskFallback);
+    void openWholeChart();
+    void deleteLotDay(const QList<kx::bookkeeping::ViewEntry> &rows, const QString &lote);
+    void transferEntries();
+    void showEditAccount();
+    // Lot tab aids.
+    void pendingDuplicates(const QString &account);
+    bool takeStandardAccount(const QString &account, bool debitSide);
+    QList<QWidget *> m_costCentreWidgets;
+    std::unique_ptr<kx::bookkeeping::ViewEntry> m_beforeEdit; // the row as it was when "Edição" opened
     void setModuleButtons(bool enabled);
     void onExit(QWidget *widget, void (TCF_CONTABIL::*handler)());
     QVariant company(const QString &column) const;

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "bookkeeping/ChartAccountCodes.h"
+#include "bookkeeping/Ledger.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+// Repair and conversion of a company's account codes. A tool first plans the
+// changes over the chart (pure functions), then applies them at once: every
+// table that holds an account code follows, in one savepoint, so the books
+// never point at a code the chart no longer has.
+namespace kx::chart {
+
+using kx::bookkeeping::Ledger;
+
+struct ChartEntry
+{
+    QString code;  // trimmed
+    QString title; // trimmed
+    int grade = 0;
+};
+
+struct CodeChange
+{
+    QString from;
+    QString to;
+    int grade = 0; // new GRAU; 0 keeps it
+};
+
+// Two accounts that would end with one code: the tool is refused.
+struct CodeCollision
+{
+    QString from;   // the account that would move
+    QString to;     // the code it would take
+    QString holder; // the account already holding (or also taking) it
+    QString message() const;
+};
+
+// The analytic codes fitted to the mask, the last segment renumbered from 1
+// under each account of the grade above; no check digit.
+std::vector<CodeChange> fitToMask(const std::vector<ChartEntry> &chart, const QString &mask, int highestGrade);
+
+// The analytic codes with their modulo-11 digit recomputed; codes that do
+// not fill the mask are left alone.
+std::vector<CodeChange> newCheckDigits(const std::vector<ChartEntry> &chart, const QString &mask, int highestGrade);
+
+// The default mask's grade-5 segment widened from three to four digits
+// (1.1.1.01.001-5 → 1.1.1.01.0001-d); only codes with a check digit qualify.
+QString widenedCode(const QString &code);
+std::vector<CodeChange> widenGradeFive(const std::vector<ChartEntry> &chart, const QString &mask);
+inline const QString DefaultMask = QStringLiteral("9.9.9.99.999");
+inline const QString WideMask = QStringLiteral("9.9.9.99.9999");
+
+// The supplier group: the first account whose title holds "FORNECEDO".
+struct SupplierPlan
+{
+    bool found = false;
+    ChartEntry group;
+    std::vector<CodeChange> changes;
+};
+SupplierPlan renumberSuppliers(const std::vector<ChartEntry> &chart, const CodeSettings &settings,
+                               int highestGrade);
+
+// The changes that would leave two accounts with one code.
+std::vector<CodeCollision> collisions(const std::vector<ChartEntry> &chart, const std::vector<CodeChange> &changes);
+
+// Every place that stores a company's account code.
+struct CodeColumn
+{
+    const char *table;
+    const char *column;
+    const char *key; // a unique row id; null when rows are changed by value
+};
+const std::vector<CodeColumn> &codeColumns();
+
+class ChartTools
+{
+public:
+    explicit ChartTools(const Ledger &ledger);
+
+    // The company's chart in code order.
+    std::vector<ChartEntry> chart() const;
+    CodeSettings settings() const;
+
+    // Moves every account of the list to its new code, with its entries,
+    // counterparts, balances of all years, standard descriptions, assets,
+    // pending duplicates and statement layouts. Throws DbError and then
+    // leaves everything as it was; commits retaining when done. A change
+    // list with collisions is refused before anything is written: they are
+    // returned.
+    // A new mask, when given, is written to the company in the same step.
+    [[nodiscard]] std::vector<CodeCollision> apply(std::vector<CodeChange> changes, const QString &newMask = {},
+                                                   const std::function<void(int percent)> &progress = {});
+
+private:
+    void setMask(const QString &mask);
+
+    Ledger m_ledger;
+};
+
+} // namespace kx::chart
