@@ -99,6 +99,7 @@ void TCF_CONTABIL::buildChartTab()
     DBGrid1->installEventFilter(this);
     DBGrid1->viewport()->installEventFilter(this);
     DBGrid3->installEventFilter(this);
+    buildChartTools();
 }
 
 // --- balances ---------------------------------------------------------------
