@@ -62,6 +62,8 @@ TCF_CONTABIL::TCF_CONTABIL(QWidget *parent)
     buildConsultationTab();
     buildClosingTab();
     buildDepreciationTab();
+    buildImportTab();
+    buildReportMenu();
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (PageControl1->currentWidget() == TabLan)
             TabLanShow();

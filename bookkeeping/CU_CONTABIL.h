@@ -76,6 +76,7 @@ public:
     void Atualizarcontascnovosdigitosverificadores1Click();
     void Acrescentar1dgitonograu5XXXpXXXXdamascarapadro1Click();
     void ReordenaFornecedores1Click();
+    void AtualizarPlanodeContascomaLei11638eMp4491Click();
     void LabelMesClick(int month);
     void DBGrid1CellClick();
     void TabPlaHide();

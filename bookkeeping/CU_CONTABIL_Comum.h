@@ -3,6 +3,10 @@
 // Small helpers shared by the source files of the bookkeeping form.
 
 #include "common/NumberFormat.h"
+#include "common/TextRoutines.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/Field.h"
+#include "platform/ui/DataGrid.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +35,34 @@ inline QLineEdit *edit(const QString &name, QWidget *parent)
     auto *e = new QLineEdit(parent);
     e->setObjectName(name);
     return e;
+}
+
+// Whether the printer setting of the parameters row folds accented letters.
+inline bool printerFoldsAccents()
+{
+    return TextoImpressora(QStringLiteral("ã")) != QStringLiteral("ã");
+}
+
+// A page or copy count that is not a whole number stops a print.
+inline QString notAnInteger(const QString &text)
+{
+    return QStringLiteral("'%1' não é um número inteiro válido.").arg(text.trimmed());
+}
+
+// The grid shows only these fields, with these titles, each time the
+// dataset opens. For datasets the form's grid alone shows.
+inline void showColumns(kx::ui::DataGrid *grid, Dataset *dataset, const QList<QPair<QString, QString>> &columns)
+{
+    QObject::connect(dataset, &Dataset::opened, grid, [dataset, columns] {
+        for (int i = 0; i < dataset->fieldCount(); ++i)
+            dataset->fieldAt(i)->setVisible(false);
+        for (const auto &c : columns)
+            if (Field *f = dataset->findField(c.first)) {
+                f->setVisible(true);
+                f->setDisplayLabel(c.second);
+            }
+    });
+    grid->setDataset(dataset);
 }
 
 } // namespace kx::bookkeeping::contabil

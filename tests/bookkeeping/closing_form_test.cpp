@@ -1,0 +1,268 @@
+#include "app/ModuleRegistry.h"
+#include "bookkeeping/CU_CONTABIL.h"
+#include "data/UDados.h"
+#include "platform/db/Database.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/print/Printer.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/ui/DataChoice.h"
+#include "platform/ui/DataGrid.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using kx::ui::Button;
+
+// The closing sheet, the letter and the report menu of the bookkeeping form,
+// over company 7 with a standard chart, the journal on 50 pages, the income
+// statement on 3 and the balance sheet on 2.
+class ClosingFormTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        kx::sys::setProgramFolder(program.path());
+        QFile::copy(QStringLiteral(KORDEX_SOURCE_DIR "/bookkeeping/files/TABTXTI.TXT"), program.filePath("TABTXTI.TXT"));
+        previous = kx::print::setTextPreviewHandler([this](const kx::print::TextPrintJob &) { ++previews; });
+        dm = std::make_unique<TDM>();
+        dm->DB_Main->setDatabaseName(db.path());
+        dm->DB_Main->open();
+        dm->Tran_Main->start();
+        exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL, ATU_LAN, CONF_ATU, DIARIO_PF, DR_PF, "
+                            "BALANCO_PF, CIDADE, ESTADO, MASCARA) values (7, 'PADARIA LTDA', 'N', 'N', 50, 3, 2, "
+                            "'VITORIA', 'ES', '9.9.9.99.999')"));
+        exec(QStringLiteral("insert into O_USUARIO (COD_USUARIO, LOGON) values (3, 'MARIA')"));
+        const struct { const char *code; int grade; const char *title; } chart[] = {
+            {"1. . .  .", 1, "ATIVO"}, {"1.1. .  .", 2, "CIRCULANTE"}, {"1.1.1.01.001", 5, "CAIXA"},
+            {"2. . .  .", 1, "PASSIVO"}, {"2.1. .  .", 2, "CIRCULANTE"}, {"2.1.1.01.001", 5, "FORNECEDOR"},
+            {"2.3. .  .", 2, "PATRIMONIO LIQUIDO"}, {"2.3.1.01.001", 5, "LUCROS ACUMULADOS"},
+            {"3. . .  .", 1, "RECEITAS"}, {"3.1.9.01.", 4, "OUTRAS RECEITAS"}, {"3.1.9.01.001", 5, "SOBRAS"}};
+        for (const auto &a : chart)
+            exec(QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, GRAU, TITULO, ID_PLANO) "
+                                "values (7, :p0, :p1, :p2, gen_id(GEN_C_PLANO, 1))"),
+                 {QString::fromLatin1(a.code), a.grade, QString::fromLatin1(a.title)});
+        dm->OS_Usuario->open();
+        dm->OS_Usuario->locate(QStringLiteral("COD_USUARIO"), 3);
+        dm->OS_Empresas->open();
+        ASSERT_TRUE(dm->OS_Empresas->locate(QStringLiteral("COD_EMP"), 7));
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        dm.reset();
+        kx::print::setTextPreviewHandler(previous);
+        kx::sys::setProgramFolder(QString());
+    }
+
+    void exec(const QString &sql, const QVariantList &values = {})
+    {
+        Query q(dm->DB_Main, dm->Tran_Main);
+        q.setSql(sql);
+        for (int i = 0; i < values.size(); ++i)
+            q.setParam(QStringLiteral("p%1").arg(i), values[i]);
+        q.exec();
+        dm->Tran_Main->commitRetaining();
+    }
+
+    QVariant scalar(const QString &sql)
+    {
+        Query q(dm->DB_Main, dm->Tran_Main);
+        q.setSql(sql);
+        q.open();
+        return q.eof() ? QVariant() : q.value(0);
+    }
+
+    TCF_CONTABIL &open()
+    {
+        form = std::make_unique<TCF_CONTABIL>();
+        form->FormShow();
+        form->cpa->setText(QStringLiteral("2024"));
+        form->cpaExit();
+        return *form;
+    }
+
+    // Shows the closing tab; the standard allocations leave "OUTRAS RECEITAS" out.
+    void showClosing(kx::test::ScriptedDialogs &dialogs, bool warned)
+    {
+        if (warned)
+            dialogs.answer(Button::Ok);
+        form->PageControl1->setCurrentWidget(form->TabFec);
+    }
+
+    QTemporaryDir program;
+    TestDatabase db{TestDatabase::Template::Installed, false};
+    kx::clock::FixedClock clock{QDateTime(QDate(2024, 3, 10), QTime(10, 0))};
+    std::unique_ptr<TDM> dm;
+    std::unique_ptr<TCF_CONTABIL> form;
+    kx::print::TextPreviewHandler previous;
+    int previews = 0;
+};
+
+TEST_F(ClosingFormTest, ShowingTheSheetPreparesPagesItemsAndState)
+{
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = open();
+    showClosing(dialogs, true);
+    EXPECT_EQ(f.edtNPP->text(), QStringLiteral("51"));
+    EXPECT_EQ(f.edtNPPB->text(), QStringLiteral("53"));
+    EXPECT_EQ(f.Edit2->text(), QStringLiteral("55"));
+    EXPECT_EQ(f.sAbaAtual, QStringLiteral("F"));
+    EXPECT_EQ(f.nGrauPenultimo, 4);
+    EXPECT_EQ(f.sGrupoReceita, QStringLiteral("3"));
+    EXPECT_EQ(f.sSocioAssina, QStringLiteral("N"));
+    EXPECT_EQ(f.dtIniAnoAnt, QDate(2023, 2, 1));
+    EXPECT_EQ(f.sFimAnoAnt, QStringLiteral("12/31/2023"));
+    EXPECT_EQ(f.nLivroDiario, 1);
+    EXPECT_EQ(f.edtContaRes->currentText(), QStringLiteral("2.3.1.01.001   LUCROS ACUMULADOS"));
+    EXPECT_TRUE(f.lbl_naoc1->isVisibleTo(f.TabSheet4));
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().text,
+              QStringLiteral("Inclua as Contas Alocadas ao Item que faltam na aba Alocação: \r3.1.9.01.-OUTRAS RECEITAS"));
+    const int items = scalar(QStringLiteral("select count(*) from C_DR_ITENS where COD_EMP = 7")).toInt();
+    EXPECT_GT(items, 0);
+    EXPECT_TRUE(f.MemoINF->toPlainText().contains(QStringLiteral("folhas nº 02 a 49 do Livro Diário nº 1.")));
+
+    // Shown again after the user dropped an item: nothing is seeded again.
+    exec(QStringLiteral("delete from C_DR_ITENS where COD_EMP = 7 and CODEM = '001'"));
+    f.PageControl1->setCurrentWidget(f.TabPla);
+    showClosing(dialogs, true);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_DR_ITENS where COD_EMP = 7")).toInt(), items - 1);
+}
+
+TEST_F(ClosingFormTest, MonthlyPeriodFollowsTheDayOfTheMonth)
+{
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = open();
+    showClosing(dialogs, true);
+    f.RadioGroup9->setItemIndex(5);
+    f.RadioGroup9Click();
+    EXPECT_EQ(f.edtMesi->text(), QStringLiteral("02"));
+    EXPECT_EQ(f.edtmesf->text(), QStringLiteral("02"));
+    kx::clock::FixedClock later{QDateTime(QDate(2024, 3, 20), QTime(10, 0))};
+    f.RadioGroup9Click();
+    EXPECT_EQ(f.edtMesi->text(), QStringLiteral("03"));
+    f.RadioGroup9->setItemIndex(2);
+    f.RadioGroup9Click();
+    EXPECT_EQ(f.edtMesi->text(), QStringLiteral("04"));
+    EXPECT_EQ(f.edtmesf->text(), QStringLiteral("06"));
+}
+
+TEST_F(ClosingFormTest, LetterKeepsItsPagesAndWritesEditorAndPdf)
+{
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = open();
+    showClosing(dialogs, true);
+    f.Edit2->setText(QStringLiteral("57"));
+    f.edtmesf->setText(QStringLiteral("02"));
+    f.cb_arqdig->setChecked(true);
+    f.BitBtn8Click();
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(f.dtFimPeriodo, QDate(2024, 2, 29));
+    EXPECT_EQ(scalar(QStringLiteral("select BALANCO_PF from O_EMPRESA where COD_EMP = 7")).toInt(), 4);
+    QFile editor(program.filePath(QStringLiteral("Editor.txt")));
+    ASSERT_TRUE(editor.open(QIODevice::ReadOnly));
+    const QByteArray text = editor.readAll();
+    EXPECT_TRUE(text.contains("em 29/02/2024."));
+    EXPECT_FALSE(text.contains("Paginas/Folhas"));
+    EXPECT_TRUE(QFile::exists(program.filePath(QStringLiteral("LDIGITAL/00007/2024/CR.PDF"))));
+}
+
+TEST_F(ClosingFormTest, LetterWithAPageThatIsNotANumberChangesNothing)
+{
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = open();
+    showClosing(dialogs, true);
+    f.Edit2->setText(QStringLiteral("5a"));
+    dialogs.answer(Button::Ok);
+    f.BitBtn8Click();
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("'5a' não é um número inteiro válido."));
+    EXPECT_EQ(previews, 0);
+    EXPECT_EQ(scalar(QStringLiteral("select BALANCO_PF from O_EMPRESA where COD_EMP = 7")).toInt(), 2);
+    EXPECT_FALSE(QFile::exists(program.filePath(QStringLiteral("Editor.txt"))));
+}
+
+TEST_F(ClosingFormTest, ReportMenuWarnsOfStaleBalancesAndOpensThroughTheRegistry)
+{
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = open();
+    QStringList captions;
+    for (QAction *a : f.MenuRelatorios->actions())
+        if (!a->isSeparator() && a->isVisible())
+            captions << a->text();
+    ASSERT_EQ(captions.size(), 19);
+    EXPECT_EQ(captions.first(), QStringLiteral("Diário"));
+    EXPECT_EQ(captions.last(), QStringLiteral("Impressão do Livro Digital p/ Junta Comercial"));
+
+    auto action = [&](const char *name) { return f.MenuRelatorios->findChild<QAction *>(QString::fromLatin1(name)); };
+    dialogs.answer(Button::Ok).answer(Button::Ok);
+    action("TCR_Diario")->trigger();
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Está escolhido a opção de não atualizar o saldo")));
+    EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("O módulo \"Diário\" ainda não está disponível nesta versão."));
+
+    int tag = -1;
+    kx::app::ModuleRegistry::registra(QStringLiteral("TRF_Termo"), [&tag](QWidget *, int t) { tag = t; });
+    action("TRF_Termo")->trigger();
+    kx::app::ModuleRegistry::limpa();
+    EXPECT_EQ(tag, 1);
+    EXPECT_EQ(dialogs.shown().size(), 2);
+}
+
+TEST_F(ClosingFormTest, SupplierListAndCashBalanceGoToTheEditor)
+{
+    kx::test::ScriptedDialogs dialogs;
+    exec(QStringLiteral("insert into C_PLANOAUX (ID, COD_EMP, N_CONTA, ANO, ID_PLANO, S_ATU_12) "
+                        "values (gen_id(GEN_C_PLANOAUX, 1), 7, '2.1.1.01.001', 2024, 0, -1234.5)"));
+    TCF_CONTABIL &f = open();
+    f.edtQvias->setText(QStringLiteral("2"));
+    f.MenuRelatorios->findChild<QAction *>(QStringLiteral("AlocaodoPlanodeContasReceitaFederal1Click"))->trigger();
+    EXPECT_EQ(previews, 1);
+    QFile editor(program.filePath(QStringLiteral("Editor.txt")));
+    ASSERT_TRUE(editor.open(QIODevice::ReadOnly));
+    const QByteArray list = editor.readAll();
+    EXPECT_EQ(list.count("FORNECEDOR "), 2);
+    EXPECT_EQ(list.count("1.234,50 C"), 2);
+    editor.close();
+
+    f.edtQvias->setText(QString());
+    dialogs.answer(Button::Ok);
+    f.AlocaodoPlanodeContasReceitaFederal1Click();
+    EXPECT_EQ(previews, 1);
+
+    f.PageControl1->setCurrentWidget(f.TabPla);
+    ASSERT_TRUE(dm->CS_Plano->locate(QStringLiteral("N_CONTA"), QStringLiteral("2.1.1.01.001")));
+    f.SaldodeCaixa1Click();
+    EXPECT_EQ(previews, 2);
+    ASSERT_TRUE(editor.open(QIODevice::ReadOnly));
+    const QByteArray cash = editor.readAll();
+    EXPECT_EQ(cash.count("SALDO CONTABIL DO CAIXA         Ano: 2024"), 2);
+    EXPECT_TRUE(cash.contains("1.234,50 C |"));
+}
+
+TEST_F(ClosingFormTest, MissingStandardTablesFileStopsTheSheetWithoutWriting)
+{
+    kx::test::ScriptedDialogs dialogs;
+    ASSERT_TRUE(QFile::remove(program.filePath(QStringLiteral("TABTXTI.TXT"))));
+    open();
+    dialogs.answer(Button::Ok);
+    form->PageControl1->setCurrentWidget(form->TabFec);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Arquivo não encontrado: ")));
+    EXPECT_TRUE(dialogs.shown()[0].text.endsWith(QStringLiteral("TABTXTI.TXT")));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_DR_ITENS where COD_EMP = 7")).toInt(), 0);
+}
