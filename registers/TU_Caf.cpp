@@ -1,6 +1,7 @@
 #include "registers/TU_Caf.h"
 
 #include "data/UDados.h"
+#include "platform/db/Dataset.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -32,10 +33,19 @@ TTF_Caf::TTF_Caf(QWidget *parent)
 {
     Label1 = new QLabel(QStringLiteral("Escolha a Causa de Afastamento e tecle ENTER"), this);
     layoutPrincipal()->insertWidget(0, Label1);
-    DBGrid1->setEditavel(false);
+    DBGrid1->setEditable(false);
+}
+
+void TTF_Caf::FormShow()
+{
+    // The eSocial termination description is looked up in its own table.
+    Dataset *motivos = DM->TS_MOTIVOS_DESL;
+    if (!motivos->isOpen())
+        executa([motivos] { motivos->open(); });
+    kx::registers::TabelaCodigoForm::FormShow();
 }
 
 void TTF_Caf::navegadorUsado()
 {
-    DBGrid1->setEditavel(true);
+    DBGrid1->setEditable(true);
 }

@@ -13,6 +13,8 @@ public:
     explicit TTF_Caf(QWidget *parent = nullptr);
     QLabel *Label1 = nullptr;
 
+    void FormShow() override;
+
 protected:
     void navegadorUsado() override;
 };

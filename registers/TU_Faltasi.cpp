@@ -29,9 +29,9 @@ TTF_Faltasi::TTF_Faltasi(QWidget *parent)
     btnFec = new QPushButton(QStringLiteral("&Fechar"), this);
     layoutPrincipal()->insertWidget(1, btnFec);
     connect(btnFec, &QPushButton::clicked, this, &QDialog::accept);
-    DBGrid1->setEditavel(false);
+    DBGrid1->setEditable(false);
     // Enter moves like Tab instead of choosing.
-    connect(DBGrid1, &kx::registers::GradeTabela::enterPressed, this, [this] {
+    connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, [this] {
         const QModelIndex i = DBGrid1->currentIndex();
         if (i.isValid() && i.column() + 1 < DBGrid1->model()->columnCount())
             DBGrid1->setCurrentIndex(i.sibling(i.row(), i.column() + 1));

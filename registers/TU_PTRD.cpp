@@ -490,6 +490,8 @@ void TTF_Ptrd::btnExcClick()
 void TTF_Ptrd::btnCodClick()
 {
     Dataset *ds = DM->PS_Ptrd;
+    if (!ds->isOpen() || ds->state() != Dataset::State::Edit)
+        return;
     const QString antigo = texto(ds, "CODCH");
     QString novo;
     const QString prompt =
@@ -510,11 +512,15 @@ void TTF_Ptrd::btnCodClick()
         kx::ui::dialogs().message(MessageKind::Error, erro);
         return;
     }
-    ds->setValue(QStringLiteral("CODCH"), novo);
-    DBEdit4->setReadOnly(false);
-    // The referring rows move only together with a save that passes its rules.
-    if (!grava(antigo))
-        ds->setValue(QStringLiteral("CODCH"), antigo);
+    try {
+        ds->setValue(QStringLiteral("CODCH"), novo);
+        DBEdit4->setReadOnly(false);
+        // The referring rows move only together with a save that passes its rules.
+        if (!grava(antigo))
+            ds->setValue(QStringLiteral("CODCH"), antigo);
+    } catch (const DbError &e) {
+        kx::ui::dialogs().message(MessageKind::Error, e.message());
+    }
 }
 
 void TTF_Ptrd::Button1Click()

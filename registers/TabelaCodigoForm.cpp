@@ -8,95 +8,10 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kx::registers {
-
-Qt::ItemFlags DatasetEditModel::flags(const QModelIndex &index) const
-{
-    Qt::ItemFlags f = DatasetModel::flags(index);
-    const Field *field = fieldForColumn(index.column());
-    if (m_editable && field && !field->isReadOnly() && !field->isCalculated() && !field->isLookup())
-        f |= Qt::ItemIsEditable;
-    return f;
-}
-
-bool DatasetEditModel::setData(const QModelIndex &index, const QVariant &value, int role)
-{
-    Dataset *ds = dataset();
-    Field *field = fieldForColumn(index.column());
-    if (role != Qt::EditRole || !m_editable || !ds || !field)
-        return false;
-    if (ds->recNo() != index.row() + 1)
-        setCurrentRow(index.row());
-    if (ds->state() == Dataset::State::Browse)
-        ds->edit();
-    field->setValue(value.typeId() == QMetaType::QString && value.toString().isEmpty() ? QVariant() : value);
-    emit dataChanged(index, index);
-    return true;
-}
-
-GradeTabela::GradeTabela(QWidget *parent)
-    : QTableView(parent)
-{
-    setModel(&m_model);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditavel(true);
-    connect(&m_model, &DatasetModel::currentRowChanged, this, &GradeTabela::segueDataset);
-    connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { segueDataset(m_model.currentRow()); });
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &atual) {
-        if (m_sincronizando || !atual.isValid())
-            return;
-        Dataset *ds = m_model.dataset();
-        try {
-            // Leaving the row posts what was typed in it.
-            if (ds && ds->isOpen() && ds->state() != Dataset::State::Browse && ds->recNo() != atual.row() + 1)
-                ds->post();
-            m_model.setCurrentRow(atual.row());
-        } catch (const Abort &) {
-        } catch (const DbError &e) {
-            kx::ui::dialogs().message(kx::ui::MessageKind::Error, e.message());
-            segueDataset(m_model.currentRow());
-        }
-    });
-}
-
-void GradeTabela::setDataset(Dataset *dataset)
-{
-    m_model.setDataset(dataset);
-    segueDataset(m_model.currentRow());
-}
-
-void GradeTabela::setEditavel(bool on)
-{
-    m_model.setEditable(on);
-    setEditTriggers(on ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
-                             | QAbstractItemView::EditKeyPressed
-                       : QAbstractItemView::NoEditTriggers);
-}
-
-void GradeTabela::segueDataset(int row)
-{
-    m_sincronizando = true;
-    if (row >= 0) {
-        const int col = currentIndex().isValid() ? currentIndex().column() : 0;
-        setCurrentIndex(m_model.index(row, col));
-    }
-    m_sincronizando = false;
-}
-
-void GradeTabela::keyPressEvent(QKeyEvent *event)
-{
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
-        emit enterPressed();
-        event->accept();
-        return;
-    }
-    QTableView::keyPressEvent(event);
-}
 
 TabelaCodigoForm::TabelaCodigoForm(const TabelaCodigo &tabela, QWidget *parent)
     : kx::ui::Form(parent), m_tabela(tabela)
@@ -134,10 +49,12 @@ TabelaCodigoForm::TabelaCodigoForm(const TabelaCodigo &tabela, QWidget *parent)
         nav->addStretch();
         m_layout->addLayout(nav);
     }
-    DBGrid1 = new GradeTabela(this);
+    DBGrid1 = new kx::ui::DataGrid(this);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    DBGrid1->setEditable(true);
     m_layout->addWidget(DBGrid1, 1);
     if (tabela.enterFecha)
-        connect(DBGrid1, &GradeTabela::enterPressed, this, [this] { accept(); });
+        connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, [this] { accept(); });
 }
 
 TabelaCodigoForm::~TabelaCodigoForm() = default;

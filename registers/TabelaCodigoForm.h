@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/db/DatasetModel.h"
+#include "platform/ui/DataGrid.h"
 #include "platform/ui/Form.h"
 
 #include <QList>
-#include <QTableView>
 
 #include <functional>
 
@@ -13,46 +12,6 @@ class QToolButton;
 class QVBoxLayout;
 
 namespace kx::registers {
-
-// A dataset shown in a grid whose cells can be typed in: typing puts the row
-// in edit, as the code-table forms expect.
-class DatasetEditModel : public DatasetModel
-{
-    Q_OBJECT
-public:
-    using DatasetModel::DatasetModel;
-    void setEditable(bool on) { m_editable = on; }
-    bool editable() const { return m_editable; }
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
-    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
-
-private:
-    bool m_editable = true;
-};
-
-// The grid of the code tables: current row shared with the dataset both ways.
-class GradeTabela : public QTableView
-{
-    Q_OBJECT
-public:
-    explicit GradeTabela(QWidget *parent = nullptr);
-    void setDataset(Dataset *dataset);
-    Dataset *dataset() const { return m_model.dataset(); }
-    DatasetEditModel *datasetModel() { return &m_model; }
-    // Read only: Enter neither edits nor moves; the form decides.
-    void setEditavel(bool on);
-
-signals:
-    void enterPressed();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    void segueDataset(int row);
-    DatasetEditModel m_model;
-    bool m_sincronizando = false;
-};
 
 // What a code-table form does with its dataset when shown and closed.
 struct TabelaCodigo
@@ -88,7 +47,7 @@ public:
 
     Dataset *tabela() const { return m_tabela.dataset(); }
 
-    GradeTabela *DBGrid1 = nullptr;
+    kx::ui::DataGrid *DBGrid1 = nullptr;
     QToolButton *nbFirst = nullptr, *nbPrior = nullptr, *nbNext = nullptr, *nbLast = nullptr, *nbInsert = nullptr,
                 *nbDelete = nullptr, *nbEdit = nullptr, *nbPost = nullptr, *nbCancel = nullptr;
 

@@ -65,6 +65,13 @@ protected:
         return v;
     }
 
+    // Drops what was not committed: only what a commit kept is left.
+    void onlyCommitted()
+    {
+        dm->Tran_Main->rollback();
+        dm->Tran_Main->start();
+    }
+
     // Company, user and employee rows, each made current in its dataset.
     void openContext(int company = Company)
     {

@@ -4,7 +4,8 @@
 #include "registers/TU_Natuj.h"
 #include "registers/TU_TAXADEP.h"
 #include "registers/TU_Agente_Causador.h"
-#include "tests/registers/codetables_fixture.h"
+#include "tests/data/dm_fixture.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -16,12 +17,12 @@ using kx::ui::Button;
 
 namespace {
 
-class CodeTables : public TabelasTest
+class CodeTables : public DmTest
 {
 protected:
     void SetUp() override
     {
-        TabelasTest::SetUp();
+        DmTest::SetUp();
         exec("insert into T_CBO (COD_CBO, DESCRICAO) values ('2522-10', 'CONTADOR')");
         exec("insert into T_CBO (COD_CBO, DESCRICAO) values ('4110-10', 'ASSISTENTE ADMINISTRATIVO')");
         exec("insert into T_CBO (COD_CBO, DESCRICAO) values ('7102-05', 'MESTRE DE OBRAS')");
@@ -40,6 +41,7 @@ protected:
             r << ds->valueAt(i, col).toString().trimmed();
         return r;
     }
+    kx::test::ScriptedDialogs dialogos;
 };
 
 TEST_F(CodeTables, CboConformeOTag)
@@ -102,7 +104,7 @@ TEST_F(CodeTables, GradeEditadaNoLugarGravaAoFechar)
     });
     TTF_Cbo form;
     form.showModal();
-    soOCommitado();
+    onlyCommitted();
     EXPECT_EQ(scalar("select DESCRICAO from T_CBO where COD_CBO = '2522-10'").toString(),
               QStringLiteral("CONTADOR GERAL"));
 }
@@ -121,6 +123,83 @@ TEST_F(CodeTables, CausaDeAfastamentoSoEditaDepoisDoNavegador)
         f->nbFirst->click();
         EXPECT_TRUE(m->flags(i) & Qt::ItemIsEditable);
         f->accept();
+    });
+    TTF_Caf form;
+    form.showModal();
+}
+
+TEST_F(CodeTables, LinhaRecusadaFicaEmEdicaoENadaSePerde)
+{
+    dialogos.form("TTF_Cbo", [&](QDialog *d) {
+        auto *f = qobject_cast<TTF_Cbo *>(d);
+        auto *m = f->DBGrid1->datasetModel();
+        Dataset *ds = dm->TS_Cbo;
+        f->nbInsert->click();
+        ASSERT_EQ(ds->state(), Dataset::State::Insert);
+        const int linha = ds->recNo() - 1;
+        EXPECT_TRUE(m->setData(m->index(linha, m->columnOfField("DESCRICAO")), QStringLiteral("PERITO CONTADOR")));
+        // No code: the navigator's post is refused and the row stays as typed.
+        dialogos.answer(Button::Ok);
+        f->nbPost->click();
+        EXPECT_EQ(dialogos.shown().last().messageKind, kx::ui::MessageKind::Error);
+        EXPECT_EQ(ds->state(), Dataset::State::Insert);
+        // Nor can the form be closed on it.
+        dialogos.answer(Button::Ok);
+        d->accept();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(ds->value("DESCRICAO").toString(), QStringLiteral("PERITO CONTADOR"));
+        // Corrected, it goes in when the form closes.
+        EXPECT_TRUE(m->setData(m->index(linha, m->columnOfField("COD_CBO")), QStringLiteral("2522-05")));
+        d->accept();
+        EXPECT_FALSE(d->isVisible());
+    });
+    TTF_Cbo form;
+    form.setTag(1);
+    form.showModal();
+    onlyCommitted();
+    EXPECT_EQ(scalar("select DESCRICAO from T_CBO where COD_CBO = '2522-05'").toString(), QStringLiteral("PERITO CONTADOR"));
+}
+
+TEST_F(CodeTables, CancelarInclusaoNaoGravaNada)
+{
+    dialogos.form("TTF_Cbo", [&](QDialog *d) {
+        auto *f = qobject_cast<TTF_Cbo *>(d);
+        auto *m = f->DBGrid1->datasetModel();
+        Dataset *ds = dm->TS_Cbo;
+        ds->setRecNo(2);
+        f->nbInsert->click();
+        const int linha = ds->recNo() - 1;
+        EXPECT_TRUE(m->setData(m->index(linha, m->columnOfField("COD_CBO")), QStringLiteral("9999-99")));
+        f->nbCancel->click();
+        EXPECT_EQ(ds->state(), Dataset::State::Browse);
+        EXPECT_EQ(m->rowCount(), 3);
+        d->accept();
+    });
+    TTF_Cbo form;
+    form.showModal();
+    onlyCommitted();
+    EXPECT_EQ(scalar("select count(*) from T_CBO").toInt(), 3);
+}
+
+TEST_F(CodeTables, CausaDeAfastamentoMostraOMotivoDoESocial)
+{
+    exec("insert into T_MOTIVOS_DESL (COD_MOTDESL, DESCRICAO) values ('02', 'Rescisão sem justa causa')");
+    exec("insert into T_CAF (COD_CAF, DESCRICAO, MOT_DESL) values ('J', 'DISPENSA SEM JUSTA CAUSA', '02')");
+    exec("insert into T_CAF (COD_CAF, DESCRICAO) values ('P2', 'LICENÇA')");
+    dm->TS_MOTIVOS_DESL->close();
+    dialogos.form("TTF_Caf", [&](QDialog *d) {
+        auto *f = qobject_cast<TTF_Caf *>(d);
+        auto *m = f->DBGrid1->datasetModel();
+        const int col = m->columnOfField("DESCR_MOTDESL");
+        ASSERT_GE(col, 0);
+        EXPECT_EQ(m->headerData(col, Qt::Horizontal).toString(), QStringLiteral("Descrição Mot. Deslig. E-Social"));
+        ASSERT_EQ(dm->TS_Caf->recordCount(), 2);
+        QMap<QString, QString> vistos;
+        for (int r = 0; r < m->rowCount(); ++r)
+            vistos[m->data(m->index(r, m->columnOfField("COD_CAF"))).toString().trimmed()] =
+                m->data(m->index(r, col)).toString().trimmed();
+        EXPECT_EQ(vistos, (QMap<QString, QString>{{"J", QStringLiteral("Rescisão sem justa causa")}, {"P2", QString()}}));
+        d->accept();
     });
     TTF_Caf form;
     form.showModal();

@@ -1,7 +1,8 @@
 #include "platform/ui/DataControls.h"
 #include "registers/TU_Im.h"
 #include "registers/TU_Rubrica.h"
-#include "tests/registers/codetables_fixture.h"
+#include "tests/data/dm_fixture.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -10,14 +11,15 @@ using kx::ui::Button;
 
 namespace {
 
-class RubricaForm : public TabelasTest
+class RubricaForm : public DmTest
 {
 protected:
     void SetUp() override
     {
-        TabelasTest::SetUp();
+        DmTest::SetUp();
         exec("insert into T_RUBRICA (RUBRICA_ESOCIAL, TITULO) values ('1000', 'Salário')");
     }
+    kx::test::ScriptedDialogs dialogos;
 };
 
 TEST_F(RubricaForm, NovaRubricaGravadaECommitada)
@@ -34,7 +36,7 @@ TEST_F(RubricaForm, NovaRubricaGravadaECommitada)
     });
     TTF_RUBRICA form;
     form.showModal();
-    soOCommitado();
+    onlyCommitted();
     EXPECT_EQ(scalar("select TITULO from T_RUBRICA where RUBRICA_ESOCIAL = '9201'").toString(),
               QStringLiteral("Contribuicao previdenciaria"));
 }
@@ -50,6 +52,44 @@ TEST_F(RubricaForm, TagDecideSeAListaFicaAberta)
         if (tag == 1)
             EXPECT_EQ(dm->TS_RUBRICA->recordCount(), 1);
     }
+}
+
+TEST_F(RubricaForm, SemCodigoNaoSalvaEDepoisDaUltimaExclusaoSoNovo)
+{
+    dialogos.form("TTF_RUBRICA", [&](QDialog *d) {
+        auto *f = qobject_cast<TTF_RUBRICA *>(d);
+        EXPECT_FALSE(f->btnExc->isEnabled());
+        f->btnNov->click();
+        EXPECT_FALSE(f->btnSal->isEnabled());
+        QTest::keyClicks(f->edtCod, "9");
+        EXPECT_TRUE(f->btnSal->isEnabled());
+        QTest::keyClick(f->edtCod, Qt::Key_Backspace);
+        EXPECT_FALSE(f->btnSal->isEnabled());
+        f->btnCan->click();
+        EXPECT_EQ(dm->TS_RUBRICA->recordCount(), 1);
+
+        // A code already taken: the save fails and the row stays in edit.
+        f->btnNov->click();
+        QTest::keyClicks(f->edtCod, "1000");
+        dialogos.answer(Button::Ok);
+        f->btnSal->click();
+        EXPECT_EQ(dialogos.shown().last().text,
+                  QStringLiteral("Houve erro na gravação, favor verifique os dados\re tente novamente"));
+        EXPECT_EQ(dm->TS_RUBRICA->state(), Dataset::State::Insert);
+        f->btnCan->click();
+
+        dialogos.answer(Button::Yes);
+        f->btnExc->click();
+        EXPECT_EQ(dialogos.shown().last().text, QStringLiteral("Elimina o registro corrente ?"));
+        EXPECT_TRUE(f->btnNov->isEnabled());
+        for (QPushButton *b : {f->btnEdi, f->btnExc, f->btnCan, f->btnSal, f->btnPri, f->btnAnt, f->btnPro, f->btnUlt})
+            EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+        d->accept();
+    });
+    TTF_RUBRICA form;
+    form.showModal();
+    onlyCommitted();
+    EXPECT_EQ(scalar("select count(*) from T_RUBRICA").toInt(), 0);
 }
 
 TEST_F(RubricaForm, IndicesNovoMesDepoisDeDezembro)
@@ -77,7 +117,7 @@ TEST_F(RubricaForm, IndicesNovoMesDepoisDeDezembro)
     TTF_im form;
     form.showModal();
     EXPECT_TRUE(dm->OS_Im->isOpen());
-    soOCommitado();
+    onlyCommitted();
     EXPECT_EQ(scalar("select DUM || '/' || DFM from O_IM where ANO = 2025 and MES = 1").toString(), "27/4");
 }
 
