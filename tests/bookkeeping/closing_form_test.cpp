@@ -1,4 +1,5 @@
 #include "app/ModuleRegistry.h"
+#include "app/URemoto.h"
 #include "bookkeeping/CU_CONTABIL.h"
 #include "data/UDados.h"
 #include "platform/db/Database.h"
@@ -265,4 +266,105 @@ TEST_F(ClosingFormTest, MissingStandardTablesFileStopsTheSheetWithoutWriting)
     EXPECT_TRUE(dialogs.shown()[0].text.startsWith(QStringLiteral("Arquivo não encontrado: ")));
     EXPECT_TRUE(dialogs.shown()[0].text.endsWith(QStringLiteral("TABTXTI.TXT")));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_DR_ITENS where COD_EMP = 7")).toInt(), 0);
+}
+
+TEST_F(ClosingFormTest, EndOfActivitiesAndChurchActivityShapeTheSheet)
+{
+    kx::test::ScriptedDialogs dialogs;
+    exec(QStringLiteral("update O_EMPRESA set DEATI = '2024-08-31', ATIVI = '9191-0/00' where COD_EMP = 7"));
+    dm->OS_Empresas->refresh();
+    TCF_CONTABIL &f = open();
+    showClosing(dialogs, true);
+    EXPECT_EQ(f.edtmesf->text(), QStringLiteral("08"));
+    EXPECT_EQ(f.DBEdit49->text(), QStringLiteral("31/08/2024"));
+    EXPECT_TRUE(f.CheckBox1->isVisibleTo(f.TabSheet3));
+    f.RadioGroup9->setItemIndex(0);
+    f.RadioGroup9Click();
+    EXPECT_EQ(f.edtmesf->text(), QStringLiteral("08"));
+    f.RadioGroup9Exit();
+    EXPECT_EQ(f.edtmesf->text(), QStringLiteral("12"));
+
+    exec(QStringLiteral("update O_EMPRESA set ATIVI = '9191-0/0' where COD_EMP = 7"));
+    dm->OS_Empresas->refresh();
+    f.PageControl1->setCurrentWidget(f.TabPla);
+    showClosing(dialogs, true);
+    EXPECT_FALSE(f.CheckBox1->isVisibleTo(f.TabSheet3));
+}
+
+TEST_F(ClosingFormTest, DeletingAnItemAsksAndTakesItsAccounts)
+{
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = open();
+    showClosing(dialogs, true);
+    f.PageControl4->setCurrentWidget(f.TabSheet4);
+    ASSERT_TRUE(dm->CS_DR_Itens->locate(QStringLiteral("CODEM"), QStringLiteral("001")));
+    auto accounts = [&] {
+        return scalar(QStringLiteral("select count(*) from C_DR_CONTAS where COD_EMP = 7 and CODEM = '001'")).toInt();
+    };
+    ASSERT_GT(accounts(), 0);
+    dialogs.answer(Button::No);
+    f.DBNavigator1Delete();
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Elimina o registro corrente ?"));
+    EXPECT_GT(accounts(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_DR_ITENS where COD_EMP = 7 and CODEM = '001'")).toInt(), 1);
+    dialogs.answer(Button::Yes);
+    f.DBNavigator1Delete();
+    EXPECT_EQ(accounts(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_DR_ITENS where COD_EMP = 7 and CODEM = '001'")).toInt(), 0);
+}
+
+TEST_F(ClosingFormTest, ImportTabControls)
+{
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = open();
+    f.SpeedButton1->click();
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabImp);
+    EXPECT_EQ(f.PageControl1->indexOf(f.TabImp), 5);
+    // No server configured: the copy to the maker's server is not offered.
+    EXPECT_FALSE(f.Label55->isVisibleTo(f.TabImp));
+
+    int tag = -1;
+    kx::app::ModuleRegistry::registra(QStringLiteral("TCF_Historico"), [&tag](QWidget *, int t) { tag = t; });
+    f.BitBtn5Click();
+    EXPECT_EQ(tag, 0);
+    f.RadioGroup2->setItemIndex(9);
+    f.BitBtn5Click();
+    EXPECT_EQ(tag, 10);
+    kx::app::ModuleRegistry::limpa();
+
+    f.RadioGroup3->setItemIndex(1);
+    f.RadioGroup3Click();
+    EXPECT_TRUE(f.DBGrid12->isVisibleTo(f.TabImp));
+    f.RadioGroup3->setItemIndex(0);
+    f.RadioGroup3Click();
+    EXPECT_FALSE(f.DBGrid12->isVisibleTo(f.TabImp));
+
+    f.BitBtn7Click();
+    EXPECT_EQ(f.RadioGroup2->itemIndex(), -1);
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabPla);
+}
+
+TEST_F(ClosingFormTest, StatementCopyNeedsTheConfiguredServer)
+{
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = open();
+    dialogs.answer(Button::Ok);
+    f.Label55Click();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].text, kx::app::ServidorRemoto::naoConfigurado());
+}
+
+TEST_F(ClosingFormTest, CashBalanceOfASyntheticAccountMovesToTheNextAnalyticOne)
+{
+    kx::test::ScriptedDialogs dialogs;
+    exec(QStringLiteral("insert into C_PLANOAUX (ID, COD_EMP, N_CONTA, ANO, ID_PLANO, S_ATU_12) "
+                        "values (gen_id(GEN_C_PLANOAUX, 1), 7, '2.1. .  .', 2024, 0, -77.7)"));
+    TCF_CONTABIL &f = open();
+    f.PageControl1->setCurrentWidget(f.TabPla);
+    ASSERT_TRUE(dm->CS_Plano->locate(QStringLiteral("N_CONTA"), QStringLiteral("2.1. .  .")));
+    f.SaldodeCaixa1Click();
+    EXPECT_EQ(dm->CS_Plano->field(QStringLiteral("N_CONTA"))->asString().trimmed(), QStringLiteral("2.1.1.01.001"));
+    QFile editor(program.filePath(QStringLiteral("Editor.txt")));
+    ASSERT_TRUE(editor.open(QIODevice::ReadOnly));
+    EXPECT_EQ(editor.readAll().count("77,70 C |"), 2);
 }
