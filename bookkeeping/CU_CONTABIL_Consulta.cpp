@@ -2,9 +2,15 @@
 #include "bookkeeping/CU_CONTABIL_Comum.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/CalculatorP.h"
+#include "app/UEMail.h"
+#include "app/UEditor.h"
+#include "bookkeeping/ChartAccountCodes.h"
 #include "bookkeeping/ClosingStatus.h"
 #include "bookkeeping/CU_PlanoConta.h"
 #include "bookkeeping/EntryMaintenance.h"
+#include "bookkeeping/JournalCorrections.h"
+#include "bookkeeping/LotDayDelegate.h"
 #include "bookkeeping/LotPosting.h"
 #include "bookkeeping/MonthlyBalances.h"
 #include "common/NumberFormat.h"
@@ -16,11 +22,15 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/CurrencyEdit.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
@@ -37,12 +47,32 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 
 using namespace kx::bookkeeping;
 using namespace kx::bookkeeping::contabil;
 using kx::ui::dialogs;
 using kx::ui::MessageKind;
+
+namespace {
+
+// A label that answers a double click.
+class DoubleClickLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    std::function<void()> onDoubleClick;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *) override
+    {
+        if (onDoubleClick)
+            onDoubleClick();
+    }
+};
+
+} // namespace
 
 void TCF_CONTABIL::buildConsultationTab()
 {
@@ -65,14 +95,36 @@ void TCF_CONTABIL::buildConsultationTab()
     lblContaf = new QLabel(TabCon);
     lblTitulof = new QLabel(TabCon);
     SpeedButton60 = button(QStringLiteral("SpeedButton60"), QStringLiteral("&Consultar"), TabCon);
-    for (QWidget *w : std::initializer_list<QWidget *>{cmbLote, edtPeriodoi, edtperiodof, edtValori, edtValorf,
-                                                        lblContai, lblContaf, SpeedButton60})
-        filters->addWidget(w);
+    auto group = [&](const QString &title, std::initializer_list<QWidget *> widgets) {
+        auto *box = new QGroupBox(title, TabCon);
+        auto *l = new QGridLayout(box);
+        int i = 0;
+        for (QWidget *w : widgets) {
+            l->addWidget(w, i / 2, i % 2);
+            ++i;
+        }
+        filters->addWidget(box);
+    };
+    auto *label91 = new DoubleClickLabel(QStringLiteral("Final:"), TabCon);
+    label91->onDoubleClick = [this] { Label91DblClick(); };
+    Label91 = label91;
+    Label91->setObjectName(QStringLiteral("Label91"));
+    group(QStringLiteral(" Pesquisa por LOTE "), {cmbLote});
+    group(QStringLiteral(" Pesquisa por DATA "),
+          {new QLabel(QStringLiteral("Inicial:"), TabCon), edtPeriodoi, Label91, edtperiodof});
+    group(QStringLiteral(" Pesquisa por VALOR "), {edtValori, edtValorf});
+    group(QStringLiteral(" Pesquisa por CONTA "),
+          {edtContai, lblContai, lblTituloi, new QWidget(TabCon), edtContaf, lblContaf, lblTitulof});
+    filters->addWidget(SpeedButton60);
     grid->addLayout(filters, 0, 0, 1, 2);
+    onExit(edtContai, &TCF_CONTABIL::edtContaiExit);
+    onExit(edtContaf, &TCF_CONTABIL::edtContafExit);
     connect(SpeedButton60, &QPushButton::clicked, this, [this] {
         abreLote();
         AbrePlano();
         atualiza();
+        if (QLote && QLote->isOpen())
+            QLote->first();
     });
 
     auto *lots = new QGroupBox(QStringLiteral(" Lançamento do Lote / Dia "), TabCon);
@@ -95,6 +147,10 @@ void TCF_CONTABIL::buildConsultationTab()
         QLote = new Dataset(DM->DB_Main, DM->Tran_Main, QStringLiteral("QLote"), this);
         DBGrid2->setDataset(QLote);
     }
+    DBGrid2->setItemDelegate(new LotDayDelegate(DBGrid2));
+    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(DBGrid2, &QAbstractItemView::doubleClicked, this, &TCF_CONTABIL::DBGrid2DblClick);
+    connect(DBGrid2, &kx::ui::DataGrid::enterPressed, this, &TCF_CONTABIL::DBGrid2KeyPress);
     connect(DBGrid2, &QAbstractItemView::clicked, this, [this] {
         if (QLote && QLote->isOpen() && !QLote->isEmpty()) {
             sLoteCon = QLote->field(QStringLiteral("LOTE"))->asString();
@@ -125,18 +181,53 @@ void TCF_CONTABIL::buildConsultationTab()
 
     auto *editing = new QWidget;
     auto *eg = new QGridLayout(editing);
-    const struct { QLineEdit **member; const char *name; const char *caption; } fields[] = {
-        {&DBEdit11, "DBEdit11", "Nº Lanç :"}, {&DBEdit8, "DBEdit8", "Data :"}, {&DBEdit12, "DBEdit12", "Lote do Dia :"},
-        {&DBEdit1, "DBEdit1", "Valor Débito :"}, {&DBEdit2, "DBEdit2", "Valor Crédito :"},
-        {&DBEdit6, "DBEdit6", "Nº DOC :"}, {&edtContaa, "edtContaa", "Conta :"}};
+    const struct { QLineEdit **member; const char *name; const char *field; const char *caption; } fields[] = {
+        {&DBEdit11, "DBEdit11", "N_LANCE", "Nº Lanç :"}, {&DBEdit8, "DBEdit8", "DATAL", "Data :"},
+        {&DBEdit12, "DBEdit12", "LOTED", "Lote do Dia :"}, {&DBEdit1, "DBEdit1", "VR_DEBITO", "Valor Débito :"},
+        {&DBEdit2, "DBEdit2", "VR_CREDITO", "Valor Crédito :"}, {&DBEdit6, "DBEdit6", "N_DOC", "Nº DOC :"}};
     int r = 0;
     for (const auto &f : fields) {
-        *f.member = edit(QString::fromLatin1(f.name), editing);
-        eg->addWidget(new QLabel(QString::fromUtf8(f.caption), editing), r, 0);
-        eg->addWidget(*f.member, r++, 1);
+        auto *e = new kx::ui::DataEdit(editing);
+        e->setObjectName(QString::fromLatin1(f.name));
+        if (DM)
+            e->bind(DM->CS_LANCA, QString::fromLatin1(f.field));
+        *f.member = e;
+        auto *label = new QLabel(QString::fromUtf8(f.caption), editing);
+        if (f.member == &DBEdit6)
+            lblDOCa = label;
+        eg->addWidget(label, r, 0);
+        eg->addWidget(e, r++, 1);
     }
-    DBMemo1 = new QPlainTextEdit(editing);
-    DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
+    // Amounts are typed without thousands separators.
+    for (QLineEdit *e : {DBEdit1, DBEdit2})
+        connect(e, &QLineEdit::textEdited, e, [e](const QString &text) {
+            if (text.contains(QLatin1Char('.'))) {
+                QString plain = text;
+                e->setText(plain.remove(QLatin1Char('.')));
+            }
+        });
+    auto *lookup = new kx::ui::DataComboBox(editing);
+    lookup->setObjectName(QStringLiteral("DBLookupComboBox1"));
+    DBLookupComboBox1 = lookup;
+    eg->addWidget(new QLabel(QStringLiteral("C. Partida :"), editing), r, 0);
+    eg->addWidget(lookup, r++, 1);
+    edtContaa = edit(QStringLiteral("edtContaa"), editing);
+    edtContaa->setPlaceholderText(QStringLiteral("Código Reduzido ou N° da Conta  ou qualquer parte da Descrição"));
+    Button7 = button(QStringLiteral("Button7"), QStringLiteral("..."), editing);
+    DBText2 = new QLabel(editing);
+    DBText1 = new QLabel(editing);
+    eg->addWidget(new QLabel(QStringLiteral("Conta :"), editing), r, 0);
+    eg->addWidget(edtContaa, r, 1);
+    eg->addWidget(Button7, r++, 2);
+    eg->addWidget(DBText2, r, 0);
+    eg->addWidget(DBText1, r++, 1);
+    onExit(edtContaa, &TCF_CONTABIL::edtContaaExit);
+    connect(Button7, &QPushButton::clicked, this, &TCF_CONTABIL::Button7Click);
+    auto *memo = new kx::ui::DataMemo(editing);
+    memo->setObjectName(QStringLiteral("DBMemo1"));
+    if (DM)
+        memo->bind(DM->CS_LANCA, QStringLiteral("HISTORICO"));
+    DBMemo1 = memo;
     eg->addWidget(new QLabel(QStringLiteral("Histórico :"), editing), r, 0);
     eg->addWidget(DBMemo1, r++, 1);
     Button3 = button(QStringLiteral("Button3"), QStringLiteral("Salvar"), editing);
@@ -148,6 +239,15 @@ void TCF_CONTABIL::buildConsultationTab()
     PageControl3->addTab(editing, QStringLiteral("Edição"));
     dl->addWidget(PageControl3);
     grid->addWidget(details, 1, 1);
+
+    for (int key : {Qt::Key_F4, Qt::Key_F5, Qt::Key_F8, Qt::Key_F9, Qt::Key_F10, Qt::Key_F11})
+        onKey(key, [this, key] { FormKeyDown(key); });
+    if (PopupMenu1) {
+        QAction *rounding = PopupMenu1->addAction(QStringLiteral("Arredondando valores dos lançamentos (Dízima)"));
+        rounding->setObjectName(QStringLiteral("ArredondarDizima"));
+        connect(rounding, &QAction::triggered, this, &TCF_CONTABIL::ArredondarDizimaClick);
+    }
+    connect(SpeedButton3, &QPushButton::clicked, this, &TCF_CONTABIL::SpeedButton3Click);
 }
 
 // --- consultation -------------------------------------------------------------
@@ -176,11 +276,33 @@ void TCF_CONTABIL::btnConClick()
     cmbLote->setCurrentIndex(0);
     edtPeriodoi->setValue(dAnoi.toString(QStringLiteral("dd/MM/yyyy")));
     edtperiodof->setValue(dAnof.toString(QStringLiteral("dd/MM/yyyy")));
-    lblContai->setText(QString());
-    lblContaf->setText(QString());
+    edtContai->clear();
+    edtContaf->clear();
+    lblContai->clear();
+    lblTituloi->clear();
+    lblContaf->clear();
+    lblTitulof->clear();
+    Dataset *plano = DM->CS_Plano;
+    if (plano->isOpen() && !plano->isEmpty()) {
+        auto show = [plano](QLabel *code, QLabel *title) {
+            code->setText(plano->field(QStringLiteral("N_CONTA"))->asString().trimmed());
+            title->setText(QStringLiteral(" - ") + plano->field(QStringLiteral("TITULO"))->asString().trimmed());
+        };
+        for (plano->first(); !plano->eof(); plano->next())
+            if (plano->field(QStringLiteral("GRAU"))->asInteger() >= nGrauMax) {
+                show(lblContai, lblTituloi);
+                break;
+            }
+        plano->last();
+        show(lblContaf, lblTitulof);
+    }
     btnAtuPla->setEnabled(false);
+    SpeedButton60->setFocus();
     abreLote();
+    AbrePlano();
     atualiza();
+    if (QLote && QLote->isOpen())
+        QLote->first();
 }
 
 void TCF_CONTABIL::abreLote()
@@ -244,41 +366,94 @@ void TCF_CONTABIL::btnAlt_LancClick()
         dialogs().message(MessageKind::Plain, QStringLiteral("Marque apenas 1 Registro para alteração e depois retorne"));
         return;
     }
-    Dataset *lanca = DM->CS_LANCA;
-    lanca->setRecNo(marked.first() + 1);
-    DBEdit11->setText(lanca->field(QStringLiteral("N_LANCE"))->asString());
-    DBEdit8->setText(lanca->field(QStringLiteral("DATAL"))->asDate().toString(QStringLiteral("dd/MM/yyyy")));
-    DBEdit12->setText(lanca->field(QStringLiteral("LOTED"))->asString());
-    DBEdit1->setText(FormatFloat(QStringLiteral("0.00"), amount(lanca->value(QStringLiteral("VR_DEBITO")))));
-    DBEdit2->setText(FormatFloat(QStringLiteral("0.00"), amount(lanca->value(QStringLiteral("VR_CREDITO")))));
-    DBEdit6->setText(lanca->field(QStringLiteral("N_DOC"))->asString().trimmed());
-    DBEdit6->setVisible(DM->OS_Variavel->isOpen() && !DM->OS_Variavel->isEmpty()
-                        && DM->OS_Variavel->field(QStringLiteral("LAN_DOC"))->asString() == QLatin1String("S"));
-    edtContaa->setText(lanca->field(QStringLiteral("N_CONTA"))->asString().trimmed());
-    DBMemo1->setPlainText(lanca->field(QStringLiteral("HISTORICO"))->asString().trimmed());
+    DM->CS_LANCA->setRecNo(marked.first() + 1);
     PageControl3->setCurrentIndex(1);
+    TabEdi_LancShow();
     DBEdit11->setFocus();
+}
+
+void TCF_CONTABIL::TabEdi_LancShow()
+{
+    Dataset *lanca = DM->CS_LANCA;
+    m_beforeEdit = std::make_unique<ViewEntry>();
+    m_beforeEdit->id = lanca->field(QStringLiteral("ID"))->asLargeInt();
+    m_beforeEdit->date = lanca->field(QStringLiteral("DATAL"))->asDate();
+    m_beforeEdit->account = lanca->field(QStringLiteral("N_CONTA"))->asString().trimmed();
+    m_beforeEdit->historico = lanca->field(QStringLiteral("HISTORICO"))->asString().trimmed();
+    m_beforeEdit->debit = amount(lanca->value(QStringLiteral("VR_DEBITO")));
+    m_beforeEdit->credit = amount(lanca->value(QStringLiteral("VR_CREDITO")));
+    m_beforeEdit->nDoc = lanca->field(QStringLiteral("N_DOC"))->asString().trimmed();
+    const bool lanDoc = DM->OS_Variavel->isOpen() && !DM->OS_Variavel->isEmpty()
+                        && DM->OS_Variavel->field(QStringLiteral("LAN_DOC"))->asString() == QLatin1String("S");
+    DBEdit6->setVisible(lanDoc);
+    lblDOCa->setVisible(lanDoc);
+    // The counterpart list: the chart's codes with their titles.
+    QList<QPair<QString, QString>> items;
+    openWholeChart();
+    Dataset *plano = DM->CS_Plano;
+    for (plano->first(); !plano->eof(); plano->next()) {
+        const QString code = plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
+        items << qMakePair(code + QStringLiteral(" - ") + plano->field(QStringLiteral("TITULO"))->asString().trimmed(), code);
+    }
+    auto *lookup = static_cast<kx::ui::DataComboBox *>(DBLookupComboBox1);
+    lookup->setItems(items);
+    lookup->bind(lanca, QStringLiteral("CPARTI"));
+    plano->locate(QStringLiteral("N_CONTA"), m_beforeEdit->account);
+    showEditAccount();
+}
+
+void TCF_CONTABIL::showEditAccount()
+{
+    Dataset *plano = DM->CS_Plano;
+    const bool current = plano->isOpen() && !plano->isEmpty() && !plano->eof();
+    DBText2->setText(current ? plano->field(QStringLiteral("N_CONTA"))->asString().trimmed() : QString());
+    DBText1->setText(current ? plano->field(QStringLiteral("TITULO"))->asString().trimmed() : QString());
+}
+
+void TCF_CONTABIL::edtContaaExit()
+{
+    if (edtContaa->text().trimmed().isEmpty())
+        return;
+    chooseAccount(edtContaa->text(), false);
+    edtContaa->clear();
+    showEditAccount();
+}
+
+void TCF_CONTABIL::Button7Click()
+{
+    chooseAccount(QString(), false);
+    showEditAccount();
 }
 
 void TCF_CONTABIL::Button3Click()
 {
+    Dataset *lanca = DM->CS_LANCA;
+    if (!m_beforeEdit)
+        return;
+    for (QLineEdit *e : {DBEdit11, DBEdit8, DBEdit12, DBEdit1, DBEdit2, DBEdit6})
+        if (!static_cast<kx::ui::DataEdit *>(e)->updateField())
+            return;
     const QList<ViewEntry> view = loadLotDay(ledger(), dDiaCon, sLoteCon);
-    const qint64 id = DM->CS_LANCA->field(QStringLiteral("ID"))->asLargeInt();
     int edited = -1;
     for (int i = 0; i < view.size() && edited < 0; ++i)
-        if (view[i].id == id)
+        if (view[i].id == m_beforeEdit->id)
             edited = i;
     if (edited < 0)
         return;
+    // The row is written in one step with its counterpart and balances;
+    // what was typed is read back from the view and the view's edit dropped.
     ViewEntry after = view[edited];
-    after.nLance = DBEdit11->text().toInt();
-    after.date = QDate::fromString(DBEdit8->text(), QStringLiteral("dd/MM/yyyy"));
-    after.loted = DBEdit12->text().toInt();
-    TryStrToFloat(DBEdit1->text(), after.debit);
-    TryStrToFloat(DBEdit2->text(), after.credit);
-    after.nDoc = DBEdit6->text();
-    after.account = edtContaa->text();
+    after.nLance = lanca->field(QStringLiteral("N_LANCE"))->asInteger();
+    after.date = lanca->field(QStringLiteral("DATAL"))->asDate();
+    after.loted = lanca->field(QStringLiteral("LOTED"))->asInteger();
+    after.debit = amount(lanca->value(QStringLiteral("VR_DEBITO")));
+    after.credit = amount(lanca->value(QStringLiteral("VR_CREDITO")));
+    after.nDoc = lanca->field(QStringLiteral("N_DOC"))->asString().trimmed();
+    after.counterpart = lanca->field(QStringLiteral("CPARTI"))->asString().trimmed();
     after.historico = DBMemo1->toPlainText();
+    after.account = DBText2->text().trimmed().isEmpty() ? m_beforeEdit->account : DBText2->text().trimmed();
+    if (lanca->state() != Dataset::State::Browse)
+        lanca->cancel();
     try {
         EntryMaintenance(ledger(), DM->logFilePath()).alter(view, edited, after);
     } catch (const DbError &err) {
@@ -291,6 +466,9 @@ void TCF_CONTABIL::Button3Click()
 
 void TCF_CONTABIL::Button4Click()
 {
+    Dataset *lanca = DM->CS_LANCA;
+    if (lanca->state() != Dataset::State::Browse)
+        lanca->cancel();
     PageControl3->setCurrentIndex(0);
 }
 
@@ -320,4 +498,316 @@ void TCF_CONTABIL::btnExc_LancClick()
         dDiaCon = day;
     }
     atualiza();
+}
+
+// --- consultation tools -------------------------------------------------------
+
+void TCF_CONTABIL::openWholeChart()
+{
+    Dataset *plano = DM->CS_Plano;
+    plano->close();
+    plano->setSelectSql(QStringLiteral("select * from C_PLANO where COD_EMP = :emp order by N_CONTA"));
+    plano->setParam(QStringLiteral("emp"), ledger().company);
+    plano->open();
+}
+
+bool TCF_CONTABIL::searchChart(const QString &text, bool maskFallback)
+{
+    const QString t = text.trimmed();
+    Dataset *plano = DM->CS_Plano;
+    auto select = [&](const QString &condition, const QVariant &value) {
+        plano->close();
+        plano->setSelectSql(QStringLiteral("select * from C_PLANO where COD_EMP = :emp and ") + condition
+                            + QStringLiteral(" order by N_CONTA"));
+        plano->setParam(QStringLiteral("emp"), ledger().company);
+        plano->setParam(QStringLiteral("t"), value);
+        plano->open();
+    };
+    if (!t.at(0).isDigit()) {
+        select(QStringLiteral("upper(TITULO) like cast(:t as varchar(210))"), QLatin1Char('%') + t.toUpper() + QLatin1Char('%'));
+    } else if (maskFallback || company(QStringLiteral("MCRED")).toString() == QLatin1String("S")) {
+        select(QStringLiteral("REDUZ = cast(:t as varchar(210))"), t.leftJustified(6, QLatin1Char(' ')));
+        if (maskFallback && plano->isEmpty()) {
+            QString digits = t;
+            digits.remove(QLatin1Char('.'));
+            const QString code = kx::chart::storedCode(digits, company(QStringLiteral("MASCARA")).toString());
+            select(QStringLiteral("N_CONTA like cast(:t as varchar(210))"), QLatin1Char('%') + code + QLatin1Char('%'));
+        }
+    } else {
+        select(QStringLiteral("N_CONTA = cast(:t as varchar(210))"), t);
+    }
+    while (!plano->eof() && plano->field(QStringLiteral("GRAU"))->asInteger() < nGrauMax)
+        plano->next();
+    if (!plano->eof())
+        return true;
+    dialogs().message(MessageKind::Warning, NothingFound);
+    openWholeChart();
+    return false;
+}
+
+QString TCF_CONTABIL::chooseAccount(const QString &text, bool maskFallback)
+{
+    if (text.trimmed().isEmpty())
+        openWholeChart();
+    else
+        searchChart(text, maskFallback);
+    {
+        TCF_PlanoConta chooser(this);
+        chooser.setTag(1);
+        chooser.showModal();
+    }
+    Dataset *plano = DM->CS_Plano;
+    if (!plano->isOpen() || plano->isEmpty() || plano->eof())
+        return QString();
+    return plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
+}
+
+// An end of the account range: the chosen code and title go to the labels.
+static void takeRangeEnd(TCF_CONTABIL *form, QLineEdit *edit, QLabel *code, QLabel *title, QWidget *next)
+{
+    const QString chosen = form->chooseAccount(edit->text(), false);
+    edit->clear();
+    if (!chosen.isEmpty()) {
+        code->setText(chosen);
+        title->setText(QStringLiteral(" - ") + DM->CS_Plano->field(QStringLiteral("TITULO"))->asString().trimmed());
+    }
+    next->setFocus();
+}
+
+void TCF_CONTABIL::edtContaiExit()
+{
+    takeRangeEnd(this, edtContai, lblContai, lblTituloi, edtContaf);
+}
+
+void TCF_CONTABIL::edtContafExit()
+{
+    takeRangeEnd(this, edtContaf, lblContaf, lblTitulof, edtValori);
+}
+
+void TCF_CONTABIL::deleteLotDay(const QList<ViewEntry> &rows, const QString &lote)
+{
+    QString nextLote = sLoteCon;
+    QDate nextDay = dDiaCon;
+    if (QLote->isOpen() && !QLote->isEmpty()) {
+        QLote->next();
+        if (!QLote->eof()) {
+            nextLote = QLote->field(QStringLiteral("LOTE"))->asString();
+            nextDay = QLote->field(QStringLiteral("DATAL"))->asDate();
+        }
+    }
+    try {
+        EntryMaintenance(ledger(), DM->logFilePath()).deleteRows(rows, lote);
+    } catch (const DbError &err) {
+        dialogs().message(MessageKind::Error, err.message());
+        return;
+    }
+    abreLote();
+    for (QLote->first(); !QLote->eof(); QLote->next())
+        if (QLote->field(QStringLiteral("LOTE"))->asString().trimmed() == nextLote.trimmed()
+            && QLote->field(QStringLiteral("DATAL"))->asDate() == nextDay)
+            break;
+    if (QLote->eof())
+        QLote->first();
+    if (!QLote->isEmpty()) {
+        sLoteCon = QLote->field(QStringLiteral("LOTE"))->asString();
+        dDiaCon = QLote->field(QStringLiteral("DATAL"))->asDate();
+    }
+    Verifica_Enc(); // a closing lot may have gone
+    atualiza();
+}
+
+void TCF_CONTABIL::DBGrid2DblClick()
+{
+    if (!QLote || !QLote->isOpen() || QLote->isEmpty())
+        return;
+    const QString lote = QLote->field(QStringLiteral("LOTE"))->asString();
+    const QDate day = QLote->field(QStringLiteral("DATAL"))->asDate();
+    const bool closingMode = sAbaAtual == QLatin1String("F");
+    if (!lotDeletionAllowed(yearClosed(), lote, closingMode)) {
+        dialogs().message(MessageKind::Error, closedYearWarning(QStringLiteral("Excluir lançamento(s)")));
+        return;
+    }
+    if (!dialogs().confirm(QStringLiteral("Elimina todos registros lançados neste dia/lote ?"))
+        || !dialogs().confirm(QStringLiteral("Deseja Realmente Eliminar ?")))
+        return;
+    sLoteCon = lote;
+    dDiaCon = day;
+    deleteLotDay(closingMode ? loadLot(ledger(), dAnoi, dAnof, lote) : loadLotDay(ledger(), day, lote), lote);
+}
+
+void TCF_CONTABIL::DBGrid2KeyPress()
+{
+    if (!QLote || !QLote->isOpen() || QLote->isEmpty())
+        return;
+    if (!lotDeletionAllowed(yearClosed(), sLoteCon, sAbaAtual == QLatin1String("F"))) {
+        dialogs().message(MessageKind::Error, closedYearWarning(QStringLiteral("Excluir lançamento(s)")));
+        return;
+    }
+    if (!dialogs().confirm(QStringLiteral("Elimina todos registros lançados neste dia/lote ?"))
+        || !dialogs().confirm(QStringLiteral("Deseja Realmente Eliminar ?")))
+        return;
+    deleteLotDay(loadLotDay(ledger(), dDiaCon, sLoteCon), sLoteCon);
+}
+
+void TCF_CONTABIL::Label91DblClick()
+{
+    if (!QLote || !QLote->isOpen() || QLote->isEmpty())
+        return;
+    if (yearClosed()) {
+        dialogs().message(MessageKind::Warning, closedYearWarning(QStringLiteral("Alterar lançamento(s)")));
+        return;
+    }
+    if (!dialogs().confirm(QStringLiteral("Inverte os lançamentos a débito de CAIXA dos dias listados para crédito ?")))
+        return;
+    QList<QDate> days;
+    for (QLote->first(); !QLote->eof(); QLote->next())
+        days << QLote->field(QStringLiteral("DATAL"))->asDate();
+    int swapped = 0;
+    try {
+        swapped = JournalCorrections(ledger()).swapCashSides(days);
+    } catch (const DbError &err) {
+        dialogs().message(MessageKind::Error, err.message());
+        return;
+    }
+    dialogs().message(MessageKind::Information,
+                      swapped > 0 ? QStringLiteral("%1 lançamento(s) de caixa invertido(s).").arg(swapped)
+                                  : QStringLiteral("Nenhum lançamento de caixa a débito foi encontrado."));
+    abreLote();
+    atualiza();
+}
+
+void TCF_CONTABIL::transferEntries()
+{
+    atualiza();
+    if (yearClosed()) {
+        dialogs().message(MessageKind::Warning, closedYearWarning(QStringLiteral("transferir lançamento(s)")));
+        return;
+    }
+    const QString caption = QStringLiteral("TRANSFERÊNCIA DE LANÇAMENTOS");
+    const QString search = QStringLiteral("(Cód.Reduzido/N° Conta/Qualquer parte da Descrição): ");
+    Dataset *plano = DM->CS_Plano;
+    QString origin = plano->isOpen() && !plano->isEmpty() && !plano->eof()
+                         ? plano->field(QStringLiteral("N_CONTA"))->asString().trimmed()
+                         : QString();
+    QString answer = origin;
+    if (dialogs().inputQuery(caption, QStringLiteral("CONTA ORIGEM") + search, answer)) {
+        if (answer.trimmed().isEmpty())
+            return;
+        origin = chooseAccount(answer, true);
+    }
+    AbrePlano();
+    QString destination;
+    if (origin.isEmpty() || !dialogs().inputQuery(caption, QStringLiteral("CONTA DESTINO") + search, destination)
+        || destination.trimmed().isEmpty())
+        return;
+    destination = chooseAccount(destination, true);
+    if (destination.isEmpty()) {
+        AbrePlano();
+        return;
+    }
+    if (!dialogs().confirm(QStringLiteral("Deseja transferir os Lancamentos da Conta: %1 para conta: %2")
+                               .arg(origin, destination))) {
+        AbrePlano();
+        return;
+    }
+    try {
+        JournalCorrections(ledger()).transfer(origin, destination);
+    } catch (const DbError &err) {
+        dialogs().message(MessageKind::Warning, err.message());
+        AbrePlano();
+        return;
+    }
+    dialogs().message(MessageKind::Information,
+                      QStringLiteral("Transferência concluida, atualize o saldo acertar o saldo das contas"));
+    AbrePlano();
+    plano->locate(QStringLiteral("N_CONTA"), destination);
+    atualiza();
+}
+
+void TCF_CONTABIL::FormKeyDown(int key)
+{
+    switch (key) {
+    case Qt::Key_F4: {
+        QString text;
+        if (!dialogs().inputQuery(QStringLiteral("Pesquisa de conta"),
+                                  QStringLiteral("Cód.Reduzido/N° Conta/Qualquer parte da Descrição: "), text))
+            return;
+        const QString code = chooseAccount(text, true);
+        AbrePlano();
+        if (!code.isEmpty())
+            DM->CS_Plano->locate(QStringLiteral("N_CONTA"), code);
+        atualiza();
+        break;
+    }
+    case Qt::Key_F5:
+        transferEntries();
+        break;
+    case Qt::Key_F8:
+        setTag(0);
+        if (sLado == QLatin1String("S"))
+            sLado = QStringLiteral("D");
+        PageControl1->setCurrentWidget(TabPla);
+        AbrePlano();
+        DBGrid1->setFocus();
+        btnNov->click();
+        break;
+    case Qt::Key_F9: {
+        kx::app::TFEditor editor(this);
+        editor.setTag(1);
+        editor.showModal();
+        break;
+    }
+    case Qt::Key_F10: {
+        kx::app::TCalculatorForm calculator(this);
+        calculator.showModal();
+        break;
+    }
+    case Qt::Key_F11: {
+        kx::app::TFrmEmail mail(this);
+        mail.edtPara->setText(company(QStringLiteral("EMAIL")).toString().trimmed());
+        if (DM->OS_Variavel->isOpen() && !DM->OS_Variavel->isEmpty())
+            mail.edtFromName->setText(DM->OS_Variavel->field(QStringLiteral("RAZAO_SOCIAL"))->asString().trimmed());
+        mail.showModal();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TCF_CONTABIL::ArredondarDizimaClick()
+{
+    if (yearClosed()) {
+        dialogs().message(MessageKind::Warning, closedYearWarning(QStringLiteral("Alterar lançamento(s)")));
+        return;
+    }
+    try {
+        JournalCorrections(ledger()).roundAmounts();
+    } catch (const DbError &err) {
+        dialogs().message(MessageKind::Error, err.message());
+        return;
+    }
+    AbrePlano();
+    atualiza();
+}
+
+void TCF_CONTABIL::SpeedButton3Click()
+{
+    if (!dialogs().confirm(
+            QStringLiteral("Quer transferir saldo de DEZEMBRO do ano anterior p/ JANEIRO do ano em curso ?")))
+        return;
+    int carried = 0;
+    try {
+        carried = MonthlyBalances(ledger()).carryDecember();
+        DM->Tran_Main->commitRetaining();
+    } catch (const DbError &err) {
+        dialogs().message(MessageKind::Error, err.message());
+        return;
+    }
+    dialogs().message(MessageKind::Information,
+                      carried > 0 ? QStringLiteral("Recuperação de saldo do ano anterior realizada com sucesso !!!\r\n"
+                                                   "Confirme e aguarde atualizar saldo")
+                                  : QStringLiteral("Não há saldo do ano anterior para recuperar.\r\n"
+                                                   "Confirme e aguarde atualizar saldo"));
+    btnAtuPlaClick();
 }

@@ -7,6 +7,10 @@
 #include "bookkeeping/EntryMaintenance.h"
 #include "bookkeeping/LotPosting.h"
 #include "bookkeeping/MonthlyBalances.h"
+#include "bookkeeping/PostingAids.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/DataControls.h"
+#include "registers/OU_CCusto.h"
 #include "common/NumberFormat.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
@@ -36,13 +40,47 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QVBoxLayout>
+#include <functional>
 
 
 using namespace kx::bookkeeping;
 using namespace kx::bookkeeping::contabil;
 using kx::ui::dialogs;
 using kx::ui::MessageKind;
+
+namespace {
+
+// Hands the Enter key of a control to the form's handler.
+class EnterFilter : public QObject
+{
+public:
+    EnterFilter(QObject *parent, std::function<void()> handler)
+        : QObject(parent)
+        , m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        m_handler();
+        return true;
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
+} // namespace
 
 void TCF_CONTABIL::buildLotTab()
 {
@@ -84,13 +122,76 @@ void TCF_CONTABIL::buildLotTab()
     grid->addWidget(lblTituloc, row++, 3);
     onExit(edtConta_cre, &TCF_CONTABIL::edtConta_creExit);
 
+    const QString hint = QStringLiteral("Campo opcional, é necessário para emitir PPP");
+    const struct { QComboBox **combo; QPushButton **button; const char *name; const char *caption; } centres[] = {
+        {&cmbCcustod, &btnCcustod, "cmbCcustod", "Centro Custo Débito :"},
+        {&cmbCcustoc, &btnCcustoc, "cmbCcustoc", "Centro Custo Crédito :"}};
+    for (const auto &c : centres) {
+        auto *label = new QLabel(QString::fromUtf8(c.caption), TabLan);
+        *c.combo = new QComboBox(TabLan);
+        (*c.combo)->setObjectName(QString::fromLatin1(c.name));
+        (*c.combo)->setToolTip(hint);
+        *c.button = button(QStringLiteral("btnC") + QString::fromLatin1(c.name).mid(4), QStringLiteral("..."), TabLan);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(*c.combo, row, 1);
+        grid->addWidget(*c.button, row++, 2);
+        m_costCentreWidgets << label << *c.combo << *c.button;
+    }
+    connect(btnCcustod, &QPushButton::clicked, this, &TCF_CONTABIL::btnCcustodClick);
+    connect(btnCcustoc, &QPushButton::clicked, this, &TCF_CONTABIL::btnCcustocClick);
+
     edtHisto = edit(QStringLiteral("edtHisto"), TabLan);
     grid->addWidget(new QLabel(QStringLiteral("Histórico :"), TabLan), row, 0);
     grid->addWidget(edtHisto, row++, 1);
+    onExit(edtHisto, &TCF_CONTABIL::edtHistoExit);
+    onExit(edtLancPad, &TCF_CONTABIL::edtLancPadExit);
     Memo1 = new QPlainTextEdit(TabLan);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setMaximumHeight(60);
+    Memo1->installEventFilter(new EnterFilter(Memo1, [this] { Memo1KeyPress(); }));
     grid->addWidget(Memo1, row++, 0, 1, 4);
+    Memo4 = new QPlainTextEdit(TabLan);
+    Memo4->setObjectName(QStringLiteral("Memo4"));
+    Memo4->setVisible(false);
+
+    GroupBox20 = new QGroupBox(QStringLiteral(" Conciliação "), TabLan);
+    GroupBox20->setObjectName(QStringLiteral("GroupBox20"));
+    DBGrid14 = new kx::ui::DataGrid(GroupBox20);
+    DBGrid14->setObjectName(QStringLiteral("DBGrid14"));
+    DBGrid14->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    (new QVBoxLayout(GroupBox20))->addWidget(DBGrid14);
+    if (DM)
+        DBGrid14->setDataset(DM->CS_Conc);
+    connect(DBGrid14, &kx::ui::DataGrid::enterPressed, this, &TCF_CONTABIL::DBGrid14KeyDown);
+    GroupBox20->setVisible(false);
+    grid->addWidget(GroupBox20, 0, 4, 6, 1);
+
+    GroupBox14 = new QGroupBox(QStringLiteral(" Opções de Lançamento "), TabLan);
+    GroupBox14->setObjectName(QStringLiteral("GroupBox14"));
+    auto *options = new QVBoxLayout(GroupBox14);
+    const struct { kx::ui::DataCheckBox **box; const char *field; const char *caption; } checks[] = {
+        {&chkMLPAD, "MLPAD", "Lançamento Padrão ?"}, {&chkMLOTE, "MLOTE", "Lote ?"},
+        {&chkMCRED, "MCRED", "Código reduzido p/ Lançar ?"}, {&chkATU_LAN, "ATU_LAN", "Atualiza Saldo após Salvar ?"}};
+    for (const auto &c : checks) {
+        *c.box = new kx::ui::DataCheckBox(GroupBox14);
+        (*c.box)->setText(QString::fromUtf8(c.caption));
+        (*c.box)->setObjectName(QStringLiteral("chk") + QString::fromLatin1(c.field));
+        if (DM)
+            (*c.box)->bind(DM->OS_Empresas, QString::fromLatin1(c.field));
+        options->addWidget(*c.box);
+    }
+    Button6 = button(QStringLiteral("Button6"), QStringLiteral("Gravar"), GroupBox14);
+    options->addWidget(Button6);
+    connect(Button6, &QPushButton::clicked, this, &TCF_CONTABIL::Button6Click);
+
+    // The report menu opens its items by name; this one is the form's own.
+    const QString sheet = QStringLiteral("PlanilhadeLanamentos1Click");
+    if (!kx::app::ModuleRegistry::registrado(sheet))
+        kx::app::ModuleRegistry::registra(sheet, [](QWidget *, int) {
+            if (CF_CONTABIL)
+                CF_CONTABIL->PlanilhadeLanamentos1Click();
+        });
+    grid->addWidget(GroupBox14, 6, 4, 4, 1);
     edtDOC = edit(QStringLiteral("edtDOC"), TabLan);
     edtDOC->setMaxLength(10);
     grid->addWidget(new QLabel(QStringLiteral("Nº DOC :"), TabLan), row, 0);
@@ -149,10 +250,14 @@ void TCF_CONTABIL::TabLanShow()
     }
     sAbaAtual = QStringLiteral("L");
     if (sLote.isEmpty()) {
+        fillCostCentres();
         edtDatal->setValue(kx::clock::today().toString(QStringLiteral("dd/MM")));
         gbLanc->setVisible(company(QStringLiteral("MLPAD")).toString() == QLatin1String("S"));
         gbLote->setVisible(company(QStringLiteral("MLOTE")).toString() == QLatin1String("S"));
     }
+    const bool centres = DM->OS_Ccusto->isOpen() && !DM->OS_Ccusto->isEmpty();
+    for (QWidget *w : std::as_const(m_costCentreWidgets))
+        w->setVisible(centres);
     // An account created with F8 comes back into the side last left.
     Dataset *plano = DM->CS_Plano;
     const bool current = plano->isOpen() && !plano->isEmpty() && !plano->eof();
@@ -188,6 +293,7 @@ void TCF_CONTABIL::edtDatalExit()
                           QStringLiteral("'%1/%2' não é uma data válida").arg(edtDatal->text()).arg(nAno));
         return;
     }
+    Memo4->clear();
     if (sOperacao != QLatin1String("D") && sOperacao != QLatin1String("C")) {
         m_debit.clear();
         m_credit.clear();
@@ -220,13 +326,13 @@ bool TCF_CONTABIL::accountExit(QLineEdit *field, bool debitSide)
     QString sql = QStringLiteral("select * from C_PLANO where COD_EMP = :emp and ");
     QVariant value;
     if (!digit) {
-        sql += QStringLiteral("upper(TITULO) like :t");
+        sql += QStringLiteral("upper(TITULO) like cast(:t as varchar(210))");
         value = QLatin1Char('%') + text.toUpper() + QLatin1Char('%');
     } else if (!byReduced) {
-        sql += QStringLiteral("N_CONTA = :t");
+        sql += QStringLiteral("N_CONTA = cast(:t as varchar(210))");
         value = text;
     } else {
-        sql += QStringLiteral("REDUZ = :t");
+        sql += QStringLiteral("REDUZ = cast(:t as varchar(210))");
         value = text.leftJustified(6, QLatin1Char(' '));
     }
     plano->setSelectSql(sql + QStringLiteral(" order by N_CONTA"));
@@ -255,6 +361,7 @@ bool TCF_CONTABIL::accountExit(QLineEdit *field, bool debitSide)
     }
     if (!plano->eof() && !plano->isEmpty() && plano->field(QStringLiteral("GRAU"))->asInteger() == nGrauMax) {
         take();
+        pendingDuplicates(chosen);
         return true;
     }
     dialogs().message(MessageKind::Warning, EntryMaintenance::notAnalyticMessage());
@@ -288,6 +395,7 @@ void TCF_CONTABIL::Button1Click()
         lblTitulod->setText(m_debit + QStringLiteral(" - ") + plano->field(QStringLiteral("TITULO"))->asString().trimmed());
     }
     edtConta_cre->setFocus();
+    pendingDuplicates(m_debit);
 }
 
 void TCF_CONTABIL::edtValorExit()
@@ -308,6 +416,10 @@ void TCF_CONTABIL::edtValorExit()
     e.historico = Memo1->toPlainText();
     e.lote = gbLote->isVisible() ? edtLote->text() : QString();
     e.nDoc = edtDOC->text();
+    if (!cmbCcustod->isHidden())
+        e.costCentreDebit = cmbCcustod->currentText().trimmed();
+    if (!cmbCcustoc->isHidden())
+        e.costCentreCredit = cmbCcustoc->currentText().trimmed();
     LotPosting::Outcome outcome;
     try {
         outcome = m_lot->post(e);
@@ -372,6 +484,8 @@ void TCF_CONTABIL::clearEntry()
     lblTitulod->setText(QStringLiteral("..."));
     lblTituloc->setText(QStringLiteral("..."));
     DBGrid5->setRowCount(0);
+    Memo4->clear();
+    GroupBox20->setVisible(false);
     lancavazio();
     btnConfirma->setEnabled(false);
     btnDesiste->setEnabled(false);
@@ -391,6 +505,7 @@ void TCF_CONTABIL::btnConfirmaClick()
         return;
     QList<LotRow> saved;
     try {
+        m_lot->setSettlements(settlementsOf(Memo4->toPlainText()));
         saved = m_lot->save();
         const bool update = company(QStringLiteral("ATU_LAN")).toString() == QLatin1String("S");
         QSet<QString> done;
@@ -435,4 +550,207 @@ void TCF_CONTABIL::btnDesisteClick()
     }
     m_lot.reset();
     clearEntry();
+}
+
+// --- posting aids -------------------------------------------------------------
+
+void TCF_CONTABIL::pendingDuplicates(const QString &account)
+{
+    Dataset *conc = DM->CS_Conc;
+    conc->close();
+    conc->setSelectSql(QStringLiteral("select * from C_CONC where COD_EMP = :emp and N_CONTA = :conta order by DOC, DATAV"));
+    conc->setParam(QStringLiteral("emp"), ledger().company);
+    conc->setParam(QStringLiteral("conta"), account.trimmed());
+    conc->open();
+    if (conc->isEmpty())
+        return;
+    GroupBox20->setVisible(true);
+    DBGrid14->setFocus();
+}
+
+void TCF_CONTABIL::DBGrid14KeyDown()
+{
+    Dataset *conc = DM->CS_Conc;
+    if (!conc->isOpen() || conc->isEmpty() || conc->eof())
+        return;
+    if (m_debit.isEmpty())
+        edtConta_deb->setFocus();
+    else if (m_credit.isEmpty())
+        edtConta_cre->setFocus();
+    else
+        edtValor->setFocus();
+    Memo1->clear();
+    const QString doc = conc->field(QStringLiteral("DOC"))->asString().trimmed();
+    const double valor = conc->field(QStringLiteral("VALOR"))->asDouble();
+    // The duplicate's own account: the side whose list was shown, whichever that was.
+    Memo4->appendPlainText(settlementLine(conc->field(QStringLiteral("N_CONTA"))->asString().trimmed(), doc,
+                                          conc->field(QStringLiteral("DATAV"))->asDate(), valor));
+    Memo1->setPlainText(QStringLiteral("VR PG DUPL No. ") + doc);
+    edtValor->setAmount(valor);
+    GroupBox20->setVisible(false);
+}
+
+void TCF_CONTABIL::Memo1KeyPress()
+{
+    Memo1->setPlainText(normalizedDescription(Memo1->toPlainText()));
+    focusNextChild();
+}
+
+// The standard description's text, with the caret at its first blank to fill in.
+static void putDescription(QPlainTextEdit *memo, const QString &historico)
+{
+    memo->setPlainText(memo->toPlainText() + historico + QLatin1Char(' '));
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(std::min(fillInPoint(memo->toPlainText()), int(memo->toPlainText().size())));
+    memo->setTextCursor(cursor);
+    memo->setFocus();
+}
+
+// What the text finds; when nothing, after a warning, every standard description.
+static QList<StandardEntry> standardEntries(const Ledger &ledger, const QString &text, StandardSearch how)
+{
+    QList<StandardEntry> found = findStandardEntries(ledger, text, how);
+    if (found.isEmpty()) {
+        dialogs().message(MessageKind::Warning, NothingFound);
+        found = findStandardEntries(ledger, QString(), StandardSearch::Description);
+    }
+    return found;
+}
+
+void TCF_CONTABIL::edtHistoExit()
+{
+    const QString text = edtHisto->text().trimmed();
+    if (text.isEmpty())
+        return;
+    const QList<StandardEntry> found = standardEntries(ledger(), text, StandardSearch::Description);
+    edtHisto->clear();
+    if (found.isEmpty())
+        return;
+    Memo1->clear();
+    putDescription(Memo1, found.first().historico);
+}
+
+bool TCF_CONTABIL::takeStandardAccount(const QString &account, bool debitSide)
+{
+    (debitSide ? edtConta_deb : edtConta_cre)->setText(account);
+    Dataset *plano = DM->CS_Plano;
+    plano->close();
+    plano->setSelectSql(QStringLiteral("select * from C_PLANO where COD_EMP = :emp and N_CONTA like cast(:conta as varchar(210)) order by N_CONTA"));
+    plano->setParam(QStringLiteral("emp"), ledger().company);
+    plano->setParam(QStringLiteral("conta"), QLatin1Char('%') + account.trimmed() + QLatin1Char('%'));
+    plano->open();
+    if (account.trimmed().isEmpty() || plano->isEmpty()) {
+        // The user picks the account on the chart tab.
+        dialogs().message(MessageKind::Warning, NothingFound);
+        openWholeChart();
+        setTag(debitSide ? 1 : 2);
+        sLado = debitSide ? QStringLiteral("D") : QStringLiteral("C");
+        PageControl1->setCurrentWidget(TabPla);
+        DBGrid1->setFocus();
+        return false;
+    }
+    QString &chosen = debitSide ? m_debit : m_credit;
+    chosen = plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
+    (debitSide ? lblTitulod : lblTituloc)
+        ->setText(chosen + QStringLiteral(" - ") + plano->field(QStringLiteral("TITULO"))->asString().trimmed());
+    sOperacao = debitSide ? QStringLiteral("D") : QStringLiteral("C");
+    return true;
+}
+
+void TCF_CONTABIL::edtLancPadExit()
+{
+    Memo1->clear();
+    const QString text = edtLancPad->text().trimmed();
+    if (text.isEmpty())
+        return;
+    const QList<StandardEntry> found = standardEntries(ledger(), text, StandardSearch::Entry);
+    if (found.isEmpty())
+        return;
+    const StandardEntry entry = found.first();
+    putDescription(Memo1, entry.historico);
+    if (takeStandardAccount(entry.debit, true) && takeStandardAccount(entry.credit, false))
+        Memo1->setFocus();
+}
+
+// Every cost centre of the register, after an empty item: the centre is optional.
+static void fillCostCentreCombo(QComboBox *combo)
+{
+    Dataset *centres = DM->OS_Ccusto;
+    combo->clear();
+    combo->addItem(QString());
+    if (centres->isOpen())
+        for (centres->first(); !centres->eof(); centres->next())
+            combo->addItem(centres->field(QStringLiteral("COD_CCUSTO"))->asString().trimmed());
+}
+
+void TCF_CONTABIL::fillCostCentres()
+{
+    Dataset *centres = DM->OS_Ccusto;
+    if (!centres->isOpen()) {
+        centres->setSelectSql(QStringLiteral("select * from O_CCUSTO where COD_EMP = :emp order by COD_CCUSTO"));
+        centres->setParam(QStringLiteral("emp"), ledger().company);
+        centres->open();
+    }
+    for (QComboBox *combo : {cmbCcustod, cmbCcustoc})
+        fillCostCentreCombo(combo);
+}
+
+static void chooseCostCentre(TCF_CONTABIL *form, QComboBox *combo)
+{
+    {
+        TOF_CCusto chooser(form);
+        chooser.setTag(1);
+        chooser.showModal();
+    }
+    Dataset *centres = DM->OS_Ccusto;
+    const QString current = centres->isOpen() && !centres->isEmpty() && !centres->eof()
+                                ? centres->field(QStringLiteral("COD_CCUSTO"))->asString().trimmed()
+                                : QString();
+    fillCostCentreCombo(combo);
+    combo->setCurrentText(current);
+    combo->setFocus();
+}
+
+void TCF_CONTABIL::btnCcustodClick()
+{
+    chooseCostCentre(this, cmbCcustod);
+}
+
+void TCF_CONTABIL::btnCcustocClick()
+{
+    chooseCostCentre(this, cmbCcustoc);
+}
+
+void TCF_CONTABIL::Button6Click()
+{
+    try {
+        Dataset *emp = DM->OS_Empresas;
+        if (emp->state() != Dataset::State::Browse)
+            emp->post();
+        DM->Tran_Main->commitRetaining();
+    } catch (const DbError &) {
+        dialogs().message(MessageKind::Error, SaveFailed);
+        return;
+    }
+    gbLanc->setVisible(company(QStringLiteral("MLPAD")).toString() == QLatin1String("S"));
+    gbLote->setVisible(company(QStringLiteral("MLOTE")).toString() == QLatin1String("S"));
+    edtDatal->setFocus();
+}
+
+
+void TCF_CONTABIL::PlanilhadeLanamentos1Click()
+{
+    try {
+        kx::print::TextPrintJob job;
+        kx::print::useDefaultPrinter(job);
+        job.setTitle(QStringLiteral("Planilha de Lançamentos"));
+        job.setPreview(true);
+        const bool office = DM->OS_Variavel->isOpen() && !DM->OS_Variavel->isEmpty();
+        writeEntrySheet(job, office ? DM->OS_Variavel->field(QStringLiteral("RAZAO_SOCIAL"))->asString().trimmed()
+                                    : QString());
+        job.saveText(kx::sys::programFile(QStringLiteral("Editor.txt")));
+        job.close();
+    } catch (const kx::print::PrintError &err) {
+        dialogs().message(MessageKind::Error, err.message());
+    }
 }

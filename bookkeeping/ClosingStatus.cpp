@@ -32,4 +32,12 @@ QString closingCaption(bool closed)
     return closed ? QStringLiteral("Encerrado") : QStringLiteral("Em Aberto");
 }
 
+bool isClosingLot(const QString &lote)
+{
+    const QString t = lote.trimmed().toUpper();
+    bool ok = false;
+    const int month = t.mid(1).toInt(&ok);
+    return t.size() == 3 && t.startsWith(QLatin1Char('F')) && ok && month >= 1 && month <= 12;
+}
+
 } // namespace kx::bookkeeping

@@ -16,6 +16,9 @@ QString highestClosingLot(const Ledger &ledger);
 
 bool isYearClosed(const Ledger &ledger, const QDate &endOfActivity);
 
+// "F01".."F12": the lots a closing posts.
+bool isClosingLot(const QString &lote);
+
 // The caption of lblEnc.
 QString closingCaption(bool closed);
 

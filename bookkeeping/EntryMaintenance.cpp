@@ -1,6 +1,8 @@
 #include "bookkeeping/EntryMaintenance.h"
 
+#include "bookkeeping/ClosingStatus.h"
 #include "bookkeeping/MonthlyBalances.h"
+#include "bookkeeping/Savepoint.h"
 #include "data/DeletionLog.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -11,41 +13,21 @@
 
 namespace kx::bookkeeping {
 
-namespace {
-
-void run(const Ledger &ledger, const QString &sql)
-{
-    Query q(ledger.database, ledger.transaction);
-    q.setSql(sql);
-    q.exec();
-}
-
-// Runs the work inside a savepoint, so that a failure leaves nothing half done.
-template <class Work>
-void atomically(const Ledger &ledger, Work work)
-{
-    run(ledger, QStringLiteral("SAVEPOINT KX_ALTERA"));
-    try {
-        work();
-        run(ledger, QStringLiteral("RELEASE SAVEPOINT KX_ALTERA"));
-    } catch (...) {
-        run(ledger, QStringLiteral("ROLLBACK TO SAVEPOINT KX_ALTERA"));
-        run(ledger, QStringLiteral("RELEASE SAVEPOINT KX_ALTERA"));
-        throw;
-    }
-}
-
-} // namespace
-
 QList<ViewEntry> loadLotDay(const Ledger &ledger, const QDate &day, const QString &lote)
+{
+    return loadLot(ledger, day, day, lote);
+}
+
+QList<ViewEntry> loadLot(const Ledger &ledger, const QDate &from, const QDate &to, const QString &lote)
 {
     Query q(ledger.database, ledger.transaction);
     q.setSql(QStringLiteral("select ID, DATAL, N_CONTA, VR_DEBITO, VR_CREDITO, N_LANCE, LOTED, HISTORICO, N_DOC, "
-                            "CPARTI from C_LANCAMENTOS where COD_EMP = :emp and DATAL = :dia and ")
+                            "CPARTI from C_LANCAMENTOS where COD_EMP = :emp and DATAL between :ini and :fim and ")
              + (lote.trimmed().isEmpty() ? QStringLiteral("LOTE is null") : QStringLiteral("LOTE = :lote"))
              + QStringLiteral(" order by DATAL, N_LANCE"));
     q.setParam(QStringLiteral("emp"), ledger.company);
-    q.setParam(QStringLiteral("dia"), QDateTime(day, QTime(0, 0)));
+    q.setParam(QStringLiteral("ini"), QDateTime(from, QTime(0, 0)));
+    q.setParam(QStringLiteral("fim"), QDateTime(to, QTime(23, 59, 59)));
     if (!lote.trimmed().isEmpty())
         q.setParam(QStringLiteral("lote"), lote.trimmed());
     QList<ViewEntry> view;
@@ -82,6 +64,11 @@ int findCounterpart(const QList<ViewEntry> &view, int edited, const QString &acc
     return -1;
 }
 
+bool lotDeletionAllowed(bool yearClosed, const QString &lote, bool closingMode)
+{
+    return !yearClosed || closingMode || isClosingLot(lote);
+}
+
 EntryMaintenance::EntryMaintenance(const Ledger &ledger, const QString &logPath)
     : m_ledger(ledger)
     , m_logPath(logPath)
@@ -93,17 +80,35 @@ QString EntryMaintenance::notAnalyticMessage()
     return QStringLiteral("Só pode fazer lançamento para conta de maior grau, escolha outra conta e depois retorne.");
 }
 
+void EntryMaintenance::removeRow(const ViewEntry &e, QList<QPair<QString, int>> &touched)
+{
+    Query conc(m_ledger.database, m_ledger.transaction);
+    conc.setSql(QStringLiteral("delete from C_CONC where COD_EMP = :emp and N_CONTA = :conta and ID_LANCA = :id"));
+    conc.setParam(QStringLiteral("emp"), m_ledger.company);
+    conc.setParam(QStringLiteral("conta"), e.account);
+    conc.setParam(QStringLiteral("id"), e.id);
+    conc.exec();
+    kx::data::appendLogLine(
+        m_logPath, kx::data::finishedLogLine(
+                       kx::data::journalEntryDeletedLine(e.account, e.debit > 0 ? QVariant(e.debit) : QVariant(),
+                                                         e.credit > 0 ? QVariant(e.credit) : QVariant(), e.historico,
+                                                         QString::number(m_ledger.company), kx::clock::now()),
+                       QStringLiteral("S")));
+    Query del(m_ledger.database, m_ledger.transaction);
+    del.setSql(QStringLiteral("delete from C_LANCAMENTOS where ID = :id"));
+    del.setParam(QStringLiteral("id"), e.id);
+    del.exec();
+    const QPair<QString, int> key(e.account, e.date.month());
+    if (!touched.contains(key))
+        touched << key;
+}
+
 void EntryMaintenance::deleteMarked(const QList<ViewEntry> &view, const QSet<qint64> &marked)
 {
     QList<QPair<QString, int>> touched; // account and month
-    atomically(m_ledger, [&] {
-        Query conc(m_ledger.database, m_ledger.transaction);
-        conc.setSql(QStringLiteral("delete from C_CONC where COD_EMP = :emp and N_CONTA = :conta and ID_LANCA = :id"));
-        Query del(m_ledger.database, m_ledger.transaction);
-        del.setSql(QStringLiteral("delete from C_LANCAMENTOS where ID = :id"));
+    inSavepoint(m_ledger.database, m_ledger.transaction, QStringLiteral("KX_ALTERA"), [&] {
         Query num(m_ledger.database, m_ledger.transaction);
         num.setSql(QStringLiteral("update C_LANCAMENTOS set N_LANCE = :n where ID = :id"));
-        const QDateTime now = kx::clock::now();
         int counter = -1;
         for (const ViewEntry &e : view) {
             if (!marked.contains(e.id)) {
@@ -114,26 +119,27 @@ void EntryMaintenance::deleteMarked(const QList<ViewEntry> &view, const QSet<qin
                 num.exec();
                 continue;
             }
-            conc.setParam(QStringLiteral("emp"), m_ledger.company);
-            conc.setParam(QStringLiteral("conta"), e.account);
-            conc.setParam(QStringLiteral("id"), e.id);
-            conc.exec();
-            kx::data::appendLogLine(
-                m_logPath, kx::data::finishedLogLine(
-                               kx::data::journalEntryDeletedLine(e.account, e.debit > 0 ? QVariant(e.debit) : QVariant(),
-                                                                 e.credit > 0 ? QVariant(e.credit) : QVariant(),
-                                                                 e.historico, QString::number(m_ledger.company), now),
-                               QStringLiteral("S")));
-            del.setParam(QStringLiteral("id"), e.id);
-            del.exec();
-            const QPair<QString, int> key(e.account, e.date.month());
-            if (!touched.contains(key))
-                touched << key;
+            removeRow(e, touched);
         }
     });
     MonthlyBalances balances(m_ledger);
     for (const auto &[account, month] : std::as_const(touched))
         balances.recompute(account, QDate(m_ledger.year, month, 1));
+    m_ledger.transaction->commitRetaining();
+}
+
+void EntryMaintenance::deleteRows(const QList<ViewEntry> &rows, const QString &lote)
+{
+    QList<QPair<QString, int>> touched;
+    inSavepoint(m_ledger.database, m_ledger.transaction, QStringLiteral("KX_ALTERA"), [&] {
+        for (const ViewEntry &e : rows)
+            removeRow(e, touched);
+    });
+    const bool closingLot = isClosingLot(lote);
+    MonthlyBalances balances(m_ledger);
+    for (const auto &[account, month] : std::as_const(touched))
+        balances.recompute(account, QDate(m_ledger.year, month, 1),
+                           closingLot ? MonthlyBalances::Closing::Deleting : MonthlyBalances::Closing::None);
     m_ledger.transaction->commitRetaining();
 }
 
@@ -148,7 +154,7 @@ int EntryMaintenance::alter(const QList<ViewEntry> &view, int edited, const View
 
     const int counterpart = findCounterpart(view, edited, account.code, after.debit, after.credit, before.debit,
                                             before.credit);
-    atomically(m_ledger, [&] {
+    inSavepoint(m_ledger.database, m_ledger.transaction, QStringLiteral("KX_ALTERA"), [&] {
         Query up(m_ledger.database, m_ledger.transaction);
         up.setSql(QStringLiteral("update C_LANCAMENTOS set N_LANCE = :n, DATAL = :datal, LOTED = :loted, "
                                  "HISTORICO = :hist, VR_DEBITO = :deb, VR_CREDITO = :cre, N_DOC = :doc, "

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 
@@ -27,6 +28,12 @@ struct ViewEntry
 
 // The rows of one lot code and day; an empty lot code asks for rows without one.
 QList<ViewEntry> loadLotDay(const Ledger &ledger, const QDate &day, const QString &lote);
+// The same between two days.
+QList<ViewEntry> loadLot(const Ledger &ledger, const QDate &from, const QDate &to, const QString &lote);
+
+// A closed year keeps its rows, except the closing lots themselves ("F..")
+// and what the closing tab removes.
+bool lotDeletionAllowed(bool yearClosed, const QString &lote, bool closingMode);
 
 // The other side of an edited entry: forward, the first later row of another
 // account whose amount answers the edited row's amount as it now stands;
@@ -46,6 +53,10 @@ public:
     // first remaining row, recomputes the balances touched and commits.
     void deleteMarked(const QList<ViewEntry> &view, const QSet<qint64> &marked);
 
+    // Deletes all the rows given, of the lot code given, without renumbering;
+    // the balances of a closing lot's accounts keep their snapshot columns.
+    void deleteRows(const QList<ViewEntry> &rows, const QString &lote);
+
     // Writes the edited row (view[edited] holds it as it was), recomputes the
     // balances of the account and month it left and of those it has now,
     // gives the counterpart the description and the new account, and commits.
@@ -55,6 +66,10 @@ public:
     static QString notAnalyticMessage();
 
 private:
+    // The pending duplicate link, the log line and the row; adds the
+    // account and month to touched.
+    void removeRow(const ViewEntry &e, QList<QPair<QString, int>> &touched);
+
     Ledger m_ledger;
     QString m_logPath;
 };

@@ -53,6 +53,7 @@ QString LotPosting::invalidCreditMessage()
 void LotPosting::reset()
 {
     m_rows.clear();
+    m_settlements.clear();
     m_debitTotal = m_creditTotal = 0;
     m_rememberedDebit.clear();
     m_rememberedCredit.clear();
@@ -166,6 +167,16 @@ QList<LotRow> LotPosting::writeOnce()
     lock.setSql(QStringLiteral("update O_EMPRESA set MACON = MACON where COD_EMP = :emp"));
     lock.setParam(QStringLiteral("emp"), m_ledger.company);
     lock.exec();
+
+    Query settle(m_ledger.database, m_ledger.transaction);
+    settle.setSql(QStringLiteral("delete from C_CONC where ID = (select first 1 ID from C_CONC where COD_EMP = :emp "
+                                 "and N_CONTA = :conta and DOC = :doc order by DOC, DATAV, ID)"));
+    for (const Settlement &s : std::as_const(m_settlements)) {
+        settle.setParam(QStringLiteral("emp"), m_ledger.company);
+        settle.setParam(QStringLiteral("conta"), s.account);
+        settle.setParam(QStringLiteral("doc"), s.doc);
+        settle.exec();
+    }
 
     const int last = largestNumber(m_ledger);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bookkeeping/Ledger.h"
+#include "bookkeeping/PostingAids.h"
 
 #include <QDate>
 #include <QList>
@@ -73,6 +74,9 @@ public:
     // and ids. On failure nothing of the lot stays in the transaction.
     QList<LotRow> save();
 
+    // The pending duplicates the lot pays: settled (deleted) when it is saved.
+    void setSettlements(const QList<Settlement> &settlements) { m_settlements = settlements; }
+
     // Drops the typed rows, logging each in the deletion log as confirmed.
     void cancel(const QString &logPath);
 
@@ -103,6 +107,7 @@ private:
     QString m_rememberedDebit;
     QString m_rememberedCredit;
     QList<LotRow> m_rows;
+    QList<Settlement> m_settlements;
     int m_attempts = 50;
     int m_delayMs = 100;
 };

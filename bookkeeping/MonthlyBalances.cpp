@@ -355,4 +355,18 @@ void MonthlyBalances::renumber()
     }
 }
 
+int MonthlyBalances::carryDecember()
+{
+    Query q(m_ledger.database, m_ledger.transaction);
+    q.setSql(QStringLiteral(
+        "update C_PLANOAUX A set A.S_ANT_01 = (select first 1 P.S_ATU_12 from C_PLANOAUX P where P.COD_EMP = "
+        "A.COD_EMP and P.N_CONTA = A.N_CONTA and P.ANO = :ant order by P.ID) where A.COD_EMP = :emp and A.ANO = :ano "
+        "and exists (select 1 from C_PLANOAUX P where P.COD_EMP = A.COD_EMP and P.N_CONTA = A.N_CONTA and P.ANO = :ant)"));
+    q.setParam(QStringLiteral("emp"), m_ledger.company);
+    q.setParam(QStringLiteral("ano"), m_ledger.year);
+    q.setParam(QStringLiteral("ant"), m_ledger.year - 1);
+    q.exec();
+    return int(q.rowsAffected());
+}
+
 } // namespace kx::bookkeeping

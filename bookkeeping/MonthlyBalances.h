@@ -54,6 +54,11 @@ public:
     // amounts rounded to cents; LOTED is kept. Not committed here.
     void renumber();
 
+    // Opens each balance row of the year with the December close of the same
+    // account in the year before; rows without one keep their opening.
+    // Returns the rows changed. Not committed here.
+    int carryDecember();
+
     // The stored row, when there is one.
     bool read(const QString &account, BalanceRow &row) const;
 
