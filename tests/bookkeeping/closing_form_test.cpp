@@ -368,3 +368,31 @@ TEST_F(ClosingFormTest, CashBalanceOfASyntheticAccountMovesToTheNextAnalyticOne)
     ASSERT_TRUE(editor.open(QIODevice::ReadOnly));
     EXPECT_EQ(editor.readAll().count("77,70 C |"), 2);
 }
+
+TEST_F(ClosingFormTest, CancellingTheClosingDeletesTheFinalMonthsLotOfTheYear)
+{
+    kx::test::ScriptedDialogs dialogs;
+    auto closingEntry = [&](const char *date, const char *account, int n) {
+        exec(QStringLiteral("insert into C_LANCAMENTOS (ID, COD_EMP, DATAL, N_CONTA, VR_DEBITO, N_LANCE, LOTED, LOTE, "
+                            "ID_PLANO) values (gen_id(GEN_C_LANCA, 1), 7, :p0, :p1, 10, :p2, :p2, 'F12', 0)"),
+             {QString::fromLatin1(date), QString::fromLatin1(account), n});
+    };
+    closingEntry("2024-12-31", "3.1.9.01.001", 1);
+    closingEntry("2024-06-30", "2.3.1.01.001", 2);
+    closingEntry("2023-12-31", "3.1.9.01.001", 3);
+    TCF_CONTABIL &f = open();
+    showClosing(dialogs, true);
+    ASSERT_EQ(f.QFF->recordCount(), 1);
+    EXPECT_EQ(f.QFF->field(QStringLiteral("LOTE"))->asString(), QStringLiteral("F12"));
+
+    dialogs.answer(Button::No);
+    f.BitBtn10Click();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where COD_EMP = 7 and LOTE = 'F12'")).toInt(), 3);
+
+    dialogs.answer(Button::Yes).answer(Button::Yes);
+    f.BitBtn10Click();
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Deseja Realmente Eliminar ?"));
+    // Only the working year's closing goes.
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where COD_EMP = 7 and LOTE = 'F12'")).toInt(), 1);
+    EXPECT_TRUE(f.QFF->isEmpty());
+}
