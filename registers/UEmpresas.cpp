@@ -6,23 +6,41 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
+#include "platform/cert/CertificateDialog.h"
+#include "platform/cert/SecretStore.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/sys/Process.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DialogService.h"
+#include "registers/BarraRegistro.h"
 #include "registers/OQ_Empresas.h"
 #include "registers/OU_CCusto.h"
+#include "registers/OU_Lotacao.h"
+#include "registers/OU_LotacaoRegras.h"
+#include "registers/OU_SIND.h"
+#include "registers/PU_tomador.h"
+#include "registers/PU_tomadorRegras.h"
+#include "registers/TU_CRFGTS.h"
+#include "registers/TU_CRINSS.h"
+#include "registers/TU_Cnae.h"
+#include "registers/TU_Fpas.h"
+#include "registers/TU_Natuj.h"
 #include "registers/OU_SN.h"
 #include "registers/UEmpresasPesquisa.h"
 #include "registers/UEmpresasRegras.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPixmap>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -51,6 +69,43 @@ QPushButton *botao(const QString &texto, QWidget *parent)
     auto *b = new QPushButton(texto, parent);
     b->setAutoDefault(false);
     return b;
+}
+
+// Controls side by side in one row of a form layout.
+QWidget *linha(std::initializer_list<QWidget *> controles)
+{
+    auto *w = new QWidget;
+    auto *l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *c : controles)
+        l->addWidget(c);
+    return w;
+}
+
+const QString TextoDesoneracao = QStringLiteral(
+    "ATIVIDADES COM DESONERAÇÃO DA FOLHA DE PAGAMENTO (Lei 12.546/2011)\n\n"
+    "Contribuição previdenciária sobre a receita bruta à alíquota de 1%\n\n"
+    "Contribuição previdenciária sobre a receita bruta à alíquota de 2%");
+const QString TextoAtividadesSN = QStringLiteral(
+    "ATIVIDADES DO SIMPLES NACIONAL (Lei Complementar 123/2006)\n\n"
+    "Anexo III\n\nAnexo IV\n\nAnexo V\n\nAnexo VI");
+
+QWidget *paginaDeTexto(const QString &texto)
+{
+    auto *pagina = new QWidget;
+    auto *l = new QVBoxLayout(pagina);
+    auto *t = new QPlainTextEdit(texto, pagina);
+    t->setReadOnly(true);
+    l->addWidget(t);
+    return pagina;
+}
+
+// A grid's columns and titles, applied again whenever its dataset reopens.
+void colunasFixas(kx::ui::DataGrid *grade, const QList<QPair<QString, QString>> &colunas)
+{
+    colunasGrade(grade, colunas);
+    QObject::connect(grade->model(), &QAbstractItemModel::modelReset, grade,
+                     [grade, colunas] { colunasGrade(grade, colunas); });
 }
 
 void defineMascara(Dataset *ds, const char *field, const QString &mask)
@@ -185,20 +240,47 @@ TfrmEmpresas::TfrmEmpresas(QWidget *parent)
     id->addRow(QStringLiteral("E-mail:"), edtEmail);
     id->addRow(chkAtiva);
     btnCertificado = botao(QStringLiteral("..."), TabCadastro);
-    auto *cert = new QHBoxLayout;
-    cert->addWidget(edtNumSerie);
-    cert->addWidget(btnCertificado);
-    id->addRow(QStringLiteral("Número de Série do Certificado Digital"), cert);
+    id->addRow(QStringLiteral("Número de Série do Certificado Digital"),
+               linha({edtNumSerie, btnCertificado,
+                      new QLabel(QStringLiteral("Att: Instalar certif.A1, marcar como exportável"), TabCadastro)}));
+    imgLogo = new QLabel(TabCadastro);
+    imgLogo->setFixedSize(160, 80);
+    imgLogo->setScaledContents(true);
+    imgLogo->installEventFilter(this);
+    btnLogo = botao(QStringLiteral("&Capturar Logo"), TabCadastro);
+    id->addRow(imgLogo, btnLogo);
     id->addRow(rgRegime, rgGrupoESocial);
-    id->addRow(QStringLiteral("Natureza Jurídica :"), edtNatuj);
-    id->addRow(QStringLiteral("CNAE :"), edtCnae);
+    btnNatuj = botao(QStringLiteral("..."), TabCadastro);
+    lblNatuj = new QLabel(TabCadastro);
+    id->addRow(QStringLiteral("Natureza Jurídica :"), linha({edtNatuj, btnNatuj, lblNatuj}));
+    btnCnae = botao(QStringLiteral("..."), TabCadastro);
+    lblCnae = new QLabel(TabCadastro);
+    id->addRow(QStringLiteral("CNAE :"), linha({edtCnae, btnCnae, lblCnae}));
+    lblCnaeFpas = new QLabel(TabCadastro);
+    lblCnaeGrisco = new QLabel(TabCadastro);
+    lblCnaeRat = new QLabel(TabCadastro);
+    id->addRow(QStringLiteral("Valores sugeridos da tabela CNAE ->"), linha({lblCnaeFpas, lblCnaeGrisco, lblCnaeRat}));
     id->addRow(QStringLiteral("CEI p/ gerar SEFIP:"), edtCartorio);
+    edtCdSind = campo<kx::ui::DataEdit>(TabCadastro, emp, "CDSIND");
+    btnSindicato = botao(QStringLiteral("..."), TabCadastro);
+    id->addRow(QStringLiteral("Sindicato Empregador:"), linha({edtCdSind, btnSindicato}));
     id->addRow(chkSindicalizada, chkCondominio);
     id->addRow(QStringLiteral("% s/ Sal.Mínimo Honorário:"), edtSmpg);
     id->addRow(QStringLiteral("Dia Venc. Hono.:"), edtDiaCobranca);
     id->addRow(QStringLiteral("Fundação:"), edtDataf);
     id->addRow(QStringLiteral("Encerr.:"), edtDeati);
     id->addRow(QStringLiteral("Capital Social:"), edtCapital);
+    btnLotacao = botao(QStringLiteral(" Estabelecimentos/Obras (1005)"), TabCadastro);
+    btnAmbiente = botao(QStringLiteral(" Ambiente/Centro Custo(1060)"), TabCadastro);
+    btnTomador = botao(QStringLiteral("Tomadores/Lotações (1020)"), TabCadastro);
+    id->addRow(linha({btnLotacao, btnAmbiente, btnTomador}));
+    DBGridTomador = new kx::ui::DataGrid(TabCadastro);
+    DBGridTomador->setDataset(DM->PS_Tomador);
+    colunasFixas(DBGridTomador, {{QStringLiteral("COD_TOMADOR"), QStringLiteral("Cod.Tom")},
+                               {QStringLiteral("CEI_CNPJ"), QStringLiteral("NRINSC")},
+                               {QStringLiteral("TPLOTACAO"), QStringLiteral("TL")}});
+    DBGridTomador->setMaximumHeight(120);
+    id->addRow(DBGridTomador);
     edtCep->setEditMask(QStringLiteral("00000-000"));
     edtTelefones->setEditMask(QStringLiteral("(##)#####-#### (##)#####-####"));
 
@@ -267,6 +349,23 @@ TfrmEmpresas::TfrmEmpresas(QWidget *parent)
     edi->addRow(chkDescInss);
     edi->addRow(btnSalvarSocio, btnCancelarSocio);
     PageSocios->addTab(TabEdicao, QStringLiteral("Edição"));
+    DBGridLotacao = new kx::ui::DataGrid(TabSocios);
+    DBGridLotacao->setDataset(DM->OS_Lotacao);
+    colunasFixas(DBGridLotacao, {{QStringLiteral("CODLOTACAO"), QStringLiteral("Cod.Estab.")},
+                               {QStringLiteral("NRINSC"), QString()},
+                               {QStringLiteral("TPINSC"), QStringLiteral("Tp Caepf")}});
+    DBGridCCusto = new kx::ui::DataGrid(TabSocios);
+    DBGridCCusto->setDataset(DM->OS_Ccusto);
+    colunasFixas(DBGridCCusto, {{QStringLiteral("COD_CCUSTO"), QString()},
+                              {QStringLiteral("DESCRICAO"), QString()},
+                              {QStringLiteral("risco"), QString()},
+                              {QStringLiteral("risco1"), QString()},
+                              {QStringLiteral("risco2"), QString()},
+                              {QStringLiteral("risco3"), QString()}});
+    auto *grades = new QHBoxLayout;
+    grades->addWidget(DBGridLotacao);
+    grades->addWidget(DBGridCCusto);
+    socios->addLayout(grades);
     PageControl2->addTab(TabSocios, QStringLiteral("Sócios"));
 
     // Pessoal
@@ -285,16 +384,41 @@ TfrmEmpresas::TfrmEmpresas(QWidget *parent)
     chkQuinquenio = campo<kx::ui::DataCheckBox>(TabPessoal, emp, "MQUINQUENIO");
     chkQuinquenio->setText(
         QStringLiteral("Quinquênio -> Marca p/ mostrar no Lembrete (tela principal do programa)?"));
-    pe->addRow(QStringLiteral("Cód.Recolhimento FGTS:"), edtCodRec);
-    pe->addRow(QStringLiteral("Cód.Pagamento GPS:"), edtCodGps);
-    pe->addRow(QStringLiteral("FPAS:"), edtFpas);
+    btnCodRec = botao(QStringLiteral("..."), TabPessoal);
+    btnCodGps = botao(QStringLiteral("..."), TabPessoal);
+    btnFpas = botao(QStringLiteral("..."), TabPessoal);
+    btnSindTrab = botao(QStringLiteral("..."), TabPessoal);
+    edtCdSindTrab = campo<kx::ui::DataEdit>(TabPessoal, emp, "CDSIND_TRAB");
+    rgArred = campo<kx::ui::DataRadioGroup>(TabPessoal, emp, "ARRED");
+    rgArred->setTitle(QStringLiteral("Arredonda Contra-Cheque ?"));
+    rgArred->setItems({QStringLiteral("Ex: 12,87"), QStringLiteral("Ex: 12,90"), QStringLiteral("Ex: 13,00")});
+    rgArred->setValues({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
+    edtPonto = campo<kx::ui::DataEdit>(TabPessoal, emp, "PONTO");
+    edtPonto->setReadOnly(true);
+    btnPonto = botao(QStringLiteral("..."), TabPessoal);
+    rgPonto = new kx::ui::RadioGroup(QStringLiteral(" Tipo de Sistema de Controle de Ponto "), itensPonto(), TabPessoal);
+    rgPonto->setVisible(false);
+    chkSat = campo<kx::ui::DataCheckBox>(TabPessoal, emp, "SAT");
+    chkSat->setVisible(false);
+    lblFap = new QLabel(QStringLiteral("Click aqui p/ pesquisar o % FAP p/ CNPJ"), TabPessoal);
+    lblFap->setCursor(Qt::PointingHandCursor);
+    lblFap->installEventFilter(this);
+    pe->addRow(QStringLiteral("Cód.Recolhimento FGTS:"), linha({edtCodRec, btnCodRec}));
+    pe->addRow(QStringLiteral("Cód.Pagamento GPS:"), linha({edtCodGps, btnCodGps}));
+    pe->addRow(QStringLiteral("FPAS:"), linha({edtFpas, btnFpas}));
     pe->addRow(QStringLiteral("Código de Terceiros:"), edtCodTer);
+    pe->addRow(QStringLiteral("Sindicato Trabalhadores:"), linha({edtCdSindTrab, btnSindTrab}));
     pe->addRow(QStringLiteral("Mês da Data Base :"), edtMesDissidio);
-    pe->addRow(QStringLiteral("% PAT/RAT(Acidente Trabalho) :"), edtPat);
-    pe->addRow(QStringLiteral("% FAP :"), edtFap);
+    pe->addRow(rgArred);
+    pe->addRow(QStringLiteral("% PAT/RAT(Acidente Trabalho) :"),
+               linha({edtPat, new QLabel(QStringLiteral("1%,2%,3%, conforme sugerido na tabela de CNAE"), TabPessoal)}));
+    pe->addRow(QStringLiteral("% FAP :"), linha({edtFap, lblFap}));
     pe->addRow(QStringLiteral("% Desoneração da Folha :"), edtPerDesfol);
     pe->addRow(chkMarcaCCusto);
+    pe->addRow(QStringLiteral("Tipo de Controle de Ponto :"), linha({edtPonto, btnPonto}));
+    pe->addRow(rgPonto);
     pe->addRow(chkQuinquenio);
+    pe->addRow(chkSat);
     pe->addRow(new QLabel(QStringLiteral("COMO INFORMAR O EMPREGADO DO MEI NA SEFIP."), TabPessoal));
     PageControl2->addTab(TabPessoal, QStringLiteral("Pessoal"));
 
@@ -335,12 +459,56 @@ TfrmEmpresas::TfrmEmpresas(QWidget *parent)
                        static_cast<QWidget *>(chkCIAP), static_cast<QWidget *>(chkProduto)})
         utiliza->addWidget(w);
     fi->addRow(QStringLiteral("Utiliza"), utiliza);
+    rgRegimeIcms = campo<kx::ui::DataRadioGroup>(TabFiscal, emp, "MMEPES");
+    rgRegimeIcms->setTitle(QStringLiteral("Regime de apuração de ICMS"));
+    rgRegimeIcms->setItems({QStringLiteral("Microempresa Estadual"), QStringLiteral("Débito / Crédito")});
+    rgRegimeIcms->setValues({QStringLiteral("S"), QStringLiteral("N")});
+    rgPorte = campo<kx::ui::DataRadioGroup>(TabFiscal, emp, "PORTE");
+    rgPorte->setTitle(QStringLiteral("Porte"));
+    rgPorte->setItems({QStringLiteral("Micro"), QStringLiteral("Peq. Porte")});
+    rgPorte->setValues({QStringLiteral("S"), QStringLiteral("N")});
+    chkPMIC = campo<kx::ui::DataCheckBox>(TabFiscal, emp, "PMIC");
+    chkPMIC->setText(QStringLiteral("Recolhe IRPJ/CSLL Trimestral ?"));
+    chkMAINV = campo<kx::ui::DataCheckBox>(TabFiscal, emp, "MAINV");
+    chkMAINV->setText(QStringLiteral("Redução de percentual de presunção de lucro de 32/8%(IRPJ) e 32/12%(CSLL)  "
+                                     "(Serviços Hospitalares)"));
+    edtCodIrpjM = campo<kx::ui::DataEdit>(TabFiscal, emp, "CODIRPJM");
+    edtCodIrpjM->setVisible(false);
+    edtCodIrpjS = campo<kx::ui::DataEdit>(TabFiscal, emp, "CODIRPJS");
+    edtCodIrpjS->setVisible(false);
+    lblIrpjM = new QLabel(TabFiscal);
+    lblIrpjS = new QLabel(TabFiscal);
+    chkAlserAlcom = campo<kx::ui::DataCheckBox>(TabFiscal, emp, "ALSER_ALCOM");
+    chkAlserAlcom->setText(QStringLiteral("Recolhe Simples c/ alíq. de Serv = Com ?"));
+    chkAlserAlcom->setVisible(false);
+    chkResumo = campo<kx::ui::DataCheckBox>(TabFiscal, emp, "RESUMO");
+    chkResumo->setValues(QStringLiteral("Y"), QStringLiteral("N"));
+    chkResumo->setText(QStringLiteral("Indicador de tributação sobre a folha de pagamento PIS e COFINS ?"));
+    cmbCNF1 = campo<kx::ui::DataComboBox>(TabFiscal, emp, "CNF1");
+    {
+        QList<QPair<QString, QString>> linhas;
+        for (const QString &l : linhasClassificacao())
+            linhas.append({l, l.left(2)});
+        cmbCNF1->setItems(linhas);
+    }
+    lblNotaSN1 = new QLabel(QStringLiteral("Apuração da Folha e Receita em Relatórios Diversos >>Resumo Anual"), TabFiscal);
+    lblNotaSN2 = new QLabel(QStringLiteral("Apuração da Folha e Receita em Relatórios Diversos >>Resumo Anual"), TabFiscal);
+    fi->addRow(linha({rgPorte, rgRegimeIcms}));
+    fi->addRow(lblIrpjM);
+    fi->addRow(lblIrpjS);
+    fi->addRow(chkMAINV);
+    fi->addRow(chkPMIC);
     fi->addRow(btnSNPrincipal, edtCodSN);
     fi->addRow(lblSNPrincipal);
+    fi->addRow(lblNotaSN1);
     fi->addRow(btnSNSecundario, edtCodSNSec);
     fi->addRow(lblSNSecundario);
+    fi->addRow(lblNotaSN2);
     fi->addRow(QStringLiteral("Código de Acesso"), edtCodAcesso);
     fi->addRow(QStringLiteral("CPF Responsável"), edtCpfResp);
+    fi->addRow(chkAlserAlcom);
+    fi->addRow(QStringLiteral("Classificação Tributária (Tabela 8 do e-Social) :"), cmbCNF1);
+    fi->addRow(chkResumo);
     PageControl2->addTab(TabFiscal, QStringLiteral("Fiscal"));
 
     // Contábil
@@ -388,6 +556,10 @@ TfrmEmpresas::TfrmEmpresas(QWidget *parent)
     cad->addLayout(sc);
     PageControl1->addTab(TabCadastro, QStringLiteral("CADASTRO"));
     PageControl1->setTabEnabled(PageControl1->indexOf(TabCadastro), false);
+    TabDesoneracao = paginaDeTexto(TextoDesoneracao);
+    PageControl1->addTab(TabDesoneracao, QStringLiteral("% Desoneração Folha de Pgto"));
+    TabAtividadesSN = paginaDeTexto(TextoAtividadesSN);
+    PageControl1->addTab(TabAtividadesSN, QStringLiteral("Atividades Simples Nacional"));
 
     connect(btnNov, &QPushButton::clicked, this, &TfrmEmpresas::btnNovClick);
     connect(btnEdi, &QPushButton::clicked, this, &TfrmEmpresas::btnEdiClick);
@@ -465,9 +637,106 @@ TfrmEmpresas::TfrmEmpresas(QWidget *parent)
             edtCpfSocio->setFocus();
         }
     });
+
+    connect(btnLogo, &QPushButton::clicked, this, &TfrmEmpresas::btnLogoClick);
+    connect(btnCertificado, &QPushButton::clicked, this, &TfrmEmpresas::btnCertificadoClick);
+    connect(btnPonto, &QPushButton::clicked, this, &TfrmEmpresas::btnPontoClick);
+    connect(rgPonto, &kx::ui::RadioGroup::itemClicked, this, &TfrmEmpresas::rgPontoClick);
+    connect(btnNatuj, &QPushButton::clicked, this, [this] { abreForm<TTF_Natuj>(1); });
+    connect(btnCnae, &QPushButton::clicked, this, [this] { abreForm<TTF_CNAE>(1); });
+    connect(btnCodRec, &QPushButton::clicked, this, [this] { abreForm<TTF_CRFGTS>(); });
+    connect(btnCodGps, &QPushButton::clicked, this, [this] { abreForm<TTF_CRINSS>(); });
+    connect(btnFpas, &QPushButton::clicked, this, [this] {
+        abreForm<TTF_FPAS>();
+        edtFpasExit();
+    });
+    connect(btnSindicato, &QPushButton::clicked, this, [this] { abreForm<TTF_Sindicato>(); });
+    connect(btnSindTrab, &QPushButton::clicked, this, [this] { abreForm<TTF_Sindicato>(); });
+    connect(btnLotacao, &QPushButton::clicked, this, [this] { abreForm<TOF_Lotacao>(); });
+    connect(btnAmbiente, &QPushButton::clicked, this, [this] {
+        AbreCCusto();
+        abreForm<TOF_CCusto>();
+    });
+    connect(btnTomador, &QPushButton::clicked, this, [this] { abreForm<TPF_tomador>(); });
+    connect(edtCnae, &QLineEdit::editingFinished, this, &TfrmEmpresas::edtCnaeExit);
+    connect(edtFpas, &QLineEdit::editingFinished, this, &TfrmEmpresas::edtFpasExit);
+    connect(edtCdSind, &QLineEdit::editingFinished, this, &TfrmEmpresas::edtFpasExit);
+    connect(edtCdSindTrab, &QLineEdit::editingFinished, this, &TfrmEmpresas::edtFpasExit);
+    connect(edtNatuj, &QLineEdit::editingFinished, this, &TfrmEmpresas::mostraDescricoes);
+    connect(edtRazao, &QLineEdit::editingFinished, this, [this] {
+        if (Modo == QLatin1String("N") && !edtRazao->text().trimmed().isEmpty())
+            AbreSocio();
+    });
+    connect(chkICMS, &QCheckBox::clicked, this, &TfrmEmpresas::mostraPresumido);
+    connect(chkISS, &QCheckBox::clicked, this, &TfrmEmpresas::mostraPresumido);
+    for (kx::ui::DataGrid *g : {DBGridLotacao, DBGridCCusto, DBGridTomador})
+        connect(g, &kx::ui::DataGrid::enterPressed, this, [this] { done(QDialog::Accepted); });
+    for (kx::ui::DataGrid *g : {DBGridLotacao, DBGridTomador})
+        connect(g, &QAbstractItemView::doubleClicked, this, [this] { done(QDialog::Accepted); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
+        if (PageControl1->currentWidget() == TabCadastro)
+            TabCadastroShow();
+    });
+    connect(PageControl2, &QTabWidget::currentChanged, this, [this](int) {
+        if (PageControl2->currentWidget() == TabPessoal)
+            TabPessoalShow();
+        else if (PageControl2->currentWidget() == TabFiscal)
+            TabFiscalShow();
+    });
+    // Combos and groups have no exit signal of their own.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *agora) {
+        auto dentro = [](QWidget *w, QWidget *x) { return x && (x == w || w->isAncestorOf(x)); };
+        auto saiuDe = [&](QWidget *w) { return dentro(w, antes) && !dentro(w, agora); };
+        if (saiuDe(cmbEstado))
+            cmbEstadoExit();
+        else if (saiuDe(rgGrupoESocial))
+            rgGrupoESocialExit();
+        else if (saiuDe(cmbCNF1))
+            cmbCNF1Exit();
+    });
+    // The main window titles its own grid over the same dataset.
+    if (emp->isOpen())
+        for (int i = 0; i < emp->fieldCount(); ++i)
+            m_rotulos.append({emp->fieldAt(i)->fieldName(), emp->fieldAt(i)->displayLabel()});
+    colunasFixas(DBGrid1, {{QStringLiteral("COD_EMP"), QStringLiteral("CD.EMP.")},
+                         {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("RAZAO SOCIAL")},
+                         {QStringLiteral("CPF_CNPJ"), QString()},
+                         {QStringLiteral("TELEFONES"), QString()},
+                         {QStringLiteral("MICMS"), QStringLiteral("icm")},
+                         {QStringLiteral("MISS"), QStringLiteral("iss")},
+                         {QStringLiteral("MIPI"), QStringLiteral("ipi")},
+                         {QStringLiteral("COD_TRIB"), QStringLiteral("TRIB.")},
+                         {QStringLiteral("PMIC"), QStringLiteral("Pres(Mes/Trim.)")},
+                         {QStringLiteral("CIDADE"), QString()},
+                         {QStringLiteral("BAIRRO"), QString()},
+                         {QStringLiteral("SMPG"), QString()}});
+    connect(DM->OS_Empresas, &Dataset::currentChanged, this, [this] { mostraLogotipo(); });
 }
 
 TfrmEmpresas::~TfrmEmpresas() = default;
+
+bool TfrmEmpresas::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == imgLogo) {
+            btnLogoClick();
+            return true;
+        }
+        if (watched == lblFap) {
+            lblFapClick();
+            return true;
+        }
+    }
+    return kx::ui::Form::eventFilter(watched, event);
+}
+
+template <class F>
+void TfrmEmpresas::abreForm(int tag)
+{
+    F form(this);
+    form.setTag(tag);
+    form.showModal();
+}
 
 QString TfrmEmpresas::razaoAtual() const
 {
@@ -599,6 +868,10 @@ void TfrmEmpresas::done(int result)
         }
         DM->TS_Cnae->close();
         DM->TS_Lp->close();
+        if (emp->isOpen())
+            for (const auto &[nome, rotulo] : std::as_const(m_rotulos))
+                if (Field *f = emp->findField(nome))
+                    f->setDisplayLabel(rotulo);
     } catch (const DbError &e) {
         dialogs().message(MessageKind::Error, e.message());
     }
@@ -878,11 +1151,17 @@ void TfrmEmpresas::aplicaVisibilidadeFiscal()
         return;
     const VisibilidadeFiscal v =
         visibilidadeFiscal(letraTributacao(rgTributacao->itemIndex()), chkICMS->isChecked(), chkISS->isChecked());
-    for (QWidget *w : {static_cast<QWidget *>(edtCodAcesso), static_cast<QWidget *>(edtCpfResp),
-                       static_cast<QWidget *>(edtCodSN), static_cast<QWidget *>(edtCodSNSec),
-                       static_cast<QWidget *>(btnSNPrincipal), static_cast<QWidget *>(btnSNSecundario),
-                       static_cast<QWidget *>(lblSNPrincipal), static_cast<QWidget *>(lblSNSecundario)})
+    for (QWidget *w : std::initializer_list<QWidget *>{edtCodAcesso, edtCpfResp, edtCodSN, edtCodSNSec, btnSNPrincipal,
+                                                       btnSNSecundario, lblSNPrincipal, lblSNSecundario, lblNotaSN1,
+                                                       lblNotaSN2})
         w->setVisible(v.simples);
+    rgPorte->setVisible(v.porteERegimeIcms);
+    rgRegimeIcms->setVisible(v.porteERegimeIcms);
+    lblIrpjM->setVisible(v.presumidoComercio);
+    lblIrpjS->setVisible(v.presumidoServico);
+    chkMAINV->setVisible(v.presumido);
+    chkPMIC->setVisible(v.presumido);
+    chkAlserAlcom->setVisible(false);
 }
 
 void TfrmEmpresas::mostraDescricaoSN()
@@ -1032,4 +1311,227 @@ void TfrmEmpresas::btnExcluirSocioClick()
         dialogs().message(MessageKind::Error, e.message());
     }
     botoesSocios(false);
+}
+
+// --- record extras -------------------------------------------------------------
+
+namespace {
+
+// The list's current company, or null when the list is closed or empty.
+Dataset *empresaAtual()
+{
+    Dataset *emp = DM->OS_Empresas;
+    return emp->isOpen() && !emp->isEmpty() ? emp : nullptr;
+}
+
+// The company row in edit mode, for a value the form itself writes.
+bool editaEmpresa()
+{
+    Dataset *emp = empresaAtual();
+    if (emp && emp->state() == Dataset::State::Browse)
+        emp->edit();
+    return emp;
+}
+
+QString descricaoEm(Dataset *ds, const char *chave, const QString &valor, const char *resultado)
+{
+    if (valor.trimmed().isEmpty() || !ds->isOpen())
+        return {};
+    return ds->lookup(QString::fromLatin1(chave), {valor.trimmed()}, QString::fromLatin1(resultado)).toString();
+}
+
+QString numero(const QVariant &v)
+{
+    return v.isNull() ? QString() : QString::number(v.toDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
+
+void TfrmEmpresas::btnLogoClick()
+{
+    const QString arquivo = dialogs().openFile(QStringLiteral("Capturar Logo"), QString(),
+                                               QStringLiteral("Imagens (*.bmp *.jpg)|*.bmp;*.jpg|Todos|*.*"));
+    if (arquivo.isEmpty())
+        return;
+    try {
+        if (!editaEmpresa())
+            return;
+        const QByteArray bmp = logotipoDeArquivo(arquivo);
+        DM->OS_Empresas->setValue(QStringLiteral("LOGOTIPO"), bmp.isEmpty() ? QVariant() : QVariant(bmp));
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
+    mostraLogotipo();
+}
+
+void TfrmEmpresas::mostraLogotipo()
+{
+    Dataset *emp = DM->OS_Empresas;
+    QPixmap logo;
+    if (emp->isOpen() && !emp->isEmpty())
+        logo.loadFromData(emp->field(QStringLiteral("LOGOTIPO"))->asBytes(), "BMP");
+    imgLogo->setPixmap(logo);
+}
+
+void TfrmEmpresas::btnCertificadoClick()
+{
+    edtNumSerie->setFocus();
+    kx::cert::SecretStore segredos;
+    kx::cert::CertificateStore store(pastaCertificados(kx::sys::programFile(QStringLiteral("kordex.ini"))), &segredos);
+    const QString serie = kx::cert::selectCertificate(store, nullptr, this);
+    // Cancelling keeps the serial already recorded.
+    if (serie.isEmpty())
+        return;
+    try {
+        if (editaEmpresa())
+            DM->OS_Empresas->setValue(QStringLiteral("NUM_SERIE"), serie);
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
+}
+
+void TfrmEmpresas::btnPontoClick()
+{
+    rgPonto->setVisible(!rgPonto->isVisible());
+    rgPonto->setItemIndex(itemPonto(DM->OS_Empresas->field(QStringLiteral("PONTO"))->asString()));
+}
+
+void TfrmEmpresas::rgPontoClick(int item)
+{
+    rgPonto->setVisible(false);
+    try {
+        if (editaEmpresa())
+            DM->OS_Empresas->setValue(QStringLiteral("PONTO"), codigoPonto(item));
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
+}
+
+void TfrmEmpresas::lblFapClick()
+{
+    kx::sys::openDocument(enderecoFap(kx::sys::programFile(QStringLiteral("kordex.ini"))));
+}
+
+void TfrmEmpresas::cmbEstadoExit()
+{
+    Dataset *emp = empresaAtual();
+    if (!emp)
+        return;
+    const QString uf = emp->field(QStringLiteral("ESTADO"))->asString().trimmed();
+    defineMascara(emp, "INSCRICAO_ESTADUAL", MascaraIE(QStringLiteral("99999999999999999999"), uf));
+    edtInscEstadual->link().refresh();
+}
+
+void TfrmEmpresas::edtCnaeExit()
+{
+    try {
+        if (DM->OS_Empresas->state() != Dataset::State::Browse)
+            sugereRiscoDoCnae(DM->OS_Empresas, DM->TS_Cnae);
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
+    mostraDescricoes();
+}
+
+void TfrmEmpresas::edtFpasExit()
+{
+    try {
+        if (DM->OS_Empresas->state() != Dataset::State::Browse)
+            sugereTerceirosDoFpas(DM->OS_Empresas, DM->TS_Fpas);
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
+}
+
+void TfrmEmpresas::rgGrupoESocialExit()
+{
+    if (rgGrupoESocial->itemIndex() == 0)
+        dialogs().showMessage(MsgGrupoESocial1);
+}
+
+void TfrmEmpresas::cmbCNF1Exit()
+{
+    // The combo shows the stored code's whole line; an unknown code leaves the text.
+    const QString l = linhaClassificacao(DM->OS_Empresas->field(QStringLiteral("CNF1"))->asString());
+    if (!l.isEmpty())
+        cmbCNF1->setCurrentIndex(cmbCNF1->findText(l));
+}
+
+void TfrmEmpresas::mostraDescricoes()
+{
+    Dataset *emp = empresaAtual();
+    if (!emp)
+        return;
+    lblNatuj->setText(descricaoEm(DM->TS_Natuj, "COD_NATUJ", emp->field(QStringLiteral("NATUJ"))->asString(),
+                                  "DESCRICAO"));
+    const QString cnae = emp->field(QStringLiteral("ATIVI"))->asString();
+    lblCnae->setText(descricaoEm(DM->TS_Cnae, "COD_CNAE", cnae, "DESCRICAO"));
+    lblCnaeFpas->setText(QStringLiteral("FPAS: ") + descricaoEm(DM->TS_Cnae, "COD_CNAE", cnae, "FPAS"));
+    const QVariant grisco =
+        cnae.trimmed().isEmpty() || !DM->TS_Cnae->isOpen()
+            ? QVariant() : DM->TS_Cnae->lookup(QStringLiteral("COD_CNAE"), {cnae.trimmed()}, QStringLiteral("GRISCO"));
+    const QVariant rat =
+        cnae.trimmed().isEmpty() || !DM->TS_Cnae->isOpen()
+            ? QVariant() : DM->TS_Cnae->lookup(QStringLiteral("COD_CNAE"), {cnae.trimmed()}, QStringLiteral("RAT"));
+    lblCnaeGrisco->setText(QStringLiteral("Grau Risco: ") + numero(grisco));
+    lblCnaeRat->setText(QStringLiteral("RAT: ") + numero(rat));
+}
+
+void TfrmEmpresas::mostraPresumido()
+{
+    Dataset *emp = empresaAtual();
+    if (!emp)
+        return;
+    auto texto = [](const QString &cod) {
+        Dataset *lp = DM->TS_Lp;
+        if (cod.trimmed().isEmpty() || !lp->isOpen() || !lp->locate(QStringLiteral("COD_LP"), cod.trimmed()))
+            return QString();
+        return cod.trimmed() + QStringLiteral(" - ") + lp->field(QStringLiteral("DESCRICAO"))->asString().trimmed()
+            + QStringLiteral("   IRPJ: ") + numero(lp->value(QStringLiteral("ALBC")))
+            + QStringLiteral("   CSLL: ") + numero(lp->value(QStringLiteral("ALBC_CSLL")));
+    };
+    lblIrpjM->setText(texto(emp->field(QStringLiteral("CODIRPJM"))->asString()));
+    lblIrpjS->setText(texto(emp->field(QStringLiteral("CODIRPJS"))->asString()));
+    aplicaVisibilidadeFiscal();
+}
+
+void TfrmEmpresas::abreDoCadastro()
+{
+    const QVariant cod = DM->OS_Empresas->value(QStringLiteral("COD_EMP"));
+    reabre(DM->PS_Tomador, consultaTomadores(cod, 0));
+    reabre(DM->OS_Lotacao, consultaLotacoes(cod));
+    AbreCCusto();
+}
+
+void TfrmEmpresas::TabCadastroShow()
+{
+    Dataset *emp = empresaAtual();
+    if (!emp)
+        return;
+    try {
+        abreDoCadastro();
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
+    chkAtiva->setVisible(true);
+    mostraDescricoes();
+    mostraLogotipo();
+    mostraPresumido();
+}
+
+void TfrmEmpresas::TabPessoalShow()
+{
+    try {
+        if (DM->OS_Empresas->isOpen() && DM->OS_Empresas->state() != Dataset::State::Browse)
+            sugereValoresPessoal(DM->OS_Empresas, DM->TS_Cnae);
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
+}
+
+void TfrmEmpresas::TabFiscalShow()
+{
+    mostraDescricaoSN();
+    mostraPresumido();
+    cmbCNF1Exit();
 }

@@ -16,6 +16,7 @@ class DataCheckBox;
 class DataComboBox;
 class DataEdit;
 class DataGrid;
+class DataLabel;
 class DataMemo;
 class DataRadioGroup;
 class RadioGroup;
@@ -63,11 +64,19 @@ public:
     kx::ui::DataEdit *edtNatuj = nullptr, *edtCnae = nullptr, *edtCartorio = nullptr, *edtSmpg = nullptr,
                      *edtDiaCobranca = nullptr, *edtDataf = nullptr, *edtDeati = nullptr, *edtCapital = nullptr;
     kx::ui::DataCheckBox *chkSindicalizada = nullptr, *chkCondominio = nullptr;
+    kx::ui::DataEdit *edtCdSind = nullptr;
+    QLabel *lblNatuj = nullptr, *lblCnae = nullptr, *lblCnaeFpas = nullptr, *lblCnaeGrisco = nullptr,
+           *lblCnaeRat = nullptr;
+    QPushButton *btnNatuj = nullptr, *btnCnae = nullptr, *btnSindicato = nullptr;
+    QPushButton *btnLotacao = nullptr, *btnAmbiente = nullptr, *btnTomador = nullptr;
+    kx::ui::DataGrid *DBGridTomador = nullptr;
     QPushButton *btnSal = nullptr, *btnCan = nullptr;
 
     QTabWidget *PageControl2 = nullptr;
     QWidget *TabSocios = nullptr, *TabPessoal = nullptr, *TabFiscal = nullptr, *TabContabil = nullptr,
             *TabObservacoes = nullptr;
+    // Pages with fixed texts only
+    QWidget *TabDesoneracao = nullptr, *TabAtividadesSN = nullptr;
 
     // "Sócios"
     QTabWidget *PageSocios = nullptr;
@@ -80,11 +89,19 @@ public:
     kx::ui::DataComboBox *cmbCargo = nullptr;
     kx::ui::RadioGroup *rgTipoSocio = nullptr;
     kx::ui::DataCheckBox *chkAssina = nullptr, *chkDescInss = nullptr;
+    // The company's establishments and cost centres, read only
+    kx::ui::DataGrid *DBGridLotacao = nullptr, *DBGridCCusto = nullptr;
 
     // "Pessoal"
     kx::ui::DataEdit *edtCodRec = nullptr, *edtCodGps = nullptr, *edtFpas = nullptr, *edtCodTer = nullptr,
                      *edtMesDissidio = nullptr, *edtPat = nullptr, *edtFap = nullptr, *edtPerDesfol = nullptr;
-    kx::ui::DataCheckBox *chkMarcaCCusto = nullptr, *chkQuinquenio = nullptr;
+    kx::ui::DataCheckBox *chkMarcaCCusto = nullptr, *chkQuinquenio = nullptr, *chkSat = nullptr;
+    kx::ui::DataEdit *edtCdSindTrab = nullptr, *edtPonto = nullptr;
+    kx::ui::DataRadioGroup *rgArred = nullptr;
+    QPushButton *btnCodRec = nullptr, *btnCodGps = nullptr, *btnFpas = nullptr, *btnSindTrab = nullptr,
+                *btnPonto = nullptr;
+    kx::ui::RadioGroup *rgPonto = nullptr; // " Tipo de Sistema de Controle de Ponto "
+    QLabel *lblFap = nullptr;
 
     // "Fiscal"
     kx::ui::RadioGroup *rgTributacao = nullptr;
@@ -93,6 +110,12 @@ public:
     kx::ui::DataEdit *edtCodSN = nullptr, *edtCodSNSec = nullptr, *edtCodAcesso = nullptr, *edtCpfResp = nullptr;
     QPushButton *btnSNPrincipal = nullptr, *btnSNSecundario = nullptr;
     QLabel *lblSNPrincipal = nullptr, *lblSNSecundario = nullptr;
+    QLabel *lblNotaSN1 = nullptr, *lblNotaSN2 = nullptr;
+    kx::ui::DataRadioGroup *rgRegimeIcms = nullptr, *rgPorte = nullptr;
+    kx::ui::DataCheckBox *chkPMIC = nullptr, *chkMAINV = nullptr, *chkAlserAlcom = nullptr, *chkResumo = nullptr;
+    kx::ui::DataEdit *edtCodIrpjM = nullptr, *edtCodIrpjS = nullptr;
+    QLabel *lblIrpjM = nullptr, *lblIrpjS = nullptr;
+    kx::ui::DataComboBox *cmbCNF1 = nullptr;
 
     // "Contábil"
     QComboBox *cmbMascara = nullptr;
@@ -125,6 +148,19 @@ public:
     void btnSNClick(int tag);
     void SpeedButton2Click();
     void btnRelClick();
+    void btnLogoClick();
+    void btnCertificadoClick();
+    void btnPontoClick();
+    void rgPontoClick(int item);
+    void lblFapClick();
+    void cmbEstadoExit();
+    void edtCnaeExit();
+    void edtFpasExit();
+    void rgGrupoESocialExit();
+    void cmbCNF1Exit();
+    void TabCadastroShow();
+    void TabPessoalShow();
+    void TabFiscalShow();
 
     void btnIncluirSocioClick();
     void btnAlterarSocioClick();
@@ -133,6 +169,7 @@ public:
     void btnExcluirSocioClick();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
 
@@ -144,9 +181,15 @@ private:
     void voltaPesquisa();
     void botoesSocios(bool edicao);
     void mostraDescricaoSN();
+    void mostraLogotipo();
+    void mostraDescricoes();
+    void mostraPresumido();
+    void abreDoCadastro();
+    template <class F> void abreForm(int tag = 0);
     void aplicaVisibilidadeFiscal();
     QString razaoAtual() const;
 
+    QList<QPair<QString, QString>> m_rotulos; // OS_Empresas' field labels before the form
     bool m_mostrado = false;
     bool m_fechando = false;
 };

@@ -2,8 +2,15 @@
 
 #include "common/DocumentValidation.h"
 #include "common/TextRoutines.h"
+#include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QSettings>
 
 namespace kx::registers {
 
@@ -243,6 +250,111 @@ VisibilidadeFiscal visibilidadeFiscal(const QString &codTrib, bool icms, bool is
     v.presumidoComercio = icms && v.presumido;
     v.presumidoServico = iss && v.presumido;
     return v;
+}
+
+} // namespace kx::registers
+
+namespace kx::registers {
+
+const QStringList &itensPonto()
+{
+    static const QStringList itens{
+        QStringLiteral("00 - Somente para Empresas sem Vínculos (Rais Negativa)"),
+        QStringLiteral("01 - Estabelecimento não adotou sistema de controle de ponto porque  em  nenhum  mês  do  "
+                       "ano-base  possuía  mais  de  10 trabalhadores celetistas ativos"),
+        QStringLiteral("02 - Estabelecimento adotou sistema manual"),
+        QStringLiteral("03 - Estabelecimento adotou sistema mecânico"),
+        QStringLiteral("04 - Estabelecimento adotou Sistema de Registro Eletrônico de Ponto - SREP (Portaria "
+                       "1.510/2009)"),
+        QStringLiteral("05 - Estabelecimento adotou sistema não eletrônico alternativo previsto no art.1º da Portaria "
+                       "373/2011"),
+        QStringLiteral("06 - Estabelecimento adotou sistema eletrônico alternativo previsto na Portaria 373/2011"),
+    };
+    return itens;
+}
+
+int itemPonto(const QString &ponto)
+{
+    bool ok = false;
+    const int item = ponto.trimmed().toInt(&ok);
+    return ok && item >= 0 && item < itensPonto().size() ? item : -1;
+}
+
+QString codigoPonto(int item)
+{
+    return item >= 0 && item < itensPonto().size() ? QStringLiteral("%1").arg(item, 2, 10, QLatin1Char('0'))
+                                                     : QString();
+}
+
+namespace {
+
+bool vazio(Dataset *ds, const char *campo)
+{
+    const Field *f = ds->findField(QString::fromLatin1(campo));
+    return !f || f->isNull() || f->asString().trimmed().isEmpty();
+}
+
+bool localizaCnae(Dataset *emp, Dataset *cnae)
+{
+    const QString ativi = emp->field(QStringLiteral("ATIVI"))->asString().trimmed();
+    return !ativi.isEmpty() && cnae->isOpen() && cnae->locate(QStringLiteral("COD_CNAE"), ativi);
+}
+
+} // namespace
+
+void sugereRiscoDoCnae(Dataset *emp, Dataset *cnae)
+{
+    if (localizaCnae(emp, cnae) && vazio(emp, "PAT"))
+        emp->setValue(QStringLiteral("PAT"), cnae->value(QStringLiteral("GRISCO")));
+}
+
+void sugereTerceirosDoFpas(Dataset *emp, Dataset *fpas)
+{
+    const QString cod = emp->field(QStringLiteral("FPAS"))->asString().trimmed();
+    if (!cod.isEmpty() && fpas->isOpen() && fpas->locate(QStringLiteral("COD_FPAS"), cod))
+        emp->setValue(QStringLiteral("CODTER"), fpas->value(QStringLiteral("COD_TERC")));
+}
+
+void sugereValoresPessoal(Dataset *emp, Dataset *cnae)
+{
+    if (localizaCnae(emp, cnae)) {
+        if (vazio(emp, "FPAS"))
+            emp->setValue(QStringLiteral("FPAS"), cnae->value(QStringLiteral("FPAS")));
+        if (vazio(emp, "PAT"))
+            emp->setValue(QStringLiteral("PAT"), cnae->value(QStringLiteral("RAT")));
+    }
+    if (vazio(emp, "FAP") && emp->field(QStringLiteral("COD_TRIB"))->asString().trimmed() == QLatin1String("Y"))
+        emp->setValue(QStringLiteral("FAP"), 1);
+}
+
+QByteArray logotipoDeArquivo(const QString &caminho)
+{
+    const QString nome = caminho.toUpper();
+    const char *formato = nome.endsWith(QLatin1String("BMP")) ? "BMP"
+        : nome.endsWith(QLatin1String("JPG"))                 ? "JPG"
+                                                              : nullptr;
+    QImage imagem;
+    if (!formato || !imagem.load(caminho, formato))
+        return {};
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    imagem.save(&buffer, "BMP");
+    return bmp;
+}
+
+QString enderecoFap(const QString &arquivoIni)
+{
+    return QSettings(arquivoIni, QSettings::IniFormat)
+        .value(QStringLiteral("Enderecos/FAP"), QStringLiteral("https://www2.dataprev.gov.br/FapWeb/pages/login.xhtml"))
+        .toString();
+}
+
+QString pastaCertificados(const QString &arquivoIni)
+{
+    return QSettings(arquivoIni, QSettings::IniFormat)
+        .value(QStringLiteral("Certificados/Pasta"), QFileInfo(arquivoIni).dir().filePath(QStringLiteral("Certificados")))
+        .toString();
 }
 
 } // namespace kx::registers

@@ -104,3 +104,36 @@ struct VisibilidadeFiscal
 VisibilidadeFiscal visibilidadeFiscal(const QString &codTrib, bool icms, bool iss);
 
 } // namespace kx::registers
+
+class Dataset;
+
+namespace kx::registers {
+
+// Time-keeping system kinds reported in RAIS; the item index is the code.
+const QStringList &itensPonto();
+int itemPonto(const QString &ponto); // -1 when empty, not a number or unknown
+QString codigoPonto(int item);       // two digits
+
+inline const QString MsgGrupoESocial1 =
+    QStringLiteral("Confirme se o grupo escolhido está correto, para grupo 1 é para empresas com faturamento acimade "
+                   "de 78 milhões e Lucro Real");
+
+// Suggested values from the code tables; the company row is in edit.
+// Leaving the CNAE box: a blank PAT takes the activity's risk grade.
+void sugereRiscoDoCnae(Dataset *emp, Dataset *cnae);
+// Choosing an FPAS: the other entities' code follows it.
+void sugereTerceirosDoFpas(Dataset *emp, Dataset *fpas);
+// Showing the payroll page: blank FPAS and PAT from the company's activity,
+// a blank FAP is 1 for Simples Nacional.
+void sugereValoresPessoal(Dataset *emp, Dataset *cnae);
+
+// The logo as the record keeps it: a bitmap of the picture file (BMP or
+// JPG by the name's ending); empty for any other file or one unreadable.
+QByteArray logotipoDeArquivo(const QString &caminho);
+
+// The address of the social-security FAP query page (a setting of kordex.ini).
+QString enderecoFap(const QString &arquivoIni);
+// The folder of the office's A1 certificates (a setting of kordex.ini).
+QString pastaCertificados(const QString &arquivoIni);
+
+} // namespace kx::registers

@@ -1,6 +1,7 @@
 #include "platform/cert/CertificateDialog.h"
 
 #include "platform/ui/DialogService.h"
+#include "platform/ui/Form.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -112,7 +113,7 @@ bool CertificateDialog::choose()
 QString selectCertificate(CertificateStore &store, LoadedCertificate *loaded, QWidget *parent)
 {
     CertificateDialog dialog(store, parent);
-    if (dialog.exec() != QDialog::Accepted)
+    if (kx::ui::execModal(&dialog) != QDialog::Accepted)
         return {};
     if (loaded)
         *loaded = dialog.selected();

@@ -2,6 +2,11 @@
 
 #include "tests/data/dm_fixture.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "registers/UEmpresas.h"
+
+#include <QPushButton>
+
+#include <functional>
 
 // The data module's test fixture with the global DM pointing at it, the
 // office row, and user 3 logged with or without routine "10".
@@ -56,5 +61,64 @@ protected:
         dm->OS_Empresas->open();
         ASSERT_TRUE(dm->OS_Empresas->locate(QStringLiteral("COD_EMP"), cod));
     }
-
 };
+
+// Four companies (4 inactive), partners and cost centres of 1 and 3, and the
+// register shown through the scripted dialogs.
+class EmpresasForm : public EmpresasTest
+{
+protected:
+    void SetUp() override
+    {
+        EmpresasTest::SetUp();
+        empresa(1, QStringLiteral("PADARIA ALFA"));
+        empresa(2, QStringLiteral("PADARIA BETA"));
+        empresa(3, QStringLiteral("MERCADO D'AVILA"));
+        empresa(4, QStringLiteral("PADARIA INATIVA"), QStringLiteral("N"));
+        exec(QStringLiteral("insert into O_SOCIOS (COD_EMP, COD_SOCIO, NOME_SOCIO) values (3, 1, 'ANA')"));
+        exec(QStringLiteral("insert into O_SOCIOS (COD_EMP, COD_SOCIO, NOME_SOCIO) values (1, 1, 'RUI')"));
+        exec(QStringLiteral("insert into O_CCUSTO (COD_EMP, COD_CCUSTO, DESCRICAO) values (3, '001', 'LOJA')"));
+        exec(QStringLiteral("insert into O_CCUSTO (COD_EMP, COD_CCUSTO, DESCRICAO) values (1, '001', 'FABRICA')"));
+    }
+
+    // Shows the register with the tag given; the handler acts inside its event loop.
+    // Answers for the dialogs the form raises come after the form itself.
+    void mostra(int tag, const std::function<void(TfrmEmpresas *)> &acao, const QList<kx::ui::Button> &respostas = {})
+    {
+        dialogos.form(QStringLiteral("TfrmEmpresas"), [acao](QDialog *d) {
+            auto *f = qobject_cast<TfrmEmpresas *>(d);
+            ASSERT_NE(f, nullptr);
+            acao(f);
+            if (f->isVisible())
+                f->btnFec->click();
+        });
+        for (kx::ui::Button b : respostas)
+            dialogos.answer(b);
+        TfrmEmpresas form;
+        form.setTag(tag);
+        form.showModal();
+    }
+
+    QList<int> codigosDe(Dataset *ds)
+    {
+        QList<int> r;
+        for (ds->first(); !ds->eof(); ds->next())
+            r << ds->field(QStringLiteral("COD_EMP"))->asInteger();
+        return r;
+    }
+
+    // The messages and questions shown, without the forms.
+    QList<kx::ui::ScriptedDialogService::Shown> mensagens()
+    {
+        QList<kx::ui::ScriptedDialogService::Shown> r;
+        for (const auto &s : dialogos.shown())
+            if (s.kind != kx::ui::ScriptedDialogService::Kind::Form)
+                r << s;
+        return r;
+    }
+
+    int atual() { return dm->OS_Empresas->field(QStringLiteral("COD_EMP"))->asInteger(); }
+
+    kx::test::ScriptedDialogs dialogos;
+};
+

@@ -12,67 +12,6 @@
 using kx::ui::Button;
 using namespace kx::registers;
 
-namespace {
-
-class EmpresasForm : public EmpresasTest
-{
-protected:
-    void SetUp() override
-    {
-        EmpresasTest::SetUp();
-        empresa(1, QStringLiteral("PADARIA ALFA"));
-        empresa(2, QStringLiteral("PADARIA BETA"));
-        empresa(3, QStringLiteral("MERCADO D'AVILA"));
-        empresa(4, QStringLiteral("PADARIA INATIVA"), QStringLiteral("N"));
-        exec(QStringLiteral("insert into O_SOCIOS (COD_EMP, COD_SOCIO, NOME_SOCIO) values (3, 1, 'ANA')"));
-        exec(QStringLiteral("insert into O_SOCIOS (COD_EMP, COD_SOCIO, NOME_SOCIO) values (1, 1, 'RUI')"));
-        exec(QStringLiteral("insert into O_CCUSTO (COD_EMP, COD_CCUSTO, DESCRICAO) values (3, '001', 'LOJA')"));
-        exec(QStringLiteral("insert into O_CCUSTO (COD_EMP, COD_CCUSTO, DESCRICAO) values (1, '001', 'FABRICA')"));
-    }
-
-    // Shows the register with the tag given; the handler acts inside its event loop.
-    // Answers for the dialogs the form raises come after the form itself.
-    void mostra(int tag, const std::function<void(TfrmEmpresas *)> &acao, const QList<Button> &respostas = {})
-    {
-        dialogos.form(QStringLiteral("TfrmEmpresas"), [acao](QDialog *d) {
-            auto *f = qobject_cast<TfrmEmpresas *>(d);
-            ASSERT_NE(f, nullptr);
-            acao(f);
-            if (f->isVisible())
-                f->btnFec->click();
-        });
-        for (Button b : respostas)
-            dialogos.answer(b);
-        TfrmEmpresas form;
-        form.setTag(tag);
-        form.showModal();
-    }
-
-    QList<int> codigosDe(Dataset *ds)
-    {
-        QList<int> r;
-        for (ds->first(); !ds->eof(); ds->next())
-            r << ds->field(QStringLiteral("COD_EMP"))->asInteger();
-        return r;
-    }
-
-    // The messages and questions shown, without the forms.
-    QList<kx::ui::ScriptedDialogService::Shown> mensagens()
-    {
-        QList<kx::ui::ScriptedDialogService::Shown> r;
-        for (const auto &s : dialogos.shown())
-            if (s.kind != kx::ui::ScriptedDialogService::Kind::Form)
-                r << s;
-        return r;
-    }
-
-    int atual() { return dm->OS_Empresas->field(QStringLiteral("COD_EMP"))->asInteger(); }
-
-    kx::test::ScriptedDialogs dialogos;
-};
-
-} // namespace
-
 TEST_F(EmpresasForm, EscolhaFechaSozinhaComUmaEmpresa)
 {
     loga(true);

@@ -212,3 +212,22 @@ TEST(EmpresasFiscal, VisibilidadePorRegime)
         EXPECT_EQ(v.simples, c.simples) << c.trib;
     }
 }
+
+TEST(EmpresasPessoal, CodigoDoControleDePonto)
+{
+    const struct
+    {
+        QString gravado;
+        int item;
+    } casos[] = {
+        {QStringLiteral("00"), 0}, {QStringLiteral("04"), 4}, {QStringLiteral("6"), 6}, {QStringLiteral(" 3"), 3},
+        {QString(), -1},           {QStringLiteral("X1"), -1}, {QStringLiteral("07"), -1}, {QStringLiteral("-1"), -1},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(itemPonto(c.gravado), c.item) << c.gravado.toStdString();
+    EXPECT_EQ(itensPonto().size(), 7);
+    EXPECT_EQ(codigoPonto(0), QStringLiteral("00"));
+    EXPECT_EQ(codigoPonto(6), QStringLiteral("06"));
+    EXPECT_TRUE(codigoPonto(7).isEmpty());
+    EXPECT_TRUE(itensPonto().at(2).startsWith(QStringLiteral("02 - ")));
+}
