@@ -1,21 +1,63 @@
 #include "registers/BarraRegistro.h"
 
+#include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DialogService.h"
+#include "registers/OU_SINDRegras.h"
+#include "registers/UEmpresasRegras.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kx::registers {
+
+namespace {
+
+class ListaEscolhaDelegate : public QStyledItemDelegate
+{
+public:
+    ListaEscolhaDelegate(const QStringList &itens, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_itens(itens)
+    {
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *combo = new QComboBox(parent);
+        combo->addItems(m_itens);
+        return combo;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        auto *combo = static_cast<QComboBox *>(editor);
+        combo->setCurrentIndex(combo->findText(index.data(Qt::EditRole).toString().trimmed()));
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        auto *combo = static_cast<QComboBox *>(editor);
+        if (combo->currentIndex() >= 0)
+            model->setData(index, combo->currentText(), Qt::EditRole);
+    }
+
+private:
+    QStringList m_itens;
+};
+
+} // namespace
 
 const QStringList &siglasEstados()
 {
@@ -40,6 +82,50 @@ void colunasGrade(kx::ui::DataGrid *grade, const QList<QPair<QString, QString>> 
             modelo->fieldForColumn(coluna)->setDisplayLabel(titulo);
         cabecalho->moveSection(cabecalho->visualIndex(coluna), posicao++);
     }
+}
+
+void fixaColunasGrade(kx::ui::DataGrid *grade, const QList<QPair<QString, QString>> &colunas)
+{
+    if (Dataset *d = grade->dataset()) {
+        QObject::connect(d, &Dataset::opened, grade, [grade, colunas] { colunasGrade(grade, colunas); });
+        if (d->isOpen())
+            colunasGrade(grade, colunas);
+    }
+}
+
+void listaEscolha(kx::ui::DataGrid *grade, const QString &campo, const QStringList &itens)
+{
+    const int coluna = grade->datasetModel()->columnOfField(campo);
+    if (coluna >= 0)
+        grade->setItemDelegateForColumn(coluna, new ListaEscolhaDelegate(itens, grade));
+}
+
+NavegadorRegistro navegadorRegistro(QWidget *pai, QHBoxLayout *layout, const std::function<Dataset *()> &dataset)
+{
+    auto botao = [pai, layout, dataset](const QString &texto, const QString &dica, void (*acao)(Dataset &)) {
+        auto *b = new QToolButton(pai);
+        b->setText(texto);
+        b->setToolTip(dica);
+        QObject::connect(b, &QToolButton::clicked, pai,
+                         [dataset, acao] { BarraRegistro::executa([&] { acao(*dataset()); }); });
+        layout->addWidget(b);
+        return b;
+    };
+    NavegadorRegistro n;
+    n.nbFirst = botao(QStringLiteral("|<"), QStringLiteral("Primeiro"), [](Dataset &d) { d.first(); });
+    n.nbPrior = botao(QStringLiteral("<"), QStringLiteral("Anterior"), [](Dataset &d) { d.prior(); });
+    n.nbNext = botao(QStringLiteral(">"), QStringLiteral("Próximo"), [](Dataset &d) { d.next(); });
+    n.nbLast = botao(QStringLiteral(">|"), QStringLiteral("Último"), [](Dataset &d) { d.last(); });
+    n.nbInsert = botao(QStringLiteral("+"), QStringLiteral("Incluir"), [](Dataset &d) { d.insert(); });
+    n.nbDelete = botao(QStringLiteral("-"), QStringLiteral("Excluir"), [](Dataset &d) {
+        if (!d.isEmpty() && kx::ui::dialogs().confirm(MsgEliminaRegistro))
+            d.remove();
+    });
+    n.nbEdit = botao(QStringLiteral("^"), QStringLiteral("Editar"), [](Dataset &d) { d.edit(); });
+    n.nbPost = botao(QStringLiteral("\u2713"), QStringLiteral("Gravar"), [](Dataset &d) { d.post(); });
+    n.nbCancel = botao(QStringLiteral("x"), QStringLiteral("Cancelar"), [](Dataset &d) { d.cancel(); });
+    n.nbRefresh = botao(QStringLiteral("\u21bb"), QStringLiteral("Atualizar"), [](Dataset &d) { d.refresh(); });
+    return n;
 }
 
 kx::ui::DataEdit *campo(QFormLayout *layout, const QString &rotulo, Dataset *dataset, const QString &nome)
@@ -108,21 +194,6 @@ void BarraRegistro::ligaMovimentos(bool on)
             b->setEnabled(on);
 }
 
-void BarraRegistro::conectaMovimentos(const std::function<Dataset *()> &dataset)
-{
-    auto mover = [this, dataset](void (Dataset::*acao)()) {
-        return [this, dataset, acao] {
-            Dataset *d = dataset();
-            (d->*acao)();
-            movimento(d);
-        };
-    };
-    connect(btnPri, &QPushButton::clicked, this, mover(&Dataset::first));
-    connect(btnAnt, &QPushButton::clicked, this, mover(&Dataset::prior));
-    connect(btnPro, &QPushButton::clicked, this, mover(&Dataset::next));
-    connect(btnUlt, &QPushButton::clicked, this, mover(&Dataset::last));
-}
-
 void BarraRegistro::navegacao(bool vazio)
 {
     btnNov->setEnabled(true);
@@ -180,6 +251,160 @@ bool BarraRegistro::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+FormRegistro::FormRegistro(const QString &objeto, const BarraRegistro::Opcoes &opcoes, Dataset *TDM::*tabela,
+                           QWidget *parent)
+    : kx::ui::Form(parent)
+    , m_tabela(tabela)
+{
+    setObjectName(objeto);
+    setWindowTitle(opcoes.titulo);
+    Barra = new BarraRegistro(this, new QVBoxLayout(this), opcoes);
+    btnNov = Barra->btnNov, btnEdi = Barra->btnEdi, btnExc = Barra->btnExc, btnCan = Barra->btnCan;
+    btnSal = Barra->btnSal, btnPri = Barra->btnPri, btnAnt = Barra->btnAnt, btnPro = Barra->btnPro;
+    btnUlt = Barra->btnUlt, btnPsq = Barra->btnPsq, btnFec = Barra->btnFec;
+    PageControl1 = Barra->PageControl1, TabPesquisa = Barra->TabPesquisa, TabCadastro = Barra->TabCadastro;
+
+    connect(btnNov, &QPushButton::clicked, this, [this] { btnNovClick(); });
+    connect(btnEdi, &QPushButton::clicked, this, [this] { btnEdiClick(); });
+    connect(btnExc, &QPushButton::clicked, this, [this] { btnExcClick(); });
+    connect(btnCan, &QPushButton::clicked, this, [this] { btnCanClick(); });
+    connect(btnSal, &QPushButton::clicked, this, [this] { btnSalClick(); });
+    connect(btnFec, &QPushButton::clicked, this, &FormRegistro::btnFecClick);
+    if (opcoes.movimentos) {
+        connect(btnPri, &QPushButton::clicked, this, &FormRegistro::btnPriClick);
+        connect(btnAnt, &QPushButton::clicked, this, &FormRegistro::btnAntClick);
+        connect(btnPro, &QPushButton::clicked, this, &FormRegistro::btnProClick);
+        connect(btnUlt, &QPushButton::clicked, this, &FormRegistro::btnUltClick);
+    }
+}
+
+FormRegistro::~FormRegistro() = default;
+
+Dataset *FormRegistro::tabela() const
+{
+    return DM->*m_tabela;
+}
+
+void FormRegistro::showEvent(QShowEvent *event)
+{
+    kx::ui::Form::showEvent(event);
+    if (!m_mostrado) {
+        m_mostrado = true;
+        FormShow();
+    }
+}
+
+void FormRegistro::mostraPesquisa()
+{
+    Barra->navegacao(!tabela()->isOpen() || tabela()->isEmpty());
+}
+
+void FormRegistro::novoRegistro()
+{
+    tabela()->append();
+}
+
+void FormRegistro::btnNovClick()
+{
+    if (!BarraRegistro::executa([this] { novoRegistro(); }))
+        return;
+    Barra->edicao(true);
+    iniciaEdicao(true);
+    if (focoNovo)
+        focoNovo->setFocus();
+}
+
+void FormRegistro::btnEdiClick()
+{
+    if (!tabela()->isOpen() || tabela()->isEmpty() || !BarraRegistro::executa([this] { tabela()->edit(); }))
+        return;
+    Barra->edicao(true);
+    iniciaEdicao(false);
+    if (focoEdicao)
+        focoEdicao->setFocus();
+}
+
+bool FormRegistro::grava()
+{
+    try {
+        for (kx::ui::DataEdit *e : findChildren<kx::ui::DataEdit *>())
+            if (e->link().dataset() == tabela())
+                e->updateField();
+        antesGravar();
+        tabela()->post();
+        DM->Tran_Main->commitRetaining();
+        return true;
+    } catch (const Abort &) {
+    } catch (const DbError &) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Error, MsgErroGravacao);
+    }
+    return false;
+}
+
+void FormRegistro::btnSalClick()
+{
+    if (grava())
+        mostraPesquisa();
+}
+
+void FormRegistro::btnCanClick()
+{
+    BarraRegistro::executa([this] {
+        tabela()->cancel();
+        aposCancelar();
+    });
+    mostraPesquisa();
+}
+
+void FormRegistro::btnExcClick()
+{
+    if (!tabela()->isOpen() || tabela()->isEmpty() || !kx::ui::dialogs().confirm(MsgEliminaRegistro))
+        return;
+    BarraRegistro::executa([this] {
+        if (!podeExcluir())
+            return;
+        tabela()->remove();
+        DM->Tran_Main->commitRetaining();
+    });
+    mostraPesquisa();
+}
+
+void FormRegistro::move(void (Dataset::*passo)())
+{
+    (tabela()->*passo)();
+    Barra->movimento(tabela());
+    aposMovimento();
+}
+
+void FormRegistro::btnPriClick()
+{
+    move(&Dataset::first);
+}
+
+void FormRegistro::btnAntClick()
+{
+    move(&Dataset::prior);
+}
+
+void FormRegistro::btnProClick()
+{
+    move(&Dataset::next);
+}
+
+void FormRegistro::btnUltClick()
+{
+    move(&Dataset::last);
+}
+
+void FormRegistro::btnFecClick()
+{
+    if (PageControl1->currentIndex() == 1) {
+        PageControl1->setTabEnabled(0, true);
+        PageControl1->setCurrentIndex(0);
+    }
+    accept();
 }
 
 } // namespace kx::registers

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Form.h"
+
 #include <QObject>
 #include <QList>
 #include <QPair>
@@ -8,7 +10,10 @@
 #include <functional>
 
 class Dataset;
+class TDM;
 class QFormLayout;
+class QHBoxLayout;
+class QToolButton;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -28,6 +33,23 @@ const QStringList &siglasEstados();
 // Shows only the named fields, in that order, with their titles (an empty
 // title keeps the field's name).
 void colunasGrade(kx::ui::DataGrid *grade, const QList<QPair<QString, QString>> &colunas);
+
+// colunasGrade now and again whenever the grid's dataset is opened (a
+// reopened dataset resets the grid's columns).
+void fixaColunasGrade(kx::ui::DataGrid *grade, const QList<QPair<QString, QString>> &colunas);
+
+// The field's column of the grid is edited by choosing one of the items.
+void listaEscolha(kx::ui::DataGrid *grade, const QString &campo, const QStringList &itens);
+
+// The record navigator over a grid's dataset: first, prior, next, last,
+// insert, delete (after "Elimina o registro corrente ?"), edit, post,
+// cancel and refresh, added to the layout.
+struct NavegadorRegistro
+{
+    QToolButton *nbFirst = nullptr, *nbPrior = nullptr, *nbNext = nullptr, *nbLast = nullptr, *nbInsert = nullptr,
+                *nbDelete = nullptr, *nbEdit = nullptr, *nbPost = nullptr, *nbCancel = nullptr, *nbRefresh = nullptr;
+};
+NavegadorRegistro navegadorRegistro(QWidget *pai, QHBoxLayout *layout, const std::function<Dataset *()> &dataset);
 
 // A labelled edit bound to a field of the dataset, added to the form layout.
 kx::ui::DataEdit *campo(QFormLayout *layout, const QString &rotulo, Dataset *dataset, const QString &nome);
@@ -65,9 +87,6 @@ public:
     // After a move: the buttons towards an end that was reached go off.
     void movimento(Dataset *dataset);
     void ligaMovimentos(bool on);
-    // The four moves walk the dataset the function gives.
-    void conectaMovimentos(const std::function<Dataset *()> &dataset);
-
     // A database error becomes a message; false when the action failed.
     static bool executa(const std::function<void()> &acao);
 
@@ -76,6 +95,72 @@ protected:
 
 private:
     QWidget *m_form;
+};
+
+// A small register over one dataset of the data module: the bar above, and
+// the Novo, Editar, Salvar, Cancelar, Excluir, moves and Fechar flow they
+// share. Each register adds its own steps through the hooks.
+class FormRegistro : public kx::ui::Form
+{
+    Q_OBJECT
+public:
+    FormRegistro(const QString &objeto, const BarraRegistro::Opcoes &opcoes, Dataset *TDM::*tabela,
+                 QWidget *parent = nullptr);
+    ~FormRegistro() override;
+
+    BarraRegistro *Barra = nullptr;
+    QPushButton *btnNov = nullptr, *btnEdi = nullptr, *btnExc = nullptr, *btnCan = nullptr, *btnSal = nullptr;
+    QPushButton *btnPri = nullptr, *btnAnt = nullptr, *btnPro = nullptr, *btnUlt = nullptr, *btnPsq = nullptr,
+                *btnFec = nullptr;
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TabPesquisa = nullptr, *TabCadastro = nullptr;
+
+    virtual void btnNovClick();
+    virtual void btnEdiClick();
+    virtual void btnExcClick();
+    virtual void btnCanClick();
+    virtual void btnSalClick();
+    void btnPriClick();
+    void btnAntClick();
+    void btnProClick();
+    void btnUltClick();
+    // Back to the list first when a row is open, then closes; the row is
+    // neither posted nor cancelled.
+    void btnFecClick();
+
+protected:
+    Dataset *tabela() const;
+    void showEvent(QShowEvent *event) override;
+    // Once, when the form is first shown.
+    virtual void FormShow() = 0;
+
+    // Novo's new row (appended).
+    virtual void novoRegistro();
+    // After Novo or Editar has opened the row and the bar is in entry mode.
+    virtual void iniciaEdicao(bool novo) { Q_UNUSED(novo) }
+    // Inside Salvar, after the edits are written and before the post.
+    virtual void antesGravar() {}
+    // Inside Cancelar, after the cancel (the registers that reopen their list).
+    virtual void aposCancelar() {}
+    // Inside Excluir, after the question: false keeps the row.
+    virtual bool podeExcluir() { return true; }
+    // After a move.
+    virtual void aposMovimento() {}
+    // Browsing again (after opening, Salvar, Cancelar, Excluir).
+    virtual void mostraPesquisa();
+
+    // Writes what the edits still hold, posts and commits; a refusal shows
+    // the failed-save message and leaves the row open. False when it failed.
+    bool grava();
+
+    // Where Novo and Editar put the focus.
+    QWidget *focoNovo = nullptr;
+    QWidget *focoEdicao = nullptr;
+
+private:
+    void move(void (Dataset::*passo)());
+    Dataset *TDM::*m_tabela;
+    bool m_mostrado = false;
 };
 
 } // namespace kx::registers

@@ -39,23 +39,14 @@ const QString MascaraPis = QStringLiteral("000.00000.00-0;1;_");
 } // namespace
 
 TOF_Avulso::TOF_Avulso(QWidget *parent)
-    : kx::ui::Form(parent)
+    : FormRegistro(QStringLiteral("OF_Avulso"),
+                   {.titulo = QStringLiteral("Cadastro de Favorecidos e Emitentes"),
+                    .pesquisa = QStringLiteral("Pesquisa"),
+                    .cadastro = QStringLiteral("Cadastro"),
+                    .pesquisar = true},
+                   &TDM::OS_Avulso, parent)
 {
-    setObjectName(QStringLiteral("OF_Avulso"));
-    setWindowTitle(QStringLiteral("Cadastro de Favorecidos e Emitentes"));
     Dataset *av = avulsos();
-    auto *l = new QVBoxLayout(this);
-    BarraRegistro::Opcoes op;
-    op.titulo = windowTitle();
-    op.pesquisa = QStringLiteral("Pesquisa");
-    op.cadastro = QStringLiteral("Cadastro");
-    op.pesquisar = true;
-    Barra = new BarraRegistro(this, l, op);
-    btnNov = Barra->btnNov, btnEdi = Barra->btnEdi, btnExc = Barra->btnExc, btnCan = Barra->btnCan;
-    btnSal = Barra->btnSal, btnPri = Barra->btnPri, btnAnt = Barra->btnAnt, btnPro = Barra->btnPro;
-    btnUlt = Barra->btnUlt, btnPsq = Barra->btnPsq, btnFec = Barra->btnFec;
-    PageControl1 = Barra->PageControl1, TabPesquisa = Barra->TabPesquisa, TabCadastro = Barra->TabCadastro;
-
     auto *lp = new QVBoxLayout(TabPesquisa);
     auto *gp = new QGroupBox(QStringLiteral("Digite qualquer parte do nome do Favorecido ou Emitente     e    tecle "
                                             "ENTER    ou    (ENTER) para todos"),
@@ -67,6 +58,9 @@ TOF_Avulso::TOF_Avulso(QWidget *parent)
     DBGrid1 = new kx::ui::DataGrid(TabPesquisa);
     DBGrid1->setDataset(av);
     lp->addWidget(DBGrid1);
+    fixaColunasGrade(DBGrid1, {{"COD_AVULSO", QStringLiteral("COD.AVULSO")},
+                               {"RAZAO_SOCIAL", QStringLiteral("RAZAO SOCIAL")},
+                               {"TELEFONE", {}}});
     connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, &QDialog::accept);
     edtPes->installEventFilter(this);
 
@@ -125,44 +119,21 @@ TOF_Avulso::TOF_Avulso(QWidget *parent)
                        static_cast<QWidget *>(edtFantasia)})
         w->installEventFilter(this);
 
-    connect(btnNov, &QPushButton::clicked, this, &TOF_Avulso::btnNovClick);
-    connect(btnEdi, &QPushButton::clicked, this, &TOF_Avulso::btnEdiClick);
-    connect(btnExc, &QPushButton::clicked, this, &TOF_Avulso::btnExcClick);
-    connect(btnCan, &QPushButton::clicked, this, &TOF_Avulso::btnCanClick);
-    connect(btnSal, &QPushButton::clicked, this, &TOF_Avulso::btnSalClick);
-    connect(btnFec, &QPushButton::clicked, this, &QDialog::accept);
-    Barra->conectaMovimentos(&avulsos);
+    focoNovo = focoEdicao = edtRazao;
     connect(rgTipoInscricao, &kx::ui::RadioGroup::itemClicked, this, &TOF_Avulso::rgTipoInscricaoClick);
 }
 
 TOF_Avulso::~TOF_Avulso() = default;
 
-void TOF_Avulso::showEvent(QShowEvent *event)
-{
-    kx::ui::Form::showEvent(event);
-    if (!m_mostrado) {
-        m_mostrado = true;
-        FormShow();
-    }
-}
-
-void TOF_Avulso::colunas()
-{
-    if (!avulsos()->isOpen())
-        return;
-    avulsos()->field(QStringLiteral("CEP"))->setEditMask(QStringLiteral("00000-000;1;_"));
-    avulsos()->field(QStringLiteral("TELEFONE"))->setEditMask(QStringLiteral("(##)####-#### (##)####-####;1; "));
-    colunasGrade(DBGrid1, {{"COD_AVULSO", QStringLiteral("COD.AVULSO")},
-                           {"RAZAO_SOCIAL", QStringLiteral("RAZAO SOCIAL")},
-                           {"TELEFONE", {}}});
-}
-
 void TOF_Avulso::FormShow()
 {
     const ConsultaSql c = Tag() == 1 ? consultaAvulsos(QString()) : consultaAvulsosVazia();
     BarraRegistro::executa([c] { reabre(avulsos(), c); });
-    colunas();
-    Barra->navegacao(avulsos()->isEmpty());
+    if (avulsos()->isOpen()) {
+        avulsos()->field(QStringLiteral("CEP"))->setEditMask(QStringLiteral("00000-000;1;_"));
+        avulsos()->field(QStringLiteral("TELEFONE"))->setEditMask(QStringLiteral("(##)####-#### (##)####-####;1; "));
+    }
+    mostraPesquisa();
     if (Tag() == 1)
         DBGrid1->setFocus();
     else
@@ -171,7 +142,6 @@ void TOF_Avulso::FormShow()
 
 void TOF_Avulso::aposLista()
 {
-    colunas();
     const bool vazio = avulsos()->isEmpty();
     btnEdi->setEnabled(!vazio);
     btnExc->setEnabled(!vazio);
@@ -278,55 +248,6 @@ bool TOF_Avulso::eventFilter(QObject *watched, QEvent *event)
         edtPisNitEnter();
     }
     return kx::ui::Form::eventFilter(watched, event);
-}
-
-void TOF_Avulso::btnNovClick()
-{
-    if (!BarraRegistro::executa([] { avulsos()->append(); }))
-        return;
-    Barra->edicao(true);
-    edtRazao->setFocus();
-}
-
-void TOF_Avulso::btnEdiClick()
-{
-    if (avulsos()->isEmpty() || !BarraRegistro::executa([] { avulsos()->edit(); }))
-        return;
-    Barra->edicao(true);
-    edtRazao->setFocus();
-}
-
-void TOF_Avulso::btnSalClick()
-{
-    try {
-        for (DataEdit *e : std::as_const(Campos))
-            e->updateField();
-        avulsos()->post();
-        DM->Tran_Main->commitRetaining();
-    } catch (const Abort &) {
-        return;
-    } catch (const DbError &) {
-        kx::ui::dialogs().message(kx::ui::MessageKind::Error, MsgErroGravacao);
-        return;
-    }
-    Barra->navegacao(false);
-}
-
-void TOF_Avulso::btnCanClick()
-{
-    BarraRegistro::executa([] { avulsos()->cancel(); });
-    Barra->navegacao(avulsos()->isEmpty());
-}
-
-void TOF_Avulso::btnExcClick()
-{
-    if (avulsos()->isEmpty() || !kx::ui::dialogs().confirm(MsgEliminaRegistro))
-        return;
-    BarraRegistro::executa([] {
-        avulsos()->remove();
-        DM->Tran_Main->commitRetaining();
-    });
-    Barra->navegacao(avulsos()->isEmpty());
 }
 
 void TOF_Avulso::done(int result)

@@ -24,32 +24,31 @@ using namespace kx::registers;
 
 namespace {
 
+Dataset *lotacoes()
+{
+    return DM->OS_Lotacao;
+}
+
 Field *nrInsc()
 {
-    return DM->OS_Lotacao->field(QStringLiteral("NRINSC"));
+    return lotacoes()->field(QStringLiteral("NRINSC"));
 }
 
 } // namespace
 
 TOF_Lotacao::TOF_Lotacao(QWidget *parent)
-    : kx::ui::Form(parent)
+    : FormRegistro(QStringLiteral("OF_Lotacao"),
+                   {.titulo = QStringLiteral("Cadastro de Estabelecimentos/Obras (S-1005)"), .movimentos = false},
+                   &TDM::OS_Lotacao, parent)
 {
-    setObjectName(QStringLiteral("OF_Lotacao"));
-    setWindowTitle(QStringLiteral("Cadastro de Estabelecimentos/Obras (S-1005)"));
-    Dataset *lot = DM->OS_Lotacao;
-    auto *l = new QVBoxLayout(this);
-    BarraRegistro::Opcoes op;
-    op.titulo = windowTitle();
-    op.movimentos = false;
-    Barra = new BarraRegistro(this, l, op);
-    btnNov = Barra->btnNov, btnEdi = Barra->btnEdi, btnExc = Barra->btnExc, btnCan = Barra->btnCan;
-    btnSal = Barra->btnSal, btnFec = Barra->btnFec;
-    PageControl1 = Barra->PageControl1, TabPesquisa = Barra->TabPesquisa, TabCadastro = Barra->TabCadastro;
-
+    Dataset *lot = lotacoes();
     auto *lp = new QVBoxLayout(TabPesquisa);
     DBGrid1 = new kx::ui::DataGrid(TabPesquisa);
     DBGrid1->setDataset(lot);
     lp->addWidget(DBGrid1);
+    fixaColunasGrade(DBGrid1, {{"CODLOTACAO", QStringLiteral("Cod.Lotação")},
+                               {"NRINSC", {}},
+                               {"TPINSC", QStringLiteral("TP CAEPF")}});
     connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, &QDialog::accept);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
 
@@ -74,39 +73,17 @@ TOF_Lotacao::TOF_Lotacao(QWidget *parent)
     rgTpInsc->bind(lot, QStringLiteral("TPINSC"));
     f->addRow(rgTpInsc);
 
-    connect(btnNov, &QPushButton::clicked, this, &TOF_Lotacao::btnNovClick);
-    connect(btnEdi, &QPushButton::clicked, this, &TOF_Lotacao::btnEdiClick);
-    connect(btnExc, &QPushButton::clicked, this, &TOF_Lotacao::btnExcClick);
-    connect(btnCan, &QPushButton::clicked, this, &TOF_Lotacao::btnCanClick);
-    connect(btnSal, &QPushButton::clicked, this, &TOF_Lotacao::btnSalClick);
-    connect(btnFec, &QPushButton::clicked, this, &TOF_Lotacao::btnFecClick);
+    focoNovo = focoEdicao = edtCodLotacao;
     connect(rgTipoInscricao, &kx::ui::RadioGroup::itemClicked, this, &TOF_Lotacao::rgTipoInscricaoClick);
     connect(edtNrInsc, &QLineEdit::textEdited, this, &TOF_Lotacao::edtNrInscChange);
 }
 
 TOF_Lotacao::~TOF_Lotacao() = default;
 
-void TOF_Lotacao::showEvent(QShowEvent *event)
-{
-    kx::ui::Form::showEvent(event);
-    if (!m_mostrado) {
-        m_mostrado = true;
-        FormShow();
-    }
-}
-
-void TOF_Lotacao::colunas()
-{
-    colunasGrade(DBGrid1, {{"CODLOTACAO", QStringLiteral("Cod.Lotação")},
-                           {"NRINSC", {}},
-                           {"TPINSC", QStringLiteral("TP CAEPF")}});
-}
-
 void TOF_Lotacao::FormShow()
 {
     BarraRegistro::executa([] { abreLotacoes(*DM); });
-    colunas();
-    Barra->navegacao(!DM->OS_Lotacao->isOpen() || DM->OS_Lotacao->isEmpty());
+    mostraPesquisa();
     DBGrid1->setFocus();
 }
 
@@ -117,26 +94,12 @@ bool TOF_Lotacao::eventFilter(QObject *watched, QEvent *event)
     return kx::ui::Form::eventFilter(watched, event);
 }
 
-void TOF_Lotacao::btnNovClick()
+void TOF_Lotacao::iniciaEdicao(bool novo)
 {
-    if (!BarraRegistro::executa([] { DM->OS_Lotacao->append(); }))
-        return;
-    Barra->edicao(true);
-    rgTipoInscricao->setItemIndex(-1);
-    edtCodLotacao->setFocus();
-}
-
-void TOF_Lotacao::btnEdiClick()
-{
-    Dataset *lot = DM->OS_Lotacao;
-    if (lot->isEmpty() || !BarraRegistro::executa([lot] { lot->edit(); }))
-        return;
-    const int item = itemInscricaoLotacao(nrInsc()->asString());
+    const int item = novo ? -1 : itemInscricaoLotacao(nrInsc()->asString());
     rgTipoInscricao->setItemIndex(item);
     if (item >= 0)
         aplicaMascara(item);
-    Barra->edicao(true);
-    edtCodLotacao->setFocus();
 }
 
 void TOF_Lotacao::aplicaMascara(int item)
@@ -146,7 +109,7 @@ void TOF_Lotacao::aplicaMascara(int item)
     // The number keeps its digits and is shown again in the new layout.
     const QString numero = nrInsc()->asString();
     nrInsc()->setEditMask(mascaraInscricao(tipo));
-    if (!numero.trimmed().isEmpty() && DM->OS_Lotacao->state() != Dataset::State::Browse)
+    if (!numero.trimmed().isEmpty() && lotacoes()->state() != Dataset::State::Browse)
         BarraRegistro::executa([&] { nrInsc()->setValue(formataInscricao(numero, tipo)); });
     edtNrInsc->link().refresh();
 }
@@ -157,12 +120,10 @@ void TOF_Lotacao::rgTipoInscricaoClick(int item)
     edtNrInsc->setFocus();
 }
 
-void TOF_Lotacao::edtNrInscChange()
+void TOF_Lotacao::limpaInscricao()
 {
-    if (PageControl1->currentIndex() != 1 || !inscricaoVazia(edtNrInsc->value()))
-        return;
     BarraRegistro::executa([] {
-        Dataset *lot = DM->OS_Lotacao;
+        Dataset *lot = lotacoes();
         if (lot->state() == Dataset::State::Browse)
             lot->edit();
         lot->setValue(QStringLiteral("TPINSC"), QVariant());
@@ -170,17 +131,18 @@ void TOF_Lotacao::edtNrInscChange()
     });
 }
 
+void TOF_Lotacao::edtNrInscChange()
+{
+    if (PageControl1->currentIndex() != 1 || !inscricaoVazia(edtNrInsc->value()))
+        return;
+    limpaInscricao();
+}
+
 void TOF_Lotacao::edtNrInscExit()
 {
     const ChecagemLotacao c = checaInscricaoLotacao(edtNrInsc->value());
     if (c.vazia) {
-        BarraRegistro::executa([] {
-            Dataset *lot = DM->OS_Lotacao;
-            if (lot->state() == Dataset::State::Browse)
-                lot->edit();
-            lot->setValue(QStringLiteral("TPINSC"), QVariant());
-            lot->setValue(QStringLiteral("NRINSC"), QVariant());
-        });
+        limpaInscricao();
         if (c.removeMascara) {
             nrInsc()->setEditMask(QString());
             edtNrInsc->link().refresh();
@@ -192,46 +154,4 @@ void TOF_Lotacao::edtNrInscExit()
         rgTipoInscricao->setItemIndex(-1);
         edtNrInsc->setFocus();
     }
-}
-
-void TOF_Lotacao::btnSalClick()
-{
-    try {
-        edtCodLotacao->updateField();
-        edtNrInsc->updateField();
-        DM->OS_Lotacao->post();
-        DM->Tran_Main->commitRetaining();
-    } catch (const Abort &) {
-        return;
-    } catch (const DbError &) {
-        kx::ui::dialogs().message(kx::ui::MessageKind::Error, MsgErroGravacao);
-        return;
-    }
-    Barra->navegacao(false);
-}
-
-void TOF_Lotacao::btnCanClick()
-{
-    BarraRegistro::executa([] { DM->OS_Lotacao->cancel(); });
-    Barra->navegacao(DM->OS_Lotacao->isEmpty());
-}
-
-void TOF_Lotacao::btnExcClick()
-{
-    if (DM->OS_Lotacao->isEmpty() || !kx::ui::dialogs().confirm(MsgEliminaRegistro))
-        return;
-    BarraRegistro::executa([] {
-        DM->OS_Lotacao->remove();
-        DM->Tran_Main->commitRetaining();
-    });
-    Barra->navegacao(DM->OS_Lotacao->isEmpty());
-}
-
-void TOF_Lotacao::btnFecClick()
-{
-    if (PageControl1->currentIndex() == 1) {
-        PageControl1->setTabEnabled(0, true);
-        PageControl1->setCurrentIndex(0);
-    }
-    accept();
 }

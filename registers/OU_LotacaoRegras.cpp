@@ -21,16 +21,6 @@ bool barraEm(const QString &texto, int posicao)
     return texto.size() >= posicao && texto.at(posicao - 1) == QLatin1Char('/');
 }
 
-bool grupoCompleto(const QString &texto, int de, int ate)
-{
-    for (int i = de - 1; i < ate; ++i) {
-        const QChar c = texto.at(i);
-        if (c.isSpace() || c == QLatin1Char('_'))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 TipoInscricao tipoInscricao(const QString &armazenado)
@@ -89,24 +79,17 @@ ChecagemLotacao checaInscricaoLotacao(const QString &texto)
         r.removeMascara = !texto.trimmed().isEmpty();
         return r;
     }
-    if (texto.size() == 14) {
-        if (grupoCompleto(texto, 1, 3) && grupoCompleto(texto, 5, 7) && grupoCompleto(texto, 9, 11)
-            && grupoCompleto(texto, 13, 14) && !ValidaCPF(semPontuacao(texto))) {
-            r.valido = false;
-            r.mensagem = QStringLiteral("CPF Inválido.");
-        }
-    } else if (texto.size() == 18 && barraEm(texto, 11)) {
-        if (grupoCompleto(texto, 1, 2) && grupoCompleto(texto, 4, 6) && grupoCompleto(texto, 8, 10)
-            && grupoCompleto(texto, 12, 15) && grupoCompleto(texto, 17, 18) && !ValidaCNPJ(semPontuacao(texto))) {
-            r.valido = false;
-            r.mensagem = QStringLiteral("CNPJ Inválido.");
-        }
-    } else if (texto.size() == 18) {
+    if (texto.size() == 18 && !barraEm(texto, 11)) {
         if (!ValidaCNPJ14(semPontuacao(texto))) {
             r.valido = false;
             r.mensagem = QStringLiteral("CAEPF Inválido.");
         }
+        return r;
     }
+    // CPF and CNPJ as the company register checks them; other lengths (CNO) are not checked.
+    const ChecagemInscricao c = checaInscricao(texto);
+    r.valido = c.valido;
+    r.mensagem = c.mensagem;
     return r;
 }
 

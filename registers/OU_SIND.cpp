@@ -12,6 +12,7 @@
 #include "registers/OU_SINDRegras.h"
 #include "registers/UEmpresasRegras.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,36 +25,35 @@
 using namespace kx::registers;
 using kx::ui::DataEdit;
 
-TTF_Sindicato::TTF_Sindicato(QWidget *parent)
-    : kx::ui::Form(parent)
+namespace {
+
+// The floors of a union (none for an empty code), with their value format.
+void reabrePisos(const QString &cdsind)
 {
-    setObjectName(QStringLiteral("TF_Sindicato"));
-    setWindowTitle(QStringLiteral("SINDICATOS / PISOS"));
+    reabre(DM->OS_Piso, consultaPisos(cdsind));
+    DM->OS_Piso->field(QStringLiteral("VALOR"))->setDisplayFormat(QStringLiteral("###,###,###0.00"));
+}
+
+} // namespace
+
+TTF_Sindicato::TTF_Sindicato(QWidget *parent)
+    : FormRegistro(QStringLiteral("TF_Sindicato"), {.titulo = QStringLiteral("SINDICATOS / PISOS")}, &TDM::OS_Sind,
+                   parent)
+{
     Dataset *sind = DM->OS_Sind;
     Dataset *piso = DM->OS_Piso;
-
-    auto *l = new QVBoxLayout(this);
-    BarraRegistro::Opcoes op;
-    op.titulo = QStringLiteral("SINDICATOS / PISOS");
-    Barra = new BarraRegistro(this, l, op);
-    btnNov = Barra->btnNov, btnEdi = Barra->btnEdi, btnExc = Barra->btnExc, btnCan = Barra->btnCan;
-    btnSal = Barra->btnSal, btnPri = Barra->btnPri, btnAnt = Barra->btnAnt, btnPro = Barra->btnPro;
-    btnUlt = Barra->btnUlt, btnFec = Barra->btnFec;
-    PageControl1 = Barra->PageControl1, TabPesquisa = Barra->TabPesquisa, TabCadastro = Barra->TabCadastro;
 
     auto *lp = new QVBoxLayout(TabPesquisa);
     DBGrid1 = new kx::ui::DataGrid(TabPesquisa);
     DBGrid1->setDataset(sind);
     lp->addWidget(DBGrid1);
+    fixaColunasGrade(DBGrid1,
+                     {{"CDSIND", {}}, {"NOMESIND", {}}, {"CODENT", {}}, {"PEXP", {}}, {"MESD1", {}}, {"MESD2", {}}});
 
     auto *lc = new QHBoxLayout(TabCadastro);
     auto *esquerda = new QWidget(TabCadastro);
     auto *f = new QFormLayout(esquerda);
-    auto add = [this, f, sind](const QString &rotulo, const QString &nome) {
-        DataEdit *e = campo(f, rotulo, sind, nome);
-        Campos.insert(nome, e);
-        return e;
-    };
+    auto add = [f, sind](const QString &rotulo, const QString &nome) { return campo(f, rotulo, sind, nome); };
     edtCdSind = add(QStringLiteral("Cod.Sind :"), QStringLiteral("CDSIND"));
     edtNomeSind = add(QStringLiteral("Nome Sind.:"), QStringLiteral("NOMESIND"));
     add(QStringLiteral("Mês do 1º Dissidio(Data Base) :"), QStringLiteral("MESD1"));
@@ -92,7 +92,6 @@ TTF_Sindicato::TTF_Sindicato(QWidget *parent)
     direita->addLayout(fd);
     auto *datal = new DataEdit(TabCadastro);
     datal->bind(sind, QStringLiteral("DATALIMITE"));
-    Campos.insert(QStringLiteral("DATALIMITE"), datal);
     fd->addRow(QStringLiteral("Data Limite:"), datal);
 
     auto grupo = [this, sind, direita](const QString &titulo, const QString &rotulo, const QStringList &faixas) {
@@ -106,7 +105,6 @@ TTF_Sindicato::TTF_Sindicato(QWidget *parent)
                     continue;
                 auto *e = new DataEdit(g);
                 e->bind(sind, c + n);
-                Campos.insert(c + n, e);
                 linha->addWidget(e);
             }
             gl->addRow(linha);
@@ -135,51 +133,24 @@ TTF_Sindicato::TTF_Sindicato(QWidget *parent)
     gbPisos = new QGroupBox(QStringLiteral("Pisos"), TabCadastro);
     auto *pl = new QVBoxLayout(gbPisos);
     auto *nav = new QHBoxLayout;
-    auto botao = [this, nav](const QString &texto, const QString &dica, std::function<void(Dataset &)> acao) {
-        auto *b = new QToolButton(gbPisos);
-        b->setText(texto);
-        b->setToolTip(dica);
-        connect(b, &QToolButton::clicked, this, [acao] { BarraRegistro::executa([acao] { acao(*DM->OS_Piso); }); });
-        nav->addWidget(b);
-        return b;
-    };
-    nbFirst = botao(QStringLiteral("|<"), QStringLiteral("Primeiro"), [](Dataset &d) { d.first(); });
-    nbPrior = botao(QStringLiteral("<"), QStringLiteral("Anterior"), [](Dataset &d) { d.prior(); });
-    nbNext = botao(QStringLiteral(">"), QStringLiteral("Próximo"), [](Dataset &d) { d.next(); });
-    nbLast = botao(QStringLiteral(">|"), QStringLiteral("Último"), [](Dataset &d) { d.last(); });
-    nbInsert = botao(QStringLiteral("+"), QStringLiteral("Incluir"), [](Dataset &d) { d.insert(); });
-    nbDelete = botao(QStringLiteral("-"), QStringLiteral("Excluir"), [](Dataset &d) {
-        if (!d.isEmpty() && kx::ui::dialogs().confirm(MsgEliminaRegistro))
-            d.remove();
-    });
-    nbEdit = botao(QStringLiteral("^"), QStringLiteral("Editar"), [](Dataset &d) { d.edit(); });
-    nbPost = botao(QStringLiteral("\u2713"), QStringLiteral("Gravar"), [](Dataset &d) { d.post(); });
-    nbCancel = botao(QStringLiteral("x"), QStringLiteral("Cancelar"), [](Dataset &d) { d.cancel(); });
-    nbRefresh = botao(QStringLiteral("\u21bb"), QStringLiteral("Atualizar"), [](Dataset &d) { d.refresh(); });
+    Navegador = navegadorRegistro(gbPisos, nav, [] { return DM->OS_Piso; });
     pl->addLayout(nav);
     DBGrid2 = new kx::ui::DataGrid(gbPisos);
     DBGrid2->setDataset(piso);
+    fixaColunasGrade(DBGrid2, {{"CDPISO", QStringLiteral("CD")},
+                               {"DESCR", QStringLiteral("DESCRIÇÃO")},
+                               {"VALOR", {}},
+                               {"TIPOPG", QStringLiteral("Tipo")}});
     pl->addWidget(DBGrid2);
     connect(DBGrid2, &kx::ui::DataGrid::enterPressed, this, &TTF_Sindicato::DBGrid2KeyEnter);
-    connect(DBGrid2->datasetModel(), &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex &de, const QModelIndex &ate) {
-                const int coluna = DBGrid2->datasetModel()->columnOfField(QStringLiteral("VALOR"));
-                if (coluna >= de.column() && coluna <= ate.column())
-                    ValorPisoAlterado();
-            });
+    connect(piso, &Dataset::rowChanged, this, &TTF_Sindicato::pisoAlterado);
+    connect(piso, &Dataset::currentChanged, this, &TTF_Sindicato::guardaValorPiso);
+    connect(piso, &Dataset::stateChanged, this, &TTF_Sindicato::guardaValorPiso);
+    connect(piso, &Dataset::opened, this, &TTF_Sindicato::guardaValorPiso);
     direita->addWidget(gbPisos, 1);
     lc->addLayout(direita);
 
-    connect(btnNov, &QPushButton::clicked, this, &TTF_Sindicato::btnNovClick);
-    connect(btnEdi, &QPushButton::clicked, this, &TTF_Sindicato::btnEdiClick);
-    connect(btnExc, &QPushButton::clicked, this, &TTF_Sindicato::btnExcClick);
-    connect(btnCan, &QPushButton::clicked, this, &TTF_Sindicato::btnCanClick);
-    connect(btnSal, &QPushButton::clicked, this, &TTF_Sindicato::btnSalClick);
-    connect(btnPri, &QPushButton::clicked, this, &TTF_Sindicato::btnPriClick);
-    connect(btnAnt, &QPushButton::clicked, this, &TTF_Sindicato::btnAntClick);
-    connect(btnPro, &QPushButton::clicked, this, &TTF_Sindicato::btnProClick);
-    connect(btnUlt, &QPushButton::clicked, this, &TTF_Sindicato::btnUltClick);
-    connect(btnFec, &QPushButton::clicked, this, &QDialog::accept);
+    focoNovo = focoEdicao = edtCdSind;
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == 1)
             TabCadastroShow();
@@ -188,24 +159,20 @@ TTF_Sindicato::TTF_Sindicato(QWidget *parent)
         rgTipoAdicExit();
         focusNextChild();
     });
+    // The choice's items take the focus, not the group.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *depois) {
+        if (antes && rgTipoAdic->isAncestorOf(antes) && !(depois && rgTipoAdic->isAncestorOf(depois)))
+            rgTipoAdicExit();
+    });
     for (DataEdit *e : {edtCdSind, edtNomeSind, edtCodEnt})
         connect(e, &QLineEdit::textChanged, this, &TTF_Sindicato::habilitaSalvar);
 }
 
 TTF_Sindicato::~TTF_Sindicato() = default;
 
-void TTF_Sindicato::showEvent(QShowEvent *event)
-{
-    kx::ui::Form::showEvent(event);
-    if (!m_mostrado) {
-        m_mostrado = true;
-        FormShow();
-    }
-}
-
 void TTF_Sindicato::FormShow()
 {
-    BarraRegistro::executa([this] {
+    BarraRegistro::executa([] {
         reabre(DM->OS_Sind, consultaSindicatos());
         Dataset *sind = DM->OS_Sind;
         sind->field(QStringLiteral("CNPJENT"))->setEditMask(QStringLiteral("00.000.000/0000-00;1;_"));
@@ -213,23 +180,12 @@ void TTF_Sindicato::FormShow()
         sind->field(QStringLiteral("TELEFONES"))->setEditMask(QStringLiteral("(##)####-#### (##)####-####;1; "));
         sind->field(QStringLiteral("DATALIMITE"))->setEditMask(QStringLiteral("!99/99/0000;1;"));
         sind->field(QStringLiteral("PISO"))->setDisplayFormat(QStringLiteral("###,###,###0.00"));
-        colunasGrade(DBGrid1, {{"CDSIND", {}}, {"NOMESIND", {}}, {"CODENT", {}}, {"PEXP", {}}, {"MESD1", {}},
-                               {"MESD2", {}}});
-        reabre(DM->OS_Piso, consultaPisos(QString()));
-        colunasPisos();
+        reabrePisos(QString());
     });
+    listaEscolha(DBGrid2, QStringLiteral("TIPOPG"), {QStringLiteral("H"), QStringLiteral("M")});
     Barra->navegacao(false);
     btnExc->setEnabled(false);
     DBGrid1->setFocus();
-}
-
-void TTF_Sindicato::colunasPisos()
-{
-    DM->OS_Piso->field(QStringLiteral("VALOR"))->setDisplayFormat(QStringLiteral("###,###,###0.00"));
-    colunasGrade(DBGrid2, {{"CDPISO", QStringLiteral("CD")},
-                           {"DESCR", QStringLiteral("DESCRIÇÃO")},
-                           {"VALOR", {}},
-                           {"TIPOPG", QStringLiteral("Tipo")}});
 }
 
 void TTF_Sindicato::abrePisos()
@@ -239,10 +195,7 @@ void TTF_Sindicato::abrePisos()
     // A union without a code keeps the floors on screen.
     if (codigo.isEmpty())
         return;
-    BarraRegistro::executa([this, codigo] {
-        reabre(DM->OS_Piso, consultaPisos(codigo));
-        colunasPisos();
-    });
+    BarraRegistro::executa([codigo] { reabrePisos(codigo); });
 }
 
 void TTF_Sindicato::habilitaSalvar()
@@ -253,99 +206,30 @@ void TTF_Sindicato::habilitaSalvar()
     btnSal->setEnabled(!edtCdSind->text().trimmed().isEmpty() && !btnNov->isEnabled());
 }
 
-void TTF_Sindicato::btnNovClick()
+void TTF_Sindicato::novoRegistro()
 {
-    if (!BarraRegistro::executa([this] {
-            reabre(DM->OS_Piso, consultaPisos(QString()));
-            colunasPisos();
-            DM->OS_Sind->append();
-        }))
-        return;
-    Barra->edicao(false);
+    reabrePisos(QString());
+    DM->OS_Sind->append();
+}
+
+void TTF_Sindicato::iniciaEdicao(bool)
+{
     habilitaSalvar();
-    edtCdSind->setFocus();
 }
 
-void TTF_Sindicato::btnEdiClick()
+void TTF_Sindicato::antesGravar()
 {
-    if (DM->OS_Sind->isEmpty() || !BarraRegistro::executa([] { DM->OS_Sind->edit(); }))
-        return;
-    Barra->edicao(true);
-    habilitaSalvar();
-    edtCdSind->setFocus();
+    if (DM->OS_Piso->state() != Dataset::State::Browse)
+        DM->OS_Piso->post();
 }
 
-void TTF_Sindicato::btnSalClick()
+void TTF_Sindicato::aposCancelar()
 {
-    try {
-        for (DataEdit *e : std::as_const(Campos))
-            e->updateField();
-        if (DM->OS_Piso->state() != Dataset::State::Browse)
-            DM->OS_Piso->post();
-        DM->OS_Sind->post();
-        DM->Tran_Main->commitRetaining();
-    } catch (const Abort &) {
-        return;
-    } catch (const DbError &) {
-        kx::ui::dialogs().message(kx::ui::MessageKind::Error, MsgErroGravacao);
-        return;
-    }
-    Barra->navegacao(false);
+    reabre(DM->OS_Sind, consultaSindicatos());
 }
 
-void TTF_Sindicato::btnCanClick()
+void TTF_Sindicato::aposMovimento()
 {
-    BarraRegistro::executa([] {
-        DM->OS_Sind->cancel();
-        reabre(DM->OS_Sind, consultaSindicatos());
-    });
-    colunasGrade(DBGrid1,
-                 {{"CDSIND", {}}, {"NOMESIND", {}}, {"CODENT", {}}, {"PEXP", {}}, {"MESD1", {}}, {"MESD2", {}}});
-    Barra->navegacao(DM->OS_Sind->isEmpty());
-}
-
-void TTF_Sindicato::btnExcClick()
-{
-    if (DM->OS_Sind->isEmpty() || !kx::ui::dialogs().confirm(MsgEliminaRegistro))
-        return;
-    BarraRegistro::executa([] {
-        DM->OS_Sind->remove();
-        DM->Tran_Main->commitRetaining();
-    });
-    Barra->navegacao(DM->OS_Sind->isEmpty());
-}
-
-void TTF_Sindicato::btnPriClick()
-{
-    DM->OS_Sind->first();
-    btnPri->setEnabled(false);
-    btnAnt->setEnabled(false);
-    btnPro->setEnabled(true);
-    btnUlt->setEnabled(true);
-    abrePisos();
-}
-
-void TTF_Sindicato::btnAntClick()
-{
-    DM->OS_Sind->prior();
-    Barra->movimento(DM->OS_Sind);
-    abrePisos();
-}
-
-void TTF_Sindicato::btnProClick()
-{
-    DM->OS_Sind->next();
-    Barra->movimento(DM->OS_Sind);
-    abrePisos();
-}
-
-void TTF_Sindicato::btnUltClick()
-{
-    DM->OS_Sind->last();
-    btnPri->setEnabled(true);
-    btnAnt->setEnabled(true);
-    btnPro->setEnabled(false);
-    btnUlt->setEnabled(false);
     abrePisos();
 }
 
@@ -383,20 +267,25 @@ void TTF_Sindicato::DBGrid2KeyEnter()
         DBGrid2->setCurrentIndex(i.sibling(i.row(), i.column() + 1));
 }
 
-void TTF_Sindicato::ValorPisoAlterado()
+void TTF_Sindicato::guardaValorPiso()
 {
     Dataset *piso = DM->OS_Piso;
-    if (!piso->isOpen() || piso->state() == Dataset::State::Browse)
+    m_valorPiso = piso->isOpen() && (!piso->isEmpty() || piso->state() == Dataset::State::Insert)
+                      ? piso->value(QStringLiteral("VALOR"))
+                      : QVariant();
+}
+
+void TTF_Sindicato::pisoAlterado()
+{
+    Dataset *piso = DM->OS_Piso;
+    if (!piso->isOpen() || piso->state() == Dataset::State::Browse) {
+        guardaValorPiso();
         return;
+    }
     const QVariant valor = piso->value(QStringLiteral("VALOR"));
-    const qint64 linha = piso->bookmark();
-    const bool outraLinha = linha != m_linhaPiso;
-    if (!outraLinha && valor == m_valorPiso)
+    if (valor == m_valorPiso)
         return; // another column changed: a kind chosen by hand stays
-    m_linhaPiso = linha;
     m_valorPiso = valor;
-    if (outraLinha && piso->state() != Dataset::State::Insert)
-        return;
     if (valor.isNull())
         return;
     const QString tipo = tipoPiso(valor.toDouble());

@@ -44,25 +44,16 @@ const QString TituloCbo = QStringLiteral("Cadastro de CBO");
 } // namespace
 
 TPF_Cargo::TPF_Cargo(QWidget *parent)
-    : kx::ui::Form(parent)
+    : FormRegistro(QStringLiteral("PF_Cargo"), {.titulo = QStringLiteral("Cadastro de Cargos"), .gravaNaBarra = false},
+                   &TDM::PS_Cargo, parent)
 {
-    setObjectName(QStringLiteral("PF_Cargo"));
-    setWindowTitle(QStringLiteral("Cadastro de Cargos"));
-    auto *l = new QVBoxLayout(this);
-    BarraRegistro::Opcoes op;
-    op.titulo = windowTitle();
-    op.gravaNaBarra = false;
-    Barra = new BarraRegistro(this, l, op);
-    btnNov = Barra->btnNov, btnEdi = Barra->btnEdi, btnExc = Barra->btnExc, btnCan = Barra->btnCan;
-    btnSal = Barra->btnSal, btnPri = Barra->btnPri, btnAnt = Barra->btnAnt, btnPro = Barra->btnPro;
-    btnUlt = Barra->btnUlt, btnFec = Barra->btnFec;
-    PageControl1 = Barra->PageControl1, TabPesquisa = Barra->TabPesquisa, TabCadastro = Barra->TabCadastro;
-
     auto *lp = new QVBoxLayout(TabPesquisa);
     lp->addWidget(new QLabel(QStringLiteral("Escolha Teclando ENTER ou 2 Click's"), TabPesquisa));
     DBGrid1 = new kx::ui::DataGrid(TabPesquisa);
     DBGrid1->setDataset(cargos());
     lp->addWidget(DBGrid1);
+    fixaColunasGrade(DBGrid1,
+                     {{"CARGO", {}}, {"cod_cbo", QStringLiteral("CBO")}, {"ocupacao", QStringLiteral("OCUPAÇÃO")}});
     auto *gp = new QGroupBox(
         QStringLiteral("Digite o qualquer parte do Cargo      e    tecle ENTER    ou    (ENTER) para todos"), TabPesquisa);
     auto *gpl = new QVBoxLayout(gp);
@@ -94,33 +85,13 @@ TPF_Cargo::TPF_Cargo(QWidget *parent)
     botoes->addWidget(btnCan);
     f->addRow(botoes);
 
-    connect(btnNov, &QPushButton::clicked, this, &TPF_Cargo::btnNovClick);
-    connect(btnEdi, &QPushButton::clicked, this, &TPF_Cargo::btnEdiClick);
-    connect(btnExc, &QPushButton::clicked, this, &TPF_Cargo::btnExcClick);
-    connect(btnCan, &QPushButton::clicked, this, &TPF_Cargo::btnCanClick);
-    connect(btnSal, &QPushButton::clicked, this, &TPF_Cargo::btnSalClick);
-    connect(btnFec, &QPushButton::clicked, this, &QDialog::accept);
+    focoNovo = focoEdicao = edtCargo;
     connect(btnCbo, &QPushButton::clicked, this, &TPF_Cargo::btnCboClick);
     connect(edtPesCbo, &QLineEdit::textEdited, this, &TPF_Cargo::edtPesCboChange);
-    Barra->conectaMovimentos(&cargos);
     connect(cbos(), &Dataset::currentChanged, this, &TPF_Cargo::mostraOcupacao);
 }
 
 TPF_Cargo::~TPF_Cargo() = default;
-
-void TPF_Cargo::showEvent(QShowEvent *event)
-{
-    kx::ui::Form::showEvent(event);
-    if (!m_mostrado) {
-        m_mostrado = true;
-        FormShow();
-    }
-}
-
-void TPF_Cargo::colunas()
-{
-    colunasGrade(DBGrid1, {{"CARGO", {}}, {"cod_cbo", QStringLiteral("CBO")}, {"ocupacao", QStringLiteral("OCUPAÇÃO")}});
-}
 
 void TPF_Cargo::reabreCbos()
 {
@@ -135,8 +106,7 @@ void TPF_Cargo::FormShow()
         reabreCbos();
     if (Tag() == 0 || !cargos()->isOpen())
         BarraRegistro::executa([] { reabre(cargos(), consultaCargos(QString())); });
-    colunas();
-    Barra->navegacao(cargos()->isEmpty());
+    mostraPesquisa();
     DBGrid1->setFocus();
 }
 
@@ -155,8 +125,7 @@ void TPF_Cargo::edtPesExit()
         kx::ui::dialogs().message(kx::ui::MessageKind::Warning, MsgNadaEncontrado);
         BarraRegistro::executa([] { reabre(cargos(), consultaCargos(QString())); });
     }
-    colunas();
-    Barra->navegacao(cargos()->isEmpty());
+    mostraPesquisa();
 }
 
 void TPF_Cargo::edtPesCboChange()
@@ -216,66 +185,34 @@ bool TPF_Cargo::eventFilter(QObject *watched, QEvent *event)
     return kx::ui::Form::eventFilter(watched, event);
 }
 
-void TPF_Cargo::btnNovClick()
+void TPF_Cargo::iniciaEdicao(bool novo)
 {
-    if (!BarraRegistro::executa([] { cargos()->append(); }))
-        return;
     m_cboEscolhido = false;
-    Barra->edicao(true);
-    edtCargo->setFocus();
+    if (!novo) {
+        const QString cbo = cargos()->field(QStringLiteral("CBO"))->asString();
+        m_cboEscolhido = !cbo.isEmpty() && cbos()->isOpen() && cbos()->locate(QStringLiteral("COD_CBO"), cbo);
+        mostraOcupacao();
+    }
 }
 
-void TPF_Cargo::btnEdiClick()
+void TPF_Cargo::antesGravar()
 {
-    if (cargos()->isEmpty() || !BarraRegistro::executa([] { cargos()->edit(); }))
-        return;
-    const QString cbo = cargos()->field(QStringLiteral("CBO"))->asString();
-    m_cboEscolhido = !cbo.isEmpty() && cbos()->isOpen() && cbos()->locate(QStringLiteral("COD_CBO"), cbo);
-    mostraOcupacao();
-    Barra->edicao(true);
-    edtCargo->setFocus();
+    if (m_cboEscolhido && cbos()->isOpen() && !cbos()->isEmpty())
+        cargos()->setValue(QStringLiteral("CBO"), cbos()->field(QStringLiteral("COD_CBO"))->asString());
 }
 
 void TPF_Cargo::btnSalClick()
 {
-    bool gravou = false;
-    try {
-        edtCargo->updateField();
-        if (m_cboEscolhido && cbos()->isOpen() && !cbos()->isEmpty())
-            cargos()->setValue(QStringLiteral("CBO"), cbos()->field(QStringLiteral("COD_CBO"))->asString());
-        cargos()->post();
-        DM->Tran_Main->commitRetaining();
-        gravou = true;
-    } catch (const Abort &) {
-    } catch (const DbError &) {
-        kx::ui::dialogs().message(kx::ui::MessageKind::Error, MsgErroGravacao);
-    }
+    const bool gravou = grava();
+    // Saved or not, the whole occupation table again.
     reabreCbos();
-    if (gravou) {
-        colunas();
-        Barra->navegacao(false);
-    }
+    if (gravou)
+        mostraPesquisa();
 }
 
-void TPF_Cargo::btnCanClick()
+void TPF_Cargo::aposCancelar()
 {
-    BarraRegistro::executa([] {
-        cargos()->cancel();
-        cargos()->close();
-        cargos()->open();
-    });
+    cargos()->close();
+    cargos()->open();
     reabreCbos();
-    colunas();
-    Barra->navegacao(cargos()->isEmpty());
-}
-
-void TPF_Cargo::btnExcClick()
-{
-    if (cargos()->isEmpty() || !kx::ui::dialogs().confirm(MsgEliminaRegistro))
-        return;
-    BarraRegistro::executa([] {
-        cargos()->remove();
-        DM->Tran_Main->commitRetaining();
-    });
-    Barra->navegacao(cargos()->isEmpty());
 }

@@ -58,25 +58,24 @@ QVariant empresa()
 } // namespace
 
 TPF_tomador::TPF_tomador(QWidget *parent)
-    : kx::ui::Form(parent)
+    : FormRegistro(QStringLiteral("PF_tomador"),
+                   {.titulo = QStringLiteral("Cadastro de Tomadores/Lotações (S-1020)"), .pesquisar = true},
+                   &TDM::PS_Tomador, parent)
 {
-    setObjectName(QStringLiteral("PF_tomador"));
-    setWindowTitle(QStringLiteral("Cadastro de Tomadores/Lotações (S-1020)"));
     Dataset *tom = tomadores();
-    auto *l = new QVBoxLayout(this);
-    BarraRegistro::Opcoes op;
-    op.titulo = windowTitle();
-    op.pesquisar = true;
-    Barra = new BarraRegistro(this, l, op);
-    btnNov = Barra->btnNov, btnEdi = Barra->btnEdi, btnExc = Barra->btnExc, btnCan = Barra->btnCan;
-    btnSal = Barra->btnSal, btnPri = Barra->btnPri, btnAnt = Barra->btnAnt, btnPro = Barra->btnPro;
-    btnUlt = Barra->btnUlt, btnPsq = Barra->btnPsq, btnFec = Barra->btnFec;
-    PageControl1 = Barra->PageControl1, TabPesquisa = Barra->TabPesquisa, TabCadastro = Barra->TabCadastro;
-
     auto *lp = new QVBoxLayout(TabPesquisa);
     DBGrid1 = new kx::ui::DataGrid(TabPesquisa);
     DBGrid1->setDataset(tom);
     lp->addWidget(DBGrid1);
+    fixaColunasGrade(DBGrid1, {{"COD_TOMADOR", QStringLiteral("Cod.Tomador")},
+                               {"RAZAO_SOCIAL", QStringLiteral("Razão Social")},
+                               {"CEI_CNPJ", QStringLiteral("CNPJ/CAEPF/CNO")},
+                               {"COD_REC_FGTS", QStringLiteral("Cod.Rec.FGTS")},
+                               {"ATIVO", {}},
+                               {"CODCH_RSR", {}},
+                               {"CODCH_RSR1", {}},
+                               {"TIP_INSCT", QStringLiteral("Tipo CAEPF")},
+                               {"TPLOTACAO", {}}});
     rgOrdem = new kx::ui::RadioGroup(TabPesquisa);
     rgOrdem->setTitle(QStringLiteral("Ordem"));
     rgOrdem->setItems({QStringLiteral("Cod.Tomador"), QStringLiteral("Razão Social"), QStringLiteral("CEI_CNPJ"),
@@ -90,6 +89,7 @@ TPF_tomador::TPF_tomador(QWidget *parent)
 
     auto *f = new QFormLayout(TabCadastro);
     edtCodTomador = campo(f, QStringLiteral("Cod.Tomador:"), tom, QStringLiteral("COD_TOMADOR"));
+    edtCodTomador->setMaxLength(10);
     edtRazao = campo(f, QStringLiteral("Razão Social:"), tom, QStringLiteral("RAZAO_SOCIAL"));
     edtEndereco = campo(f, QStringLiteral("Endereço:"), tom, QStringLiteral("ENDERECO"));
     edtNumero = campo(f, QStringLiteral("Número:"), tom, QStringLiteral("NUMERO"));
@@ -154,13 +154,8 @@ TPF_tomador::TPF_tomador(QWidget *parent)
     edtNrInscProp->setToolTip(QStringLiteral("Não Obrigatório, exceto para tipo de Tributação = 02"));
     f->addRow(g);
 
-    connect(btnNov, &QPushButton::clicked, this, &TPF_tomador::btnNovClick);
-    connect(btnEdi, &QPushButton::clicked, this, &TPF_tomador::btnEdiClick);
-    connect(btnExc, &QPushButton::clicked, this, &TPF_tomador::btnExcClick);
-    connect(btnCan, &QPushButton::clicked, this, &TPF_tomador::btnCanClick);
-    connect(btnSal, &QPushButton::clicked, this, &TPF_tomador::btnSalClick);
-    connect(btnFec, &QPushButton::clicked, this, &TPF_tomador::btnFecClick);
-    Barra->conectaMovimentos(&tomadores);
+    focoNovo = edtCodTomador;
+    focoEdicao = edtRazao;
     connect(rgTipoInscricao, &kx::ui::RadioGroup::itemClicked, this, &TPF_tomador::rgTipoInscricaoClick);
     connect(rgTipoContrat, &kx::ui::RadioGroup::itemClicked, this,
             [this] { mascaraContratante(edtNrInscContrat, rgTipoContrat); });
@@ -189,31 +184,6 @@ TPF_tomador::TPF_tomador(QWidget *parent)
 
 TPF_tomador::~TPF_tomador() = default;
 
-void TPF_tomador::showEvent(QShowEvent *event)
-{
-    kx::ui::Form::showEvent(event);
-    if (!m_mostrado) {
-        m_mostrado = true;
-        FormShow();
-    }
-}
-
-void TPF_tomador::colunas()
-{
-    colunasGrade(DBGrid1, {{"COD_TOMADOR", QStringLiteral("Cod.Tomador")},
-                           {"RAZAO_SOCIAL", QStringLiteral("Razão Social")},
-                           {"CEI_CNPJ", QStringLiteral("CNPJ/CAEPF/CNO")},
-                           {"COD_REC_FGTS", QStringLiteral("Cod.Rec.FGTS")},
-                           {"ATIVO", {}},
-                           {"CODCH_RSR", {}},
-                           {"CODCH_RSR1", {}},
-                           {"TIP_INSCT", QStringLiteral("Tipo CAEPF")},
-                           {"TPLOTACAO", {}}});
-    const int ativo = DBGrid1->datasetModel()->columnOfField(QStringLiteral("ATIVO"));
-    if (ativo >= 0 && !DBGrid1->itemDelegateForColumn(ativo))
-        DBGrid1->setItemDelegateForColumn(ativo, new AtivoDelegate(DBGrid1));
-}
-
 void TPF_tomador::FormShow()
 {
     BarraRegistro::executa([this] {
@@ -223,14 +193,17 @@ void TPF_tomador::FormShow()
         garanteTomadorInicial(*DM);
         tomadores()->first();
     });
-    colunas();
+    const int ativo = DBGrid1->datasetModel()->columnOfField(QStringLiteral("ATIVO"));
+    if (ativo >= 0)
+        DBGrid1->setItemDelegateForColumn(ativo, new AtivoDelegate(DBGrid1));
     mostraPesquisa();
     DBGrid1->setFocus();
 }
 
 void TPF_tomador::mostraPesquisa()
 {
-    Barra->navegacao(!tomadores()->isOpen() || tomadores()->isEmpty());
+    FormRegistro::mostraPesquisa();
+    edtCodTomador->setEnabled(true);
     const bool altera = kx::app::possui(kx::app::rotinasDe(*DM), {QStringLiteral("2")});
     btnNov->setEnabled(altera);
     btnEdi->setEnabled(altera && btnEdi->isEnabled());
@@ -249,31 +222,24 @@ void TPF_tomador::habilitaSalvar()
 void TPF_tomador::rgOrdemClick(int item)
 {
     BarraRegistro::executa([item] { reabre(tomadores(), consultaTomadores(empresa(), item)); });
-    colunas();
     mostraPesquisa();
 }
 
-void TPF_tomador::btnNovClick()
+void TPF_tomador::novoRegistro()
 {
-    if (!BarraRegistro::executa([] {
-            tomadores()->append();
-            tomadores()->setValue(QStringLiteral("ATIVO"), QStringLiteral("S"));
-        }))
-        return;
-    for (kx::ui::RadioGroup *r : {rgTipoInscricao, rgTipoContrat, rgTipoProp})
-        r->setItemIndex(-1);
-    cmbTpLotacao->setCurrentIndex(-1);
-    Barra->edicao(true);
-    edtCodTomador->setMaxLength(10);
-    edtCodTomador->setEnabled(true);
-    edtCodTomador->setFocus();
+    tomadores()->append();
+    tomadores()->setValue(QStringLiteral("ATIVO"), QStringLiteral("S"));
 }
 
-void TPF_tomador::btnEdiClick()
+void TPF_tomador::iniciaEdicao(bool novo)
 {
-    Dataset *tom = tomadores();
-    if (tom->isEmpty() || !BarraRegistro::executa([tom] { tom->edit(); }))
+    if (novo) {
+        for (kx::ui::RadioGroup *r : {rgTipoInscricao, rgTipoContrat, rgTipoProp})
+            r->setItemIndex(-1);
+        cmbTpLotacao->setCurrentIndex(-1);
         return;
+    }
+    Dataset *tom = tomadores();
     edtCodTomador->setEnabled(false);
     const int item = itemInscricaoTomador(tom->field(QStringLiteral("CEI_CNPJ"))->asString());
     rgTipoInscricao->setItemIndex(item);
@@ -291,8 +257,6 @@ void TPF_tomador::btnEdiClick()
         }
     }
     mostraTextoLotacao();
-    Barra->edicao(true);
-    edtRazao->setFocus();
 }
 
 void TPF_tomador::rgTipoInscricaoClick(int item)
@@ -382,62 +346,23 @@ bool TPF_tomador::eventFilter(QObject *watched, QEvent *event)
     return kx::ui::Form::eventFilter(watched, event);
 }
 
-void TPF_tomador::btnSalClick()
+void TPF_tomador::antesGravar()
 {
-    Dataset *tom = tomadores();
-    for (DataEdit *e : {edtCodTomador, edtRazao, edtEndereco, edtNumero, edtComplemento, edtBairro, edtCidade, edtCep,
-                        edtCodRecFgts, edtCodchRsr, edtCodchRsr1, edtCeiCnpj, edtNrInscContrat, edtNrInscProp})
-        e->updateField();
     QStringList endereco;
     for (const char *c : {"ENDERECO", "NUMERO", "BAIRRO", "CIDADE", "CEP", "UF"})
-        endereco << tom->field(QLatin1String(c))->asString();
+        endereco << tomadores()->field(QLatin1String(c))->asString();
     // A warning only: the taker is stored without its address all the same.
     if (faltaEnderecoTomador(endereco))
         kx::ui::dialogs().message(kx::ui::MessageKind::Information, MsgEnderecoTomador);
-    try {
-        tom->post();
-        DM->Tran_Main->commitRetaining();
-    } catch (const Abort &) {
-        return;
-    } catch (const DbError &) {
-        kx::ui::dialogs().message(kx::ui::MessageKind::Error, MsgErroGravacao);
-        return;
-    }
-    edtCodTomador->setEnabled(true);
-    mostraPesquisa();
 }
 
-void TPF_tomador::btnCanClick()
+bool TPF_tomador::podeExcluir()
 {
-    BarraRegistro::executa([] { tomadores()->cancel(); });
-    edtCodTomador->setEnabled(true);
-    mostraPesquisa();
-}
-
-void TPF_tomador::btnExcClick()
-{
-    Dataset *tom = tomadores();
-    if (tom->isEmpty() || !kx::ui::dialogs().confirm(MsgEliminaRegistro))
-        return;
-    const QString codigo = tom->field(QStringLiteral("COD_TOMADOR"))->asString();
-    BarraRegistro::executa([tom, codigo] {
-        if (tomadorTemFolha(DM->DB_Main, DM->Tran_Main, empresa(), codigo)) {
-            kx::ui::dialogs().message(kx::ui::MessageKind::Warning, MsgTomadorComFolha);
-            return;
-        }
-        tom->remove();
-        DM->Tran_Main->commitRetaining();
-    });
-    mostraPesquisa();
-}
-
-void TPF_tomador::btnFecClick()
-{
-    if (PageControl1->currentIndex() == 1) {
-        PageControl1->setTabEnabled(0, true);
-        PageControl1->setCurrentIndex(0);
-    }
-    accept();
+    const QString codigo = tomadores()->field(QStringLiteral("COD_TOMADOR"))->asString();
+    if (!tomadorTemFolha(DM->DB_Main, DM->Tran_Main, empresa(), codigo))
+        return true;
+    kx::ui::dialogs().message(kx::ui::MessageKind::Warning, MsgTomadorComFolha);
+    return false;
 }
 
 void TPF_tomador::done(int result)

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "registers/BarraRegistro.h"
 
 class QComboBox;
 class QLabel;
-class QPushButton;
-class QTabWidget;
 
 namespace kx::ui {
 class DataCheckBox;
@@ -15,25 +13,14 @@ class DataGrid;
 class RadioGroup;
 } // namespace kx::ui
 
-namespace kx::registers {
-class BarraRegistro;
-}
-
 // The service takers (lotations) of the working company. Tag 0 is the
 // register; Tag 1 the chooser, over PS_Tomador as the caller left it.
-class TPF_tomador : public kx::ui::Form
+class TPF_tomador : public kx::registers::FormRegistro
 {
     Q_OBJECT
 public:
     explicit TPF_tomador(QWidget *parent = nullptr);
     ~TPF_tomador() override;
-
-    kx::registers::BarraRegistro *Barra = nullptr;
-    QPushButton *btnNov = nullptr, *btnEdi = nullptr, *btnExc = nullptr, *btnCan = nullptr, *btnSal = nullptr;
-    QPushButton *btnPri = nullptr, *btnAnt = nullptr, *btnPro = nullptr, *btnUlt = nullptr, *btnPsq = nullptr,
-                *btnFec = nullptr;
-    QTabWidget *PageControl1 = nullptr;
-    QWidget *TabPesquisa = nullptr, *TabCadastro = nullptr;
 
     kx::ui::DataGrid *DBGrid1 = nullptr;
     kx::ui::RadioGroup *rgOrdem = nullptr;
@@ -50,29 +37,24 @@ public:
     kx::ui::RadioGroup *rgTipoContrat = nullptr, *rgTipoProp = nullptr;
     kx::ui::DataEdit *edtNrInscContrat = nullptr, *edtNrInscProp = nullptr;
 
-    void btnNovClick();
-    void btnEdiClick();
-    void btnExcClick();
-    void btnCanClick();
-    void btnSalClick();
-    void btnFecClick();
     void rgOrdemClick(int item);
     void rgTipoInscricaoClick(int item);
     void cmbTpLotacaoExit();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void done(int result) override;
+    void FormShow() override;
+    void novoRegistro() override;
+    void iniciaEdicao(bool novo) override;
+    void antesGravar() override;
+    bool podeExcluir() override;
+    void mostraPesquisa() override;
 
 private:
-    void FormShow();
-    void mostraPesquisa();
-    void colunas();
     void habilitaSalvar();
     void mostraTextoLotacao();
     void inscricaoAlterada(kx::ui::DataEdit *edit);
     void inscricaoSaida(kx::ui::DataEdit *edit, kx::ui::RadioGroup *tipo);
     void mascaraContratante(kx::ui::DataEdit *edit, kx::ui::RadioGroup *tipo);
-    bool m_mostrado = false;
 };

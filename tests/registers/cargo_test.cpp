@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 
 using kx::ui::Button;
 using namespace kx::registers;
@@ -88,6 +90,36 @@ TEST_F(CargoTest, CboSoQuandoEscolhido)
               QStringLiteral("5211-10"));
     EXPECT_EQ(scalar(QStringLiteral("select CBO from P_CARGO where CARGO = 'CAIXA'")).toString(),
               QStringLiteral("4211-25"));
+}
+
+TEST_F(CargoTest, CargoRepetidoAvisaUmaVezEFicaEmEdicao)
+{
+    dialogos.form(QStringLiteral("TPF_Cargo"), [this](QDialog *d) {
+        auto *f = qobject_cast<TPF_Cargo *>(d);
+        f->btnNovClick();
+        QTest::keyClicks(f->edtCargo, QStringLiteral("CAIXA"));
+        f->btnSal->setFocus();
+        f->btnSalClick();
+        EXPECT_EQ(dm->PS_Cargo->state(), Dataset::State::Insert);
+        EXPECT_EQ(f->PageControl1->currentIndex(), 1);
+        EXPECT_TRUE(f->btnSal->isEnabled());
+        // Put right, the same entry is saved.
+        f->edtCargo->setFocus();
+        QTest::keyClicks(f->edtCargo, QStringLiteral(" II"));
+        f->btnSal->setFocus();
+        f->btnSalClick();
+        EXPECT_EQ(f->PageControl1->currentIndex(), 0);
+        f->accept();
+    });
+    dialogos.answer(Button::Ok);
+    TPF_Cargo form;
+    form.showModal();
+    int erros = 0;
+    for (const auto &m : dialogos.shown())
+        erros += m.kind == kx::ui::ScriptedDialogService::Kind::Message;
+    EXPECT_EQ(erros, 1);
+    EXPECT_EQ(dialogos.shown().value(1).text, MsgErroGravacao);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from P_CARGO where CARGO = 'CAIXA II'")).toInt(), 1);
 }
 
 TEST_F(CargoTest, ExcluirUltimoCargoDeixaSoNovo)

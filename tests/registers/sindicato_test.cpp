@@ -5,7 +5,9 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
 
+#include <QComboBox>
 #include <QGroupBox>
+#include <QTest>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -54,11 +56,20 @@ protected:
     kx::test::ScriptedDialogs dialogos;
 };
 
-// A floor's value changed, as typing it in the grid does.
-void digitaValor(TTF_Sindicato *f, double valor)
+// A floor's column typed in the grid.
+void digita(TTF_Sindicato *f, const char *campo, const QVariant &valor)
 {
-    DM->OS_Piso->setValue(QStringLiteral("VALOR"), valor);
-    f->ValorPisoAlterado();
+    DatasetModel *m = f->DBGrid2->datasetModel();
+    const int coluna = m->columnOfField(QLatin1String(campo));
+    ASSERT_GE(coluna, 0) << campo;
+    if (DM->OS_Piso->state() == Dataset::State::Browse)
+        DM->OS_Piso->edit();
+    DM->OS_Piso->setValue(QLatin1String(campo), valor);
+}
+
+QString tipoPg()
+{
+    return DM->OS_Piso->field(QStringLiteral("TIPOPG"))->asString();
 }
 
 } // namespace
@@ -76,16 +87,22 @@ TEST_F(SindicatoTest, TipoDoPisoSegueOValorUmaVezENaoAcadaEnter)
         // A floor added before the union is saved carries the code typed so far.
         DM->OS_Piso->append();
         EXPECT_EQ(DM->OS_Piso->field(QStringLiteral("CDSIND"))->asString(), QStringLiteral("03"));
-        DM->OS_Piso->setValue(QStringLiteral("CDPISO"), QStringLiteral("01"));
-        digitaValor(f, 10.0);
-        EXPECT_EQ(DM->OS_Piso->field(QStringLiteral("TIPOPG"))->asString(), QStringLiteral("H"));
-        digitaValor(f, 10.01);
-        EXPECT_EQ(DM->OS_Piso->field(QStringLiteral("TIPOPG"))->asString(), QStringLiteral("M"));
-        // A kind chosen by hand survives Enter.
-        DM->OS_Piso->setValue(QStringLiteral("TIPOPG"), QStringLiteral("H"));
-        f->DBGrid2KeyEnter();
-        f->DBGrid2KeyEnter();
-        EXPECT_EQ(DM->OS_Piso->field(QStringLiteral("TIPOPG"))->asString(), QStringLiteral("H"));
+        digita(f, "CDPISO", QStringLiteral("01"));
+        digita(f, "VALOR", 10.0);
+        EXPECT_EQ(tipoPg(), QStringLiteral("H"));
+        digita(f, "VALOR", 10.01);
+        EXPECT_EQ(tipoPg(), QStringLiteral("M"));
+        // A kind chosen by hand survives Enter and changes of other columns.
+        digita(f, "TIPOPG", QStringLiteral("H"));
+        f->DBGrid2->setFocus();
+        f->DBGrid2->setCurrentIndex(f->DBGrid2->datasetModel()->index(
+            DM->OS_Piso->recNo() - 1, f->DBGrid2->datasetModel()->columnOfField(QStringLiteral("CDPISO"))));
+        const int antes = f->DBGrid2->currentIndex().column();
+        QTest::keyClick(f->DBGrid2, Qt::Key_Return);
+        EXPECT_NE(f->DBGrid2->currentIndex().column(), antes);
+        QTest::keyClick(f->DBGrid2, Qt::Key_Return);
+        digita(f, "DESCR", QStringLiteral("AJUDANTE"));
+        EXPECT_EQ(tipoPg(), QStringLiteral("H"));
         f->btnSalClick();
         EXPECT_EQ(f->PageControl1->currentIndex(), 0);
         f->accept();
@@ -96,6 +113,54 @@ TEST_F(SindicatoTest, TipoDoPisoSegueOValorUmaVezENaoAcadaEnter)
               QStringLiteral("H"));
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VALOR from O_PISO where CDSIND = '03'")).toDouble(), 10.01);
     EXPECT_EQ(scalar(QStringLiteral("select COD_USUARIO from O_SIND where CDSIND = '03'")).toInt(), Usuario);
+}
+
+TEST_F(SindicatoTest, TipoDeUmPisoExistenteSegueASuaPrimeiraMudancaDeValor)
+{
+    dialogos.form(QStringLiteral("TTF_Sindicato"), [](QDialog *d) {
+        auto *f = qobject_cast<TTF_Sindicato *>(d);
+        f->btnPriClick();
+        f->btnEdiClick();
+        ASSERT_EQ(DM->OS_Piso->recordCount(), 1);
+        EXPECT_EQ(tipoPg(), QStringLiteral("M"));
+        digita(f, "VALOR", 8.5);
+        EXPECT_EQ(tipoPg(), QStringLiteral("H"));
+        // The same value again is no change: the kind chosen stays.
+        digita(f, "TIPOPG", QStringLiteral("M"));
+        digita(f, "VALOR", 8.5);
+        EXPECT_EQ(tipoPg(), QStringLiteral("M"));
+        f->btnSalClick();
+        f->accept();
+    });
+    TTF_Sindicato form;
+    form.showModal();
+    EXPECT_EQ(scalar(QStringLiteral("select TIPOPG from O_PISO where CDSIND = '01' and CDPISO = 'A'")).toString(),
+              QStringLiteral("M"));
+}
+
+TEST_F(SindicatoTest, TipoDoPisoEscolhidoNaListaHouM)
+{
+    dialogos.form(QStringLiteral("TTF_Sindicato"), [](QDialog *d) {
+        auto *f = qobject_cast<TTF_Sindicato *>(d);
+        f->btnPriClick();
+        DatasetModel *m = f->DBGrid2->datasetModel();
+        const QModelIndex tipo = m->index(0, m->columnOfField(QStringLiteral("TIPOPG")));
+        QAbstractItemDelegate *delegate = f->DBGrid2->itemDelegateForIndex(tipo);
+        std::unique_ptr<QWidget> editor(delegate->createEditor(f->DBGrid2->viewport(), {}, tipo));
+        auto *lista = qobject_cast<QComboBox *>(editor.get());
+        ASSERT_NE(lista, nullptr);
+        ASSERT_EQ(lista->count(), 2);
+        EXPECT_EQ(lista->itemText(0), QStringLiteral("H"));
+        EXPECT_EQ(lista->itemText(1), QStringLiteral("M"));
+        delegate->setEditorData(lista, tipo);
+        EXPECT_EQ(lista->currentText(), QStringLiteral("M"));
+        // Other columns keep their usual editor.
+        const QModelIndex descr = m->index(0, m->columnOfField(QStringLiteral("DESCR")));
+        EXPECT_NE(f->DBGrid2->itemDelegateForIndex(descr), delegate);
+        f->accept();
+    });
+    TTF_Sindicato form;
+    form.showModal();
 }
 
 TEST_F(SindicatoTest, MovimentosTrazemOsPisosEOsGruposDoAdicional)
