@@ -281,7 +281,7 @@ void TCF_CONTABIL::btnEdiClick()
 
 void TCF_CONTABIL::edt_ContaExit()
 {
-    if (sDialogo != QLatin1String("S") || !GroupBox1->isVisible())
+    if (sDialogo != QLatin1String("S") || GroupBox1->isHidden())
         return;
     if (sModoConta == QLatin1String("I") && DM->CS_Plano->isOpen() && !DM->CS_Plano->isEmpty())
         sContaRetorno = DM->CS_Plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
@@ -322,7 +322,7 @@ void TCF_CONTABIL::edt_ContaExit()
 
 void TCF_CONTABIL::edt_reduzExit()
 {
-    if (!GroupBox1->isVisible() || edt_reduz->text().trimmed().isEmpty())
+    if (GroupBox1->isHidden() || edt_reduz->text().trimmed().isEmpty())
         return;
     const auto settings = chartSettings(company(QStringLiteral("MASCARA")), company(QStringLiteral("MDVCONTA")),
                                         company(QStringLiteral("MDVREDUZ")));
@@ -357,7 +357,7 @@ void TCF_CONTABIL::edtSalAntExit()
 
 void TCF_CONTABIL::RadioGroup1Exit()
 {
-    if (RadioGroup1->isVisible() && !rbDevedor->isChecked() && !rbCredor->isChecked()) {
+    if (!RadioGroup1->isHidden() && !rbDevedor->isChecked() && !rbCredor->isChecked()) {
         dialogs().message(MessageKind::Warning, QStringLiteral("É obrigatório escolher o tipo"));
         edtSalAnt->setFocus();
     }
@@ -366,20 +366,20 @@ void TCF_CONTABIL::RadioGroup1Exit()
 void TCF_CONTABIL::btnSal_plaClick()
 {
     // The fields left last may not have seen their exit yet.
-    if (edt_Conta->isVisible())
+    if (!edt_Conta->isHidden())
         edt_ContaExit();
-    if (edt_Conta->isVisible())
+    if (!edt_Conta->isHidden())
         return;
-    if (edt_reduz->isVisible() && !edt_reduz->text().trimmed().isEmpty())
+    if (!edt_reduz->isHidden() && !edt_reduz->text().trimmed().isEmpty())
         edt_reduzExit();
-    if (edt_reduz->isVisible() && !edt_reduz->text().trimmed().isEmpty())
+    if (!edt_reduz->isHidden() && !edt_reduz->text().trimmed().isEmpty())
         return;
     const QString text = edtSalAnt->text().trimmed();
     const double typed = text.isEmpty() ? 0 : QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(text);
     const auto side = rbDevedor->isChecked() ? kx::chart::BalanceSide::Debit
                       : rbCredor->isChecked() ? kx::chart::BalanceSide::Credit
                                               : kx::chart::BalanceSide::None;
-    const auto opening = kx::chart::openingBalance(typed, side, edtSalAnt->isVisible());
+    const auto opening = kx::chart::openingBalance(typed, side, !edtSalAnt->isHidden());
     if (!opening.error.isEmpty()) {
         dialogs().message(MessageKind::Warning, opening.error);
         edtSalAnt->setFocus();
