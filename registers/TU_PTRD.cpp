@@ -2,6 +2,7 @@
 
 #include "data/DeletionLog.h"
 #include "data/UDados.h"
+#include "platform/db/Database.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DialogService.h"
+#include "registers/BarraRegistro.h"
 #include "registers/TU_PtrdRegras.h"
 #include "registers/TU_Rubrica.h"
 
@@ -36,6 +38,35 @@ const QString Selecao = QStringLiteral("select * from P_PTRD");
 QString texto(Dataset *ds, const char *campo)
 {
     return ds->field(QString::fromLatin1(campo))->asString();
+}
+
+const QList<QPair<QString, QString>> ColunasLista = {
+    {QStringLiteral("CODCH"), QStringLiteral("Código")},
+    {QStringLiteral("DESCRICAO"), QStringLiteral("  Descrição")},
+    {QStringLiteral("RUBRICA_ESOCIAL"), QStringLiteral("Rub.eSocial")},
+    {QStringLiteral("GPROV"), QStringLiteral("Grupo")},
+    {QStringLiteral("UN"), QString()},
+    {QStringLiteral("DESCUN"), QStringLiteral("Unidade")},
+    {QStringLiteral("INSS"), QString()},
+    {QStringLiteral("FGTS"), QString()},
+    {QStringLiteral("IR"), QString()},
+    {QStringLiteral("VERBAS_INFO"), QStringLiteral("VI")},
+    {QStringLiteral("ACMHE"), QString()},
+    {QStringLiteral("PERALT"), QString()},
+};
+
+// The lists show the unit's description, looked up in P_UN as the data
+// module does for PS_Ptrd; a dataset with a lookup holds declared fields only.
+void declaraUnidade(Dataset *lista)
+{
+    if (!DM->PS_UN->isOpen())
+        DM->PS_UN->open();
+    if (lista->findField(QStringLiteral("DESCUN")))
+        return;
+    for (const QString &coluna : DM->DB_Main->tableColumns(QStringLiteral("P_PTRD")))
+        lista->addField(coluna, FieldType::Unknown);
+    lista->addLookupField(QStringLiteral("DESCUN"), DM->PS_UN, QStringLiteral("UN"), QStringLiteral("COD_UN"),
+                          QStringLiteral("DESCRICAO"), FieldType::Unknown);
 }
 
 QList<QPair<QString, QString>> pares(const QStringList &legendas, const QStringList &codigos)
@@ -283,6 +314,7 @@ void TTF_Ptrd::consultaListas(const QString &textoPesquisa)
     const QString padrao = QLatin1Char('%') + textoPesquisa.toUpper() + QLatin1Char('%');
     auto abre = [&](Dataset *ds, const QString &tipo) {
         ds->close();
+        declaraUnidade(ds);
         ds->setSelectSql(Selecao + QStringLiteral(" where ") + tipo + filtro + QStringLiteral(" ORDER BY codch"));
         if (!textoPesquisa.isEmpty())
             ds->setParam(QStringLiteral("t"), padrao);
@@ -296,6 +328,8 @@ void TTF_Ptrd::consultaListas(const QString &textoPesquisa)
     }
     DBGrid1->setDataset(QRendimentos);
     DBGrid2->setDataset(QDescontos);
+    for (kx::ui::DataGrid *g : {DBGrid1, DBGrid2})
+        colunasGrade(g, ColunasLista);
 }
 
 void TTF_Ptrd::AbreTabelasClick()

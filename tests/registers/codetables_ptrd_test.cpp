@@ -6,6 +6,7 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -24,6 +25,7 @@ protected:
     {
         DmTest::SetUp();
         openContext(); // new rows are stamped with the logged user
+        exec("insert into P_UN (COD_UN, DESCRICAO) values ('4', 'Hora + Perc. Acumulado')");
         item("150", "R", "HORA EXTRA 50%", "HE", "4");
         item("620", "D", "VALE TRANSPORTE", "VT", "V");
         exec("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, DATAM) values (1, 1, '00001', '150', "
@@ -84,6 +86,18 @@ TEST_F(PtrdForm, AbreListandoRendimentosEDescontos)
         EXPECT_TRUE(f->btnExc->isEnabled());
         EXPECT_FALSE(f->btnSal->isEnabled());
         EXPECT_FALSE(f->btnCan->isEnabled());
+        // Only the list's columns, in its order, with the unit described.
+        for (kx::ui::DataGrid *g : {f->DBGrid1, f->DBGrid2}) {
+            QStringList titulos;
+            for (int v = 0; v < g->model()->columnCount(); ++v) {
+                const int c = g->horizontalHeader()->logicalIndex(v);
+                if (!g->isColumnHidden(c))
+                    titulos << g->model()->headerData(c, Qt::Horizontal).toString();
+            }
+            EXPECT_EQ(titulos, QStringList({"Código", "  Descrição", "Rub.eSocial", "Grupo", "UN", "Unidade", "INSS",
+                                            "FGTS", "IR", "VI", "ACMHE", "PERALT"}));
+        }
+        EXPECT_EQ(f->QRendimentos->value("DESCUN").toString().trimmed(), QStringLiteral("Hora + Perc. Acumulado"));
         QTest::keyClicks(f->edtPes, "transp");
         EXPECT_EQ(f->DBGrid1->model()->rowCount(), 0);
         EXPECT_EQ(f->DBGrid2->model()->rowCount(), 1);
