@@ -1,6 +1,7 @@
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_CONTABIL_Comum.h"
 
+#include "bookkeeping/ChartTemplates.h"
 #include "bookkeeping/ChartTools.h"
 #include "bookkeeping/MonthlyBalances.h"
 #include "bookkeeping/OpeningBalances.h"
@@ -10,10 +11,13 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Field.h"
 #include "platform/db/Transaction.h"
+#include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DialogService.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -139,6 +143,8 @@ void TCF_CONTABIL::buildChartTools()
         {"Acrescentar 1 dígito no grau 5, XXX p /XXXX da mascara padrão",
          &TCF_CONTABIL::Acrescentar1dgitonograu5XXXpXXXXdamascarapadro1Click},
         {"Reordena Fornecedores", &TCF_CONTABIL::ReordenaFornecedores1Click},
+        {"Atualizar Plano de Contas com a Lei 11638 e Mp 449",
+         &TCF_CONTABIL::AtualizarPlanodeContascomaLei11638eMp4491Click},
     };
     for (const auto &item : items) {
         if (!item.caption) {
@@ -447,4 +453,63 @@ void TCF_CONTABIL::ReordenaFornecedores1Click()
                           + plan.group.code + QStringLiteral(" / ") + plan.group.title + QStringLiteral(")")))
         aplicaCodigos(plan.changes);
     cpa->setFocus();
+}
+
+void TCF_CONTABIL::AtualizarPlanodeContascomaLei11638eMp4491Click()
+{
+    const QString path = QDir(kx::sys::programFolder()).filePath(QStringLiteral("C__PADRAO.TXT"));
+    if (!QFileInfo::exists(path)) {
+        dialogs().message(MessageKind::Error,
+                          QStringLiteral("Não existe o arquivo C__PADRAO.TXT no diretório do executável do programa."));
+        return;
+    }
+    if (!dialogs().confirm(QStringLiteral("Confirma a atualização do plano de contas com a Lei 11638 e a Mp 449 ?\r\n"
+                                          "As contas começando com 13, 22 e 23 serão substituídas pelas do plano "
+                                          "padrão.")))
+        return;
+    kx::chart::ChartTools tools(ledger());
+    const bool standardMask = tools.settings().mask != kx::chart::DefaultMask;
+    if (standardMask)
+        dialogs().message(MessageKind::Information,
+                          QStringLiteral("Para a importação deste plano, será alterado\r\nno cadastro dessa empresa:\r\n"
+                                         "\r\n - Máscara do plano de contas: 9.9.9.99.999-9\r\n - Utiliza dígito "
+                                         "verificador na conta\r\n - Não utiliza dígito verificador no código reduzido"));
+    kx::chart::GroupReplacement done;
+    try {
+        const kx::chart::TemplateContents contents = kx::chart::readTemplate(kx::tabtxt::readLines(path));
+        std::vector<QVariantMap> rows;
+        QStringList lines;
+        for (size_t i = 0; i < contents.sections.size(); ++i)
+            if (contents.sections[i].first.compare(QLatin1String("C_Plano"), Qt::CaseInsensitive) == 0) {
+                rows = contents.sections[i].second;
+                lines = contents.sourceLines[i];
+                break;
+            }
+        done = tools.replaceNonCurrent(rows, lines, standardMask);
+    } catch (const kx::tabtxt::TabTxtError &err) {
+        dialogs().message(MessageKind::Error, QString::fromUtf8(err.what()));
+        return;
+    } catch (const DbError &err) {
+        dialogs().message(MessageKind::Error,
+                          err.message() + QStringLiteral("\r\nNenhuma alteração foi gravada no plano de contas."));
+        return;
+    }
+    for (const QString &failed : std::as_const(done.failed))
+        dialogs().message(MessageKind::Error, failed);
+    if (!done.kept.isEmpty())
+        dialogs().message(MessageKind::Warning,
+                          QStringLiteral("Estas contas têm lançamentos, saldos ou outros registros e foram mantidas "
+                                         "no plano:\r\n")
+                              + done.kept.join(QStringLiteral("\r\n")));
+    if (DM->OS_Empresas->isOpen())
+        DM->OS_Empresas->refresh();
+    dialogs().message(MessageKind::Information,
+                      QStringLiteral("Importação realizada com sucesso !!!, Atualize o saldo para finalizar"));
+    AbrePlano();
+    if (DM->CS_Plano->isOpen())
+        DM->CS_Plano->first();
+    Panel21->setVisible(true);
+    PageControl1->setCurrentIndex(0);
+    btnAtuPlaClick();
+    Panel21->setVisible(false);
 }

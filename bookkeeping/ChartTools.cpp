@@ -1,7 +1,10 @@
 #include "bookkeeping/ChartTools.h"
 
+#include "bookkeeping/ChartTemplates.h"
+
 #include "common/DocumentValidation.h"
 #include "common/TextRoutines.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
@@ -326,6 +329,88 @@ std::vector<CodeCollision> ChartTools::apply(std::vector<CodeChange> changes, co
     savepoint.release();
     m_ledger.transaction->commitRetaining();
     return {};
+}
+
+bool nonCurrentGroup(const QString &code)
+{
+    const QString folded = PreparaSefip(code).trimmed();
+    return folded.startsWith(QLatin1String("13")) || folded.startsWith(QLatin1String("22"))
+           || folded.startsWith(QLatin1String("23"));
+}
+
+QSet<QString> ChartTools::referencedCodes() const
+{
+    QSet<QString> codes;
+    for (const CodeColumn &col : codeColumns()) {
+        if (QLatin1String(col.table) == QLatin1String("C_PLANO"))
+            continue;
+        Query q(m_ledger.database, m_ledger.transaction);
+        q.setSql(QStringLiteral("select distinct %1 from %2 where COD_EMP = :emp and %1 is not null")
+                     .arg(QString::fromLatin1(col.column), QString::fromLatin1(col.table)));
+        q.setParam(QStringLiteral("emp"), m_ledger.company);
+        for (q.open(); !q.eof(); q.next())
+            codes.insert(q.value(0).toString().trimmed());
+    }
+    return codes;
+}
+
+GroupReplacement ChartTools::replaceNonCurrent(const std::vector<QVariantMap> &rows, const QStringList &lines,
+                                               bool standardMask)
+{
+    GroupReplacement result;
+    Savepoint savepoint(m_ledger);
+    if (standardMask) {
+        Query q(m_ledger.database, m_ledger.transaction);
+        q.setSql(QStringLiteral("update O_EMPRESA set MASCARA = :mascara, MDVCONTA = 'S', MDVREDUZ = 'N' "
+                                "where COD_EMP = :emp"));
+        q.setParam(QStringLiteral("mascara"), DefaultMask);
+        q.setParam(QStringLiteral("emp"), m_ledger.company);
+        q.exec();
+    }
+    const QSet<QString> named = referencedCodes();
+    QSet<QString> staying;
+    Query remove(m_ledger.database, m_ledger.transaction);
+    remove.setSql(QStringLiteral("delete from C_PLANO where COD_EMP = :emp and N_CONTA = :conta"));
+    for (const ChartEntry &account : chart()) {
+        if (!nonCurrentGroup(account.code))
+            continue;
+        if (named.contains(account.code)) {
+            result.kept << account.code;
+            staying.insert(account.code);
+            continue;
+        }
+        remove.setParam(QStringLiteral("emp"), m_ledger.company);
+        remove.setParam(QStringLiteral("conta"), account.code);
+        remove.exec();
+        ++result.removed;
+    }
+    Query insert(m_ledger.database, m_ledger.transaction);
+    insert.setSql(QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, TITULO, GRAU, REDUZ, ID_PLANO) "
+                                 "values (:emp, :conta, :titulo, :grau, :reduz, gen_id(GEN_C_PLANO, 1))"));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QVariantMap &row = rows[i];
+        const QString code = row.value(QStringLiteral("n_conta")).toString().trimmed();
+        if (!nonCurrentGroup(code) || staying.contains(code))
+            continue;
+        auto orNull = [&row](const char *key) {
+            const QString text = row.value(QString::fromLatin1(key)).toString();
+            return text.trimmed().isEmpty() ? QVariant() : QVariant(text);
+        };
+        insert.setParam(QStringLiteral("emp"), m_ledger.company);
+        insert.setParam(QStringLiteral("conta"), code);
+        insert.setParam(QStringLiteral("titulo"), orNull("titulo"));
+        insert.setParam(QStringLiteral("grau"), row.value(QStringLiteral("grau")));
+        insert.setParam(QStringLiteral("reduz"), orNull("reduz"));
+        try {
+            insert.exec();
+            ++result.added;
+        } catch (const DbError &) {
+            result.failed << lineError(i < size_t(lines.size()) ? lines.at(qsizetype(i)) : code);
+        }
+    }
+    savepoint.release();
+    m_ledger.transaction->commitRetaining();
+    return result;
 }
 
 void ChartTools::setMask(const QString &mask)

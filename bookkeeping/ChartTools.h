@@ -4,7 +4,9 @@
 #include "bookkeeping/Ledger.h"
 
 #include <QString>
+#include <QSet>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 #include <vector>
@@ -77,6 +79,18 @@ struct CodeColumn
 };
 const std::vector<CodeColumn> &codeColumns();
 
+// Non-current assets (1.3), non-current liabilities (2.2) and equity (2.3):
+// the groups the 2007 law and the 2008 provisional measure rewrote.
+bool nonCurrentGroup(const QString &code);
+
+struct GroupReplacement
+{
+    int removed = 0;
+    int added = 0;
+    QStringList kept;   // accounts still named by entries or other rows
+    QStringList failed; // template lines that could not be saved
+};
+
 class ChartTools
 {
 public:
@@ -96,8 +110,17 @@ public:
     [[nodiscard]] std::vector<CodeCollision> apply(std::vector<CodeChange> changes, const QString &newMask = {},
                                                    const std::function<void(int percent)> &progress = {});
 
+    // Replaces the company's accounts of those groups with the template's
+    // (C_Plano rows and the lines they came from). An account that entries,
+    // balances or any other row still name stays, so nothing is orphaned;
+    // with standardMask the company first takes the default mask with check
+    // digits. One step, committed retaining at its end.
+    GroupReplacement replaceNonCurrent(const std::vector<QVariantMap> &rows, const QStringList &lines,
+                                       bool standardMask);
+
 private:
     void setMask(const QString &mask);
+    QSet<QString> referencedCodes() const;
 
     Ledger m_ledger;
 };

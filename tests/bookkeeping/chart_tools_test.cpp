@@ -1,5 +1,6 @@
 #include "bk_fixture.h"
 
+#include "bookkeeping/ChartTemplates.h"
 #include "bookkeeping/ChartTools.h"
 #include "bookkeeping/OpeningBalances.h"
 #include "platform/db/DbError.h"
@@ -323,6 +324,48 @@ TEST_F(ChartToolsTest, SuppliersGetStandardCodesWithTheAnalyticGrade)
                      {Company, QStringLiteral("2.1.1.01.022-7")})
                   .toDouble(),
               3.0);
+}
+
+TEST_F(ChartToolsTest, NonCurrentGroupsComeFromTheTemplateButNamedAccountsStay)
+{
+    addAccount(QStringLiteral("1.3.1.01.001"), 5, QStringLiteral("IMOVEIS SEM USO"));
+    addAccount(QStringLiteral("2.3.1.01.001"), 5, QStringLiteral("CAPITAL COM LANCAMENTO"));
+    addAccount(QStringLiteral("2.3.1.01.001-0"), 5, QStringLiteral("CAPITAL ANTIGO"));
+    addEntry(QDate(Year, 2, 1), QStringLiteral("2.3.1.01.001"), QVariant(), 50.0, 80);
+    exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_HIST, COD_LOTE, CONTAC) values (:p0, '009', '001', :p1)"),
+         {Company, QStringLiteral("2.3.1.01.001-0")});
+
+    const TemplateContents contents =
+        readTemplate(kx::tabtxt::readLines(QStringLiteral(KORDEX_PROGRAM_DIR "/C__PADRAO.TXT")));
+    std::vector<QVariantMap> rows = contents.sections.front().second;
+    QStringList lines = contents.sourceLines.front();
+    ASSERT_EQ(contents.sections.front().first.trimmed(), QStringLiteral("C_Plano"));
+    int inGroups = 0;
+    for (const QVariantMap &row : rows)
+        inGroups += nonCurrentGroup(row.value(QStringLiteral("n_conta")).toString()) ? 1 : 0;
+    ASSERT_GT(inGroups, 3);
+    rows.push_back({{QStringLiteral("n_conta"), QStringLiteral("1.3.9.99.999-1")},
+                    {QStringLiteral("titulo"), QString(60, QLatin1Char('X'))}, {QStringLiteral("grau"), 5}});
+    lines << QStringLiteral("1.3.9.99.999-1 TITULO LONGO DEMAIS");
+
+    ChartTools t = tools();
+    const GroupReplacement done = t.replaceNonCurrent(rows, lines, true);
+
+    // The one named by a standard description is already a template code: it stays as it was.
+    EXPECT_EQ(done.kept, (QStringList{QStringLiteral("2.3.1.01.001"), QStringLiteral("2.3.1.01.001-0")}));
+    EXPECT_EQ(done.removed, 1);
+    EXPECT_EQ(done.added, inGroups - 1);
+    ASSERT_EQ(done.failed.size(), 1);
+    EXPECT_TRUE(done.failed.front().endsWith(QStringLiteral("TITULO LONGO DEMAIS")));
+    EXPECT_FALSE(kx::bookkeeping::findAccount(ledger, QStringLiteral("1.3.1.01.001")).found);
+    EXPECT_TRUE(kx::bookkeeping::findAccount(ledger, QStringLiteral("2.3.1.01.001")).found);
+    EXPECT_EQ(kx::bookkeeping::findAccount(ledger, QStringLiteral("2.3.1.01.001-0")).title,
+              QStringLiteral("CAPITAL ANTIGO"));
+    EXPECT_TRUE(kx::bookkeeping::findAccount(ledger, Caixa).found); // other groups untouched
+    const CodeSettings s = t.settings();
+    EXPECT_EQ(s.mask, DefaultMask);
+    EXPECT_TRUE(s.checkDigit);
+    EXPECT_FALSE(s.reducedCheckDigit);
 }
 
 class OpeningBalancesTest : public BooksTest
