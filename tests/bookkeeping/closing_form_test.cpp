@@ -1,52 +1,31 @@
+#include "contabil_fixture.h"
+
 #include "app/ModuleRegistry.h"
 #include "app/URemoto.h"
-#include "bookkeeping/CU_CONTABIL.h"
-#include "data/UDados.h"
-#include "platform/db/Database.h"
-#include "platform/db/Dataset.h"
-#include "platform/db/Query.h"
-#include "platform/db/Transaction.h"
 #include "platform/print/Printer.h"
-#include "platform/sys/Clock.h"
-#include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataGrid.h"
-#include "tests/support/ScriptedDialogs.h"
-#include "tests/support/TestDatabase.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-
-using kx::ui::Button;
 
 // The closing sheet, the letter and the report menu of the bookkeeping form,
-// over company 7 with a standard chart, the journal on 50 pages, the income
-// statement on 3 and the balance sheet on 2.
-class ClosingFormTest : public ::testing::Test
+// over company 7 with a chart in the default mask, the journal on 50 pages,
+// the income statement on 3 and the balance sheet on 2, on 10/03/2024.
+class ClosingFormTest : public ContabilFormTest
 {
 protected:
     void SetUp() override
     {
-        kx::sys::setProgramFolder(program.path());
+        ContabilFormTest::SetUp();
         QFile::copy(QStringLiteral(KORDEX_SOURCE_DIR "/bookkeeping/files/TABTXTI.TXT"), program.filePath("TABTXTI.TXT"));
         previous = kx::print::setTextPreviewHandler([this](const kx::print::TextPrintJob &) { ++previews; });
-        dm = std::make_unique<TDM>();
-        dm->DB_Main->setDatabaseName(db.path());
-        dm->DB_Main->open();
-        dm->Tran_Main->start();
-        exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL, ATU_LAN, CONF_ATU, DIARIO_PF, DR_PF, "
-                            "BALANCO_PF, CIDADE, ESTADO, MASCARA) values (7, 'PADARIA LTDA', 'N', 'N', 50, 3, 2, "
-                            "'VITORIA', 'ES', '9.9.9.99.999')"));
-        exec(QStringLiteral("insert into O_USUARIO (COD_USUARIO, LOGON) values (3, 'MARIA')"));
+        exec(QStringLiteral("update O_EMPRESA set ATU_LAN = 'N', CONF_ATU = 'N', DIARIO_PF = 50, DR_PF = 3, "
+                            "BALANCO_PF = 2, CIDADE = 'VITORIA', ESTADO = 'ES', MASCARA = '9.9.9.99.999' "
+                            "where COD_EMP = 7"));
+        exec(QStringLiteral("delete from C_PLANO where COD_EMP = 7"));
         const struct { const char *code; int grade; const char *title; } chart[] = {
             {"1. . .  .", 1, "ATIVO"}, {"1.1. .  .", 2, "CIRCULANTE"}, {"1.1.1.01.001", 5, "CAIXA"},
             {"2. . .  .", 1, "PASSIVO"}, {"2.1. .  .", 2, "CIRCULANTE"}, {"2.1.1.01.001", 5, "FORNECEDOR"},
@@ -56,45 +35,13 @@ protected:
             exec(QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, GRAU, TITULO, ID_PLANO) "
                                 "values (7, :p0, :p1, :p2, gen_id(GEN_C_PLANO, 1))"),
                  {QString::fromLatin1(a.code), a.grade, QString::fromLatin1(a.title)});
-        dm->OS_Usuario->open();
-        dm->OS_Usuario->locate(QStringLiteral("COD_USUARIO"), 3);
-        dm->OS_Empresas->open();
-        ASSERT_TRUE(dm->OS_Empresas->locate(QStringLiteral("COD_EMP"), 7));
+        openCompany(Company);
     }
 
     void TearDown() override
     {
-        form.reset();
-        dm.reset();
+        ContabilFormTest::TearDown();
         kx::print::setTextPreviewHandler(previous);
-        kx::sys::setProgramFolder(QString());
-    }
-
-    void exec(const QString &sql, const QVariantList &values = {})
-    {
-        Query q(dm->DB_Main, dm->Tran_Main);
-        q.setSql(sql);
-        for (int i = 0; i < values.size(); ++i)
-            q.setParam(QStringLiteral("p%1").arg(i), values[i]);
-        q.exec();
-        dm->Tran_Main->commitRetaining();
-    }
-
-    QVariant scalar(const QString &sql)
-    {
-        Query q(dm->DB_Main, dm->Tran_Main);
-        q.setSql(sql);
-        q.open();
-        return q.eof() ? QVariant() : q.value(0);
-    }
-
-    TCF_CONTABIL &open()
-    {
-        form = std::make_unique<TCF_CONTABIL>();
-        form->FormShow();
-        form->cpa->setText(QStringLiteral("2024"));
-        form->cpaExit();
-        return *form;
     }
 
     // Shows the closing tab; the standard allocations leave "OUTRAS RECEITAS" out.
@@ -105,11 +52,7 @@ protected:
         form->PageControl1->setCurrentWidget(form->TabFec);
     }
 
-    QTemporaryDir program;
-    TestDatabase db{TestDatabase::Template::Installed, false};
-    kx::clock::FixedClock clock{QDateTime(QDate(2024, 3, 10), QTime(10, 0))};
-    std::unique_ptr<TDM> dm;
-    std::unique_ptr<TCF_CONTABIL> form;
+    kx::clock::FixedClock tenth{QDateTime(QDate(2024, 3, 10), QTime(10, 0))};
     kx::print::TextPreviewHandler previous;
     int previews = 0;
 };
@@ -272,7 +215,7 @@ TEST_F(ClosingFormTest, EndOfActivitiesAndChurchActivityShapeTheSheet)
 {
     kx::test::ScriptedDialogs dialogs;
     exec(QStringLiteral("update O_EMPRESA set DEATI = '2024-08-31', ATIVI = '9191-0/00' where COD_EMP = 7"));
-    dm->OS_Empresas->refresh();
+    openCompany(Company);
     TCF_CONTABIL &f = open();
     showClosing(dialogs, true);
     EXPECT_EQ(f.edtmesf->text(), QStringLiteral("08"));
@@ -285,7 +228,7 @@ TEST_F(ClosingFormTest, EndOfActivitiesAndChurchActivityShapeTheSheet)
     EXPECT_EQ(f.edtmesf->text(), QStringLiteral("12"));
 
     exec(QStringLiteral("update O_EMPRESA set ATIVI = '9191-0/0' where COD_EMP = 7"));
-    dm->OS_Empresas->refresh();
+    openCompany(Company);
     f.PageControl1->setCurrentWidget(f.TabPla);
     showClosing(dialogs, true);
     EXPECT_FALSE(f.CheckBox1->isVisibleTo(f.TabSheet3));
