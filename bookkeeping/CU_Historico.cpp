@@ -154,38 +154,38 @@ int TCF_Historico::countOf(const QString &table, const QString &kind) const
     return q.value(0).toInt();
 }
 
-bool TCF_Historico::Importa()
+namespace {
+
+// A failed import (file missing, row refused) is shown and changes nothing more.
+bool reported(const std::function<bool()> &import)
 {
     try {
-        const bool done = importer().importDescriptions(sLote, standardTables(), importDialogs());
-        Gauge1->setValue(0);
-        return done;
+        return import();
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
     } catch (const std::exception &e) {
-        const auto *db = dynamic_cast<const DbError *>(&e);
-        dialogs().message(MessageKind::Error, db ? db->message() : QString::fromLocal8Bit(e.what()));
-        return false;
+        dialogs().message(MessageKind::Error, QString::fromLocal8Bit(e.what()));
     }
+    return false;
+}
+
+} // namespace
+
+bool TCF_Historico::Importa()
+{
+    const bool done = reported([this] { return importer().importDescriptions(sLote, standardTables(), importDialogs()); });
+    Gauge1->setValue(0);
+    return done;
 }
 
 bool TCF_Historico::Importa_codch()
 {
-    try {
-        return importer().importPayrollLinks(sLote, standardTables(), importDialogs());
-    } catch (const std::exception &e) {
-        dialogs().message(MessageKind::Error, QString::fromLocal8Bit(e.what()));
-        return false;
-    }
+    return reported([this] { return importer().importPayrollLinks(sLote, standardTables(), importDialogs()); });
 }
 
 bool TCF_Historico::Importa_cfop()
 {
-    try {
-        return importer().importCfopLinks(sLote, standardTables(), importDialogs());
-    } catch (const std::exception &e) {
-        const auto *db = dynamic_cast<const DbError *>(&e);
-        dialogs().message(MessageKind::Error, db ? db->message() : QString::fromLocal8Bit(e.what()));
-        return false;
-    }
+    return reported([this] { return importer().importCfopLinks(sLote, standardTables(), importDialogs()); });
 }
 
 void TCF_Historico::TabShow(int index)
@@ -209,11 +209,10 @@ void TCF_Historico::TabShow(int index)
         if (q.value(0).toInt() == 0)
             Importa();
     } else if (sLote == QLatin1String("PCH")) {
-        try {
+        reported([this] {
             importer().rebuildPch(nAno);
-        } catch (const DbError &e) {
-            dialogs().message(MessageKind::Error, e.message());
-        }
+            return true;
+        });
     }
     fillList(index);
 }
@@ -282,11 +281,7 @@ void TCF_Historico::BitBtn2Click()
         else if (sLote == QLatin1String("ENT") || sLote == QLatin1String("SAI"))
             Importa_cfop();
     } else if (nEmpresaOrigem > 0) {
-        try {
-            importer().copyFromCompany(nEmpresaOrigem, sLote, todos, importDialogs());
-        } catch (const DbError &e) {
-            dialogs().message(MessageKind::Error, e.message());
-        }
+        reported([&] { return importer().copyFromCompany(nEmpresaOrigem, sLote, todos, importDialogs()); });
     }
     Gauge1->setValue(0);
 }
