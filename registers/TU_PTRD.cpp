@@ -160,6 +160,7 @@ TTF_Ptrd::TTF_Ptrd(QWidget *parent)
     lblRubricaTitulo->setWordWrap(true);
     Button2 = new QPushButton(QStringLiteral("..."), TabCad);
     connect(Button2, &QPushButton::clicked, this, &TTF_Ptrd::Button2Click);
+    connect(DBLookupRubrica, &QComboBox::currentIndexChanged, this, &TTF_Ptrd::mostraRubrica);
     auto *rub = new QHBoxLayout;
     rub->addWidget(DBLookupRubrica, 1);
     rub->addWidget(Button2);
@@ -272,21 +273,7 @@ void TTF_Ptrd::showEvent(QShowEvent *event)
 void TTF_Ptrd::FormShow()
 {
     try {
-        Dataset *rub = DM->TS_RUBRICA;
-        if (!rub->isOpen()) {
-            rub->setSelectSql(QStringLiteral("SELECT * FROM T_RUBRICA ORDER BY RUBRICA_ESOCIAL"));
-            rub->open();
-        }
-        rub->last();
-        rub->first();
-        QList<QPair<QString, QString>> itens{{QString(), QString()}};
-        for (rub->first(); !rub->eof(); rub->next()) {
-            const QString cod = texto(rub, "RUBRICA_ESOCIAL").trimmed();
-            itens.append({cod + QStringLiteral(" - ") + texto(rub, "TITULO"), cod});
-        }
-        DBLookupRubrica->setItems(itens);
-        DBLookupRubrica->setMaxVisibleItems(40);
-
+        carregaRubricas();
         // Only rows left without a kind are repaired; the office's settings of
         // the other items are not rewritten at every opening.
         if (!ptrd::reparaTiposVazios(DM->DB_Main, DM->Tran_Main).isEmpty())
@@ -304,6 +291,36 @@ void TTF_Ptrd::FormShow()
     btnSal->setEnabled(false);
     btnCod->hide();
     habilitaCalculo(false);
+}
+
+void TTF_Ptrd::carregaRubricas()
+{
+    Dataset *rub = DM->TS_RUBRICA;
+    if (!rub->isOpen()) {
+        rub->setSelectSql(QStringLiteral("SELECT * FROM T_RUBRICA ORDER BY RUBRICA_ESOCIAL"));
+        rub->open();
+    }
+    QList<QPair<QString, QString>> itens{{QString(), QString()}};
+    m_rubricas.clear();
+    for (rub->first(); !rub->eof(); rub->next()) {
+        const QString cod = texto(rub, "RUBRICA_ESOCIAL").trimmed();
+        // A row posted while the cursor was still reading comes back from it.
+        if (m_rubricas.contains(cod))
+            continue;
+        const QString titulo = texto(rub, "TITULO").trimmed();
+        const QString descricao = texto(rub, "DESCRICAO").trimmed();
+        itens.append({cod + QStringLiteral(" - ") + titulo + QStringLiteral(" - ") + descricao, cod});
+        m_rubricas.insert(cod, titulo + QLatin1Char('\n') + descricao);
+    }
+    rub->first();
+    DBLookupRubrica->setItems(itens);
+    DBLookupRubrica->setMaxVisibleItems(40);
+    mostraRubrica();
+}
+
+void TTF_Ptrd::mostraRubrica()
+{
+    lblRubricaTitulo->setText(m_rubricas.value(DBLookupRubrica->currentData().toString().trimmed()));
 }
 
 void TTF_Ptrd::consultaListas(const QString &textoPesquisa)
@@ -574,6 +591,12 @@ void TTF_Ptrd::Button2Click()
     TTF_RUBRICA form(this);
     form.setTag(1);
     form.showModal();
+    // Rubrics added or corrected there are offered at once.
+    try {
+        carregaRubricas();
+    } catch (const DbError &e) {
+        kx::ui::dialogs().message(MessageKind::Error, e.message());
+    }
 }
 
 void TTF_Ptrd::DBRadioGroup6Click()

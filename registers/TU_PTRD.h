@@ -2,6 +2,8 @@
 
 #include "platform/ui/Form.h"
 
+#include <QHash>
+
 #include <memory>
 
 class Dataset;
@@ -86,8 +88,11 @@ private:
     void consultaListas(const QString &texto);
     void posicionaListas(const QString &codch);
     bool grava(const QString &codigoAntigo);
+    void carregaRubricas();
+    void mostraRubrica();
 
     bool m_mostrado = false;
     bool m_desbloqueado = false;
+    QHash<QString, QString> m_rubricas; // code: title and description
     kx::ui::DataGrid *m_ultimaLista = nullptr;
 };

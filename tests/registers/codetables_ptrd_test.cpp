@@ -2,10 +2,13 @@
 #include "platform/ui/DataGrid.h"
 #include "registers/TU_PTRD.h"
 #include "registers/TU_PtrdRegras.h"
+#include "registers/TU_Rubrica.h"
 #include "tests/data/dm_fixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTabWidget>
@@ -237,6 +240,32 @@ TEST_F(PtrdForm, ExclusaoComDuasConfirmacoesESoNovoDepoisDaUltima)
                                           "14:30:00 (confirmado pelo usuário)"),
                            QStringLiteral("Deletado Tabela Proventos código: 150-HORA EXTRA 50% no dia 05/03/2024 "
                                           "14:30:00 (confirmado pelo usuário)")}));
+}
+
+TEST_F(PtrdForm, RubricaIncluidaPeloBotaoJaApareceNaLista)
+{
+    exec("insert into T_RUBRICA (RUBRICA_ESOCIAL, TITULO, DESCRICAO) values ('1003', 'Horas extraordinárias', "
+         "'Horas além da jornada')");
+    abre([&](TTF_Ptrd *f) {
+        EXPECT_EQ(f->DBLookupRubrica->count(), 2); // the blank choice and 1003
+        escolhe(f->DBGrid1, "150");
+        f->btnEdi->click();
+        dialogos.form("TTF_RUBRICA", [&](QDialog *d) {
+            auto *r = qobject_cast<TTF_RUBRICA *>(d);
+            r->btnNov->click();
+            QTest::keyClicks(r->edtCod, "9201");
+            QTest::keyClicks(r->edtTitulo, "Contribuicao");
+            r->btnSal->click();
+            d->accept();
+        });
+        f->Button2->click();
+        EXPECT_TRUE(dm->TS_RUBRICA->isOpen());
+        ASSERT_EQ(f->DBLookupRubrica->count(), 3);
+        f->DBLookupRubrica->setCurrentIndex(f->DBLookupRubrica->findData("1003"));
+        EXPECT_EQ(f->lblRubricaTitulo->text(), QStringLiteral("Horas extraordinárias\nHoras além da jornada"));
+        EXPECT_GE(f->DBLookupRubrica->findData("9201"), 0);
+        f->btnCan->click();
+    });
 }
 
 TEST_F(PtrdForm, ItemTravadoSoDepoisDaSenha)
