@@ -596,22 +596,13 @@ TfrmEmpresas::TfrmEmpresas(QWidget *parent)
         edtCpfSocio->setEditMask(i == 1 ? MascaraCnpj : MascaraCpf);
         edtCpfSocio->setFocus();
     });
-    connect(rgTributacao, &kx::ui::RadioGroup::itemClicked, this, [this](int i) {
-        dialogs().showMessage(QStringLiteral(
-            "Atenção: A mudança de competência só é permitido no mês de Janeiro de cada ano\r\n\r\n"
-            "         Não é permitido fazer alteração de Regime no decorrer do ano\r\n\r\n"
-            "         Tem que corresponder ao Regime escolhido e informado p/ receita federal no inicio do ano\r\n\r\n"
-            "         Obs: Ao alterar o Regime vai ocorrer mudança no cálculo do IR na fonte no e-Cac(que é "
-            "calculado p/ data de pagamento do salário)"));
-        if (DM->OS_Empresas->state() != Dataset::State::Browse)
-            DM->OS_Empresas->setValue(QStringLiteral("COD_TRIB"), letraTributacao(i));
-        aplicaVisibilidadeFiscal();
-    });
+    connect(rgTributacao, &kx::ui::RadioGroup::itemClicked, this, &TfrmEmpresas::rgRegimeClick);
     connect(chkICMS, &QCheckBox::clicked, this, &TfrmEmpresas::aplicaVisibilidadeFiscal);
     connect(chkISS, &QCheckBox::clicked, this, &TfrmEmpresas::aplicaVisibilidadeFiscal);
     connect(rgRegime, &kx::ui::RadioGroup::itemClicked, this, [this](int i) {
         if (DM->OS_Empresas->state() != Dataset::State::Browse)
             DM->OS_Empresas->setValue(QStringLiteral("ATIVICO"), i == 0 ? QStringLiteral("Caixa") : QStringLiteral("Compe"));
+        rgRegimeClick();
     });
     connect(edtInscInss, &kx::ui::DataEdit::editingFinished, this, [this] {
         const QString digitos = PreparaSefip(edtInscInss->text());
@@ -933,6 +924,8 @@ void TfrmEmpresas::btnNovClick()
     botoesSocios(false);
     btnIncluirSocio->setEnabled(true);
     edtCodigo->setEnabled(true);
+    // The record's grids belong to the new company, which has none yet.
+    TabCadastroShow();
     edtRazao->setFocus();
 }
 
@@ -1534,4 +1527,18 @@ void TfrmEmpresas::TabFiscalShow()
     mostraDescricaoSN();
     mostraPresumido();
     cmbCNF1Exit();
+}
+
+void TfrmEmpresas::rgRegimeClick()
+{
+    dialogs().showMessage(MsgMudancaRegime);
+    const QString trib = letraTributacao(rgTributacao->itemIndex());
+    try {
+        if (!trib.isEmpty() && DM->OS_Empresas->state() != Dataset::State::Browse)
+            DM->OS_Empresas->setValue(QStringLiteral("COD_TRIB"), trib);
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
+    aplicaVisibilidadeFiscal();
+    focusNextChild();
 }

@@ -159,6 +159,7 @@ public:
     void rgGrupoESocialExit();
     void cmbCNF1Exit();
     void TabCadastroShow();
+    void rgRegimeClick(); // the tax-regime and the "Regime" groups alike
     void TabPessoalShow();
     void TabFiscalShow();
 

@@ -114,6 +114,13 @@ const QStringList &itensPonto();
 int itemPonto(const QString &ponto); // -1 when empty, not a number or unknown
 QString codigoPonto(int item);       // two digits
 
+inline const QString MsgMudancaRegime = QStringLiteral(
+    "Atenção: A mudança de competência só é permitido no mês de Janeiro de cada ano\r\n\r\n"
+    "         Não é permitido fazer alteração de Regime no decorrer do ano\r\n\r\n"
+    "         Tem que corresponder ao Regime escolhido e informado p/ receita federal no inicio do ano\r\n\r\n"
+    "         Obs: Ao alterar o Regime vai ocorrer mudança no cálculo do IR na fonte no e-Cac(que é "
+    "calculado p/ data de pagamento do salário)");
+
 inline const QString MsgGrupoESocial1 =
     QStringLiteral("Confirme se o grupo escolhido está correto, para grupo 1 é para empresas com faturamento acimade "
                    "de 78 milhões e Lucro Real");

@@ -332,3 +332,32 @@ TEST_F(EmpresasCadastro, LinkDoFapAbreAPaginaConfigurada)
     EXPECT_EQ(aberto.host(), QStringLiteral("127.0.0.1"));
     kx::sys::setDocumentOpener(antes);
 }
+
+TEST_F(EmpresasCadastro, CliqueNosRegimesAvisaEGrava)
+{
+    editaESalva([&](TfrmEmpresas *f) {
+        f->rgTributacao->findChildren<QRadioButton *>().at(2)->click(); // Presumido
+        f->rgRegime->findChildren<QRadioButton *>().at(1)->click();      // Competência
+    }, {Button::Ok, Button::Ok});
+    ASSERT_EQ(mensagens().size(), 2);
+    for (const auto &m : mensagens()) {
+        EXPECT_EQ(m.text, MsgMudancaRegime);
+        EXPECT_EQ(m.messageKind, kx::ui::MessageKind::Plain);
+    }
+    EXPECT_EQ(coluna("COD_TRIB").toString(), QStringLiteral("P"));
+    EXPECT_EQ(coluna("ATIVICO").toString().trimmed(), QStringLiteral("Compe"));
+}
+
+TEST_F(EmpresasCadastro, NovaEmpresaNaoMostraOsEstabelecimentosDaAnterior)
+{
+    exec(QStringLiteral("insert into O_LOTACAO (COD_EMP, CODLOTACAO, NRINSC) values (2, 'L1', '11.222.333/0001-81')"));
+    exec(QStringLiteral("insert into P_TOMADOR (COD_EMP, COD_TOMADOR, RAZAO_SOCIAL) values (2, 'T1', 'CLIENTE')"));
+    trabalhaCom(2);
+    mostra(0, [&](TfrmEmpresas *f) {
+        ASSERT_EQ(dm->OS_Empresas->field(QStringLiteral("COD_EMP"))->asInteger(), 2);
+        f->btnNovClick();
+        EXPECT_EQ(dm->OS_Lotacao->recordCount(), 0);
+        EXPECT_EQ(dm->PS_Tomador->recordCount(), 0);
+        f->btnCanClick();
+    });
+}
