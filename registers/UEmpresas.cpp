@@ -684,6 +684,8 @@ TfrmEmpresas::TfrmEmpresas(QWidget *parent)
             rgGrupoESocialExit();
         else if (saiuDe(cmbCNF1))
             cmbCNF1Exit();
+        else if (saiuDe(rgTipoSocio))
+            rgTipoSocioExit();
     });
     // The main window titles its own grid over the same dataset.
     if (emp->isOpen())
@@ -1541,4 +1543,25 @@ void TfrmEmpresas::rgRegimeClick()
     }
     aplicaVisibilidadeFiscal();
     focusNextChild();
+}
+
+void TfrmEmpresas::rgTipoSocioExit()
+{
+    Dataset *soc = DM->OS_Socios;
+    if (!soc->isOpen() || soc->state() == Dataset::State::Browse)
+        return;
+    const QString digitos = PreparaSefip(soc->field(QStringLiteral("CPF"))->asString().trimmed());
+    int item = rgTipoSocio->itemIndex();
+    try {
+        if (item < 0)
+            item = digitos.size() == 14 ? 1 : digitos.size() == 11 ? 0 : -1;
+        else if (!digitos.isEmpty())
+            soc->setValue(QStringLiteral("CPF"),
+                          formataInscricao(digitos, item == 1 ? TipoInscricao::CNPJ : TipoInscricao::CPF));
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
+    if (item >= 0)
+        edtCpfSocio->setEditMask(item == 1 ? MascaraCnpj : MascaraCpf);
+    edtCpfSocio->link().refresh();
 }

@@ -168,6 +168,7 @@ public:
     void btnSalvarSocioClick();
     void btnCancelarSocioClick();
     void btnExcluirSocioClick();
+    void rgTipoSocioExit();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

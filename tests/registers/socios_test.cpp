@@ -146,3 +146,30 @@ TEST_F(SociosTest, AlterarEscolheOTipoPeloNumeroGravado)
         f->btnCanClick();
     });
 }
+
+TEST_F(SociosTest, TipoEscolhidoPontuaONumero)
+{
+    exec(QStringLiteral("insert into O_SOCIOS (COD_EMP, COD_SOCIO, CPF) values (1, 1, '11222333000181')"));
+    exec(QStringLiteral("insert into O_SOCIOS (COD_EMP, COD_SOCIO, CPF) values (1, 2, '52998224725')"));
+    struct Caso
+    {
+        int socio, tipo;
+        QString gravado;
+    } casos[] = {{1, 1, QStringLiteral("11.222.333/0001-81")}, {2, 0, QStringLiteral("529.982.247-25")}};
+    mostra([&](TfrmEmpresas *f) {
+        f->btnEdiClick();
+        for (const Caso &c : casos) {
+            ASSERT_TRUE(dm->OS_Socios->locate(QStringLiteral("COD_SOCIO"), c.socio));
+            f->btnAlterarSocioClick();
+            f->rgTipoSocio->setItemIndex(c.tipo);
+            f->rgTipoSocioExit();
+            f->btnSalvarSocioClick();
+        }
+        f->btnCanClick();
+    });
+    for (const Caso &c : casos)
+        EXPECT_EQ(scalar(QStringLiteral("select CPF from O_SOCIOS where COD_EMP = 1 and COD_SOCIO = :p0"), {c.socio})
+                      .toString()
+                      .trimmed(),
+                  c.gravado);
+}
