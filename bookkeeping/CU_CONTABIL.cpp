@@ -1,4 +1,5 @@
 #include "bookkeeping/CU_CONTABIL.h"
+#include "bookkeeping/CU_Historico.h"
 #include "bookkeeping/CU_CONTABIL_Comum.h"
 
 #include "app/ModuleRegistry.h"
@@ -401,6 +402,12 @@ namespace kx::bookkeeping {
 void registraContabil()
 {
     kx::app::ModuleRegistry::registra(QStringLiteral("TCF_CONTABIL"), &kx::app::abreFormulario<TCF_CONTABIL>);
+    kx::app::ModuleRegistry::registra(QStringLiteral("TCF_Historico"), &kx::app::abreFormulario<TCF_Historico>);
+    // The chart listing of the report menu runs on the bookkeeping form that opened it.
+    kx::app::ModuleRegistry::registra(QStringLiteral("SpeedButton5Click"), [](QWidget *parent, int) {
+        if (auto *form = qobject_cast<TCF_CONTABIL *>(parent))
+            form->SpeedButton5Click();
+    });
 }
 
 } // namespace kx::bookkeeping

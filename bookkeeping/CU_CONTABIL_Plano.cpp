@@ -221,6 +221,10 @@ void TCF_CONTABIL::buildAccountDialog()
     connect(btnNov, &QPushButton::clicked, this, &TCF_CONTABIL::btnNovClick);
     connect(btnEdi, &QPushButton::clicked, this, &TCF_CONTABIL::btnEdiClick);
     connect(btnExc, &QPushButton::clicked, this, &TCF_CONTABIL::btnExcClick);
+    connect(SpeedButton8, &QPushButton::clicked, this, [this] {
+        kx::app::ModuleRegistry::abre(QStringLiteral("TCF_Historico"), QStringLiteral("Históricos"), this, 0);
+        AbrePlano();
+    });
 }
 
 void TCF_CONTABIL::resetAccountDialog()

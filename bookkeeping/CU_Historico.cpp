@@ -1,5 +1,6 @@
 #include "bookkeeping/CU_Historico.h"
 
+#include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/TabTxtI.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
@@ -111,6 +112,17 @@ TCF_Historico::TCF_Historico(QWidget *parent)
         if (index >= 0 && index < Lotes.size())
             TabShow(index);
     });
+}
+
+void TCF_Historico::showEvent(QShowEvent *event)
+{
+    kx::ui::Form::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    if (nAno == 0 && CF_CONTABIL)
+        nAno = CF_CONTABIL->nAno;
+    FormShow();
 }
 
 void TCF_Historico::FormShow()

@@ -49,7 +49,11 @@ public:
     void edtPesEmpExit();
     void BitBtn2Click();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    bool m_shown = false;
     kx::historico::HistoricoImport importer() const;
     kx::chart::CopyDialogs importDialogs();
     QStringList standardTables() const;

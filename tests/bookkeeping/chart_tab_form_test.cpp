@@ -1,9 +1,11 @@
+#include "app/ModuleRegistry.h"
 #include "bookkeeping/CU_CONTABIL.h"
 #include "tests/data/dm_fixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 using kx::ui::Button;
@@ -101,4 +103,22 @@ TEST_F(ChartTabFormTest, DeletingAnAccountWithoutEntriesAsksOnce)
     ASSERT_EQ(dialogs.shown().size(), 2);
     EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("Elimina o registro corrente ?"));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_PLANO where COD_EMP = 7")).toInt(), 8);
+}
+
+TEST_F(ChartTabFormTest, HistoricoButtonOpensTheStandardDescriptionsOnTheNormalKind)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KORDEX_PROGRAM_DIR "/TABTXTI.TXT"), program.filePath(QStringLiteral("TABTXTI.TXT"))));
+    kx::app::ModuleRegistry::limpa();
+    kx::bookkeeping::registraContabil();
+    kx::test::ScriptedDialogs dialogs;
+    int tag = -1;
+    dialogs.form(QStringLiteral("TCF_Historico"), [&](QDialog *d) {
+        tag = static_cast<kx::ui::Form *>(d)->Tag();
+        d->reject();
+    });
+    form->SpeedButton8->click();
+    EXPECT_EQ(tag, 0);
+    // The normal kind was empty: its standard descriptions came in as the form opened.
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_HISTORICO where COD_EMP = 7 and COD_LOTE = 'NNN'")).toInt(), 6);
+    kx::app::ModuleRegistry::limpa();
 }
