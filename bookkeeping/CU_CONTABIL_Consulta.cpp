@@ -11,6 +11,7 @@
 #include "bookkeeping/EntryMaintenance.h"
 #include "bookkeeping/JournalCorrections.h"
 #include "bookkeeping/LotDayDelegate.h"
+#include "bookkeeping/PostingAids.h"
 #include "bookkeeping/LotPosting.h"
 #include "bookkeeping/MonthlyBalances.h"
 #include "common/NumberFormat.h"
@@ -30,6 +31,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -72,6 +74,38 @@ protected:
     }
 };
 
+// Gives an account search edit the mask of what is being typed: a digit
+// starts a code, any other key a title.
+class SearchMaskFilter : public QObject
+{
+public:
+    SearchMaskFilter(kx::ui::MaskedEdit *edit, std::function<QString()> codeMask)
+        : QObject(edit)
+        , m_edit(edit)
+        , m_codeMask(std::move(codeMask))
+    {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const QString text = static_cast<QKeyEvent *>(event)->text();
+        if (text.isEmpty() || !text.at(0).isPrint())
+            return false;
+        const QString mask = text.at(0).isDigit() ? m_codeMask() : QString();
+        if (mask != m_edit->editMask())
+            m_edit->setEditMask(mask);
+        return false;
+    }
+
+private:
+    kx::ui::MaskedEdit *m_edit;
+    std::function<QString()> m_codeMask;
+};
+
 } // namespace
 
 void TCF_CONTABIL::buildConsultationTab()
@@ -88,8 +122,19 @@ void TCF_CONTABIL::buildConsultationTab()
         e->setEditMask(QStringLiteral("!99/99/9999;1;_"));
     edtValori = edit(QStringLiteral("edtValori"), TabCon);
     edtValorf = edit(QStringLiteral("edtValorf"), TabCon);
-    edtContai = edit(QStringLiteral("edtContai"), TabCon);
-    edtContaf = edit(QStringLiteral("edtContaf"), TabCon);
+    auto codeMask = [this] {
+        auto yes = [this](const char *column) { return company(QString::fromLatin1(column)).toString() == QLatin1String("S"); };
+        return accountSearchMask(company(QStringLiteral("MASCARA")).toString().trimmed(), yes("MDVCONTA"), yes("MCRED"),
+                                 yes("MDVREDUZ"));
+    };
+    auto searchEdit = [&](const QString &name, QWidget *parent) {
+        auto *e = new kx::ui::MaskedEdit(parent);
+        e->setObjectName(name);
+        new SearchMaskFilter(e, codeMask);
+        return e;
+    };
+    edtContai = searchEdit(QStringLiteral("edtContai"), TabCon);
+    edtContaf = searchEdit(QStringLiteral("edtContaf"), TabCon);
     lblContai = new QLabel(TabCon);
     lblTituloi = new QLabel(TabCon);
     lblContaf = new QLabel(TabCon);
@@ -211,7 +256,7 @@ void TCF_CONTABIL::buildConsultationTab()
     DBLookupComboBox1 = lookup;
     eg->addWidget(new QLabel(QStringLiteral("C. Partida :"), editing), r, 0);
     eg->addWidget(lookup, r++, 1);
-    edtContaa = edit(QStringLiteral("edtContaa"), editing);
+    edtContaa = searchEdit(QStringLiteral("edtContaa"), editing);
     edtContaa->setPlaceholderText(QStringLiteral("Código Reduzido ou N° da Conta  ou qualquer parte da Descrição"));
     Button7 = button(QStringLiteral("Button7"), QStringLiteral("..."), editing);
     DBText2 = new QLabel(editing);
@@ -412,9 +457,10 @@ void TCF_CONTABIL::showEditAccount()
 
 void TCF_CONTABIL::edtContaaExit()
 {
-    if (edtContaa->text().trimmed().isEmpty())
+    const QString text = static_cast<kx::ui::MaskedEdit *>(edtContaa)->value();
+    if (text.trimmed().isEmpty())
         return;
-    chooseAccount(edtContaa->text(), false);
+    chooseAccount(text, false);
     edtContaa->clear();
     showEditAccount();
 }
@@ -565,7 +611,7 @@ QString TCF_CONTABIL::chooseAccount(const QString &text, bool maskFallback)
 // An end of the account range: the chosen code and title go to the labels.
 static void takeRangeEnd(TCF_CONTABIL *form, QLineEdit *edit, QLabel *code, QLabel *title, QWidget *next)
 {
-    const QString chosen = form->chooseAccount(edit->text(), false);
+    const QString chosen = form->chooseAccount(static_cast<kx::ui::MaskedEdit *>(edit)->value(), false);
     edit->clear();
     if (!chosen.isEmpty()) {
         code->setText(chosen);

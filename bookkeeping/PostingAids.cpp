@@ -28,6 +28,13 @@ QString normalizedDescription(const QString &text)
     return out.trimmed();
 }
 
+QString accountSearchMask(const QString &mascara, bool checkDigit, bool byReduced, bool reducedCheckDigit)
+{
+    if (byReduced)
+        return reducedCheckDigit ? QStringLiteral("9999-9") : QStringLiteral("999999");
+    return mascara + (checkDigit ? QStringLiteral("-9") : QString());
+}
+
 QList<StandardEntry> findStandardEntries(const Ledger &ledger, const QString &text, StandardSearch how)
 {
     const QString t = text.trimmed().toUpper();

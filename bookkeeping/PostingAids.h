@@ -19,6 +19,11 @@ int fillInPoint(const QString &description);
 // runs of blanks and line breaks cut to the first of them, on one line.
 QString normalizedDescription(const QString &text);
 
+// The mask an account search edit takes from a digit typed into it: the
+// company's code mask (with "-9" for check digits), or the reduced code's
+// when entries are posted by reduced code. Any other key takes no mask.
+QString accountSearchMask(const QString &mascara, bool checkDigit, bool byReduced, bool reducedCheckDigit);
+
 // One standard description of manual lots (C_HISTORICO, lot "NNN").
 struct StandardEntry
 {

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QTest>
 
 // The consultation's tools and the balance carry, driven through the form.
 class ContabilToolsTest : public ContabilFormTest
@@ -235,4 +236,23 @@ TEST_F(ContabilToolsTest, StandardEntryDuplicatePaymentAndCostCentreGoIntoTheLot
     f.btnConfirmaClick();
     EXPECT_EQ(rows(QStringLiteral("where COD_CCUSTO = 'ADM'")), 1);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_CONC")).toInt(), 0);
+}
+
+TEST_F(ContabilToolsTest, AccountSearchEditsTakeTheCodeMaskFromADigit)
+{
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = open();
+    auto *edit = static_cast<kx::ui::MaskedEdit *>(f.edtContai);
+    QTest::keyClick(edit, Qt::Key_1);
+    EXPECT_EQ(edit->editMask(), QStringLiteral("9.9.9.99.999"));
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("C"));
+    EXPECT_TRUE(edit->editMask().isEmpty());
+    EXPECT_EQ(edit->value(), QStringLiteral("C"));
+
+    exec(QStringLiteral("update O_EMPRESA set MCRED = 'S' where COD_EMP = 7"));
+    openCompany(Company);
+    auto *other = static_cast<kx::ui::MaskedEdit *>(f.edtContaa);
+    QTest::keyClick(other, Qt::Key_4);
+    EXPECT_EQ(other->editMask(), QStringLiteral("999999"));
 }

@@ -21,6 +21,15 @@ TEST(PostingAids, CaretStopsAtTheFirstDoubleBlank)
     EXPECT_EQ(fillInPoint(QString(250, QLatin1Char('A'))), 199);
 }
 
+TEST(PostingAids, AccountSearchMaskFollowsTheCompanysCodes)
+{
+    const QString mask = QStringLiteral("9.9.9.99.999");
+    EXPECT_EQ(accountSearchMask(mask, false, false, false), mask);
+    EXPECT_EQ(accountSearchMask(mask, true, false, true), QStringLiteral("9.9.9.99.999-9"));
+    EXPECT_EQ(accountSearchMask(mask, true, true, false), QStringLiteral("999999"));
+    EXPECT_EQ(accountSearchMask(mask, false, true, true), QStringLiteral("9999-9"));
+}
+
 TEST(PostingAids, DescriptionIsOneLineWithoutRunsOfBlanks)
 {
     EXPECT_EQ(normalizedDescription(QStringLiteral("  PAGTO   ALUGUEL\r\n\r\nMARCO  ")), QStringLiteral("PAGTO ALUGUEL MARCO"));
