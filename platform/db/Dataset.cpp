@@ -1464,6 +1464,7 @@ void Dataset::append()
 {
     d->checkActive();
     checkBrowseMode();
+    d->fetchAll(); // the new row goes after every row, not after the rows read so far
     d->startInsert(int(d->recs.size()));
 }
 
@@ -1493,6 +1494,8 @@ void Dataset::post()
         if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty()))
             throw DbError(QStringLiteral("Campo %1 deve ter um valor").arg(f->displayLabel()));
     }
+    // The open cursor could otherwise return the written row a second time.
+    d->fetchAll();
     d->prepareWriters();
     if (d->state == State::Insert) {
         d->writeInsert();

@@ -504,6 +504,38 @@ TEST_F(DatasetTest, OpeningOverALargeTableReadsOnlyTheFirstRow)
     EXPECT_TRUE(ds.allFetched());
 }
 
+// The server's cursor can return a row this transaction wrote after the
+// cursor opened; the dataset must not list it twice.
+TEST_F(DatasetTest, RowsWrittenWhileStillReadingAreListedOnce)
+{
+    for (int i = 1; i <= 1500; ++i)
+        addClient(1, i * 2, QStringLiteral("C%1").arg(i));
+    tr.commitRetaining();
+    for (const bool appendRow : {true, false}) {
+        SCOPED_TRACE(appendRow ? "append" : "insert");
+        auto ds = clients();
+        ds->open();
+        ds->next();
+        ASSERT_FALSE(ds->allFetched());
+        const int code = appendRow ? 5001 : 3001;
+        appendRow ? ds->append() : ds->insert();
+        ds->field("COD_EMP")->setValue(1);
+        ds->field("COD_CLIENTE")->setValue(code);
+        ds->field("NOME")->setValue("NOVO");
+        ds->post();
+        ds->first();
+        int seen = 0;
+        for (; !ds->eof(); ds->next())
+            seen += ds->field("COD_CLIENTE")->asInteger() == code;
+        EXPECT_EQ(seen, 1);
+        EXPECT_EQ(ds->recordCount(), count());
+        if (appendRow) {
+            ds->last();
+            EXPECT_EQ(ds->field("COD_CLIENTE")->asInteger(), code);
+        }
+    }
+}
+
 TEST_F(DatasetTest, CommitRetainingKeepsOtherDatasetsRowsAndHardCommitClosesThem)
 {
     for (int i = 1; i <= 2500; ++i)
