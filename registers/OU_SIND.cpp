@@ -137,6 +137,7 @@ TTF_Sindicato::TTF_Sindicato(QWidget *parent)
     pl->addLayout(nav);
     DBGrid2 = new kx::ui::DataGrid(gbPisos);
     DBGrid2->setDataset(piso);
+    DBGrid2->setEditable(true);
     fixaColunasGrade(DBGrid2, {{"CDPISO", QStringLiteral("CD")},
                                {"DESCR", QStringLiteral("DESCRIÇÃO")},
                                {"VALOR", {}},

@@ -62,9 +62,8 @@ void digita(TTF_Sindicato *f, const char *campo, const QVariant &valor)
     DatasetModel *m = f->DBGrid2->datasetModel();
     const int coluna = m->columnOfField(QLatin1String(campo));
     ASSERT_GE(coluna, 0) << campo;
-    if (DM->OS_Piso->state() == Dataset::State::Browse)
-        DM->OS_Piso->edit();
-    DM->OS_Piso->setValue(QLatin1String(campo), valor);
+    const int linha = DM->OS_Piso->recNo() - 1;
+    ASSERT_TRUE(m->setData(m->index(linha, coluna), valor)) << campo;
 }
 
 QString tipoPg()
@@ -154,6 +153,10 @@ TEST_F(SindicatoTest, TipoDoPisoEscolhidoNaListaHouM)
         EXPECT_EQ(lista->itemText(1), QStringLiteral("M"));
         delegate->setEditorData(lista, tipo);
         EXPECT_EQ(lista->currentText(), QStringLiteral("M"));
+        lista->setCurrentIndex(0);
+        delegate->setModelData(lista, m, tipo);
+        EXPECT_EQ(tipoPg(), QStringLiteral("H"));
+        DM->OS_Piso->cancel();
         // Other columns keep their usual editor.
         const QModelIndex descr = m->index(0, m->columnOfField(QStringLiteral("DESCR")));
         EXPECT_NE(f->DBGrid2->itemDelegateForIndex(descr), delegate);
