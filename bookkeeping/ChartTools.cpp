@@ -1,6 +1,7 @@
 #include "bookkeeping/ChartTools.h"
 
 #include "bookkeeping/ChartTemplates.h"
+#include "bookkeeping/Savepoint.h"
 
 #include "common/DocumentValidation.h"
 #include "common/TextRoutines.h"
@@ -27,44 +28,6 @@ bool wellFormed(const QString &code, const QString &mask)
 {
     return code.size() == mask.size() + 2 && code == withCheckDigit(code.left(mask.size()));
 }
-
-// Runs the work inside a savepoint of the shared transaction: a failure
-// takes back only what the tool wrote.
-class Savepoint
-{
-public:
-    explicit Savepoint(const Ledger &ledger)
-        : m_ledger(ledger)
-    {
-        exec(QStringLiteral("SAVEPOINT KX_FERRAMENTA"));
-    }
-    ~Savepoint()
-    {
-        if (m_open) {
-            try {
-                exec(QStringLiteral("ROLLBACK TO SAVEPOINT KX_FERRAMENTA"));
-                exec(QStringLiteral("RELEASE SAVEPOINT KX_FERRAMENTA"));
-            } catch (...) {
-                // The original error is the one worth reporting.
-            }
-        }
-    }
-    void release()
-    {
-        exec(QStringLiteral("RELEASE SAVEPOINT KX_FERRAMENTA"));
-        m_open = false;
-    }
-
-private:
-    void exec(const QString &sql)
-    {
-        Query q(m_ledger.database, m_ledger.transaction);
-        q.setSql(sql);
-        q.exec();
-    }
-    Ledger m_ledger;
-    bool m_open = true;
-};
 
 } // namespace
 
@@ -221,8 +184,8 @@ std::vector<ChartEntry> ChartTools::chart() const
     q.setParam(QStringLiteral("emp"), m_ledger.company);
     std::vector<ChartEntry> chart;
     for (q.open(); !q.eof(); q.next())
-        chart.push_back({q.asString(QStringLiteral("N_CONTA")).trimmed(), q.asString(QStringLiteral("TITULO")).trimmed(),
-                         q.asInteger(QStringLiteral("GRAU"))});
+        chart.push_back({q.asString(QStringLiteral("N_CONTA")).trimmed(),
+            q.asString(QStringLiteral("TITULO")).trimmed(), q.asInteger(QStringLiteral("GRAU"))});
     return chart;
 }
 
@@ -243,8 +206,8 @@ CodeSettings ChartTools::settings() const
     return s;
 }
 
-std::vector<CodeCollision> ChartTools::apply(std::vector<CodeChange> changes, const QString &newMask,
-                                             const std::function<void(int)> &progress)
+std::vector<CodeCollision> ChartTools::apply(
+    std::vector<CodeChange> changes, const QString &newMask, const std::function<void(int)> &progress)
 {
     std::erase_if(changes, [](const CodeChange &c) { return c.from.trimmed() == c.to.trimmed(); });
     std::vector<CodeCollision> refused = collisions(chart(), changes);
@@ -255,78 +218,78 @@ std::vector<CodeCollision> ChartTools::apply(std::vector<CodeChange> changes, co
     for (const CodeChange &c : changes)
         target.insert(c.from.trimmed(), c.to.trimmed());
     const auto &columns = codeColumns();
-    Savepoint savepoint(m_ledger);
-    int done = 0;
-    for (const CodeColumn &col : columns) {
-        const QString table = QString::fromLatin1(col.table);
-        const QString column = QString::fromLatin1(col.column);
-        if (col.key) {
-            // Large tables: one pass, then each row by its id, so a row is
-            // never moved twice along a chain of renumbered codes.
-            const QString key = QString::fromLatin1(col.key);
-            Query read(m_ledger.database, m_ledger.transaction);
-            read.setSql(QStringLiteral("select %1, %2 from %3 where COD_EMP = :emp and %2 is not null")
-                            .arg(key, column, table));
-            read.setParam(QStringLiteral("emp"), m_ledger.company);
-            std::vector<std::pair<QVariant, QString>> rows;
-            for (read.open(); !read.eof(); read.next()) {
-                const auto it = target.constFind(read.value(1).toString().trimmed());
-                if (it != target.cend())
-                    rows.emplace_back(read.value(0), it.value());
+    kx::bookkeeping::inSavepoint(m_ledger.database, m_ledger.transaction, QStringLiteral("KX_FERRAMENTA"), [&] {
+        int done = 0;
+        for (const CodeColumn &col : columns) {
+            const QString table = QString::fromLatin1(col.table);
+            const QString column = QString::fromLatin1(col.column);
+            if (col.key) {
+                // Large tables: one pass, then each row by its id, so a row is
+                // never moved twice along a chain of renumbered codes.
+                const QString key = QString::fromLatin1(col.key);
+                Query read(m_ledger.database, m_ledger.transaction);
+                read.setSql(QStringLiteral("select %1, %2 from %3 where COD_EMP = :emp and %2 is not null")
+                                .arg(key, column, table));
+                read.setParam(QStringLiteral("emp"), m_ledger.company);
+                std::vector<std::pair<QVariant, QString>> rows;
+                for (read.open(); !read.eof(); read.next()) {
+                    const auto it = target.constFind(read.value(1).toString().trimmed());
+                    if (it != target.cend())
+                        rows.emplace_back(read.value(0), it.value());
+                }
+                read.close();
+                Query write(m_ledger.database, m_ledger.transaction);
+                write.setSql(QStringLiteral("update %1 set %2 = :novo where %3 = :id").arg(table, column, key));
+                for (const auto &[id, code] : rows) {
+                    write.setParam(QStringLiteral("novo"), code);
+                    write.setParam(QStringLiteral("id"), id);
+                    write.exec();
+                }
+            } else {
+                // Keyed by the code itself: through a placeholder first, so that
+                // 005→002 and 002→001 never meet on one key.
+                Query write(m_ledger.database, m_ledger.transaction);
+                write.setSql(
+                    QStringLiteral("update %1 set %2 = :novo where COD_EMP = :emp and %2 = :velho").arg(table, column));
+                auto move = [&](const QString &from, const QString &to) {
+                    write.setParam(QStringLiteral("emp"), m_ledger.company);
+                    write.setParam(QStringLiteral("velho"), from);
+                    write.setParam(QStringLiteral("novo"), to);
+                    write.exec();
+                };
+                Query present(m_ledger.database, m_ledger.transaction);
+                present.setSql(QStringLiteral("select distinct %1 from %2 where COD_EMP = :emp and %1 is not null")
+                                   .arg(column, table));
+                present.setParam(QStringLiteral("emp"), m_ledger.company);
+                QSet<QString> held;
+                for (present.open(); !present.eof(); present.next())
+                    held.insert(present.value(0).toString().trimmed());
+                present.close();
+                std::vector<size_t> used;
+                for (size_t i = 0; i < changes.size(); ++i)
+                    if (held.contains(changes[i].from.trimmed()))
+                        used.push_back(i);
+                for (size_t i : used)
+                    move(changes[i].from.trimmed(), QStringLiteral("#KX%1").arg(i));
+                for (size_t i : used)
+                    move(QStringLiteral("#KX%1").arg(i), changes[i].to.trimmed());
             }
-            read.close();
-            Query write(m_ledger.database, m_ledger.transaction);
-            write.setSql(QStringLiteral("update %1 set %2 = :novo where %3 = :id").arg(table, column, key));
-            for (const auto &[id, code] : rows) {
-                write.setParam(QStringLiteral("novo"), code);
-                write.setParam(QStringLiteral("id"), id);
-                write.exec();
-            }
-        } else {
-            // Keyed by the code itself: through a placeholder first, so that
-            // 005→002 and 002→001 never meet on one key.
-            Query write(m_ledger.database, m_ledger.transaction);
-            write.setSql(QStringLiteral("update %1 set %2 = :novo where COD_EMP = :emp and %2 = :velho")
-                             .arg(table, column));
-            auto move = [&](const QString &from, const QString &to) {
-                write.setParam(QStringLiteral("emp"), m_ledger.company);
-                write.setParam(QStringLiteral("velho"), from);
-                write.setParam(QStringLiteral("novo"), to);
-                write.exec();
-            };
-            Query present(m_ledger.database, m_ledger.transaction);
-            present.setSql(QStringLiteral("select distinct %1 from %2 where COD_EMP = :emp and %1 is not null")
-                               .arg(column, table));
-            present.setParam(QStringLiteral("emp"), m_ledger.company);
-            QSet<QString> held;
-            for (present.open(); !present.eof(); present.next())
-                held.insert(present.value(0).toString().trimmed());
-            present.close();
-            std::vector<size_t> used;
-            for (size_t i = 0; i < changes.size(); ++i)
-                if (held.contains(changes[i].from.trimmed()))
-                    used.push_back(i);
-            for (size_t i : used)
-                move(changes[i].from.trimmed(), QStringLiteral("#KX%1").arg(i));
-            for (size_t i : used)
-                move(QStringLiteral("#KX%1").arg(i), changes[i].to.trimmed());
+            if (progress)
+                progress(int(++done * 100 / columns.size()));
         }
-        if (progress)
-            progress(int(++done * 100 / columns.size()));
-    }
-    Query grade(m_ledger.database, m_ledger.transaction);
-    grade.setSql(QStringLiteral("update C_PLANO set GRAU = :grau where COD_EMP = :emp and N_CONTA = :conta"));
-    for (const CodeChange &c : changes) {
-        if (c.grade <= 0)
-            continue;
-        grade.setParam(QStringLiteral("grau"), c.grade);
-        grade.setParam(QStringLiteral("emp"), m_ledger.company);
-        grade.setParam(QStringLiteral("conta"), c.to.trimmed());
-        grade.exec();
-    }
-    if (!newMask.isEmpty())
-        setMask(newMask);
-    savepoint.release();
+        Query grade(m_ledger.database, m_ledger.transaction);
+        grade.setSql(QStringLiteral("update C_PLANO set GRAU = :grau where COD_EMP = :emp and N_CONTA = :conta"));
+        for (const CodeChange &c : changes) {
+            if (c.grade <= 0)
+                continue;
+            grade.setParam(QStringLiteral("grau"), c.grade);
+            grade.setParam(QStringLiteral("emp"), m_ledger.company);
+            grade.setParam(QStringLiteral("conta"), c.to.trimmed());
+            grade.exec();
+        }
+        if (!newMask.isEmpty())
+            setMask(newMask);
+    });
     m_ledger.transaction->commitRetaining();
     return {};
 }
@@ -335,7 +298,7 @@ bool nonCurrentGroup(const QString &code)
 {
     const QString folded = PreparaSefip(code).trimmed();
     return folded.startsWith(QLatin1String("13")) || folded.startsWith(QLatin1String("22"))
-           || folded.startsWith(QLatin1String("23"));
+        || folded.startsWith(QLatin1String("23"));
 }
 
 QSet<QString> ChartTools::referencedCodes() const
@@ -354,61 +317,61 @@ QSet<QString> ChartTools::referencedCodes() const
     return codes;
 }
 
-GroupReplacement ChartTools::replaceNonCurrent(const std::vector<QVariantMap> &rows, const QStringList &lines,
-                                               bool standardMask)
+GroupReplacement ChartTools::replaceNonCurrent(
+    const std::vector<QVariantMap> &rows, const QStringList &lines, bool standardMask)
 {
     GroupReplacement result;
-    Savepoint savepoint(m_ledger);
-    if (standardMask) {
-        Query q(m_ledger.database, m_ledger.transaction);
-        q.setSql(QStringLiteral("update O_EMPRESA set MASCARA = :mascara, MDVCONTA = 'S', MDVREDUZ = 'N' "
-                                "where COD_EMP = :emp"));
-        q.setParam(QStringLiteral("mascara"), DefaultMask);
-        q.setParam(QStringLiteral("emp"), m_ledger.company);
-        q.exec();
-    }
-    const QSet<QString> named = referencedCodes();
-    QSet<QString> staying;
-    Query remove(m_ledger.database, m_ledger.transaction);
-    remove.setSql(QStringLiteral("delete from C_PLANO where COD_EMP = :emp and N_CONTA = :conta"));
-    for (const ChartEntry &account : chart()) {
-        if (!nonCurrentGroup(account.code))
-            continue;
-        if (named.contains(account.code)) {
-            result.kept << account.code;
-            staying.insert(account.code);
-            continue;
+    kx::bookkeeping::inSavepoint(m_ledger.database, m_ledger.transaction, QStringLiteral("KX_FERRAMENTA"), [&] {
+        if (standardMask) {
+            Query q(m_ledger.database, m_ledger.transaction);
+            q.setSql(QStringLiteral("update O_EMPRESA set MASCARA = :mascara, MDVCONTA = 'S', MDVREDUZ = 'N' "
+                                    "where COD_EMP = :emp"));
+            q.setParam(QStringLiteral("mascara"), DefaultMask);
+            q.setParam(QStringLiteral("emp"), m_ledger.company);
+            q.exec();
         }
-        remove.setParam(QStringLiteral("emp"), m_ledger.company);
-        remove.setParam(QStringLiteral("conta"), account.code);
-        remove.exec();
-        ++result.removed;
-    }
-    Query insert(m_ledger.database, m_ledger.transaction);
-    insert.setSql(QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, TITULO, GRAU, REDUZ, ID_PLANO) "
-                                 "values (:emp, :conta, :titulo, :grau, :reduz, gen_id(GEN_C_PLANO, 1))"));
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const QVariantMap &row = rows[i];
-        const QString code = row.value(QStringLiteral("n_conta")).toString().trimmed();
-        if (!nonCurrentGroup(code) || staying.contains(code))
-            continue;
-        auto orNull = [&row](const char *key) {
-            const QString text = row.value(QString::fromLatin1(key)).toString();
-            return text.trimmed().isEmpty() ? QVariant() : QVariant(text);
-        };
-        insert.setParam(QStringLiteral("emp"), m_ledger.company);
-        insert.setParam(QStringLiteral("conta"), code);
-        insert.setParam(QStringLiteral("titulo"), orNull("titulo"));
-        insert.setParam(QStringLiteral("grau"), row.value(QStringLiteral("grau")));
-        insert.setParam(QStringLiteral("reduz"), orNull("reduz"));
-        try {
-            insert.exec();
-            ++result.added;
-        } catch (const DbError &) {
-            result.failed << lineError(i < size_t(lines.size()) ? lines.at(qsizetype(i)) : code);
+        const QSet<QString> named = referencedCodes();
+        QSet<QString> staying;
+        Query remove(m_ledger.database, m_ledger.transaction);
+        remove.setSql(QStringLiteral("delete from C_PLANO where COD_EMP = :emp and N_CONTA = :conta"));
+        for (const ChartEntry &account : chart()) {
+            if (!nonCurrentGroup(account.code))
+                continue;
+            if (named.contains(account.code)) {
+                result.kept << account.code;
+                staying.insert(account.code);
+                continue;
+            }
+            remove.setParam(QStringLiteral("emp"), m_ledger.company);
+            remove.setParam(QStringLiteral("conta"), account.code);
+            remove.exec();
+            ++result.removed;
         }
-    }
-    savepoint.release();
+        Query insert(m_ledger.database, m_ledger.transaction);
+        insert.setSql(QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, TITULO, GRAU, REDUZ, ID_PLANO) "
+                                     "values (:emp, :conta, :titulo, :grau, :reduz, gen_id(GEN_C_PLANO, 1))"));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const QVariantMap &row = rows[i];
+            const QString code = row.value(QStringLiteral("n_conta")).toString().trimmed();
+            if (!nonCurrentGroup(code) || staying.contains(code))
+                continue;
+            auto orNull = [&row](const char *key) {
+                const QString text = row.value(QString::fromLatin1(key)).toString();
+                return text.trimmed().isEmpty() ? QVariant() : QVariant(text);
+            };
+            insert.setParam(QStringLiteral("emp"), m_ledger.company);
+            insert.setParam(QStringLiteral("conta"), code);
+            insert.setParam(QStringLiteral("titulo"), orNull("titulo"));
+            insert.setParam(QStringLiteral("grau"), row.value(QStringLiteral("grau")));
+            insert.setParam(QStringLiteral("reduz"), orNull("reduz"));
+            try {
+                insert.exec();
+                ++result.added;
+            } catch (const DbError &) {
+                result.failed << lineError(i < size_t(lines.size()) ? lines.at(qsizetype(i)) : code);
+            }
+        }
+    });
     m_ledger.transaction->commitRetaining();
     return result;
 }
