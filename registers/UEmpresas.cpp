@@ -150,6 +150,7 @@ TfrmEmpresas::TfrmEmpresas(QWidget *parent)
     auto *pes = new QVBoxLayout(TabPesquisa);
     DBGrid1 = new kx::ui::DataGrid(TabPesquisa);
     DBGrid1->setDataset(emp);
+    DBGrid1->setItemDelegate(new CorEmpresaDelegate(DBGrid1));
     pes->addWidget(DBGrid1);
     pes->addWidget(new QLabel(QStringLiteral("Digite o    Código da Empresa    ou    qualquer parte da Razão Social da "
                                              "Empresa     e    tecle ENTER    ou    (ENTER) para todas"),

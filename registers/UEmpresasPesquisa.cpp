@@ -64,3 +64,27 @@ ConsultaSql consultaCCusto(const QVariant &codEmp)
 }
 
 } // namespace kx::registers
+
+#include "platform/db/DatasetModel.h"
+
+#include <QPalette>
+
+namespace kx::registers {
+
+QColor CorEmpresaDelegate::corDoTexto(const QModelIndex &index) const
+{
+    const auto *modelo = qobject_cast<const DatasetModel *>(index.model());
+    const int ativa = modelo ? modelo->columnOfField(QStringLiteral("ATIVA")) : -1;
+    const bool inativa = ativa >= 0 && index.sibling(index.row(), ativa).data().toString().trimmed() != QLatin1String("S");
+    return inativa ? QColor(Qt::red) : QColor(Qt::black);
+}
+
+void CorEmpresaDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    const QColor cor = corDoTexto(index);
+    option->palette.setColor(QPalette::Text, cor);
+    option->palette.setColor(QPalette::HighlightedText, cor);
+}
+
+} // namespace kx::registers

@@ -31,3 +31,21 @@ ConsultaSql consultaSocios(const QVariant &codEmp);
 ConsultaSql consultaCCusto(const QVariant &codEmp);
 
 } // namespace kx::registers
+
+#include <QStyledItemDelegate>
+
+namespace kx::registers {
+
+// The company list draws an inactive company's whole row in red.
+class CorEmpresaDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QColor corDoTexto(const QModelIndex &index) const;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+};
+
+} // namespace kx::registers

@@ -1,7 +1,9 @@
 #include "registers/UEmpresas.h"
+#include "registers/UEmpresasPesquisa.h"
 #include "registers/UEmpresasRegras.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/DataGrid.h"
 #include "tests/registers/empresas_fixture.h"
 
 #include <QDir>
@@ -249,4 +251,25 @@ TEST_F(EmpresasForm, InscricaoInvalidaAvisaMasNaoImpedeGravar)
     EXPECT_EQ(mensagens().first().caption, QStringLiteral("Informação"));
     EXPECT_EQ(scalar(QStringLiteral("select CPF_CNPJ from O_EMPRESA where COD_EMP = 2")).toString().trimmed(),
               QStringLiteral("11.222.333/0001-80"));
+}
+
+TEST_F(EmpresasForm, EmpresaInativaEmVermelho)
+{
+    loga(true);
+    trabalhaCom(1);
+    mostra(0, [&](TfrmEmpresas *f) {
+        f->rgAtividade->setItemIndex(2);
+        f->rgOrdem->setItemIndex(0);
+        f->AbreEmpresa();
+        auto *cor = qobject_cast<CorEmpresaDelegate *>(f->DBGrid1->itemDelegate());
+        ASSERT_NE(cor, nullptr);
+        QAbstractItemModel *m = f->DBGrid1->model();
+        while (m->canFetchMore({}))
+            m->fetchMore({});
+        ASSERT_EQ(m->rowCount(), 4);
+        for (int linha = 0; linha < 4; ++linha)
+            for (int coluna = 0; coluna < m->columnCount(); ++coluna)
+                EXPECT_EQ(cor->corDoTexto(m->index(linha, coluna)), linha == 3 ? QColor(Qt::red) : QColor(Qt::black))
+                    << linha << " " << coluna;
+    });
 }
