@@ -402,6 +402,11 @@ namespace kx::bookkeeping {
 void registraContabil()
 {
     kx::app::ModuleRegistry::registra(QStringLiteral("TCF_CONTABIL"), &kx::app::abreFormulario<TCF_CONTABIL>);
+    // The closing tab's button runs the chart tool of the form it sits on.
+    kx::app::ModuleRegistry::registra(QStringLiteral("btn_naocClick"), [](QWidget *parent, int) {
+        if (auto *form = qobject_cast<TCF_CONTABIL *>(parent))
+            form->AtualizarPlanodeContascomaLei11638eMp4491Click();
+    });
     kx::app::ModuleRegistry::registra(QStringLiteral("TCF_Historico"), &kx::app::abreFormulario<TCF_Historico>);
     // The chart listing of the report menu runs on the bookkeeping form that opened it.
     kx::app::ModuleRegistry::registra(QStringLiteral("SpeedButton5Click"), [](QWidget *parent, int) {
