@@ -4,6 +4,7 @@
 #include "app/URemoto.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/DataChoice.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
 
 #include <QAction>
@@ -338,4 +339,19 @@ TEST_F(ClosingFormTest, CancellingTheClosingDeletesTheFinalMonthsLotOfTheYear)
     // Only the working year's closing goes.
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where COD_EMP = 7 and LOTE = 'F12'")).toInt(), 1);
     EXPECT_TRUE(f.QFF->isEmpty());
+}
+
+TEST_F(ClosingFormTest, ImportDeadlineOptionIsSavedOnLeavingIt)
+{
+    kx::test::ScriptedDialogs dialogs;
+    exec(QStringLiteral("insert into O_VARIAVEL (COD_USU, RAZAO_SOCIAL, IMPORTA_PRAZO) values (1, 'ESCRITORIO', 'N')"));
+    dm->OS_Variavel->open();
+    TCF_CONTABIL &f = open();
+    f.SpeedButton1Click();
+    EXPECT_FALSE(f.DBCheckBox1->isChecked());
+    f.DBCheckBox1->click();
+    f.DBCheckBox1Exit();
+    EXPECT_EQ(dm->OS_Variavel->state(), Dataset::State::Browse);
+    EXPECT_EQ(scalar(QStringLiteral("select IMPORTA_PRAZO from O_VARIAVEL where COD_USU = 1")).toString(),
+              QStringLiteral("S"));
 }
