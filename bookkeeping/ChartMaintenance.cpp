@@ -1,5 +1,6 @@
 #include "bookkeeping/ChartMaintenance.h"
 
+#include "bookkeeping/ChartTools.h"
 #include "bookkeeping/MonthlyBalances.h"
 #include "bookkeeping/Savepoint.h"
 #include "data/DeletionLog.h"
@@ -51,13 +52,15 @@ void carryCodeOver(const Ledger &ledger, const QString &from, const QString &to)
               {{QStringLiteral("new"), to}}).toInt() > 0)
         throw DbError(QStringLiteral("Já existem saldos gravados na conta ") + to
                       + QStringLiteral(", o código não foi alterado."));
-    run(ledger, QStringLiteral("update C_LANCAMENTOS set N_CONTA = :new where COD_EMP = :emp and N_CONTA = :old"), codes);
-    run(ledger, QStringLiteral("update C_LANCAMENTOS set CPARTI = :new where COD_EMP = :emp and CPARTI = :old"), codes);
-    run(ledger, QStringLiteral("update C_CONC set N_CONTA = :new where COD_EMP = :emp and N_CONTA = :old"), codes);
-    for (const char *column : {"CONTAD", "CONTAC", "CONTAR"})
-        run(ledger, QStringLiteral("update C_HISTORICO set %1 = :new where COD_EMP = :emp and %1 = :old")
-                        .arg(QString::fromLatin1(column)), codes);
-    run(ledger, QStringLiteral("update C_PLANOAUX set N_CONTA = :new where COD_EMP = :emp and N_CONTA = :old"), codes);
+    // Every row that names the account follows it; the chart row itself is
+    // rewritten by the caller.
+    for (const CodeColumn &col : codeColumns()) {
+        if (qstrcmp(col.table, "C_PLANO") == 0)
+            continue;
+        run(ledger, QStringLiteral("update %1 set %2 = :new where COD_EMP = :emp and %2 = :old")
+                        .arg(QString::fromLatin1(col.table), QString::fromLatin1(col.column)),
+            codes);
+    }
 }
 
 } // namespace

@@ -57,6 +57,8 @@ TEST_F(ChartMaintenanceTest, CodeChangeCarriesOverToEntriesCounterpartsDescripti
     exec(QStringLiteral("update C_LANCAMENTOS set CPARTI = :p0 where N_CONTA = :p1"), {Banco, Caixa});
     exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO, CONTAD, CONTAC, CONTAR) "
                         "values (:p0, 'NNN', '001', 'DEPOSITO', :p1, :p2, :p1)"), {Company, Banco, Caixa});
+    exec(QStringLiteral("insert into C_MAPADEP (COD_EMP, N_CONTA, COD_BEM, ANO, DP01) values (:p0, :p1, '00001', "
+                        "2024, 10)"), {Company, Banco});
     setOpening(Banco, 40.0, 2023);
     setOpening(Banco, 60.0);
 
@@ -70,6 +72,7 @@ TEST_F(ChartMaintenanceTest, CodeChangeCarriesOverToEntriesCounterpartsDescripti
     EXPECT_EQ(rows(QStringLiteral("select count(*) from C_HISTORICO where CONTAD = :p0 and CONTAR = :p0 "
                                   "and CONTAC = :p1"), {moved, Caixa}), 1);
     EXPECT_EQ(rows(QStringLiteral("select count(*) from C_PLANOAUX where N_CONTA = :p0"), {Banco}), 0);
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from C_MAPADEP where N_CONTA = :p0"), {moved}), 1);
     EXPECT_DOUBLE_EQ(figure(moved, QStringLiteral("S_ANT_01"), 2023), 40.0);
     // No opening typed: the year keeps its opening and takes the moved entry.
     EXPECT_DOUBLE_EQ(figure(moved, QStringLiteral("S_ANT_01")), 60.0);
