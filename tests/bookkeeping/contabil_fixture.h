@@ -12,8 +12,8 @@
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/CurrencyEdit.h"
 #include "platform/ui/MaskedEdit.h"
+#include "tests/data/dm_fixture.h"
 #include "tests/support/ScriptedDialogs.h"
-#include "tests/support/TestDatabase.h"
 
 #include <QFile>
 #include <QLabel>
@@ -29,18 +29,12 @@ using kx::ui::Button;
 
 // The bookkeeping form over a data module of the test's own: company 7 with
 // the chart of five grades, user 3, the clock on 15/03/2024.
-class ContabilFormTest : public ::testing::Test
+class ContabilFormTest : public DmTest
 {
 protected:
-    static constexpr int Company = 7;
-
     void SetUp() override
     {
-        kx::sys::setProgramFolder(program.path());
-        dm = std::make_unique<TDM>();
-        dm->DB_Main->setDatabaseName(db.path());
-        dm->DB_Main->open();
-        dm->Tran_Main->start();
+        DmTest::SetUp();
         exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL, ATU_LAN, MCRED) values (7, 'PADARIA LTDA', 'S', 'N')"));
         exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL) values (8, 'SEM PLANO LTDA')"));
         exec(QStringLiteral("insert into O_USUARIO (COD_USUARIO, LOGON) values (3, 'MARIA')"));
@@ -59,8 +53,7 @@ protected:
     void TearDown() override
     {
         form.reset();
-        dm.reset();
-        kx::sys::setProgramFolder(QString());
+        DmTest::TearDown();
     }
 
     void openCompany(int company)
@@ -68,24 +61,6 @@ protected:
         dm->OS_Empresas->close();
         dm->OS_Empresas->open();
         ASSERT_TRUE(dm->OS_Empresas->locate(QStringLiteral("COD_EMP"), company));
-    }
-
-    void exec(const QString &sql, const QVariantList &values = {})
-    {
-        Query q(dm->DB_Main, dm->Tran_Main);
-        q.setSql(sql);
-        for (int i = 0; i < values.size(); ++i)
-            q.setParam(QStringLiteral("p%1").arg(i), values[i]);
-        q.exec();
-        dm->Tran_Main->commitRetaining();
-    }
-
-    QVariant scalar(const QString &sql)
-    {
-        Query q(dm->DB_Main, dm->Tran_Main);
-        q.setSql(sql);
-        q.open();
-        return q.eof() ? QVariant() : q.value(0);
     }
 
     // The form opened on a year, as the user leaves the year field.
@@ -112,9 +87,6 @@ protected:
         f.edtValorExit();
     }
 
-    QTemporaryDir program;
-    TestDatabase db{TestDatabase::Template::Installed, false};
-    kx::clock::FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 0))};
-    std::unique_ptr<TDM> dm;
+    kx::clock::FixedClock formDay{QDateTime(QDate(2024, 3, 15), QTime(10, 0))};
     std::unique_ptr<TCF_CONTABIL> form;
 };
