@@ -1,5 +1,6 @@
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_Historico.h"
+#include "bookkeeping/HistoricoListing.h"
 #include "bookkeeping/CU_CONTABIL_Comum.h"
 
 #include "app/ModuleRegistry.h"
@@ -408,6 +409,10 @@ void registraContabil()
             form->AtualizarPlanodeContascomaLei11638eMp4491Click();
     });
     kx::app::ModuleRegistry::registra(QStringLiteral("TCF_Historico"), &kx::app::abreFormulario<TCF_Historico>);
+    kx::app::ModuleRegistry::registra(QStringLiteral("TCR_Historico"), [](QWidget *parent, int) {
+        if (auto *form = qobject_cast<TCF_CONTABIL *>(parent))
+            kx::chart::previewHistoricoListing(form->ledger());
+    });
     // The chart listing of the report menu runs on the bookkeeping form that opened it.
     kx::app::ModuleRegistry::registra(QStringLiteral("SpeedButton5Click"), [](QWidget *parent, int) {
         if (auto *form = qobject_cast<TCF_CONTABIL *>(parent))
