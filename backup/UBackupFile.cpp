@@ -221,23 +221,23 @@ int TBackupFile::CompressionRate() const
     return int(100 - roundedRatio(m_archivedBytes * 100, m_totalSize));
 }
 
-void TBackupFile::expandSpec(const QString &fileSpec, bool recursive, const QString &archiveKey, QList<Listed> &out) const
+void TBackupFile::expandPattern(const QString &filePattern, bool recursive, const QString &archiveKey, QList<Listed> &out) const
 {
-    const QFileInfo fileSpecInfo(fileSpec);
-    const QDir dir = fileSpecInfo.absoluteDir();
-    const QString pattern = fileSpecInfo.fileName();
+    const QFileInfo patternInfo(filePattern);
+    const QDir dir = patternInfo.absoluteDir();
+    const QString pattern = patternInfo.fileName();
 
     if (recursive) {
         const QStringList subs = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
         for (const QString &sub : subs)
-            expandSpec(dir.filePath(sub) + QLatin1Char('/') + pattern, true, archiveKey, out);
+            expandPattern(dir.filePath(sub) + QLatin1Char('/') + pattern, true, archiveKey, out);
     }
 
     QFileInfoList found;
     if (pattern.contains(QLatin1Char('*')) || pattern.contains(QLatin1Char('?')))
         found = dir.entryInfoList({pattern}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    else if (fileSpecInfo.isFile())
-        found.append(fileSpecInfo);
+    else if (patternInfo.isFile())
+        found.append(patternInfo);
 
     for (const QFileInfo &fi : found) {
         const QString path = fi.absoluteFilePath();
@@ -252,27 +252,27 @@ void TBackupFile::expandSpec(const QString &fileSpec, bool recursive, const QStr
     }
 }
 
-QList<TBackupFile::Listed> TBackupFile::buildList(const QStringList &specs, const QString &archive) const
+QList<TBackupFile::Listed> TBackupFile::buildList(const QStringList &patterns, const QString &archive) const
 {
     const QString archiveKey = QDir::toNativeSeparators(QFileInfo(archive).absoluteFilePath()).toLower();
     QList<Listed> out;
-    for (QString fileSpec : specs) {
-        fileSpec = fileSpec.trimmed();
+    for (QString filePattern : patterns) {
+        filePattern = filePattern.trimmed();
         // The sub-folder switch is a trailing " /s"; a "/s" inside a path
         // ("/srv/...") is part of the name here.
         bool recursive = false;
-        if (fileSpec.endsWith(QLatin1String(" /s"), Qt::CaseInsensitive)) {
+        if (filePattern.endsWith(QLatin1String(" /s"), Qt::CaseInsensitive)) {
             recursive = true;
-            fileSpec.chop(3);
-            fileSpec = fileSpec.trimmed();
+            filePattern.chop(3);
+            filePattern = filePattern.trimmed();
         }
-        if (!fileSpec.isEmpty())
-            expandSpec(fileSpec, recursive, archiveKey, out);
+        if (!filePattern.isEmpty())
+            expandPattern(filePattern, recursive, archiveKey, out);
     }
     return out;
 }
 
-bool TBackupFile::Backup(const QStringList &specs, const QString &archive)
+bool TBackupFile::Backup(const QStringList &patterns, const QString &archive)
 {
     m_errorCode = 0;
     m_errorMessage.clear();
@@ -280,7 +280,7 @@ bool TBackupFile::Backup(const QStringList &specs, const QString &archive)
     m_filesDone = 0;
     m_archivedBytes = 0;
 
-    const QList<Listed> list = buildList(specs, archive);
+    const QList<Listed> list = buildList(patterns, archive);
     progress(QString(), 0);
 
     qint64 total = 0;

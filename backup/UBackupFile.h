@@ -42,7 +42,7 @@ public:
     // Receives the archiver's error messages; the caller decides how to show them.
     std::function<void(int code, const QString &message)> OnError;
 
-    bool Backup(const QStringList &specs, const QString &archive);
+    bool Backup(const QStringList &patterns, const QString &archive);
     bool Restore(const QString &archive, const QString &destination);
     QString GetArchiveInfo(const QString &archive, QStringList *fileIds = nullptr);
 
@@ -61,8 +61,8 @@ private:
         QString path;       // as found on disk
         QString storedName; // lower case, as written in the archive
     };
-    QList<Listed> buildList(const QStringList &specs, const QString &archive) const;
-    void expandSpec(const QString &spec, bool recursive, const QString &archiveKey, QList<Listed> &out) const;
+    QList<Listed> buildList(const QStringList &patterns, const QString &archive) const;
+    void expandPattern(const QString &filePattern, bool recursive, const QString &archiveKey, QList<Listed> &out) const;
 
     void fail(int code);
     void failWith(const QString &message);

@@ -92,25 +92,25 @@ QString field(const QString &line, int from, int to)
 
 namespace {
 
-[[noreturn]] void fail(const FieldSpec &spec, const QString &text)
+[[noreturn]] void fail(const ColumnSlice &slice, const QString &text)
 {
     throw TabTxtError(QStringLiteral("Campo %1 inválido: \"%2\"")
-                          .arg(QString::fromLatin1(spec.column), text)
+                          .arg(QString::fromLatin1(slice.column), text)
                           .toStdString());
 }
 
-double number(const FieldSpec &spec, const QString &text)
+double number(const ColumnSlice &slice, const QString &text)
 {
     double value = 0;
     if (text.isEmpty() || !TryStrToFloat(text, value))
-        fail(spec, text);
+        fail(slice, text);
     return value;
 }
 
-QString digits(const FieldSpec &spec, const QString &text, int count)
+QString digits(const ColumnSlice &slice, const QString &text, int count)
 {
     if (text.size() != count || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
-        fail(spec, text);
+        fail(slice, text);
     return text;
 }
 
@@ -119,10 +119,10 @@ QString digits(const FieldSpec &spec, const QString &text, int count)
 QVariantMap parseRecord(const QString &line, const Layout &layout)
 {
     QVariantMap row;
-    for (const FieldSpec &spec : layout) {
-        const QString text = field(line, spec.from, spec.to);
-        const QString column = QString::fromLatin1(spec.column);
-        switch (spec.kind) {
+    for (const ColumnSlice &slice : layout) {
+        const QString text = field(line, slice.from, slice.to);
+        const QString column = QString::fromLatin1(slice.column);
+        switch (slice.kind) {
         case FieldKind::Text:
             row.insert(column, text);
             break;
@@ -131,23 +131,23 @@ QVariantMap parseRecord(const QString &line, const Layout &layout)
                 row.insert(column, text);
             break;
         case FieldKind::Number:
-            row.insert(column, number(spec, text));
+            row.insert(column, number(slice, text));
             break;
         case FieldKind::OptNumber:
             if (!text.isEmpty())
-                row.insert(column, number(spec, text));
+                row.insert(column, number(slice, text));
             break;
         case FieldKind::Integer: {
             bool ok = false;
             const int value = text.toInt(&ok);
             if (!ok)
-                fail(spec, text);
+                fail(slice, text);
             row.insert(column, value);
             break;
         }
         case FieldKind::OptPositive:
             if (!text.isEmpty()) {
-                const double value = number(spec, text);
+                const double value = number(slice, text);
                 if (value > 0)
                     row.insert(column, value);
             }
@@ -157,7 +157,7 @@ QVariantMap parseRecord(const QString &line, const Layout &layout)
                 row.insert(column, text);
                 break;
             }
-            const QString d = digits(spec, text, 14);
+            const QString d = digits(slice, text, 14);
             row.insert(column, d.left(2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/'
                                    + d.mid(8, 4) + u'-' + d.mid(12, 2));
             break;
@@ -167,7 +167,7 @@ QVariantMap parseRecord(const QString &line, const Layout &layout)
                 row.insert(column, text);
                 break;
             }
-            const QString d = digits(spec, text, 8);
+            const QString d = digits(slice, text, 8);
             row.insert(column, d.left(5) + u'-' + d.mid(5));
             break;
         }
@@ -176,7 +176,7 @@ QVariantMap parseRecord(const QString &line, const Layout &layout)
                 row.insert(column, text);
                 break;
             }
-            const QString d = digits(spec, text, 7);
+            const QString d = digits(slice, text, 7);
             row.insert(column, QStringLiteral("(27) ") + d.left(3) + u'-' + d.mid(3));
             break;
         }

@@ -63,7 +63,7 @@ enum class FieldKind {
     Phone27,      // 7 digits stored as "(27) 999-9999"
 };
 
-struct FieldSpec
+struct ColumnSlice
 {
     const char *column;
     int from;
@@ -71,7 +71,7 @@ struct FieldSpec
     FieldKind kind;
 };
 
-using Layout = std::vector<FieldSpec>;
+using Layout = std::vector<ColumnSlice>;
 
 // The fixed layout of a section of TABTXTI.TXT or of a template, by its
 // name (case ignored); nullptr for a name no reader knows. `templateRead`
