@@ -24,6 +24,20 @@ protected:
         kx::registers::reabre(dm->TS_ATIV_SN, {QStringLiteral("select * from T_ATIV_SN order by cod_sn"), {}});
     }
 
+    // Answers the chooser: clicks activity 030303, keeps the brackets the
+    // form then shows, and leaves.
+    void escolhe030303(QList<double> &faixas)
+    {
+        dialogos.form(QStringLiteral("TOF_SN"), [this, &faixas](QDialog *d) {
+            auto *f = qobject_cast<TOF_SN *>(d);
+            ASSERT_TRUE(dm->TS_ATIV_SN->locate(QStringLiteral("COD_SN"), QStringLiteral("030303")));
+            f->DBGrid1CellClick();
+            for (dm->TS_AL_SN->first(); !dm->TS_AL_SN->eof(); dm->TS_AL_SN->next())
+                faixas << dm->TS_AL_SN->field(QStringLiteral("RS"))->asDouble();
+            f->btnSair->click();
+        });
+    }
+
     QString coluna(const char *c) { return dm->OS_Empresas->field(QString::fromLatin1(c))->asString().trimmed(); }
 
     kx::test::ScriptedDialogs dialogos;
@@ -35,14 +49,7 @@ TEST_F(SimplesForm, SecundarioNaoMudaAsFaixas)
 {
     dm->OS_Empresas->edit();
     QList<double> faixas;
-    dialogos.form(QStringLiteral("TOF_SN"), [&](QDialog *d) {
-        auto *f = qobject_cast<TOF_SN *>(d);
-        ASSERT_TRUE(dm->TS_ATIV_SN->locate(QStringLiteral("COD_SN"), QStringLiteral("030303")));
-        f->DBGrid1CellClick();
-        for (dm->TS_AL_SN->first(); !dm->TS_AL_SN->eof(); dm->TS_AL_SN->next())
-            faixas << dm->TS_AL_SN->field(QStringLiteral("RS"))->asDouble();
-        f->btnSair->click();
-    });
+    escolhe030303(faixas);
     TOF_SN form;
     form.setTag(2);
     form.showModal();
@@ -56,14 +63,7 @@ TEST_F(SimplesForm, PrincipalMudaAsFaixasESairSemCliqueNadaMuda)
 {
     dm->OS_Empresas->edit();
     QList<double> faixas;
-    dialogos.form(QStringLiteral("TOF_SN"), [&](QDialog *d) {
-        auto *f = qobject_cast<TOF_SN *>(d);
-        ASSERT_TRUE(dm->TS_ATIV_SN->locate(QStringLiteral("COD_SN"), QStringLiteral("030303")));
-        f->DBGrid1CellClick();
-        for (dm->TS_AL_SN->first(); !dm->TS_AL_SN->eof(); dm->TS_AL_SN->next())
-            faixas << dm->TS_AL_SN->field(QStringLiteral("RS"))->asDouble();
-        f->btnSair->click();
-    });
+    escolhe030303(faixas);
     {
         TOF_SN form;
         form.setTag(1);
