@@ -257,8 +257,10 @@ void TCF_CONTABIL::AbrePlano()
     plano->setParam(QStringLiteral("emp"), ledger().company);
     plano->open();
     if (plano->isEmpty()
-        && dialogs().confirm(QStringLiteral("Esta empresa não possui plano de contas, deseja importar um padrão ?")))
-        return; // the template import panel takes over
+        && dialogs().confirm(QStringLiteral("Esta empresa não possui plano de contas, deseja importar um padrão ?"))) {
+        showTemplatePanel();
+        return;
+    }
     Dataset *aux = DM->CS_PlanoAux;
     aux->close();
     aux->setSelectSql(QStringLiteral("select * from C_PLANOAUX where COD_EMP = :emp and ANO = :vanoc order by N_CONTA"));

@@ -103,6 +103,14 @@ public:
     void btnCan_plaClick();
     void btnExcClick();
     void SpeedButton5Click();
+    // Chart tab: tab shown, toolbar buttons.
+    QString sSaldoDesatualizado = QStringLiteral("N"); // 'S': lots were deleted or imported since the last rebuild
+    void TabPlaShow();
+    void btnPlaClick();
+    void SpeedButton8Click();
+    void SpeedButton2Click();
+    // Chart tab: chart and description import panels.
+    void showTemplatePanel();
 
     // Lot tab.
     kx::ui::MaskedEdit *edtDatal = nullptr;
@@ -132,6 +140,10 @@ public:
     void btnCcustocClick();
     void fillCostCentres();
     void PlanilhadeLanamentos1Click();
+    QPushButton *Button2 = nullptr, *btn_planocontas = nullptr, *btn_historico = nullptr;
+    void Button2Click();
+    void btn_planocontasClick();
+    void btn_historicoClick();
 
     // Consultation tab.
     QComboBox *cmbLote = nullptr;
@@ -163,6 +175,7 @@ public:
     void Label91DblClick();
     void FormKeyDown(int key);
     void ArredondarDizimaClick();
+    void DBGrid2Exit();
     void SpeedButton3Click();
     // Searches the chart as the account edits do and lets the user choose;
     // the chosen code, empty when none.
@@ -195,6 +208,7 @@ public:
     void DBNavigator1Delete();
     void BitBtn8Click();
     void atualiza_DR();
+    void btnFechaDRClick();
     // Closing state read by the statements and the letter.
     int nGrauPenultimo = 4;
     QString sGrupoReceita, sGrupoDespesa, sIniAnoAnt, sFimAnoAnt, sSocioAssina, sFiltraItem;
@@ -334,6 +348,7 @@ private:
     void buildChartTab();
     // Chart tab: balance tools and chart tools.
     void buildChartTools();
+    void buildChartImportPanels();
     void buildAccountDialog();
     void resetAccountDialog();
     bool deleteOneAccount(const QString &code, bool askFirst);

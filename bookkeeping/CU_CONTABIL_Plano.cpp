@@ -100,6 +100,7 @@ void TCF_CONTABIL::buildChartTab()
     DBGrid1->viewport()->installEventFilter(this);
     DBGrid3->installEventFilter(this);
     buildChartTools();
+    buildChartImportPanels();
 }
 
 // --- balances ---------------------------------------------------------------
