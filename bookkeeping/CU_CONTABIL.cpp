@@ -71,9 +71,14 @@ TCF_CONTABIL::TCF_CONTABIL(QWidget *parent)
             TabLanShow();
         else if (PageControl1->currentWidget() == TabCon)
             sAbaAtual = QStringLiteral("C");
-        else if (PageControl1->currentWidget() == TabPla && !sAbaAtual.isEmpty())
-            sAbaAtual = QStringLiteral("P");
+        else if (PageControl1->currentWidget() == TabPla)
+            TabPlaShow();
+        QWidget *shown = PageControl1->currentWidget();
+        if (shown != TabPla)
+            PageControl1->setTabText(PageControl1->currentIndex(), shown->property("kxCaption").toString());
     });
+    for (int i = 0; i < PageControl1->count(); ++i)
+        PageControl1->widget(i)->setProperty("kxCaption", PageControl1->tabText(i));
     resize(1000, 680);
 }
 
@@ -116,7 +121,7 @@ void TCF_CONTABIL::buildHeader()
         *b.member = button(QString::fromLatin1(b.name), QString::fromUtf8(b.caption), this);
         buttons->addWidget(*b.member);
     }
-    connect(btnPla, &QPushButton::clicked, this, [this] { PageControl1->setCurrentWidget(TabPla); });
+    connect(btnPla, &QPushButton::clicked, this, &TCF_CONTABIL::btnPlaClick);
     connect(btnLan, &QPushButton::clicked, this, &TCF_CONTABIL::btnLanClick);
     connect(btnCon, &QPushButton::clicked, this, &TCF_CONTABIL::btnConClick);
     connect(btnAtuPla, &QPushButton::clicked, this, &TCF_CONTABIL::btnAtuPlaClick);

@@ -109,8 +109,39 @@ public:
     void btnPlaClick();
     void SpeedButton8Click();
     void SpeedButton2Click();
+    // The company's normal standard descriptions, modally.
+    void showStandardDescriptions();
     // Chart tab: chart and description import panels.
+    QGroupBox *PanelImpPlano = nullptr, *PanelImpHist = nullptr;
+    kx::ui::RadioGroup *RadioGroup6 = nullptr; // " Tipo de Importação "
+    kx::ui::RadioGroup *RadioGroup8 = nullptr; // " Tipos de Planos "
+    QGroupBox *GroupBoxOrigem = nullptr, *GroupBoxOrigem2 = nullptr;
+    QLineEdit *edtPesEmpr = nullptr, *edtPesEmpr2 = nullptr;
+    QLabel *lblOrigem = nullptr, *lblOrigem2 = nullptr, *lblDestino = nullptr;
+    QCheckBox *chkSoFaltantes = nullptr, *chkSoFaltantes2 = nullptr;
+    QProgressBar *GaugeImp = nullptr, *GaugeImp2 = nullptr;
+    QPushButton *Button8 = nullptr, *Button9 = nullptr, *Button10 = nullptr, *Button11 = nullptr,
+                *Imp_Arquivo = nullptr;
+    int nEmpDestino = 0, nEmpOrigem = 0;
+    QString sMascaraOrigem, sMdvContaOrigem, sMdvReduzOrigem;
+    QString sArqPadrao;                    // full path of the chosen template
+    QString sPadraoEscolhido = QStringLiteral("N");
+    void ImportaodeContas1Click();
+    void ImportaodeHistricos1Click();
     void showTemplatePanel();
+    void RadioGroup6Click();
+    void RadioGroup8Click();
+    void edtPesEmprKeyPress(QChar key);
+    void edtPesEmpr2KeyPress(QChar key);
+    void Button8Click();
+    void Button9Click();
+    void Button10Click();
+    void Button11Click();
+    void Imp_ArquivoClick();
+    // The template import behind Imp_ArquivoClick; false when it stopped.
+    bool importaPadrao();
+    // The origin search of both panels; false when no origin was chosen.
+    bool searchOrigin(QLineEdit *search, QLabel *originLabel);
 
     // Lot tab.
     kx::ui::MaskedEdit *edtDatal = nullptr;
@@ -349,6 +380,8 @@ private:
     // Chart tab: balance tools and chart tools.
     void buildChartTools();
     void buildChartImportPanels();
+    // The whole year's balances rebuilt, with the renumbering offer.
+    void rebuildYear();
     void buildAccountDialog();
     void resetAccountDialog();
     bool deleteOneAccount(const QString &code, bool askFirst);

@@ -194,6 +194,7 @@ void TCF_CONTABIL::buildConsultationTab()
     }
     DBGrid2->setItemDelegate(new LotDayDelegate(DBGrid2));
     DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    onExit(DBGrid2, &TCF_CONTABIL::DBGrid2Exit);
     connect(DBGrid2, &QAbstractItemView::doubleClicked, this, &TCF_CONTABIL::DBGrid2DblClick);
     connect(DBGrid2, &kx::ui::DataGrid::enterPressed, this, &TCF_CONTABIL::DBGrid2KeyPress);
     connect(DBGrid2, &QAbstractItemView::clicked, this, [this] {
@@ -856,4 +857,10 @@ void TCF_CONTABIL::SpeedButton3Click()
                                   : QStringLiteral("Não há saldo do ano anterior para recuperar.\r\n"
                                                    "Confirme e aguarde atualizar saldo"));
     btnAtuPlaClick();
+}
+
+void TCF_CONTABIL::DBGrid2Exit()
+{
+    if (QLote && QLote->isOpen() && !QLote->isEmpty() && !QLote->eof())
+        sLoteCon = QLote->field(QStringLiteral("LOTE"))->asString();
 }

@@ -162,7 +162,8 @@ void TCF_CONTABIL::buildClosingTab()
     edtContaRes->setEditable(true);
     edtContaRes->setMinimumContentsLength(40);
     result->addWidget(edtContaRes);
-    btnFechaDR = laterButton(this, "btnFechaDRClick", "Fecha", TabSheet3);
+    btnFechaDR = button(QStringLiteral("btnFechaDR"), QStringLiteral("Fecha"), TabSheet3);
+    connect(btnFechaDR, &QPushButton::clicked, this, &TCF_CONTABIL::btnFechaDRClick);
     result->addWidget(btnFechaDR);
     grid->addLayout(result, 2, 1);
 
@@ -396,7 +397,7 @@ void TCF_CONTABIL::buildClosingTab()
             DBGrid6));
     }
 
-    connect(SpeedButton2, &QPushButton::clicked, this, [this] { PageControl1->setCurrentWidget(TabFec); });
+    connect(SpeedButton2, &QPushButton::clicked, this, &TCF_CONTABIL::SpeedButton2Click);
     connect(PageControl4, &QTabWidget::currentChanged, this, [this] {
         if (PageControl1->currentWidget() != TabFec)
             return;
@@ -417,6 +418,26 @@ void TCF_CONTABIL::buildClosingTab()
             TabFechaHide();
         }
     });
+}
+
+void TCF_CONTABIL::SpeedButton2Click()
+{
+    PageControl1->setCurrentWidget(TabFec);
+    // Through the second page, so that the first page's show handler runs even when it was already current.
+    PageControl4->setCurrentIndex(1);
+    PageControl4->setCurrentIndex(0);
+}
+
+void TCF_CONTABIL::btnFechaDRClick()
+{
+    try {
+        setCompany(QStringLiteral("NATIVI"), edtContaRes->currentText().left(20));
+    } catch (const DbError &) {
+        dialogs().message(MessageKind::Error, SaveFailed);
+        return;
+    }
+    Verifica_Enc();
+    PageControl1->setCurrentWidget(TabPla);
 }
 
 void TCF_CONTABIL::atualiza_DR()

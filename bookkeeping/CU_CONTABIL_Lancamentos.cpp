@@ -116,11 +116,14 @@ void TCF_CONTABIL::buildLotTab()
     connect(Button1, &QPushButton::clicked, this, &TCF_CONTABIL::Button1Click);
 
     edtConta_cre = edit(QStringLiteral("edtConta_cre"), TabLan);
+    btn_planocontas = button(QStringLiteral("btn_planocontas"), QStringLiteral("..."), TabLan);
     lblTituloc = new QLabel(QStringLiteral("..."), TabLan);
     grid->addWidget(new QLabel(QStringLiteral("Conta Crédito :"), TabLan), row, 0);
     grid->addWidget(edtConta_cre, row, 1);
+    grid->addWidget(btn_planocontas, row, 2);
     grid->addWidget(lblTituloc, row++, 3);
     onExit(edtConta_cre, &TCF_CONTABIL::edtConta_creExit);
+    connect(btn_planocontas, &QPushButton::clicked, this, &TCF_CONTABIL::btn_planocontasClick);
 
     const QString hint = QStringLiteral("Campo opcional, é necessário para emitir PPP");
     const struct { QComboBox **combo; QPushButton **button; const char *name; const char *caption; } centres[] = {
@@ -141,8 +144,11 @@ void TCF_CONTABIL::buildLotTab()
     connect(btnCcustoc, &QPushButton::clicked, this, &TCF_CONTABIL::btnCcustocClick);
 
     edtHisto = edit(QStringLiteral("edtHisto"), TabLan);
+    btn_historico = button(QStringLiteral("btn_historico"), QStringLiteral("..."), TabLan);
     grid->addWidget(new QLabel(QStringLiteral("Histórico :"), TabLan), row, 0);
-    grid->addWidget(edtHisto, row++, 1);
+    grid->addWidget(edtHisto, row, 1);
+    grid->addWidget(btn_historico, row++, 2);
+    connect(btn_historico, &QPushButton::clicked, this, &TCF_CONTABIL::btn_historicoClick);
     onExit(edtHisto, &TCF_CONTABIL::edtHistoExit);
     onExit(edtLancPad, &TCF_CONTABIL::edtLancPadExit);
     Memo1 = new QPlainTextEdit(TabLan);
@@ -218,10 +224,13 @@ void TCF_CONTABIL::buildLotTab()
     btnDesiste = button(QStringLiteral("btnDesiste"), QStringLiteral("&Cancelar"), TabLan);
     btnConfirma->setEnabled(false);
     btnDesiste->setEnabled(false);
+    Button2 = button(QStringLiteral("Button2"), QStringLiteral("&Fechar"), TabLan);
     grid->addWidget(btnConfirma, row, 0);
     grid->addWidget(btnDesiste, row, 1);
+    grid->addWidget(Button2, row, 3);
     connect(btnConfirma, &QPushButton::clicked, this, &TCF_CONTABIL::btnConfirmaClick);
     connect(btnDesiste, &QPushButton::clicked, this, &TCF_CONTABIL::btnDesisteClick);
+    connect(Button2, &QPushButton::clicked, this, &TCF_CONTABIL::Button2Click);
 }
 
 // --- lots -------------------------------------------------------------------
@@ -381,21 +390,69 @@ void TCF_CONTABIL::edtConta_creExit()
         edtHisto->setFocus();
 }
 
-void TCF_CONTABIL::Button1Click()
+// The chooser's current account on return becomes the entry's account of that side.
+static void chooseEntryAccount(QWidget *parent, QString &account, QLabel *label)
 {
-    sOperacao = QStringLiteral("D");
     {
-        TCF_PlanoConta chooser(this);
+        TCF_PlanoConta chooser(parent);
         chooser.setTag(1);
         chooser.showModal();
     }
     Dataset *plano = DM->CS_Plano;
     if (plano->isOpen() && !plano->isEmpty() && !plano->eof()) {
-        m_debit = plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
-        lblTitulod->setText(m_debit + QStringLiteral(" - ") + plano->field(QStringLiteral("TITULO"))->asString().trimmed());
+        account = plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
+        label->setText(account + QStringLiteral(" - ") + plano->field(QStringLiteral("TITULO"))->asString().trimmed());
     }
+}
+
+void TCF_CONTABIL::Button1Click()
+{
+    sOperacao = QStringLiteral("D");
+    chooseEntryAccount(this, m_debit, lblTitulod);
     edtConta_cre->setFocus();
     pendingDuplicates(m_debit);
+}
+
+void TCF_CONTABIL::btn_planocontasClick()
+{
+    sOperacao = QStringLiteral("C");
+    chooseEntryAccount(this, m_credit, lblTituloc);
+    PageControl1->setCurrentWidget(TabLan);
+    edtHisto->setFocus();
+    pendingDuplicates(m_credit);
+}
+
+void TCF_CONTABIL::btn_historicoClick()
+{
+    showStandardDescriptions();
+}
+
+void TCF_CONTABIL::Button2Click()
+{
+    // Typed rows live only in memory until the lot is saved: leaving must not drop them unnoticed.
+    if (m_lot && !m_lot->rows().isEmpty()) {
+        if (dialogs().ask(MessageKind::Confirmation,
+                          QStringLiteral("O lote em digitação ainda não foi salvo. Deseja salvá-lo agora ?"),
+                          kx::ui::Button::Yes | kx::ui::Button::No)
+            == kx::ui::Button::Yes) {
+            btnConfirmaClick();
+            if (m_lot && !m_lot->rows().isEmpty())
+                return;
+        } else {
+            btnDesisteClick();
+        }
+    }
+    setModuleButtons(true);
+    GroupBox20->setVisible(false);
+    btnConfirma->setEnabled(false);
+    btnDesiste->setEnabled(false);
+    edtDOC->clear();
+    sOperacao.clear();
+    sLado = QStringLiteral("N");
+    sLote.clear();
+    setTag(0);
+    PageControl1->setCurrentWidget(TabPla);
+    DBGrid1->setFocus();
 }
 
 void TCF_CONTABIL::edtValorExit()

@@ -107,8 +107,12 @@ void TCF_CONTABIL::buildChartTab()
 
 void TCF_CONTABIL::btnAtuPlaClick()
 {
-    if (!dialogs().confirm(QStringLiteral("Confirma a atualização de saldo ?")))
-        return;
+    if (dialogs().confirm(QStringLiteral("Confirma a atualização de saldo ?")))
+        rebuildYear();
+}
+
+void TCF_CONTABIL::rebuildYear()
+{
     AbrePlano();
     MonthlyBalances balances(ledger());
     MonthlyBalances::RebuildCallbacks cb;
@@ -222,10 +226,7 @@ void TCF_CONTABIL::buildAccountDialog()
     connect(btnNov, &QPushButton::clicked, this, &TCF_CONTABIL::btnNovClick);
     connect(btnEdi, &QPushButton::clicked, this, &TCF_CONTABIL::btnEdiClick);
     connect(btnExc, &QPushButton::clicked, this, &TCF_CONTABIL::btnExcClick);
-    connect(SpeedButton8, &QPushButton::clicked, this, [this] {
-        kx::app::ModuleRegistry::abre(QStringLiteral("TCF_Historico"), QStringLiteral("Históricos"), this, 0);
-        AbrePlano();
-    });
+    connect(SpeedButton8, &QPushButton::clicked, this, &TCF_CONTABIL::SpeedButton8Click);
 }
 
 void TCF_CONTABIL::resetAccountDialog()
@@ -539,4 +540,67 @@ void TCF_CONTABIL::SpeedButton5Click()
     }
     if (byTitle)
         AbrePlano();
+}
+
+// --- chart tab shown and toolbar ------------------------------------------------
+
+void TCF_CONTABIL::TabPlaShow()
+{
+    for (QPushButton *b : {btnNov, btnEdi, btnExc, btnAtuPla})
+        b->setEnabled(true);
+    // The other tabs are reached through the toolbar; each gets its caption back when shown.
+    for (int i = 0; i < PageControl1->count(); ++i)
+        if (PageControl1->widget(i) != TabPla)
+            PageControl1->setTabText(i, QString());
+    if (Tag() == 0 && !sAbaAtual.isEmpty())
+        AbrePlano();
+    sAbaAtual = QStringLiteral("P");
+    if (sSaldoDesatualizado == QLatin1String("S")) {
+        const bool now = dialogs().ask(MessageKind::Confirmation,
+                                       QStringLiteral("Foi feito exclusão de lotes ou Importação\r\nDeseja executar "
+                                                      "atualização de saldo agora ?\r\n\r\nNão esqueça de atualizar "
+                                                      "mais tarde(caso responda não)"),
+                                       kx::ui::Button::Yes | kx::ui::Button::No)
+                         == kx::ui::Button::Yes;
+        sSaldoDesatualizado = QStringLiteral("N");
+        if (now) {
+            const QString account = contaAtual();
+            if (!account.isEmpty()) {
+                sContaSaldo = account;
+                dDataSaldo = QDate(1961, 12, 12);
+                atuaSaldo();
+            }
+            rebuildYear();
+        }
+    }
+    DBGrid1->setFocus();
+}
+
+void TCF_CONTABIL::btnPlaClick()
+{
+    sAbaAtual = QStringLiteral("P");
+    setTag(0);
+    if (PageControl1->currentWidget() == TabPla)
+        TabPlaShow();
+    else
+        PageControl1->setCurrentWidget(TabPla);
+    AbrePlano();
+    DBGrid1->setFocus();
+}
+
+void TCF_CONTABIL::SpeedButton8Click()
+{
+    showStandardDescriptions();
+    AbrePlano();
+}
+
+void TCF_CONTABIL::showStandardDescriptions()
+{
+    Dataset *historico = DM->CS_Historico;
+    historico->close();
+    historico->setSelectSql(QStringLiteral("select * from C_HISTORICO where COD_EMP = :emp and COD_LOTE = 'NNN' "
+                                           "order by COD_LOTE, COD_HIST"));
+    historico->setParam(QStringLiteral("emp"), ledger().company);
+    historico->open();
+    kx::app::ModuleRegistry::abre(QStringLiteral("TCF_Historico"), QStringLiteral("Históricos"), this, 0);
 }
