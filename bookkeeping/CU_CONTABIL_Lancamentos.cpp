@@ -45,6 +45,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 #include <functional>
+#include <optional>
 
 
 using namespace kx::bookkeeping;
@@ -663,15 +664,44 @@ static void putDescription(QPlainTextEdit *memo, const QString &historico)
     memo->setFocus();
 }
 
-// What the text finds; when nothing, after a warning, every standard description.
-static QList<StandardEntry> standardEntries(const Ledger &ledger, const QString &text, StandardSearch how)
+static void openStandardEntries(const StandardQuery &query)
+{
+    Dataset *historico = DM->CS_Historico;
+    historico->close();
+    historico->setSelectSql(query.sql);
+    for (auto it = query.params.cbegin(); it != query.params.cend(); ++it)
+        historico->setParam(it.key(), it.value());
+    historico->open();
+}
+
+// What the text finds. When nothing, after a warning, every standard
+// description is offered; a text that is no code, or nothing found, lets the
+// user choose among several in the descriptions form. None when no row is
+// current as the chooser closes.
+static std::optional<StandardEntry> chooseStandardEntry(QWidget *parent, const Ledger &ledger, const QString &text,
+                                                        StandardSearch how)
 {
     QList<StandardEntry> found = findStandardEntries(ledger, text, how);
-    if (found.isEmpty()) {
+    const bool nothing = found.isEmpty();
+    if (nothing) {
         dialogs().message(MessageKind::Warning, NothingFound);
-        found = findStandardEntries(ledger, QString(), StandardSearch::Description);
+        found = findStandardEntries(ledger, QString(), how);
     }
-    return found;
+    if (found.isEmpty())
+        return std::nullopt;
+    if (found.size() == 1 || (!nothing && text.at(0).isDigit()))
+        return found.first();
+    openStandardEntries(standardEntriesQuery(ledger.company, nothing ? QString() : text, how));
+    kx::app::ModuleRegistry::abre(QStringLiteral("TCF_Historico"), QStringLiteral("Históricos"), parent, 8);
+    std::optional<StandardEntry> chosen;
+    Dataset *historico = DM->CS_Historico;
+    if (historico->isOpen() && !historico->isEmpty() && !historico->eof())
+        chosen = StandardEntry{historico->field(QStringLiteral("COD_HIST"))->asString().trimmed(),
+                               historico->field(QStringLiteral("HISTORICO"))->asString().trimmed(),
+                               historico->field(QStringLiteral("CONTAD"))->asString().trimmed(),
+                               historico->field(QStringLiteral("CONTAC"))->asString().trimmed()};
+    openStandardEntries(standardEntriesQuery(ledger.company, QString(), how));
+    return chosen;
 }
 
 void TCF_CONTABIL::edtHistoExit()
@@ -679,12 +709,12 @@ void TCF_CONTABIL::edtHistoExit()
     const QString text = edtHisto->text().trimmed();
     if (text.isEmpty())
         return;
-    const QList<StandardEntry> found = standardEntries(ledger(), text, StandardSearch::Description);
+    const std::optional<StandardEntry> chosen = chooseStandardEntry(this, ledger(), text, StandardSearch::Description);
     edtHisto->clear();
-    if (found.isEmpty())
+    if (!chosen)
         return;
     Memo1->clear();
-    putDescription(Memo1, found.first().historico);
+    putDescription(Memo1, chosen->historico);
 }
 
 bool TCF_CONTABIL::takeStandardAccount(const QString &account, bool debitSide)
@@ -720,10 +750,10 @@ void TCF_CONTABIL::edtLancPadExit()
     const QString text = edtLancPad->text().trimmed();
     if (text.isEmpty())
         return;
-    const QList<StandardEntry> found = standardEntries(ledger(), text, StandardSearch::Entry);
-    if (found.isEmpty())
+    const std::optional<StandardEntry> chosen = chooseStandardEntry(this, ledger(), text, StandardSearch::Entry);
+    if (!chosen)
         return;
-    const StandardEntry entry = found.first();
+    const StandardEntry entry = *chosen;
     putDescription(Memo1, entry.historico);
     if (takeStandardAccount(entry.debit, true) && takeStandardAccount(entry.credit, false))
         Memo1->setFocus();

@@ -35,28 +35,41 @@ QString accountSearchMask(const QString &mascara, bool checkDigit, bool byReduce
     return mascara + (checkDigit ? QStringLiteral("-9") : QString());
 }
 
+StandardQuery standardEntriesQuery(int company, const QString &text, StandardSearch how)
+{
+    StandardQuery query;
+    query.params.insert(QStringLiteral("emp"), company);
+    QString sql = QStringLiteral("select * from C_HISTORICO where COD_EMP = :emp and COD_LOTE = 'NNN' ");
+    const QString t = text.trimmed().toUpper();
+    if (!t.isEmpty()) {
+        bool descriptions = true;
+        QString codeCondition = QStringLiteral("upper(COD_HIST) like cast(:cod as varchar(210))");
+        QVariant codeValue = QLatin1Char('%') + t + QLatin1Char('%');
+        if (how == StandardSearch::Description) {
+            const bool hasDigit = std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isDigit(); });
+            descriptions = !(t.size() == 3 && hasDigit);
+        } else {
+            codeCondition = QStringLiteral("upper(COD_HIST) = cast(:cod as varchar(210))");
+            codeValue = t;
+        }
+        sql += QStringLiteral("and (") + codeCondition
+               + (descriptions ? QStringLiteral(" or upper(HISTORICO) like cast(:hist as varchar(210))") : QString())
+               + QStringLiteral(") ");
+        query.params.insert(QStringLiteral("cod"), codeValue);
+        if (descriptions)
+            query.params.insert(QStringLiteral("hist"), QLatin1Char('%') + t + QLatin1Char('%'));
+    }
+    query.sql = sql + QStringLiteral("order by COD_LOTE, COD_HIST");
+    return query;
+}
+
 QList<StandardEntry> findStandardEntries(const Ledger &ledger, const QString &text, StandardSearch how)
 {
-    const QString t = text.trimmed().toUpper();
-    bool descriptions = true;
-    QString codeCondition = QStringLiteral("upper(COD_HIST) like cast(:cod as varchar(210))");
-    QVariant codeValue = QLatin1Char('%') + t + QLatin1Char('%');
-    if (how == StandardSearch::Description) {
-        const bool hasDigit = std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isDigit(); });
-        descriptions = !(t.size() == 3 && hasDigit);
-    } else {
-        codeCondition = QStringLiteral("upper(COD_HIST) = cast(:cod as varchar(210))");
-        codeValue = t;
-    }
+    const StandardQuery query = standardEntriesQuery(ledger.company, text, how);
     Query q(ledger.database, ledger.transaction);
-    q.setSql(QStringLiteral("select COD_HIST, HISTORICO, CONTAD, CONTAC from C_HISTORICO where COD_EMP = :emp and "
-                            "COD_LOTE = 'NNN' and (")
-             + codeCondition + (descriptions ? QStringLiteral(" or upper(HISTORICO) like cast(:hist as varchar(210))") : QString())
-             + QStringLiteral(") order by COD_LOTE, COD_HIST"));
-    q.setParam(QStringLiteral("emp"), ledger.company);
-    q.setParam(QStringLiteral("cod"), codeValue);
-    if (descriptions)
-        q.setParam(QStringLiteral("hist"), QLatin1Char('%') + t + QLatin1Char('%'));
+    q.setSql(query.sql);
+    for (auto it = query.params.cbegin(); it != query.params.cend(); ++it)
+        q.setParam(it.key(), it.value());
     QList<StandardEntry> found;
     for (q.open(); !q.eof(); q.next())
         found << StandardEntry{q.asString(QStringLiteral("COD_HIST")).trimmed(),

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 namespace kx::print { class TextPrintJob; }
 
@@ -38,8 +39,16 @@ enum class StandardSearch {
     Entry,       // the code equal to the text, or descriptions containing it
 };
 
-// The company's standard descriptions of manual lots matching the text, by
-// lot code and code.
+// The selection of the company's standard descriptions of manual lots
+// matching the text (every one for an empty text), by lot code and code;
+// parameters "emp", "cod" and "hist".
+struct StandardQuery
+{
+    QString sql;
+    QVariantMap params;
+};
+StandardQuery standardEntriesQuery(int company, const QString &text, StandardSearch how);
+
 QList<StandardEntry> findStandardEntries(const Ledger &ledger, const QString &text, StandardSearch how);
 
 // A pending duplicate picked for payment in the lot being typed, as the

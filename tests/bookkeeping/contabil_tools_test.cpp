@@ -1,5 +1,6 @@
 #include "contabil_fixture.h"
 
+#include "app/ModuleRegistry.h"
 #include "bookkeeping/EntryMaintenance.h"
 #include "bookkeeping/LotDayDelegate.h"
 #include "platform/ui/DataGrid.h"
@@ -255,4 +256,65 @@ TEST_F(ContabilToolsTest, AccountSearchEditsTakeTheCodeMaskFromADigit)
     auto *other = static_cast<kx::ui::MaskedEdit *>(f.edtContaa);
     QTest::keyClick(other, Qt::Key_4);
     EXPECT_EQ(other->editMask(), QStringLiteral("999999"));
+}
+
+TEST_F(ContabilToolsTest, SeveralStandardDescriptionsAreChosenInTheDescriptionsForm)
+{
+    exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO, CONTAD, CONTAC) values "
+                        "(7, 'NNN', '001', 'PAGO ALUGUEL', '2.1.1.01.001', '1.1.1.01.001')"));
+    exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO, CONTAD, CONTAC) values "
+                        "(7, 'NNN', '002', 'PAGO LUZ', '2.1.1.01.001', '1.1.1.01.001')"));
+    exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO, CONTAD, CONTAC) values "
+                        "(7, 'NNN', '003', 'RECEBIDO DE', '1.1.1.01.001', '3.1.1.01.001')"));
+    kx::app::ModuleRegistry::limpa();
+    kx::bookkeeping::registraContabil();
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = open();
+    f.btnLanClick();
+    f.edtDatalExit();
+
+    const struct { const char *typed; bool chooser; int offered; const char *memo; } cases[] = {
+        {"pago", true, 2, "PAGO LUZ "},          // two found: the user picks the second
+        {"RECEB", false, 0, "RECEBIDO DE "},     // one found: taken at once
+        {"00", false, 0, "PAGO ALUGUEL "},       // a code: the first found, no chooser
+        {"XYZ", true, 3, "PAGO LUZ "},           // nothing: a warning, then every description
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        int offered = 0, tag = -1;
+        bool shown = false;
+        if (QLatin1String(c.typed) == QLatin1String("XYZ"))
+            dialogs.answer(Button::Ok);
+        if (c.chooser)
+            dialogs.form(QStringLiteral("TCF_Historico"), [&](QDialog *d) {
+                shown = true;
+                tag = static_cast<kx::ui::Form *>(d)->Tag();
+                offered = dm->CS_Historico->recordCount();
+                EXPECT_TRUE(dm->CS_Historico->locate(QStringLiteral("COD_HIST"), QStringLiteral("002")));
+                d->close();
+            });
+        f.edtHisto->setText(QString::fromLatin1(c.typed));
+        f.edtHistoExit();
+        EXPECT_EQ(shown, c.chooser);
+        EXPECT_EQ(dialogs.pending(), 0);
+        if (c.chooser) {
+            EXPECT_EQ(tag, 8);
+            EXPECT_EQ(offered, c.offered);
+        }
+        EXPECT_EQ(f.Memo1->toPlainText(), QString::fromLatin1(c.memo));
+        EXPECT_TRUE(f.edtHisto->text().isEmpty());
+        EXPECT_EQ(dm->CS_Historico->recordCount(), 3) << "every description again afterwards";
+    }
+
+    // The standard entry takes the chosen description's accounts too.
+    dialogs.form(QStringLiteral("TCF_Historico"), [&](QDialog *d) {
+        dm->CS_Historico->locate(QStringLiteral("COD_HIST"), QStringLiteral("003"));
+        d->close();
+    });
+    f.edtLancPad->setText(QStringLiteral("E"));
+    f.edtLancPadExit();
+    EXPECT_EQ(f.contaDebito(), Caixa);
+    EXPECT_EQ(f.contaCredito(), QStringLiteral("3.1.1.01.001"));
+    EXPECT_EQ(f.Memo1->toPlainText(), QStringLiteral("RECEBIDO DE "));
+    kx::app::ModuleRegistry::limpa();
 }
