@@ -303,6 +303,7 @@ void TCF_CONTABIL::ImportaodeHistricos1Click()
     chkSoFaltantes2->setChecked(false);
     Button11->setEnabled(false);
     GaugeImp2->setValue(0);
+    PanelImpPlano->setVisible(false);
     PanelImpHist->setVisible(true);
     edtPesEmpr2->setFocus();
 }
@@ -318,6 +319,8 @@ void TCF_CONTABIL::showTemplatePanel()
     RadioGroup6->setItemIndex(0);
     RadioGroup6Click();
     PanelImpPlano->setVisible(true);
+    // One panel at a time: both share the origin found last.
+    PanelImpHist->setVisible(false);
     RadioGroup8->setFocus();
 }
 
@@ -459,9 +462,11 @@ void TCF_CONTABIL::Button9Click()
         } else {
             dialogs().message(MessageKind::Information, TemplateNotice);
             if (!importaPadrao()) {
+                // Sections already imported stay; the tab shows them.
                 GaugeImp->setValue(0);
                 DM->OS_Empresas->refresh();
-                AbrePlano();
+                if (DM->CS_Plano->isOpen())
+                    DM->CS_Plano->refresh();
                 return;
             }
         }
@@ -505,7 +510,12 @@ bool TCF_CONTABIL::importaPadrao()
     try {
         kx::chart::ChartCopy(DM->DB_Main, DM->Tran_Main, destination, loggedUser()).importTemplate(contents, copyDialogs);
     } catch (const DbError &err) {
-        DM->Tran_Main->commitRetaining();
+        // What was posted before the failing line stays, as the sections
+        // before it did.
+        try {
+            DM->Tran_Main->commitRetaining();
+        } catch (const DbError &) {
+        }
         dialogs().message(MessageKind::Error, err.message());
         return false;
     }

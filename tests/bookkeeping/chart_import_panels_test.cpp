@@ -306,6 +306,38 @@ TEST_F(ChartImportPanelsTest, CompanyWithoutChartAnsweringYesImportsTheChosenTem
     EXPECT_EQ(count(QStringLiteral("C_PLANO"), 8), end - header - 1);
 }
 
+TEST_F(ChartImportPanelsTest, TemplateStoppedByAnIncomeStatementLineIsNotReportedAsSuccess)
+{
+    QFile file(program.filePath(QStringLiteral("C__POLIT.TXT")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("C_Plano\r\n"
+               "1. . .  .            ATIVO                               1 \r\n"
+               "*\r\n"
+               "C_DR_Itens\r\n"
+               "001 RECEITA BRUTA                            S\r\n"
+               "001 RECEITA REPETIDA                         S\r\n"
+               "*\r\n");
+    file.close();
+    openCompany(8);
+    kx::test::ScriptedDialogs dialogs;
+    dialogs.answer(Button::Yes);
+    TCF_CONTABIL &f = open();
+    f.RadioGroup8->setItemIndex(3);
+    f.RadioGroup8Click();
+    ASSERT_TRUE(f.Button9->isEnabled());
+    const int before = int(dialogs.shown().size());
+    dialogs.answer(Button::Ok).answer(Button::Ok);
+    f.Button9Click();
+    ASSERT_EQ(dialogs.shown().size(), before + 2);
+    EXPECT_EQ(dialogs.shown().at(before + 1).messageKind, MessageKind::Error);
+    EXPECT_NE(dialogs.shown().at(before + 1).text, Success);
+    EXPECT_TRUE(f.PanelImpPlano->isVisibleTo(&f));
+    // What came before the failing line stays.
+    onlyCommitted();
+    EXPECT_EQ(count(QStringLiteral("C_PLANO"), 8), 1);
+    EXPECT_EQ(count(QStringLiteral("C_DR_ITENS"), 8), 1);
+}
+
 TEST_F(ChartImportPanelsTest, MissingOnlyCopyAppendsWhatIsLackingAndNothingOntoAFullChart)
 {
     exec(QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, GRAU, TITULO, ID_PLANO) "
@@ -416,10 +448,12 @@ TEST_F(ChartImportPanelsTest, DescriptionsPanelCopiesMissingCodesOfAnyLotAndRepl
     exec(QStringLiteral("insert into C_HISTORICO_CODCH (COD_EMP, COD_LOTE, COD_HIST, CODCH) values (7, 'PES', '001', '099')"));
     TCF_CONTABIL &f = open();
     kx::test::ScriptedDialogs dialogs;
+    f.ImportaodeContas1Click();
     for (QAction *action : f.PopupMenu1->actions())
         if (action->text() == QStringLiteral("Importação de Históricos"))
             action->trigger();
     ASSERT_TRUE(f.PanelImpHist->isVisibleTo(&f));
+    EXPECT_FALSE(f.PanelImpPlano->isVisibleTo(&f));
     EXPECT_EQ(f.PanelImpHist->title(), QStringLiteral("      Importação de Históricos de outra Empresa"));
     EXPECT_FALSE(f.chkSoFaltantes2->isChecked());
     EXPECT_FALSE(f.Button11->isEnabled());
