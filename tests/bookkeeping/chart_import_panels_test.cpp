@@ -2,6 +2,8 @@
 
 #include "app/ModuleRegistry.h"
 #include "platform/ui/DataChoice.h"
+#include "registers/UEmpresas.h"
+#include "registers/UEmpresasModulo.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -226,6 +228,37 @@ TEST_F(ChartImportPanelsTest, NothingFoundWarnsThenOffersEveryCompanyInTheChoose
         EXPECT_EQ(dialogs.shown().at(0).text, NothingFound);
         EXPECT_EQ(f.nEmpOrigem, Origin);
     }
+}
+
+TEST_F(ChartImportPanelsTest, TheRealChooserPicksTheOriginAndTheWorkingCompanysRowsComeBack)
+{
+    exec(QStringLiteral("insert into O_SOCIOS (COD_EMP, COD_SOCIO, NOME_SOCIO) values (7, 1, 'ANA')"));
+    exec(QStringLiteral("insert into O_SOCIOS (COD_EMP, COD_SOCIO, NOME_SOCIO) values (9, 1, 'BRUNO')"));
+    dm->OS_Socios->close();
+    dm->OS_Socios->setSelectSql(QStringLiteral("select * from O_SOCIOS where COD_EMP = :emp"));
+    dm->OS_Socios->setParam(QStringLiteral("emp"), Company);
+    dm->OS_Socios->open();
+    kx::registers::registraEmpresas();
+    TCF_CONTABIL &f = open();
+    f.ImportaodeContas1Click();
+    kx::test::ScriptedDialogs dialogs;
+    QList<int> offered;
+    dialogs.form(QStringLiteral("TfrmEmpresas"), [&](QDialog *d) {
+        auto *chooser = qobject_cast<TfrmEmpresas *>(d);
+        Dataset *companies = dm->OS_Empresas;
+        for (companies->first(); !companies->eof(); companies->next())
+            offered << companies->value(QStringLiteral("COD_EMP")).toInt();
+        companies->locate(QStringLiteral("COD_EMP"), Origin);
+        chooser->btnFec->click();
+    });
+    search(f.edtPesEmpr, QStringLiteral("LTDA"));
+    EXPECT_EQ(offered, (QList<int>{7, 8, 9}));
+    EXPECT_EQ(f.nEmpOrigem, Origin);
+    EXPECT_TRUE(f.Button9->isEnabled());
+    EXPECT_EQ(workingCompany(), Company);
+    EXPECT_EQ(f.ledger().company, Company);
+    ASSERT_TRUE(dm->OS_Socios->isOpen());
+    EXPECT_EQ(dm->OS_Socios->value(QStringLiteral("NOME_SOCIO")).toString().trimmed(), QStringLiteral("ANA"));
 }
 
 TEST_F(ChartImportPanelsTest, TemplateChoiceNeedsTheFileInTheProgramFolder)
