@@ -476,8 +476,7 @@ void TCF_CONTABIL::Button9Click()
             dialogs().message(MessageKind::Error, err.message());
             edtPesEmpr->setFocus();
         } else {
-            dialogs().message(MessageKind::Error,
-                              err.message() + Undone);
+            dialogs().message(MessageKind::Error, err.message() + Undone);
         }
         return;
     }
@@ -531,8 +530,7 @@ void TCF_CONTABIL::Button11Click()
         kx::chart::ChartCopy(DM->DB_Main, DM->Tran_Main, nEmpDestino, loggedUser())
             .copyDescriptions(nEmpOrigem, chkSoFaltantes2->isChecked(), copyDialogs);
     } catch (const DbError &err) {
-        dialogs().message(MessageKind::Error,
-                          err.message() + Undone);
+        dialogs().message(MessageKind::Error, err.message() + Undone);
     }
     GaugeImp2->setValue(0);
 }
