@@ -1,51 +1,144 @@
 #include "bookkeeping/CU_Historico.h"
 
 #include "bookkeeping/CU_CONTABIL.h"
+#include "bookkeeping/CU_CONTABIL_Comum.h"
+#include "bookkeeping/CU_HistoricoCodes.h"
 #include "bookkeeping/TabTxtI.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/MaskedEdit.h"
 #include "platform/ui/DialogService.h"
+#include "registers/OU_SINDRegras.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+using kx::bookkeeping::contabil::NothingFound;
+using kx::registers::fixaColunasGrade;
+using kx::registers::navegadorRegistro;
+using kx::registers::NavegadorRegistro;
 using kx::ui::dialogs;
 using kx::ui::MessageKind;
 
 const QStringList TCF_Historico::Lotes = {QStringLiteral("NNN"), QStringLiteral("PES"), QStringLiteral("PDT"),
                                           QStringLiteral("PCH"), QStringLiteral("ENT"), QStringLiteral("SAI"),
                                           QStringLiteral("SER"), QStringLiteral("IMP")};
+const QStringList TCF_Historico::LoteTextos = {QStringLiteral("Normal     (NNN)"),
+                                               QStringLiteral("Pessoal    (PES - Varios Déd p/ Vários Cred)"),
+                                               QStringLiteral("Pessoal    (PDT - Detalhado 1 Deb p/1 Cred)"),
+                                               QStringLiteral("Pessoal    (PCH - Puxa os cód. do CH)"),
+                                               QStringLiteral("Entradas   (ENT)"),
+                                               QStringLiteral("Saidas      (SAI)"),
+                                               QStringLiteral("Serviços   (SER)"),
+                                               QStringLiteral("Impostos   (IMP)")};
 
 namespace {
 
 const char *const TabCaptions[] = {"HISTÓRICO PADRÃO ", "IMP PESSOAL-PES ", "IMP PESSOAL-PDT ", " IMP PESSOAL-PCH ",
                                    "IMP ENTRADAS-ENT ", "IMP SAIDAS-SAI ", "IMP SERVIÇOS-SER ", "IMP IMPOSTOS-IMP "};
-const char *const LoteChoices[] = {"Normal     (NNN)",
-                                   "Pessoal    (PES - Varios Déd p/ Vários Cred)",
-                                   "Pessoal    (PDT - Detalhado 1 Deb p/1 Cred)",
-                                   "Pessoal    (PCH - Puxa os cód. do CH)",
-                                   "Entradas   (ENT)",
-                                   "Saidas      (SAI)",
-                                   "Serviços   (SER)",
-                                   "Impostos   (IMP)",
-                                   "Todos"};
+
+const QStringList ExtratoPalavras = {QString(),
+                                     QStringLiteral("DP DIN LOT"),
+                                     QStringLiteral("AGUA"),
+                                     QStringLiteral("LUZ"),
+                                     QStringLiteral("CRED JUROS"),
+                                     QStringLiteral("REM BASICA"),
+                                     QStringLiteral("TRANSF.RECURSO"),
+                                     QStringLiteral("CRED TED"),
+                                     QStringLiteral("CRED TEV"),
+                                     QStringLiteral("PAG BOLETO"),
+                                     QStringLiteral("ENVIO TEV"),
+                                     QStringLiteral("CRED PIX")};
+
+bool isPayroll(const QString &kind)
+{
+    return kind == QLatin1String("PES") || kind == QLatin1String("PDT") || kind == QLatin1String("PCH");
+}
+
+bool hasCfop(const QString &kind)
+{
+    return kind == QLatin1String("ENT") || kind == QLatin1String("SAI");
+}
 
 int workingCompany()
 {
     return DM->OS_Empresas->isOpen() && !DM->OS_Empresas->isEmpty()
                ? DM->OS_Empresas->field(QStringLiteral("COD_EMP"))->asInteger()
                : 0;
+}
+
+bool hasCurrent(Dataset *ds)
+{
+    return ds->isOpen() && !ds->isEmpty() && !ds->eof();
+}
+
+QString text(Dataset *ds, const char *field)
+{
+    return hasCurrent(ds) ? ds->field(QString::fromLatin1(field))->asString().trimmed() : QString();
+}
+
+// A database refusal is shown; false when the action failed.
+bool attempt(const std::function<void()> &action)
+{
+    try {
+        action();
+        return true;
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
+    return false;
+}
+
+QString totalizingNote()
+{
+    return QStringLiteral("Todos que tem \"mliqfol\" preenchido serve apenas para totalização");
+}
+
+// The fields shown by a list, with the bank-statement keywords of the
+// normal kind picked from their list.
+void listColumns(kx::ui::DataGrid *grid, const QString &kind)
+{
+    QList<QPair<QString, QString>> columns = {{QStringLiteral("COD_HIST"), QStringLiteral("Código")},
+                                              {QStringLiteral("HISTORICO"), QStringLiteral("Histórico")},
+                                              {QStringLiteral("CONTAD"), QStringLiteral("Conta Débito")},
+                                              {QStringLiteral("titulod"), QStringLiteral("Título Débito")},
+                                              {QStringLiteral("CONTAC"), QStringLiteral("Conta Crédito")},
+                                              {QStringLiteral("tituloc"), QStringLiteral("Título Crédito")}};
+    if (isPayroll(kind))
+        columns << qMakePair(QStringLiteral("MLIQFOL"), QStringLiteral("Líq. Folha"));
+    if (hasCfop(kind) || kind == QLatin1String("SER"))
+        columns << qMakePair(QStringLiteral("CONTAR"), QStringLiteral("Conta a Prazo"))
+                << qMakePair(QStringLiteral("titulor"), QStringLiteral("Título a Prazo"));
+    columns << qMakePair(QStringLiteral("DESCRICAO"), QStringLiteral("Tipo Histórico"));
+    const bool normal = kind == QLatin1String("NNN");
+    if (normal)
+        for (int i = 1; i <= 4; ++i)
+            columns << qMakePair(QStringLiteral("EXTRATO%1").arg(i), QStringLiteral("Extrato %1").arg(i));
+    fixaColunasGrade(grid, columns);
+    if (normal) {
+        auto pickLists = [grid] {
+            for (int i = 1; i <= 4; ++i)
+                kx::registers::listaEscolha(grid, QStringLiteral("EXTRATO%1").arg(i), ExtratoPalavras);
+        };
+        QObject::connect(grid->dataset(), &Dataset::opened, grid, pickLists);
+        if (grid->dataset()->isOpen())
+            pickLists();
+    }
 }
 
 } // namespace
@@ -56,62 +149,111 @@ TCF_Historico::TCF_Historico(QWidget *parent)
     setObjectName(QStringLiteral("TCF_Historico"));
     setWindowTitle(QStringLiteral("Históricos Padrão"));
     auto *layout = new QVBoxLayout(this);
-    SpeedButton1 = new QPushButton(QStringLiteral("Importar Histórico Padrão ou de outra empresa"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    layout->addWidget(SpeedButton1);
+
+    auto *bar = new QHBoxLayout;
+    auto button = [this, bar](const char *name, const char *caption) { return addButton(this, bar, name, caption); };
+    btnNov = button("btnNov", "&Novo");
+    btnEdi = button("btnEdi", "E&ditar");
+    btnExc = button("btnExc", "&Excluir");
+    btnPri = button("btnPri", "Pri&meiro");
+    btnAnt = button("btnAnt", "&Anterior");
+    btnPro = button("btnPro", "Pró&ximo");
+    btnUlt = button("btnUlt", "&Ultimo");
+    btnFec = button("btnFec", "&Fechar");
+    bar->addStretch();
+    SpeedButton1 = button("SpeedButton1", "Importar Histórico Padrão ou de outra empresa");
+    layout->addLayout(bar);
+
     PageControl1 = new QTabWidget(this);
-    layout->addWidget(PageControl1);
+    layout->addWidget(PageControl1, 1);
     for (int i = 0; i < Lotes.size(); ++i) {
-        auto *list = new QTableWidget(0, 5);
-        list->setObjectName(QStringLiteral("Lista") + Lotes[i]);
-        list->setHorizontalHeaderLabels({QStringLiteral("Cód."), QStringLiteral("Histórico"), QStringLiteral("Débito"),
-                                         QStringLiteral("Crédito"), QStringLiteral("Tipo Histórico")});
-        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        list->horizontalHeader()->setStretchLastSection(true);
-        PageControl1->addTab(list, QString::fromUtf8(TabCaptions[i]));
+        const QString &kind = Lotes[i];
+        auto *page = new QWidget;
+        auto *v = new QVBoxLayout(page);
+        if (i == 0) {
+            auto *search = new QHBoxLayout;
+            search->addWidget(new QLabel(QStringLiteral("Pesquisa:"), page));
+            edtPes = kx::bookkeeping::contabil::edit(QStringLiteral("edtPes"), page);
+            edtPes->installEventFilter(this);
+            search->addWidget(edtPes, 1);
+            v->addLayout(search);
+        }
+        auto *list = new kx::ui::DataGrid(page);
+        list->setObjectName(QStringLiteral("Lista") + kind);
+        list->setDataset(DM->CS_Historico);
+        list->setEditable(true);
+        listColumns(list, kind);
+        v->addWidget(list, 2);
         Listas << list;
+
+        Dataset *links = isPayroll(kind) ? DM->CS_Historico_Codch : hasCfop(kind) ? DM->CS_Historico_Cfop : nullptr;
+        if (links) {
+            auto *grid = new kx::ui::DataGrid(page);
+            grid->setObjectName(QStringLiteral("Vinculos") + kind);
+            grid->setDataset(links);
+            grid->setEditable(true);
+            auto *nav = new QHBoxLayout;
+            NavegadorRegistro n = navegadorRegistro(page, nav, [links] { return links; });
+            nav->addStretch();
+            for (QToolButton *b : {n.nbFirst, n.nbPrior, n.nbNext, n.nbLast, n.nbRefresh})
+                b->hide();
+            if (isPayroll(kind)) {
+                fixaColunasGrade(grid, {{QStringLiteral("CODCH"), QStringLiteral("Cód. CH")},
+                                        {QStringLiteral("descricao"), QStringLiteral("Descrição")}});
+                QObject::disconnect(n.nbInsert, &QToolButton::clicked, nullptr, nullptr);
+                connect(n.nbInsert, &QToolButton::clicked, this, &TCF_Historico::DBNavigator4Click);
+                if (kind == QLatin1String("PCH"))
+                    n.nbInsert->hide();
+                GradesCodch << grid;
+                DBNavigator4 << n;
+            } else {
+                fixaColunasGrade(grid, {{QStringLiteral("CFOP"), QStringLiteral("CFOP")},
+                                        {QStringLiteral("COD_CFOP"), QStringLiteral("Cód. CFOP")},
+                                        {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")}});
+                GradesCfop << grid;
+                NavegadoresCfop << n;
+            }
+            v->addWidget(grid, 1);
+            v->addLayout(nav);
+        }
+        PageControl1->addTab(page, QString::fromUtf8(TabCaptions[i]));
     }
-    TabImporta = new QWidget;
-    PageControl1->addTab(TabImporta, QStringLiteral("IMPORTA"));
-    auto *g = new QGridLayout(TabImporta);
-    RadioGroup1 = new QButtonGroup(TabImporta);
-    int row = 0;
-    g->addWidget(new QLabel(QStringLiteral("Escolha a Opção"), TabImporta), row++, 0);
-    for (int i = 0; i < 9; ++i) {
-        auto *b = new QRadioButton(QString::fromUtf8(LoteChoices[i]), TabImporta);
-        RadioGroup1->addButton(b, i);
-        g->addWidget(b, row++, 0);
-    }
-    RadioGroup1->button(8)->setChecked(true);
-    RadioGroup2 = new QButtonGroup(TabImporta);
-    g->addWidget(new QLabel(QStringLiteral("Importar histórico"), TabImporta), 0, 1);
-    const char *sources[] = {"De outra empresa", "Padrão"};
-    for (int i = 0; i < 2; ++i) {
-        auto *b = new QRadioButton(QString::fromUtf8(sources[i]), TabImporta);
-        RadioGroup2->addButton(b, i);
-        g->addWidget(b, 1 + i, 1);
-    }
-    RadioGroup2->button(1)->setChecked(true);
-    edtPesEmp = new QLineEdit(TabImporta);
-    edtPesEmp->setObjectName(QStringLiteral("edtPesEmp"));
-    lblEmpresa = new QLabel(TabImporta);
-    g->addWidget(edtPesEmp, 3, 1);
-    g->addWidget(lblEmpresa, 4, 1);
-    BitBtn2 = new QPushButton(QStringLiteral("Confirme a Importação"), TabImporta);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    g->addWidget(BitBtn2, 5, 1);
+    DBGrid1 = Listas.first();
+    buildCard();
+    buildImportPage();
     Gauge1 = new QProgressBar(this);
     layout->addWidget(Gauge1);
-    RadioGroup2Click();
 
-    connect(RadioGroup2, &QButtonGroup::idClicked, this, [this] { RadioGroup2Click(); });
-    connect(edtPesEmp, &QLineEdit::editingFinished, this, &TCF_Historico::edtPesEmpExit);
-    connect(BitBtn2, &QPushButton::clicked, this, &TCF_Historico::BitBtn2Click);
-    connect(SpeedButton1, &QPushButton::clicked, this, [this] { PageControl1->setCurrentWidget(TabImporta); });
+    connect(btnNov, &QPushButton::clicked, this, &TCF_Historico::btnNovClick);
+    connect(btnEdi, &QPushButton::clicked, this, &TCF_Historico::btnEdiClick);
+    connect(btnExc, &QPushButton::clicked, this, &TCF_Historico::btnExcClick);
+    connect(btnPri, &QPushButton::clicked, this, &TCF_Historico::btnPriClick);
+    connect(btnAnt, &QPushButton::clicked, this, &TCF_Historico::btnAntClick);
+    connect(btnPro, &QPushButton::clicked, this, &TCF_Historico::btnProClick);
+    connect(btnUlt, &QPushButton::clicked, this, &TCF_Historico::btnUltClick);
+    connect(btnFec, &QPushButton::clicked, this, &QDialog::close);
+    connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, &QDialog::accept);
+    connect(this, &QDialog::finished, this, &TCF_Historico::FormClose);
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] {
+        nTabAnterior = PageControl1->currentIndex();
+        PageControl1->setCurrentWidget(TabImporta);
+    });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         if (index >= 0 && index < Lotes.size())
             TabShow(index);
+        else if (index == TabCadastro)
+            TabSheet1Show();
     });
+    linksFollowList();
+    resize(900, 560);
+}
+
+QPushButton *TCF_Historico::addButton(QWidget *parent, QBoxLayout *layout, const char *name, const char *caption)
+{
+    auto *b = kx::bookkeeping::contabil::button(QString::fromLatin1(name), QString::fromUtf8(caption), parent);
+    b->setAutoDefault(false);
+    layout->addWidget(b);
+    return b;
 }
 
 void TCF_Historico::showEvent(QShowEvent *event)
@@ -127,10 +269,45 @@ void TCF_Historico::showEvent(QShowEvent *event)
 
 void TCF_Historico::FormShow()
 {
+    nGrauMax = CF_CONTABIL ? CF_CONTABIL->edtGraumx->text().trimmed().toInt() : 0;
+    if (nGrauMax <= 0)
+        nGrauMax = 5;
+    attempt([] {
+        DM->TS_Cfop->close();
+        DM->TS_Cfop->setSelectSql(QStringLiteral("select * from T_CFOP order by COD_CFOP"));
+        DM->TS_Cfop->open();
+        DM->PS_Ptrd->close();
+        DM->PS_Ptrd->setSelectSql(QStringLiteral("select * from P_PTRD order by CODCH"));
+        DM->PS_Ptrd->open();
+        // The lists show the accounts' titles from the chart.
+        if (!DM->CS_Plano->isOpen()) {
+            DM->CS_Plano->setSelectSql(QStringLiteral("select * from C_PLANO where COD_EMP = :emp order by N_CONTA"));
+            DM->CS_Plano->setParam(QStringLiteral("emp"), workingCompany());
+            DM->CS_Plano->open();
+        }
+    });
     const int start = Tag() >= 1 && Tag() <= 7 ? Tag() : 0;
-    const QSignalBlocker block(PageControl1);
-    PageControl1->setCurrentIndex(start);
+    {
+        const QSignalBlocker block(PageControl1);
+        PageControl1->setCurrentIndex(start);
+    }
     TabShow(start);
+    if (Tag() == 0)
+        edtPes->setFocus();
+    else if (start != 0 || Tag() == 8)
+        Listas[start]->setFocus();
+}
+
+void TCF_Historico::FormClose()
+{
+    // A description left open on the card is not the caller's choice.
+    Dataset *hist = DM->CS_Historico;
+    if (hist->isOpen() && hist->state() != Dataset::State::Browse) {
+        if (PageControl1->currentIndex() == TabCadastro || !attempt([hist] { hist->post(); }))
+            hist->cancel();
+    }
+    DM->TS_Cfop->close();
+    DM->PS_Ptrd->close();
 }
 
 kx::historico::HistoricoImport TCF_Historico::importer() const
@@ -154,16 +331,6 @@ kx::chart::CopyDialogs TCF_Historico::importDialogs()
 QStringList TCF_Historico::standardTables() const
 {
     return kx::tabtxt::readLines(kx::tabtxt::shippedFile(QStringLiteral("TABTXTI.TXT")));
-}
-
-int TCF_Historico::countOf(const QString &table, const QString &kind) const
-{
-    Query q(DM->DB_Main, DM->Tran_Main);
-    q.setSql(QStringLiteral("select count(*) from %1 where COD_EMP = :emp and COD_LOTE = :kind").arg(table));
-    q.setParam(QStringLiteral("emp"), workingCompany());
-    q.setParam(QStringLiteral("kind"), kind);
-    q.open();
-    return q.value(0).toInt();
 }
 
 namespace {
@@ -200,50 +367,356 @@ bool TCF_Historico::Importa_cfop()
     return reported([this] { return importer().importCfopLinks(sLote, standardTables(), importDialogs()); });
 }
 
+void TCF_Historico::reread(const QString &kind)
+{
+    attempt([kind] {
+        Dataset *hist = DM->CS_Historico;
+        hist->close();
+        hist->setSelectSql(QStringLiteral("select * from C_HISTORICO where COD_EMP = :emp and COD_LOTE = :lote "
+                                          "order by COD_HIST"));
+        hist->setParam(QStringLiteral("emp"), workingCompany());
+        hist->setParam(QStringLiteral("lote"), kind);
+        hist->open();
+    });
+}
+
 void TCF_Historico::TabShow(int index)
 {
     sLote = Lotes.at(index);
-    const bool empty = countOf(QStringLiteral("C_HISTORICO"), sLote) == 0;
-    if (empty && !(sLote == QLatin1String("NNN") && Tag() == 8))
+    Dataset *hist = DM->CS_Historico;
+    if (index == 0 && Tag() == 8) {
+        // The caller's selection stays as it is.
+        if (!hist->isOpen())
+            reread(sLote);
+        return;
+    }
+    if (sLote == QLatin1String("PCH")) {
+        reread(sLote);
+        if (hist->isEmpty())
+            Importa();
+        reported([this] {
+            importer().rebuildPch(nAno);
+            return true;
+        });
+        reread(sLote);
+        Atualiza_codch();
+        return;
+    }
+    reread(sLote);
+    if (hist->isEmpty()) {
         Importa();
-    if (sLote == QLatin1String("PES") || sLote == QLatin1String("PDT")) {
-        if (countOf(QStringLiteral("C_HISTORICO_CODCH"), sLote) == 0)
-            Importa_codch();
-    } else if (sLote == QLatin1String("ENT") || sLote == QLatin1String("SAI")) {
-        if (countOf(QStringLiteral("C_HISTORICO_CFOP"), sLote) == 0)
-            Importa_cfop();
-    } else if (sLote == QLatin1String("SER")) {
+        reread(sLote);
+    }
+    if (sLote == QLatin1String("SER")) {
         Query q(DM->DB_Main, DM->Tran_Main);
         q.setSql(QStringLiteral("select count(*) from C_HISTORICO where COD_EMP = :emp and COD_LOTE = 'SER' "
                                 "and upper(DESCRICAO) starting with 'INS'"));
         q.setParam(QStringLiteral("emp"), workingCompany());
         q.open();
-        if (q.value(0).toInt() == 0)
+        if (q.value(0).toInt() == 0) {
             Importa();
-    } else if (sLote == QLatin1String("PCH")) {
-        reported([this] {
-            importer().rebuildPch(nAno);
-            return true;
-        });
+            reread(sLote);
+        }
+    } else if (isPayroll(sLote)) {
+        Atualiza_codch();
+        if (DM->CS_Historico_Codch->isEmpty()) {
+            Importa_codch();
+            Atualiza_codch();
+        }
+    } else if (hasCfop(sLote)) {
+        Atualiza_cfop();
+        if (DM->CS_Historico_Cfop->isEmpty()) {
+            Importa_cfop();
+            Atualiza_cfop();
+        }
     }
-    fillList(index);
+    if (hist->isOpen())
+        hist->first();
+    moveButtons(true, true);
 }
 
-void TCF_Historico::fillList(int index)
+namespace {
+
+// The links of one description of a lot kind, in the order given.
+void openLinks(Dataset *links, const QString &table, const QString &order, const QString &hist, const QString &lote)
 {
-    QTableWidget *list = Listas.at(index);
-    Query q(DM->DB_Main, DM->Tran_Main);
-    q.setSql(QStringLiteral("select COD_HIST, HISTORICO, CONTAD, CONTAC, DESCRICAO from C_HISTORICO "
-                            "where COD_EMP = :emp and COD_LOTE = :kind order by COD_HIST"));
-    q.setParam(QStringLiteral("emp"), workingCompany());
-    q.setParam(QStringLiteral("kind"), Lotes.at(index));
-    list->setRowCount(0);
-    for (q.open(); !q.eof(); q.next()) {
-        const int row = list->rowCount();
-        list->insertRow(row);
-        for (int c = 0; c < 5; ++c)
-            list->setItem(row, c, new QTableWidgetItem(q.value(c).toString().trimmed()));
+    attempt([&] {
+        links->close();
+        links->setSelectSql(QStringLiteral("select * from %1 where COD_EMP = :emp and COD_HIST = :hist and "
+                                           "COD_LOTE = :lote order by %2").arg(table, order));
+        links->setParam(QStringLiteral("emp"), workingCompany());
+        links->setParam(QStringLiteral("hist"), hist);
+        links->setParam(QStringLiteral("lote"), lote);
+        links->open();
+    });
+}
+
+} // namespace
+
+void TCF_Historico::Atualiza_codch()
+{
+    openLinks(DM->CS_Historico_Codch, QStringLiteral("C_HISTORICO_CODCH"), QStringLiteral("CODCH"),
+              text(DM->CS_Historico, "COD_HIST"), sLote);
+}
+
+void TCF_Historico::Atualiza_cfop()
+{
+    const QString lote = hasCurrent(DM->CS_Historico) ? text(DM->CS_Historico, "COD_LOTE") : sLote;
+    openLinks(DM->CS_Historico_Cfop, QStringLiteral("C_HISTORICO_CFOP"), QStringLiteral("CFOP"),
+              text(DM->CS_Historico, "COD_HIST"), lote);
+}
+
+// Moving in a payroll, entry or exit list shows the links of the row reached.
+void TCF_Historico::linksFollowList()
+{
+    connect(DM->CS_Historico, &Dataset::currentChanged, this, [this] {
+        const int tab = PageControl1->currentIndex();
+        if (tab < 0 || tab >= Lotes.size() || DM->CS_Historico->state() != Dataset::State::Browse)
+            return;
+        if (isPayroll(Lotes[tab]))
+            Atualiza_codch();
+        else if (hasCfop(Lotes[tab]))
+            Atualiza_cfop();
+    });
+}
+
+void TCF_Historico::DBNavigator4Click()
+{
+    Dataset *hist = DM->CS_Historico;
+    if (!hasCurrent(hist))
+        return;
+    if (!text(hist, "MLIQFOL").isEmpty()) {
+        dialogs().message(MessageKind::Information, QStringLiteral("Não é permitido colocar CODCH para o CodHist: ")
+                                                        + text(hist, "COD_HIST") + QLatin1Char('\n')
+                                                        + totalizingNote());
+        return;
     }
+    // The data module gives the new link the description's code and kind.
+    attempt([] { DM->CS_Historico_Codch->insert(); });
+}
+
+// --- toolbar ------------------------------------------------------------------
+
+void TCF_Historico::toolbar(bool on)
+{
+    for (QPushButton *b : {btnNov, btnEdi, btnExc, btnPri, btnAnt, btnPro, btnUlt, btnFec})
+        b->setEnabled(on);
+}
+
+void TCF_Historico::moveButtons(bool towardsStart, bool towardsEnd)
+{
+    btnPri->setEnabled(towardsStart);
+    btnAnt->setEnabled(towardsStart);
+    btnPro->setEnabled(towardsEnd);
+    btnUlt->setEnabled(towardsEnd);
+}
+
+void TCF_Historico::btnNovClick()
+{
+    Dataset *hist = DM->CS_Historico;
+    if (!hist->isOpen())
+        return;
+    const int tab = PageControl1->currentIndex();
+    QString last;
+    const bool empty = hist->isEmpty();
+    if (!empty)
+        last = hist->valueAt(hist->recordCount() - 1, hist->field(QStringLiteral("COD_HIST"))->index()).toString();
+    const QString code = kx::historico::proposeCode(last, empty);
+    if (!attempt([&] {
+            hist->checkBrowseMode();
+            hist->append();
+            if (tab >= 0 && tab < Lotes.size())
+                hist->setValue(QStringLiteral("COD_LOTE"), Lotes[tab]);
+            hist->setValue(QStringLiteral("COD_HIST"), code);
+        }))
+        return;
+    nTabAnterior = tab;
+    sContaD.clear();
+    sContaC.clear();
+    sContaR.clear();
+    showCard();
+}
+
+void TCF_Historico::btnEdiClick()
+{
+    Dataset *hist = DM->CS_Historico;
+    if (!hasCurrent(hist))
+        return;
+    const int tab = PageControl1->currentIndex();
+    if (!attempt([hist] { hist->edit(); }))
+        return;
+    nTabAnterior = tab;
+    sContaD = text(hist, "CONTAD");
+    sContaC = text(hist, "CONTAC");
+    sContaR = text(hist, "CONTAR");
+    showCard();
+}
+
+void TCF_Historico::btnExcClick()
+{
+    Dataset *hist = DM->CS_Historico;
+    if (!hasCurrent(hist))
+        return;
+    const QString code = text(hist, "COD_HIST");
+    if (!text(hist, "MLIQFOL").isEmpty()) {
+        dialogs().message(MessageKind::Information, QStringLiteral("Não é permitido excluir o CodHist: ") + code
+                                                        + QLatin1Char(' ') + text(hist, "HISTORICO") + QLatin1Char('\n')
+                                                        + totalizingNote());
+        return;
+    }
+    if (!dialogs().confirm(kx::registers::MsgEliminaRegistro))
+        return;
+    const QString kind = text(hist, "COD_LOTE");
+    Dataset *links = isPayroll(kind) ? DM->CS_Historico_Codch : hasCfop(kind) ? DM->CS_Historico_Cfop : nullptr;
+    if (isPayroll(kind))
+        Atualiza_codch();
+    else if (hasCfop(kind))
+        Atualiza_cfop();
+    attempt([&] {
+        if (links)
+            for (links->first(); !links->isEmpty();) {
+                if (links->field(QStringLiteral("COD_HIST"))->asString().trimmed() != code)
+                    break;
+                links->remove();
+            }
+        hist->remove();
+        DM->Tran_Main->commitRetaining();
+    });
+    toolbar(true);
+    if (isPayroll(kind))
+        Atualiza_codch();
+    else if (hasCfop(kind))
+        Atualiza_cfop();
+}
+
+void TCF_Historico::btnPriClick()
+{
+    attempt([] { DM->CS_Historico->first(); });
+    moveButtons(false, true);
+}
+
+void TCF_Historico::btnUltClick()
+{
+    attempt([] { DM->CS_Historico->last(); });
+    moveButtons(true, false);
+}
+
+void TCF_Historico::btnAntClick()
+{
+    Dataset *hist = DM->CS_Historico;
+    attempt([hist] { hist->prior(); });
+    btnPro->setEnabled(true);
+    btnUlt->setEnabled(true);
+    if (hist->bof()) {
+        btnPri->setEnabled(false);
+        btnAnt->setEnabled(false);
+    }
+}
+
+void TCF_Historico::btnProClick()
+{
+    Dataset *hist = DM->CS_Historico;
+    attempt([hist] { hist->next(); });
+    btnPri->setEnabled(true);
+    btnAnt->setEnabled(true);
+    if (hist->eof()) {
+        btnPro->setEnabled(false);
+        btnUlt->setEnabled(false);
+    }
+}
+
+// The search always looks in the normal descriptions.
+void TCF_Historico::edtPesKeyPress()
+{
+    sLote = Lotes[0];
+    const QString typed = edtPes->text().trimmed().toUpper();
+    Dataset *hist = DM->CS_Historico;
+    attempt([&] {
+        hist->close();
+        if (typed.isEmpty()) {
+            hist->setSelectSql(QStringLiteral("select * from C_HISTORICO where COD_EMP = :emp and COD_LOTE = 'NNN' "
+                                              "order by COD_LOTE, COD_HIST"));
+        } else {
+            hist->setSelectSql(QStringLiteral("select * from C_HISTORICO where COD_EMP = :emp and COD_LOTE = 'NNN' "
+                                              "and (upper(COD_HIST) containing cast(:texto as varchar(100)) "
+                                              "or upper(HISTORICO) containing cast(:texto as varchar(100))) "
+                                              "order by COD_HIST"));
+            hist->setParam(QStringLiteral("texto"), typed);
+        }
+        hist->setParam(QStringLiteral("emp"), workingCompany());
+        hist->open();
+    });
+    const bool found = hasCurrent(hist);
+    if (!found)
+        dialogs().message(MessageKind::Warning, NothingFound);
+    for (QPushButton *b : {btnEdi, btnExc, btnPri, btnAnt, btnPro, btnUlt})
+        b->setEnabled(found);
+}
+
+bool TCF_Historico::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (watched == edtPes && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            edtPesKeyPress();
+            return true;
+        }
+        for (kx::ui::MaskedEdit *e : {edtConta_deb, edtConta_cre, edtConta_pen})
+            if (watched == e)
+                contaKeyPress(e, key->text());
+    } else if (event->type() == QEvent::FocusOut
+               && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
+               && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+        // A chooser or message coming up is no leaving of the field.
+        if (watched == edtConta_deb)
+            edtConta_debExit();
+        else if (watched == edtConta_cre)
+            edtConta_creExit();
+        else if (watched == edtConta_pen)
+            edtConta_penExit();
+    }
+    return kx::ui::Form::eventFilter(watched, event);
+}
+
+// --- import page --------------------------------------------------------------
+
+void TCF_Historico::buildImportPage()
+{
+    TabImporta = new QWidget;
+    PageControl1->addTab(TabImporta, QStringLiteral("IMPORTA"));
+    auto *g = new QGridLayout(TabImporta);
+    RadioGroup1 = new QButtonGroup(TabImporta);
+    int row = 0;
+    g->addWidget(new QLabel(QStringLiteral("Escolha a Opção"), TabImporta), row++, 0);
+    const QStringList choices = LoteTextos + QStringList{QStringLiteral("Todos")};
+    for (int i = 0; i < choices.size(); ++i) {
+        auto *b = new QRadioButton(choices[i], TabImporta);
+        RadioGroup1->addButton(b, i);
+        g->addWidget(b, row++, 0);
+    }
+    RadioGroup1->button(8)->setChecked(true);
+    RadioGroup2 = new QButtonGroup(TabImporta);
+    g->addWidget(new QLabel(QStringLiteral("Importar histórico"), TabImporta), 0, 1);
+    const char *sources[] = {"De outra empresa", "Padrão"};
+    for (int i = 0; i < 2; ++i) {
+        auto *b = new QRadioButton(QString::fromUtf8(sources[i]), TabImporta);
+        RadioGroup2->addButton(b, i);
+        g->addWidget(b, 1 + i, 1);
+    }
+    RadioGroup2->button(1)->setChecked(true);
+    edtPesEmp = new QLineEdit(TabImporta);
+    edtPesEmp->setObjectName(QStringLiteral("edtPesEmp"));
+    lblEmpresa = new QLabel(TabImporta);
+    g->addWidget(edtPesEmp, 3, 1);
+    g->addWidget(lblEmpresa, 4, 1);
+    BitBtn2 = new QPushButton(QStringLiteral("Confirme a Importação"), TabImporta);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    g->addWidget(BitBtn2, 5, 1);
+    RadioGroup2Click();
+
+    connect(RadioGroup2, &QButtonGroup::idClicked, this, [this] { RadioGroup2Click(); });
+    connect(edtPesEmp, &QLineEdit::editingFinished, this, &TCF_Historico::edtPesEmpExit);
+    connect(BitBtn2, &QPushButton::clicked, this, &TCF_Historico::BitBtn2Click);
 }
 
 void TCF_Historico::RadioGroup2Click()
@@ -271,7 +744,7 @@ void TCF_Historico::edtPesEmpExit()
     if (q.eof()) {
         nEmpresaOrigem = 0;
         lblEmpresa->clear();
-        dialogs().message(MessageKind::Warning, QStringLiteral("Nada foi encontrado para esta condição de pesquisa."));
+        dialogs().message(MessageKind::Warning, NothingFound);
     } else {
         nEmpresaOrigem = q.asInteger(QStringLiteral("COD_EMP"));
         lblEmpresa->setText(QString::number(nEmpresaOrigem) + QStringLiteral(" - ")
@@ -288,12 +761,13 @@ void TCF_Historico::BitBtn2Click()
         sLote = Lotes.at(choice);
     if (RadioGroup2->checkedId() == 1) {
         Importa();
-        if (sLote == QLatin1String("PES") || sLote == QLatin1String("PDT") || sLote == QLatin1String("PCH"))
+        if (isPayroll(sLote))
             Importa_codch();
-        else if (sLote == QLatin1String("ENT") || sLote == QLatin1String("SAI"))
+        else if (hasCfop(sLote))
             Importa_cfop();
     } else if (nEmpresaOrigem > 0) {
         reported([&] { return importer().copyFromCompany(nEmpresaOrigem, sLote, todos, importDialogs()); });
     }
     Gauge1->setValue(0);
+    edtPes->setFocus();
 }

@@ -1,4 +1,7 @@
 #include "bookkeeping/CU_Historico.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/MaskedEdit.h"
 #include "tests/data/dm_fixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -6,7 +9,9 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 
 using kx::ui::Button;
 
@@ -37,7 +42,7 @@ TEST_F(HistoricoFormTest, EmptyKindsTakeTheStandardDescriptionsWhenTheirTabIsSho
     EXPECT_EQ(form.sLote, QStringLiteral("PES"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from C_HISTORICO where COD_EMP = 7 and COD_LOTE = 'PES'")), 4);
     EXPECT_EQ(count(QStringLiteral("select count(*) from C_HISTORICO_CODCH where COD_EMP = 7 and COD_LOTE = 'PES'")), 3);
-    EXPECT_EQ(form.Listas[1]->rowCount(), 4);
+    EXPECT_EQ(form.Listas[1]->dataset()->recordCount(), 4);
     // No chart account titled for salaries: the standard code falls back.
     EXPECT_EQ(scalar(QStringLiteral("select CONTAC from C_HISTORICO where COD_EMP = 7 and COD_LOTE = 'PES' "
                                     "and COD_HIST = '001'")).toString(), QStringLiteral("2.1.1.01.001-4"));
@@ -67,4 +72,304 @@ TEST_F(HistoricoFormTest, CopyFromAnotherCompanyFindsItByNameAndAsksBeforeEmptyi
                                                        "eliminar os registros para permitir a importação ? "));
     EXPECT_EQ(scalar(QStringLiteral("select list(HISTORICO) from C_HISTORICO where COD_EMP = 7")).toString(),
               QStringLiteral("MEU"));
+}
+
+// The descriptions form over a small chart of company 7: the card, the links
+// and the search.
+class HistoricoCardTest : public HistoricoFormTest
+{
+protected:
+    void SetUp() override
+    {
+        HistoricoFormTest::SetUp();
+        exec(QStringLiteral("insert into O_USUARIO (COD_USUARIO, LOGON) values (3, 'MARIA')"));
+        openOn(dm->OS_Usuario, QStringLiteral("COD_USUARIO"), 3);
+        const struct { const char *code; int grade; const char *title; const char *reduz; } chart[] = {
+            {"1", 1, "ATIVO", nullptr}, {"1.1.1.01", 4, "CAIXA E BANCOS", nullptr},
+            {"1.1.1.01.001", 5, "CAIXA", "10    "}, {"1.1.1.01.002", 5, "BANCO DO BRASIL", "57    "},
+            {"3.1.1.01.001", 5, "RECEITA DE VENDAS", "31    "}};
+        for (const auto &a : chart)
+            exec(QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, GRAU, TITULO, REDUZ, ID_PLANO) "
+                                "values (7, :p0, :p1, :p2, :p3, gen_id(GEN_C_PLANO, 1))"),
+                 {QString::fromLatin1(a.code), a.grade, QString::fromLatin1(a.title),
+                  a.reduz ? QVariant(QString::fromLatin1(a.reduz)) : QVariant()});
+    }
+
+    void description(const QString &kind, const QString &code, const QString &text, const QVariant &debit = {},
+                     const QVariant &mliqfol = {})
+    {
+        exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO, CONTAD, MLIQFOL) "
+                            "values (7, :p0, :p1, :p2, :p3, :p4)"),
+             {kind, code, text, debit, mliqfol});
+    }
+
+    void link(const QString &kind, const QString &code, const QString &codch)
+    {
+        exec(QStringLiteral("insert into C_HISTORICO_CODCH (COD_EMP, COD_LOTE, COD_HIST, CODCH) values (7, :p0, :p1, :p2)"),
+             {kind, code, codch});
+    }
+
+    QString current(const char *field) const
+    {
+        return dm->CS_Historico->field(QString::fromLatin1(field))->asString().trimmed();
+    }
+
+    // A chooser answer: the chart's row of that account is the choice.
+    kx::ui::ScriptedDialogService::FormHandler pick(const QString &account)
+    {
+        return [this, account](QDialog *chooser) {
+            EXPECT_TRUE(dm->CS_Plano->locate(QStringLiteral("N_CONTA"), account));
+            chooser->close();
+        };
+    }
+
+    QStringList rows(kx::ui::DataGrid *grid, const QString &field)
+    {
+        QStringList values;
+        Dataset *ds = grid->dataset();
+        for (int r = 0, n = ds->recordCount(); r < n; ++r)
+            values << ds->valueAt(r, ds->field(field)->index()).toString().trimmed();
+        return values;
+    }
+};
+
+TEST_F(HistoricoCardTest, NewDescriptionProposesTheCodeAfterTheLastOfItsList)
+{
+    const struct { int tag; QStringList codes; const char *proposal; const char *kind; } cases[] = {
+        {7, {}, "001", "IMP"},                          // no standard IMP descriptions: the list stays empty
+        {0, {"001", "009"}, "010", "NNN"},
+        {0, {"009", "A01"}, "   ", "NNN"},             // the last code begins with a letter
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.proposal);
+        exec(QStringLiteral("delete from C_HISTORICO"));
+        for (const QString &code : c.codes)
+            description(QStringLiteral("NNN"), code, QStringLiteral("TEXTO ") + code);
+        kx::test::ScriptedDialogs dialogs;
+        TCF_Historico form;
+        form.setTag(c.tag);
+        form.FormShow();
+        form.btnNovClick();
+        EXPECT_EQ(form.PageControl1->currentIndex(), TCF_Historico::TabCadastro);
+        EXPECT_EQ(dm->CS_Historico->field(QStringLiteral("COD_HIST"))->asString(), QString::fromLatin1(c.proposal));
+        EXPECT_EQ(current("COD_LOTE"), QString::fromLatin1(c.kind));
+        EXPECT_FALSE(form.btnNov->isEnabled());
+        form.btnDesisteClick();
+        EXPECT_EQ(form.PageControl1->currentIndex(), c.tag);
+        EXPECT_TRUE(form.btnNov->isEnabled());
+        EXPECT_EQ(count(QStringLiteral("select count(*) from C_HISTORICO")), c.codes.size());
+    }
+}
+
+TEST_F(HistoricoCardTest, WithTag8TheCallersSelectionStaysAndTheRowCurrentAtCloseIsTheChoice)
+{
+    for (const char *code : {"001", "002", "003", "004"})
+        description(QStringLiteral("NNN"), QString::fromLatin1(code), QStringLiteral("TEXTO"));
+    Dataset *hist = dm->CS_Historico;
+    hist->setSelectSql(QStringLiteral("select * from C_HISTORICO where COD_EMP = 7 and COD_LOTE = 'NNN' and "
+                                      "COD_HIST in ('002', '003') order by COD_HIST"));
+    hist->open();
+    kx::test::ScriptedDialogs dialogs;
+    dialogs.form(QStringLiteral("TCF_Historico"), [](QDialog *dialog) {
+        auto *form = static_cast<TCF_Historico *>(dialog);
+        EXPECT_EQ(form->PageControl1->currentIndex(), 0);
+        ASSERT_EQ(form->DBGrid1->dataset()->recordCount(), 2);
+        QTest::keyClick(form->DBGrid1, Qt::Key_Down);
+        QTest::keyClick(form->DBGrid1, Qt::Key_Return);
+    });
+    TCF_Historico form;
+    form.setTag(8);
+    EXPECT_EQ(form.showModal(), QDialog::Accepted);
+    EXPECT_EQ(hist->recordCount(), 2);
+    EXPECT_EQ(current("COD_HIST"), QStringLiteral("003"));
+    EXPECT_FALSE(dm->TS_Cfop->isOpen());
+    EXPECT_FALSE(dm->PS_Ptrd->isOpen());
+}
+
+TEST_F(HistoricoCardTest, SearchLooksInTheNormalCodesAndTextsAndDisablesTheButtonsWhenNothingIsFound)
+{
+    description(QStringLiteral("NNN"), QStringLiteral("001"), QStringLiteral("ALUGUEL DO MES"));
+    description(QStringLiteral("NNN"), QStringLiteral("002"), QStringLiteral("CONTA D'AGUA"));
+    description(QStringLiteral("NNN"), QStringLiteral("010"), QStringLiteral("LUZ"));
+    description(QStringLiteral("IMP"), QStringLiteral("001"), QStringLiteral("ALUGUEL RETIDO"));
+    kx::test::ScriptedDialogs dialogs;
+    TCF_Historico form;
+    form.FormShow();
+    const struct { const char *typed; QStringList codes; } cases[] = {
+        {"aluguel", {"001"}},
+        {"01", {"001", "010"}},
+        {"d'agua", {"002"}},
+        {"nada disso", {}},
+        {"", {"001", "002", "010"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        if (c.codes.isEmpty())
+            dialogs.answer(Button::Ok);
+        form.edtPes->setText(QString::fromUtf8(c.typed));
+        QTest::keyClick(form.edtPes, Qt::Key_Return);
+        EXPECT_EQ(rows(form.DBGrid1, QStringLiteral("COD_HIST")), c.codes);
+        for (QPushButton *b : {form.btnEdi, form.btnExc, form.btnPri, form.btnAnt, form.btnPro, form.btnUlt})
+            EXPECT_EQ(b->isEnabled(), !c.codes.isEmpty()) << b->text().toStdString();
+    }
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Nada foi encontrado para esta condição de pesquisa."));
+}
+
+TEST_F(HistoricoCardTest, CardSavesTheKeptAccountsAndReportsWhatItCannotSave)
+{
+    description(QStringLiteral("NNN"), QStringLiteral("001"), QStringLiteral("ALUGUEL"));
+    kx::test::ScriptedDialogs dialogs;
+    TCF_Historico form;
+    form.FormShow();
+    form.btnNovClick();
+    EXPECT_FALSE(form.edtDescricao->isHidden());
+    EXPECT_TRUE(form.edtConta_pen->isHidden());
+    EXPECT_TRUE(form.edtMliqfol->isHidden());
+    QTest::keyClicks(form.edtHistorico, QStringLiteral("TARIFA BANCARIA"));
+    dialogs.form(QStringLiteral("TCF_PlanoConta"), pick(QStringLiteral("1.1.1.01.001")));
+    form.Button1Click();
+    dialogs.form(QStringLiteral("TCF_PlanoConta"), pick(QStringLiteral("3.1.1.01.001")));
+    form.btn_planocontasClick();
+    EXPECT_EQ(form.lblConta_deb->text(), QStringLiteral("1.1.1.01.001 - CAIXA"));
+    form.btnConfirmaClick();
+    EXPECT_EQ(form.PageControl1->currentIndex(), 0);
+    EXPECT_TRUE(form.btnNov->isEnabled());
+    EXPECT_EQ(scalar(QStringLiteral("select HISTORICO || '|' || CONTAD || '|' || CONTAC from C_HISTORICO "
+                                    "where COD_EMP = 7 and COD_LOTE = 'NNN' and COD_HIST = '002'")).toString(),
+              QStringLiteral("TARIFA BANCARIA|1.1.1.01.001|3.1.1.01.001"));
+
+    // A code already used: the card stays with the description.
+    form.btnNovClick();
+    form.edtCod_Hist->clear();
+    QTest::keyClicks(form.edtCod_Hist, QStringLiteral("001"));
+    dialogs.answer(Button::Ok);
+    form.btnConfirmaClick();
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Houve erro na gravação, favor verifique os dados\re tente novamente"));
+    EXPECT_EQ(form.PageControl1->currentIndex(), TCF_Historico::TabCadastro);
+    form.btnDesisteClick();
+
+    // Started from the import page, the description has no lot kind.
+    form.PageControl1->setCurrentWidget(form.TabImporta);
+    form.btnNovClick();
+    dialogs.answer(Button::Ok);
+    form.btnConfirmaClick();
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("LOTE é obrigatório preencher"));
+    EXPECT_EQ(dialogs.shown().last().caption, QStringLiteral("Informação"));
+    EXPECT_EQ(form.PageControl1->currentIndex(), TCF_Historico::TabCadastro);
+    form.btnFechaClick();
+    onlyCommitted();
+    EXPECT_EQ(scalar(QStringLiteral("select list(COD_HIST || ':' || CONTAD, ',') from C_HISTORICO "
+                                    "where COD_EMP = 7")).toString(), QStringLiteral("002:1.1.1.01.001"));
+}
+
+TEST_F(HistoricoCardTest, SyntheticDebitIsRefusedAndTheStoredDebitStays)
+{
+    description(QStringLiteral("NNN"), QStringLiteral("001"), QStringLiteral("ALUGUEL"), QStringLiteral("1.1.1.01.001"));
+    kx::test::ScriptedDialogs dialogs;
+    TCF_Historico form;
+    form.FormShow();
+    form.btnEdiClick();
+    EXPECT_EQ(form.lblConta_deb->text(), QStringLiteral("1.1.1.01.001 - CAIXA"));
+    QTest::keyClicks(form.edtConta_deb, QStringLiteral("CAIXA E"));
+    EXPECT_TRUE(form.edtConta_deb->editMask().isEmpty());
+    // Only a grade-4 account bears that title: the whole chart is offered.
+    dialogs.answer(Button::Ok).form(QStringLiteral("TCF_PlanoConta"), pick(QStringLiteral("1.1.1.01")));
+    dialogs.answer(Button::Ok);
+    form.edtConta_debExit();
+    ASSERT_EQ(dialogs.shown().size(), 3);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Nada foi encontrado para esta condição de pesquisa."));
+    EXPECT_EQ(dialogs.shown()[2].text,
+              QStringLiteral("Só pode fazer escolher conta de maior grau, escolha outra conta e depois retorne."));
+    EXPECT_EQ(current("CONTAD"), QStringLiteral("1.1.1.01.001"));
+    form.btnConfirmaClick();
+    onlyCommitted();
+    EXPECT_EQ(scalar(QStringLiteral("select CONTAD from C_HISTORICO where COD_EMP = 7 and COD_HIST = '001'")).toString(),
+              QStringLiteral("1.1.1.01.001"));
+}
+
+TEST_F(HistoricoCardTest, WithReducedCodesTypedDigitsLookUpThePaddedReducedCode)
+{
+    exec(QStringLiteral("update O_EMPRESA set MCRED = 'S', MDVREDUZ = 'N', MASCARA = '9.9.9.99.999' where COD_EMP = 7"));
+    dm->OS_Empresas->refresh();
+    description(QStringLiteral("NNN"), QStringLiteral("001"), QStringLiteral("ALUGUEL"));
+    kx::test::ScriptedDialogs dialogs;
+    TCF_Historico form;
+    form.FormShow();
+    form.btnNovClick();
+    QTest::keyClicks(form.edtConta_deb, QStringLiteral("57"));
+    EXPECT_TRUE(form.edtConta_deb->editMask().startsWith(QStringLiteral("999999")));
+    QString offered;
+    dialogs.form(QStringLiteral("TCF_PlanoConta"), [&](QDialog *chooser) {
+        offered = dm->CS_Plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
+        chooser->close();
+    });
+    form.edtConta_debExit();
+    EXPECT_EQ(offered, QStringLiteral("1.1.1.01.002"));
+    EXPECT_EQ(current("CONTAD"), QStringLiteral("1.1.1.01.002"));
+    EXPECT_EQ(form.lblConta_deb->text(), QStringLiteral("1.1.1.01.002 - BANCO DO BRASIL"));
+    form.btnDesisteClick();
+}
+
+TEST_F(HistoricoCardTest, TotallingDescriptionsKeepTheirLinksAndOthersLoseThemWhenDeleted)
+{
+    description(QStringLiteral("PES"), QStringLiteral("001"), QStringLiteral("SALARIOS"));
+    description(QStringLiteral("PES"), QStringLiteral("002"), QStringLiteral("LIQUIDO"), {}, QStringLiteral("P"));
+    description(QStringLiteral("PES"), QStringLiteral("003"), QStringLiteral("INSS"));
+    link(QStringLiteral("PES"), QStringLiteral("001"), QStringLiteral("001"));
+    link(QStringLiteral("PES"), QStringLiteral("001"), QStringLiteral("101"));
+    link(QStringLiteral("PES"), QStringLiteral("003"), QStringLiteral("102"));
+    kx::test::ScriptedDialogs dialogs;
+    TCF_Historico form;
+    form.setTag(1);
+    form.FormShow();
+    ASSERT_TRUE(dm->CS_Historico->locate(QStringLiteral("COD_HIST"), QStringLiteral("002")));
+    dialogs.answer(Button::Ok);
+    form.btnExcClick();
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Não é permitido excluir o CodHist: 002 LIQUIDO\n"
+                                                           "Todos que tem \"mliqfol\" preenchido serve apenas para totalização"));
+    dialogs.answer(Button::Ok);
+    form.DBNavigator4Click();
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Não é permitido colocar CODCH para o CodHist: 002\n"
+                                                           "Todos que tem \"mliqfol\" preenchido serve apenas para totalização"));
+    EXPECT_EQ(dm->CS_Historico_Codch->state(), Dataset::State::Browse);
+
+    // A normal description takes a new link with its own code and kind.
+    ASSERT_TRUE(dm->CS_Historico->locate(QStringLiteral("COD_HIST"), QStringLiteral("003")));
+    form.DBNavigator4Click();
+    ASSERT_EQ(dm->CS_Historico_Codch->state(), Dataset::State::Insert);
+    dm->CS_Historico_Codch->setValue(QStringLiteral("CODCH"), QStringLiteral("105"));
+    dm->CS_Historico_Codch->post();
+
+    ASSERT_TRUE(dm->CS_Historico->locate(QStringLiteral("COD_HIST"), QStringLiteral("001")));
+    dialogs.answer(Button::Yes);
+    form.btnExcClick();
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Elimina o registro corrente ?"));
+    onlyCommitted();
+    EXPECT_EQ(scalar(QStringLiteral("select list(COD_HIST, ',') from (select COD_HIST from C_HISTORICO "
+                                    "where COD_EMP = 7 order by COD_HIST)")).toString(), QStringLiteral("002,003"));
+    EXPECT_EQ(scalar(QStringLiteral("select list(trim(COD_HIST) || '-' || CODCH || '-' || COD_LOTE, ',') from "
+                                    "(select * from C_HISTORICO_CODCH where COD_EMP = 7 order by CODCH)")).toString(),
+              QStringLiteral("003-102-PES,003-105-PES"));
+}
+
+TEST_F(HistoricoCardTest, MovingInThePayrollListShowsTheLinksOfTheRowReached)
+{
+    description(QStringLiteral("PES"), QStringLiteral("001"), QStringLiteral("SALARIOS"));
+    description(QStringLiteral("PES"), QStringLiteral("002"), QStringLiteral("INSS"));
+    link(QStringLiteral("PES"), QStringLiteral("001"), QStringLiteral("001"));
+    link(QStringLiteral("PES"), QStringLiteral("002"), QStringLiteral("101"));
+    link(QStringLiteral("PES"), QStringLiteral("002"), QStringLiteral("102"));
+    kx::test::ScriptedDialogs dialogs;
+    TCF_Historico form;
+    form.setTag(1);
+    form.FormShow();
+    kx::ui::DataGrid *links = form.GradesCodch[0];
+    EXPECT_EQ(rows(links, QStringLiteral("CODCH")), QStringList{QStringLiteral("001")});
+    QTest::keyClick(form.Listas[1], Qt::Key_Down);
+    EXPECT_EQ(current("COD_HIST"), QStringLiteral("002"));
+    EXPECT_EQ(rows(links, QStringLiteral("CODCH")), (QStringList{QStringLiteral("101"), QStringLiteral("102")}));
+    form.btnPriClick();
+    EXPECT_EQ(rows(links, QStringLiteral("CODCH")), QStringList{QStringLiteral("001")});
+    EXPECT_FALSE(form.btnAnt->isEnabled());
+    EXPECT_TRUE(form.btnUlt->isEnabled());
 }
