@@ -82,6 +82,14 @@ int workingCompany()
                : 0;
 }
 
+// The grids hide their first column, and a view then never asks for rows
+// past those already read: the lists are short, so they are read whole.
+void showAllRows(Dataset *ds)
+{
+    if (ds->isOpen() && !ds->allFetched())
+        ds->fetchMore(DatasetModel::FetchChunk);
+}
+
 bool hasCurrent(Dataset *ds)
 {
     return ds->isOpen() && !ds->isEmpty() && !ds->eof();
@@ -131,9 +139,14 @@ void listColumns(kx::ui::DataGrid *grid, const QString &kind)
             columns << qMakePair(QStringLiteral("EXTRATO%1").arg(i), QStringLiteral("Extrato %1").arg(i));
     fixaColunasGrade(grid, columns);
     if (normal) {
+        // Once: each re-read of the list would otherwise add delegates.
         auto pickLists = [grid] {
-            for (int i = 1; i <= 4; ++i)
-                kx::registers::listaEscolha(grid, QStringLiteral("EXTRATO%1").arg(i), ExtratoPalavras);
+            for (int i = 1; i <= 4; ++i) {
+                const QString field = QStringLiteral("EXTRATO%1").arg(i);
+                const int column = grid->datasetModel()->columnOfField(field);
+                if (column >= 0 && !grid->itemDelegateForColumn(column))
+                    kx::registers::listaEscolha(grid, field, ExtratoPalavras);
+            }
         };
         QObject::connect(grid->dataset(), &Dataset::opened, grid, pickLists);
         if (grid->dataset()->isOpen())
@@ -245,6 +258,8 @@ TCF_Historico::TCF_Historico(QWidget *parent)
             TabSheet1Show();
     });
     linksFollowList();
+    for (Dataset *ds : {DM->CS_Historico, DM->CS_Historico_Codch, DM->CS_Historico_Cfop})
+        connect(ds, &Dataset::opened, this, [ds] { showAllRows(ds); });
     resize(900, 560);
 }
 
@@ -388,6 +403,7 @@ void TCF_Historico::TabShow(int index)
         // The caller's selection stays as it is.
         if (!hist->isOpen())
             reread(sLote);
+        showAllRows(hist);
         return;
     }
     if (sLote == QLatin1String("PCH")) {

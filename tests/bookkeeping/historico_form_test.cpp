@@ -1,4 +1,5 @@
 #include "bookkeeping/CU_Historico.h"
+#include "platform/ui/DataChoice.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/MaskedEdit.h"
@@ -6,6 +7,9 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
+#include <QComboBox>
+#include <QStyleOptionViewItem>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,7 +46,7 @@ TEST_F(HistoricoFormTest, EmptyKindsTakeTheStandardDescriptionsWhenTheirTabIsSho
     EXPECT_EQ(form.sLote, QStringLiteral("PES"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from C_HISTORICO where COD_EMP = 7 and COD_LOTE = 'PES'")), 4);
     EXPECT_EQ(count(QStringLiteral("select count(*) from C_HISTORICO_CODCH where COD_EMP = 7 and COD_LOTE = 'PES'")), 3);
-    EXPECT_EQ(form.Listas[1]->dataset()->recordCount(), 4);
+    EXPECT_EQ(form.Listas[1]->model()->rowCount(), 4);
     // No chart account titled for salaries: the standard code falls back.
     EXPECT_EQ(scalar(QStringLiteral("select CONTAC from C_HISTORICO where COD_EMP = 7 and COD_LOTE = 'PES' "
                                     "and COD_HIST = '001'")).toString(), QStringLiteral("2.1.1.01.001-4"));
@@ -173,7 +177,7 @@ TEST_F(HistoricoCardTest, WithTag8TheCallersSelectionStaysAndTheRowCurrentAtClos
     dialogs.form(QStringLiteral("TCF_Historico"), [](QDialog *dialog) {
         auto *form = static_cast<TCF_Historico *>(dialog);
         EXPECT_EQ(form->PageControl1->currentIndex(), 0);
-        ASSERT_EQ(form->DBGrid1->dataset()->recordCount(), 2);
+        ASSERT_EQ(form->DBGrid1->model()->rowCount(), 2);
         QTest::keyClick(form->DBGrid1, Qt::Key_Down);
         QTest::keyClick(form->DBGrid1, Qt::Key_Return);
     });
@@ -372,4 +376,67 @@ TEST_F(HistoricoCardTest, MovingInThePayrollListShowsTheLinksOfTheRowReached)
     EXPECT_EQ(rows(links, QStringLiteral("CODCH")), QStringList{QStringLiteral("001")});
     EXPECT_FALSE(form.btnAnt->isEnabled());
     EXPECT_TRUE(form.btnUlt->isEnabled());
+}
+
+TEST_F(HistoricoCardTest, NormalListOffersTheStatementKeywordsToPickFrom)
+{
+    description(QStringLiteral("NNN"), QStringLiteral("001"), QStringLiteral("TARIFA"));
+    kx::test::ScriptedDialogs dialogs;
+    TCF_Historico form;
+    form.FormShow();
+    form.TabShow(0); // a second reading of the list
+    for (const char *field : {"EXTRATO1", "EXTRATO4"}) {
+        const int column = form.DBGrid1->datasetModel()->columnOfField(QString::fromLatin1(field));
+        ASSERT_GE(column, 0);
+        EXPECT_FALSE(form.DBGrid1->isColumnHidden(column));
+        QAbstractItemDelegate *delegate = form.DBGrid1->itemDelegateForColumn(column);
+        ASSERT_NE(delegate, nullptr);
+        const QModelIndex index = form.DBGrid1->model()->index(0, column);
+        std::unique_ptr<QWidget> editor(delegate->createEditor(form.DBGrid1->viewport(), QStyleOptionViewItem(), index));
+        auto *combo = qobject_cast<QComboBox *>(editor.get());
+        ASSERT_NE(combo, nullptr);
+        ASSERT_EQ(combo->count(), 12);
+        EXPECT_EQ(combo->itemText(0), QString());
+        EXPECT_EQ(combo->itemText(1), QStringLiteral("DP DIN LOT"));
+        EXPECT_EQ(combo->itemText(11), QStringLiteral("CRED PIX"));
+        combo->setCurrentIndex(11);
+        delegate->setModelData(combo, form.DBGrid1->model(), index);
+    }
+    dm->CS_Historico->post();
+    EXPECT_EQ(scalar(QStringLiteral("select EXTRATO1 || '|' || EXTRATO4 from C_HISTORICO where COD_EMP = 7")).toString(),
+              QStringLiteral("CRED PIX|CRED PIX"));
+}
+
+TEST_F(HistoricoCardTest, EntryTabShowsTheCfopLinksOfItsDescriptionAndDeletingTakesThemAlong)
+{
+    exec(QStringLiteral("insert into T_CFOP (COD_CFOP, DESCRICAO) values ('1.102', 'COMPRA PARA COMERCIALIZACAO')"));
+    kx::test::ScriptedDialogs dialogs;
+    TCF_Historico form;
+    form.setTag(4);
+    form.FormShow();
+    EXPECT_EQ(form.sLote, QStringLiteral("ENT"));
+    kx::ui::DataGrid *links = form.GradesCfop[0];
+    EXPECT_EQ(rows(links, QStringLiteral("CFOP")), (QStringList{QStringLiteral("1.102"), QStringLiteral("2.102")}));
+    EXPECT_EQ(links->model()->rowCount(), 2);
+    EXPECT_EQ(links->dataset()->displayTextAt(0, links->dataset()->field(QStringLiteral("DESCRICAO"))->index()),
+              QStringLiteral("COMPRA PARA COMERCIALIZACAO"));
+
+    form.btnNovClick();
+    EXPECT_FALSE(form.edtDescricao->isHidden());
+    EXPECT_FALSE(form.edtConta_pen->isHidden());
+    EXPECT_FALSE(form.lblNota->isHidden());
+    EXPECT_TRUE(form.edtMliqfol->isHidden());
+    form.DBRadioGroup1->setItemIndex(1);
+    form.DBRadioGroup1Click();
+    EXPECT_TRUE(form.edtConta_pen->isHidden());
+    EXPECT_FALSE(form.edtMliqfol->isHidden());
+    form.btnDesisteClick();
+    EXPECT_EQ(form.PageControl1->currentIndex(), 4);
+
+    dialogs.answer(Button::Yes);
+    form.btnExcClick();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from C_HISTORICO where COD_EMP = 7 and COD_LOTE = 'ENT'")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from C_HISTORICO_CFOP where COD_EMP = 7 and COD_LOTE = 'ENT'")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from C_HISTORICO_CFOP where COD_EMP = 7 and COD_LOTE = 'SAI'")), 0)
+        << "the exit links were never imported";
 }
