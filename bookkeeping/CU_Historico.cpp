@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/DialogService.h"
@@ -252,6 +253,13 @@ TCF_Historico::TCF_Historico(QWidget *parent)
         PageControl1->setCurrentWidget(TabImporta);
     });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        // Another tab chosen while the card is open leaves the card.
+        if (index != TabCadastro && !btnNov->isEnabled()) {
+            if (DM->CS_Historico->isOpen() && DM->CS_Historico->state() != Dataset::State::Browse)
+                DM->CS_Historico->cancel();
+            edtCod_Hist->setStyleSheet(QString());
+            toolbar(true);
+        }
         if (index >= 0 && index < Lotes.size())
             TabShow(index);
         else if (index == TabCadastro)

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 using kx::ui::Button;
 
@@ -374,6 +375,10 @@ TEST_F(HistoricoCardTest, MovingInThePayrollListShowsTheLinksOfTheRowReached)
     EXPECT_EQ(rows(links, QStringLiteral("CODCH")), (QStringList{QStringLiteral("101"), QStringLiteral("102")}));
     form.btnPriClick();
     EXPECT_EQ(rows(links, QStringLiteral("CODCH")), QStringList{QStringLiteral("001")});
+    // The PCH links are generated: their navigator adds none.
+    EXPECT_FALSE(form.DBNavigator4[0].nbInsert->isHidden());
+    EXPECT_TRUE(form.DBNavigator4[2].nbInsert->isHidden());
+    EXPECT_FALSE(form.DBNavigator4[2].nbDelete->isHidden());
     EXPECT_FALSE(form.btnAnt->isEnabled());
     EXPECT_TRUE(form.btnUlt->isEnabled());
 }
@@ -433,10 +438,17 @@ TEST_F(HistoricoCardTest, EntryTabShowsTheCfopLinksOfItsDescriptionAndDeletingTa
     form.btnDesisteClick();
     EXPECT_EQ(form.PageControl1->currentIndex(), 4);
 
+    // Leaving the card by another tab drops what it held.
+    form.btnEdiClick();
+    form.PageControl1->setCurrentIndex(5);
+    EXPECT_EQ(dm->CS_Historico->state(), Dataset::State::Browse);
+    EXPECT_TRUE(form.btnNov->isEnabled());
+    form.PageControl1->setCurrentIndex(4);
+
     dialogs.answer(Button::Yes);
     form.btnExcClick();
     EXPECT_EQ(count(QStringLiteral("select count(*) from C_HISTORICO where COD_EMP = 7 and COD_LOTE = 'ENT'")), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from C_HISTORICO_CFOP where COD_EMP = 7 and COD_LOTE = 'ENT'")), 0);
-    EXPECT_EQ(count(QStringLiteral("select count(*) from C_HISTORICO_CFOP where COD_EMP = 7 and COD_LOTE = 'SAI'")), 0)
-        << "the exit links were never imported";
+    EXPECT_EQ(count(QStringLiteral("select count(*) from C_HISTORICO_CFOP where COD_EMP = 7 and COD_LOTE = 'SAI'")), 2)
+        << "the exit description's links, imported when its tab was shown, stay";
 }
