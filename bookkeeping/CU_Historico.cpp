@@ -627,26 +627,14 @@ void TCF_Historico::btnUltClick()
 
 void TCF_Historico::btnAntClick()
 {
-    Dataset *hist = DM->CS_Historico;
-    attempt([hist] { hist->prior(); });
-    btnPro->setEnabled(true);
-    btnUlt->setEnabled(true);
-    if (hist->bof()) {
-        btnPri->setEnabled(false);
-        btnAnt->setEnabled(false);
-    }
+    attempt([] { DM->CS_Historico->prior(); });
+    moveButtons(!DM->CS_Historico->bof(), true);
 }
 
 void TCF_Historico::btnProClick()
 {
-    Dataset *hist = DM->CS_Historico;
-    attempt([hist] { hist->next(); });
-    btnPri->setEnabled(true);
-    btnAnt->setEnabled(true);
-    if (hist->eof()) {
-        btnPro->setEnabled(false);
-        btnUlt->setEnabled(false);
-    }
+    attempt([] { DM->CS_Historico->next(); });
+    moveButtons(true, !DM->CS_Historico->eof());
 }
 
 // The search always looks in the normal descriptions.

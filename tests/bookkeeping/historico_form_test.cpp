@@ -373,8 +373,14 @@ TEST_F(HistoricoCardTest, MovingInThePayrollListShowsTheLinksOfTheRowReached)
     QTest::keyClick(form.Listas[1], Qt::Key_Down);
     EXPECT_EQ(current("COD_HIST"), QStringLiteral("002"));
     EXPECT_EQ(rows(links, QStringLiteral("CODCH")), (QStringList{QStringLiteral("101"), QStringLiteral("102")}));
-    form.btnPriClick();
+    form.btnUltClick();
+    EXPECT_FALSE(form.btnPro->isEnabled());
+    form.btnAntClick();
+    EXPECT_EQ(current("COD_HIST"), QStringLiteral("001"));
     EXPECT_EQ(rows(links, QStringLiteral("CODCH")), QStringList{QStringLiteral("001")});
+    EXPECT_TRUE(form.btnPro->isEnabled());
+    form.btnAntClick(); // nothing before the first: the way back is closed
+    EXPECT_FALSE(form.btnPri->isEnabled());
     // The PCH links are generated: their navigator adds none.
     EXPECT_FALSE(form.DBNavigator4[0].nbInsert->isHidden());
     EXPECT_TRUE(form.DBNavigator4[2].nbInsert->isHidden());
