@@ -114,6 +114,16 @@ protected:
              {kind, code, codch});
     }
 
+    // PES descriptions (code, text and, for a totalling one, MLIQFOL) and
+    // their payroll links (code, CODCH).
+    void payroll(const QList<QStringList> &descriptions, const QList<QPair<QString, QString>> &links)
+    {
+        for (const QStringList &d : descriptions)
+            description(QStringLiteral("PES"), d[0], d[1], {}, d.size() > 2 ? QVariant(d[2]) : QVariant());
+        for (const auto &[code, codch] : links)
+            link(QStringLiteral("PES"), code, codch);
+    }
+
     QString current(const char *field) const
     {
         return dm->CS_Historico->field(QString::fromLatin1(field))->asString().trimmed();
@@ -317,12 +327,8 @@ TEST_F(HistoricoCardTest, WithReducedCodesTypedDigitsLookUpThePaddedReducedCode)
 
 TEST_F(HistoricoCardTest, TotallingDescriptionsKeepTheirLinksAndOthersLoseThemWhenDeleted)
 {
-    description(QStringLiteral("PES"), QStringLiteral("001"), QStringLiteral("SALARIOS"));
-    description(QStringLiteral("PES"), QStringLiteral("002"), QStringLiteral("LIQUIDO"), {}, QStringLiteral("P"));
-    description(QStringLiteral("PES"), QStringLiteral("003"), QStringLiteral("INSS"));
-    link(QStringLiteral("PES"), QStringLiteral("001"), QStringLiteral("001"));
-    link(QStringLiteral("PES"), QStringLiteral("001"), QStringLiteral("101"));
-    link(QStringLiteral("PES"), QStringLiteral("003"), QStringLiteral("102"));
+    payroll({{"001", "SALARIOS"}, {"002", "LIQUIDO", "P"}, {"003", "INSS"}},
+            {{"001", "001"}, {"001", "101"}, {"003", "102"}});
     kx::test::ScriptedDialogs dialogs;
     TCF_Historico form;
     form.setTag(1);
@@ -359,11 +365,7 @@ TEST_F(HistoricoCardTest, TotallingDescriptionsKeepTheirLinksAndOthersLoseThemWh
 
 TEST_F(HistoricoCardTest, MovingInThePayrollListShowsTheLinksOfTheRowReached)
 {
-    description(QStringLiteral("PES"), QStringLiteral("001"), QStringLiteral("SALARIOS"));
-    description(QStringLiteral("PES"), QStringLiteral("002"), QStringLiteral("INSS"));
-    link(QStringLiteral("PES"), QStringLiteral("001"), QStringLiteral("001"));
-    link(QStringLiteral("PES"), QStringLiteral("002"), QStringLiteral("101"));
-    link(QStringLiteral("PES"), QStringLiteral("002"), QStringLiteral("102"));
+    payroll({{"001", "SALARIOS"}, {"002", "INSS"}}, {{"001", "001"}, {"002", "101"}, {"002", "102"}});
     kx::test::ScriptedDialogs dialogs;
     TCF_Historico form;
     form.setTag(1);
