@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSet>
+#include <QTimer>
 
 namespace kx::ui {
 
@@ -248,6 +249,33 @@ QModelIndex DataGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
         }
     }
     return QTableView::moveCursor(action, modifiers);
+}
+
+void DataGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    // The view reads on only when the last row's cell of the first column is
+    // on screen, which never happens while that column is hidden.
+    QTimer::singleShot(0, this, [this] { fetchVisibleRows(); });
+}
+
+void DataGrid::fetchVisibleRows()
+{
+    if (!m_model || !m_model->canFetchMore(QModelIndex()))
+        return;
+    const int last = m_model->rowCount() - 1;
+    if (last < 0) {
+        m_model->fetchMore(QModelIndex());
+        return;
+    }
+    int column = 0;
+    while (column < m_model->columnCount() && isColumnHidden(column))
+        ++column;
+    if (column == m_model->columnCount())
+        return;
+    const QRect cell = visualRect(m_model->index(last, column));
+    if (cell.isValid() && cell.top() < viewport()->height())
+        m_model->fetchMore(QModelIndex());
 }
 
 void DataGrid::keyPressEvent(QKeyEvent *event)

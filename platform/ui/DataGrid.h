@@ -49,8 +49,11 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void updateGeometries() override;
 
 private:
+    // Reads on while the last row read is within the viewport.
+    void fetchVisibleRows();
     void followDataset(int row);
     void followView(const QModelIndex &current);
 

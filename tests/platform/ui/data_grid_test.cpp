@@ -114,3 +114,21 @@ TEST_F(DataGridTest, ARefusedRowStaysInEditWithTheErrorShown)
 }
 
 } // namespace
+
+TEST_F(DataGridTest, ShownGridReadsEveryVisibleRowEvenWithItsFirstColumnHidden)
+{
+    for (const bool hideFirst : {false, true}) {
+        SCOPED_TRACE(hideFirst ? "first column hidden" : "every column shown");
+        ds->close();
+        ds->open(); // reads one row; the grid asks for the rest it can show
+        auto *grid = add(new DataGrid);
+        grid->setDataset(ds.get());
+        grid->setColumnHidden(0, hideFirst);
+        showForm();
+        for (int i = 0; i < 100 && grid->model()->rowCount() < 3; ++i)
+            QTest::qWait(20);
+        EXPECT_EQ(grid->model()->rowCount(), 3);
+        EXPECT_EQ(grid->model()->index(2, 1).data().toString(), QStringLiteral("Gama"));
+        delete grid;
+    }
+}
