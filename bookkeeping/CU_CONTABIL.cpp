@@ -204,6 +204,8 @@ void TCF_CONTABIL::FormShow()
     sLado = QStringLiteral("N");
     sEncerra = QStringLiteral("N");
     setModuleButtons(false);
+    if (PageControl1->currentWidget() == TabPla)
+        blankOtherTabs(PageControl1, TabPla);
     lblEmpresa->setText(QStringLiteral("%1 - %2").arg(company(QStringLiteral("COD_EMP")).toString(),
                                                         company(QStringLiteral("RAZAO_SOCIAL")).toString()));
     const QString macon = company(QStringLiteral("MACON")).toString().trimmed();

@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QString>
 
 namespace kx::bookkeeping::contabil {
@@ -47,6 +48,15 @@ inline bool printerFoldsAccents()
 inline QString notAnInteger(const QString &text)
 {
     return QStringLiteral("'%1' não é um número inteiro válido.").arg(text.trimmed());
+}
+
+// On the chart tab the other tabs go without captions: they are reached
+// through the toolbar, and each takes its caption back when shown.
+inline void blankOtherTabs(QTabWidget *tabs, QWidget *shown)
+{
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i) != shown)
+            tabs->setTabText(i, QString());
 }
 
 // The grid shows only these fields, with these titles, each time the
