@@ -101,6 +101,7 @@ public:
     void RadioGroup1Exit();
     void btnSal_plaClick();
     void btnCan_plaClick();
+    bool backToPostingSide();
     void btnExcClick();
     void SpeedButton5Click();
     // Chart tab: tab shown, toolbar buttons.

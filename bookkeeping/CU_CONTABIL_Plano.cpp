@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -171,6 +172,35 @@ std::vector<kx::chart::ChartAccount> chartAccounts(const Ledger &ledger)
     return chart;
 }
 
+// A field's caption is shown while the field or its display is: the dialog
+// hides the reduced code and the opening balance for synthetic and result
+// accounts.
+class CaptionFollower : public QObject
+{
+public:
+    CaptionFollower(QLabel *caption, QWidget *field, QWidget *display)
+        : QObject(caption)
+        , m_caption(caption)
+        , m_field(field)
+        , m_display(display)
+    {
+        field->installEventFilter(this);
+        display->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            m_caption->setVisible(!m_field->isHidden() || !m_display->isHidden());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel *m_caption;
+    QWidget *m_field;
+    QWidget *m_display;
+};
+
 } // namespace
 
 void TCF_CONTABIL::buildAccountDialog()
@@ -201,13 +231,16 @@ void TCF_CONTABIL::buildAccountDialog()
     for (const auto &[caption, a, b] : {std::tuple{"Conta", edt_Conta, edt_contan}, std::tuple{"Título", edt_titulo, edt_titulo},
                                         std::tuple{"Reduzido", edt_reduz, edt_reduzn},
                                         std::tuple{"Saldo Anterior", edtSalAnt, edtSalAnt}}) {
-        g->addWidget(new QLabel(QString::fromUtf8(caption), GroupBox1), row, 0);
+        auto *label = new QLabel(QString::fromUtf8(caption), GroupBox1);
+        g->addWidget(label, row, 0);
         g->addWidget(a, row, 1);
         if (b != a)
             g->addWidget(b, row, 1);
+        new CaptionFollower(label, a, b);
         ++row;
     }
     g->addWidget(RadioGroup1, row++, 1);
+    g->setRowStretch(row++, 1);
     g->addWidget(btnSal_pla, row, 0);
     g->addWidget(btnCan_pla, row, 1);
     static_cast<QGridLayout *>(TabPla->layout())->addWidget(GroupBox1, 0, 2, 2, 1);
@@ -432,8 +465,21 @@ void TCF_CONTABIL::btnSal_plaClick()
     sContaRetorno = saved;
     AbrePlano();
     DM->CS_Plano->locate(QStringLiteral("N_CONTA"), QVariantList{saved});
+    if (backToPostingSide())
+        return;
     if (!save.inclusion)
         DBGrid1->setFocus();
+}
+
+// An account opened from a lot's account field goes back to that lot, whose
+// tab takes the chart's current account for the side left last.
+bool TCF_CONTABIL::backToPostingSide()
+{
+    if (sLado != QLatin1String("D") && sLado != QLatin1String("C"))
+        return false;
+    GroupBox1->setVisible(false);
+    PageControl1->setCurrentWidget(TabLan);
+    return true;
 }
 
 void TCF_CONTABIL::btnCan_plaClick()
@@ -445,6 +491,7 @@ void TCF_CONTABIL::btnCan_plaClick()
     AbrePlano();
     if (!sContaRetorno.isEmpty())
         DM->CS_Plano->locate(QStringLiteral("N_CONTA"), QVariantList{sContaRetorno});
+    backToPostingSide();
 }
 
 // --- account deletion ---------------------------------------------------------
@@ -496,9 +543,14 @@ void TCF_CONTABIL::btnExcClick()
         codes << plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
     }
     sAbaAtual = QStringLiteral("E");
-    for (const QString &code : std::as_const(codes))
-        if (!deleteOneAccount(code, answer != QLatin1String("T") && answer != QLatin1String("M")))
-            break;
+    try {
+        for (const QString &code : std::as_const(codes))
+            if (!deleteOneAccount(code, answer != QLatin1String("T") && answer != QLatin1String("M")))
+                break;
+    } catch (const DbError &err) {
+        // The account being deleted stays whole; the walk stops there.
+        dialogs().message(MessageKind::Error, err.message());
+    }
     sAbaAtual = QStringLiteral("P");
     AbrePlano();
     atualiza();
@@ -548,10 +600,7 @@ void TCF_CONTABIL::TabPlaShow()
 {
     for (QPushButton *b : {btnNov, btnEdi, btnExc, btnAtuPla})
         b->setEnabled(true);
-    // The other tabs are reached through the toolbar; each gets its caption back when shown.
-    for (int i = 0; i < PageControl1->count(); ++i)
-        if (PageControl1->widget(i) != TabPla)
-            PageControl1->setTabText(i, QString());
+    blankOtherTabs(PageControl1, TabPla);
     if (Tag() == 0 && !sAbaAtual.isEmpty())
         AbrePlano();
     sAbaAtual = QStringLiteral("P");

@@ -1,14 +1,20 @@
 #include "app/ModuleRegistry.h"
 #include "bookkeeping/CU_CONTABIL.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "tests/data/dm_fixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QLabel>
 #include <QRadioButton>
+#include <QTabWidget>
 
 using kx::ui::Button;
+using kx::ui::MessageKind;
 
 // The chart tab of the bookkeeping form: company 7 with a short chart in the
 // default mask and check digits on its analytic accounts, year 2024.
@@ -121,4 +127,93 @@ TEST_F(ChartTabFormTest, HistoricoButtonOpensTheStandardDescriptionsOnTheNormalK
     // The normal kind was empty: its standard descriptions came in as the form opened.
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_HISTORICO where COD_EMP = 7 and COD_LOTE = 'NNN'")).toInt(), 6);
     kx::app::ModuleRegistry::limpa();
+}
+
+// An account opened from a lot's account field (posting side D or C) goes
+// back to the lot tab once saved or given up, and the lot takes the chart's
+// current account; otherwise the chart tab stays.
+TEST_F(ChartTabFormTest, AccountDialogOpenedFromALotGoesBackToTheLot)
+{
+    kx::test::ScriptedDialogs dialogs;
+    const struct { const char *side; const char *code; bool toLot; } cases[] = {
+        {"D", "1.1.1.01.002", true}, {"C", nullptr, true}, {"N", "1.1.1.01.003", false}, {"N", nullptr, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.side) + (c.code ? c.code : " cancel"));
+        form->PageControl1->setCurrentWidget(form->TabPla);
+        form->sLado = QString::fromLatin1(c.side);
+        form->btnNovClick();
+        if (c.code) {
+            typeCode(QString::fromLatin1(c.code));
+            form->edt_titulo->setText(QStringLiteral("FUNDO FIXO"));
+            form->btnSal_plaClick();
+            EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_PLANO where COD_EMP = 7 and N_CONTA starting "
+                                            "with :p0"), {QString::fromLatin1(c.code)}).toInt(), 1);
+        } else {
+            form->btnCan_plaClick();
+        }
+        EXPECT_EQ(form->PageControl1->currentWidget() == form->TabLan, c.toLot);
+        // Only a saved inclusion on the chart tab keeps the dialog open.
+        EXPECT_EQ(form->GroupBox1->isVisibleTo(form.get()), !c.toLot && c.code);
+    }
+    // The debit side of the lot holds the account just included.
+    EXPECT_EQ(form->lblTitulod->text(), QStringLiteral("1.1.1.01.002-1 - FUNDO FIXO"));
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+// A deletion the database refuses (the account held by another desk) is
+// reported and stops; the account and the form stay as they were.
+TEST_F(ChartTabFormTest, DeletionRefusedByTheDatabaseIsReportedAndKeepsTheAccount)
+{
+    Database other;
+    other.setDatabaseName(db.path());
+    other.setUserName(TestDatabase::User);
+    other.setPassword(TestDatabase::Password);
+    Transaction desk(&other);
+    other.setDefaultTransaction(&desk);
+    other.open();
+    desk.start();
+    Query hold(&other, &desk);
+    hold.setSql(QStringLiteral("update C_PLANO set TITULO = 'OUTRA MESA' where COD_EMP = 7 and N_CONTA = "
+                               "'1.1.1.01.001-2'"));
+    hold.exec();
+
+    kx::test::ScriptedDialogs dialogs;
+    dialogs.input(QStringLiteral("I")).answer(Button::Yes).answer(Button::Ok);
+    ASSERT_TRUE(dm->CS_Plano->locate(QStringLiteral("N_CONTA"), QVariantList{QStringLiteral("1.1.1.01.001-2")}));
+    form->btnExcClick();
+    ASSERT_EQ(dialogs.shown().size(), 3);
+    EXPECT_EQ(dialogs.shown()[2].messageKind, MessageKind::Error);
+    EXPECT_FALSE(dialogs.shown()[2].text.isEmpty());
+    EXPECT_EQ(form->sAbaAtual, QStringLiteral("P"));
+    desk.rollback();
+    other.close();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_PLANO where COD_EMP = 7")).toInt(), 9);
+}
+
+// The captions of the reduced code and of the opening balance go with their
+// fields: a synthetic account shows neither, a result account only the
+// reduced code, a balance-sheet account both.
+TEST_F(ChartTabFormTest, AccountDialogCaptionsFollowTheirFields)
+{
+    kx::test::ScriptedDialogs dialogs;
+    form->btnNovClick();
+    auto captionShown = [&](const QString &text) {
+        for (QLabel *label : form->GroupBox1->findChildren<QLabel *>())
+            if (label->text() == text)
+                return label->isVisibleTo(form->GroupBox1);
+        ADD_FAILURE() << text.toStdString();
+        return false;
+    };
+    const struct { const char *code; bool reduced; bool balance; } cases[] = {
+        {"1.1.1.02", false, false}, {"3.1.1.01.002", true, false}, {"1.1.1.01.002", true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        form->edt_Conta->setVisible(true);
+        form->edt_contan->setVisible(false);
+        typeCode(QString::fromLatin1(c.code));
+        EXPECT_EQ(captionShown(QStringLiteral("Reduzido")), c.reduced);
+        EXPECT_EQ(captionShown(QStringLiteral("Saldo Anterior")), c.balance);
+        EXPECT_TRUE(captionShown(QStringLiteral("Conta")));
+    }
+    EXPECT_TRUE(dialogs.shown().isEmpty());
 }
