@@ -454,7 +454,7 @@ void TCF_CONTABIL::Button9Click()
         return;
     try {
         if (chkSoFaltantes->isChecked()) {
-            copy.copyMissingAccounts(nEmpOrigem);
+            copy.copyMissingAccounts(nEmpOrigem, copyDialogs);
         } else if (fromCompany) {
             dialogs().message(MessageKind::Information,
                               maskNotice(sMascaraOrigem, sMdvContaOrigem, sMdvReduzOrigem));

@@ -175,7 +175,7 @@ void ChartCopy::replaceOrKeep(const QString &table, const QString &question, con
     }
 }
 
-int ChartCopy::copyMissingAccounts(int source)
+int ChartCopy::copyMissingAccounts(int source, const CopyDialogs &dialogs)
 {
     const auto sourceChart = rowsOf(QStringLiteral("C_PLANO"), PlanoColumns, source, QStringLiteral("N_CONTA"));
     if (sourceChart.empty())
@@ -193,7 +193,7 @@ int ChartCopy::copyMissingAccounts(int source)
                          {QStringLiteral("grau"), row.value(QStringLiteral("GRAU"))}});
     const auto missing = missingAccounts(keyed, held);
     kx::bookkeeping::inSavepoint(m_database, m_transaction, QStringLiteral("KX_COPIA"),
-                                 [&] { appendRows(QStringLiteral("C_PLANO"), missing, {}, false); });
+                                 [&] { appendRows(QStringLiteral("C_PLANO"), missing, dialogs, false); });
     m_transaction->commitRetaining();
     return int(missing.size());
 }

@@ -47,7 +47,7 @@ public:
     // Appends the source accounts whose code the target lacks; returns how
     // many. Throws DbError with noSourceChartMessage() when the source has no
     // chart.
-    int copyMissingAccounts(int source);
+    int copyMissingAccounts(int source, const CopyDialogs &dialogs = {});
 
     // The whole chart of the source and its descriptions, maps and income-
     // statement rows, under the source's mask. Runs as one unit: a failure

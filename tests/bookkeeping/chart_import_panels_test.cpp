@@ -5,6 +5,7 @@
 #include "registers/UEmpresas.h"
 #include "registers/UEmpresasModulo.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QMenu>
@@ -384,7 +385,14 @@ TEST_F(ChartImportPanelsTest, MissingOnlyCopyAppendsWhatIsLackingAndNothingOntoA
         search(f.edtPesEmpr, QStringLiteral("9"));
         ASSERT_TRUE(f.chkSoFaltantes->isChecked());
         dialogs.answer(Button::Ok);
+        int gaugePeak = 0;
+        const auto gauge = QObject::connect(f.GaugeImp, &QProgressBar::valueChanged,
+                                            [&](int value) { gaugePeak = std::max(gaugePeak, value); });
         f.Button9Click();
+        QObject::disconnect(gauge);
+        // The gauge runs over the accounts appended, and is back at 0.
+        EXPECT_EQ(gaugePeak, round == 0 ? 100 : 0) << round;
+        EXPECT_EQ(f.GaugeImp->value(), 0);
         ASSERT_EQ(dialogs.shown().size(), 1) << round;
         EXPECT_EQ(dialogs.shown().at(0).text, Success) << round;
         EXPECT_FALSE(f.PanelImpPlano->isVisibleTo(&f));
