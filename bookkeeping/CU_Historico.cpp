@@ -16,6 +16,7 @@
 #include "registers/OU_SINDRegras.h"
 
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -118,6 +119,22 @@ QString totalizingNote()
     return QStringLiteral("Todos que tem \"mliqfol\" preenchido serve apenas para totalização");
 }
 
+// Column widths in characters, so that a description's text is read whole.
+void columnWidths(kx::ui::DataGrid *grid, const QList<QPair<QString, int>> &widths)
+{
+    auto apply = [grid, widths] {
+        const int ch = grid->fontMetrics().averageCharWidth();
+        for (const auto &[field, chars] : widths) {
+            const int column = grid->datasetModel()->columnOfField(field);
+            if (column >= 0)
+                grid->setColumnWidth(column, chars * ch + 12);
+        }
+    };
+    QObject::connect(grid->dataset(), &Dataset::opened, grid, apply);
+    if (grid->dataset()->isOpen())
+        apply();
+}
+
 // The fields shown by a list, with the bank-statement keywords of the
 // normal kind picked from their list.
 void listColumns(kx::ui::DataGrid *grid, const QString &kind)
@@ -139,6 +156,10 @@ void listColumns(kx::ui::DataGrid *grid, const QString &kind)
         for (int i = 1; i <= 4; ++i)
             columns << qMakePair(QStringLiteral("EXTRATO%1").arg(i), QStringLiteral("Extrato %1").arg(i));
     fixaColunasGrade(grid, columns);
+    columnWidths(grid, {{QStringLiteral("COD_HIST"), 7}, {QStringLiteral("HISTORICO"), 40},
+                        {QStringLiteral("CONTAD"), 16}, {QStringLiteral("CONTAC"), 16}, {QStringLiteral("CONTAR"), 16},
+                        {QStringLiteral("titulod"), 24}, {QStringLiteral("tituloc"), 24}, {QStringLiteral("titulor"), 24},
+                        {QStringLiteral("MLIQFOL"), 10}, {QStringLiteral("DESCRICAO"), 22}});
     if (normal) {
         // Once: each re-read of the list would otherwise add delegates.
         auto pickLists = [grid] {
@@ -214,6 +235,7 @@ TCF_Historico::TCF_Historico(QWidget *parent)
             if (isPayroll(kind)) {
                 fixaColunasGrade(grid, {{QStringLiteral("CODCH"), QStringLiteral("Cód. CH")},
                                         {QStringLiteral("descricao"), QStringLiteral("Descrição")}});
+                columnWidths(grid, {{QStringLiteral("CODCH"), 9}, {QStringLiteral("descricao"), 40}});
                 QObject::disconnect(n.nbInsert, &QToolButton::clicked, nullptr, nullptr);
                 connect(n.nbInsert, &QToolButton::clicked, this, &TCF_Historico::DBNavigator4Click);
                 if (kind == QLatin1String("PCH"))
@@ -224,6 +246,8 @@ TCF_Historico::TCF_Historico(QWidget *parent)
                 fixaColunasGrade(grid, {{QStringLiteral("CFOP"), QStringLiteral("CFOP")},
                                         {QStringLiteral("COD_CFOP"), QStringLiteral("Cód. CFOP")},
                                         {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")}});
+                columnWidths(grid, {{QStringLiteral("CFOP"), 8}, {QStringLiteral("COD_CFOP"), 10},
+                                    {QStringLiteral("DESCRICAO"), 50}});
                 GradesCfop << grid;
                 NavegadoresCfop << n;
             }
@@ -392,6 +416,7 @@ bool TCF_Historico::Importa_cfop()
 
 void TCF_Historico::reread(const QString &kind)
 {
+    m_callerSelection = false;
     attempt([kind] {
         Dataset *hist = DM->CS_Historico;
         hist->close();
@@ -407,8 +432,9 @@ void TCF_Historico::TabShow(int index)
 {
     sLote = Lotes.at(index);
     Dataset *hist = DM->CS_Historico;
-    if (index == 0 && Tag() == 8) {
-        // The caller's selection stays as it is.
+    if (index == 0 && Tag() == 8 && m_callerSelection) {
+        // The caller's selection stays as it is, while no other list or
+        // search has taken its place.
         if (!hist->isOpen())
             reread(sLote);
         showAllRows(hist);
@@ -641,6 +667,7 @@ void TCF_Historico::btnProClick()
 void TCF_Historico::edtPesKeyPress()
 {
     sLote = Lotes[0];
+    m_callerSelection = false;
     const QString typed = edtPes->text().trimmed().toUpper();
     Dataset *hist = DM->CS_Historico;
     attempt([&] {
@@ -659,7 +686,8 @@ void TCF_Historico::edtPesKeyPress()
         hist->open();
     });
     const bool found = hasCurrent(hist);
-    if (!found)
+    // Clearing the search only lists everything again: nothing was searched for.
+    if (!found && !typed.isEmpty())
         dialogs().message(MessageKind::Warning, NothingFound);
     for (QPushButton *b : {btnEdi, btnExc, btnPri, btnAnt, btnPro, btnUlt})
         b->setEnabled(found);
@@ -696,34 +724,49 @@ void TCF_Historico::buildImportPage()
 {
     TabImporta = new QWidget;
     PageControl1->addTab(TabImporta, QStringLiteral("IMPORTA"));
-    auto *g = new QGridLayout(TabImporta);
+    auto *page = new QHBoxLayout(TabImporta);
+
+    auto *lotes = new QGroupBox(QStringLiteral("Escolha a Opção"), TabImporta);
+    auto *lotesLayout = new QVBoxLayout(lotes);
     RadioGroup1 = new QButtonGroup(TabImporta);
-    int row = 0;
-    g->addWidget(new QLabel(QStringLiteral("Escolha a Opção"), TabImporta), row++, 0);
     const QStringList choices = LoteTextos + QStringList{QStringLiteral("Todos")};
     for (int i = 0; i < choices.size(); ++i) {
-        auto *b = new QRadioButton(choices[i], TabImporta);
+        auto *b = new QRadioButton(choices[i], lotes);
         RadioGroup1->addButton(b, i);
-        g->addWidget(b, row++, 0);
+        lotesLayout->addWidget(b);
     }
+    lotesLayout->addStretch();
     RadioGroup1->button(8)->setChecked(true);
+    page->addWidget(lotes);
+
+    auto *right = new QVBoxLayout;
+    auto *origem = new QGroupBox(QStringLiteral("Importar histórico"), TabImporta);
+    auto *origemLayout = new QVBoxLayout(origem);
     RadioGroup2 = new QButtonGroup(TabImporta);
-    g->addWidget(new QLabel(QStringLiteral("Importar histórico"), TabImporta), 0, 1);
     const char *sources[] = {"De outra empresa", "Padrão"};
     for (int i = 0; i < 2; ++i) {
-        auto *b = new QRadioButton(QString::fromUtf8(sources[i]), TabImporta);
+        auto *b = new QRadioButton(QString::fromUtf8(sources[i]), origem);
         RadioGroup2->addButton(b, i);
-        g->addWidget(b, 1 + i, 1);
+        origemLayout->addWidget(b);
     }
     RadioGroup2->button(1)->setChecked(true);
+    right->addWidget(origem);
+    auto *search = new QHBoxLayout;
+    lblPesEmp = new QLabel(QStringLiteral("Empresa:"), TabImporta);
+    search->addWidget(lblPesEmp);
     edtPesEmp = new QLineEdit(TabImporta);
     edtPesEmp->setObjectName(QStringLiteral("edtPesEmp"));
+    lblPesEmp->setBuddy(edtPesEmp);
+    search->addWidget(edtPesEmp, 1);
+    right->addLayout(search);
     lblEmpresa = new QLabel(TabImporta);
-    g->addWidget(edtPesEmp, 3, 1);
-    g->addWidget(lblEmpresa, 4, 1);
+    right->addWidget(lblEmpresa);
     BitBtn2 = new QPushButton(QStringLiteral("Confirme a Importação"), TabImporta);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    g->addWidget(BitBtn2, 5, 1);
+    BitBtn2->setAutoDefault(false);
+    right->addWidget(BitBtn2, 0, Qt::AlignLeft);
+    right->addStretch();
+    page->addLayout(right, 1);
     RadioGroup2Click();
 
     connect(RadioGroup2, &QButtonGroup::idClicked, this, [this] { RadioGroup2Click(); });
@@ -735,6 +778,7 @@ void TCF_Historico::RadioGroup2Click()
 {
     const bool other = RadioGroup2->checkedId() == 0;
     edtPesEmp->setVisible(other);
+    lblPesEmp->setVisible(other);
     lblEmpresa->setVisible(other);
 }
 

@@ -66,7 +66,7 @@ public:
     QButtonGroup *RadioGroup1 = nullptr; // the eight kinds, then "Todos"
     QButtonGroup *RadioGroup2 = nullptr; // "De outra empresa", "Padrão"
     QLineEdit *edtPesEmp = nullptr;
-    QLabel *lblEmpresa = nullptr;
+    QLabel *lblPesEmp = nullptr, *lblEmpresa = nullptr;
     QPushButton *SpeedButton1 = nullptr, *BitBtn2 = nullptr;
     QProgressBar *Gauge1 = nullptr;
 
@@ -138,6 +138,7 @@ private:
     void leaveCard();
 
     bool m_shown = false;
+    bool m_callerSelection = true; // Tag 8: CS_Historico still holds the caller's rows
     bool m_inExit = false;
     kx::historico::HistoricoImport importer() const;
     kx::chart::CopyDialogs importDialogs();

@@ -106,6 +106,9 @@ void TCF_Historico::buildCard()
     edtCod_Hist->setObjectName(QStringLiteral("edtCod_Hist"));
     edtCod_Hist->setMaxLength(3);
     line(new QLabel(QStringLiteral("Código :"), TabSheet1), edtCod_Hist);
+    const int ch = edtCod_Hist->fontMetrics().averageCharWidth();
+    edtCod_Hist->setMaximumWidth(8 * ch + 16);
+    g->setAlignment(edtCod_Hist, Qt::AlignLeft);
     edtHistorico = dataEdit(QStringLiteral("HISTORICO"));
     edtHistorico->setMaxLength(40);
     line(new QLabel(QStringLiteral("Histórico :"), TabSheet1), edtHistorico);
@@ -147,7 +150,8 @@ void TCF_Historico::buildCard()
                                            "'=Empregados)................:"),
                             TabSheet1);
     g->addWidget(lblMliqfol, row, 0, 1, 3);
-    g->addWidget(edtMliqfol, row++, 3);
+    g->addWidget(edtMliqfol, row++, 3, Qt::AlignLeft);
+    edtMliqfol->setMaximumWidth(4 * ch + 16);
 
     auto *buttons = new QHBoxLayout;
     auto button = [&](const char *name, const char *caption) { return addButton(TabSheet1, buttons, name, caption); };

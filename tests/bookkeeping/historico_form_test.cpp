@@ -201,6 +201,28 @@ TEST_F(HistoricoCardTest, WithTag8TheCallersSelectionStaysAndTheRowCurrentAtClos
     EXPECT_FALSE(dm->PS_Ptrd->isOpen());
 }
 
+TEST_F(HistoricoCardTest, WithTag8TheNormalTabReadsItsOwnListOnceAnotherListTookTheCallersPlace)
+{
+    for (const char *code : {"001", "002", "003"})
+        description(QStringLiteral("NNN"), QString::fromLatin1(code), QStringLiteral("TEXTO"));
+    Dataset *hist = dm->CS_Historico;
+    hist->setSelectSql(QStringLiteral("select * from C_HISTORICO where COD_EMP = 7 and COD_LOTE = 'NNN' and "
+                                      "COD_HIST = '002'"));
+    hist->open();
+    kx::test::ScriptedDialogs dialogs;
+    TCF_Historico form;
+    form.setTag(8);
+    form.FormShow();
+    EXPECT_EQ(rows(form.DBGrid1, QStringLiteral("COD_HIST")), QStringList{QStringLiteral("002")});
+    form.PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(current("COD_LOTE"), QStringLiteral("PES"));
+    form.PageControl1->setCurrentIndex(0);
+    // Back on the normal list, a choice is a normal description.
+    EXPECT_EQ(current("COD_LOTE"), QStringLiteral("NNN"));
+    EXPECT_EQ(rows(form.DBGrid1, QStringLiteral("COD_HIST")),
+              (QStringList{QStringLiteral("001"), QStringLiteral("002"), QStringLiteral("003")}));
+}
+
 TEST_F(HistoricoCardTest, SearchLooksInTheNormalCodesAndTextsAndDisablesTheButtonsWhenNothingIsFound)
 {
     description(QStringLiteral("NNN"), QStringLiteral("001"), QStringLiteral("ALUGUEL DO MES"));
@@ -228,6 +250,14 @@ TEST_F(HistoricoCardTest, SearchLooksInTheNormalCodesAndTextsAndDisablesTheButto
             EXPECT_EQ(b->isEnabled(), !c.codes.isEmpty()) << b->text().toStdString();
     }
     EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Nada foi encontrado para esta condição de pesquisa."));
+
+    // Clearing the search over an empty list searched for nothing: no warning.
+    exec(QStringLiteral("delete from C_HISTORICO where COD_LOTE = 'NNN'"));
+    const qsizetype shown = dialogs.shown().size();
+    form.edtPes->clear();
+    QTest::keyClick(form.edtPes, Qt::Key_Return);
+    EXPECT_EQ(dialogs.shown().size(), shown);
+    EXPECT_FALSE(form.btnEdi->isEnabled());
 }
 
 TEST_F(HistoricoCardTest, CardSavesTheKeptAccountsAndReportsWhatItCannotSave)
