@@ -172,6 +172,13 @@ std::vector<kx::chart::ChartAccount> chartAccounts(const Ledger &ledger)
     return chart;
 }
 
+// The opening balance as typed, in the Brazilian way ("1.500,00").
+double typedBalance(const QLineEdit *field)
+{
+    const QString text = field->text().trimmed();
+    return text.isEmpty() ? 0 : QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(text);
+}
+
 // A field's caption is shown while the field or its display is: the dialog
 // hides the reduced code and the opening balance for synthetic and result
 // accounts.
@@ -349,7 +356,7 @@ void TCF_CONTABIL::edt_ContaExit()
     edt_reduz->setVisible(highest);
     const bool balance = kx::chart::takesOpeningBalance(code, nGrauCod, nGrauMax);
     edtSalAnt->setVisible(balance);
-    RadioGroup1->setVisible(balance && kx::bookkeeping::amount(edtSalAnt->text().replace(u',', u'.').toDouble()) > 0);
+    RadioGroup1->setVisible(balance && typedBalance(edtSalAnt) > 0);
     if (highest && sModoConta == QLatin1String("I")) {
         sReduzProposto = kx::chart::proposeReducedCode(code, chartAccounts(ledger()), nGrauMax, settings);
         edt_reduz->setText(sReduzProposto);
@@ -382,8 +389,7 @@ void TCF_CONTABIL::edt_reduzExit()
 
 void TCF_CONTABIL::edtSalAntExit()
 {
-    const QString text = edtSalAnt->text().trimmed();
-    const double value = text.isEmpty() ? 0 : QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(text);
+    const double value = typedBalance(edtSalAnt);
     if (value > 0) {
         edtSalAnt->setText(FormatFloat(QStringLiteral("0.00"), value));
         RadioGroup1->setVisible(true);
@@ -413,8 +419,7 @@ void TCF_CONTABIL::btnSal_plaClick()
         edt_reduzExit();
     if (!edt_reduz->isHidden() && !edt_reduz->text().trimmed().isEmpty())
         return;
-    const QString text = edtSalAnt->text().trimmed();
-    const double typed = text.isEmpty() ? 0 : QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(text);
+    const double typed = typedBalance(edtSalAnt);
     const auto side = rbDevedor->isChecked() ? kx::chart::BalanceSide::Debit
                       : rbCredor->isChecked() ? kx::chart::BalanceSide::Credit
                                               : kx::chart::BalanceSide::None;
