@@ -417,6 +417,7 @@ bool TCF_Historico::Importa_cfop()
 void TCF_Historico::reread(const QString &kind)
 {
     m_callerSelection = false;
+    keepGridEdit();
     attempt([kind] {
         Dataset *hist = DM->CS_Historico;
         hist->close();
@@ -426,6 +427,17 @@ void TCF_Historico::reread(const QString &kind)
         hist->setParam(QStringLiteral("lote"), kind);
         hist->open();
     });
+}
+
+// A change typed in a list is the grid's to post: re-reading the list
+// would otherwise drop it.
+void TCF_Historico::keepGridEdit()
+{
+    try {
+        DM->CS_Historico->checkBrowseMode();
+    } catch (const DbError &) {
+        dialogs().message(MessageKind::Error, kx::bookkeeping::contabil::SaveFailed);
+    }
 }
 
 void TCF_Historico::TabShow(int index)
@@ -668,6 +680,7 @@ void TCF_Historico::edtPesKeyPress()
 {
     sLote = Lotes[0];
     m_callerSelection = false;
+    keepGridEdit();
     const QString typed = edtPes->text().trimmed().toUpper();
     Dataset *hist = DM->CS_Historico;
     attempt([&] {

@@ -126,6 +126,7 @@ private:
     void buildCard();
     void buildImportPage();
     void reread(const QString &kind);
+    void keepGridEdit();
     void linksFollowList();
     void toolbar(bool on);
     void moveButtons(bool towardsStart, bool towardsEnd);

@@ -173,6 +173,10 @@ bool HistoricoImport::importCfopLinks(const QString &kind, const QStringList &fi
 
 bool HistoricoImport::copyFromCompany(int source, const QString &kind, bool allKinds, const CopyDialogs &dialogs)
 {
+    // Emptying the company before reading the source would leave nothing to
+    // copy back: a company is never its own source.
+    if (source == m_company)
+        return false;
     const QString ofKind = allKinds ? QString() : QStringLiteral("and COD_LOTE = :kind");
     if (!emptyFirst(QStringLiteral("C_HISTORICO"), QStringLiteral("C_Historico"), kind, ofKind, dialogs))
         return false;

@@ -450,6 +450,65 @@ TEST_F(HistoricoCardTest, NormalListOffersTheStatementKeywordsToPickFrom)
               QStringLiteral("CRED PIX|CRED PIX"));
 }
 
+TEST_F(HistoricoCardTest, ChangeTypedInAListIsKeptWhenAnotherTabOrTheSearchReReadsIt)
+{
+    description(QStringLiteral("NNN"), QStringLiteral("001"), QStringLiteral("TARIFA"));
+    kx::test::ScriptedDialogs dialogs;
+    TCF_Historico form;
+    form.FormShow();
+    const struct { const char *keyword; std::function<void()> leave; } cases[] = {
+        {"AGUA", [&] { form.PageControl1->setCurrentIndex(1); form.PageControl1->setCurrentIndex(0); }},
+        {"LUZ", [&] { QTest::keyClick(form.edtPes, Qt::Key_Return); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keyword);
+        const int column = form.DBGrid1->datasetModel()->columnOfField(QStringLiteral("EXTRATO1"));
+        ASSERT_TRUE(form.DBGrid1->model()->setData(form.DBGrid1->model()->index(0, column),
+                                                   QString::fromLatin1(c.keyword), Qt::EditRole));
+        c.leave();
+        EXPECT_EQ(scalar(QStringLiteral("select EXTRATO1 from C_HISTORICO where COD_EMP = 7 and COD_LOTE = 'NNN'"))
+                      .toString(), QString::fromLatin1(c.keyword));
+    }
+}
+
+TEST_F(HistoricoCardTest, StandardImportOfAllKindsTakesTheKindOfTheTabLastShown)
+{
+    kx::test::ScriptedDialogs dialogs;
+    TCF_Historico form;
+    form.setTag(4);
+    form.FormShow();
+    form.SpeedButton1->click();
+    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabImporta);
+    EXPECT_EQ(form.RadioGroup1->checkedId(), 8);
+    EXPECT_EQ(form.RadioGroup2->checkedId(), 1);
+    dialogs.answer(Button::No).answer(Button::No);
+    form.BitBtn2->click();
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("LOTE:ENT  O arquivo C_Historico não está vazio. Deseja "
+                                                       "eliminar os registros para permitir a importação ? "));
+    EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("LOTE:ENT  O arquivo CS_Historico_cfop não está vazio. Deseja "
+                                                       "eliminar os registros para permitir a importação ? "));
+}
+
+TEST_F(HistoricoCardTest, ServiceTabWithoutAnInssDescriptionOffersTheStandardImportOnEveryVisit)
+{
+    description(QStringLiteral("SER"), QStringLiteral("001"), QStringLiteral("ISS RETIDO"));
+    exec(QStringLiteral("update C_HISTORICO set DESCRICAO = 'ISS' where COD_LOTE = 'SER'"));
+    kx::test::ScriptedDialogs dialogs;
+    dialogs.answer(Button::No).answer(Button::No);
+    TCF_Historico form;
+    form.setTag(6);
+    form.FormShow();
+    form.TabShow(6);
+    EXPECT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("LOTE:SER  O arquivo C_Historico não está vazio. Deseja "
+                                                          "eliminar os registros para permitir a importação ? "));
+    exec(QStringLiteral("update C_HISTORICO set DESCRICAO = 'inss a recolher' where COD_LOTE = 'SER'"));
+    form.TabShow(6);
+    EXPECT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from C_HISTORICO where COD_LOTE = 'SER'")), 1);
+}
+
 TEST_F(HistoricoCardTest, EntryTabShowsTheCfopLinksOfItsDescriptionAndDeletingTakesThemAlong)
 {
     exec(QStringLiteral("insert into T_CFOP (COD_CFOP, DESCRICAO) values ('1.102', 'COMPRA PARA COMERCIALIZACAO')"));

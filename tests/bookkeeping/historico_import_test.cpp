@@ -166,4 +166,12 @@ TEST_F(HistoricoImportTest, CopyFromAnotherCompanyAsksBeforeReplacingLinks)
     ASSERT_TRUE(import().copyFromCompany(8, QStringLiteral("PES"), false, dialogs));
     EXPECT_EQ(asked.size(), 2);
     EXPECT_EQ(links(), QStringLiteral("PDT020")); // every kind, each keeping its own
+
+    // The company found is the working one: nothing is emptied or copied.
+    asked.clear();
+    EXPECT_FALSE(import().copyFromCompany(Company, QStringLiteral("PES"), true, dialogs));
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(links(), QStringLiteral("PDT020"));
+    EXPECT_EQ(text(QStringLiteral("select list(HISTORICO) from C_HISTORICO where COD_EMP = :p0"), {Company}),
+              QStringLiteral("SALARIOS"));
 }
