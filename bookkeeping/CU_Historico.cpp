@@ -444,6 +444,10 @@ void TCF_Historico::TabShow(int index)
 {
     sLote = Lotes.at(index);
     Dataset *hist = DM->CS_Historico;
+    // A list shown anew undoes what a fruitless search disabled.
+    moveButtons(true, true);
+    btnEdi->setEnabled(true);
+    btnExc->setEnabled(true);
     if (index == 0 && Tag() == 8 && m_callerSelection) {
         // The caller's selection stays as it is, while no other list or
         // search has taken its place.
@@ -494,7 +498,6 @@ void TCF_Historico::TabShow(int index)
     }
     if (hist->isOpen())
         hist->first();
-    moveButtons(true, true);
 }
 
 namespace {

@@ -258,6 +258,11 @@ TEST_F(HistoricoCardTest, SearchLooksInTheNormalCodesAndTextsAndDisablesTheButto
     QTest::keyClick(form.edtPes, Qt::Key_Return);
     EXPECT_EQ(dialogs.shown().size(), shown);
     EXPECT_FALSE(form.btnEdi->isEnabled());
+
+    // Another list shown gives the toolbar back.
+    form.PageControl1->setCurrentIndex(1);
+    for (QPushButton *b : {form.btnEdi, form.btnExc, form.btnPri, form.btnAnt, form.btnPro, form.btnUlt})
+        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
 }
 
 TEST_F(HistoricoCardTest, CardSavesTheKeptAccountsAndReportsWhatItCannotSave)
