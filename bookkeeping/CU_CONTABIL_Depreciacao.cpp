@@ -77,26 +77,6 @@ bool saveRow(Dataset *ds, const std::function<void(Dataset &)> &change = {})
     }
 }
 
-// The grid shows only these fields, in this order, whenever its dataset is
-// opened again; the shared dataset's own fields stay as they are.
-void showOnly(kx::ui::DataGrid *grid, const QStringList &fields)
-{
-    auto apply = [grid, fields] {
-        DatasetModel *model = grid->datasetModel();
-        for (int c = 0; c < model->columnCount(); ++c) {
-            const Field *f = model->fieldForColumn(c);
-            grid->setColumnHidden(c, !f || !fields.contains(f->fieldName(), Qt::CaseInsensitive));
-        }
-        for (int i = 0; i < fields.size(); ++i) {
-            const int c = model->columnOfField(fields.at(i));
-            if (c >= 0)
-                grid->horizontalHeader()->moveSection(grid->horizontalHeader()->visualIndex(c), i);
-        }
-    };
-    apply();
-    QObject::connect(grid->datasetModel(), &QAbstractItemModel::modelReset, grid, apply);
-    QObject::connect(grid->datasetModel(), &QAbstractItemModel::columnsInserted, grid, apply);
-}
 
 void clearWriteOff(Dataset &bem)
 {
@@ -119,7 +99,9 @@ void TCF_CONTABIL::buildDepreciationTab()
     DBGrid9->setDataset(DM->CS_Plano);
     DBGrid9->setMultiSelect(true);
     DBGrid9->setEditable(true);
-    showOnly(DBGrid9, {QStringLiteral("N_CONTA"), QStringLiteral("TITULO"), QStringLiteral("TAXADEP")});
+    DBGrid9->setColumns({{QStringLiteral("N_CONTA"), QStringLiteral("Conta")},
+                         {QStringLiteral("TITULO"), QStringLiteral("Título")},
+                         {QStringLiteral("TAXADEP"), QStringLiteral("Tx Dp.")}});
     accountsLayout->addWidget(DBGrid9);
     for (const char *hint : {"Só Calcula as contas com Taxa de Depreciação preenchida",
                              "Selecione clicando na conta de Imobilizado",
@@ -147,8 +129,12 @@ void TCF_CONTABIL::buildDepreciationTab()
     DBGrid11->setObjectName(QStringLiteral("DBGrid11"));
     DBGrid11->setDataset(DM->FS_Entrada_Bem);
     DBGrid11->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    showOnly(DBGrid11, {QStringLiteral("DATA_AQUISICAO"), QStringLiteral("DESCRICAO"), QStringLiteral("COD_BEM"),
-                        QStringLiteral("VALOR_AQUISICAO"), QStringLiteral("DATA_INICIO_DEP"), QStringLiteral("N_CONTA")});
+    DBGrid11->setColumns({{QStringLiteral("DATA_AQUISICAO"), QStringLiteral("Data Aqs.")},
+                          {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")},
+                          {QStringLiteral("COD_BEM"), QStringLiteral("Cod. Bem")},
+                          {QStringLiteral("VALOR_AQUISICAO"), QStringLiteral("Valor Aqs.")},
+                          {QStringLiteral("DATA_INICIO_DEP"), QStringLiteral("Data Inicio Dep")},
+                          {QStringLiteral("N_CONTA"), QStringLiteral("Conta")}});
     (new QVBoxLayout(tsListagemBem))->addWidget(DBGrid11);
     pagecontrol8->addTab(tsListagemBem, QStringLiteral("Listagem"));
 

@@ -63,6 +63,10 @@ void TCF_CONTABIL::buildChartTab()
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (DM)
         DBGrid1->setDataset(DM->CS_Plano);
+    DBGrid1->setColumns({{QStringLiteral("N_CONTA"), QStringLiteral("  CONTA")},
+                         {QStringLiteral("TITULO"), QStringLiteral("  TÍTULO")},
+                         {QStringLiteral("REDUZ"), QStringLiteral("REDUZIDO")},
+                         {QStringLiteral("GRAU"), QStringLiteral("GR")}});
     grid->addWidget(DBGrid1, 0, 0, 2, 1);
     grid->addWidget(new QLabel(QStringLiteral("Pesquisar conta acione F4      Transferência de Lançamentos Acione F5"),
                                TabPla), 2, 0);
@@ -94,6 +98,12 @@ void TCF_CONTABIL::buildChartTab()
             "where COD_EMP = :emp and N_CONTA = :vcont and DATAL between :vmesi and :vmesf order by DATAL, N_LANCE"));
         DBGrid3->setDataset(QLanca);
     }
+    DBGrid3->setColumns({{QStringLiteral("DATAL"), QStringLiteral("DATA LANC.")},
+                         {QStringLiteral("LOTE"), QString()},
+                         {QStringLiteral("N_LANCE"), QStringLiteral("N° L")},
+                         {QStringLiteral("VR_DEBITO"), QStringLiteral("DÉBITO")},
+                         {QStringLiteral("VR_CREDITO"), QStringLiteral("CRÉDITO")},
+                         {QStringLiteral("HISTORICO"), QStringLiteral("HISTÓRICO")}});
     el->addWidget(DBGrid3);
     grid->addWidget(entries, 1, 1);
     buildAccountDialog();

@@ -61,6 +61,10 @@ TCF_PlanoConta::TCF_PlanoConta(QWidget *parent)
     DBGrid1->setItemDelegate(new GradeDelegate(this, DBGrid1));
     if (DM)
         DBGrid1->setDataset(DM->CS_Plano);
+    DBGrid1->setColumns({{QStringLiteral("N_CONTA"), QStringLiteral("CONTA")},
+                         {QStringLiteral("GRAU"), QString()},
+                         {QStringLiteral("TITULO"), QString()},
+                         {QStringLiteral("REDUZ"), QStringLiteral("COD.REDUZ.")}});
     layout->addWidget(DBGrid1);
     Panel1 = new QLabel(QStringLiteral("Escolha a conta(vermelha) e tecle ENTER ou dê dois cliques"), this);
     Panel1->setStyleSheet(QStringLiteral("background: black; color: white; padding: 4px;"));

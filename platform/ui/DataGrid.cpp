@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/DialogService.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSet>
@@ -23,6 +24,18 @@ public:
     }
 
     bool editable = false;
+    QHash<QString, QString> titles; // field name in upper case → this grid's title
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            if (const Field *f = fieldForColumn(section)) {
+                const auto it = titles.constFind(f->fieldName().toUpper());
+                if (it != titles.cend())
+                    return it.value();
+            }
+        return DatasetModel::headerData(section, orientation, role);
+    }
 
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
@@ -249,6 +262,41 @@ QModelIndex DataGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
         }
     }
     return QTableView::moveCursor(action, modifiers);
+}
+
+void DataGrid::setColumns(const QList<QPair<QString, QString>> &columns)
+{
+    const bool first = m_columns.isEmpty();
+    m_columns = columns;
+    auto *model = static_cast<GridModel *>(m_model);
+    model->titles.clear();
+    for (const auto &[field, title] : columns)
+        if (!title.isEmpty())
+            model->titles.insert(field.toUpper(), title);
+    if (first) {
+        connect(m_model, &QAbstractItemModel::modelReset, this, &DataGrid::applyColumns);
+        connect(m_model, &QAbstractItemModel::columnsInserted, this, &DataGrid::applyColumns);
+    }
+    applyColumns();
+}
+
+void DataGrid::applyColumns()
+{
+    if (m_columns.isEmpty())
+        return;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        setColumnHidden(c, true);
+    QHeaderView *header = horizontalHeader();
+    int position = 0;
+    for (const auto &column : std::as_const(m_columns)) {
+        const int c = m_model->columnOfField(column.first);
+        if (c < 0)
+            continue;
+        setColumnHidden(c, false);
+        header->moveSection(header->visualIndex(c), position++);
+    }
+    if (m_model->columnCount() > 0)
+        emit m_model->headerDataChanged(Qt::Horizontal, 0, m_model->columnCount() - 1);
 }
 
 void DataGrid::updateGeometries()

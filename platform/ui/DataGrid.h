@@ -26,6 +26,12 @@ public:
     void setEditable(bool on);
     bool isEditable() const { return m_editable; }
 
+    // Only these fields, in this order, under these titles (an empty title
+    // keeps the field's label); kept when the dataset is opened again. The
+    // titles are this grid's own: a dataset shared with other grids keeps
+    // its labels.
+    void setColumns(const QList<QPair<QString, QString>> &columns);
+
     void setMultiSelect(bool on);
     bool multiSelect() const { return m_multiSelect; }
 
@@ -54,6 +60,7 @@ protected:
 private:
     // Reads on while the last row read is within the viewport.
     void fetchVisibleRows();
+    void applyColumns();
     void followDataset(int row);
     void followView(const QModelIndex &current);
 
@@ -61,6 +68,7 @@ private:
     bool m_editable = false;
     bool m_multiSelect = false;
     bool m_syncing = false;
+    QList<QPair<QString, QString>> m_columns;
 };
 
 } // namespace kx::ui

@@ -1,7 +1,10 @@
 #include "contabil_fixture.h"
 
+#include "platform/ui/DataGrid.h"
+
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 
 // The chart tab's show handler and the buttons that lead back to it.
 class ChartTabToolbarTest : public ContabilFormTest
@@ -33,6 +36,14 @@ TEST_F(ChartTabToolbarTest, ChartTabBlanksTheOtherCaptionsUntilEachIsShownAgain)
     for (QWidget *tab : {f.TabLan, f.TabCon, f.TabFec, f.TabDep})
         EXPECT_TRUE(f.PageControl1->tabText(f.PageControl1->indexOf(tab)).isEmpty());
     EXPECT_EQ(f.PageControl1->tabText(f.PageControl1->indexOf(f.TabPla)), QStringLiteral("PLANO"));
+    QStringList columns;
+    for (int v = 0; v < f.DBGrid1->horizontalHeader()->count(); ++v) {
+        const int c = f.DBGrid1->horizontalHeader()->logicalIndex(v);
+        if (!f.DBGrid1->isColumnHidden(c))
+            columns << f.DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    EXPECT_EQ(columns, (QStringList{QStringLiteral("  CONTA"), QStringLiteral("  TÍTULO"), QStringLiteral("REDUZIDO"),
+                                    QStringLiteral("GR")}));
     for (QPushButton *b : {f.btnNov, f.btnEdi, f.btnExc, f.btnAtuPla})
         EXPECT_TRUE(b->isEnabled());
 

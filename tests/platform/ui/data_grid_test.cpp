@@ -2,6 +2,8 @@
 #include "tests/platform/ui/data_fixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QHeaderView>
+
 using namespace kx::ui;
 
 namespace {
@@ -130,5 +132,33 @@ TEST_F(DataGridTest, ShownGridReadsEveryVisibleRowEvenWithItsFirstColumnHidden)
         EXPECT_EQ(grid->model()->rowCount(), 3);
         EXPECT_EQ(grid->model()->index(2, 1).data().toString(), QStringLiteral("Gama"));
         delete grid;
+    }
+}
+
+TEST_F(DataGridTest, ColumnsAreEachGridsOwnAndSurviveAReopen)
+{
+    auto *named = add(new DataGrid);
+    named->setDataset(ds.get());
+    named->setColumns({{QStringLiteral("NOME"), QStringLiteral("Razão")}, {QStringLiteral("COD"), QString()}});
+    auto *plain = add(new DataGrid);
+    plain->setDataset(ds.get());
+    showForm();
+    auto shown = [](DataGrid *grid) {
+        QStringList titles;
+        QHeaderView *header = grid->horizontalHeader();
+        for (int v = 0; v < header->count(); ++v) {
+            const int c = header->logicalIndex(v);
+            if (!grid->isColumnHidden(c))
+                titles << grid->model()->headerData(c, Qt::Horizontal).toString();
+        }
+        return titles;
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "as set" : "after the dataset is opened again");
+        EXPECT_EQ(shown(named), (QStringList{QStringLiteral("Razão"), QStringLiteral("COD")}));
+        EXPECT_EQ(shown(plain).size(), ds->fieldCount()) << "the other grid shows every field";
+        EXPECT_EQ(shown(plain).at(1), QStringLiteral("NOME")) << "and the field's own label";
+        ds->close();
+        ds->open();
     }
 }
