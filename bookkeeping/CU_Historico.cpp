@@ -286,8 +286,16 @@ TCF_Historico::TCF_Historico(QWidget *parent)
         }
         if (index >= 0 && index < Lotes.size())
             TabShow(index);
-        else if (index == TabCadastro)
+        else if (index == TabCadastro) {
+            // Chosen by its tab, the card holds the current description as
+            // stored, not the accounts kept for the last one edited.
+            if (btnNov->isEnabled()) {
+                nTabAnterior = Lotes.indexOf(sLote);
+                keepStoredAccounts();
+                showKeptAccounts();
+            }
             TabSheet1Show();
+        }
     });
     linksFollowList();
     for (Dataset *ds : {DM->CS_Historico, DM->CS_Historico_Codch, DM->CS_Historico_Cfop})
@@ -611,9 +619,7 @@ void TCF_Historico::btnEdiClick()
     if (!attempt([hist] { hist->edit(); }))
         return;
     nTabAnterior = tab;
-    sContaD = text(hist, "CONTAD");
-    sContaC = text(hist, "CONTAC");
-    sContaR = text(hist, "CONTAR");
+    keepStoredAccounts();
     showCard();
 }
 

@@ -131,6 +131,8 @@ private:
     void toolbar(bool on);
     void moveButtons(bool towardsStart, bool towardsEnd);
     void showCard();
+    void keepStoredAccounts();
+    void showKeptAccounts();
     void cardLayout(const QString &kind);
     void contaKeyPress(kx::ui::MaskedEdit *edit, const QString &typed);
     void contaExit(Conta conta);

@@ -185,11 +185,27 @@ void TCF_Historico::showCard()
         e->setEditMask(QString());
         e->clear();
     }
+    showKeptAccounts();
+    edtCod_Hist->setStyleSheet(QStringLiteral("background-color: lime;"));
+    edtCod_Hist->setFocus();
+}
+
+void TCF_Historico::showKeptAccounts()
+{
     lblConta_deb->setText(accountLabel(sContaD, titleOf(sContaD)));
     lblConta_cre->setText(accountLabel(sContaC, titleOf(sContaC)));
     lblConta_pen->setText(accountLabel(sContaR, titleOf(sContaR)));
-    edtCod_Hist->setStyleSheet(QStringLiteral("background-color: lime;"));
-    edtCod_Hist->setFocus();
+}
+
+void TCF_Historico::keepStoredAccounts()
+{
+    Dataset *hist = DM->CS_Historico;
+    auto stored = [hist](const char *column) {
+        return onRow(hist) ? hist->field(QString::fromLatin1(column))->asString().trimmed() : QString();
+    };
+    sContaD = stored("CONTAD");
+    sContaC = stored("CONTAC");
+    sContaR = stored("CONTAR");
 }
 
 void TCF_Historico::cardLayout(const QString &kind)

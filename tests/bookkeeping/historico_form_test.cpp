@@ -337,6 +337,26 @@ TEST_F(HistoricoCardTest, SyntheticDebitIsRefusedAndTheStoredDebitStays)
               QStringLiteral("1.1.1.01.001"));
 }
 
+TEST_F(HistoricoCardTest, CardChosenByItsTabSavesTheStoredAccountsOfTheCurrentDescription)
+{
+    description(QStringLiteral("NNN"), QStringLiteral("001"), QStringLiteral("ALUGUEL"), QStringLiteral("1.1.1.01.001"));
+    description(QStringLiteral("NNN"), QStringLiteral("002"), QStringLiteral("TARIFA"));
+    kx::test::ScriptedDialogs dialogs;
+    TCF_Historico form;
+    form.FormShow();
+    form.btnEdiClick();
+    form.btnDesisteClick();
+    ASSERT_TRUE(dm->CS_Historico->locate(QStringLiteral("COD_HIST"), QStringLiteral("002")));
+    form.PageControl1->setCurrentIndex(TCF_Historico::TabCadastro);
+    EXPECT_TRUE(form.lblConta_deb->text().isEmpty());
+    QTest::keyClicks(form.edtHistorico, QStringLiteral(" BANCARIA"));
+    form.btnConfirmaClick();
+    EXPECT_EQ(form.PageControl1->currentIndex(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("select HISTORICO || '|' || coalesce(CONTAD, '-') from C_HISTORICO "
+                                    "where COD_EMP = 7 and COD_HIST = '002'")).toString(),
+              QStringLiteral("TARIFA BANCARIA|-"));
+}
+
 TEST_F(HistoricoCardTest, WithReducedCodesTypedDigitsLookUpThePaddedReducedCode)
 {
     exec(QStringLiteral("update O_EMPRESA set MCRED = 'S', MDVREDUZ = 'N', MASCARA = '9.9.9.99.999' where COD_EMP = 7"));
