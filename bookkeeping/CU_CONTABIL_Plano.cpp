@@ -525,6 +525,8 @@ bool TCF_CONTABIL::deleteOneAccount(const QString &code, bool askFirst)
                                  + QStringLiteral(", deseja transferir seus lançamentos para a conta ") + target
                                  + QStringLiteral("?"))) {
             maintenance.transferEntries(code, target);
+            // The target's and the groups' stored balances now lag behind its entries.
+            sSaldoDesatualizado = QStringLiteral("S");
             dialogs().showMessage(QStringLiteral("Operação Concluída !"));
         }
         if (maintenance.entryCount(code) > 0)
@@ -532,8 +534,11 @@ bool TCF_CONTABIL::deleteOneAccount(const QString &code, bool askFirst)
                                             + QStringLiteral(", deseja eliminar seus lançamentos ?"))
                           && dialogs().confirm(QStringLiteral("Deseja realmente eliminar os lançamentos ?"));
     }
-    if (withEntries)
+    if (withEntries) {
+        if (maintenance.entryCount(code) > 0)
+            sSaldoDesatualizado = QStringLiteral("S"); // the groups above still count the deleted entries
         maintenance.deleteAccount(code, true, DM->logFilePath());
+    }
     return true;
 }
 
@@ -569,6 +574,8 @@ void TCF_CONTABIL::btnExcClick()
     sAbaAtual = QStringLiteral("P");
     AbrePlano();
     atualiza();
+    if (sSaldoDesatualizado == QLatin1String("S"))
+        TabPlaShow(); // offers the rebuild now rather than at the tab's next showing
 }
 
 // --- chart listing ------------------------------------------------------------

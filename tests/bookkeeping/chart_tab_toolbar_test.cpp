@@ -177,3 +177,32 @@ TEST_F(ChartTabToolbarTest, LeavingTheLotListRemembersTheLotCode)
     f.DBGrid2Exit();
     EXPECT_EQ(f.sLoteCon.trimmed(), QStringLiteral("FOL"));
 }
+
+TEST_F(ChartTabToolbarTest, DeletingAnAccountWithEntriesOffersTheBalanceRebuild)
+{
+    // The fixture's revenue account goes in the first round and comes back, bare, for the second.
+    const struct { bool withEntries; } cases[] = {{true}, {false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.withEntries ? "with entries" : "without entries");
+        exec(QStringLiteral("delete from C_LANCAMENTOS"));
+        if (c.withEntries)
+            exec(QStringLiteral("insert into C_LANCAMENTOS (ID, COD_EMP, DATAL, N_CONTA, VR_DEBITO, VR_CREDITO, N_LANCE, "
+                                "LOTED, ID_PLANO) values (gen_id(GEN_C_LANCA, 1), 7, '2024-03-05', :p0, 20, 0, 1, 1, 0)"),
+                 {Receita});
+        else
+            exec(QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, GRAU, TITULO, ID_PLANO) values "
+                                "(7, :p0, 5, 'RECEITA', gen_id(GEN_C_PLANO, 1))"),
+                 {Receita});
+        kx::test::ScriptedDialogs dialogs;
+        TCF_CONTABIL &f = open();
+        ASSERT_TRUE(dm->CS_Plano->locate(QStringLiteral("N_CONTA"), Receita));
+        dialogs.input(QStringLiteral("I")).answer(Button::Yes);
+        if (c.withEntries)
+            dialogs.answer(Button::Yes).answer(Button::Yes).answer(Button::No);
+        f.btnExcClick();
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_PLANO where N_CONTA = :p0"), {Receita}).toInt(), 0);
+        EXPECT_EQ(dialogs.shown().last().text == RebuildOffer, c.withEntries);
+        EXPECT_EQ(f.sSaldoDesatualizado, QStringLiteral("N"));
+        EXPECT_EQ(dialogs.pending(), 0);
+    }
+}
