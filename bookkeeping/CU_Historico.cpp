@@ -209,6 +209,7 @@ TCF_Historico::TCF_Historico(QWidget *parent)
             auto *search = new QHBoxLayout;
             search->addWidget(new QLabel(QStringLiteral("Pesquisa:"), page));
             edtPes = kx::bookkeeping::contabil::edit(QStringLiteral("edtPes"), page);
+            edtPes->setMaxLength(100); // as wide as the search's parameter
             edtPes->installEventFilter(this);
             search->addWidget(edtPes, 1);
             v->addLayout(search);
@@ -778,6 +779,7 @@ void TCF_Historico::buildImportPage()
     search->addWidget(lblPesEmp);
     edtPesEmp = new QLineEdit(TabImporta);
     edtPesEmp->setObjectName(QStringLiteral("edtPesEmp"));
+    edtPesEmp->setMaxLength(100);
     lblPesEmp->setBuddy(edtPesEmp);
     search->addWidget(edtPesEmp, 1);
     right->addLayout(search);
@@ -814,11 +816,13 @@ void TCF_Historico::edtPesEmpExit()
         q.setSql(QStringLiteral("select COD_EMP, RAZAO_SOCIAL from O_EMPRESA where COD_EMP = :cod"));
         q.setParam(QStringLiteral("cod"), text.toInt());
     } else {
-        q.setSql(QStringLiteral("select COD_EMP, RAZAO_SOCIAL from O_EMPRESA where upper(RAZAO_SOCIAL) like :nome "
-                                "order by COD_EMP"));
-        q.setParam(QStringLiteral("nome"), QLatin1Char('%') + text.toUpper() + QLatin1Char('%'));
+        // Cast: a name longer than the column is no match, not an error.
+        q.setSql(QStringLiteral("select COD_EMP, RAZAO_SOCIAL from O_EMPRESA where upper(RAZAO_SOCIAL) "
+                                "containing cast(:nome as varchar(100)) order by COD_EMP"));
+        q.setParam(QStringLiteral("nome"), text.toUpper());
     }
-    q.open();
+    if (!attempt([&q] { q.open(); }))
+        return;
     if (q.eof()) {
         nEmpresaOrigem = 0;
         lblEmpresa->clear();

@@ -61,19 +61,24 @@ TEST_F(HistoricoFormTest, CopyFromAnotherCompanyFindsItByNameAndAsksBeforeEmptyi
     exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO) values (9, 'NNN', '001', 'ALUGUEL')"));
     exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO) values (7, 'NNN', '005', 'MEU')"));
     kx::test::ScriptedDialogs dialogs;
-    dialogs.answer(Button::Ok).answer(Button::No);
+    dialogs.answer(Button::Ok).answer(Button::Ok).answer(Button::No);
     TCF_Historico form;
     form.RadioGroup2->button(0)->click();
     form.edtPesEmp->setText(QStringLiteral("nada assim"));
     form.edtPesEmpExit();
+    // A name longer than any company's finds nothing either.
+    form.edtPesEmp->setText(QString(100, QLatin1Char('X')));
+    form.edtPesEmpExit();
+    EXPECT_EQ(form.nEmpresaOrigem, 0);
     form.edtPesEmp->setText(QStringLiteral("central"));
     form.edtPesEmpExit();
     EXPECT_EQ(form.lblEmpresa->text(), QStringLiteral("9 - MERCADO CENTRAL LTDA"));
     form.RadioGroup1->button(0)->click();
     form.BitBtn2Click();
-    ASSERT_EQ(dialogs.shown().size(), 2);
+    ASSERT_EQ(dialogs.shown().size(), 3);
     EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Nada foi encontrado para esta condição de pesquisa."));
-    EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("LOTE:NNN  O arquivo C_Historico não está vazio. Deseja "
+    EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("Nada foi encontrado para esta condição de pesquisa."));
+    EXPECT_EQ(dialogs.shown()[2].text, QStringLiteral("LOTE:NNN  O arquivo C_Historico não está vazio. Deseja "
                                                        "eliminar os registros para permitir a importação ? "));
     EXPECT_EQ(scalar(QStringLiteral("select list(HISTORICO) from C_HISTORICO where COD_EMP = 7")).toString(),
               QStringLiteral("MEU"));
