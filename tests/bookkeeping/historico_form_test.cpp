@@ -129,6 +129,19 @@ protected:
             link(QStringLiteral("PES"), code, codch);
     }
 
+    // Normal descriptions of those codes, and CS_Historico opened by a caller
+    // on the chosen ones.
+    Dataset *callerSelection(std::initializer_list<const char *> codes, const QStringList &chosen)
+    {
+        for (const char *code : codes)
+            description(QStringLiteral("NNN"), QString::fromLatin1(code), QStringLiteral("TEXTO"));
+        Dataset *hist = dm->CS_Historico;
+        hist->setSelectSql(QStringLiteral("select * from C_HISTORICO where COD_EMP = 7 and COD_LOTE = 'NNN' and "
+                                          "COD_HIST in ('%1') order by COD_HIST").arg(chosen.join(QStringLiteral("', '"))));
+        hist->open();
+        return hist;
+    }
+
     QString current(const char *field) const
     {
         return dm->CS_Historico->field(QString::fromLatin1(field))->asString().trimmed();
@@ -183,12 +196,7 @@ TEST_F(HistoricoCardTest, NewDescriptionProposesTheCodeAfterTheLastOfItsList)
 
 TEST_F(HistoricoCardTest, WithTag8TheCallersSelectionStaysAndTheRowCurrentAtCloseIsTheChoice)
 {
-    for (const char *code : {"001", "002", "003", "004"})
-        description(QStringLiteral("NNN"), QString::fromLatin1(code), QStringLiteral("TEXTO"));
-    Dataset *hist = dm->CS_Historico;
-    hist->setSelectSql(QStringLiteral("select * from C_HISTORICO where COD_EMP = 7 and COD_LOTE = 'NNN' and "
-                                      "COD_HIST in ('002', '003') order by COD_HIST"));
-    hist->open();
+    Dataset *hist = callerSelection({"001", "002", "003", "004"}, {"002", "003"});
     kx::test::ScriptedDialogs dialogs;
     dialogs.form(QStringLiteral("TCF_Historico"), [](QDialog *dialog) {
         auto *form = static_cast<TCF_Historico *>(dialog);
@@ -208,12 +216,7 @@ TEST_F(HistoricoCardTest, WithTag8TheCallersSelectionStaysAndTheRowCurrentAtClos
 
 TEST_F(HistoricoCardTest, WithTag8TheNormalTabReadsItsOwnListOnceAnotherListTookTheCallersPlace)
 {
-    for (const char *code : {"001", "002", "003"})
-        description(QStringLiteral("NNN"), QString::fromLatin1(code), QStringLiteral("TEXTO"));
-    Dataset *hist = dm->CS_Historico;
-    hist->setSelectSql(QStringLiteral("select * from C_HISTORICO where COD_EMP = 7 and COD_LOTE = 'NNN' and "
-                                      "COD_HIST = '002'"));
-    hist->open();
+    callerSelection({"001", "002", "003"}, {"002"});
     kx::test::ScriptedDialogs dialogs;
     TCF_Historico form;
     form.setTag(8);
