@@ -284,6 +284,8 @@ TCF_Historico::TCF_Historico(QWidget *parent)
                 DM->CS_Historico->cancel();
             edtCod_Hist->setStyleSheet(QString());
             toolbar(true);
+        } else {
+            keepGridEdit();
         }
         if (index >= 0 && index < Lotes.size())
             TabShow(index);

@@ -483,7 +483,7 @@ TEST_F(HistoricoCardTest, NormalListOffersTheStatementKeywordsToPickFrom)
               QStringLiteral("CRED PIX|CRED PIX"));
 }
 
-TEST_F(HistoricoCardTest, ChangeTypedInAListIsKeptWhenAnotherTabOrTheSearchReReadsIt)
+TEST_F(HistoricoCardTest, ChangeTypedInAListIsKeptWhenAnotherTabOrTheSearchTakesItsPlace)
 {
     description(QStringLiteral("NNN"), QStringLiteral("001"), QStringLiteral("TARIFA"));
     kx::test::ScriptedDialogs dialogs;
@@ -492,6 +492,7 @@ TEST_F(HistoricoCardTest, ChangeTypedInAListIsKeptWhenAnotherTabOrTheSearchReRea
     const struct { const char *keyword; std::function<void()> leave; } cases[] = {
         {"AGUA", [&] { form.PageControl1->setCurrentIndex(1); form.PageControl1->setCurrentIndex(0); }},
         {"LUZ", [&] { QTest::keyClick(form.edtPes, Qt::Key_Return); }},
+        {"CRED PIX", [&] { form.SpeedButton1->click(); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.keyword);
