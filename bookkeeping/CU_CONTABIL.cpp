@@ -35,9 +35,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 TCF_CONTABIL *CF_CONTABIL = nullptr;
@@ -56,9 +59,15 @@ TCF_CONTABIL::TCF_CONTABIL(QWidget *parent)
     setWindowTitle(QStringLiteral("Contabilidade"));
     auto *layout = new QVBoxLayout(this);
     buildHeader();
-    PageControl1 = new QTabWidget(this);
+    // On a screen smaller than the largest page, the pages scroll under the
+    // toolbar instead of pushing the form beyond the screen.
+    auto *pages = new QScrollArea(this);
+    pages->setWidgetResizable(true);
+    pages->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(pages);
+    PageControl1 = new QTabWidget;
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    layout->addWidget(PageControl1);
+    pages->setWidget(PageControl1);
     buildChartTab();
     buildLotTab();
     buildConsultationTab();
@@ -79,7 +88,7 @@ TCF_CONTABIL::TCF_CONTABIL(QWidget *parent)
     });
     for (int i = 0; i < PageControl1->count(); ++i)
         PageControl1->widget(i)->setProperty("kxCaption", PageControl1->tabText(i));
-    resize(1000, 680);
+    resize(1280, 860);
 }
 
 TCF_CONTABIL::~TCF_CONTABIL()
@@ -107,8 +116,11 @@ void TCF_CONTABIL::buildHeader()
     lblEnc->setObjectName(QStringLiteral("lblEnc"));
     top->addWidget(lblEnc);
 
-    auto *buttons = new QHBoxLayout;
-    static_cast<QVBoxLayout *>(layout())->addLayout(buttons);
+    // A toolbar, so that on a narrow screen the buttons that do not fit move
+    // behind its extension arrow instead of widening the form.
+    auto *buttons = new QToolBar(this);
+    buttons->setObjectName(QStringLiteral("ToolBar1"));
+    static_cast<QVBoxLayout *>(layout())->addWidget(buttons);
     const struct { QPushButton **member; const char *name; const char *caption; } list[] = {
         {&btnPla, "btnPla", "&Plano"}, {&btnLan, "btnLan", "&Lança"}, {&btnCon, "btnCon", "&Consulta"},
         {&btnNov, "btnNov", "&Incluir Conta"}, {&btnEdi, "btnEdi", "&Alterar Conta"},
@@ -193,6 +205,8 @@ void TCF_CONTABIL::showEvent(QShowEvent *event)
     kx::ui::Form::showEvent(event);
     if (!m_shown) {
         m_shown = true;
+        if (QScreen *screen = this->screen())
+            resize(size().boundedTo(screen->availableGeometry().size()));
         FormShow();
     }
 }

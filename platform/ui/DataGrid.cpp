@@ -294,6 +294,13 @@ void DataGrid::applyColumns()
             continue;
         setColumnHidden(c, false);
         header->moveSection(header->visualIndex(c), position++);
+        // A text column as wide as its field (up to 40 characters), so that titles and codes show whole.
+        const Field *f = m_model->fieldForColumn(c);
+        const int chars = f && f->displayWidth() > 0 ? f->displayWidth()
+                          : f && f->dataType() == FieldType::String ? std::min(f->size(), 40)
+                                                                    : 0;
+        if (chars > 0)
+            setColumnWidth(c, std::max(header->sectionSizeHint(c), fontMetrics().averageCharWidth() * chars + 12));
     }
     if (m_model->columnCount() > 0)
         emit m_model->headerDataChanged(Qt::Horizontal, 0, m_model->columnCount() - 1);

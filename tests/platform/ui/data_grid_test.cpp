@@ -156,6 +156,9 @@ TEST_F(DataGridTest, ColumnsAreEachGridsOwnAndSurviveAReopen)
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "as set" : "after the dataset is opened again");
         EXPECT_EQ(shown(named), (QStringList{QStringLiteral("Razão"), QStringLiteral("COD")}));
+        EXPECT_GE(named->columnWidth(named->datasetModel()->columnOfField(QStringLiteral("NOME"))),
+                  named->fontMetrics().averageCharWidth() * 20)
+            << "a text column as wide as its field";
         EXPECT_EQ(shown(plain).size(), ds->fieldCount()) << "the other grid shows every field";
         EXPECT_EQ(shown(plain).at(1), QStringLiteral("NOME")) << "and the field's own label";
         ds->close();
