@@ -3,6 +3,7 @@
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_CONTABIL_Comum.h"
 #include "bookkeeping/CU_HistoricoCodes.h"
+#include "bookkeeping/Savepoint.h"
 #include "bookkeeping/TabTxtI.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
@@ -646,16 +647,22 @@ void TCF_Historico::btnExcClick()
         Atualiza_codch();
     else if (hasCfop(kind))
         Atualiza_cfop();
-    attempt([&] {
-        if (links)
-            for (links->first(); !links->isEmpty();) {
-                if (links->field(QStringLiteral("COD_HIST"))->asString().trimmed() != code)
-                    break;
-                links->remove();
-            }
-        hist->remove();
+    // The links go only with their description: a refused deletion must not
+    // leave them deleted in the transaction for the next commit to keep.
+    try {
+        kx::bookkeeping::inSavepoint(DM->DB_Main, DM->Tran_Main, QStringLiteral("KX_HISTORICO"), [&] {
+            if (links)
+                for (links->first(); !links->isEmpty();) {
+                    if (links->field(QStringLiteral("COD_HIST"))->asString().trimmed() != code)
+                        break;
+                    links->remove();
+                }
+            hist->remove();
+        });
         DM->Tran_Main->commitRetaining();
-    });
+    } catch (const DbError &) {
+        dialogs().message(MessageKind::Error, kx::bookkeeping::contabil::SaveFailed);
+    }
     toolbar(true);
     if (isPayroll(kind))
         Atualiza_codch();

@@ -583,3 +583,79 @@ TEST_F(HistoricoCardTest, EntryTabShowsTheCfopLinksOfItsDescriptionAndDeletingTa
     EXPECT_EQ(count(QStringLiteral("select count(*) from C_HISTORICO_CFOP where COD_EMP = 7 and COD_LOTE = 'SAI'")), 2)
         << "the exit description's links, imported when its tab was shown, stay";
 }
+
+// A description the database refuses to delete (held by another desk) takes
+// nothing with it: its payroll or CFOP links survive the next commit.
+TEST_F(HistoricoCardTest, RefusedDeletionKeepsTheDescriptionAndItsLinks)
+{
+    const struct { int tag; const char *kind; const char *linkCount; } cases[] = {
+        {1, "PES", "select count(*) from C_HISTORICO_CODCH where COD_EMP = 7 and COD_HIST = '001'"},
+        {4, "ENT", "select count(*) from C_HISTORICO_CFOP where COD_EMP = 7 and COD_HIST = '001'"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        // The previous case's rollback closed the working company.
+        openOn(dm->OS_Empresas, QStringLiteral("COD_EMP"), 7);
+        openOn(dm->OS_Usuario, QStringLiteral("COD_USUARIO"), 3);
+        const QString kind = QString::fromLatin1(c.kind);
+        description(kind, QStringLiteral("001"), QStringLiteral("SALARIOS"));
+        description(kind, QStringLiteral("002"), QStringLiteral("OUTRO"));
+        if (kind == QLatin1String("PES")) {
+            link(kind, QStringLiteral("001"), QStringLiteral("001"));
+            link(kind, QStringLiteral("001"), QStringLiteral("101"));
+        } else {
+            for (const char *cfop : {"1.102", "2.102"})
+                exec(QStringLiteral("insert into C_HISTORICO_CFOP (COD_EMP, CFOP, COD_HIST, COD_LOTE) "
+                                    "values (7, :p0, '001', :p1)"),
+                     {QString::fromLatin1(cfop), kind});
+        }
+        kx::test::ScriptedDialogs dialogs;
+        TCF_Historico form;
+        form.setTag(c.tag);
+        form.FormShow();
+        ASSERT_TRUE(dm->CS_Historico->locate(QStringLiteral("COD_HIST"), QStringLiteral("001")));
+
+        Database other;
+        other.setDatabaseName(db.path());
+        other.setUserName(TestDatabase::User);
+        other.setPassword(TestDatabase::Password);
+        Transaction desk(&other);
+        other.setDefaultTransaction(&desk);
+        other.open();
+        desk.start();
+        Query hold(&other, &desk);
+        hold.setSql(QStringLiteral("update C_HISTORICO set HISTORICO = 'OUTRA MESA' where COD_EMP = 7 "
+                                   "and COD_LOTE = :lote and COD_HIST = '001'"));
+        hold.setParam(QStringLiteral("lote"), kind);
+        hold.exec();
+
+        dialogs.answer(Button::Yes).answer(Button::Ok);
+        form.btnExcClick();
+        ASSERT_EQ(dialogs.shown().size(), 2);
+        EXPECT_EQ(dialogs.shown()[1].messageKind, kx::ui::MessageKind::Error);
+        EXPECT_EQ(dialogs.shown()[1].text,
+                  QStringLiteral("Houve erro na gravação, favor verifique os dados\re tente novamente"));
+        EXPECT_TRUE(form.btnNov->isEnabled());
+        EXPECT_EQ(current("COD_HIST"), QStringLiteral("001"));
+        Dataset *links = kind == QLatin1String("PES") ? dm->CS_Historico_Codch : dm->CS_Historico_Cfop;
+        EXPECT_EQ(links->recordCount(), 2) << "the list shows the links kept";
+
+        // Whatever commits next must not carry a half deletion.
+        dm->Tran_Main->commitRetaining();
+        desk.rollback();
+        other.close();
+        const QString descriptions =
+            QStringLiteral("select count(*) from C_HISTORICO where COD_EMP = 7 and COD_LOTE = :p0");
+        EXPECT_EQ(count(QString::fromLatin1(c.linkCount)), 2);
+        EXPECT_EQ(scalar(descriptions, {kind}).toInt(), 2);
+
+        // Once the other desk lets go, the deletion goes through whole.
+        dialogs.answer(Button::Yes);
+        form.btnExcClick();
+        EXPECT_EQ(dialogs.shown().size(), 3);
+        onlyCommitted();
+        EXPECT_EQ(count(QString::fromLatin1(c.linkCount)), 0);
+        EXPECT_EQ(scalar(descriptions, {kind}).toInt(), 1);
+        exec(QStringLiteral("delete from C_HISTORICO where COD_EMP = 7"));
+    }
+}
