@@ -1,22 +1,23 @@
 #include "bookkeeping/HistoricoListing.h"
 
-#include "bookkeeping/TextReportOutput.h"
-#include "common/TextRoutines.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
-#include "platform/print/TextPrintJob.h"
+#include "platform/report/BandedReport.h"
+#include "platform/report/ReportDocument.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/DialogService.h"
 
 namespace kx::chart {
 
 namespace {
-constexpr int PageLines = 88;
-constexpr int PageColumns = 96;
-constexpr int CodeColumn = 1;
-constexpr int DebitColumn = 9;
-constexpr int CreditColumn = 32;
-constexpr int TextColumn = 55;
-// Lines left free at the foot of each page.
-constexpr int FootLines = 4;
+using kx::report::ReportDocument;
+
+// Column lefts, in 1/96 inch from the left margin: the accounts take up to
+// 22 characters, the text up to 40.
+constexpr double CodeX = 0;
+constexpr double DebitX = 50;
+constexpr double CreditX = 210;
+constexpr double TextX = 370;
 
 QString joined(const QStringList &parts, const QString &separator)
 {
@@ -58,60 +59,81 @@ DescriptionListingCompany loadDescriptionListingCompany(const kx::bookkeeping::L
     return c;
 }
 
-void writeHistoricoListing(kx::print::TextPrintJob &job, const DescriptionListingCompany &company,
-                           const QDate &today, const std::vector<ListedDescription> &descriptions)
+void buildHistoricoListing(ReportDocument &document, const DescriptionListingCompany &company, const QDate &today,
+                           const std::vector<ListedDescription> &descriptions)
 {
-    job.setLinesPerPage(PageLines);
-    job.setColumns(PageColumns);
-    job.open();
-
+    using namespace kx::report;
+    CountSource rows(int(descriptions.size()));
+    BandedReport report(document);
+    const double width = report.bodyWidth();
     const ListingCompany &c = company.company;
-    int page = 0;
-    int line = 0;
-    auto header = [&] {
-        if (page > 0)
-            job.newPage();
-        ++page;
-        job.print(2, 1, QStringLiteral("LISTA  DE HISTORICOS"));
-        job.print(2, 61, QStringLiteral("Data: ") + today.toString(QStringLiteral("dd/MM/yyyy")));
-        job.print(2, 83, QStringLiteral("Pág: ") + StrZero(QString::number(page), 4));
-        job.print(4, 1, c.razaoSocial.left(PageColumns));
-        job.print(5, 1, joined({c.endereco + (c.numero.isEmpty() ? QString() : QStringLiteral(", ") + c.numero),
-                                c.complemento, c.bairro},
-                               QStringLiteral(" - "))
-                            .left(PageColumns));
-        job.print(6, 1, joined({c.cidade, c.estado, c.cep}, QStringLiteral(" - ")).left(PageColumns));
-        job.print(7, 1, (QStringLiteral("Tel.: ") + company.telefones + QStringLiteral("   Fax.: ") + company.fax
-                         + QStringLiteral("   E-Mail.: ") + company.email)
-                            .left(PageColumns));
-        job.print(8, 1, QStringLiteral("CPF/CNPJ: ") + c.cpfCnpj);
-        job.print(10, CodeColumn, QStringLiteral("C.Hist."));
-        job.print(10, DebitColumn, QStringLiteral("Conta Déb."));
-        job.print(10, CreditColumn, QStringLiteral("Conta Créd."));
-        job.print(10, TextColumn, QStringLiteral("Descrição"));
-        job.print(11, 1, QString(PageColumns - 1, QLatin1Char('-')));
-        line = 12;
+
+    ReportFont title;
+    title.height = 16;
+    title.bold = true;
+    ReportFont name;
+    name.bold = true;
+    ReportFont plain;
+    plain.height = 10;
+    ReportFont caption = plain;
+    caption.bold = true;
+
+    Band &header = report.addBand(BandType::Header, 122, QStringLiteral("cabecalho"));
+    header.draw = [&](ReportDocument &d) {
+        d.text(0, 0, QStringLiteral("LISTA  DE HISTORICOS"), title);
+        d.text(width, 0, QStringLiteral("Data: ") + today.toString(QStringLiteral("dd/MM/yyyy")), plain,
+               TextAlign::Right);
+        d.text(width, 16, QStringLiteral("Pág: ") + QString::number(report.pageNumber()), plain, TextAlign::Right);
+        d.text(0, 30, c.razaoSocial, name);
+        d.text(0, 48, joined({c.endereco + (c.numero.trimmed().isEmpty() ? QString() : QStringLiteral(", ") + c.numero),
+                              c.complemento, c.bairro},
+                             QStringLiteral(" - ")),
+               plain);
+        d.text(0, 62, joined({c.cidade, c.estado, c.cep}, QStringLiteral(" - ")), plain);
+        d.text(0, 76, QStringLiteral("Tel.: ") + company.telefones, plain);
+        d.text(240, 76, QStringLiteral("Fax.: ") + company.fax, plain);
+        d.text(440, 76, QStringLiteral("E-Mail.: ") + company.email, plain);
+        d.text(0, 90, QStringLiteral("CPF/CNPJ: ") + c.cpfCnpj, plain);
+        d.line(QPointF(0, 112), QPointF(width, 112), 1.5);
     };
 
-    header();
-    for (const ListedDescription &d : descriptions) {
-        if (line > PageLines - FootLines)
-            header();
-        job.print(line, CodeColumn, d.code.left(3));
-        job.print(line, DebitColumn, d.debit.left(22));
-        job.print(line, CreditColumn, d.credit.left(22));
-        job.print(line, TextColumn, d.text.left(40));
-        ++line;
-    }
+    Band &columns = report.addBand(BandType::ColumnHeader, 22, QStringLiteral("colunas"));
+    columns.draw = [&](ReportDocument &d) {
+        d.text(CodeX, 2, QStringLiteral("C.Hist."), caption);
+        d.text(DebitX, 2, QStringLiteral("Conta Déb."), caption);
+        d.text(CreditX, 2, QStringLiteral("Conta Créd."), caption);
+        d.text(TextX, 2, QStringLiteral("Descrição"), caption);
+        d.line(QPointF(0, 18), QPointF(width, 18));
+    };
+
+    report.setMaster(&rows);
+    Band &detail = report.addBand(BandType::Detail, 15, QStringLiteral("historico"));
+    detail.draw = [&](ReportDocument &d) {
+        const ListedDescription &h = descriptions.at(rows.index());
+        d.text(CodeX, 1, h.code, plain);
+        d.text(DebitX, 1, h.debit, plain);
+        d.text(CreditX, 1, h.credit, plain);
+        d.text(TextX, 1, h.text, plain);
+    };
+
+    report.run();
+}
+
+ReportDocument historicoListing(const kx::bookkeeping::Ledger &ledger)
+{
+    ReportDocument document;
+    buildHistoricoListing(document, loadDescriptionListingCompany(ledger), kx::clock::today(),
+                          loadListedDescriptions(ledger));
+    return document;
 }
 
 void previewHistoricoListing(const kx::bookkeeping::Ledger &ledger)
 {
-    kx::bookkeeping::previewTextReport(QStringLiteral("Lista de Históricos"), [&](kx::print::TextPrintJob &job) {
-        job.setFoldAccents(TextoImpressora(QStringLiteral("Í")) != QLatin1String("Í"));
-        writeHistoricoListing(job, loadDescriptionListingCompany(ledger), kx::clock::today(),
-                              loadListedDescriptions(ledger));
-    });
+    try {
+        historicoListing(ledger).preview(QStringLiteral("Lista de Históricos"));
+    } catch (const DbError &e) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Error, e.message());
+    }
 }
 
 } // namespace kx::chart

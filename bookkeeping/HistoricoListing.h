@@ -7,10 +7,10 @@
 
 #include <vector>
 
-namespace kx::print { class TextPrintJob; }
+namespace kx::report { class ReportDocument; }
 
-// The printed list of the company's normal standard descriptions: the
-// company and the date on every page's header, one line per description.
+// The A4 list of the company's normal standard descriptions: the company
+// and the date on every page's header, one line per description.
 namespace kx::chart {
 
 struct ListedDescription
@@ -31,10 +31,14 @@ struct DescriptionListingCompany
 std::vector<ListedDescription> loadListedDescriptions(const kx::bookkeeping::Ledger &ledger);
 DescriptionListingCompany loadDescriptionListingCompany(const kx::bookkeeping::Ledger &ledger);
 
-void writeHistoricoListing(kx::print::TextPrintJob &job, const DescriptionListingCompany &company,
+// Lays the listing down on new pages of the document.
+void buildHistoricoListing(kx::report::ReportDocument &document, const DescriptionListingCompany &company,
                            const QDate &today, const std::vector<ListedDescription> &descriptions);
 
-// Reads the books' descriptions and shows the listing's preview.
+// The listing of the books' descriptions, dated today.
+kx::report::ReportDocument historicoListing(const kx::bookkeeping::Ledger &ledger);
+
+// Shows the listing's preview; a database failure is reported instead.
 void previewHistoricoListing(const kx::bookkeeping::Ledger &ledger);
 
 } // namespace kx::chart

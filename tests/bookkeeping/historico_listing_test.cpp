@@ -1,10 +1,14 @@
 #include "bookkeeping/HistoricoListing.h"
-#include "platform/print/TextPrintJob.h"
+#include "platform/report/ReportDocument.h"
 #include "tests/bookkeeping/bk_fixture.h"
+#include "tests/support/ScriptedDialogs.h"
 
-#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 using namespace kx::chart;
+using kx::report::ReportDocument;
 
 namespace {
 
@@ -26,53 +30,136 @@ DescriptionListingCompany padaria()
     return c;
 }
 
+std::vector<ListedDescription> numbered(int count)
+{
+    std::vector<ListedDescription> rows;
+    for (int i = 1; i <= count; ++i)
+        rows.push_back({QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("1.1.1.01.001-2"),
+                        QStringLiteral("3.1.1.01.001-0"), QStringLiteral("HISTORICO %1").arg(i)});
+    return rows;
+}
+
+// The texts of a page that stand in the header, before the column captions.
+QStringList headerTexts(const ReportDocument &doc, int page)
+{
+    const QStringList texts = doc.pageTexts(page);
+    return texts.mid(0, texts.indexOf(QStringLiteral("C.Hist.")));
+}
+
+// The description codes placed on a page: the first of each detail's four
+// texts after the column captions.
+QStringList detailCodes(const ReportDocument &doc, int page)
+{
+    QStringList codes;
+    const QStringList texts = doc.pageTexts(page);
+    for (int i = texts.indexOf(QStringLiteral("Descrição")) + 1; i > 0 && i + 3 < texts.size(); i += 4)
+        codes << texts.at(i);
+    return codes;
+}
+
 } // namespace
 
-TEST(HistoricoListing, MatchesTheGoldenFile)
+TEST(HistoricoListing, HeaderCarriesTheCompanyTheDateAndThePageOnEveryPage)
+{
+    ReportDocument doc;
+    buildHistoricoListing(doc, padaria(), QDate(2024, 3, 5), numbered(80));
+    ASSERT_EQ(doc.pageCount(), 2);
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        const QStringList header = headerTexts(doc, page);
+        EXPECT_EQ(header,
+                  (QStringList{QStringLiteral("LISTA  DE HISTORICOS"), QStringLiteral("Data: 05/03/2024"),
+                               QStringLiteral("Pág: %1").arg(page), QStringLiteral("PADARIA PÃO QUENTE LTDA"),
+                               QStringLiteral("RUA DAS FLORES, 120 - LOJA 2 - CENTRO"),
+                               QStringLiteral("VITORIA - ES - 29010-000"), QStringLiteral("Tel.: (27) 3222-1000"),
+                               QStringLiteral("Fax.: (27) 3222-1001"),
+                               QStringLiteral("E-Mail.: contato@paoquente.com.br"),
+                               QStringLiteral("CPF/CNPJ: 12.345.678/0001-95")}));
+        EXPECT_EQ(doc.pageTexts(page).mid(header.size(), 4),
+                  (QStringList{QStringLiteral("C.Hist."), QStringLiteral("Conta Déb."), QStringLiteral("Conta Créd."),
+                               QStringLiteral("Descrição")}));
+    }
+}
+
+TEST(HistoricoListing, OneDetailPerDescriptionInTheGivenOrderBreakingPagesWhenFull)
+{
+    // A page holds 60 descriptions.
+    const struct { int count; int pages; int onFirst; } cases[] = {{0, 1, 0},   {3, 1, 3},   {60, 1, 60},
+                                                                   {61, 2, 60}, {80, 2, 60}, {150, 3, 60}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.count);
+        const std::vector<ListedDescription> rows = numbered(c.count);
+        ReportDocument doc;
+        buildHistoricoListing(doc, padaria(), QDate(2024, 3, 5), rows);
+        ASSERT_EQ(doc.pageCount(), c.pages);
+        QStringList codes;
+        for (int page = 1; page <= doc.pageCount(); ++page) {
+            const QStringList onPage = detailCodes(doc, page);
+            EXPECT_FALSE(onPage.isEmpty() && c.count > 0) << "a page with no description";
+            if (page == 1)
+                EXPECT_EQ(onPage.size(), c.onFirst);
+            codes << onPage;
+        }
+        QStringList expected;
+        for (const ListedDescription &d : rows)
+            expected << d.code;
+        EXPECT_EQ(codes, expected);
+    }
+}
+
+TEST(HistoricoListing, DetailShowsTheCodeTheAccountsAndTheTextInTheirColumns)
 {
     const std::vector<ListedDescription> rows = {
         {QStringLiteral("001"), QStringLiteral("1.1.1.01.001-2"), QStringLiteral("3.1.1.01.001-0"),
          QStringLiteral("VENDA A VISTA CONF. CUPOM FISCAL")},
-        {QStringLiteral("002"), QStringLiteral("2.1.1.01.001-4"), QStringLiteral("1.1.1.01.002-0"),
-         QStringLiteral("PAGTO DUPLICATA FORNECEDOR")},
         // No accounts and a text filling the whole column.
         {QStringLiteral("010"), QString(), QString(), QStringLiteral("TARIFA BANCARIA S/ EXTRATO DO MES CORREN")},
     };
-    kx::print::TextPrintJob job;
-    job.setFoldAccents(false);
-    writeHistoricoListing(job, padaria(), QDate(2024, 3, 5), rows);
-    QFile golden(QStringLiteral(KORDEX_FIXTURES_DIR "/bookkeeping/chart/historico_listagem.txt"));
-    const QByteArray expected = golden.open(QIODevice::ReadOnly) ? golden.readAll() : QByteArray();
-    if (job.plainTextBytes() != expected) {
-        // Left beside the test run for inspection.
-        QFile out(QStringLiteral("historico_listagem.txt.actual"));
-        if (out.open(QIODevice::WriteOnly))
-            out.write(job.plainTextBytes());
-    }
-    EXPECT_EQ(job.plainTextBytes(), expected);
+    ReportDocument doc;
+    buildHistoricoListing(doc, padaria(), QDate(2024, 3, 5), rows);
+    const QStringList texts = doc.pageTexts(1);
+    const int first = texts.indexOf(QStringLiteral("Descrição")) + 1;
+    EXPECT_EQ(texts.mid(first),
+              (QStringList{QStringLiteral("001"), QStringLiteral("1.1.1.01.001-2"), QStringLiteral("3.1.1.01.001-0"),
+                           QStringLiteral("VENDA A VISTA CONF. CUPOM FISCAL"), QStringLiteral("010"), QString(),
+                           QString(), QStringLiteral("TARIFA BANCARIA S/ EXTRATO DO MES CORREN")}));
+    // Each value under its caption, the second line below the first.
+    const QString dump = doc.pageDump(1);
+    auto left = [&](const QString &text) {
+        const QRegularExpression re(QStringLiteral("text ([0-9.]+),([0-9.]+) left (bold )?\"")
+                                    + QRegularExpression::escape(text) + QLatin1Char('"'));
+        const QRegularExpressionMatch m = re.match(dump);
+        EXPECT_TRUE(m.hasMatch()) << text.toStdString();
+        return QPointF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    };
+    EXPECT_EQ(left(QStringLiteral("001")).x(), left(QStringLiteral("C.Hist.")).x());
+    EXPECT_EQ(left(QStringLiteral("1.1.1.01.001-2")).x(), left(QStringLiteral("Conta Déb.")).x());
+    EXPECT_EQ(left(QStringLiteral("3.1.1.01.001-0")).x(), left(QStringLiteral("Conta Créd.")).x());
+    EXPECT_EQ(left(QStringLiteral("VENDA A VISTA CONF. CUPOM FISCAL")).x(), left(QStringLiteral("Descrição")).x());
+    EXPECT_GT(left(QStringLiteral("010")).y(), left(QStringLiteral("001")).y());
+    EXPECT_GT(left(QStringLiteral("001")).y(), left(QStringLiteral("C.Hist.")).y());
 }
 
-TEST(HistoricoListing, EveryPageRepeatsTheHeaderWithItsNumber)
+TEST(HistoricoListing, PdfCarriesTheAccentedCaptionsAndTheDescriptions)
 {
-    std::vector<ListedDescription> rows;
-    for (int i = 1; i <= 150; ++i)
-        rows.push_back({QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')), QString(), QString(),
-                        QStringLiteral("HISTORICO %1").arg(i)});
-    kx::print::TextPrintJob job;
-    job.setFoldAccents(false);
-    writeHistoricoListing(job, padaria(), QDate(2024, 3, 5), rows);
-    ASSERT_EQ(job.pageCount(), 3);
-    // Descriptions on lines 12 to 84 of each page: 73 a page.
-    EXPECT_TRUE(job.lineText(1, 84).startsWith(QStringLiteral("073")));
-    EXPECT_TRUE(job.lineText(1, 85).isEmpty());
-    for (int page = 1; page <= 3; ++page) {
-        EXPECT_TRUE(job.lineText(page, 2).endsWith(QStringLiteral("Pág: %1").arg(page, 4, 10, QLatin1Char('0'))));
-        EXPECT_TRUE(job.lineText(page, 10).startsWith(QStringLiteral("C.Hist.")));
-        EXPECT_EQ(job.lineText(page, 4), QStringLiteral("PADARIA PÃO QUENTE LTDA"));
+    ReportDocument doc;
+    buildHistoricoListing(doc, padaria(), QDate(2024, 3, 5), numbered(61));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("historicos.pdf"));
+    doc.savePdf(pdf, QStringLiteral("Lista de Históricos"));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    ASSERT_GE(pages.size(), 2);
+    for (const QString &caption : {QStringLiteral("Conta Créd."), QStringLiteral("Descrição"),
+                                   QStringLiteral("PADARIA PÃO QUENTE LTDA")}) {
+        EXPECT_TRUE(pages[0].contains(caption)) << caption.toStdString();
+        EXPECT_TRUE(pages[1].contains(caption)) << caption.toStdString();
     }
-    EXPECT_TRUE(job.lineText(2, 12).startsWith(QStringLiteral("074")));
-    EXPECT_TRUE(job.lineText(3, 15).startsWith(QStringLiteral("150")));
-    EXPECT_TRUE(job.lineText(3, 16).isEmpty());
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Pág: 1")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Pág: 2")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("HISTORICO 61")));
 }
 
 class HistoricoListingBooks : public BooksTest
@@ -99,4 +186,38 @@ TEST_F(HistoricoListingBooks, ReadsOnlyTheCompanysNormalDescriptionsInCodeOrder)
     EXPECT_EQ(c.company.razaoSocial, QStringLiteral("PADARIA LTDA"));
     EXPECT_EQ(c.telefones, QStringLiteral("3222-1000"));
     EXPECT_EQ(c.email, QStringLiteral("a@b.com"));
+}
+
+TEST_F(HistoricoListingBooks, PreviewShowsTheCompanysNormalDescriptionsDatedToday)
+{
+    for (const char *code : {"002", "001"})
+        exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO) values (:p0, 'NNN', :p1, 'X')"),
+             {Company, QString::fromLatin1(code)});
+    exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO) values (:p0, 'PES', '003', 'X')"),
+         {Company});
+    const ReportDocument doc = historicoListing(ledger);
+    ASSERT_EQ(doc.pageCount(), 1);
+    EXPECT_EQ(detailCodes(doc, 1), (QStringList{QStringLiteral("001"), QStringLiteral("002")}));
+    EXPECT_TRUE(doc.pageTexts(1).contains(QStringLiteral("Data: 15/03/2024")));
+    EXPECT_TRUE(doc.pageTexts(1).contains(QStringLiteral("PADARIA LTDA")));
+
+    kx::test::ScriptedDialogs dialogs;
+    dialogs.preview();
+    previewHistoricoListing(ledger);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].kind, kx::ui::ScriptedDialogService::Kind::Preview);
+    EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Lista de Históricos"));
+}
+
+TEST_F(HistoricoListingBooks, DatabaseFailureIsReportedInsteadOfThePreview)
+{
+    Database closed;
+    Transaction none(&closed);
+    const kx::bookkeeping::Ledger broken{&closed, &none, Company, Year};
+    kx::test::ScriptedDialogs dialogs;
+    dialogs.answer(kx::ui::Button::Ok);
+    previewHistoricoListing(broken);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].messageKind, kx::ui::MessageKind::Error);
+    EXPECT_FALSE(dialogs.shown()[0].text.isEmpty());
 }
