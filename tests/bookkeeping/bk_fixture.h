@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/sys/Clock.h"
+#include "tests/support/Desk.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDateTime>
@@ -92,27 +93,7 @@ protected:
             .toDouble();
     }
 
-    // A second desk on the same database, with its own connection and transaction.
-    struct Desk
-    {
-        std::unique_ptr<Database> database = std::make_unique<Database>();
-        std::unique_ptr<Transaction> transaction;
-        explicit Desk(const QString &path)
-        {
-            database->setDatabaseName(path);
-            database->setUserName(TestDatabase::User);
-            database->setPassword(TestDatabase::Password);
-            transaction = std::make_unique<Transaction>(database.get());
-            database->setDefaultTransaction(transaction.get());
-            database->open();
-            transaction->start();
-        }
-        ~Desk()
-        {
-            transaction->rollback();
-            database->close();
-        }
-    };
+    using Desk = kx::test::Desk;
 
     TestDatabase db;
     kx::bookkeeping::Ledger ledger;

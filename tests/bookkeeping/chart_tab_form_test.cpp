@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "tests/data/dm_fixture.h"
+#include "tests/support/Desk.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QGroupBox>
@@ -164,15 +165,8 @@ TEST_F(ChartTabFormTest, AccountDialogOpenedFromALotGoesBackToTheLot)
 // reported and stops; the account and the form stay as they were.
 TEST_F(ChartTabFormTest, DeletionRefusedByTheDatabaseIsReportedAndKeepsTheAccount)
 {
-    Database other;
-    other.setDatabaseName(db.path());
-    other.setUserName(TestDatabase::User);
-    other.setPassword(TestDatabase::Password);
-    Transaction desk(&other);
-    other.setDefaultTransaction(&desk);
-    other.open();
-    desk.start();
-    Query hold(&other, &desk);
+    kx::test::Desk desk(db.path());
+    Query hold(desk.database.get(), desk.transaction.get());
     hold.setSql(QStringLiteral("update C_PLANO set TITULO = 'OUTRA MESA' where COD_EMP = 7 and N_CONTA = "
                                "'1.1.1.01.001-2'"));
     hold.exec();
@@ -185,8 +179,7 @@ TEST_F(ChartTabFormTest, DeletionRefusedByTheDatabaseIsReportedAndKeepsTheAccoun
     EXPECT_EQ(dialogs.shown()[2].messageKind, MessageKind::Error);
     EXPECT_FALSE(dialogs.shown()[2].text.isEmpty());
     EXPECT_EQ(form->sAbaAtual, QStringLiteral("P"));
-    desk.rollback();
-    other.close();
+    desk.letGo();
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_PLANO where COD_EMP = 7")).toInt(), 9);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/MaskedEdit.h"
 #include "tests/data/dm_fixture.h"
+#include "tests/support/Desk.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QAbstractButton>
@@ -615,15 +616,8 @@ TEST_F(HistoricoCardTest, RefusedDeletionKeepsTheDescriptionAndItsLinks)
         form.FormShow();
         ASSERT_TRUE(dm->CS_Historico->locate(QStringLiteral("COD_HIST"), QStringLiteral("001")));
 
-        Database other;
-        other.setDatabaseName(db.path());
-        other.setUserName(TestDatabase::User);
-        other.setPassword(TestDatabase::Password);
-        Transaction desk(&other);
-        other.setDefaultTransaction(&desk);
-        other.open();
-        desk.start();
-        Query hold(&other, &desk);
+        kx::test::Desk desk(db.path());
+        Query hold(desk.database.get(), desk.transaction.get());
         hold.setSql(QStringLiteral("update C_HISTORICO set HISTORICO = 'OUTRA MESA' where COD_EMP = 7 "
                                    "and COD_LOTE = :lote and COD_HIST = '001'"));
         hold.setParam(QStringLiteral("lote"), kind);
@@ -642,8 +636,7 @@ TEST_F(HistoricoCardTest, RefusedDeletionKeepsTheDescriptionAndItsLinks)
 
         // Whatever commits next must not carry a half deletion.
         dm->Tran_Main->commitRetaining();
-        desk.rollback();
-        other.close();
+        desk.letGo();
         const QString descriptions =
             QStringLiteral("select count(*) from C_HISTORICO where COD_EMP = 7 and COD_LOTE = :p0");
         EXPECT_EQ(count(QString::fromLatin1(c.linkCount)), 2);

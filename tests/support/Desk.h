@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "tests/support/TestDatabase.h"
+
+#include <memory>
+
+namespace kx::test {
+
+// A second desk on the same database, with its own connection and a started
+// transaction: a row it changes stays locked until it lets go.
+struct Desk
+{
+    std::unique_ptr<Database> database = std::make_unique<Database>();
+    std::unique_ptr<Transaction> transaction;
+
+    explicit Desk(const QString &path)
+    {
+        database->setDatabaseName(path);
+        database->setUserName(TestDatabase::User);
+        database->setPassword(TestDatabase::Password);
+        transaction = std::make_unique<Transaction>(database.get());
+        database->setDefaultTransaction(transaction.get());
+        database->open();
+        transaction->start();
+    }
+    ~Desk() { letGo(); }
+    Desk(const Desk &) = delete;
+    Desk &operator=(const Desk &) = delete;
+
+    // Rolls back and disconnects.
+    void letGo()
+    {
+        if (transaction->isActive())
+            transaction->rollback();
+        if (database->isOpen())
+            database->close();
+    }
+};
+
+} // namespace kx::test
