@@ -59,20 +59,4 @@ inline void blankOtherTabs(QTabWidget *tabs, QWidget *shown)
             tabs->setTabText(i, QString());
 }
 
-// The grid shows only these fields, with these titles, each time the
-// dataset opens. For datasets the form's grid alone shows.
-inline void showColumns(kx::ui::DataGrid *grid, Dataset *dataset, const QList<QPair<QString, QString>> &columns)
-{
-    QObject::connect(dataset, &Dataset::opened, grid, [dataset, columns] {
-        for (int i = 0; i < dataset->fieldCount(); ++i)
-            dataset->fieldAt(i)->setVisible(false);
-        for (const auto &c : columns)
-            if (Field *f = dataset->findField(c.first)) {
-                f->setVisible(true);
-                f->setDisplayLabel(c.second);
-            }
-    });
-    grid->setDataset(dataset);
-}
-
 } // namespace kx::bookkeeping::contabil

@@ -371,15 +371,18 @@ void TCF_CONTABIL::buildClosingTab()
         IBQuery2->setSelectSql(QStringLiteral(
             "select n_conta, titulo, grau from C_PLANO where cod_emp = :emp and n_conta >= '3' and n_conta < '5' "
             "and grau < :grau order by n_conta"));
-        showColumns(DBGrid6, IBQuery2, {{QStringLiteral("N_CONTA"), QStringLiteral("Conta")},
-                                        {QStringLiteral("TITULO"), QStringLiteral("Título")}});
+        DBGrid6->setDataset(IBQuery2);
+        DBGrid6->setColumns({{QStringLiteral("N_CONTA"), QStringLiteral("Conta")},
+                             {QStringLiteral("TITULO"), QStringLiteral("Título")}});
         QAntP = new Dataset(DM->DB_Main, DM->Tran_Main, QStringLiteral("QAntP"), this);
         QAntP->setSelectSql(QStringLiteral("select * from C_PLANOAUX where cod_emp = :emp and ano = :ano order by n_conta"));
-        showColumns(DBGrid7, DM->CS_DR_Itens, {{QStringLiteral("CODEM"), QStringLiteral("C.Dem.")},
-                                               {QStringLiteral("TITULO"), QStringLiteral("Título")}});
+        DBGrid7->setDataset(DM->CS_DR_Itens);
+        DBGrid7->setColumns({{QStringLiteral("CODEM"), QStringLiteral("C.Dem.")},
+                             {QStringLiteral("TITULO"), QStringLiteral("Título")}});
         DBGrid7->setEditable(true);
-        showColumns(DBGrid8, DM->CS_DR_Contas, {{QStringLiteral("R_CONTA"), QStringLiteral("Conta")},
-                                                {QStringLiteral("TITULO"), QStringLiteral("Título")}});
+        DBGrid8->setDataset(DM->CS_DR_Contas);
+        DBGrid8->setColumns({{QStringLiteral("R_CONTA"), QStringLiteral("Conta")},
+                             {QStringLiteral("TITULO"), QStringLiteral("Título")}});
         // Totals red, items blue.
         DBGrid7->setItemDelegate(new RowColourDelegate(
             [this](int row) {
