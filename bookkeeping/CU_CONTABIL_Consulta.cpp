@@ -192,6 +192,11 @@ void TCF_CONTABIL::buildConsultationTab()
         QLote = new Dataset(DM->DB_Main, DM->Tran_Main, QStringLiteral("QLote"), this);
         DBGrid2->setDataset(QLote);
     }
+    DBGrid2->setColumns({{QStringLiteral("LOTE"), QString()},
+                         {QStringLiteral("DATAL"), QStringLiteral("DATA LANÇAMENTO")},
+                         {QStringLiteral("TOT_DEBITO"), QStringLiteral("TOTAL DÉBITO")},
+                         {QStringLiteral("TOT_CREDITO"), QStringLiteral("TOTAL CRÉDITO")},
+                         {QStringLiteral("DIF"), QStringLiteral("DIFERENÇA")}});
     DBGrid2->setItemDelegate(new LotDayDelegate(DBGrid2));
     DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     onExit(DBGrid2, &TCF_CONTABIL::DBGrid2Exit);
@@ -216,6 +221,14 @@ void TCF_CONTABIL::buildConsultationTab()
     DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (DM)
         DBGrid4->setDataset(DM->CS_LANCA);
+    DBGrid4->setColumns({{QStringLiteral("N_LANCE"), QStringLiteral("Nº Lanç")},
+                         {QStringLiteral("N_CONTA"), QStringLiteral("Conta")},
+                         {QStringLiteral("TITULO_CONTA"), QStringLiteral("Título")},
+                         {QStringLiteral("CPARTI"), QStringLiteral("Contra Partida")},
+                         {QStringLiteral("LOTED"), QStringLiteral("lt.d")},
+                         {QStringLiteral("VR_DEBITO"), QStringLiteral("Vr Débito")},
+                         {QStringLiteral("VR_CREDITO"), QStringLiteral("Vr Crédito")},
+                         {QStringLiteral("HISTORICO"), QStringLiteral("Histórico")}});
     lv->addWidget(DBGrid4);
     btnAlt_Lanc = button(QStringLiteral("btnAlt_Lanc"), QStringLiteral("Alterar Lançamento (Reg.Selecionado)"), listing);
     btnExc_Lanc = button(QStringLiteral("btnExc_Lanc"), QStringLiteral("Excluir Lançamento (Todos Reg.Selecionados)"), listing);

@@ -115,6 +115,9 @@ void TCF_CONTABIL::buildImportTab()
 
     if (DM) {
         DBGrid12->setDataset(DM->OS_Empresas);
+        DBGrid12->setColumns({{QStringLiteral("COD_EMP"), QStringLiteral("Cod.Emp.")},
+                              {QStringLiteral("CPF_CNPJ"), QString()},
+                              {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social")}});
         DBCheckBox1->bind(DM->OS_Variavel, QStringLiteral("IMPORTA_PRAZO"));
     }
 }

@@ -169,6 +169,9 @@ void TCF_CONTABIL::buildLotTab()
     (new QVBoxLayout(GroupBox20))->addWidget(DBGrid14);
     if (DM)
         DBGrid14->setDataset(DM->CS_Conc);
+    DBGrid14->setColumns({{QStringLiteral("DOC"), QStringLiteral("Duplicata")},
+                          {QStringLiteral("DATAV"), QStringLiteral("Vencimento")},
+                          {QStringLiteral("VALOR"), QStringLiteral("Valor")}});
     connect(DBGrid14, &kx::ui::DataGrid::enterPressed, this, &TCF_CONTABIL::DBGrid14KeyDown);
     GroupBox20->setVisible(false);
     grid->addWidget(GroupBox20, 0, 4, 6, 1);

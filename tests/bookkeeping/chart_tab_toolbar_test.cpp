@@ -16,6 +16,18 @@ protected:
         QStringLiteral("Foi feito exclusão de lotes ou Importação\r\nDeseja executar atualização de saldo agora ?\r\n\r\n"
                        "Não esqueça de atualizar mais tarde(caso responda não)");
 
+    // The titles of the grid's shown columns, left to right.
+    static QStringList shownColumns(kx::ui::DataGrid *grid)
+    {
+        QStringList titles;
+        for (int v = 0; v < grid->horizontalHeader()->count(); ++v) {
+            const int c = grid->horizontalHeader()->logicalIndex(v);
+            if (!grid->isColumnHidden(c))
+                titles << grid->model()->headerData(c, Qt::Horizontal).toString();
+        }
+        return titles;
+    }
+
     double marchDebit(const QString &account)
     {
         return scalar(QStringLiteral("select coalesce(sum(V_DEB_03), 0) from C_PLANOAUX where COD_EMP = 7 and "
@@ -36,13 +48,7 @@ TEST_F(ChartTabToolbarTest, ChartTabBlanksTheOtherCaptionsUntilEachIsShownAgain)
     for (QWidget *tab : {f.TabLan, f.TabCon, f.TabFec, f.TabDep})
         EXPECT_TRUE(f.PageControl1->tabText(f.PageControl1->indexOf(tab)).isEmpty());
     EXPECT_EQ(f.PageControl1->tabText(f.PageControl1->indexOf(f.TabPla)), QStringLiteral("PLANO"));
-    QStringList columns;
-    for (int v = 0; v < f.DBGrid1->horizontalHeader()->count(); ++v) {
-        const int c = f.DBGrid1->horizontalHeader()->logicalIndex(v);
-        if (!f.DBGrid1->isColumnHidden(c))
-            columns << f.DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
-    }
-    EXPECT_EQ(columns, (QStringList{QStringLiteral("  CONTA"), QStringLiteral("  TÍTULO"), QStringLiteral("REDUZIDO"),
+    EXPECT_EQ(shownColumns(f.DBGrid1), (QStringList{QStringLiteral("  CONTA"), QStringLiteral("  TÍTULO"), QStringLiteral("REDUZIDO"),
                                     QStringLiteral("GR")}));
     for (QPushButton *b : {f.btnNov, f.btnEdi, f.btnExc, f.btnAtuPla})
         EXPECT_TRUE(b->isEnabled());
@@ -176,6 +182,14 @@ TEST_F(ChartTabToolbarTest, LeavingTheLotListRemembersTheLotCode)
     f.sLoteCon.clear();
     f.DBGrid2Exit();
     EXPECT_EQ(f.sLoteCon.trimmed(), QStringLiteral("FOL"));
+    EXPECT_EQ(shownColumns(f.DBGrid2),
+              (QStringList{QStringLiteral("LOTE"), QStringLiteral("DATA LANÇAMENTO"), QStringLiteral("TOTAL DÉBITO"),
+                           QStringLiteral("TOTAL CRÉDITO"), QStringLiteral("DIFERENÇA")}));
+    f.atualiza();
+    EXPECT_EQ(shownColumns(f.DBGrid4),
+              (QStringList{QStringLiteral("Nº Lanç"), QStringLiteral("Conta"), QStringLiteral("Título"),
+                           QStringLiteral("Contra Partida"), QStringLiteral("lt.d"), QStringLiteral("Vr Débito"),
+                           QStringLiteral("Vr Crédito"), QStringLiteral("Histórico")}));
 }
 
 TEST_F(ChartTabToolbarTest, DeletingAnAccountWithEntriesOffersTheBalanceRebuild)
