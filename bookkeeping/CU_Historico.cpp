@@ -32,7 +32,7 @@
 #include <QVBoxLayout>
 
 using kx::bookkeeping::contabil::NothingFound;
-using kx::registers::fixaColunasGrade;
+using kx::registers::colunasGrade;
 using kx::registers::navegadorRegistro;
 using kx::registers::NavegadorRegistro;
 using kx::ui::dialogs;
@@ -156,7 +156,7 @@ void listColumns(kx::ui::DataGrid *grid, const QString &kind)
     if (normal)
         for (int i = 1; i <= 4; ++i)
             columns << qMakePair(QStringLiteral("EXTRATO%1").arg(i), QStringLiteral("Extrato %1").arg(i));
-    fixaColunasGrade(grid, columns);
+    colunasGrade(grid, columns);
     columnWidths(grid, {{QStringLiteral("COD_HIST"), 7}, {QStringLiteral("HISTORICO"), 40},
                         {QStringLiteral("CONTAD"), 16}, {QStringLiteral("CONTAC"), 16}, {QStringLiteral("CONTAR"), 16},
                         {QStringLiteral("titulod"), 24}, {QStringLiteral("tituloc"), 24}, {QStringLiteral("titulor"), 24},
@@ -235,7 +235,7 @@ TCF_Historico::TCF_Historico(QWidget *parent)
             for (QToolButton *b : {n.nbFirst, n.nbPrior, n.nbNext, n.nbLast, n.nbRefresh})
                 b->hide();
             if (isPayroll(kind)) {
-                fixaColunasGrade(grid, {{QStringLiteral("CODCH"), QStringLiteral("Cód. CH")},
+                colunasGrade(grid, {{QStringLiteral("CODCH"), QStringLiteral("Cód. CH")},
                                         {QStringLiteral("descricao"), QStringLiteral("Descrição")}});
                 columnWidths(grid, {{QStringLiteral("CODCH"), 9}, {QStringLiteral("descricao"), 40}});
                 QObject::disconnect(n.nbInsert, &QToolButton::clicked, nullptr, nullptr);
@@ -245,7 +245,7 @@ TCF_Historico::TCF_Historico(QWidget *parent)
                 GradesCodch << grid;
                 DBNavigator4 << n;
             } else {
-                fixaColunasGrade(grid, {{QStringLiteral("CFOP"), QStringLiteral("CFOP")},
+                colunasGrade(grid, {{QStringLiteral("CFOP"), QStringLiteral("CFOP")},
                                         {QStringLiteral("COD_CFOP"), QStringLiteral("Cód. CFOP")},
                                         {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")}});
                 columnWidths(grid, {{QStringLiteral("CFOP"), 8}, {QStringLiteral("COD_CFOP"), 10},

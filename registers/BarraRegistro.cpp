@@ -68,29 +68,7 @@ const QStringList &siglasEstados()
 
 void colunasGrade(kx::ui::DataGrid *grade, const QList<QPair<QString, QString>> &colunas)
 {
-    DatasetModel *modelo = grade->datasetModel();
-    QHeaderView *cabecalho = grade->horizontalHeader();
-    for (int i = 0; i < modelo->columnCount(); ++i)
-        grade->setColumnHidden(i, true);
-    int posicao = 0;
-    for (const auto &[nome, titulo] : colunas) {
-        const int coluna = modelo->columnOfField(nome);
-        if (coluna < 0)
-            continue;
-        grade->setColumnHidden(coluna, false);
-        if (!titulo.isEmpty())
-            modelo->fieldForColumn(coluna)->setDisplayLabel(titulo);
-        cabecalho->moveSection(cabecalho->visualIndex(coluna), posicao++);
-    }
-}
-
-void fixaColunasGrade(kx::ui::DataGrid *grade, const QList<QPair<QString, QString>> &colunas)
-{
-    if (Dataset *d = grade->dataset()) {
-        QObject::connect(d, &Dataset::opened, grade, [grade, colunas] { colunasGrade(grade, colunas); });
-        if (d->isOpen())
-            colunasGrade(grade, colunas);
-    }
+    grade->setColumns(colunas);
 }
 
 void listaEscolha(kx::ui::DataGrid *grade, const QString &campo, const QStringList &itens)

@@ -31,12 +31,9 @@ namespace kx::registers {
 const QStringList &siglasEstados();
 
 // Shows only the named fields, in that order, with their titles (an empty
-// title keeps the field's name).
+// title keeps the field's label), now and whenever the grid's dataset is
+// opened again.
 void colunasGrade(kx::ui::DataGrid *grade, const QList<QPair<QString, QString>> &colunas);
-
-// colunasGrade now and again whenever the grid's dataset is opened (a
-// reopened dataset resets the grid's columns).
-void fixaColunasGrade(kx::ui::DataGrid *grade, const QList<QPair<QString, QString>> &colunas);
 
 // The field's column of the grid is edited by choosing one of the items.
 void listaEscolha(kx::ui::DataGrid *grade, const QString &campo, const QStringList &itens);

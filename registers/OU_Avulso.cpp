@@ -58,7 +58,7 @@ TOF_Avulso::TOF_Avulso(QWidget *parent)
     DBGrid1 = new kx::ui::DataGrid(TabPesquisa);
     DBGrid1->setDataset(av);
     lp->addWidget(DBGrid1);
-    fixaColunasGrade(DBGrid1, {{"COD_AVULSO", QStringLiteral("COD.AVULSO")},
+    colunasGrade(DBGrid1, {{"COD_AVULSO", QStringLiteral("COD.AVULSO")},
                                {"RAZAO_SOCIAL", QStringLiteral("RAZAO SOCIAL")},
                                {"TELEFONE", {}}});
     connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, &QDialog::accept);

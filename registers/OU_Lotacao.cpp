@@ -46,7 +46,7 @@ TOF_Lotacao::TOF_Lotacao(QWidget *parent)
     DBGrid1 = new kx::ui::DataGrid(TabPesquisa);
     DBGrid1->setDataset(lot);
     lp->addWidget(DBGrid1);
-    fixaColunasGrade(DBGrid1, {{"CODLOTACAO", QStringLiteral("Cod.Lotação")},
+    colunasGrade(DBGrid1, {{"CODLOTACAO", QStringLiteral("Cod.Lotação")},
                                {"NRINSC", {}},
                                {"TPINSC", QStringLiteral("TP CAEPF")}});
     connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, &QDialog::accept);

@@ -47,7 +47,7 @@ TTF_Sindicato::TTF_Sindicato(QWidget *parent)
     DBGrid1 = new kx::ui::DataGrid(TabPesquisa);
     DBGrid1->setDataset(sind);
     lp->addWidget(DBGrid1);
-    fixaColunasGrade(DBGrid1,
+    colunasGrade(DBGrid1,
                      {{"CDSIND", {}}, {"NOMESIND", {}}, {"CODENT", {}}, {"PEXP", {}}, {"MESD1", {}}, {"MESD2", {}}});
 
     auto *lc = new QHBoxLayout(TabCadastro);
@@ -138,7 +138,7 @@ TTF_Sindicato::TTF_Sindicato(QWidget *parent)
     DBGrid2 = new kx::ui::DataGrid(gbPisos);
     DBGrid2->setDataset(piso);
     DBGrid2->setEditable(true);
-    fixaColunasGrade(DBGrid2, {{"CDPISO", QStringLiteral("CD")},
+    colunasGrade(DBGrid2, {{"CDPISO", QStringLiteral("CD")},
                                {"DESCR", QStringLiteral("DESCRIÇÃO")},
                                {"VALOR", {}},
                                {"TIPOPG", QStringLiteral("Tipo")}});

@@ -52,7 +52,7 @@ TPF_Cargo::TPF_Cargo(QWidget *parent)
     DBGrid1 = new kx::ui::DataGrid(TabPesquisa);
     DBGrid1->setDataset(cargos());
     lp->addWidget(DBGrid1);
-    fixaColunasGrade(DBGrid1,
+    colunasGrade(DBGrid1,
                      {{"CARGO", {}}, {"cod_cbo", QStringLiteral("CBO")}, {"ocupacao", QStringLiteral("OCUPAÇÃO")}});
     auto *gp = new QGroupBox(
         QStringLiteral("Digite o qualquer parte do Cargo      e    tecle ENTER    ou    (ENTER) para todos"), TabPesquisa);

@@ -28,7 +28,7 @@ TPF_Funcao::TPF_Funcao(QWidget *parent)
     DBGrid1 = new kx::ui::DataGrid(TabPesquisa);
     DBGrid1->setDataset(funcoes());
     lp->addWidget(DBGrid1);
-    fixaColunasGrade(DBGrid1, {{"FUNCAO", QStringLiteral("FUNÇÃO")}, {"ATIVIDADE", {}}});
+    colunasGrade(DBGrid1, {{"FUNCAO", QStringLiteral("FUNÇÃO")}, {"ATIVIDADE", {}}});
     auto *f = new QFormLayout(TabCadastro);
     edtFuncao = campo(f, QStringLiteral("Função :"), funcoes(), QStringLiteral("FUNCAO"));
     memAtividade = new kx::ui::DataMemo(TabCadastro);

@@ -67,7 +67,7 @@ TPF_tomador::TPF_tomador(QWidget *parent)
     DBGrid1 = new kx::ui::DataGrid(TabPesquisa);
     DBGrid1->setDataset(tom);
     lp->addWidget(DBGrid1);
-    fixaColunasGrade(DBGrid1, {{"COD_TOMADOR", QStringLiteral("Cod.Tomador")},
+    colunasGrade(DBGrid1, {{"COD_TOMADOR", QStringLiteral("Cod.Tomador")},
                                {"RAZAO_SOCIAL", QStringLiteral("Razão Social")},
                                {"CEI_CNPJ", QStringLiteral("CNPJ/CAEPF/CNO")},
                                {"COD_REC_FGTS", QStringLiteral("Cod.Rec.FGTS")},

@@ -100,14 +100,6 @@ QWidget *paginaDeTexto(const QString &texto)
     return pagina;
 }
 
-// A grid's columns and titles, applied again whenever its dataset reopens.
-void colunasFixas(kx::ui::DataGrid *grade, const QList<QPair<QString, QString>> &colunas)
-{
-    colunasGrade(grade, colunas);
-    QObject::connect(grade->model(), &QAbstractItemModel::modelReset, grade,
-                     [grade, colunas] { colunasGrade(grade, colunas); });
-}
-
 void defineMascara(Dataset *ds, const char *field, const QString &mask)
 {
     if (Field *f = ds->isOpen() ? ds->findField(QString::fromLatin1(field)) : nullptr)
@@ -277,7 +269,7 @@ TfrmEmpresas::TfrmEmpresas(QWidget *parent)
     id->addRow(linha({btnLotacao, btnAmbiente, btnTomador}));
     DBGridTomador = new kx::ui::DataGrid(TabCadastro);
     DBGridTomador->setDataset(DM->PS_Tomador);
-    colunasFixas(DBGridTomador, {{QStringLiteral("COD_TOMADOR"), QStringLiteral("Cod.Tom")},
+    colunasGrade(DBGridTomador, {{QStringLiteral("COD_TOMADOR"), QStringLiteral("Cod.Tom")},
                                {QStringLiteral("CEI_CNPJ"), QStringLiteral("NRINSC")},
                                {QStringLiteral("TPLOTACAO"), QStringLiteral("TL")}});
     DBGridTomador->setMaximumHeight(120);
@@ -352,12 +344,12 @@ TfrmEmpresas::TfrmEmpresas(QWidget *parent)
     PageSocios->addTab(TabEdicao, QStringLiteral("Edição"));
     DBGridLotacao = new kx::ui::DataGrid(TabSocios);
     DBGridLotacao->setDataset(DM->OS_Lotacao);
-    colunasFixas(DBGridLotacao, {{QStringLiteral("CODLOTACAO"), QStringLiteral("Cod.Estab.")},
+    colunasGrade(DBGridLotacao, {{QStringLiteral("CODLOTACAO"), QStringLiteral("Cod.Estab.")},
                                {QStringLiteral("NRINSC"), QString()},
                                {QStringLiteral("TPINSC"), QStringLiteral("Tp Caepf")}});
     DBGridCCusto = new kx::ui::DataGrid(TabSocios);
     DBGridCCusto->setDataset(DM->OS_Ccusto);
-    colunasFixas(DBGridCCusto, {{QStringLiteral("COD_CCUSTO"), QString()},
+    colunasGrade(DBGridCCusto, {{QStringLiteral("COD_CCUSTO"), QString()},
                               {QStringLiteral("DESCRICAO"), QString()},
                               {QStringLiteral("risco"), QString()},
                               {QStringLiteral("risco1"), QString()},
@@ -688,11 +680,7 @@ TfrmEmpresas::TfrmEmpresas(QWidget *parent)
         else if (saiuDe(rgTipoSocio))
             rgTipoSocioExit();
     });
-    // The main window titles its own grid over the same dataset.
-    if (emp->isOpen())
-        for (int i = 0; i < emp->fieldCount(); ++i)
-            m_rotulos.append({emp->fieldAt(i)->fieldName(), emp->fieldAt(i)->displayLabel()});
-    colunasFixas(DBGrid1, {{QStringLiteral("COD_EMP"), QStringLiteral("CD.EMP.")},
+    colunasGrade(DBGrid1, {{QStringLiteral("COD_EMP"), QStringLiteral("CD.EMP.")},
                          {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("RAZAO SOCIAL")},
                          {QStringLiteral("CPF_CNPJ"), QString()},
                          {QStringLiteral("TELEFONES"), QString()},
@@ -862,10 +850,6 @@ void TfrmEmpresas::done(int result)
         }
         DM->TS_Cnae->close();
         DM->TS_Lp->close();
-        if (emp->isOpen())
-            for (const auto &[nome, rotulo] : std::as_const(m_rotulos))
-                if (Field *f = emp->findField(nome))
-                    f->setDisplayLabel(rotulo);
     } catch (const DbError &e) {
         dialogs().message(MessageKind::Error, e.message());
     }

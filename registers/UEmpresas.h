@@ -191,7 +191,6 @@ private:
     void aplicaVisibilidadeFiscal();
     QString razaoAtual() const;
 
-    QList<QPair<QString, QString>> m_rotulos; // OS_Empresas' field labels before the form
     bool m_mostrado = false;
     bool m_fechando = false;
 };
