@@ -22,17 +22,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-void showOnly(kx::ui::DataGrid *grid, const QStringList &columns)
-{
-    auto *model = grid->datasetModel();
-    for (int c = 0; c < model->columnCount(); ++c)
-        grid->setColumnHidden(c, !columns.contains(model->fieldForColumn(c)->fieldName()));
-}
-
-} // namespace
-
 TOF_Usuario::TOF_Usuario(QWidget *parent)
     : kx::ui::Form(parent)
 {
@@ -167,7 +156,9 @@ void TOF_Usuario::FormShow()
     users->open();
     users->first();
     DBGrid1->setDataset(users);
-    showOnly(DBGrid1, {QStringLiteral("COD_USUARIO"), QStringLiteral("NOME_COMPLETO"), QStringLiteral("LOGON")});
+    DBGrid1->setColumns({{QStringLiteral("COD_USUARIO"), QStringLiteral("COD. USUARIO")},
+                         {QStringLiteral("NOME_COMPLETO"), QStringLiteral("NOME")},
+                         {QStringLiteral("LOGON"), QString()}});
     edtNome->bind(users, QStringLiteral("NOME_COMPLETO"));
     edtLogon->bind(users, QStringLiteral("LOGON"));
     DBEdit1->bind(users, QStringLiteral("COD_EMP"));
@@ -323,8 +314,8 @@ void TOF_Usuario::abreRotinas()
     }
     gridRotinas->setDataset(QRotina);
     gridPermissoes->setDataset(QPermissao);
-    showOnly(gridRotinas, {QStringLiteral("DESCRICAO")});
-    showOnly(gridPermissoes, {QStringLiteral("DESCRICAO")});
+    gridRotinas->setColumns({{QStringLiteral("DESCRICAO"), QString()}});
+    gridPermissoes->setColumns({{QStringLiteral("DESCRICAO"), QString()}});
     btnRetira->setEnabled(!QPermissao->isEmpty());
     btnAcrescenta->setEnabled(!QRotina->isEmpty());
 }

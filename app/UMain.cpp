@@ -738,35 +738,20 @@ void TfrmMain::FormShow()
         connect(DM->OS_Empresas, &Dataset::currentChanged, this, &TfrmMain::mostraEmpresa, Qt::UniqueConnection);
         connect(DM->OS_Empresas, &Dataset::opened, this, &TfrmMain::mostraEmpresa, Qt::UniqueConnection);
         connect(DM->OS_Empresas, &Dataset::closed, this, &TfrmMain::mostraEmpresa, Qt::UniqueConnection);
+        GridEmpresas->setColumns({{QStringLiteral("COD_EMP"), QStringLiteral("Código")},
+                                  {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("  Razão Social")},
+                                  {QStringLiteral("CPF_CNPJ"), QStringLiteral("CNPJ - CPF")}});
         if (!m_colunasLigadas) {
             m_colunasLigadas = true;
-            connect(DM->OS_Empresas, &Dataset::opened, this, [this] {
-            // Only code, name and CNPJ are shown.
-            auto *model = GridEmpresas->datasetModel();
-            for (int c = 0; c < model->columnCount(); ++c) {
-                const QString name = model->fieldForColumn(c)->fieldName();
-                GridEmpresas->setColumnHidden(c, name != QLatin1String("COD_EMP") && name != QLatin1String("RAZAO_SOCIAL")
-                                                     && name != QLatin1String("CPF_CNPJ"));
-            }
-            struct Column
-            {
-                const char *name;
-                const char *caption;
-                int width;
-            };
-            static const Column columns[] = {
-                {"COD_EMP", "Código", 60}, {"RAZAO_SOCIAL", "  Razão Social", 550}, {"CPF_CNPJ", "CNPJ - CPF", 140}};
-            int visual = 0;
-            for (const Column &col : columns) {
-                const int c = model->columnOfField(QLatin1String(col.name));
-                if (c < 0)
-                    continue;
-                model->fieldForColumn(c)->setDisplayLabel(QString::fromUtf8(col.caption));
-                GridEmpresas->setColumnWidth(c, col.width);
-                QHeaderView *header = GridEmpresas->horizontalHeader();
-                header->moveSection(header->visualIndex(c), visual++);
-            }
-            emit model->headerDataChanged(Qt::Horizontal, 0, model->columnCount() - 1);
+            // The grid sets its columns as the dataset opens; the widths come after.
+            connect(GridEmpresas->datasetModel(), &QAbstractItemModel::modelReset, this, [this] {
+                const struct { const char *name; int width; } widths[] = {
+                    {"COD_EMP", 60}, {"RAZAO_SOCIAL", 550}, {"CPF_CNPJ", 140}};
+                for (const auto &w : widths) {
+                    const int c = GridEmpresas->datasetModel()->columnOfField(QLatin1String(w.name));
+                    if (c >= 0)
+                        GridEmpresas->setColumnWidth(c, w.width);
+                }
             });
         }
         emit DM->OS_Empresas->opened();

@@ -49,6 +49,11 @@ protected:
 TEST_F(UsersTest, ANewUserIsSavedWithAHashedPasswordAndGetsRightsFromTheAdministrator)
 {
     openForm([](TOF_Usuario *f) {
+        QStringList titles;
+        for (int c = 0; c < f->DBGrid1->model()->columnCount(); ++c)
+            if (!f->DBGrid1->isColumnHidden(c))
+                titles << f->DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(titles, (QStringList{QStringLiteral("COD. USUARIO"), QStringLiteral("NOME"), QStringLiteral("LOGON")}));
         EXPECT_FALSE(f->btnPermissoes->isEnabled());
         EXPECT_FALSE(f->PageControl->isTabEnabled(1));
         f->btnNovo->click();
