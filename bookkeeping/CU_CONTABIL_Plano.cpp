@@ -651,11 +651,11 @@ void TCF_CONTABIL::btnPlaClick()
 {
     sAbaAtual = QStringLiteral("P");
     setTag(0);
+    // Showing the chart tab re-opens the chart.
     if (PageControl1->currentWidget() == TabPla)
         TabPlaShow();
     else
         PageControl1->setCurrentWidget(TabPla);
-    AbrePlano();
     DBGrid1->setFocus();
 }
 

@@ -266,17 +266,14 @@ QModelIndex DataGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
 
 void DataGrid::setColumns(const QList<QPair<QString, QString>> &columns)
 {
-    const bool first = m_columns.isEmpty();
     m_columns = columns;
     auto *model = static_cast<GridModel *>(m_model);
     model->titles.clear();
     for (const auto &[field, title] : columns)
         if (!title.isEmpty())
             model->titles.insert(field.toUpper(), title);
-    if (first) {
-        connect(m_model, &QAbstractItemModel::modelReset, this, &DataGrid::applyColumns);
-        connect(m_model, &QAbstractItemModel::columnsInserted, this, &DataGrid::applyColumns);
-    }
+    connect(m_model, &QAbstractItemModel::modelReset, this, &DataGrid::applyColumns, Qt::UniqueConnection);
+    connect(m_model, &QAbstractItemModel::columnsInserted, this, &DataGrid::applyColumns, Qt::UniqueConnection);
     applyColumns();
 }
 
