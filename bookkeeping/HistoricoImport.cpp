@@ -104,8 +104,14 @@ bool HistoricoImport::importDescriptions(const QString &kind, const QStringList 
         return false;
     const Layout *layout = layoutOf(QStringLiteral("C_Historico"));
     const bool payroll = PayrollKinds.contains(kind);
+    const auto gauge = [&](int percent) {
+        if (dialogs.progress)
+            dialogs.progress(percent);
+    };
+    gauge(0);
     kx::bookkeeping::inSavepoint(m_database, m_transaction, QStringLiteral("KX_HIST"), [&] {
-        for (const QString &line : sectionLines(fileLines, QStringLiteral("C_Historico"), NameMatch::IgnoreCase)) {
+        for (const QString &line :
+             sectionLines(fileLines, QStringLiteral("C_Historico"), NameMatch::IgnoreCase, EndMark::FirstChar, gauge)) {
             if (field(line, 1, 3) != kind)
                 continue;
             const QVariantMap in = parseRecord(line, *layout);
@@ -126,6 +132,7 @@ bool HistoricoImport::importDescriptions(const QString &kind, const QStringList 
         }
     });
     m_transaction->commitRetaining();
+    gauge(0);
     return true;
 }
 

@@ -47,15 +47,15 @@ bool nameMatches(const QString &header, const QString &wanted, NameMatch match)
                                                             : Qt::CaseInsensitive) == 0;
 }
 
-} // namespace
-
-std::vector<Section> scan(const QStringList &lines, const QStringList &wanted,
-                          NameMatch match, EndMark end)
+std::vector<Section> scanSections(const QStringList &lines, const QStringList &wanted, NameMatch match,
+                                  EndMark end, const Seeking &seeking, bool firstOnly)
 {
     std::vector<Section> found;
     qsizetype i = 0;
     while (i < lines.size()) {
         const QString &line = lines.at(i++);
+        if (seeking)
+            seeking(int(i * 100 / lines.size()));
         if (isEnd(line, end))
             continue;
         const QString header = line.left(20).trimmed();
@@ -72,14 +72,25 @@ std::vector<Section> scan(const QStringList &lines, const QStringList &wanted,
             section.lines << data;
         }
         found.push_back(std::move(section));
+        if (firstOnly)
+            break;
     }
     return found;
 }
 
-QStringList sectionLines(const QStringList &lines, const QString &name, NameMatch match,
-                         EndMark end)
+} // namespace
+
+std::vector<Section> scan(const QStringList &lines, const QStringList &wanted,
+                          NameMatch match, EndMark end, const Seeking &seeking)
 {
-    const auto sections = scan(lines, {name}, match, end);
+    return scanSections(lines, wanted, match, end, seeking, false);
+}
+
+QStringList sectionLines(const QStringList &lines, const QString &name, NameMatch match,
+                         EndMark end, const Seeking &seeking)
+{
+    // The rest of the file is not read once the section is found.
+    const auto sections = scanSections(lines, {name}, match, end, seeking, true);
     return sections.empty() ? QStringList{} : sections.front().lines;
 }
 

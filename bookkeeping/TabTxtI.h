@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -41,12 +42,18 @@ QStringList readLines(const QString &path);
 // Path of a shipped file in the program folder.
 QString shippedFile(const QString &name);
 
+// Told lines read × 100 / line count for each line read outside the wanted
+// sections; the data lines of a wanted section don't move it.
+using Seeking = std::function<void(int percent)>;
+
 // Sections whose header (cols 1-20, trimmed) matches one of the wanted names.
 std::vector<Section> scan(const QStringList &lines, const QStringList &wanted,
-                          NameMatch match, EndMark end = EndMark::FirstChar);
+                          NameMatch match, EndMark end = EndMark::FirstChar,
+                          const Seeking &seeking = {});
 // The first section of that name; empty lines when the file has none.
 QStringList sectionLines(const QStringList &lines, const QString &name,
-                         NameMatch match, EndMark end = EndMark::FirstChar);
+                         NameMatch match, EndMark end = EndMark::FirstChar,
+                         const Seeking &seeking = {});
 
 // Trimmed text of cols from-to (1-based); empty past the line's end.
 QString field(const QString &line, int from, int to);

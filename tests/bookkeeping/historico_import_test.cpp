@@ -77,6 +77,16 @@ TEST_F(HistoricoImportTest, StandardImportTakesItsKindAfterAStarLineWithCleanedT
               QStringLiteral("MEU"));
 }
 
+TEST_F(HistoricoImportTest, GaugeMovesWhileTheSectionIsSoughtAndReturnsToZero)
+{
+    QList<int> gauge;
+    dialogs.progress = [&](int percent) { gauge << percent; };
+    ASSERT_TRUE(import().importDescriptions(QStringLiteral("PES"), TabLines, dialogs));
+    // Four of fourteen lines read to reach the section; its data lines don't move the gauge.
+    EXPECT_EQ(gauge, (QList<int>{0, 7, 14, 21, 28, 0}));
+    EXPECT_EQ(import().descriptionCount(QStringLiteral("PES")), 2);
+}
+
 TEST_F(HistoricoImportTest, PayrollSalariesAccountFollowsTheCompanyChart)
 {
     struct Case { const char *code; const char *title; QString expected; };
