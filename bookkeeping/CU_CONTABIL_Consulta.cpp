@@ -464,7 +464,7 @@ void TCF_CONTABIL::TabEdi_LancShow()
 void TCF_CONTABIL::showEditAccount()
 {
     Dataset *plano = DM->CS_Plano;
-    const bool current = plano->isOpen() && !plano->isEmpty() && !plano->eof();
+    const bool current = plano->hasCurrentRow();
     DBText2->setText(current ? plano->field(QStringLiteral("N_CONTA"))->asString().trimmed() : QString());
     DBText1->setText(current ? plano->field(QStringLiteral("TITULO"))->asString().trimmed() : QString());
 }
@@ -617,7 +617,7 @@ QString TCF_CONTABIL::chooseAccount(const QString &text, bool maskFallback)
         chooser.showModal();
     }
     Dataset *plano = DM->CS_Plano;
-    if (!plano->isOpen() || plano->isEmpty() || plano->eof())
+    if (!plano->hasCurrentRow())
         return QString();
     return plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
 }
@@ -746,7 +746,7 @@ void TCF_CONTABIL::transferEntries()
     const QString caption = QStringLiteral("TRANSFERÊNCIA DE LANÇAMENTOS");
     const QString search = QStringLiteral("(Cód.Reduzido/N° Conta/Qualquer parte da Descrição): ");
     Dataset *plano = DM->CS_Plano;
-    QString origin = plano->isOpen() && !plano->isEmpty() && !plano->eof()
+    QString origin = plano->hasCurrentRow()
                          ? plano->field(QStringLiteral("N_CONTA"))->asString().trimmed()
                          : QString();
     QString answer = origin;
@@ -874,6 +874,6 @@ void TCF_CONTABIL::SpeedButton3Click()
 
 void TCF_CONTABIL::DBGrid2Exit()
 {
-    if (QLote && QLote->isOpen() && !QLote->isEmpty() && !QLote->eof())
+    if (QLote && QLote->hasCurrentRow())
         sLoteCon = QLote->field(QStringLiteral("LOTE"))->asString();
 }

@@ -373,7 +373,7 @@ void TCF_CONTABIL::DBGrid9CellClick()
 void TCF_CONTABIL::Atualiza_bem()
 {
     Dataset *plano = DM->CS_Plano;
-    if (!plano->isOpen() || plano->isEmpty() || plano->eof())
+    if (!plano->hasCurrentRow())
         return;
     const QString account = columnText(plano, QStringLiteral("N_CONTA"));
     const QString title = columnText(plano, QStringLiteral("TITULO")).toUpper();
@@ -750,7 +750,7 @@ void TCF_CONTABIL::edt_contad_depExit()
         chooser.setTag(1);
         chooser.showModal();
     }
-    if (plano->isOpen() && !plano->isEmpty() && !plano->eof()) {
+    if (plano->hasCurrentRow()) {
         edt_contad_dep->setEditMask(QString());
         edt_contad_dep->setText(columnText(plano, QStringLiteral("N_CONTA")));
         Label65->setText(plano->field(QStringLiteral("TITULO"))->asString());

@@ -273,7 +273,7 @@ void TCF_CONTABIL::TabLanShow()
         w->setVisible(centres);
     // An account created with F8 comes back into the side last left.
     Dataset *plano = DM->CS_Plano;
-    const bool current = plano->isOpen() && !plano->isEmpty() && !plano->eof();
+    const bool current = plano->hasCurrentRow();
     if (sLado == QLatin1String("D") && current) {
         m_debit = plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
         sOperacao = QStringLiteral("D");
@@ -372,7 +372,7 @@ bool TCF_CONTABIL::accountExit(QLineEdit *field, bool debitSide)
         chooser.setTag(3);
         chooser.showModal();
     }
-    if (!plano->eof() && !plano->isEmpty() && plano->field(QStringLiteral("GRAU"))->asInteger() == nGrauMax) {
+    if (plano->hasCurrentRow() && plano->field(QStringLiteral("GRAU"))->asInteger() == nGrauMax) {
         take();
         pendingDuplicates(chosen);
         return true;
@@ -403,7 +403,7 @@ static void chooseEntryAccount(QWidget *parent, QString &account, QLabel *label)
         chooser.showModal();
     }
     Dataset *plano = DM->CS_Plano;
-    if (plano->isOpen() && !plano->isEmpty() && !plano->eof()) {
+    if (plano->hasCurrentRow()) {
         account = plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
         label->setText(account + QStringLiteral(" - ") + plano->field(QStringLiteral("TITULO"))->asString().trimmed());
     }
@@ -632,7 +632,7 @@ void TCF_CONTABIL::pendingDuplicates(const QString &account)
 void TCF_CONTABIL::DBGrid14KeyDown()
 {
     Dataset *conc = DM->CS_Conc;
-    if (!conc->isOpen() || conc->isEmpty() || conc->eof())
+    if (!conc->hasCurrentRow())
         return;
     if (m_debit.isEmpty())
         edtConta_deb->setFocus();
@@ -698,7 +698,7 @@ static std::optional<StandardEntry> chooseStandardEntry(QWidget *parent, const L
     kx::app::ModuleRegistry::abre(QStringLiteral("TCF_Historico"), QStringLiteral("Históricos"), parent, 8);
     std::optional<StandardEntry> chosen;
     Dataset *historico = DM->CS_Historico;
-    if (historico->isOpen() && !historico->isEmpty() && !historico->eof())
+    if (historico->hasCurrentRow())
         chosen = StandardEntry{historico->field(QStringLiteral("COD_HIST"))->asString().trimmed(),
                                historico->field(QStringLiteral("HISTORICO"))->asString().trimmed(),
                                historico->field(QStringLiteral("CONTAD"))->asString().trimmed(),
@@ -793,7 +793,7 @@ static void chooseCostCentre(TCF_CONTABIL *form, QComboBox *combo)
         chooser.showModal();
     }
     Dataset *centres = DM->OS_Ccusto;
-    const QString current = centres->isOpen() && !centres->isEmpty() && !centres->eof()
+    const QString current = centres->hasCurrentRow()
                                 ? centres->field(QStringLiteral("COD_CCUSTO"))->asString().trimmed()
                                 : QString();
     fillCostCentreCombo(combo);

@@ -234,7 +234,7 @@ void TCF_CONTABIL::FormDblClick()
 QString TCF_CONTABIL::contaAtual() const
 {
     Dataset *plano = DM->CS_Plano;
-    if (!plano->isOpen() || plano->isEmpty() || plano->eof())
+    if (!plano->hasCurrentRow())
         return QString();
     return plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
 }

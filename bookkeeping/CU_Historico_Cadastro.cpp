@@ -41,7 +41,7 @@ bool companySays(const char *column)
 
 bool onRow(Dataset *ds)
 {
-    return ds->isOpen() && !ds->isEmpty() && !ds->eof();
+    return ds->hasCurrentRow();
 }
 
 void openWholeChart()

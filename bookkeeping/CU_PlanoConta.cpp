@@ -110,7 +110,7 @@ bool TCF_PlanoConta::choiceAllowed()
     if (Tag() != 3)
         return true;
     Dataset *plano = DBGrid1->dataset();
-    const bool analytic = plano && plano->isOpen() && !plano->isEmpty() && !plano->eof()
+    const bool analytic = plano && plano->hasCurrentRow()
                           && plano->field(QStringLiteral("GRAU"))->asInteger() == m_grauMax;
     if (!analytic)
         kx::ui::dialogs().message(kx::ui::MessageKind::Warning, lastGradeWarning());

@@ -1344,6 +1344,11 @@ bool Dataset::isEmpty() const
     return !d->open || d->recs.empty();
 }
 
+bool Dataset::hasCurrentRow() const
+{
+    return d->open && d->cur >= 0 && d->cur < int(d->recs.size());
+}
+
 int Dataset::recordCount()
 {
     if (!d->open)

@@ -93,6 +93,9 @@ public:
     bool eof() const;
     bool bof() const;
     bool isEmpty() const;
+    // Open with a current row. eof() is no test for it: last() and a next()
+    // past the end leave the last row current.
+    bool hasCurrentRow() const;
     // Rows in the dataset; fetches the rest of the select.
     int recordCount();
     // Rows read so far (a grid shows these).

@@ -73,10 +73,12 @@ TEST_F(DatasetTest, NavigatesWithEofBofAndRecNo)
     EXPECT_EQ(ds->recNo(), 1);
     ds->last();
     EXPECT_TRUE(ds->eof());
+    EXPECT_TRUE(ds->hasCurrentRow()); // the last row stays current at the end
     EXPECT_EQ(ds->field("NOME")->asString(), "C5");
     EXPECT_EQ(ds->recordCount(), 5);
     EXPECT_GE(scrolls, 8);
     ds->close();
+    EXPECT_FALSE(ds->hasCurrentRow());
     EXPECT_FALSE(ds->isOpen());
     EXPECT_EQ(ds->state(), Dataset::State::Inactive);
     EXPECT_TRUE(ds->eof());
@@ -90,6 +92,7 @@ TEST_F(DatasetTest, EmptyDatasetIsBothEofAndBof)
     EXPECT_TRUE(ds->eof());
     EXPECT_TRUE(ds->bof());
     EXPECT_EQ(ds->recNo(), 0);
+    EXPECT_FALSE(ds->hasCurrentRow());
     EXPECT_TRUE(ds->field("NOME")->isNull());
     EXPECT_THROW(ds->remove(), DbError);
 }
