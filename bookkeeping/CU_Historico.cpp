@@ -95,7 +95,7 @@ void showAllRows(Dataset *ds)
 
 bool hasCurrent(Dataset *ds)
 {
-    return ds->isOpen() && !ds->isEmpty() && !ds->eof();
+    return ds->hasCurrentRow();
 }
 
 QString text(Dataset *ds, const char *field)
@@ -612,6 +612,12 @@ void TCF_Historico::btnNovClick()
     sContaC.clear();
     sContaR.clear();
     showCard();
+    // Unlike editing, a new NNN description's card leaves the type out.
+    const QString kind = tab >= 0 && tab < Lotes.size() ? Lotes[tab] : QString();
+    const bool typed = kind == QLatin1String("ENT") || kind == QLatin1String("SAI") || kind == QLatin1String("SER")
+                       || kind == QLatin1String("IMP");
+    lblDescricao->setVisible(typed);
+    edtDescricao->setVisible(typed);
 }
 
 void TCF_Historico::btnEdiClick()

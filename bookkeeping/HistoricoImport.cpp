@@ -8,6 +8,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
+#include <set>
+
 namespace kx::historico {
 
 namespace {
@@ -269,14 +271,23 @@ void HistoricoImport::rebuildPch(int year)
         del.setSql(QStringLiteral("delete from C_HISTORICO_CODCH where COD_EMP = :emp and COD_LOTE = 'PCH'"));
         del.setParam(QStringLiteral("emp"), m_company);
         del.exec();
+        // The link key leaves the lot kind out: a PES or PDT link of the same
+        // pair already stands for it.
+        std::set<QString> linked;
+        Query held(m_database, m_transaction);
+        held.setSql(QStringLiteral("select CODCH from C_HISTORICO_CODCH where COD_EMP = :emp and CODCH = COD_HIST"));
+        held.setParam(QStringLiteral("emp"), m_company);
+        for (held.open(); !held.eof(); held.next())
+            linked.insert(held.asString(QStringLiteral("CODCH")).trimmed());
         for (const PchDescription &d : plan.descriptions)
             insertRow(m_database, m_transaction, QStringLiteral("C_HISTORICO"), m_company, m_user,
                       {{QStringLiteral("COD_LOTE"), QStringLiteral("PCH")}, {QStringLiteral("COD_HIST"), d.codHist},
                        {QStringLiteral("DESCRICAO"), d.descricao}, {QStringLiteral("HISTORICO"), d.historico}});
         for (const QString &code : plan.links)
-            insertRow(m_database, m_transaction, QStringLiteral("C_HISTORICO_CODCH"), m_company, m_user,
-                      {{QStringLiteral("COD_LOTE"), QStringLiteral("PCH")}, {QStringLiteral("COD_HIST"), code},
-                       {QStringLiteral("CODCH"), code}});
+            if (!linked.count(code))
+                insertRow(m_database, m_transaction, QStringLiteral("C_HISTORICO_CODCH"), m_company, m_user,
+                          {{QStringLiteral("COD_LOTE"), QStringLiteral("PCH")}, {QStringLiteral("COD_HIST"), code},
+                           {QStringLiteral("CODCH"), code}});
     });
     m_transaction->commitRetaining();
 }

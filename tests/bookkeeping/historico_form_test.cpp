@@ -169,10 +169,10 @@ protected:
 
 TEST_F(HistoricoCardTest, NewDescriptionProposesTheCodeAfterTheLastOfItsList)
 {
-    const struct { int tag; QStringList codes; const char *proposal; const char *kind; } cases[] = {
-        {7, {}, "001", "IMP"},                          // no standard IMP descriptions: the list stays empty
-        {0, {"001", "009"}, "010", "NNN"},
-        {0, {"009", "A01"}, "   ", "NNN"},             // the last code begins with a letter
+    const struct { int tag; QStringList codes; const char *proposal; const char *kind; bool typeShown; } cases[] = {
+        {7, {}, "001", "IMP", true},                    // no standard IMP descriptions: the list stays empty
+        {0, {"001", "009"}, "010", "NNN", false},
+        {0, {"009", "A01"}, "   ", "NNN", false},      // the last code begins with a letter
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.proposal);
@@ -188,6 +188,7 @@ TEST_F(HistoricoCardTest, NewDescriptionProposesTheCodeAfterTheLastOfItsList)
         EXPECT_EQ(dm->CS_Historico->field(QStringLiteral("COD_HIST"))->asString(), QString::fromLatin1(c.proposal));
         EXPECT_EQ(current("COD_LOTE"), QString::fromLatin1(c.kind));
         EXPECT_FALSE(form.btnNov->isEnabled());
+        EXPECT_EQ(!form.edtDescricao->isHidden(), c.typeShown);
         form.btnDesisteClick();
         EXPECT_EQ(form.PageControl1->currentIndex(), c.tag);
         EXPECT_TRUE(form.btnNov->isEnabled());
@@ -281,7 +282,7 @@ TEST_F(HistoricoCardTest, CardSavesTheKeptAccountsAndReportsWhatItCannotSave)
     TCF_Historico form;
     form.FormShow();
     form.btnNovClick();
-    EXPECT_FALSE(form.edtDescricao->isHidden());
+    EXPECT_TRUE(form.edtDescricao->isHidden()); // a new normal description leaves the type out
     EXPECT_TRUE(form.edtConta_pen->isHidden());
     EXPECT_TRUE(form.edtMliqfol->isHidden());
     QTest::keyClicks(form.edtHistorico, QStringLiteral("TARIFA BANCARIA"));
@@ -453,6 +454,36 @@ TEST_F(HistoricoCardTest, MovingInThePayrollListShowsTheLinksOfTheRowReached)
     EXPECT_FALSE(form.DBNavigator4[2].nbDelete->isHidden());
     EXPECT_FALSE(form.btnAnt->isEnabled());
     EXPECT_TRUE(form.btnUlt->isEnabled());
+}
+
+TEST_F(HistoricoCardTest, AfterTheLastButtonTheLastDescriptionIsTheOneEditedLinkedAndDeleted)
+{
+    payroll({{"001", "SALARIOS"}, {"002", "INSS"}}, {{"001", "001"}, {"002", "101"}});
+    kx::test::ScriptedDialogs dialogs;
+    TCF_Historico form;
+    form.setTag(1);
+    form.FormShow();
+    form.btnUltClick();
+    ASSERT_TRUE(dm->CS_Historico->eof());
+    EXPECT_EQ(rows(form.GradesCodch[0], QStringLiteral("CODCH")), QStringList{QStringLiteral("101")});
+
+    form.DBNavigator4Click();
+    ASSERT_EQ(dm->CS_Historico_Codch->state(), Dataset::State::Insert);
+    EXPECT_EQ(dm->CS_Historico_Codch->field(QStringLiteral("COD_HIST"))->asString().trimmed(), QStringLiteral("002"));
+    dm->CS_Historico_Codch->cancel();
+
+    form.btnEdiClick();
+    EXPECT_EQ(form.PageControl1->currentIndex(), TCF_Historico::TabCadastro);
+    EXPECT_EQ(dm->CS_Historico->state(), Dataset::State::Edit);
+    form.btnDesisteClick();
+
+    form.btnUltClick();
+    dialogs.answer(Button::Yes);
+    form.btnExcClick();
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Elimina o registro corrente ?"));
+    onlyCommitted();
+    EXPECT_EQ(scalar(QStringLiteral("select list(COD_HIST, ',') from C_HISTORICO where COD_EMP = 7")).toString(),
+              QStringLiteral("001"));
 }
 
 TEST_F(HistoricoCardTest, NormalListOffersTheStatementKeywordsToPickFrom)

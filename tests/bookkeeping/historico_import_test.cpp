@@ -150,6 +150,27 @@ TEST_F(HistoricoImportTest, PchRebuildIsIdempotent)
     EXPECT_EQ(snapshot(), once);
 }
 
+TEST_F(HistoricoImportTest, PchRebuildLeavesOutALinkThatAPayrollKindAlreadyHolds)
+{
+    exec(QStringLiteral("insert into P_PTRD (CODCH, DESCRICAO) values ('001', 'SALARIO')"));
+    exec(QStringLiteral("insert into P_PTRD (CODCH, DESCRICAO) values ('105', 'HORAS EXTRAS')"));
+    int id = 1;
+    for (const char *codch : {"001", "105"})
+        exec(QStringLiteral("insert into P_PROVENTOS (COD_EMP, MAT, CODCH, DATAP, VALOR, COD_ID) "
+                            "values (:p0, '00001', :p1, '2024-05-31', 100, :p2)"),
+             {Company, QString::fromLatin1(codch), id++});
+    // The shipped defaults link PES 001 to item 001; the link key has no lot kind.
+    ASSERT_TRUE(import().importPayrollLinks(QStringLiteral("PES"), TabLines, dialogs));
+
+    import().rebuildPch(Year);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_HISTORICO where COD_EMP = :p0 and COD_LOTE = 'PCH'"),
+                     {Company}).toInt(), 2);
+    EXPECT_EQ(text(QStringLiteral("select list(trim(COD_LOTE) || CODCH, ',') from (select COD_LOTE, CODCH from "
+                                  "C_HISTORICO_CODCH where COD_EMP = :p0 and CODCH = COD_HIST order by CODCH)"),
+                   {Company}),
+              QStringLiteral("PES001,PCH105"));
+}
+
 TEST_F(HistoricoImportTest, CopyFromAnotherCompanyAsksBeforeReplacingLinks)
 {
     exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL) values (8, 'ORIGEM')"));
