@@ -272,12 +272,17 @@ void TCF_CONTABIL::cpaExit()
 
 void TCF_CONTABIL::AbrePlano()
 {
+    openChart(true);
+}
+
+void TCF_CONTABIL::openChart(bool offerTemplate)
+{
     Dataset *plano = DM->CS_Plano;
     plano->close();
     plano->setSelectSql(QStringLiteral("select * from C_PLANO where COD_EMP = :emp order by N_CONTA"));
     plano->setParam(QStringLiteral("emp"), ledger().company);
     plano->open();
-    if (plano->isEmpty()
+    if (offerTemplate && plano->isEmpty()
         && dialogs().confirm(QStringLiteral("Esta empresa não possui plano de contas, deseja importar um padrão ?"))) {
         showTemplatePanel();
         return;
@@ -340,8 +345,7 @@ void TCF_CONTABIL::atualiza()
             lanca->setParam(QStringLiteral("lote"), sLoteCon.trimmed());
         lanca->open();
     }
-    if (PageControl1->currentWidget() != TabPla || !DM->CS_Plano->isOpen() || DM->CS_Plano->isEmpty()
-        || DM->CS_Plano->eof())
+    if (PageControl1->currentWidget() != TabPla || !DM->CS_Plano->hasCurrentRow())
         return;
     const QString account = DM->CS_Plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
     const bool analytic = DM->CS_Plano->field(QStringLiteral("GRAU"))->asInteger() == nGrauMax;

@@ -386,6 +386,10 @@ private:
     void buildAccountDialog();
     void resetAccountDialog();
     bool deleteOneAccount(const QString &code, bool askFirst);
+    // Re-reads the chart and the year's balances; AbrePlano also offers a
+    // template when the chart is empty.
+    void openChart(bool offerTemplate);
+    void offerBalanceRebuild();
     QString contaAtual() const;
     void AbrePlanoAux();
     bool paraContasMarcadas(const std::function<void(const QString &account)> &work);

@@ -47,6 +47,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <optional>
 
 using namespace kx::bookkeeping;
 using namespace kx::bookkeeping::contabil;
@@ -182,11 +183,22 @@ std::vector<kx::chart::ChartAccount> chartAccounts(const Ledger &ledger)
     return chart;
 }
 
-// The opening balance as typed, in the Brazilian way ("1.500,00").
-double typedBalance(const QLineEdit *field)
+// The opening balance as typed, in the Brazilian way ("1.500,00"); nothing
+// for text that is no amount, which must not be saved as zero.
+std::optional<double> typedBalance(const QLineEdit *field)
 {
     const QString text = field->text().trimmed();
-    return text.isEmpty() ? 0 : QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(text);
+    if (text.isEmpty())
+        return 0.0;
+    bool ok = false;
+    const double value = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(text, &ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+QString invalidBalance(const QLineEdit *field)
+{
+    return QStringLiteral("Saldo inválido: ") + field->text().trimmed()
+           + QStringLiteral("\r\nDigite o valor no formato 1.500,00");
 }
 
 // A field's caption is shown while the field or its display is: the dialog
@@ -285,6 +297,8 @@ void TCF_CONTABIL::resetAccountDialog()
     edt_contan->setVisible(false);
     edt_reduz->setVisible(true);
     edt_reduzn->setVisible(false);
+    // The hidden display is what gets saved: an earlier account's code must not stay in it.
+    edt_reduzn->clear();
     edtSalAnt->clear();
     RadioGroup1->setVisible(false);
     sDialogo = QStringLiteral("S");
@@ -366,7 +380,7 @@ void TCF_CONTABIL::edt_ContaExit()
     edt_reduz->setVisible(highest);
     const bool balance = kx::chart::takesOpeningBalance(code, nGrauCod, nGrauMax);
     edtSalAnt->setVisible(balance);
-    RadioGroup1->setVisible(balance && typedBalance(edtSalAnt) > 0);
+    RadioGroup1->setVisible(balance && typedBalance(edtSalAnt).value_or(0) > 0);
     if (highest && sModoConta == QLatin1String("I")) {
         sReduzProposto = kx::chart::proposeReducedCode(code, chartAccounts(ledger()), nGrauMax, settings);
         edt_reduz->setText(sReduzProposto);
@@ -378,8 +392,12 @@ void TCF_CONTABIL::edt_ContaExit()
 
 void TCF_CONTABIL::edt_reduzExit()
 {
-    if (GroupBox1->isHidden() || edt_reduz->text().trimmed().isEmpty())
+    if (GroupBox1->isHidden())
         return;
+    if (edt_reduz->text().trimmed().isEmpty()) {
+        edt_reduzn->clear();
+        return;
+    }
     const auto settings = chartSettings(company(QStringLiteral("MASCARA")), company(QStringLiteral("MDVCONTA")),
                                         company(QStringLiteral("MDVREDUZ")));
     const QString display = kx::chart::reducedDisplay(edt_reduz->text(), settings);
@@ -399,7 +417,13 @@ void TCF_CONTABIL::edt_reduzExit()
 
 void TCF_CONTABIL::edtSalAntExit()
 {
-    const double value = typedBalance(edtSalAnt);
+    const auto typed = typedBalance(edtSalAnt);
+    if (!typed) {
+        dialogs().message(MessageKind::Warning, invalidBalance(edtSalAnt));
+        edtSalAnt->setFocus();
+        return;
+    }
+    const double value = *typed;
     if (value > 0) {
         edtSalAnt->setText(FormatFloat(QStringLiteral("0.00"), value));
         RadioGroup1->setVisible(true);
@@ -429,11 +453,16 @@ void TCF_CONTABIL::btnSal_plaClick()
         edt_reduzExit();
     if (!edt_reduz->isHidden() && !edt_reduz->text().trimmed().isEmpty())
         return;
-    const double typed = typedBalance(edtSalAnt);
+    const auto typed = typedBalance(edtSalAnt);
+    if (!typed && !edtSalAnt->isHidden()) {
+        dialogs().message(MessageKind::Warning, invalidBalance(edtSalAnt));
+        edtSalAnt->setFocus();
+        return;
+    }
     const auto side = rbDevedor->isChecked() ? kx::chart::BalanceSide::Debit
                       : rbCredor->isChecked() ? kx::chart::BalanceSide::Credit
                                               : kx::chart::BalanceSide::None;
-    const auto opening = kx::chart::openingBalance(typed, side, !edtSalAnt->isHidden());
+    const auto opening = kx::chart::openingBalance(typed.value_or(0), side, !edtSalAnt->isHidden());
     if (!opening.error.isEmpty()) {
         dialogs().message(MessageKind::Warning, opening.error);
         edtSalAnt->setFocus();
@@ -572,10 +601,10 @@ void TCF_CONTABIL::btnExcClick()
         dialogs().message(MessageKind::Error, err.message());
     }
     sAbaAtual = QStringLiteral("P");
-    AbrePlano();
+    // A chart just emptied here is not offered a template.
+    openChart(false);
     atualiza();
-    if (sSaldoDesatualizado == QLatin1String("S"))
-        TabPlaShow(); // offers the rebuild now rather than at the tab's next showing
+    offerBalanceRebuild(); // now rather than at the tab's next showing
 }
 
 // --- chart listing ------------------------------------------------------------
@@ -626,6 +655,12 @@ void TCF_CONTABIL::TabPlaShow()
     if (Tag() == 0 && !sAbaAtual.isEmpty())
         AbrePlano();
     sAbaAtual = QStringLiteral("P");
+    offerBalanceRebuild();
+    DBGrid1->setFocus();
+}
+
+void TCF_CONTABIL::offerBalanceRebuild()
+{
     if (sSaldoDesatualizado == QLatin1String("S")) {
         const bool now = dialogs().ask(MessageKind::Confirmation,
                                        QStringLiteral("Foi feito exclusão de lotes ou Importação\r\nDeseja executar "
@@ -644,7 +679,6 @@ void TCF_CONTABIL::TabPlaShow()
             rebuildYear();
         }
     }
-    DBGrid1->setFocus();
 }
 
 void TCF_CONTABIL::btnPlaClick()

@@ -35,6 +35,7 @@ namespace {
 const QString Success = QStringLiteral("Importação realizada com sucesso !!!");
 // A copy that stops is rolled back whole.
 const QString Undone = QStringLiteral("\r\nA importação foi desfeita: nada foi gravado na empresa de DESTINO.");
+// A company copied onto itself would be emptied first and get nothing back.
 const QString SameCompany =
     QStringLiteral("A empresa de ORIGEM não pode ser a própria empresa de DESTINO. Escolha outra empresa !");
 

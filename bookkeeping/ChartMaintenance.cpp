@@ -157,13 +157,11 @@ void ChartMaintenance::deleteAccount(const QString &code, bool withEntries, cons
             const QVariantMap id{{QStringLiteral("conta"), account}, {QStringLiteral("id"), entries.value(QStringLiteral("ID"))}};
             run(m_ledger, QStringLiteral("delete from C_CONC where COD_EMP = :emp and N_CONTA = :conta and "
                                          "ID_LANCA = :id"), id);
-            auto positive = [&](const char *column) {
-                const QVariant v = entries.value(QString::fromLatin1(column));
-                return kx::bookkeeping::amount(v) > 0 ? v : QVariant();
-            };
+            // Amounts as stored: a zero side is logged as "0", an empty one as nothing.
             kx::data::appendLogLine(
                 logPath, kx::data::finishedLogLine(
-                             kx::data::journalEntryDeletedLine(account, positive("VR_DEBITO"), positive("VR_CREDITO"),
+                             kx::data::journalEntryDeletedLine(account, entries.value(QStringLiteral("VR_DEBITO")),
+                                                               entries.value(QStringLiteral("VR_CREDITO")),
                                                                entries.asString(QStringLiteral("HISTORICO")).trimmed(),
                                                                QString::number(m_ledger.company), now),
                              QStringLiteral("S")));

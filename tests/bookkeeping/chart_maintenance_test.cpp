@@ -103,7 +103,7 @@ TEST_F(ChartMaintenanceTest, DeletionTakesBalancesOfEveryYearAndEntriesOnlyWhenA
     EXPECT_EQ(rows(QStringLiteral("select count(*) from C_PLANO where N_CONTA = :p0"), {Fornecedor}), 0);
     EXPECT_EQ(rows(QStringLiteral("select count(*) from C_PLANOAUX where N_CONTA = :p0"), {Fornecedor}), 0);
 
-    addEntry(QDate(2024, 3, 1), Banco, 80.0, QVariant());
+    addEntry(QDate(2024, 3, 1), Banco, 80.0, 0.0);
     const QVariant id = scalar(QStringLiteral("select ID from C_LANCAMENTOS where N_CONTA = :p0"), {Banco});
     exec(QStringLiteral("insert into C_CONC (ID, DOC, DATAV, VALOR, N_CONTA, ID_LANCA, COD_EMP) values "
                         "(gen_id(GEN_C_CONC, 1), 'D1', '2024-03-10', 80, :p0, :p1, :p2)"), {Banco, id, Company});
@@ -117,7 +117,7 @@ TEST_F(ChartMaintenanceTest, DeletionTakesBalancesOfEveryYearAndEntriesOnlyWhenA
     QFile file(log);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromLatin1(file.readAll());
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Deletado lançamento 1.1.1.01.002-80 // -/EMP: 7")))
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Deletado lançamento 1.1.1.01.002-80 // 0-/EMP: 7")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral(" (confirmado pelo usuário)")));
 }

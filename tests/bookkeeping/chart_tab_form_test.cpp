@@ -101,6 +101,57 @@ TEST_F(ChartTabFormTest, AnalyticAccountGetsItsCheckDigitReducedCodeAndTheNextCo
     EXPECT_EQ(form->edt_reduz->text(), QStringLiteral("3001"));
 }
 
+TEST_F(ChartTabFormTest, BalanceThatIsNoAmountIsRefusedInsteadOfSavedAsZero)
+{
+    kx::test::ScriptedDialogs dialogs;
+    form->btnNovClick();
+    typeCode(QStringLiteral("1.1.1.01.002"));
+    form->edt_titulo->setText(QStringLiteral("FUNDO FIXO"));
+    form->edt_reduzExit();
+    form->edtSalAnt->setText(QStringLiteral("1500.50"));
+    dialogs.answer(Button::Ok);
+    form->edtSalAntExit();
+    dialogs.answer(Button::Ok);
+    form->btnSal_plaClick();
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    for (const auto &shown : dialogs.shown())
+        EXPECT_EQ(shown.text, QStringLiteral("Saldo inválido: 1500.50\r\nDigite o valor no formato 1.500,00"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_PLANO where N_CONTA = '1.1.1.01.002-1'")).toInt(), 0);
+
+    form->edtSalAnt->setText(QStringLiteral("1.500,50"));
+    form->edtSalAntExit();
+    form->rbDevedor->setChecked(true);
+    form->btnSal_plaClick();
+    EXPECT_EQ(dialogs.shown().size(), 2);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select S_ANT_01 from C_PLANOAUX where N_CONTA = '1.1.1.01.002-1' "
+                                           "and ANO = 2024")).toDouble(), 1500.5);
+}
+
+TEST_F(ChartTabFormTest, ReducedCodeOfAnAccountLeftBeforeIsNotSavedOnTheNext)
+{
+    exec(QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, GRAU, TITULO, ID_PLANO) values "
+                        "(7, '1.1.1.01.002-1', 5, 'FUNDO FIXO', gen_id(GEN_C_PLANO, 1))"));
+    form->AbrePlano();
+    kx::test::ScriptedDialogs dialogs;
+    ASSERT_TRUE(dm->CS_Plano->locate(QStringLiteral("N_CONTA"), QVariantList{QStringLiteral("1.1.1.01.001-2")}));
+    form->btnEdiClick();
+    EXPECT_EQ(form->edt_reduz->text(), QStringLiteral("1001"));
+    form->edt_ContaExit();
+    form->edt_reduzExit();
+    EXPECT_EQ(form->edt_reduzn->text().trimmed(), QStringLiteral("1001"));
+    form->btnCan_plaClick();
+
+    ASSERT_TRUE(dm->CS_Plano->locate(QStringLiteral("N_CONTA"), QVariantList{QStringLiteral("1.1.1.01.002-1")}));
+    form->btnEdiClick();
+    EXPECT_TRUE(form->edt_reduz->text().isEmpty());
+    form->btnSal_plaClick();
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_PLANO where COD_EMP = 7 and REDUZ starting with '1001'"))
+                  .toInt(), 1);
+    EXPECT_TRUE(scalar(QStringLiteral("select REDUZ from C_PLANO where N_CONTA = '1.1.1.01.002-1'"))
+                    .toString().trimmed().isEmpty());
+}
+
 TEST_F(ChartTabFormTest, DeletingAnAccountWithoutEntriesAsksOnce)
 {
     kx::test::ScriptedDialogs dialogs;
@@ -110,6 +161,17 @@ TEST_F(ChartTabFormTest, DeletingAnAccountWithoutEntriesAsksOnce)
     ASSERT_EQ(dialogs.shown().size(), 2);
     EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("Elimina o registro corrente ?"));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_PLANO where COD_EMP = 7")).toInt(), 8);
+}
+
+TEST_F(ChartTabFormTest, DeletingTheWholeChartOffersNoTemplate)
+{
+    kx::test::ScriptedDialogs dialogs;
+    dialogs.input(QStringLiteral("T"));
+    form->btnExcClick();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_PLANO where COD_EMP = 7")).toInt(), 0);
+    EXPECT_TRUE(dm->CS_Plano->isOpen());
+    EXPECT_TRUE(dm->CS_Plano->isEmpty());
 }
 
 TEST_F(ChartTabFormTest, HistoricoButtonOpensTheStandardDescriptionsOnTheNormalKind)
