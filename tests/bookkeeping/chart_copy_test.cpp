@@ -1,4 +1,6 @@
 #include "bookkeeping/ChartCopy.h"
+#include "bookkeeping/ChartTemplates.h"
+#include "bookkeeping/ClosingSheet.h"
 #include "platform/db/DbError.h"
 #include "tests/bookkeeping/bk_fixture.h"
 
@@ -156,14 +158,42 @@ TEST_F(ChartCopyTest, TemplateImportGivesTheTemplateChartUnderItsMask)
               QStringLiteral("5|2002|SALARIOS A PAGAR"));
     EXPECT_TRUE(scalar(QStringLiteral("select TITULO from C_PLANO where COD_EMP = :p0 and N_CONTA = '1. . .  .'"),
                        {Target}).isValid());
-    // A credit opening balance of the template stays a credit balance.
-    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select S_ANT_01 from C_PLANOAUX where COD_EMP = :p0 and "
-                                           "N_CONTA = '2.3.1.01.001-0'"), {Target}).toDouble(), -10000.0);
+    // Every account gets its balance row, and a template puts no figure into the client's books.
+    EXPECT_EQ(count(QStringLiteral("C_PLANOAUX")), int(accounts));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_PLANOAUX where COD_EMP = :p0 and "
+                                    "S_ANT_01 is not null"), {Target}).toInt(), 0);
     EXPECT_EQ(count(QStringLiteral("C_HISTORICO")), 1); // kept after No
     EXPECT_GT(count(QStringLiteral("C_HISTORICO_CODCH")), 0);
     EXPECT_GT(count(QStringLiteral("C_DR_CONTAS")), 0);
     ASSERT_FALSE(gauge.empty());
     EXPECT_GT(*std::max_element(gauge.begin(), gauge.end()), 0);
+}
+
+// A company that starts from any template can be closed without touching its
+// chart: no Lei 11638 warning and no unallocated result account.
+TEST_F(ChartCopyTest, EveryShippedTemplateGivesAChartReadyForTheClosing)
+{
+    using namespace kx::bookkeeping;
+    for (int item = 0; item < 5; ++item) {
+        const QString file = templateFileName(item);
+        SCOPED_TRACE(file.toStdString());
+        const int company = 20 + item;
+        exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL) values (:p0, 'NOVA')"), {company});
+        ChartCopy(db.database(), db.transaction(), company)
+            .importTemplate(readTemplate(kx::tabtxt::readLines(QStringLiteral(KORDEX_PROGRAM_DIR "/") + file)),
+                            dialogs);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        EXPECT_TRUE(asked.isEmpty());
+
+        const Ledger books{db.database(), db.transaction(), company, Year};
+        const std::vector<ChartLine> chart = readChart(books);
+        ASSERT_GT(chart.size(), 40u);
+        EXPECT_TRUE(chartFollowsLaw11638(chart));
+        const std::vector<ChartLine> results = resultAccounts(books, 5);
+        EXPECT_GT(std::count_if(results.begin(), results.end(), [](const ChartLine &a) { return a.grade == 4; }), 1);
+        const QString missing = missingAllocations(results, 4, allocatedAccounts(books));
+        EXPECT_TRUE(missing.isEmpty()) << missing.toStdString();
+    }
 }
 
 TEST_F(ChartCopyTest, TemplateLinesThatCannotBeStoredAreReportedAndTheRestImported)

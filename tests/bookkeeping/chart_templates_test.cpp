@@ -1,7 +1,10 @@
 #include "bookkeeping/ChartAccountCodes.h"
 #include "bookkeeping/ChartTemplates.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace kx::chart;
 
@@ -50,7 +53,24 @@ TEST(ChartTemplates, ShippedTemplatesGiveConsistentCharts)
         for (const QVariantMap &row : rowsOf(contents, QStringLiteral("C_DR_CONTAS")))
             EXPECT_TRUE(codes.contains(row.value("r_conta").toString())) << row.value("r_conta").toString().toStdString();
         EXPECT_FALSE(rowsOf(contents, QStringLiteral("C_DR_Itens")).empty());
-        EXPECT_EQ(rowsOf(contents, QStringLiteral("C_PLANOAUX")).size(), plano.size());
+        // Lei 11638 layout: non-current assets (13), non-current liabilities (22) and
+        // equity (23), the groups the non-current update takes from the standard template.
+        for (const char *group : {"1.3. .  .", "2.2. .  ."}) {
+            const qsizetype at = codes.indexOf(QLatin1String(group));
+            ASSERT_GE(at, 0) << group;
+            EXPECT_EQ(plano[size_t(at)].value("titulo").toString(), QStringLiteral("NAO CIRCULANTE"));
+        }
+        EXPECT_TRUE(codes.contains(QStringLiteral("2.3. .  .")));
+        for (const char *prefix : {"1.3.", "2.2."})
+            EXPECT_TRUE(std::any_of(plano.begin(), plano.end(), [prefix](const QVariantMap &row) {
+                return row.value("grau").toInt() == 5 && row.value("n_conta").toString().startsWith(QLatin1String(prefix));
+            })) << prefix;
+        EXPECT_TRUE(codes.filter(QRegularExpression(QStringLiteral("^1\\.2"))).isEmpty());
+        // A balance row for every account, and no balance in any of them.
+        const auto aux = rowsOf(contents, QStringLiteral("C_PLANOAUX"));
+        EXPECT_EQ(aux.size(), plano.size());
+        for (const QVariantMap &row : aux)
+            EXPECT_FALSE(row.contains("s_ant_01")) << row.value("n_conta").toString().toStdString();
     }
 }
 

@@ -153,6 +153,19 @@ TEST(TabTxtIShipped, EveryShippedSectionParses)
     }
 }
 
+// The closing tab seeds a company's income statement from the standard-tables
+// file: its items and accounts are those of the standard chart template.
+TEST(TabTxtIShipped, IncomeStatementSectionsAreThoseOfTheStandardTemplate)
+{
+    const QStringList tab = shipped("TABTXTI.TXT");
+    const QStringList padrao = shipped("C__PADRAO.TXT");
+    for (const QString name : {QStringLiteral("C_DR_Itens"), QStringLiteral("C_DR_CONTAS")}) {
+        const QStringList seeded = sectionLines(tab, name, NameMatch::Exact);
+        EXPECT_GT(seeded.size(), 4) << name.toStdString();
+        EXPECT_EQ(seeded, sectionLines(padrao, name, NameMatch::IgnoreCase, EndMark::LastChar)) << name.toStdString();
+    }
+}
+
 TEST(TabTxtIShipped, TemplateAnalyticCodesCarryTheirCheckDigit)
 {
     const QStringList lines = shipped("C__PADRAO.TXT");
