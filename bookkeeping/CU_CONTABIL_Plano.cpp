@@ -381,10 +381,16 @@ void TCF_CONTABIL::edt_ContaExit()
     const bool balance = kx::chart::takesOpeningBalance(code, nGrauCod, nGrauMax);
     edtSalAnt->setVisible(balance);
     RadioGroup1->setVisible(balance && typedBalance(edtSalAnt).value_or(0) > 0);
-    if (highest && sModoConta == QLatin1String("I")) {
+    if (highest) {
+        // The proposal is also what a refused duplicate gives back; an account
+        // altered at the highest grade shows its stored code instead.
         sReduzProposto = kx::chart::proposeReducedCode(code, chartAccounts(ledger()), nGrauMax, settings);
-        edt_reduz->setText(sReduzProposto);
-    } else if (!highest) {
+        Dataset *plano = DM->CS_Plano;
+        const bool keepsStored = sModoConta == QLatin1String("A") && plano->hasCurrentRow()
+                                 && plano->field(QStringLiteral("GRAU"))->asInteger() == nGrauMax;
+        if (!keepsStored)
+            edt_reduz->setText(sReduzProposto);
+    } else {
         edt_reduz->clear();
         edt_reduzn->clear();
     }

@@ -163,6 +163,33 @@ TEST_F(ChartTabFormTest, DeletingAnAccountWithoutEntriesAsksOnce)
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_PLANO where COD_EMP = 7")).toInt(), 8);
 }
 
+TEST_F(ChartTabFormTest, AlterationProposesAReducedCodeWhereInclusionWould)
+{
+    exec(QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, GRAU, TITULO, REDUZ, ID_PLANO) values "
+                        "(7, '1.1.1.01.002-1', 5, 'FUNDO FIXO', '1002  ', gen_id(GEN_C_PLANO, 1))"));
+    form->AbrePlano();
+    kx::test::ScriptedDialogs dialogs;
+    // An analytic account keeps its stored code; a duplicate typed over it gets the proposal back.
+    ASSERT_TRUE(dm->CS_Plano->locate(QStringLiteral("N_CONTA"), QVariantList{QStringLiteral("1.1.1.01.001-2")}));
+    form->btnEdiClick();
+    form->edt_ContaExit();
+    EXPECT_EQ(form->edt_reduz->text(), QStringLiteral("1001"));
+    form->edt_reduz->setText(QStringLiteral("1002"));
+    dialogs.answer(Button::Ok);
+    form->edt_reduzExit();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Já existe Código Reduzido com este número, digite outro número"));
+    EXPECT_EQ(form->edt_reduz->text(), QStringLiteral("1003"));
+    form->btnCan_plaClick();
+
+    // A synthetic account altered into an analytic code is proposed one.
+    ASSERT_TRUE(dm->CS_Plano->locate(QStringLiteral("N_CONTA"), QVariantList{QStringLiteral("3.1.1.01.")}));
+    form->btnEdiClick();
+    EXPECT_TRUE(form->edt_reduz->text().isEmpty());
+    typeCode(QStringLiteral("3.1.1.01.001"));
+    EXPECT_EQ(form->edt_reduz->text(), QStringLiteral("3001"));
+}
+
 TEST_F(ChartTabFormTest, DeletingTheWholeChartOffersNoTemplate)
 {
     kx::test::ScriptedDialogs dialogs;
