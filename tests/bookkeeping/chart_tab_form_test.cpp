@@ -51,6 +51,21 @@ protected:
         DmTest::TearDown();
     }
 
+    // A second analytic account, 1.1.1.01.002-1, and the chart re-read.
+    void addFundoFixo(const QVariant &reduz)
+    {
+        exec(QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, GRAU, TITULO, REDUZ, ID_PLANO) values "
+                            "(7, '1.1.1.01.002-1', 5, 'FUNDO FIXO', :p0, gen_id(GEN_C_PLANO, 1))"), {reduz});
+        form->AbrePlano();
+    }
+
+    // Opens the account dialog on a stored account.
+    void alter(const QString &account)
+    {
+        ASSERT_TRUE(dm->CS_Plano->locate(QStringLiteral("N_CONTA"), QVariantList{account}));
+        form->btnEdiClick();
+    }
+
     void typeCode(const QString &code)
     {
         form->edt_Conta->setText(code);
@@ -129,20 +144,16 @@ TEST_F(ChartTabFormTest, BalanceThatIsNoAmountIsRefusedInsteadOfSavedAsZero)
 
 TEST_F(ChartTabFormTest, ReducedCodeOfAnAccountLeftBeforeIsNotSavedOnTheNext)
 {
-    exec(QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, GRAU, TITULO, ID_PLANO) values "
-                        "(7, '1.1.1.01.002-1', 5, 'FUNDO FIXO', gen_id(GEN_C_PLANO, 1))"));
-    form->AbrePlano();
+    addFundoFixo(QVariant());
     kx::test::ScriptedDialogs dialogs;
-    ASSERT_TRUE(dm->CS_Plano->locate(QStringLiteral("N_CONTA"), QVariantList{QStringLiteral("1.1.1.01.001-2")}));
-    form->btnEdiClick();
+    alter(QStringLiteral("1.1.1.01.001-2"));
     EXPECT_EQ(form->edt_reduz->text(), QStringLiteral("1001"));
     form->edt_ContaExit();
     form->edt_reduzExit();
     EXPECT_EQ(form->edt_reduzn->text().trimmed(), QStringLiteral("1001"));
     form->btnCan_plaClick();
 
-    ASSERT_TRUE(dm->CS_Plano->locate(QStringLiteral("N_CONTA"), QVariantList{QStringLiteral("1.1.1.01.002-1")}));
-    form->btnEdiClick();
+    alter(QStringLiteral("1.1.1.01.002-1"));
     EXPECT_TRUE(form->edt_reduz->text().isEmpty());
     form->btnSal_plaClick();
     EXPECT_TRUE(dialogs.shown().isEmpty());
@@ -165,13 +176,10 @@ TEST_F(ChartTabFormTest, DeletingAnAccountWithoutEntriesAsksOnce)
 
 TEST_F(ChartTabFormTest, AlterationProposesAReducedCodeWhereInclusionWould)
 {
-    exec(QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, GRAU, TITULO, REDUZ, ID_PLANO) values "
-                        "(7, '1.1.1.01.002-1', 5, 'FUNDO FIXO', '1002  ', gen_id(GEN_C_PLANO, 1))"));
-    form->AbrePlano();
+    addFundoFixo(QStringLiteral("1002  "));
     kx::test::ScriptedDialogs dialogs;
     // An analytic account keeps its stored code; a duplicate typed over it gets the proposal back.
-    ASSERT_TRUE(dm->CS_Plano->locate(QStringLiteral("N_CONTA"), QVariantList{QStringLiteral("1.1.1.01.001-2")}));
-    form->btnEdiClick();
+    alter(QStringLiteral("1.1.1.01.001-2"));
     form->edt_ContaExit();
     EXPECT_EQ(form->edt_reduz->text(), QStringLiteral("1001"));
     form->edt_reduz->setText(QStringLiteral("1002"));
@@ -183,8 +191,7 @@ TEST_F(ChartTabFormTest, AlterationProposesAReducedCodeWhereInclusionWould)
     form->btnCan_plaClick();
 
     // A synthetic account altered into an analytic code is proposed one.
-    ASSERT_TRUE(dm->CS_Plano->locate(QStringLiteral("N_CONTA"), QVariantList{QStringLiteral("3.1.1.01.")}));
-    form->btnEdiClick();
+    alter(QStringLiteral("3.1.1.01."));
     EXPECT_TRUE(form->edt_reduz->text().isEmpty());
     typeCode(QStringLiteral("3.1.1.01.001"));
     EXPECT_EQ(form->edt_reduz->text(), QStringLiteral("3001"));
