@@ -4,6 +4,7 @@
 #include "bookkeeping/CU_PlanoConta.h"
 #include "bookkeeping/Depreciation.h"
 #include "bookkeeping/DepreciationPrints.h"
+#include "bookkeeping/PostingAids.h"
 #include "bookkeeping/TabTxtI.h"
 #include "common/NumberFormat.h"
 #include "data/UDados.h"
@@ -718,24 +719,9 @@ void TCF_CONTABIL::edt_contad_depExit()
     if (typed.isEmpty())
         return;
     const int emp = ledger().company;
-    const bool reduced = company(QStringLiteral("MCRED")).toString() == QLatin1String("S");
     Dataset *plano = DM->CS_Plano;
-    plano->close();
-    if (!typed.at(0).isDigit()) {
-        plano->setSelectSql(QStringLiteral("select * from C_PLANO where COD_EMP = :emp and upper(TITULO) "
-                                           "containing :busca order by N_CONTA"));
-        plano->setParam(QStringLiteral("busca"), typed.toUpper());
-    } else if (!reduced) {
-        plano->setSelectSql(QStringLiteral("select * from C_PLANO where COD_EMP = :emp and N_CONTA = :busca "
-                                           "order by N_CONTA"));
-        plano->setParam(QStringLiteral("busca"), typed);
-    } else {
-        plano->setSelectSql(QStringLiteral("select * from C_PLANO where COD_EMP = :emp and REDUZ = :busca "
-                                           "order by N_CONTA"));
-        plano->setParam(QStringLiteral("busca"), typed.leftJustified(6, QLatin1Char(' '), true));
-    }
-    plano->setParam(QStringLiteral("emp"), emp);
-    plano->open();
+    openSelect(*plano,
+               accountSearchQuery(emp, typed, company(QStringLiteral("MCRED")).toString() == QLatin1String("S")));
     while (!plano->eof() && plano->field(QStringLiteral("GRAU"))->asInteger() < nGrauMax)
         plano->next();
     if (plano->isEmpty()) {

@@ -333,25 +333,9 @@ bool TCF_CONTABIL::accountExit(QLineEdit *field, bool debitSide)
     QLabel *label = debitSide ? lblTitulod : lblTituloc;
     QString &chosen = debitSide ? m_debit : m_credit;
     Dataset *plano = DM->CS_Plano;
-    plano->close();
     const bool digit = text.at(0).isDigit();
-    const bool byReduced = company(QStringLiteral("MCRED")).toString() == QLatin1String("S");
-    QString sql = QStringLiteral("select * from C_PLANO where COD_EMP = :emp and ");
-    QVariant value;
-    if (!digit) {
-        sql += QStringLiteral("upper(TITULO) like cast(:t as varchar(210))");
-        value = QLatin1Char('%') + text.toUpper() + QLatin1Char('%');
-    } else if (!byReduced) {
-        sql += QStringLiteral("N_CONTA = cast(:t as varchar(210))");
-        value = text;
-    } else {
-        sql += QStringLiteral("REDUZ = cast(:t as varchar(210))");
-        value = text.leftJustified(6, QLatin1Char(' '));
-    }
-    plano->setSelectSql(sql + QStringLiteral(" order by N_CONTA"));
-    plano->setParam(QStringLiteral("emp"), ledger().company);
-    plano->setParam(QStringLiteral("t"), value);
-    plano->open();
+    openSelect(*plano, accountSearchQuery(ledger().company, text,
+                                          company(QStringLiteral("MCRED")).toString() == QLatin1String("S")));
     auto take = [&] {
         chosen = plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
         label->setText(chosen + QStringLiteral(" - ") + plano->field(QStringLiteral("TITULO"))->asString().trimmed());
@@ -667,16 +651,6 @@ static void putDescription(QPlainTextEdit *memo, const QString &historico)
     memo->setFocus();
 }
 
-static void openStandardEntries(const StandardQuery &query)
-{
-    Dataset *historico = DM->CS_Historico;
-    historico->close();
-    historico->setSelectSql(query.sql);
-    for (auto it = query.params.cbegin(); it != query.params.cend(); ++it)
-        historico->setParam(it.key(), it.value());
-    historico->open();
-}
-
 // What the text finds. When nothing, after a warning, every standard
 // description is offered; a text that is no code, or nothing found, lets the
 // user choose among several in the descriptions form. None when no row is
@@ -694,7 +668,7 @@ static std::optional<StandardEntry> chooseStandardEntry(QWidget *parent, const L
         return std::nullopt;
     if (found.size() == 1 || (!nothing && text.at(0).isDigit()))
         return found.first();
-    openStandardEntries(standardEntriesQuery(ledger.company, nothing ? QString() : text, how));
+    openSelect(*DM->CS_Historico, standardEntriesQuery(ledger.company, nothing ? QString() : text, how));
     kx::app::ModuleRegistry::abre(QStringLiteral("TCF_Historico"), QStringLiteral("Históricos"), parent, 8);
     std::optional<StandardEntry> chosen;
     Dataset *historico = DM->CS_Historico;
@@ -703,7 +677,7 @@ static std::optional<StandardEntry> chooseStandardEntry(QWidget *parent, const L
                                historico->field(QStringLiteral("HISTORICO"))->asString().trimmed(),
                                historico->field(QStringLiteral("CONTAD"))->asString().trimmed(),
                                historico->field(QStringLiteral("CONTAC"))->asString().trimmed()};
-    openStandardEntries(standardEntriesQuery(ledger.company, QString(), how));
+    openSelect(*DM->CS_Historico, standardEntriesQuery(ledger.company, QString(), how));
     return chosen;
 }
 

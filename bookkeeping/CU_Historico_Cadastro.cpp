@@ -271,22 +271,8 @@ void TCF_Historico::contaExit(Conta conta)
     m_inExit = true;
     Dataset *plano = DM->CS_Plano;
     try {
-        plano->close();
-        if (!typed.at(0).isDigit()) {
-            plano->setSelectSql(QStringLiteral("select * from C_PLANO where COD_EMP = :emp and upper(TITULO) "
-                                               "containing cast(:busca as varchar(210)) order by N_CONTA"));
-            plano->setParam(QStringLiteral("busca"), typed.toUpper());
-        } else if (!companySays("MCRED")) {
-            plano->setSelectSql(QStringLiteral("select * from C_PLANO where COD_EMP = :emp and N_CONTA = "
-                                               "cast(:busca as varchar(210)) order by N_CONTA"));
-            plano->setParam(QStringLiteral("busca"), typed);
-        } else {
-            plano->setSelectSql(QStringLiteral("select * from C_PLANO where COD_EMP = :emp and REDUZ = "
-                                               "cast(:busca as varchar(210)) order by N_CONTA"));
-            plano->setParam(QStringLiteral("busca"), typed.leftJustified(6, QLatin1Char(' '), true));
-        }
-        plano->setParam(QStringLiteral("emp"), company("COD_EMP"));
-        plano->open();
+        kx::bookkeeping::openSelect(
+            *plano, kx::bookkeeping::accountSearchQuery(company("COD_EMP").toInt(), typed, companySays("MCRED")));
         while (!plano->eof() && plano->field(QStringLiteral("GRAU"))->asInteger() < nGrauMax)
             plano->next();
         if (plano->eof()) {

@@ -1,6 +1,7 @@
 #include "bookkeeping/PostingAids.h"
 
 #include "common/NumberFormat.h"
+#include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 #include "platform/print/TextPrintJob.h"
 
@@ -35,9 +36,37 @@ QString accountSearchMask(const QString &mascara, bool checkDigit, bool byReduce
     return mascara + (checkDigit ? QStringLiteral("-9") : QString());
 }
 
-StandardQuery standardEntriesQuery(int company, const QString &text, StandardSearch how)
+void openSelect(Dataset &dataset, const SelectQuery &query)
 {
-    StandardQuery query;
+    dataset.close();
+    dataset.setSelectSql(query.sql);
+    for (auto it = query.params.cbegin(); it != query.params.cend(); ++it)
+        dataset.setParam(it.key(), it.value());
+    dataset.open();
+}
+
+SelectQuery accountSearchQuery(int company, const QString &typed, bool byReduced)
+{
+    const QString t = typed.trimmed();
+    QString condition;
+    QVariant value = t;
+    if (t.isEmpty() || !t.at(0).isDigit()) {
+        condition = QStringLiteral("upper(TITULO) containing cast(:busca as varchar(210))");
+        value = t.toUpper();
+    } else if (!byReduced) {
+        condition = QStringLiteral("N_CONTA = cast(:busca as varchar(210))");
+    } else {
+        condition = QStringLiteral("REDUZ = cast(:busca as varchar(210))");
+        value = t.leftJustified(6, QLatin1Char(' '));
+    }
+    return {QStringLiteral("select * from C_PLANO where COD_EMP = :emp and ") + condition
+                + QStringLiteral(" order by N_CONTA"),
+            {{QStringLiteral("emp"), company}, {QStringLiteral("busca"), value}}};
+}
+
+SelectQuery standardEntriesQuery(int company, const QString &text, StandardSearch how)
+{
+    SelectQuery query;
     query.params.insert(QStringLiteral("emp"), company);
     QString sql = QStringLiteral("select * from C_HISTORICO where COD_EMP = :emp and COD_LOTE = 'NNN' ");
     const QString t = text.trimmed().toUpper();
@@ -65,7 +94,7 @@ StandardQuery standardEntriesQuery(int company, const QString &text, StandardSea
 
 QList<StandardEntry> findStandardEntries(const Ledger &ledger, const QString &text, StandardSearch how)
 {
-    const StandardQuery query = standardEntriesQuery(ledger.company, text, how);
+    const SelectQuery query = standardEntriesQuery(ledger.company, text, how);
     Query q(ledger.database, ledger.transaction);
     q.setSql(query.sql);
     for (auto it = query.params.cbegin(); it != query.params.cend(); ++it)

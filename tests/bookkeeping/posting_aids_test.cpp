@@ -90,6 +90,32 @@ TEST_F(PostingAidsTest, StandardDescriptionSearch)
     EXPECT_EQ(one[0].credit, Receita);
 }
 
+TEST_F(PostingAidsTest, AccountSearchByTitleCodeOrReducedCode)
+{
+    addAccount(QStringLiteral("1.1.1.01.003"), 5, QStringLiteral("DESCONTO % A VISTA"), QStringLiteral("1003"));
+    addAccount(QStringLiteral("1.1.1.01.004"), 5, QStringLiteral("DESCONTO 50 A PRAZO"));
+    const struct { const char *typed; bool byReduced; QStringList found; } cases[] = {
+        {"banco", false, {Disponivel, Banco}},
+        {"o % a", false, {QStringLiteral("1.1.1.01.003")}}, // a typed % is no wildcard
+        {"1.1.1.01.001", false, {Caixa}},
+        {"1.1.1.01.00", false, {}},                        // a code must match whole
+        {"1003", true, {QStringLiteral("1.1.1.01.003")}},
+        {"1003", false, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const SelectQuery query = accountSearchQuery(Company, QString::fromLatin1(c.typed), c.byReduced);
+        Query q(db.database(), db.transaction());
+        q.setSql(query.sql);
+        for (auto it = query.params.cbegin(); it != query.params.cend(); ++it)
+            q.setParam(it.key(), it.value());
+        QStringList found;
+        for (q.open(); !q.eof(); q.next())
+            found << q.asString(QStringLiteral("N_CONTA")).trimmed();
+        EXPECT_EQ(found, c.found);
+    }
+}
+
 TEST_F(PostingAidsTest, SavingALotSettlesThePickedDuplicatesOnly)
 {
     for (const char *doc : {"D1", "D1", "D2"})
