@@ -142,26 +142,7 @@ void TCF_CONTABIL::buildHeader()
 
 void TCF_CONTABIL::onExit(QWidget *widget, void (TCF_CONTABIL::*handler)())
 {
-    m_exits.insert(widget, handler);
-    widget->installEventFilter(this);
-}
-
-bool TCF_CONTABIL::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        const auto it = m_exits.constFind(watched);
-        if (it != m_exits.cend()) {
-            const bool result = kx::ui::Form::eventFilter(watched, event);
-            (this->*it.value())();
-            return result;
-        }
-    }
-    if ((watched == DBGrid1 || watched == DBGrid3) && event->type() == QEvent::KeyRelease)
-        atualiza();
-    if (watched == DBGrid1->viewport()
-        && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonPress))
-        atualiza();
-    return kx::ui::Form::eventFilter(watched, event);
+    new EventHook(widget, QEvent::FocusOut, [this, handler] { (this->*handler)(); });
 }
 
 QVariant TCF_CONTABIL::company(const QString &column) const

@@ -373,7 +373,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildHeader();
@@ -427,7 +426,6 @@ private:
     QDate lotDate(bool *ok) const;
     bool yearClosed();
 
-    QHash<QObject *, void (TCF_CONTABIL::*)()> m_exits;
     std::unique_ptr<kx::bookkeeping::LotPosting> m_lot;
     QString m_debit, m_credit;
     bool m_shown = false;

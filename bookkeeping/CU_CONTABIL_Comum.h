@@ -8,10 +8,13 @@
 #include "platform/db/Field.h"
 #include "platform/ui/DataGrid.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QString>
+
+#include <functional>
 
 namespace kx::bookkeeping::contabil {
 
@@ -23,6 +26,33 @@ inline QString money14(double value)
 {
     return FormatFloat(QStringLiteral("###,###,##0.00"), value).rightJustified(14);
 }
+
+// Calls back on one kind of event of one widget. The form itself also filters
+// the whole application's events (its keys), so a filter of its own on a
+// widget would see each of that widget's events twice.
+class EventHook : public QObject
+{
+public:
+    EventHook(QObject *target, QEvent::Type type, std::function<void()> fn)
+        : QObject(target)
+        , m_type(type)
+        , m_fn(std::move(fn))
+    {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            m_fn();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_fn;
+};
 
 inline QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
 {

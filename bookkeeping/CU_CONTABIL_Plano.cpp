@@ -26,6 +26,7 @@
 #include "platform/print/TextPrintJob.h"
 #include "common/TextRoutines.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QRadioButton>
@@ -45,6 +46,7 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -108,9 +110,11 @@ void TCF_CONTABIL::buildChartTab()
     el->addWidget(DBGrid3);
     grid->addWidget(entries, 1, 1);
     buildAccountDialog();
-    DBGrid1->installEventFilter(this);
-    DBGrid1->viewport()->installEventFilter(this);
-    DBGrid3->installEventFilter(this);
+    // The entries beside the chart follow the account the grid moves to.
+    for (QObject *target : {static_cast<QObject *>(DBGrid1), static_cast<QObject *>(DBGrid3)})
+        new EventHook(target, QEvent::KeyRelease, [this] { atualiza(); });
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        new EventHook(DBGrid1->viewport(), type, [this] { atualiza(); });
     buildChartTools();
     buildChartImportPanels();
 }
@@ -279,6 +283,8 @@ void TCF_CONTABIL::buildAccountDialog()
     onExit(edt_Conta, &TCF_CONTABIL::edt_ContaExit);
     onExit(edt_reduz, &TCF_CONTABIL::edt_reduzExit);
     onExit(edtSalAnt, &TCF_CONTABIL::edtSalAntExit);
+    onExit(rbDevedor, &TCF_CONTABIL::RadioGroup1Exit);
+    onExit(rbCredor, &TCF_CONTABIL::RadioGroup1Exit);
     for (QLineEdit *e : {edt_Conta, edt_titulo, edt_reduz, edtSalAnt})
         connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     connect(rbDevedor, &QRadioButton::clicked, this, [this] { btnSal_pla->setFocus(); });
@@ -442,9 +448,16 @@ void TCF_CONTABIL::edtSalAntExit()
 
 void TCF_CONTABIL::RadioGroup1Exit()
 {
+    // Moving between the two sides is no exit, nor is another window taking
+    // the focus; the dialog's buttons check or drop the side themselves.
+    QWidget *next = QApplication::focusWidget();
+    if (!next || next->window() != window() || next == rbDevedor || next == rbCredor || next == btnSal_pla
+        || next == btnCan_pla)
+        return;
     if (!RadioGroup1->isHidden() && !rbDevedor->isChecked() && !rbCredor->isChecked()) {
         dialogs().message(MessageKind::Warning, QStringLiteral("É obrigatório escolher o tipo"));
-        edtSalAnt->setFocus();
+        // Once the focus change under way has ended, or it would undo this one.
+        QTimer::singleShot(0, edtSalAnt, [this] { edtSalAnt->setFocus(); });
     }
 }
 

@@ -33,35 +33,11 @@
 #include <QTimer>
 
 using namespace kx::bookkeeping;
+using kx::bookkeeping::contabil::EventHook;
 using kx::ui::dialogs;
 using kx::ui::MessageKind;
 
 namespace {
-
-// Calls back on the events of a widget the form does not own the filter of.
-class EventHook : public QObject
-{
-public:
-    EventHook(QObject *target, QEvent::Type type, std::function<void()> fn)
-        : QObject(target)
-        , m_type(type)
-        , m_fn(std::move(fn))
-    {
-        target->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == m_type)
-            m_fn();
-        return false;
-    }
-
-private:
-    QEvent::Type m_type;
-    std::function<void()> m_fn;
-};
 
 // Debit and credit cells of a zero amount are written in the grid's own
 // background colour, so that only the side that moved shows.

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 using kx::ui::Button;
 using kx::ui::MessageKind;
@@ -161,6 +162,32 @@ TEST_F(ChartTabFormTest, ReducedCodeOfAnAccountLeftBeforeIsNotSavedOnTheNext)
                   .toInt(), 1);
     EXPECT_TRUE(scalar(QStringLiteral("select REDUZ from C_PLANO where N_CONTA = '1.1.1.01.002-1'"))
                     .toString().trimmed().isEmpty());
+}
+
+TEST_F(ChartTabFormTest, LeavingTheSideUnchosenSendsTheFocusBackToTheBalance)
+{
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    kx::test::ScriptedDialogs dialogs;
+    form->btnNovClick();
+    typeCode(QStringLiteral("1.1.1.01.002"));
+    form->edtSalAnt->setText(QStringLiteral("150,00"));
+    form->edtSalAntExit();
+    ASSERT_TRUE(form->rbDevedor->hasFocus());
+
+    // To the confirming button: it checks the side itself.
+    form->btnSal_pla->setFocus();
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+
+    form->rbDevedor->setFocus();
+    dialogs.answer(Button::Ok);
+    form->edt_titulo->setFocus();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("É obrigatório escolher o tipo"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->edtSalAnt->hasFocus());
+    EXPECT_EQ(dialogs.shown().size(), 1);
 }
 
 TEST_F(ChartTabFormTest, DeletingAnAccountWithoutEntriesAsksOnce)
