@@ -93,14 +93,9 @@ void showAllRows(Dataset *ds)
         ds->fetchMore(DatasetModel::FetchChunk);
 }
 
-bool hasCurrent(Dataset *ds)
-{
-    return ds->hasCurrentRow();
-}
-
 QString text(Dataset *ds, const char *field)
 {
-    return hasCurrent(ds) ? ds->field(QString::fromLatin1(field))->asString().trimmed() : QString();
+    return ds->hasCurrentRow() ? ds->field(QString::fromLatin1(field))->asString().trimmed() : QString();
 }
 
 // A database refusal is shown; false when the action failed.
@@ -538,7 +533,7 @@ void TCF_Historico::Atualiza_codch()
 
 void TCF_Historico::Atualiza_cfop()
 {
-    const QString lote = hasCurrent(DM->CS_Historico) ? text(DM->CS_Historico, "COD_LOTE") : sLote;
+    const QString lote = DM->CS_Historico->hasCurrentRow() ? text(DM->CS_Historico, "COD_LOTE") : sLote;
     openLinks(DM->CS_Historico_Cfop, QStringLiteral("C_HISTORICO_CFOP"), QStringLiteral("CFOP"),
               text(DM->CS_Historico, "COD_HIST"), lote);
 }
@@ -560,7 +555,7 @@ void TCF_Historico::linksFollowList()
 void TCF_Historico::DBNavigator4Click()
 {
     Dataset *hist = DM->CS_Historico;
-    if (!hasCurrent(hist))
+    if (!hist->hasCurrentRow())
         return;
     if (!text(hist, "MLIQFOL").isEmpty()) {
         dialogs().message(MessageKind::Information, QStringLiteral("Não é permitido colocar CODCH para o CodHist: ")
@@ -623,7 +618,7 @@ void TCF_Historico::btnNovClick()
 void TCF_Historico::btnEdiClick()
 {
     Dataset *hist = DM->CS_Historico;
-    if (!hasCurrent(hist))
+    if (!hist->hasCurrentRow())
         return;
     const int tab = PageControl1->currentIndex();
     if (!attempt([hist] { hist->edit(); }))
@@ -636,7 +631,7 @@ void TCF_Historico::btnEdiClick()
 void TCF_Historico::btnExcClick()
 {
     Dataset *hist = DM->CS_Historico;
-    if (!hasCurrent(hist))
+    if (!hist->hasCurrentRow())
         return;
     const QString code = text(hist, "COD_HIST");
     if (!text(hist, "MLIQFOL").isEmpty()) {
@@ -723,7 +718,7 @@ void TCF_Historico::edtPesKeyPress()
         hist->setParam(QStringLiteral("emp"), workingCompany());
         hist->open();
     });
-    const bool found = hasCurrent(hist);
+    const bool found = hist->hasCurrentRow();
     // Clearing the search only lists everything again: nothing was searched for.
     if (!found && !typed.isEmpty())
         dialogs().message(MessageKind::Warning, NothingFound);

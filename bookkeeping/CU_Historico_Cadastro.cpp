@@ -39,11 +39,6 @@ bool companySays(const char *column)
     return company(column).toString().trimmed() == QLatin1String("S");
 }
 
-bool onRow(Dataset *ds)
-{
-    return ds->hasCurrentRow();
-}
-
 void openWholeChart()
 {
     Dataset *plano = DM->CS_Plano;
@@ -201,7 +196,7 @@ void TCF_Historico::keepStoredAccounts()
 {
     Dataset *hist = DM->CS_Historico;
     auto stored = [hist](const char *column) {
-        return onRow(hist) ? hist->field(QString::fromLatin1(column))->asString().trimmed() : QString();
+        return hist->hasCurrentRow() ? hist->field(QString::fromLatin1(column))->asString().trimmed() : QString();
     };
     sContaD = stored("CONTAD");
     sContaC = stored("CONTAC");
@@ -280,7 +275,7 @@ void TCF_Historico::contaExit(Conta conta)
             openWholeChart();
         }
         runChooser(this);
-        if (onRow(plano)) {
+        if (plano->hasCurrentRow()) {
             const QString code = plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
             const QString title = plano->field(QStringLiteral("TITULO"))->asString().trimmed();
             if (conta != Conta::Prazo && plano->field(QStringLiteral("GRAU"))->asInteger() != nGrauMax) {
@@ -322,7 +317,7 @@ void TCF_Historico::chooseWithButton(Conta conta)
         if (!plano->isOpen())
             openWholeChart();
         runChooser(this);
-        if (!onRow(plano))
+        if (!plano->hasCurrentRow())
             return;
         const QString code = plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
         keep(conta, code, plano->field(QStringLiteral("TITULO"))->asString().trimmed());
