@@ -719,9 +719,9 @@ void TCF_CONTABIL::edt_contad_depExit()
     if (typed.isEmpty())
         return;
     const int emp = ledger().company;
+    const bool byReduced = company(QStringLiteral("MCRED")).toString() == QLatin1String("S");
     Dataset *plano = DM->CS_Plano;
-    openSelect(*plano,
-               accountSearchQuery(emp, typed, company(QStringLiteral("MCRED")).toString() == QLatin1String("S")));
+    kx::registers::reabre(plano, accountSearchQuery(emp, typed, byReduced));
     while (!plano->eof() && plano->field(QStringLiteral("GRAU"))->asInteger() < nGrauMax)
         plano->next();
     if (plano->isEmpty()) {

@@ -334,8 +334,8 @@ bool TCF_CONTABIL::accountExit(QLineEdit *field, bool debitSide)
     QString &chosen = debitSide ? m_debit : m_credit;
     Dataset *plano = DM->CS_Plano;
     const bool digit = text.at(0).isDigit();
-    openSelect(*plano, accountSearchQuery(ledger().company, text,
-                                          company(QStringLiteral("MCRED")).toString() == QLatin1String("S")));
+    const bool byReduced = company(QStringLiteral("MCRED")).toString() == QLatin1String("S");
+    kx::registers::reabre(plano, accountSearchQuery(ledger().company, text, byReduced));
     auto take = [&] {
         chosen = plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
         label->setText(chosen + QStringLiteral(" - ") + plano->field(QStringLiteral("TITULO"))->asString().trimmed());
@@ -668,7 +668,7 @@ static std::optional<StandardEntry> chooseStandardEntry(QWidget *parent, const L
         return std::nullopt;
     if (found.size() == 1 || (!nothing && text.at(0).isDigit()))
         return found.first();
-    openSelect(*DM->CS_Historico, standardEntriesQuery(ledger.company, nothing ? QString() : text, how));
+    kx::registers::reabre(DM->CS_Historico, standardEntriesQuery(ledger.company, nothing ? QString() : text, how));
     kx::app::ModuleRegistry::abre(QStringLiteral("TCF_Historico"), QStringLiteral("Históricos"), parent, 8);
     std::optional<StandardEntry> chosen;
     Dataset *historico = DM->CS_Historico;
@@ -677,7 +677,7 @@ static std::optional<StandardEntry> chooseStandardEntry(QWidget *parent, const L
                                historico->field(QStringLiteral("HISTORICO"))->asString().trimmed(),
                                historico->field(QStringLiteral("CONTAD"))->asString().trimmed(),
                                historico->field(QStringLiteral("CONTAC"))->asString().trimmed()};
-    openSelect(*DM->CS_Historico, standardEntriesQuery(ledger.company, QString(), how));
+    kx::registers::reabre(DM->CS_Historico, standardEntriesQuery(ledger.company, QString(), how));
     return chosen;
 }
 

@@ -1,7 +1,6 @@
 #include "bookkeeping/PostingAids.h"
 
 #include "common/NumberFormat.h"
-#include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 #include "platform/print/TextPrintJob.h"
 
@@ -36,16 +35,7 @@ QString accountSearchMask(const QString &mascara, bool checkDigit, bool byReduce
     return mascara + (checkDigit ? QStringLiteral("-9") : QString());
 }
 
-void openSelect(Dataset &dataset, const SelectQuery &query)
-{
-    dataset.close();
-    dataset.setSelectSql(query.sql);
-    for (auto it = query.params.cbegin(); it != query.params.cend(); ++it)
-        dataset.setParam(it.key(), it.value());
-    dataset.open();
-}
-
-SelectQuery accountSearchQuery(int company, const QString &typed, bool byReduced)
+ConsultaSql accountSearchQuery(int company, const QString &typed, bool byReduced)
 {
     const QString t = typed.trimmed();
     QString condition;
@@ -64,9 +54,9 @@ SelectQuery accountSearchQuery(int company, const QString &typed, bool byReduced
             {{QStringLiteral("emp"), company}, {QStringLiteral("busca"), value}}};
 }
 
-SelectQuery standardEntriesQuery(int company, const QString &text, StandardSearch how)
+ConsultaSql standardEntriesQuery(int company, const QString &text, StandardSearch how)
 {
-    SelectQuery query;
+    ConsultaSql query;
     query.params.insert(QStringLiteral("emp"), company);
     QString sql = QStringLiteral("select * from C_HISTORICO where COD_EMP = :emp and COD_LOTE = 'NNN' ");
     const QString t = text.trimmed().toUpper();
@@ -94,7 +84,7 @@ SelectQuery standardEntriesQuery(int company, const QString &text, StandardSearc
 
 QList<StandardEntry> findStandardEntries(const Ledger &ledger, const QString &text, StandardSearch how)
 {
-    const SelectQuery query = standardEntriesQuery(ledger.company, text, how);
+    const ConsultaSql query = standardEntriesQuery(ledger.company, text, how);
     Query q(ledger.database, ledger.transaction);
     q.setSql(query.sql);
     for (auto it = query.params.cbegin(); it != query.params.cend(); ++it)

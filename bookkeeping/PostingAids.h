@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bookkeeping/Ledger.h"
+#include "registers/UEmpresasPesquisa.h"
 
 #include <QDate>
 #include <QList>
@@ -8,9 +9,10 @@
 #include <QVariantMap>
 
 namespace kx::print { class TextPrintJob; }
-class Dataset;
 
 namespace kx::bookkeeping {
+
+using kx::registers::ConsultaSql;
 
 // Where the caret goes in a description taken from a standard one: between
 // its first two consecutive blanks (the point left to be filled in), else
@@ -40,24 +42,15 @@ enum class StandardSearch {
     Entry,       // the code equal to the text, or descriptions containing it
 };
 
-// A select with the values of its parameters.
-struct SelectQuery
-{
-    QString sql;
-    QVariantMap params;
-};
-// Re-opens the dataset on the select.
-void openSelect(Dataset &dataset, const SelectQuery &query);
-
 // The company's accounts an account search edit names, by code: the titles
 // containing a text that does not begin with a digit, else the code, or the
 // reduced code (padded to six) when the company posts by reduced code.
-SelectQuery accountSearchQuery(int company, const QString &typed, bool byReduced);
+ConsultaSql accountSearchQuery(int company, const QString &typed, bool byReduced);
 
 // The selection of the company's standard descriptions of manual lots
 // matching the text (every one for an empty text), by lot code and code;
 // parameters "emp", "cod" and "hist".
-SelectQuery standardEntriesQuery(int company, const QString &text, StandardSearch how);
+ConsultaSql standardEntriesQuery(int company, const QString &text, StandardSearch how);
 
 QList<StandardEntry> findStandardEntries(const Ledger &ledger, const QString &text, StandardSearch how);
 

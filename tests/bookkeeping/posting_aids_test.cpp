@@ -104,7 +104,7 @@ TEST_F(PostingAidsTest, AccountSearchByTitleCodeOrReducedCode)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
-        const SelectQuery query = accountSearchQuery(Company, QString::fromLatin1(c.typed), c.byReduced);
+        const ConsultaSql query = accountSearchQuery(Company, QString::fromLatin1(c.typed), c.byReduced);
         Query q(db.database(), db.transaction());
         q.setSql(query.sql);
         for (auto it = query.params.cbegin(); it != query.params.cend(); ++it)
