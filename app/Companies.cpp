@@ -71,8 +71,7 @@ void reconsultaEmpresas(TDM &dm, const ConsultaEmpresas &consulta)
     Dataset *ds = dm.OS_Empresas;
     ds->close();
     ds->setSelectSql(consulta.sql);
-    for (auto it = consulta.params.cbegin(); it != consulta.params.cend(); ++it)
-        ds->setParam(it.key(), it.value());
+    ds->setParams(consulta.params);
     ds->open();
     ds->first();
 }

@@ -87,8 +87,7 @@ QList<StandardEntry> findStandardEntries(const Ledger &ledger, const QString &te
     const ConsultaSql query = standardEntriesQuery(ledger.company, text, how);
     Query q(ledger.database, ledger.transaction);
     q.setSql(query.sql);
-    for (auto it = query.params.cbegin(); it != query.params.cend(); ++it)
-        q.setParam(it.key(), it.value());
+    q.setParams(query.params);
     QList<StandardEntry> found;
     for (q.open(); !q.eof(); q.next())
         found << StandardEntry{q.asString(QStringLiteral("COD_HIST")).trimmed(),

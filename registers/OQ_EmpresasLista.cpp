@@ -91,8 +91,7 @@ QList<EmpresaLista> leEmpresas(Database *db, Transaction *tr, const ConsultaSql 
     QList<EmpresaLista> lista;
     Query q(db, tr);
     q.setSql(consulta.sql);
-    for (auto it = consulta.params.cbegin(); it != consulta.params.cend(); ++it)
-        q.setParam(it.key(), it.value());
+    q.setParams(consulta.params);
     q.open();
     while (!q.eof()) {
         EmpresaLista e;

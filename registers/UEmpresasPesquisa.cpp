@@ -10,8 +10,7 @@ void reabre(Dataset *dataset, const ConsultaSql &consulta)
 {
     dataset->close();
     dataset->setSelectSql(consulta.sql);
-    for (auto it = consulta.params.cbegin(); it != consulta.params.cend(); ++it)
-        dataset->setParam(it.key(), it.value());
+    dataset->setParams(consulta.params);
     dataset->open();
 }
 

@@ -1114,6 +1114,12 @@ void Dataset::setParam(const QString &name, const QVariant &value)
     d->params.insert(key, value);
 }
 
+void Dataset::setParams(const QVariantMap &values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        setParam(it.key(), it.value());
+}
+
 QVariant Dataset::param(const QString &name) const
 {
     return d->params.value(name.toUpper());

@@ -48,6 +48,7 @@ public:
     QString selectSql() const;
     QStringList paramNames() const;
     void setParam(const QString &name, const QVariant &value);
+    void setParams(const QVariantMap &values);
     QVariant param(const QString &name) const;
 
     // The table written to and the columns that find a row (by default the

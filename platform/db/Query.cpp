@@ -128,6 +128,12 @@ void Query::setParam(const QString &name, const QVariant &value)
     d->values.insert(key, value);
 }
 
+void Query::setParams(const QVariantMap &values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        setParam(it.key(), it.value());
+}
+
 QVariant Query::param(const QString &name) const
 {
     return d->values.value(name.toUpper());

@@ -34,6 +34,7 @@ public:
     QStringList paramNames() const;
     // A null QVariant is SQL NULL. An unknown name is an error.
     void setParam(const QString &name, const QVariant &value);
+    void setParams(const QVariantMap &values);
     QVariant param(const QString &name) const;
 
     // Opens the select and stands on its first row (eof() when there is none).

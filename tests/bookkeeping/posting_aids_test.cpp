@@ -107,8 +107,7 @@ TEST_F(PostingAidsTest, AccountSearchByTitleCodeOrReducedCode)
         const ConsultaSql query = accountSearchQuery(Company, QString::fromLatin1(c.typed), c.byReduced);
         Query q(db.database(), db.transaction());
         q.setSql(query.sql);
-        for (auto it = query.params.cbegin(); it != query.params.cend(); ++it)
-            q.setParam(it.key(), it.value());
+        q.setParams(query.params);
         QStringList found;
         for (q.open(); !q.eof(); q.next())
             found << q.asString(QStringLiteral("N_CONTA")).trimmed();
