@@ -86,8 +86,7 @@ public:
                 m_dataset->cancel();
             m_dataset->close();
             m_dataset->setSelectSql(m_sql);
-            for (auto it = m_params.cbegin(); it != m_params.cend(); ++it)
-                m_dataset->setParam(it.key(), it.value());
+            m_dataset->setParams(m_params);
             if (m_open) {
                 m_dataset->open();
                 if (!m_key.isValid() || !m_dataset->locate(m_keyField, m_key))
@@ -110,33 +109,6 @@ private:
     QVariant m_key;
     int m_recNo = 0;
 };
-
-// The companies a search text finds: a code when it starts with a digit
-// (none when it is not a whole number), else part of the name; every
-// company when it is empty.
-void bindSearch(Dataset *dataset, const QString &text)
-{
-    QString sql = QStringLiteral("select * from O_Empresa");
-    QVariantMap params;
-    const QString t = text.trimmed();
-    if (!t.isEmpty()) {
-        if (t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9')) {
-            bool ok = false;
-            const int code = t.toInt(&ok);
-            sql += QStringLiteral(" where cod_emp = :cod");
-            params.insert(QStringLiteral("cod"), ok ? QVariant(code) : QVariant());
-        } else {
-            sql += QStringLiteral(" where upper(Razao_social) like :parte");
-            params.insert(QStringLiteral("parte"), QLatin1Char('%') + t.toUpper() + QLatin1Char('%'));
-        }
-    }
-    sql += QStringLiteral(" order by cod_emp");
-    dataset->close();
-    dataset->setSelectSql(sql);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        dataset->setParam(it.key(), it.value());
-    dataset->open();
-}
 
 // The copy's questions and row errors go to the user; its progress to the
 // panel's gauge.
@@ -397,7 +369,7 @@ bool TCF_CONTABIL::searchOrigin(QLineEdit *search, QLabel *originLabel)
         // A private list for the search: the working company stays current
         // in OS_Empresas for every other open form.
         Dataset found(DM->DB_Main, DM->Tran_Main, QStringLiteral("QPesEmpr"));
-        bindSearch(&found, text);
+        kx::registers::reabre(&found, kx::chart::originCompanies(text));
         const int rows = found.recordCount();
         if (rows == 1) {
             chosen = found.value(QStringLiteral("COD_EMP"));
@@ -410,7 +382,7 @@ bool TCF_CONTABIL::searchOrigin(QLineEdit *search, QLabel *originLabel)
             DatasetSnapshot companies(DM->OS_Empresas, QStringLiteral("COD_EMP"));
             DatasetSnapshot partners(DM->OS_Socios, QStringLiteral("COD_SOCIO"));
             DatasetSnapshot costCentres(DM->OS_Ccusto, QStringLiteral("COD_CCUSTO"));
-            bindSearch(DM->OS_Empresas, rows == 0 ? QString() : text);
+            kx::registers::reabre(DM->OS_Empresas, kx::chart::originCompanies(rows == 0 ? QString() : text));
             if (kx::app::ModuleRegistry::abreSeRegistrado(QStringLiteral("TfrmEmpresas"), this, 1)
                 && DM->OS_Empresas->isOpen() && !DM->OS_Empresas->isEmpty())
                 chosen = DM->OS_Empresas->value(QStringLiteral("COD_EMP"));

@@ -2,6 +2,7 @@
 
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_CONTABIL_Comum.h"
+#include "bookkeeping/ChartCopy.h"
 #include "bookkeeping/CU_HistoricoCodes.h"
 #include "bookkeeping/Savepoint.h"
 #include "bookkeeping/TabTxtI.h"
@@ -821,16 +822,10 @@ void TCF_Historico::edtPesEmpExit()
     const QString text = edtPesEmp->text().trimmed();
     if (text.isEmpty())
         return;
+    const kx::registers::ConsultaSql search = kx::chart::originCompanies(text);
     Query q(DM->DB_Main, DM->Tran_Main);
-    if (text.front().isDigit()) {
-        q.setSql(QStringLiteral("select COD_EMP, RAZAO_SOCIAL from O_EMPRESA where COD_EMP = :cod"));
-        q.setParam(QStringLiteral("cod"), text.toInt());
-    } else {
-        // Cast: a name longer than the column is no match, not an error.
-        q.setSql(QStringLiteral("select COD_EMP, RAZAO_SOCIAL from O_EMPRESA where upper(RAZAO_SOCIAL) "
-                                "containing cast(:nome as varchar(100)) order by COD_EMP"));
-        q.setParam(QStringLiteral("nome"), text.toUpper());
-    }
+    q.setSql(search.sql);
+    q.setParams(search.params);
     if (!attempt([&q] { q.open(); }))
         return;
     if (q.eof()) {
