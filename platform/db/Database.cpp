@@ -120,6 +120,7 @@ void Database::close()
         }
     }
     m_tables.clear();
+    m_generators.clear();
     kxdb::Status st;
     IAttachment *att = m_attachment;
     m_attachment = nullptr;
@@ -185,6 +186,22 @@ const kxdb::TableInfo &Database::tableInfo(const QString &table)
     reader.commit();
     m_tables.insert(key, info);
     return *info;
+}
+
+qint64 Database::generatorValue(const QString &generator, Transaction *transaction)
+{
+    constexpr qint64 kMaxBlock = 1024;
+    GeneratorBlock &block = m_generators[generator.toUpper()];
+    if (block.next > block.last) {
+        const qint64 size = block.size == 0 ? 1 : std::min(block.size * 2, kMaxBlock);
+        Query q(this, transaction);
+        q.setSql(QStringLiteral("select gen_id(%1, cast(:n as bigint)) from rdb$database").arg(kxdb::quotedName(generator)));
+        q.setParam(QStringLiteral("n"), size);
+        q.open();
+        const qint64 last = q.value(0).toLongLong();
+        block = {last - size + 1, last, size};
+    }
+    return block.next++;
 }
 
 QStringList Database::tableColumns(const QString &table)

@@ -51,6 +51,12 @@ public:
     QStringList tableColumns(const QString &table);
     QStringList primaryKey(const QString &table);
 
+    // The generator's next value. Values are taken from the server in blocks
+    // that grow while a connection keeps asking (a bulk append then costs no
+    // statement per row); they stay unique across connections, and one not
+    // used before the connection closes is a gap, as a cancelled row is.
+    qint64 generatorValue(const QString &generator, Transaction *transaction);
+
     Firebird::IAttachment *attachment() const { return m_attachment; }
 
 signals:
@@ -74,4 +80,11 @@ private:
     std::vector<kxdb::Client *> m_clients;
     std::vector<Transaction *> m_transactions;
     QHash<QString, std::shared_ptr<kxdb::TableInfo>> m_tables;
+    struct GeneratorBlock
+    {
+        qint64 next = 0;
+        qint64 last = -1;
+        qint64 size = 0;
+    };
+    QHash<QString, GeneratorBlock> m_generators;
 };

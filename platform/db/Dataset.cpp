@@ -163,9 +163,7 @@ bool isEditing(Dataset::State s)
 
 QString quoted(const QString &name)
 {
-    QString n = name.toUpper();
-    n.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + n + QLatin1Char('"');
+    return kxdb::quotedName(name);
 }
 
 bool isStringLike(FieldType t)
@@ -206,6 +204,10 @@ struct Dataset::Private : kxdb::Client
     bool eof = true;
     bool fetchedAll = true;
     bool open = false;
+    // Forward-only reading: the one row in recs is the select's current
+    // message, read in place and replaced by the next fetch.
+    bool forwardOnly = false;
+    int rowsRead = 0;
     State state = State::Inactive;
     int insertedFrom = -1;
 
@@ -217,7 +219,7 @@ struct Dataset::Private : kxdb::Client
     std::vector<QVariant> *calcTarget = nullptr;
     int viewRow = -1; // row read by valueAt(), -1 for the current one
 
-    kxdb::Statement insertStmt, updateStmt, deleteStmt, genStmt;
+    kxdb::Statement insertStmt, updateStmt, deleteStmt;
     std::vector<int> writeFields;
     std::vector<int> keyFieldIdx;
 
@@ -249,9 +251,21 @@ struct Dataset::Private : kxdb::Client
         insertStmt.free();
         updateStmt.free();
         deleteStmt.free();
-        genStmt.free();
         writeFields.clear();
         keyFieldIdx.clear();
+    }
+
+    void refuseMoving() const
+    {
+        if (forwardOnly)
+            throw DbError(
+                QStringLiteral("%1: leitura só para a frente; não volta nem salta registros").arg(q->name()));
+    }
+    void refuseEditing() const
+    {
+        if (forwardOnly)
+            throw DbError(
+                QStringLiteral("%1: leitura só para a frente; não permite alterar registros").arg(q->name()));
     }
 
     void checkActive() const
@@ -262,6 +276,11 @@ struct Dataset::Private : kxdb::Client
 
     int fieldIndex(const QString &name) const
     {
+        // Callers name a field per row; most spell it as declared, which
+        // needs no case folding.
+        for (size_t i = 0; i < fields.size(); ++i)
+            if (fields[i]->m_name == name)
+                return int(i);
         for (size_t i = 0; i < fields.size(); ++i)
             if (fields[i]->m_name.compare(name, Qt::CaseInsensitive) == 0)
                 return int(i);
@@ -467,6 +486,8 @@ struct Dataset::Private : kxdb::Client
     {
         if (fetchedAll || !open)
             return 0;
+        if (forwardOnly)
+            return fetchForward();
         const int first = int(recs.size());
         int got = 0;
         while (got < count) {
@@ -480,6 +501,19 @@ struct Dataset::Private : kxdb::Client
         if (got > 0 && state != State::Inactive)
             emit q->rowsFetched(first, got);
         return got;
+    }
+
+    int fetchForward()
+    {
+        if (!select.fetch()) {
+            fetchedAll = true;
+            return 0;
+        }
+        if (recs.empty())
+            recs.push_back({nullptr, 0});
+        recs.front().id = nextId++;
+        ++rowsRead;
+        return 1;
     }
 
     void fetchAll()
@@ -558,6 +592,8 @@ struct Dataset::Private : kxdb::Client
             return editingRow ? extras[size_t(f->m_index)] : QVariant();
         if (editingRow)
             return editCols[size_t(f->m_column)];
+        if (forwardOnly)
+            return row == cur ? select.value(f->m_column) : QVariant();
         if (row < 0 || row >= int(recs.size()) || !recs[size_t(row)].data)
             return QVariant();
         return decodeColumn(recs[size_t(row)].data, f->m_column);
@@ -675,6 +711,7 @@ struct Dataset::Private : kxdb::Client
         }
         if (f->m_kind == Field::Kind::Lookup)
             throw DbError(QStringLiteral("Campo %1 não pode ser modificado").arg(f->displayLabel()));
+        refuseEditing();
         if (!open || !isEditing(state))
             throw DbError(QStringLiteral("%1: o conjunto de dados não está em modo de edição ou inclusão").arg(q->name()));
         if (f->m_readOnly)
@@ -775,6 +812,7 @@ struct Dataset::Private : kxdb::Client
         select.free();
         open = false;
         recs.clear();
+        rowsRead = 0;
         arena.clear();
         cur = -1;
         bof = eof = true;
@@ -974,11 +1012,7 @@ struct Dataset::Private : kxdb::Client
 
     QVariant nextGeneratorValue()
     {
-        if (!genStmt.isPrepared())
-            genStmt.prepare(boundDatabase(), activeTransaction(),
-                            QStringLiteral("select next value for %1 from rdb$database").arg(quoted(genName)));
-        genStmt.execute(activeTransaction());
-        return genStmt.value(0);
+        return qlonglong(boundDatabase()->generatorValue(genName, activeTransaction()));
     }
 
     void startInsert(int pos)
@@ -1051,6 +1085,11 @@ Dataset::Dataset(Database *database, Transaction *transaction, const QString &na
     setObjectName(name);
     d->bindDatabase(database);
     d->transaction = transaction;
+}
+
+void Dataset::setForwardOnly()
+{
+    d->forwardOnly = true;
 }
 
 Dataset::~Dataset()
@@ -1196,7 +1235,6 @@ void Dataset::setGeneratorField(const QString &column, const QString &generator)
 {
     d->genColumn = column.toUpper();
     d->genName = generator.toUpper();
-    d->genStmt.free();
 }
 
 QString Dataset::generatorField() const
@@ -1255,6 +1293,7 @@ bool Dataset::isOpen() const
 void Dataset::refresh()
 {
     d->checkActive();
+    d->refuseMoving();
     checkBrowseMode();
     QVariantList keys;
     QString keyNames;
@@ -1289,6 +1328,8 @@ void Dataset::first()
 {
     d->checkActive();
     checkBrowseMode();
+    if (d->forwardOnly && (d->rowsRead > 1 || (d->rowsRead == 1 && d->fetchedAll)))
+        d->refuseMoving();
     d->ensureRow(0);
     d->cur = d->recs.empty() ? -1 : 0;
     d->bof = true;
@@ -1300,7 +1341,15 @@ void Dataset::next()
 {
     d->checkActive();
     checkBrowseMode();
-    if (d->ensureRow(d->cur + 1)) {
+    if (d->forwardOnly) {
+        if (d->fetch(1) == 0) {
+            d->eof = true;
+            return;
+        }
+        d->bof = false;
+        d->eof = false;
+        d->scrolled();
+    } else if (d->ensureRow(d->cur + 1)) {
         ++d->cur;
         d->bof = false;
         d->eof = false;
@@ -1313,6 +1362,7 @@ void Dataset::next()
 void Dataset::prior()
 {
     d->checkActive();
+    d->refuseMoving();
     checkBrowseMode();
     if (d->cur > 0) {
         --d->cur;
@@ -1327,6 +1377,7 @@ void Dataset::prior()
 void Dataset::last()
 {
     d->checkActive();
+    d->refuseMoving();
     checkBrowseMode();
     d->fetchAll();
     d->cur = int(d->recs.size()) - 1;
@@ -1359,6 +1410,7 @@ int Dataset::recordCount()
 {
     if (!d->open)
         return 0;
+    d->refuseMoving();
     d->fetchAll();
     return int(d->recs.size());
 }
@@ -1375,23 +1427,28 @@ bool Dataset::allFetched() const
 
 int Dataset::fetchMore(int count)
 {
+    d->refuseMoving();
     return d->fetch(count);
 }
 
 int Dataset::recNo() const
 {
+    if (d->forwardOnly)
+        return d->open && !d->eof ? d->rowsRead : 0;
     return d->open ? d->cur + 1 : 0;
 }
 
 void Dataset::setRecNo(int recNo)
 {
     d->checkActive();
+    d->refuseMoving();
     d->moveTo(recNo - 1);
 }
 
 bool Dataset::locate(const QString &fields, const QVariantList &values, LocateOptions options)
 {
     d->checkActive();
+    d->refuseMoving();
     checkBrowseMode();
     const int row = d->findRow(fields, values, options);
     if (row < 0)
@@ -1404,6 +1461,7 @@ QVariant Dataset::lookup(const QString &fields, const QVariantList &values, cons
 {
     if (!d->open)
         return QVariant();
+    d->refuseMoving();
     const int row = d->findRow(fields, values, NoOptions);
     if (row < 0)
         return QVariant();
@@ -1438,6 +1496,7 @@ bool Dataset::bookmarkValid(Bookmark bookmark) const
 void Dataset::gotoBookmark(Bookmark bookmark)
 {
     d->checkActive();
+    d->refuseMoving();
     for (size_t i = 0; i < d->recs.size(); ++i) {
         if (d->recs[i].id == bookmark) {
             d->moveTo(int(i));
@@ -1450,6 +1509,7 @@ void Dataset::gotoBookmark(Bookmark bookmark)
 void Dataset::edit()
 {
     d->checkActive();
+    d->refuseEditing();
     if (isEditing(d->state))
         return;
     if (d->recs.empty()) {
@@ -1474,6 +1534,7 @@ void Dataset::edit()
 void Dataset::append()
 {
     d->checkActive();
+    d->refuseEditing();
     checkBrowseMode();
     d->fetchAll(); // the new row goes after every row, not after the rows read so far
     d->startInsert(int(d->recs.size()));
@@ -1482,6 +1543,7 @@ void Dataset::append()
 void Dataset::insert()
 {
     d->checkActive();
+    d->refuseEditing();
     checkBrowseMode();
     d->startInsert(d->cur < 0 ? 0 : d->cur);
 }
@@ -1543,6 +1605,7 @@ void Dataset::cancel()
 void Dataset::remove()
 {
     d->checkActive();
+    d->refuseEditing();
     if (d->state == State::Insert) {
         cancel();
         return;
@@ -1585,6 +1648,11 @@ QVariant Dataset::valueAt(int row, int fieldIndex)
 {
     if (!d->open)
         return QVariant();
+    if (d->forwardOnly) {
+        if (row != d->rowsRead - 1 || d->eof)
+            d->refuseMoving();
+        row = d->cur;
+    }
     return d->valueAt(row, fieldIndex);
 }
 

@@ -166,6 +166,8 @@ signals:
 private:
     friend class Field;
     friend class DatasetClient;
+    friend class ForwardDataset;
+    void setForwardOnly();
     QVariant fieldValue(const Field *field) const;
     void setFieldValue(Field *field, const QVariant &value);
 

@@ -157,6 +157,13 @@ FieldType fieldTypeOf(unsigned sqlType, int subType, int scale)
     }
 }
 
+QString quotedName(const QString &name)
+{
+    QString n = name.toUpper();
+    n.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
 QString translateParams(const QString &sql, QStringList &positions)
 {
     positions.clear();
@@ -222,7 +229,9 @@ void Statement::free()
             (*m)->release();
         *m = nullptr;
     }
-    m_inSignature.clear();
+    m_stmtSlots.clear();
+    m_sentSlots.clear();
+    m_slotParam.clear();
     m_columns.clear();
     m_hasRow = false;
     m_database = nullptr;
@@ -251,9 +260,15 @@ void Statement::prepare(Database *database, Transaction *transaction, const QStr
 
     const QString text = translateParams(sql, m_positions);
     m_names.clear();
-    for (const QString &p : std::as_const(m_positions))
-        if (!m_names.contains(p))
+    m_slotParam.clear();
+    for (const QString &p : std::as_const(m_positions)) {
+        int at = m_names.indexOf(p);
+        if (at < 0) {
+            at = int(m_names.size());
             m_names << p;
+        }
+        m_slotParam.push_back(at);
+    }
     m_values.assign(m_names.size(), QVariant());
 
     const QByteArray utf8 = text.toUtf8();
@@ -268,7 +283,13 @@ void Statement::prepare(Database *database, Transaction *transaction, const QStr
         free();
         throw DbError(QStringLiteral("Parâmetros do comando devem ser nomeados (:nome)"));
     }
+    m_stmtSlots.resize(m_positions.size());
+    for (unsigned i = 0; i < m_stmtSlots.size(); ++i)
+        m_stmtSlots[i] = {m_inMeta->getType(&m_status, i) & ~1u, m_inMeta->getLength(&m_status, i),
+                          m_inMeta->getSubType(&m_status, i), m_inMeta->getCharSet(&m_status, i),
+                          m_inMeta->getScale(&m_status, i)};
     const unsigned count = m_outMeta->getCount(&m_status);
+    m_outCount = count;
     m_columns.resize(count);
     for (unsigned i = 0; i < count; ++i) {
         Column &c = m_columns[i];
@@ -309,24 +330,20 @@ int Statement::columnIndex(const QString &name) const
 
 void Statement::buildInput(Transaction *transaction)
 {
-    const int n = m_positions.size();
+    const int n = int(m_slotParam.size());
     if (n == 0)
         return;
-    struct Slot { unsigned type; unsigned length; int subType; unsigned charSet; int scale; };
-    std::vector<Slot> specs(n);
-    std::vector<QByteArray> texts(n);
-    std::vector<unsigned> signature;
-    signature.reserve(n * 5);
+    m_slots.resize(size_t(n));
+    m_texts.resize(size_t(n));
     for (int i = 0; i < n; ++i) {
-        const QVariant &v = m_values[m_names.indexOf(m_positions[i])];
-        const unsigned stType = m_inMeta->getType(&m_status, i) & ~1u;
-        Slot s{stType, m_inMeta->getLength(&m_status, i), m_inMeta->getSubType(&m_status, i),
-               m_inMeta->getCharSet(&m_status, i), m_inMeta->getScale(&m_status, i)};
+        const QVariant &v = m_values[size_t(m_slotParam[size_t(i)])];
+        Slot s = m_stmtSlots[size_t(i)];
+        const unsigned stType = s.type;
         if (v.isNull()) {
             // keep the statement's own type: only the null flag is sent
         } else if (stType == SQL_BLOB) {
             s.length = sizeof(ISC_QUAD);
-            texts[i] = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
+            m_texts[i] = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
         } else {
             switch (v.typeId()) {
             case QMetaType::Bool:
@@ -359,14 +376,14 @@ void Statement::buildInput(Transaction *transaction)
                 s = {SQL_TIMESTAMP, 8, 0, 0, 0};
                 break;
             case QMetaType::QByteArray:
-                texts[i] = v.toByteArray();
-                s = {SQL_VARYING, unsigned(std::max<qsizetype>(texts[i].size(), 1)), 0, kCharsetNone, 0};
+                m_texts[i] = v.toByteArray();
+                s = {SQL_VARYING, unsigned(std::max<qsizetype>(m_texts[i].size(), 1)), 0, kCharsetNone, 0};
                 break;
             default: {
-                texts[i] = v.toString().toUtf8();
+                m_texts[i] = v.toString().toUtf8();
                 // Never shorter than the value: an overlong value must reach
                 // the server whole and fail there, not be cut here.
-                unsigned len = unsigned(texts[i].size());
+                unsigned len = unsigned(m_texts[i].size());
                 len = (len + 63) & ~63u;
                 if (stType == SQL_TEXT || stType == SQL_VARYING)
                     len = std::max(len, s.length);
@@ -375,19 +392,19 @@ void Statement::buildInput(Transaction *transaction)
             }
             }
         }
-        specs[i] = s;
-        signature.insert(signature.end(), {s.type, s.length, unsigned(s.subType), s.charSet, unsigned(s.scale)});
+        m_slots[size_t(i)] = s;
     }
 
-    if (!m_inMsgMeta || signature != m_inSignature) {
+    if (!m_inMsgMeta || m_slots != m_sentSlots) {
         IMetadataBuilder *builder = master()->getMetadataBuilder(&m_status, unsigned(n));
         try {
             for (int i = 0; i < n; ++i) {
-                builder->setType(&m_status, i, specs[i].type | 1u);
-                builder->setSubType(&m_status, i, specs[i].subType);
-                builder->setLength(&m_status, i, specs[i].length);
-                builder->setCharSet(&m_status, i, specs[i].charSet);
-                builder->setScale(&m_status, i, specs[i].scale);
+                const Slot &s = m_slots[size_t(i)];
+                builder->setType(&m_status, i, s.type | 1u);
+                builder->setSubType(&m_status, i, s.subType);
+                builder->setLength(&m_status, i, s.length);
+                builder->setCharSet(&m_status, i, s.charSet);
+                builder->setScale(&m_status, i, s.scale);
             }
             IMessageMetadata *meta = builder->getMetadata(&m_status);
             builder->release();
@@ -406,17 +423,17 @@ void Statement::buildInput(Transaction *transaction)
             m_inColumns[i].nullOffset = m_inMsgMeta->getNullOffset(&m_status, i);
         }
         m_in.assign(m_inMsgMeta->getMessageLength(&m_status), 0);
-        m_inSignature = std::move(signature);
+        m_sentSlots = m_slots;
     }
 
     unsigned char *buf = m_in.data();
     for (int i = 0; i < n; ++i) {
-        const QVariant &v = m_values[m_names.indexOf(m_positions[i])];
+        const QVariant &v = m_values[size_t(m_slotParam[size_t(i)])];
         unsigned char *p = buf + m_inColumns[i].offset;
         store<short>(buf + m_inColumns[i].nullOffset, v.isNull() ? -1 : 0);
         if (v.isNull())
             continue;
-        switch (specs[i].type) {
+        switch (m_slots[size_t(i)].type) {
         case SQL_BOOLEAN: *p = v.toBool() ? 1 : 0; break;
         case SQL_INT64: store<qint64>(p, v.toLongLong()); break;
         case SQL_DOUBLE: store<double>(p, v.toDouble()); break;
@@ -429,7 +446,7 @@ void Statement::buildInput(Transaction *transaction)
             break;
         }
         case SQL_VARYING: {
-            const QByteArray &t = texts[i];
+            const QByteArray &t = m_texts[i];
             store<unsigned short>(p, static_cast<unsigned short>(t.size()));
             std::memcpy(p + 2, t.constData(), size_t(t.size()));
             break;
@@ -438,7 +455,7 @@ void Statement::buildInput(Transaction *transaction)
             ISC_QUAD id{};
             IBlob *blob = m_database->attachment()->createBlob(&m_status, transaction->handle(), &id, 0, nullptr);
             try {
-                const QByteArray &t = texts[i];
+                const QByteArray &t = m_texts[i];
                 for (qsizetype off = 0; off < t.size(); off += 32768) {
                     const unsigned len = unsigned(std::min<qsizetype>(32768, t.size() - off));
                     blob->putSegment(&m_status, len, t.constData() + off);
@@ -461,8 +478,10 @@ void Statement::execute(Transaction *transaction)
 {
     transaction->ensureActive();
     buildInput(transaction);
-    const bool hasOut = m_outMeta->getCount(&m_status) > 0;
+    const bool hasOut = m_outCount > 0;
     m_hasRow = false;
+    m_affected = 0;
+    m_affectedKnown = true;
     m_stmt->execute(&m_status, transaction->handle(), m_inMsgMeta, m_inMsgMeta ? m_in.data() : nullptr,
                     hasOut ? m_outMeta : nullptr, hasOut ? m_out.data() : nullptr);
     m_hasRow = hasOut;
@@ -472,11 +491,20 @@ void Statement::execute(Transaction *transaction)
     case isc_info_sql_stmt_update:
     case isc_info_sql_stmt_delete:
     case isc_info_sql_stmt_exec_procedure:
-        m_affected = qint64(m_stmt->getAffectedRecords(&m_status));
+        m_affectedKnown = false;
         break;
     default:
-        m_affected = 0;
+        break;
     }
+}
+
+qint64 Statement::affectedRows() const
+{
+    if (!m_affectedKnown && m_stmt) {
+        m_affected = qint64(m_stmt->getAffectedRecords(const_cast<Status *>(&m_status)));
+        m_affectedKnown = true;
+    }
+    return m_affected;
 }
 
 void Statement::openCursor(Transaction *transaction)

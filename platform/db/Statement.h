@@ -73,6 +73,9 @@ struct Column
 
 FieldType fieldTypeOf(unsigned sqlType, int subType, int scale);
 
+// A table, column or generator name as a quoted identifier (upper case).
+QString quotedName(const QString &name);
+
 // ":name" outside quotes and comments becomes "?"; names (upper case) in
 // order of appearance are returned in positions.
 QString translateParams(const QString &sql, QStringList &positions);
@@ -104,7 +107,8 @@ public:
     bool fetch(); // false at the end, cursor closed then
     void closeCursor();
     bool cursorOpen() const { return m_cursor != nullptr; }
-    qint64 affectedRows() const { return m_affected; }
+    // Asked of the server only when wanted: a round trip of its own on a remote connection.
+    qint64 affectedRows() const;
 
     const std::vector<Column> &columns() const { return m_columns; }
     int columnIndex(const QString &name) const;
@@ -122,6 +126,17 @@ public:
     static QVariant readBlob(Firebird::IAttachment *att, Firebird::ITransaction *tra, ISC_QUAD id, bool text);
 
 private:
+    // Type, length, sub-type, character set and scale of one input slot.
+    struct Slot
+    {
+        unsigned type = 0;
+        unsigned length = 0;
+        int subType = 0;
+        unsigned charSet = 0;
+        int scale = 0;
+        bool operator==(const Slot &) const = default;
+    };
+
     void buildInput(Transaction *transaction);
 
     Database *m_database = nullptr;
@@ -132,15 +147,21 @@ private:
     Firebird::IMessageMetadata *m_inMeta = nullptr;    // statement's own
     Firebird::IMessageMetadata *m_inMsgMeta = nullptr; // the one we send
     std::vector<Column> m_inColumns;                   // layout of what we send
-    std::vector<unsigned> m_inSignature;
+    std::vector<Slot> m_stmtSlots;                     // the statement's own input types
+    std::vector<Slot> m_sentSlots;                     // the types m_inMsgMeta describes
+    std::vector<Slot> m_slots;                         // scratch: the types of this execution
+    std::vector<QByteArray> m_texts;                   // scratch: encoded text and blob values
     std::vector<unsigned char> m_in;
     std::vector<unsigned char> m_out;
     std::vector<Column> m_columns;
     QStringList m_positions;
+    std::vector<int> m_slotParam; // per "?" in the text: index of its name in m_names
     QStringList m_names;
     std::vector<QVariant> m_values;
     unsigned m_type = 0;
-    qint64 m_affected = 0;
+    unsigned m_outCount = 0;
+    mutable qint64 m_affected = 0;
+    mutable bool m_affectedKnown = true;
     bool m_hasRow = false;
     Status m_status;
 };

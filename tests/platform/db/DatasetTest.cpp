@@ -238,13 +238,55 @@ TEST_F(DatasetTest, GeneratorValueComesBeforeAfterInsertAndCancelLeavesAGap)
     EXPECT_EQ(seen.toLongLong(), 1);
     ds->cancel();
     EXPECT_TRUE(ds->isEmpty());
+    EXPECT_EQ(count(), 0);
     ds->append();
-    EXPECT_EQ(seen.toLongLong(), 2);
+    EXPECT_EQ(seen.toLongLong(), 2); // 1 is the gap
     ds->field("NOME")->setValue("Ana");
     ds->post();
     EXPECT_EQ(count("cod_cliente = 2 and cod_emp = 7"), 1);
     EXPECT_EQ(count(), 1);
-    EXPECT_EQ(scalar("select gen_id(gen_f_cliente, 0) from rdb$database").toLongLong(), 2);
+    // Whoever takes the next value directly gets one the dataset never hands out.
+    const qint64 direct = scalar("select gen_id(gen_f_cliente, 1) from rdb$database").toLongLong();
+    EXPECT_GT(direct, 2);
+    ds->append();
+    EXPECT_GT(seen.toLongLong(), 2);
+    EXPECT_NE(seen.toLongLong(), direct);
+    ds->cancel();
+}
+
+// A bulk append takes its values in blocks: every row still gets its own,
+// in order, whatever else draws from the generator meanwhile.
+TEST_F(DatasetTest, BulkAppendGetsDistinctAscendingGeneratorValues)
+{
+    auto ds = clients();
+    ds->setGeneratorField("COD_CLIENTE", "GEN_F_CLIENTE");
+    ds->open();
+    Dataset other(&db, &tr, "FS_Cliente2");
+    other.setSelectSql("select * from f_cliente where cod_emp = 2");
+    other.setTableName("F_CLIENTE");
+    other.setGeneratorField("COD_CLIENTE", "GEN_F_CLIENTE");
+    other.open();
+    std::vector<qint64> mine;
+    for (int i = 0; i < 300; ++i) {
+        ds->append();
+        ds->field("COD_EMP")->setValue(1);
+        ds->field("NOME")->setValue(QString("C%1").arg(i));
+        ds->post();
+        mine.push_back(ds->field("COD_CLIENTE")->asLargeInt());
+        if (i % 7 == 0) {
+            exec("insert into f_cliente (cod_emp, cod_cliente, nome) "
+                 "values (3, gen_id(gen_f_cliente, 1), 'direto')");
+            other.append();
+            other.field("COD_EMP")->setValue(2);
+            other.field("NOME")->setValue("outro");
+            other.post();
+        }
+    }
+    tr.commitRetaining();
+    for (size_t i = 1; i < mine.size(); ++i)
+        EXPECT_LT(mine[i - 1], mine[i]);
+    EXPECT_EQ(count(), 300 + 2 * 43);
+    EXPECT_EQ(scalar("select count(distinct cod_cliente) from f_cliente").toInt(), count());
 }
 
 TEST_F(DatasetTest, FailingAfterInsertHandlerLeavesNoPendingRow)

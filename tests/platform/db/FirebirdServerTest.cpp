@@ -6,6 +6,7 @@
 #include "tests/support/FirebirdServer.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,6 +92,69 @@ TEST_F(FirebirdServerTest, TwoConnectionsShareCommittedRowsAndConflictWithoutWai
     ta.commitRetaining();
     empresasB.refresh();
     EXPECT_EQ(empresasB.field("RAZAO")->asString(), "Alterada em A");
+    a.close();
+    b.close();
+}
+
+// Each desk reserves generator values in blocks of its own; the blocks of
+// two desks and a direct draw never overlap.
+TEST_F(FirebirdServerTest, DatasetsOnTwoDesksNeverShareAGeneratorValue)
+{
+    Database a, b;
+    Transaction ta, tb;
+    connect(a, ta, server.password());
+    connect(b, tb, server.password());
+    for (const char *sql : {"create table c_lancamentos (id integer not null primary key, desk char(1))",
+                            "create generator gen_c_lanca"}) {
+        Query ddl(&a, &ta);
+        ddl.setSql(sql);
+        ddl.exec();
+        ta.commitRetaining();
+    }
+    auto journal = [](Database &db, Transaction &tr) {
+        auto ds = std::make_unique<Dataset>(&db, &tr, "CS_LANCA");
+        ds->setSelectSql("select * from c_lancamentos where desk = :desk");
+        ds->setTableName("C_LANCAMENTOS");
+        ds->setGeneratorField("ID", "GEN_C_LANCA");
+        return ds;
+    };
+    auto dsA = journal(a, ta), dsB = journal(b, tb);
+    dsA->setParam("desk", "A");
+    dsB->setParam("desk", "B");
+    dsA->open();
+    dsB->open();
+    QSet<qint64> seen;
+    int duplicates = 0;
+    auto appendOne = [&](Dataset &ds, const QString &desk) {
+        ds.append();
+        if (seen.contains(ds.field("ID")->asLargeInt()))
+            ++duplicates;
+        seen.insert(ds.field("ID")->asLargeInt());
+        ds.field("DESK")->setValue(desk);
+        ds.post();
+    };
+    Query direct(&b, &tb);
+    direct.setSql("insert into c_lancamentos (id, desk) values (gen_id(gen_c_lanca, 1), 'D')");
+    for (int i = 0; i < 200; ++i) {
+        appendOne(*dsA, "A");
+        appendOne(*dsB, "B");
+        appendOne(*dsB, "B");
+        if (i % 25 == 0) {
+            direct.exec();
+            ta.commitRetaining();
+            tb.commitRetaining();
+        }
+    }
+    ta.commitRetaining();
+    tb.commitRetaining();
+    EXPECT_EQ(duplicates, 0);
+    Query check(&a, &ta);
+    check.setSql("select count(*), count(distinct id) from c_lancamentos");
+    check.open();
+    EXPECT_EQ(check.value(0).toInt(), 600 + 8);
+    EXPECT_EQ(check.value(1).toInt(), 600 + 8);
+    dsA->close();
+    dsB->close();
     a.close();
     b.close();
 }
