@@ -1,10 +1,13 @@
-// Times atuaSaldo's computation for a company with 100,000 entries in a year
-// against one SQL aggregate over the same rows, and the posting of a lot of
-// 1,000 rows. Run by hand: bench_bookkeeping_balances [database template].
+// The whole-year balance rebuild of a company with 100,000 entries against
+// the one GROUP BY that computes the same sums, and the posting of a lot of
+// 1,000 rows. Run by hand: bench_bookkeeping_balances <database template> [repeats].
+#include "Compare.h"
+
 #include "bookkeeping/LotPosting.h"
 #include "bookkeeping/MonthlyBalances.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
 #include <QCoreApplication>
@@ -12,8 +15,44 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
+#include <ibase.h>
 
 using namespace kx::bookkeeping;
+using namespace Firebird;
+
+namespace {
+
+// The same sums through the client library alone: one statement, its input
+// message filled in place, every group fetched.
+int bareGroupBy(IAttachment *att, ITransaction *tra, const Ledger &ledger)
+{
+    kxdb::Status st;
+    const char *sql = "select N_CONTA, extract(month from DATAL), sum(coalesce(VR_DEBITO, 0)), "
+                      "sum(coalesce(VR_CREDITO, 0)) from C_LANCAMENTOS where COD_EMP = ? and DATAL between ? and ? "
+                      "group by 1, 2 order by 1, 2";
+    IStatement *stmt = att->prepare(&st, tra, 0, sql, 3, IStatement::PREPARE_PREFETCH_METADATA);
+    IMessageMetadata *in = stmt->getInputMetadata(&st);
+    IMessageMetadata *out = stmt->getOutputMetadata(&st);
+    std::vector<unsigned char> msg(in->getMessageLength(&st), 0), row(out->getMessageLength(&st));
+    const ISC_LONG emp = ledger.company;
+    std::memcpy(msg.data() + in->getOffset(&st, 0), &emp, sizeof emp);
+    const ISC_TIMESTAMP from{ISC_DATE(ledger.yearStart().toJulianDay() - 2400001), 0};
+    const ISC_TIMESTAMP to{ISC_DATE(ledger.yearEnd().toJulianDay() - 2400001), ISC_TIME((23 * 3600 + 59 * 60 + 59) * 10000)};
+    std::memcpy(msg.data() + in->getOffset(&st, 1), &from, sizeof from);
+    std::memcpy(msg.data() + in->getOffset(&st, 2), &to, sizeof to);
+    IResultSet *rs = stmt->openCursor(&st, tra, in, msg.data(), out, 0);
+    int groups = 0;
+    while (rs->fetchNext(&st, row.data()) == IStatus::RESULT_OK)
+        ++groups;
+    rs->close(&st);
+    in->release();
+    out->release();
+    stmt->free(&st);
+    return groups;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -61,22 +100,16 @@ int main(int argc, char **argv)
     exec(QStringLiteral("set generator GEN_C_LANCA to 100000"));
     tr.commitRetaining();
 
+    const int repeats = argc > 2 ? atoi(argv[2]) : 5;
+    int groups = 0;
+    bench::compare("balances of the year, 100000 entries over 50 accounts", "MonthlyBalances::rebuild",
+                   [&] { MonthlyBalances(ledger).rebuild({}); }, "one GROUP BY of the same sums",
+                   [&] { groups = bareGroupBy(db.attachment(), tr.handle(), ledger); },
+                   repeats);
+    std::printf("  (%d account-month sums)\n", groups);
+
     QElapsedTimer t;
     t.start();
-    Query agg(&db, &tr);
-    agg.setSql(QStringLiteral("select extract(month from DATAL), sum(VR_DEBITO), sum(VR_CREDITO) from C_LANCAMENTOS "
-                              "where COD_EMP = 1 and N_CONTA = '1.1.1.01.007' and DATAL between '2024-01-01' and "
-                              "'2024-12-31 23:59:59' group by 1"));
-    for (agg.open(); !agg.eof(); agg.next()) {
-    }
-    agg.close();
-    const qint64 aggregateMs = t.elapsed();
-
-    t.restart();
-    MonthlyBalances(ledger).recompute(QStringLiteral("1.1.1.01.007"), MonthlyBalances::wholeYear());
-    const qint64 recomputeMs = t.elapsed();
-
-    t.restart();
     LotPosting lot(ledger, 0);
     lot.start();
     for (int i = 0; i < 500; ++i) {
@@ -89,8 +122,6 @@ int main(int argc, char **argv)
     }
     lot.save();
     const qint64 lotMs = t.elapsed();
-
-    std::printf("agregado SQL: %lld ms\natuaSaldo (ano inteiro): %lld ms\nlote de 1000 linhas: %lld ms\n",
-                static_cast<long long>(aggregateMs), static_cast<long long>(recomputeMs), static_cast<long long>(lotMs));
+    std::printf("lote de 1000 linhas: %lld ms\n", static_cast<long long>(lotMs));
     return 0;
 }
