@@ -157,6 +157,9 @@ int main(int argc, char **argv)
     q.exec();
     q.setSql(QStringLiteral("create generator gen_c_lanca"));
     q.exec();
+    // The appending datasets select their company's rows, as the program's do.
+    q.setSql(QStringLiteral("create index c_lancamentos_emp on c_lancamentos (cod_emp)"));
+    q.exec();
     tr.commitRetaining();
     q.setSql(QStringLiteral(
         "create procedure fill (n integer) as declare i integer = 1; begin while (i <= n) do begin "

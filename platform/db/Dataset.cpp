@@ -21,8 +21,9 @@ constexpr unsigned char kNull = 0, kValue = 1, kInline = 2;
 
 // Fetched rows live in blocks that grow with the dataset; a row is a compact
 // record of its columns (text without padding), so a grid over thousands of
-// rows stays small. Large blocks are mapped with their pages already present:
-// touching fresh memory page by page costs more than reading the rows.
+// rows stays small. Touching fresh memory page by page can cost more than
+// reading the rows, so mid-sized blocks are mapped with their pages present
+// and the largest ones ask for huge pages (one mapping per 2 MB, not per 4 kB).
 class RowArena
 {
 public:
@@ -65,11 +66,26 @@ private:
     };
     static constexpr size_t kMinBlock = 8 * 1024;
     static constexpr size_t kMaxBlock = 4 * 1024 * 1024;
+    static constexpr size_t kHugePage = 2 * 1024 * 1024;
 
     void allocate(size_t size)
     {
         Block b{nullptr, size, false};
-        if (size >= 256 * 1024) {
+        if (size % kHugePage == 0) {
+            // Aligned to a huge page: map one more, give back what is outside.
+            void *p = ::mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (p != MAP_FAILED) {
+                auto *raw = static_cast<unsigned char *>(p);
+                const size_t head = (kHugePage - reinterpret_cast<uintptr_t>(raw) % kHugePage) % kHugePage;
+                if (head)
+                    ::munmap(raw, head);
+                if (kHugePage - head)
+                    ::munmap(raw + head + size, kHugePage - head);
+                b.data = raw + head;
+                b.mapped = true;
+                ::madvise(b.data, size, MADV_HUGEPAGE);
+            }
+        } else if (size >= 256 * 1024) {
             void *p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
             if (p != MAP_FAILED) {
                 b.data = static_cast<unsigned char *>(p);
