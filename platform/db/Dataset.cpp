@@ -1,6 +1,7 @@
 #include "platform/db/Dataset.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DatasetRegistry.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
@@ -1093,6 +1094,7 @@ Dataset::Dataset(QObject *parent)
     , d(std::make_unique<Private>())
 {
     d->q = this;
+    DatasetRegistry::add(this);
 }
 
 Dataset::Dataset(Database *database, Transaction *transaction, const QString &name, QObject *parent)
@@ -1110,6 +1112,7 @@ void Dataset::setForwardOnly()
 
 Dataset::~Dataset()
 {
+    DatasetRegistry::remove(this);
     d->closeData(false);
     d->freeWriters();
 }

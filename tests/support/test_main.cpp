@@ -1,12 +1,15 @@
-#include <QApplication>
+#include "platform/ui/Application.h"
+
 #include <gtest/gtest.h>
 
-// Forms need a QApplication; tests run it offscreen so no display is needed.
+// Forms need an application object; tests run it offscreen so no display is
+// needed. It is the program's own, so errors that escape a slot are handled
+// as the program handles them.
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    kx::ui::Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
