@@ -4,7 +4,7 @@
 #include "app/ModuleRegistry.h"
 #include "bookkeeping/ChartCopy.h"
 #include "bookkeeping/ChartTemplates.h"
-#include "bookkeeping/TabTxtI.h"
+#include "data/TabTxtI.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"

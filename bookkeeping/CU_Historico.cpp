@@ -2,10 +2,10 @@
 
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_CONTABIL_Comum.h"
-#include "bookkeeping/ChartCopy.h"
 #include "bookkeeping/CU_HistoricoCodes.h"
+#include "bookkeeping/ChartCopy.h"
 #include "bookkeeping/Savepoint.h"
-#include "bookkeeping/TabTxtI.h"
+#include "data/TabTxtI.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
@@ -13,8 +13,8 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
-#include "platform/ui/MaskedEdit.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/MaskedEdit.h"
 #include "registers/OU_SINDRegras.h"
 
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bookkeeping/TabTxtI.h"
+#include "data/TabTxtI.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "bookkeeping/ClosingSheet.h"
 
 #include "bookkeeping/ChartAccountCodes.h"
-#include "bookkeeping/TabTxtI.h"
 #include "common/TextRoutines.h"
+#include "data/TabTxtI.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 

@@ -2,8 +2,8 @@
 
 #include "bookkeeping/CU_HistoricoCodes.h"
 #include "bookkeeping/Savepoint.h"
-#include "bookkeeping/TabTxtI.h"
 #include "common/TextRoutines.h"
+#include "data/TabTxtI.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"

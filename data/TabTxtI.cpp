@@ -1,4 +1,4 @@
-#include "bookkeeping/TabTxtI.h"
+#include "data/TabTxtI.h"
 
 #include "common/NumberFormat.h"
 #include "common/Win1252.h"

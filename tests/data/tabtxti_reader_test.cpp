@@ -1,4 +1,4 @@
-#include "bookkeeping/TabTxtI.h"
+#include "data/TabTxtI.h"
 #include "common/DocumentValidation.h"
 
 #include <gtest/gtest.h>
