@@ -1,6 +1,7 @@
 #include "app/Companies.h"
 
 #include "common/TextRoutines.h"
+#include "data/LiteralSearch.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Transaction.h"
@@ -33,27 +34,18 @@ QString text(Dataset *ds, const char *column)
 
 } // namespace
 
-ConsultaEmpresas consultaPesquisa(const QString &texto, const QVariant &ordemEmpresa)
+kx::data::ConsultaSql consultaPesquisa(const QString &texto, const QVariant &ordemEmpresa)
 {
-    ConsultaEmpresas c;
-    const QChar first = texto.isEmpty() ? QChar() : texto.at(0);
-    if (first >= QLatin1Char('0') && first <= QLatin1Char('9')) {
-        c.sql = QStringLiteral("select * from O_Empresa\nWhere cod_emp = :cod\nAND ativa = 'S'");
-        bool ok = false;
-        const qlonglong code = texto.trimmed().toLongLong(&ok);
-        c.params.insert(QStringLiteral("cod"), ok && code <= 2147483647 ? QVariant(int(code)) : QVariant());
-    } else {
-        c.sql = QStringLiteral("select * from O_Empresa\nWhere upper(Razao_social) like :parte\nAND ativa = 'S'");
-        QString pattern = texto.toUpper();
-        c.params.insert(QStringLiteral("parte"), QLatin1Char('%') + pattern + QLatin1Char('%'));
-    }
-    c.sql += ordem(ordemEmpresa);
+    const kx::data::SqlCondition busca = kx::data::companyCodeOrName(texto);
+    kx::data::ConsultaSql c{QStringLiteral("select * from O_Empresa\nWhere "), busca.params};
+    c.sql += busca.sql.isEmpty() ? QStringLiteral("1 = 1") : busca.sql;
+    c.sql += QStringLiteral("\nAND ativa = 'S'") + ordem(ordemEmpresa);
     return c;
 }
 
-ConsultaEmpresas consultaEmpresa(const QVariant &codEmp)
+kx::data::ConsultaSql consultaEmpresa(const QVariant &codEmp)
 {
-    ConsultaEmpresas c;
+    kx::data::ConsultaSql c;
     c.sql = QStringLiteral("select * from O_Empresa\nwhere cod_emp = :cod\nAND ativa = 'S'");
     bool ok = false;
     const int code = codEmp.toString().trimmed().toInt(&ok);
@@ -61,19 +53,15 @@ ConsultaEmpresas consultaEmpresa(const QVariant &codEmp)
     return c;
 }
 
-ConsultaEmpresas consultaAtivas()
+kx::data::ConsultaSql consultaAtivas()
 {
     return {QStringLiteral("select * from O_Empresa\nWHERE ativa = 'S'"), {}};
 }
 
-void reconsultaEmpresas(TDM &dm, const ConsultaEmpresas &consulta)
+void reconsultaEmpresas(TDM &dm, const kx::data::ConsultaSql &consulta)
 {
-    Dataset *ds = dm.OS_Empresas;
-    ds->close();
-    ds->setSelectSql(consulta.sql);
-    ds->setParams(consulta.params);
-    ds->open();
-    ds->first();
+    kx::data::reabre(dm.OS_Empresas, consulta);
+    dm.OS_Empresas->first();
 }
 
 void ajustaEmpresas(TDM &dm)

@@ -1,30 +1,23 @@
 #pragma once
 
+#include "data/ConsultaSql.h"
+
 #include <QString>
 #include <QVariant>
-#include <QVariantMap>
 
 class TDM;
 
 namespace kx::app {
 
-// A select over O_EMPRESA with its parameters.
-struct ConsultaEmpresas
-{
-    QString sql;
-    QVariantMap params;
-};
-
-// The search box: a text that starts with a digit is a company code (no
-// company when it is not a number), any other text a part of the name; only
-// active companies, in the office's chosen order.
-ConsultaEmpresas consultaPesquisa(const QString &texto, const QVariant &ordemEmpresa);
+// The search box: the company code, or part of the name taken literally;
+// only active companies, in the office's chosen order.
+kx::data::ConsultaSql consultaPesquisa(const QString &texto, const QVariant &ordemEmpresa);
 // One active company by its code.
-ConsultaEmpresas consultaEmpresa(const QVariant &codEmp);
-ConsultaEmpresas consultaAtivas();
+kx::data::ConsultaSql consultaEmpresa(const QVariant &codEmp);
+kx::data::ConsultaSql consultaAtivas();
 
 // Closes OS_Empresas, gives it the select and opens it on the first row.
-void reconsultaEmpresas(TDM &dm, const ConsultaEmpresas &consulta);
+void reconsultaEmpresas(TDM &dm, const kx::data::ConsultaSql &consulta);
 
 // The per-company settings kept up to date at every start, over the rows of
 // OS_Empresas as they stand: the 20% contribution flag, the eSocial group and

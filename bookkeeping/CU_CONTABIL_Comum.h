@@ -4,6 +4,7 @@
 
 #include "common/NumberFormat.h"
 #include "common/TextRoutines.h"
+#include "data/LiteralSearch.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DataGrid.h"
@@ -19,7 +20,7 @@
 namespace kx::bookkeeping::contabil {
 
 inline const QString SaveFailed = QStringLiteral("Houve erro na gravação, favor verifique os dados\re tente novamente");
-inline const QString NothingFound = QStringLiteral("Nada foi encontrado para esta condição de pesquisa.");
+inline const QString &NothingFound = kx::data::MsgNadaEncontrado;
 
 // "###,###,##0.00" right-aligned in 14 characters.
 inline QString money14(double value)

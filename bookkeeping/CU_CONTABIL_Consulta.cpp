@@ -575,26 +575,26 @@ bool TCF_CONTABIL::searchChart(const QString &text, bool maskFallback)
 {
     const QString t = text.trimmed();
     Dataset *plano = DM->CS_Plano;
-    auto select = [&](const QString &condition, const QVariant &value) {
-        plano->close();
-        plano->setSelectSql(QStringLiteral("select * from C_PLANO where COD_EMP = :emp and ") + condition
-                            + QStringLiteral(" order by N_CONTA"));
-        plano->setParam(QStringLiteral("emp"), ledger().company);
-        plano->setParam(QStringLiteral("t"), value);
-        plano->open();
+    auto select = [&](const kx::data::SqlCondition &condition) {
+        kx::data::ConsultaSql query{QStringLiteral("select * from C_PLANO where COD_EMP = :emp and ") + condition.sql
+                                        + QStringLiteral(" order by N_CONTA"),
+                                    condition.params};
+        query.params.insert(QStringLiteral("emp"), ledger().company);
+        kx::data::reabre(plano, query);
     };
+    const QString param = QStringLiteral("t");
     if (!t.at(0).isDigit()) {
-        select(QStringLiteral("upper(TITULO) like cast(:t as varchar(210))"), QLatin1Char('%') + t.toUpper() + QLatin1Char('%'));
+        select(kx::data::containsText(QStringLiteral("TITULO"), param, t));
     } else if (maskFallback || company(QStringLiteral("MCRED")).toString() == QLatin1String("S")) {
-        select(QStringLiteral("REDUZ = cast(:t as varchar(210))"), t.leftJustified(6, QLatin1Char(' ')));
+        select(kx::data::equalsText(QStringLiteral("REDUZ"), param, t.leftJustified(6, QLatin1Char(' '))));
         if (maskFallback && plano->isEmpty()) {
             QString digits = t;
             digits.remove(QLatin1Char('.'));
             const QString code = kx::chart::storedCode(digits, company(QStringLiteral("MASCARA")).toString());
-            select(QStringLiteral("N_CONTA like cast(:t as varchar(210))"), QLatin1Char('%') + code + QLatin1Char('%'));
+            select(kx::data::containsText(QStringLiteral("N_CONTA"), param, code));
         }
     } else {
-        select(QStringLiteral("N_CONTA = cast(:t as varchar(210))"), t);
+        select(kx::data::equalsText(QStringLiteral("N_CONTA"), param, t));
     }
     while (!plano->eof() && plano->field(QStringLiteral("GRAU"))->asInteger() < nGrauMax)
         plano->next();

@@ -721,7 +721,7 @@ void TCF_CONTABIL::edt_contad_depExit()
     const int emp = ledger().company;
     const bool byReduced = company(QStringLiteral("MCRED")).toString() == QLatin1String("S");
     Dataset *plano = DM->CS_Plano;
-    kx::registers::reabre(plano, accountSearchQuery(emp, typed, byReduced));
+    kx::data::reabre(plano, accountSearchQuery(emp, typed, byReduced));
     while (!plano->eof() && plano->field(QStringLiteral("GRAU"))->asInteger() < nGrauMax)
         plano->next();
     if (plano->isEmpty()) {

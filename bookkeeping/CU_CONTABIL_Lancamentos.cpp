@@ -335,7 +335,7 @@ bool TCF_CONTABIL::accountExit(QLineEdit *field, bool debitSide)
     Dataset *plano = DM->CS_Plano;
     const bool digit = text.at(0).isDigit();
     const bool byReduced = company(QStringLiteral("MCRED")).toString() == QLatin1String("S");
-    kx::registers::reabre(plano, accountSearchQuery(ledger().company, text, byReduced));
+    kx::data::reabre(plano, accountSearchQuery(ledger().company, text, byReduced));
     auto take = [&] {
         chosen = plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
         label->setText(chosen + QStringLiteral(" - ") + plano->field(QStringLiteral("TITULO"))->asString().trimmed());
@@ -668,7 +668,7 @@ static std::optional<StandardEntry> chooseStandardEntry(QWidget *parent, const L
         return std::nullopt;
     if (found.size() == 1 || (!nothing && text.at(0).isDigit()))
         return found.first();
-    kx::registers::reabre(DM->CS_Historico, standardEntriesQuery(ledger.company, nothing ? QString() : text, how));
+    kx::data::reabre(DM->CS_Historico, standardEntriesQuery(ledger.company, nothing ? QString() : text, how));
     kx::app::ModuleRegistry::abre(QStringLiteral("TCF_Historico"), QStringLiteral("Históricos"), parent, 8);
     std::optional<StandardEntry> chosen;
     Dataset *historico = DM->CS_Historico;
@@ -677,7 +677,7 @@ static std::optional<StandardEntry> chooseStandardEntry(QWidget *parent, const L
                                historico->field(QStringLiteral("HISTORICO"))->asString().trimmed(),
                                historico->field(QStringLiteral("CONTAD"))->asString().trimmed(),
                                historico->field(QStringLiteral("CONTAC"))->asString().trimmed()};
-    kx::registers::reabre(DM->CS_Historico, standardEntriesQuery(ledger.company, QString(), how));
+    kx::data::reabre(DM->CS_Historico, standardEntriesQuery(ledger.company, QString(), how));
     return chosen;
 }
 
@@ -698,11 +698,11 @@ bool TCF_CONTABIL::takeStandardAccount(const QString &account, bool debitSide)
 {
     (debitSide ? edtConta_deb : edtConta_cre)->setText(account);
     Dataset *plano = DM->CS_Plano;
-    plano->close();
-    plano->setSelectSql(QStringLiteral("select * from C_PLANO where COD_EMP = :emp and N_CONTA like cast(:conta as varchar(210)) order by N_CONTA"));
-    plano->setParam(QStringLiteral("emp"), ledger().company);
-    plano->setParam(QStringLiteral("conta"), QLatin1Char('%') + account.trimmed() + QLatin1Char('%'));
-    plano->open();
+    kx::data::SqlCondition match = kx::data::containsText(QStringLiteral("N_CONTA"), QStringLiteral("conta"), account.trimmed());
+    match.params.insert(QStringLiteral("emp"), ledger().company);
+    kx::data::reabre(plano, {QStringLiteral("select * from C_PLANO where COD_EMP = :emp and ") + match.sql
+                                 + QStringLiteral(" order by N_CONTA"),
+                             match.params});
     if (account.trimmed().isEmpty() || plano->isEmpty()) {
         // The user picks the account on the chart tab.
         dialogs().message(MessageKind::Warning, NothingFound);

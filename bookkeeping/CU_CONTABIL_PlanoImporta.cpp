@@ -1,7 +1,6 @@
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_CONTABIL_Comum.h"
 
-#include "app/ModuleRegistry.h"
 #include "bookkeeping/ChartCopy.h"
 #include "bookkeeping/ChartTemplates.h"
 #include "data/TabTxtI.h"
@@ -12,6 +11,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DialogService.h"
+#include "registers/EscolhaEmpresa.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -366,27 +366,12 @@ bool TCF_CONTABIL::searchOrigin(QLineEdit *search, QLabel *originLabel)
     search->clear();
     QVariant chosen;
     try {
-        // A private list for the search: the working company stays current
-        // in OS_Empresas for every other open form.
-        Dataset found(DM->DB_Main, DM->Tran_Main, QStringLiteral("QPesEmpr"));
-        kx::registers::reabre(&found, kx::chart::originCompanies(text));
-        const int rows = found.recordCount();
-        if (rows == 1) {
-            chosen = found.value(QStringLiteral("COD_EMP"));
-        } else {
-            if (rows == 0)
-                dialogs().message(MessageKind::Warning, NothingFound);
-            // The chooser lists OS_Empresas and leaves its choice current
-            // there, and its partners and cost centres open; all three are
-            // put back afterwards. With nothing found it lists every company.
-            DatasetSnapshot companies(DM->OS_Empresas, QStringLiteral("COD_EMP"));
-            DatasetSnapshot partners(DM->OS_Socios, QStringLiteral("COD_SOCIO"));
-            DatasetSnapshot costCentres(DM->OS_Ccusto, QStringLiteral("COD_CCUSTO"));
-            kx::registers::reabre(DM->OS_Empresas, kx::chart::originCompanies(rows == 0 ? QString() : text));
-            if (kx::app::ModuleRegistry::abreSeRegistrado(QStringLiteral("TfrmEmpresas"), this, 1)
-                && DM->OS_Empresas->isOpen() && !DM->OS_Empresas->isEmpty())
-                chosen = DM->OS_Empresas->value(QStringLiteral("COD_EMP"));
-        }
+        // The search moves OS_Empresas, and the chooser its partners and cost
+        // centres; the working company comes back for every other open form.
+        DatasetSnapshot companies(DM->OS_Empresas, QStringLiteral("COD_EMP"));
+        DatasetSnapshot partners(DM->OS_Socios, QStringLiteral("COD_SOCIO"));
+        DatasetSnapshot costCentres(DM->OS_Ccusto, QStringLiteral("COD_CCUSTO"));
+        chosen = kx::registers::escolheEmpresa(this, text);
         if (!chosen.isValid() || chosen.isNull())
             return false;
         if (chosen.toInt() == nEmpDestino) {

@@ -15,6 +15,7 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
+#include "registers/EscolhaEmpresa.h"
 #include "registers/OU_SINDRegras.h"
 
 #include <QButtonGroup>
@@ -710,11 +711,11 @@ void TCF_Historico::edtPesKeyPress()
             hist->setSelectSql(QStringLiteral("select * from C_HISTORICO where COD_EMP = :emp and COD_LOTE = 'NNN' "
                                               "order by COD_LOTE, COD_HIST"));
         } else {
-            hist->setSelectSql(QStringLiteral("select * from C_HISTORICO where COD_EMP = :emp and COD_LOTE = 'NNN' "
-                                              "and (upper(COD_HIST) containing cast(:texto as varchar(100)) "
-                                              "or upper(HISTORICO) containing cast(:texto as varchar(100))) "
-                                              "order by COD_HIST"));
-            hist->setParam(QStringLiteral("texto"), typed);
+            const kx::data::SqlCondition code = kx::data::containsText(QStringLiteral("COD_HIST"), QStringLiteral("texto"), typed);
+            const kx::data::SqlCondition text = kx::data::containsText(QStringLiteral("HISTORICO"), QStringLiteral("texto"), typed);
+            hist->setSelectSql(QStringLiteral("select * from C_HISTORICO where COD_EMP = :emp and COD_LOTE = 'NNN' and (")
+                               + code.sql + QStringLiteral(" or ") + text.sql + QStringLiteral(") order by COD_HIST"));
+            hist->setParams(code.params);
         }
         hist->setParam(QStringLiteral("emp"), workingCompany());
         hist->open();
@@ -822,7 +823,7 @@ void TCF_Historico::edtPesEmpExit()
     const QString text = edtPesEmp->text().trimmed();
     if (text.isEmpty())
         return;
-    const kx::registers::ConsultaSql search = kx::chart::originCompanies(text);
+    const kx::data::ConsultaSql search = kx::registers::consultaPesquisaEmpresas(text);
     Query q(DM->DB_Main, DM->Tran_Main);
     q.setSql(search.sql);
     q.setParams(search.params);

@@ -266,7 +266,7 @@ void TCF_Historico::contaExit(Conta conta)
     m_inExit = true;
     Dataset *plano = DM->CS_Plano;
     try {
-        kx::registers::reabre(plano,
+        kx::data::reabre(plano,
                               kx::bookkeeping::accountSearchQuery(company("COD_EMP").toInt(), typed, companySays("MCRED")));
         while (!plano->eof() && plano->field(QStringLiteral("GRAU"))->asInteger() < nGrauMax)
             plano->next();

@@ -10,26 +10,6 @@
 
 namespace kx::chart {
 
-kx::registers::ConsultaSql originCompanies(const QString &text)
-{
-    kx::registers::ConsultaSql query{QStringLiteral("select * from O_EMPRESA"), {}};
-    const QString t = text.trimmed();
-    if (!t.isEmpty()) {
-        if (t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9')) {
-            bool ok = false;
-            const int code = t.toInt(&ok);
-            query.sql += QStringLiteral(" where COD_EMP = :cod");
-            query.params.insert(QStringLiteral("cod"), ok ? QVariant(code) : QVariant());
-        } else {
-            // Cast: a name longer than the column is no match, not an error.
-            query.sql += QStringLiteral(" where upper(RAZAO_SOCIAL) containing cast(:parte as varchar(100))");
-            query.params.insert(QStringLiteral("parte"), t.toUpper());
-        }
-    }
-    query.sql += QStringLiteral(" order by COD_EMP");
-    return query;
-}
-
 namespace {
 
 const QString SaveFailed = QStringLiteral("Houve erro na gravação, favor verifique os dados.");

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "bookkeeping/ChartTemplates.h"
-#include "registers/UEmpresasPesquisa.h"
 
 #include <QString>
 
@@ -21,11 +20,6 @@ struct CopyDialogs
     std::function<void(const QString &message)> error;    // a row left out; the copy goes on
     std::function<void(int percent)> progress;
 };
-
-// The companies an origin search finds, by code: the code when the text
-// starts with a digit (none when it is not a whole number), else part of the
-// name; every company for an empty text.
-kx::registers::ConsultaSql originCompanies(const QString &text);
 
 // The company settings a chart is written under.
 struct ChartMask

@@ -1,6 +1,7 @@
 #include "bookkeeping/PostingAids.h"
 
 #include "common/NumberFormat.h"
+#include "data/LiteralSearch.h"
 #include "platform/db/Query.h"
 #include "platform/print/TextPrintJob.h"
 
@@ -35,48 +36,47 @@ QString accountSearchMask(const QString &mascara, bool checkDigit, bool byReduce
     return mascara + (checkDigit ? QStringLiteral("-9") : QString());
 }
 
-ConsultaSql accountSearchQuery(int company, const QString &typed, bool byReduced)
+kx::data::ConsultaSql accountSearchQuery(int company, const QString &typed, bool byReduced)
 {
     const QString t = typed.trimmed();
-    QString condition;
-    QVariant value = t;
-    if (t.isEmpty() || !t.at(0).isDigit()) {
-        condition = QStringLiteral("upper(TITULO) containing cast(:busca as varchar(210))");
-        value = t.toUpper();
-    } else if (!byReduced) {
-        condition = QStringLiteral("N_CONTA = cast(:busca as varchar(210))");
-    } else {
-        condition = QStringLiteral("REDUZ = cast(:busca as varchar(210))");
-        value = t.leftJustified(6, QLatin1Char(' '));
-    }
-    return {QStringLiteral("select * from C_PLANO where COD_EMP = :emp and ") + condition
+    const QString param = QStringLiteral("busca");
+    kx::data::SqlCondition condition;
+    if (t.isEmpty() || !t.at(0).isDigit())
+        condition = kx::data::containsText(QStringLiteral("TITULO"), param, t);
+    else if (!byReduced)
+        condition = kx::data::equalsText(QStringLiteral("N_CONTA"), param, t);
+    else
+        condition = kx::data::equalsText(QStringLiteral("REDUZ"), param, t.leftJustified(6, QLatin1Char(' ')));
+    condition.params.insert(QStringLiteral("emp"), company);
+    return {QStringLiteral("select * from C_PLANO where COD_EMP = :emp and ") + condition.sql
                 + QStringLiteral(" order by N_CONTA"),
-            {{QStringLiteral("emp"), company}, {QStringLiteral("busca"), value}}};
+            condition.params};
 }
 
-ConsultaSql standardEntriesQuery(int company, const QString &text, StandardSearch how)
+kx::data::ConsultaSql standardEntriesQuery(int company, const QString &text, StandardSearch how)
 {
-    ConsultaSql query;
+    kx::data::ConsultaSql query;
     query.params.insert(QStringLiteral("emp"), company);
     QString sql = QStringLiteral("select * from C_HISTORICO where COD_EMP = :emp and COD_LOTE = 'NNN' ");
-    const QString t = text.trimmed().toUpper();
+    const QString t = text.trimmed();
     if (!t.isEmpty()) {
         bool descriptions = true;
-        QString codeCondition = QStringLiteral("upper(COD_HIST) like cast(:cod as varchar(210))");
-        QVariant codeValue = QLatin1Char('%') + t + QLatin1Char('%');
+        kx::data::SqlCondition code;
         if (how == StandardSearch::Description) {
             const bool hasDigit = std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isDigit(); });
             descriptions = !(t.size() == 3 && hasDigit);
+            code = kx::data::containsText(QStringLiteral("COD_HIST"), QStringLiteral("cod"), t);
         } else {
-            codeCondition = QStringLiteral("upper(COD_HIST) = cast(:cod as varchar(210))");
-            codeValue = t;
+            code = kx::data::equalsText(QStringLiteral("upper(COD_HIST)"), QStringLiteral("cod"), t.toUpper());
         }
-        sql += QStringLiteral("and (") + codeCondition
-               + (descriptions ? QStringLiteral(" or upper(HISTORICO) like cast(:hist as varchar(210))") : QString())
-               + QStringLiteral(") ");
-        query.params.insert(QStringLiteral("cod"), codeValue);
-        if (descriptions)
-            query.params.insert(QStringLiteral("hist"), QLatin1Char('%') + t + QLatin1Char('%'));
+        sql += QStringLiteral("and (") + code.sql;
+        query.params.insert(code.params);
+        if (descriptions) {
+            const kx::data::SqlCondition text = kx::data::containsText(QStringLiteral("HISTORICO"), QStringLiteral("hist"), t);
+            sql += QStringLiteral(" or ") + text.sql;
+            query.params.insert(text.params);
+        }
+        sql += QStringLiteral(") ");
     }
     query.sql = sql + QStringLiteral("order by COD_LOTE, COD_HIST");
     return query;
@@ -84,7 +84,7 @@ ConsultaSql standardEntriesQuery(int company, const QString &text, StandardSearc
 
 QList<StandardEntry> findStandardEntries(const Ledger &ledger, const QString &text, StandardSearch how)
 {
-    const ConsultaSql query = standardEntriesQuery(ledger.company, text, how);
+    const kx::data::ConsultaSql query = standardEntriesQuery(ledger.company, text, how);
     Query q(ledger.database, ledger.transaction);
     q.setSql(query.sql);
     q.setParams(query.params);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bookkeeping/Ledger.h"
-#include "registers/UEmpresasPesquisa.h"
+#include "data/ConsultaSql.h"
 
 #include <QDate>
 #include <QList>
@@ -11,8 +11,6 @@
 namespace kx::print { class TextPrintJob; }
 
 namespace kx::bookkeeping {
-
-using kx::registers::ConsultaSql;
 
 // Where the caret goes in a description taken from a standard one: between
 // its first two consecutive blanks (the point left to be filled in), else
@@ -45,12 +43,12 @@ enum class StandardSearch {
 // The company's accounts an account search edit names, by code: the titles
 // containing a text that does not begin with a digit, else the code, or the
 // reduced code (padded to six) when the company posts by reduced code.
-ConsultaSql accountSearchQuery(int company, const QString &typed, bool byReduced);
+kx::data::ConsultaSql accountSearchQuery(int company, const QString &typed, bool byReduced);
 
 // The selection of the company's standard descriptions of manual lots
 // matching the text (every one for an empty text), by lot code and code;
 // parameters "emp", "cod" and "hist".
-ConsultaSql standardEntriesQuery(int company, const QString &text, StandardSearch how);
+kx::data::ConsultaSql standardEntriesQuery(int company, const QString &text, StandardSearch how);
 
 QList<StandardEntry> findStandardEntries(const Ledger &ledger, const QString &text, StandardSearch how);
 

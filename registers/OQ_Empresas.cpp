@@ -249,7 +249,7 @@ void TOR_Empresas::btnSairClick()
     Dataset *emp = DM->OS_Empresas;
     try {
         if (emp->isOpen() && !emp->isEmpty())
-            reabre(DM->OS_Socios, consultaSocios(emp->value(QStringLiteral("COD_EMP"))));
+            kx::data::reabre(DM->OS_Socios, consultaSocios(emp->value(QStringLiteral("COD_EMP"))));
     } catch (const DbError &e) {
         kx::ui::dialogs().message(MessageKind::Error, e.message());
     }

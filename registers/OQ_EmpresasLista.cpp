@@ -39,9 +39,9 @@ QString ordem(const SelecaoLista &s)
     return s.ordem == 1 ? QStringLiteral("ORDER BY cod_emp") : QStringLiteral("ORDER BY razao_social");
 }
 
-ConsultaSql monta(const QString &base, const QStringList &condicoes, const QVariantMap &params, const SelecaoLista &s)
+kx::data::ConsultaSql monta(const QString &base, const QStringList &condicoes, const QVariantMap &params, const SelecaoLista &s)
 {
-    ConsultaSql c;
+    kx::data::ConsultaSql c;
     c.sql = base;
     if (!condicoes.isEmpty())
         c.sql += QStringLiteral("\nWHERE ") + condicoes.join(QStringLiteral("\nAND "));
@@ -60,7 +60,7 @@ QString endereco(const EmpresaLista &e, bool tiraAcentos)
 
 } // namespace
 
-ConsultaSql consultaListaEmpresas(const SelecaoLista &s)
+kx::data::ConsultaSql consultaListaEmpresas(const SelecaoLista &s)
 {
     QStringList condicoes;
     QVariantMap params;
@@ -73,7 +73,7 @@ ConsultaSql consultaListaEmpresas(const SelecaoLista &s)
     return monta(QStringLiteral("SELECT * FROM O_Empresa"), condicoes, params, s);
 }
 
-ConsultaSql consultaEtiquetas(const SelecaoLista &s)
+kx::data::ConsultaSql consultaEtiquetas(const SelecaoLista &s)
 {
     QStringList condicoes;
     QVariantMap params;
@@ -86,7 +86,7 @@ ConsultaSql consultaEtiquetas(const SelecaoLista &s)
     return monta(QStringLiteral("SELECT * FROM O_empresa"), condicoes, params, s);
 }
 
-QList<EmpresaLista> leEmpresas(Database *db, Transaction *tr, const ConsultaSql &consulta, bool comSocios)
+QList<EmpresaLista> leEmpresas(Database *db, Transaction *tr, const kx::data::ConsultaSql &consulta, bool comSocios)
 {
     QList<EmpresaLista> lista;
     Query q(db, tr);

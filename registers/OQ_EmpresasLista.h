@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/UEmpresasPesquisa.h"
+#include "data/ConsultaSql.h"
 
 #include <QByteArray>
 #include <QList>
@@ -27,8 +27,8 @@ struct SelecaoLista
     QVariant empresaTrabalho; // the working company's code (option 2 of the labels)
 };
 
-ConsultaSql consultaListaEmpresas(const SelecaoLista &s);
-ConsultaSql consultaEtiquetas(const SelecaoLista &s);
+kx::data::ConsultaSql consultaListaEmpresas(const SelecaoLista &s);
+kx::data::ConsultaSql consultaEtiquetas(const SelecaoLista &s);
 
 struct SocioLista
 {
@@ -49,7 +49,7 @@ struct EscritorioLista
     QString razaoSocial, telefones, endereco, numero, complemento, bairro, cidade, estado, cep;
 };
 
-QList<EmpresaLista> leEmpresas(Database *db, Transaction *tr, const ConsultaSql &consulta, bool comSocios);
+QList<EmpresaLista> leEmpresas(Database *db, Transaction *tr, const kx::data::ConsultaSql &consulta, bool comSocios);
 
 // Sets the job up (88 lines, 96 columns, 8 lpi, 12 cpi, accents folded),
 // opens it and places the list.

@@ -1,6 +1,7 @@
 #include "registers/OU_Avulso.h"
 
 #include "common/UFuncoes.h"
+#include "data/LiteralSearch.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
@@ -127,8 +128,8 @@ TOF_Avulso::~TOF_Avulso() = default;
 
 void TOF_Avulso::FormShow()
 {
-    const ConsultaSql c = Tag() == 1 ? consultaAvulsos(QString()) : consultaAvulsosVazia();
-    BarraRegistro::executa([c] { reabre(avulsos(), c); });
+    const kx::data::ConsultaSql c = Tag() == 1 ? consultaAvulsos(QString()) : consultaAvulsosVazia();
+    BarraRegistro::executa([c] { kx::data::reabre(avulsos(), c); });
     if (avulsos()->isOpen()) {
         avulsos()->field(QStringLiteral("CEP"))->setEditMask(QStringLiteral("00000-000;1;_"));
         avulsos()->field(QStringLiteral("TELEFONE"))->setEditMask(QStringLiteral("(##)####-#### (##)####-####;1; "));
@@ -151,9 +152,9 @@ void TOF_Avulso::aposLista()
 void TOF_Avulso::edtPesExit()
 {
     const QString texto = edtPes->text();
-    BarraRegistro::executa([texto] { reabre(avulsos(), consultaAvulsos(texto)); });
+    BarraRegistro::executa([texto] { kx::data::reabre(avulsos(), consultaAvulsos(texto)); });
     if (avulsos()->isEmpty())
-        kx::ui::dialogs().message(kx::ui::MessageKind::Warning, MsgNadaEncontrado);
+        kx::ui::dialogs().message(kx::ui::MessageKind::Warning, kx::data::MsgNadaEncontrado);
     aposLista();
 }
 

@@ -1,18 +1,18 @@
 #include "registers/OU_AvulsoRegras.h"
 
-#include "registers/OU_SINDRegras.h"
+#include "data/LiteralSearch.h"
 
 namespace kx::registers {
 
-ConsultaSql consultaAvulsos(const QString &pesquisa)
+kx::data::ConsultaSql consultaAvulsos(const QString &pesquisa)
 {
     if (pesquisa.isEmpty())
         return {QStringLiteral("select * from O_Avulso"), {}};
-    return {QStringLiteral("select * from O_Avulso where upper(Razao_social) like cast(:nome as varchar(300)) escape '\\'"),
-            {{QStringLiteral("nome"), padraoContem(pesquisa)}}};
+    const kx::data::SqlCondition nome = kx::data::containsText(QStringLiteral("Razao_social"), QStringLiteral("nome"), pesquisa);
+    return {QStringLiteral("select * from O_Avulso where ") + nome.sql, nome.params};
 }
 
-ConsultaSql consultaAvulsosVazia()
+kx::data::ConsultaSql consultaAvulsosVazia()
 {
     return {QStringLiteral("select * from O_Avulso where cod_avulso = 0"), {}};
 }

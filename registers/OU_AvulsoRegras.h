@@ -1,13 +1,13 @@
 #pragma once
 
-#include "registers/UEmpresasPesquisa.h"
+#include "data/ConsultaSql.h"
 
 #include <QString>
 
 // The payee lists.
 namespace kx::registers {
 
-ConsultaSql consultaAvulsos(const QString &pesquisa);
-ConsultaSql consultaAvulsosVazia();
+kx::data::ConsultaSql consultaAvulsos(const QString &pesquisa);
+kx::data::ConsultaSql consultaAvulsosVazia();
 
 } // namespace kx::registers

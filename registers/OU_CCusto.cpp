@@ -84,7 +84,7 @@ void TOF_CCusto::FormShow()
     const bool temEmpresa = emp->isOpen() && !emp->isEmpty();
     Panel1->setText(temEmpresa ? emp->field(QStringLiteral("RAZAO_SOCIAL"))->asString() : QString());
     if (Tag() != 1 && temEmpresa)
-        executa([emp] { reabre(DM->OS_Ccusto, consultaCCusto(emp->value(QStringLiteral("COD_EMP")))); });
+        executa([emp] { kx::data::reabre(DM->OS_Ccusto, consultaCCusto(emp->value(QStringLiteral("COD_EMP")))); });
     // An empty code is no code: the row would be a cost centre nobody can pick.
     if (Field *codigo = DM->OS_Ccusto->findField(QStringLiteral("COD_CCUSTO"))) {
         codigo->setRequired(true);

@@ -103,7 +103,7 @@ QString tpLotacaoPadrao(const QString &ativi, const QString &fpas)
     return QStringLiteral("01");
 }
 
-ConsultaSql consultaLotacoes(const QVariant &codEmp)
+kx::data::ConsultaSql consultaLotacoes(const QVariant &codEmp)
 {
     return {QStringLiteral("select * from O_Lotacao where cod_emp = :emp ORDER BY codlotacao"),
             {{QStringLiteral("emp"), codEmp}}};
@@ -126,7 +126,7 @@ bool abreLotacoes(TDM &dm)
     Dataset *emp = dm.OS_Empresas;
     const QVariant codEmp = emp->value(QStringLiteral("COD_EMP"));
     Dataset *lot = dm.OS_Lotacao;
-    reabre(lot, consultaLotacoes(codEmp));
+    kx::data::reabre(lot, consultaLotacoes(codEmp));
     bool criou = false;
     if (lot->isEmpty()) {
         lot->append();

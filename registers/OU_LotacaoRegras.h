@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/UEmpresasPesquisa.h"
+#include "data/ConsultaSql.h"
 
 #include <QString>
 #include <QVariant>
@@ -38,7 +38,7 @@ ChecagemLotacao checaInscricaoLotacao(const QString &texto);
 // TPLOTACAO of a company's first establishment: "02" for activity codes
 // starting "41", "42" or "43", else "24" for FPAS "868", else "01".
 QString tpLotacaoPadrao(const QString &ativi, const QString &fpas);
-ConsultaSql consultaLotacoes(const QVariant &codEmp);
+kx::data::ConsultaSql consultaLotacoes(const QVariant &codEmp);
 // Item of "Tipo de Inscrição da Lotação" (0 CNPJ, 1 CAEPF, 2 CNO) for a
 // stored number; -1 when 14 digits have the "/" in neither place.
 int itemInscricaoLotacao(const QString &armazenado);

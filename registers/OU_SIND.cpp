@@ -30,7 +30,7 @@ namespace {
 // The floors of a union (none for an empty code), with their value format.
 void reabrePisos(const QString &cdsind)
 {
-    reabre(DM->OS_Piso, consultaPisos(cdsind));
+    kx::data::reabre(DM->OS_Piso, consultaPisos(cdsind));
     DM->OS_Piso->field(QStringLiteral("VALOR"))->setDisplayFormat(QStringLiteral("###,###,###0.00"));
 }
 
@@ -174,7 +174,7 @@ TTF_Sindicato::~TTF_Sindicato() = default;
 void TTF_Sindicato::FormShow()
 {
     BarraRegistro::executa([] {
-        reabre(DM->OS_Sind, consultaSindicatos());
+        kx::data::reabre(DM->OS_Sind, consultaSindicatos());
         Dataset *sind = DM->OS_Sind;
         sind->field(QStringLiteral("CNPJENT"))->setEditMask(QStringLiteral("00.000.000/0000-00;1;_"));
         sind->field(QStringLiteral("CEP"))->setEditMask(QStringLiteral("99999-999;1;_"));
@@ -226,7 +226,7 @@ void TTF_Sindicato::antesGravar()
 
 void TTF_Sindicato::aposCancelar()
 {
-    reabre(DM->OS_Sind, consultaSindicatos());
+    kx::data::reabre(DM->OS_Sind, consultaSindicatos());
 }
 
 void TTF_Sindicato::aposMovimento()

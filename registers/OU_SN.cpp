@@ -57,7 +57,7 @@ void TOF_SN::abreFaixas()
     const QString codSn =
         emp->isOpen() && !emp->isEmpty() ? emp->field(QStringLiteral("COD_SN"))->asString() : QString();
     try {
-        reabre(DM->TS_AL_SN, consultaFaixasSN(codSn, kx::clock::today()));
+        kx::data::reabre(DM->TS_AL_SN, consultaFaixasSN(codSn, kx::clock::today()));
     } catch (const DbError &e) {
         kx::ui::dialogs().message(kx::ui::MessageKind::Error, e.message());
     }
@@ -85,7 +85,7 @@ void TOF_SN::btnSairClick()
 {
     if (Tag() == 1 || Tag() == 2) {
         try {
-            reabre(DM->TS_ATIV_SN, {QStringLiteral("select * from T_ATIV_SN\nORDER BY cod_sn"), {}});
+            kx::data::reabre(DM->TS_ATIV_SN, {QStringLiteral("select * from T_ATIV_SN\nORDER BY cod_sn"), {}});
             DM->TS_ATIV_SN->recordCount();
         } catch (const DbError &e) {
             kx::ui::dialogs().message(kx::ui::MessageKind::Error, e.message());

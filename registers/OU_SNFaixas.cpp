@@ -8,9 +8,9 @@ QDate limiteFaixasSN(const QDate &hoje)
     return adiante.addDays(-adiante.day());
 }
 
-ConsultaSql consultaFaixasSN(const QString &codSn, const QDate &hoje)
+kx::data::ConsultaSql consultaFaixasSN(const QString &codSn, const QDate &hoje)
 {
-    ConsultaSql c;
+    kx::data::ConsultaSql c;
     c.sql = QStringLiteral("select * from T_AL_SN\n"
                            "Where (cod_sn = :cod AND periodoi <= :hoje AND periodof >= :limite)\n"
                            "OR (cod_sn = :cod AND periodoi <= :hoje AND periodof IS NULL)\n"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/UEmpresasPesquisa.h"
+#include "data/ConsultaSql.h"
 
 #include <QDate>
 
@@ -10,6 +10,6 @@ namespace kx::registers {
 // either without an end or ending on or after the last day of the month
 // before the one 45 days ahead.
 QDate limiteFaixasSN(const QDate &hoje);
-ConsultaSql consultaFaixasSN(const QString &codSn, const QDate &hoje);
+kx::data::ConsultaSql consultaFaixasSN(const QString &codSn, const QDate &hoje);
 
 } // namespace kx::registers

@@ -1,6 +1,7 @@
 #include "registers/PU_Cargo.h"
 
 #include "app/ModuleRegistry.h"
+#include "data/LiteralSearch.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
@@ -95,7 +96,7 @@ TPF_Cargo::~TPF_Cargo() = default;
 
 void TPF_Cargo::reabreCbos()
 {
-    BarraRegistro::executa([] { reabre(cbos(), consultaCbos()); });
+    BarraRegistro::executa([] { kx::data::reabre(cbos(), consultaCbos()); });
     m_cboEscolhido = false;
     mostraOcupacao();
 }
@@ -105,7 +106,7 @@ void TPF_Cargo::FormShow()
     if (!cbos()->isOpen())
         reabreCbos();
     if (Tag() == 0 || !cargos()->isOpen())
-        BarraRegistro::executa([] { reabre(cargos(), consultaCargos(QString())); });
+        BarraRegistro::executa([] { kx::data::reabre(cargos(), consultaCargos(QString())); });
     mostraPesquisa();
     DBGrid1->setFocus();
 }
@@ -120,10 +121,10 @@ void TPF_Cargo::mostraOcupacao()
 void TPF_Cargo::edtPesExit()
 {
     const QString texto = edtPes->text();
-    BarraRegistro::executa([texto] { reabre(cargos(), consultaCargos(texto)); });
+    BarraRegistro::executa([texto] { kx::data::reabre(cargos(), consultaCargos(texto)); });
     if (cargos()->isEmpty() && !texto.isEmpty()) {
-        kx::ui::dialogs().message(kx::ui::MessageKind::Warning, MsgNadaEncontrado);
-        BarraRegistro::executa([] { reabre(cargos(), consultaCargos(QString())); });
+        kx::ui::dialogs().message(kx::ui::MessageKind::Warning, kx::data::MsgNadaEncontrado);
+        BarraRegistro::executa([] { kx::data::reabre(cargos(), consultaCargos(QString())); });
     }
     mostraPesquisa();
 }
@@ -146,10 +147,10 @@ void TPF_Cargo::edtPesCboEnter()
     const QString texto = edtPesCbo->editMask().isEmpty() ? edtPesCbo->text() : edtPesCbo->editText();
     if (texto.isEmpty())
         return;
-    BarraRegistro::executa([texto] { reabre(cbos(), consultaCbo(texto)); });
+    BarraRegistro::executa([texto] { kx::data::reabre(cbos(), consultaCbo(texto)); });
     const int achados = cbos()->isOpen() ? cbos()->recordCount() : 0;
     if (achados == 0) {
-        kx::ui::dialogs().message(kx::ui::MessageKind::Warning, MsgNadaEncontrado);
+        kx::ui::dialogs().message(kx::ui::MessageKind::Warning, kx::data::MsgNadaEncontrado);
         kx::app::ModuleRegistry::abre(QStringLiteral("TTF_Cbo"), TituloCbo, this, 0);
         m_cboEscolhido = false;
     } else {

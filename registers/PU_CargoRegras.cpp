@@ -1,34 +1,32 @@
 #include "registers/PU_CargoRegras.h"
 
-#include "registers/OU_SINDRegras.h"
+#include "data/LiteralSearch.h"
 
 namespace kx::registers {
 
-ConsultaSql consultaCargos(const QString &pesquisa)
+kx::data::ConsultaSql consultaCargos(const QString &pesquisa)
 {
     if (pesquisa.isEmpty())
         return {QStringLiteral("select * from P_Cargo ORDER BY cargo"), {}};
-    return {QStringLiteral("select * from P_Cargo WHERE upper(cargo) like cast(:cargo as varchar(300)) escape '\\' ORDER BY cargo"),
-            {{QStringLiteral("cargo"), padraoContem(pesquisa)}}};
+    const kx::data::SqlCondition cargo = kx::data::containsText(QStringLiteral("cargo"), QStringLiteral("cargo"), pesquisa);
+    return {QStringLiteral("select * from P_Cargo WHERE ") + cargo.sql + QStringLiteral(" ORDER BY cargo"), cargo.params};
 }
 
-ConsultaSql consultaFuncoes()
+kx::data::ConsultaSql consultaFuncoes()
 {
     return {QStringLiteral("select * from P_Funcao ORDER BY funcao"), {}};
 }
 
-ConsultaSql consultaCbos()
+kx::data::ConsultaSql consultaCbos()
 {
     return {QStringLiteral("select * from T_CBO"), {}};
 }
 
-ConsultaSql consultaCbo(const QString &texto)
+kx::data::ConsultaSql consultaCbo(const QString &texto)
 {
-    if (!texto.isEmpty() && texto.at(0).isDigit())
-        return {QStringLiteral("select * from T_CBO WHERE upper(cod_cbo) like cast(:texto as varchar(300)) escape '\\' ORDER BY cod_cbo"),
-                {{QStringLiteral("texto"), padraoContem(texto)}}};
-    return {QStringLiteral("select * from T_CBO WHERE upper(descricao) like cast(:texto as varchar(300)) escape '\\' ORDER BY descricao"),
-            {{QStringLiteral("texto"), padraoContem(texto)}}};
+    const QString coluna = !texto.isEmpty() && texto.at(0).isDigit() ? QStringLiteral("cod_cbo") : QStringLiteral("descricao");
+    const kx::data::SqlCondition busca = kx::data::containsText(coluna, QStringLiteral("texto"), texto);
+    return {QStringLiteral("select * from T_CBO WHERE ") + busca.sql + QStringLiteral(" ORDER BY ") + coluna, busca.params};
 }
 
 QString mascaraBuscaCbo(const QString &texto)

@@ -42,7 +42,7 @@ TPF_Funcao::~TPF_Funcao() = default;
 void TPF_Funcao::FormShow()
 {
     // Whatever the Tag, the whole list (a caller's filter is replaced).
-    BarraRegistro::executa([] { reabre(funcoes(), consultaFuncoes()); });
+    BarraRegistro::executa([] { kx::data::reabre(funcoes(), consultaFuncoes()); });
     Barra->navegacao(false);
     btnExc->setEnabled(false);
     Barra->ligaMovimentos(false);
@@ -51,5 +51,5 @@ void TPF_Funcao::FormShow()
 
 void TPF_Funcao::aposCancelar()
 {
-    reabre(funcoes(), consultaFuncoes());
+    kx::data::reabre(funcoes(), consultaFuncoes());
 }

@@ -188,7 +188,7 @@ void TPF_tomador::FormShow()
 {
     BarraRegistro::executa([this] {
         if (Tag() == 0 || !tomadores()->isOpen())
-            reabre(tomadores(), consultaTomadores(empresa()));
+            kx::data::reabre(tomadores(), consultaTomadores(empresa()));
         tomadores()->field(QStringLiteral("CEP"))->setEditMask(QStringLiteral("00000\\-999;1;_"));
         garanteTomadorInicial(*DM);
         tomadores()->first();
@@ -221,7 +221,7 @@ void TPF_tomador::habilitaSalvar()
 
 void TPF_tomador::rgOrdemClick(int item)
 {
-    BarraRegistro::executa([item] { reabre(tomadores(), consultaTomadores(empresa(), item)); });
+    BarraRegistro::executa([item] { kx::data::reabre(tomadores(), consultaTomadores(empresa(), item)); });
     mostraPesquisa();
 }
 
@@ -368,6 +368,6 @@ bool TPF_tomador::podeExcluir()
 void TPF_tomador::done(int result)
 {
     if (Tag() == 0)
-        BarraRegistro::executa([] { reabre(tomadores(), consultaTomadores(empresa())); });
+        BarraRegistro::executa([] { kx::data::reabre(tomadores(), consultaTomadores(empresa())); });
     kx::ui::Form::done(result);
 }

@@ -14,7 +14,7 @@ QString codigoTomadorInicial(const QString &cpfCnpj)
     return PreparaSefip(cpfCnpj).trimmed().left(8);
 }
 
-ConsultaSql consultaTomadores(const QVariant &codEmp, int ordem)
+kx::data::ConsultaSql consultaTomadores(const QVariant &codEmp, int ordem)
 {
     static const char *const ordens[] = {"cod_tomador", "razao_social", "cei_cnpj", "uf,cidade,bairro,endereco"};
     const char *ordemSql = ordens[(ordem >= 0 && ordem < 4) ? ordem : 0];

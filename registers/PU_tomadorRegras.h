@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/UEmpresasPesquisa.h"
+#include "data/ConsultaSql.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,7 +24,7 @@ inline const QString MsgEnderecoTomador = QStringLiteral(
 QString codigoTomadorInicial(const QString &cpfCnpj);
 // The company's takers; ordem is the order item (0 code, 1 name, 2
 // inscription, 3 state, city, district and street).
-ConsultaSql consultaTomadores(const QVariant &codEmp, int ordem = 0);
+kx::data::ConsultaSql consultaTomadores(const QVariant &codEmp, int ordem = 0);
 // When PS_Tomador is empty, the working company becomes its first
 // (inactive) taker. True when a row was created.
 bool garanteTomadorInicial(TDM &dm);

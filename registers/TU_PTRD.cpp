@@ -1,6 +1,7 @@
 #include "registers/TU_PTRD.h"
 
 #include "data/DeletionLog.h"
+#include "data/LiteralSearch.h"
 #include "data/UDados.h"
 #include "platform/db/Database.h"
 #include "platform/db/Dataset.h"
@@ -325,16 +326,19 @@ void TTF_Ptrd::mostraRubrica()
 
 void TTF_Ptrd::consultaListas(const QString &textoPesquisa)
 {
-    const QString filtro = textoPesquisa.isEmpty()
-                               ? QString()
-                               : QStringLiteral(" and (upper(codch) like cast(:t as varchar(120)) or upper(descricao) like cast(:t as varchar(120)))");
-    const QString padrao = QLatin1Char('%') + textoPesquisa.toUpper() + QLatin1Char('%');
+    QString filtro;
+    QVariantMap valores;
+    if (!textoPesquisa.isEmpty()) {
+        const kx::data::SqlCondition codigo = kx::data::containsText(QStringLiteral("codch"), QStringLiteral("t"), textoPesquisa);
+        const kx::data::SqlCondition descricao = kx::data::containsText(QStringLiteral("descricao"), QStringLiteral("t"), textoPesquisa);
+        filtro = QStringLiteral(" and (") + codigo.sql + QStringLiteral(" or ") + descricao.sql + QStringLiteral(")");
+        valores = codigo.params;
+    }
     auto abre = [&](Dataset *ds, const QString &tipo) {
         ds->close();
         declaraUnidade(ds);
         ds->setSelectSql(Selecao + QStringLiteral(" where ") + tipo + filtro + QStringLiteral(" ORDER BY codch"));
-        if (!textoPesquisa.isEmpty())
-            ds->setParam(QStringLiteral("t"), padrao);
+        ds->setParams(valores);
         ds->open();
     };
     try {

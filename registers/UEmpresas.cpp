@@ -761,7 +761,7 @@ void TfrmEmpresas::FormShow()
         {DM->TS_Natuj, "select * from T_NATUJ\nORDER BY cod_natuj"},
     };
     for (const auto &l : listas) {
-        reabre(l.ds, {QString::fromLatin1(l.sql), {}});
+        kx::data::reabre(l.ds, {QString::fromLatin1(l.sql), {}});
         l.ds->recordCount();
     }
     if (Tag() != 1)
@@ -800,7 +800,7 @@ void TfrmEmpresas::AbreEmpresa()
     Dataset *usuario = DM->OS_Usuario;
     const QVariant restrita = usuario && usuario->isOpen() && !usuario->isEmpty()
         ? usuario->value(QStringLiteral("COD_EMP")) : QVariant();
-    reabre(emp, consultaEmpresas(rgAtividade->itemIndex(), rgOrdem->itemIndex(), edtPes->text(), restrita));
+    kx::data::reabre(emp, consultaEmpresas(rgAtividade->itemIndex(), rgOrdem->itemIndex(), edtPes->text(), restrita));
     if (Tag() == 1) {
         emp->first();
         emp->next();
@@ -817,12 +817,12 @@ void TfrmEmpresas::AbreEmpresa()
 
 void TfrmEmpresas::AbreSocio()
 {
-    reabre(DM->OS_Socios, consultaSocios(DM->OS_Empresas->value(QStringLiteral("COD_EMP"))));
+    kx::data::reabre(DM->OS_Socios, consultaSocios(DM->OS_Empresas->value(QStringLiteral("COD_EMP"))));
 }
 
 void TfrmEmpresas::AbreCCusto()
 {
-    reabre(DM->OS_Ccusto, consultaCCusto(DM->OS_Empresas->value(QStringLiteral("COD_EMP"))));
+    kx::data::reabre(DM->OS_Ccusto, consultaCCusto(DM->OS_Empresas->value(QStringLiteral("COD_EMP"))));
 }
 
 void TfrmEmpresas::done(int result)
@@ -1478,8 +1478,8 @@ void TfrmEmpresas::mostraPresumido()
 void TfrmEmpresas::abreDoCadastro()
 {
     const QVariant cod = DM->OS_Empresas->value(QStringLiteral("COD_EMP"));
-    reabre(DM->PS_Tomador, consultaTomadores(cod, 0));
-    reabre(DM->OS_Lotacao, consultaLotacoes(cod));
+    kx::data::reabre(DM->PS_Tomador, consultaTomadores(cod, 0));
+    kx::data::reabre(DM->OS_Lotacao, consultaLotacoes(cod));
     AbreCCusto();
 }
 

@@ -1,22 +1,14 @@
 #include "registers/UEmpresasPesquisa.h"
 
-#include "platform/db/Dataset.h"
+#include "data/LiteralSearch.h"
 
 #include <QStringList>
 
 namespace kx::registers {
 
-void reabre(Dataset *dataset, const ConsultaSql &consulta)
+kx::data::ConsultaSql consultaEmpresas(int atividade, int ordem, const QString &pesquisa, const QVariant &restrita)
 {
-    dataset->close();
-    dataset->setSelectSql(consulta.sql);
-    dataset->setParams(consulta.params);
-    dataset->open();
-}
-
-ConsultaSql consultaEmpresas(int atividade, int ordem, const QString &pesquisa, const QVariant &restrita)
-{
-    ConsultaSql c;
+    kx::data::ConsultaSql c;
     QStringList condicoes;
     if (!restrita.toString().trimmed().isEmpty()) {
         condicoes << QStringLiteral("cod_emp = :restrita");
@@ -26,21 +18,10 @@ ConsultaSql consultaEmpresas(int atividade, int ordem, const QString &pesquisa, 
         condicoes << QStringLiteral("ativa = 'S'");
     else if (atividade == 1)
         condicoes << QStringLiteral("ativa = 'N'");
-    const QString texto = pesquisa.trimmed();
-    if (!texto.isEmpty()) {
-        if (!texto.at(0).isDigit()) {
-            condicoes << QStringLiteral("upper(razao_social) like :nome");
-            c.params.insert(QStringLiteral("nome"), QLatin1Char('%') + texto.toUpper() + QLatin1Char('%'));
-        } else {
-            bool ok = false;
-            const int codigo = texto.toInt(&ok);
-            if (ok) {
-                condicoes << QStringLiteral("cod_emp = :emp");
-                c.params.insert(QStringLiteral("emp"), codigo);
-            } else {
-                condicoes << QStringLiteral("1 = 0");
-            }
-        }
+    const kx::data::SqlCondition busca = kx::data::companyCodeOrName(pesquisa);
+    if (!busca.sql.isEmpty()) {
+        condicoes << busca.sql;
+        c.params.insert(busca.params);
     }
     c.sql = QStringLiteral("select * from O_empresa");
     if (!condicoes.isEmpty())
@@ -51,12 +32,12 @@ ConsultaSql consultaEmpresas(int atividade, int ordem, const QString &pesquisa, 
     return c;
 }
 
-ConsultaSql consultaSocios(const QVariant &codEmp)
+kx::data::ConsultaSql consultaSocios(const QVariant &codEmp)
 {
     return {QStringLiteral("SELECT * from O_Socios where cod_emp = :emp"), {{QStringLiteral("emp"), codEmp}}};
 }
 
-ConsultaSql consultaCCusto(const QVariant &codEmp)
+kx::data::ConsultaSql consultaCCusto(const QVariant &codEmp)
 {
     return {QStringLiteral("SELECT * FROM O_Ccusto\nwhere cod_emp = :emp\nORDER BY cod_ccusto"),
             {{QStringLiteral("emp"), codEmp}}};

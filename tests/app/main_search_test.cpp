@@ -85,6 +85,34 @@ TEST_F(SearchTest, ByCodeOrPartOfTheNameAmongActiveCompaniesInTheOfficesOrder)
     EXPECT_EQ(headers, (QStringList{QStringLiteral("Código"), QStringLiteral("  Razão Social"), QStringLiteral("CNPJ - CPF")}));
 }
 
+TEST_F(SearchTest, PercentUnderscoreAndTextsWiderThanTheNameAreTakenLiterally)
+{
+    const QString longest = QStringLiteral("COMERCIO DE PECAS E ACESSORIOS PARA VEICULOS AUTOMOTORE");
+    seedCompany(40, QStringLiteral("LOJA 100% NATURAL"));
+    seedCompany(41, QStringLiteral("CASA_NOVA"));
+    seedCompany(42, longest);
+    start();
+    const struct
+    {
+        QString typed;
+        QList<int> codes;
+    } cases[] = {
+        {QStringLiteral("%"), {40}},
+        {QStringLiteral("_"), {41}},
+        {QStringLiteral("a_n"), {41}},
+        {longest.left(54).toLower(), {42}},
+        {longest + QStringLiteral("S LTD"), {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        // Typed key by key: every prefix is searched on the way.
+        QTest::keyClicks(win->edtPesEmp, c.typed);
+        EXPECT_EQ(listed(), c.codes);
+        press(Qt::Key_Escape);
+    }
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+}
+
 TEST_F(SearchTest, EnterConfirmsArrowsMoveAndEscapeBringsBackTheConfirmedCompany)
 {
     start();

@@ -196,30 +196,6 @@ TEST_F(ChartCopyTest, EveryShippedTemplateGivesAChartReadyForTheClosing)
     }
 }
 
-TEST_F(ChartCopyTest, OriginSearchByCodeOrPartOfTheName)
-{
-    exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL) values (9, 'LOJA 100% DESCONTOS')"));
-    exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL) values (10, 'LOJA 100 DESCONTOS')"));
-    const struct { const char *text; QList<int> found; } cases[] = {
-        {"8", {Target}},
-        {"8A", {}},                  // no whole number: no company
-        {"destino", {Target}},
-        {"% desc", {9}},             // a typed % is no wildcard
-        {"", {Company, Target, 9, 10}},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.text);
-        const kx::registers::ConsultaSql search = originCompanies(QString::fromLatin1(c.text));
-        Query q(db.database(), db.transaction());
-        q.setSql(search.sql);
-        q.setParams(search.params);
-        QList<int> found;
-        for (q.open(); !q.eof(); q.next())
-            found << q.asInteger(QStringLiteral("COD_EMP"));
-        EXPECT_EQ(found, c.found);
-    }
-}
-
 TEST_F(ChartCopyTest, TemplateLinesThatCannotBeStoredAreReportedAndTheRestImported)
 {
     const TemplateContents contents = readTemplate({

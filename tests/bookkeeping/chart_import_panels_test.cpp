@@ -59,17 +59,29 @@ protected:
 
     // The company chooser: notes what it listed and when, and leaves
     // `pick` current as the user's choice.
-    void chooserPicks(int pick, const kx::test::ScriptedDialogs &dialogs)
+    void chooserPicks(int pick, kx::test::ScriptedDialogs &dialogs)
     {
-        kx::app::ModuleRegistry::registra(QStringLiteral("TfrmEmpresas"), [this, pick, &dialogs](QWidget *, int tag) {
-            chooserTag = tag;
-            messagesBeforeChooser = int(dialogs.shown().size());
+        dialogs.form(QStringLiteral("TfrmEmpresas"), [this, pick, &dialogs](QDialog *d) {
+            auto *chooser = qobject_cast<TfrmEmpresas *>(d);
+            chooserTag = chooser->Tag();
+            messagesBeforeChooser = int(messages(dialogs).size());
             listed.clear();
             Dataset *companies = dm->OS_Empresas;
             for (companies->first(); !companies->eof(); companies->next())
                 listed << companies->value(QStringLiteral("COD_EMP")).toInt();
             companies->locate(QStringLiteral("COD_EMP"), pick);
+            chooser->btnFec->click();
         });
+    }
+
+    // The messages shown, without the forms.
+    static QList<kx::ui::ScriptedDialogService::Shown> messages(const kx::test::ScriptedDialogs &dialogs)
+    {
+        QList<kx::ui::ScriptedDialogService::Shown> r;
+        for (const auto &s : dialogs.shown())
+            if (s.kind != kx::ui::ScriptedDialogService::Kind::Form)
+                r << s;
+        return r;
     }
 
     void search(QLineEdit *edit, const QString &text)
@@ -145,12 +157,13 @@ TEST_F(ChartImportPanelsTest, ChartPanelMenuEntryOpensTheSearchWithConfirmaDisab
 
     // A search that ends on no origin leaves "&Confirma" disabled; one that
     // finds it enables it.
+    dialogs.answer(Button::Ok);
     chooserPicks(Company, dialogs);
-    dialogs.answer(Button::Ok).answer(Button::Ok);
+    dialogs.answer(Button::Ok);
     search(f.edtPesEmpr, QStringLiteral("XYZ"));
     EXPECT_FALSE(f.Button9->isEnabled());
-    ASSERT_EQ(dialogs.shown().size(), 2);
-    EXPECT_EQ(dialogs.shown().at(1).text,
+    ASSERT_EQ(messages(dialogs).size(), 2);
+    EXPECT_EQ(messages(dialogs).at(1).text,
               QStringLiteral("A empresa de ORIGEM não pode ser a própria empresa de DESTINO. Escolha outra empresa !"));
     search(f.edtPesEmpr, QStringLiteral("9"));
     EXPECT_TRUE(f.Button9->isEnabled());
@@ -193,14 +206,18 @@ TEST_F(ChartImportPanelsTest, NothingFoundWarnsThenOffersEveryCompanyInTheChoose
     TCF_CONTABIL &f = open();
     f.ImportaodeContas1Click();
     const int rowsBefore = dm->OS_Empresas->recordCount();
-    {
+    // A code that is not a number, a '%' or '_' taken as written, and a text
+    // wider than the name find nothing rather than failing or finding all.
+    for (const QString &text : {QStringLiteral("NINGUEM"), QStringLiteral("9x' or 1=1"), QStringLiteral("%"),
+                                QStringLiteral("_"), QStringLiteral("CASA D'OURO LTDA").leftJustified(60, u'X')}) {
+        SCOPED_TRACE(text.toStdString());
         kx::test::ScriptedDialogs dialogs;
-        chooserPicks(Origin, dialogs);
         dialogs.answer(Button::Ok);
-        search(f.edtPesEmpr, QStringLiteral("NINGUEM"));
-        ASSERT_EQ(dialogs.shown().size(), 1);
-        EXPECT_EQ(dialogs.shown().at(0).text, NothingFound);
-        EXPECT_EQ(dialogs.shown().at(0).messageKind, MessageKind::Warning);
+        chooserPicks(Origin, dialogs);
+        search(f.edtPesEmpr, text);
+        ASSERT_EQ(messages(dialogs).size(), 1);
+        EXPECT_EQ(messages(dialogs).at(0).text, NothingFound);
+        EXPECT_EQ(messages(dialogs).at(0).messageKind, MessageKind::Warning);
         EXPECT_EQ(messagesBeforeChooser, 1);
         EXPECT_EQ(chooserTag, 1);
         EXPECT_EQ(listed, (QList<int>{7, 8, 9}));
@@ -214,20 +231,10 @@ TEST_F(ChartImportPanelsTest, NothingFoundWarnsThenOffersEveryCompanyInTheChoose
         kx::test::ScriptedDialogs dialogs;
         chooserPicks(8, dialogs);
         search(f.edtPesEmpr, QStringLiteral("ltda"));
-        EXPECT_TRUE(dialogs.shown().isEmpty());
+        EXPECT_TRUE(messages(dialogs).isEmpty());
         EXPECT_EQ(listed, (QList<int>{7, 8, 9}));
         EXPECT_EQ(f.nEmpOrigem, 8);
         EXPECT_EQ(workingCompany(), Company);
-    }
-    {
-        // A code that is not a number finds nothing rather than failing.
-        kx::test::ScriptedDialogs dialogs;
-        chooserPicks(Origin, dialogs);
-        dialogs.answer(Button::Ok);
-        search(f.edtPesEmpr, QStringLiteral("9x' or 1=1"));
-        ASSERT_EQ(dialogs.shown().size(), 1);
-        EXPECT_EQ(dialogs.shown().at(0).text, NothingFound);
-        EXPECT_EQ(f.nEmpOrigem, Origin);
     }
 }
 

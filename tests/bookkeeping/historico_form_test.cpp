@@ -62,13 +62,15 @@ TEST_F(HistoricoFormTest, CopyFromAnotherCompanyFindsItByNameAndAsksBeforeEmptyi
     exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO) values (9, 'NNN', '001', 'ALUGUEL')"));
     exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO) values (7, 'NNN', '005', 'MEU')"));
     kx::test::ScriptedDialogs dialogs;
-    dialogs.answer(Button::Ok).answer(Button::Ok).answer(Button::No);
+    dialogs.answer(Button::Ok).answer(Button::Ok).answer(Button::Ok).answer(Button::No);
     TCF_Historico form;
     form.RadioGroup2->button(0)->click();
     form.edtPesEmp->setText(QStringLiteral("nada assim"));
     form.edtPesEmpExit();
-    // A name longer than any company's finds nothing either.
+    // A name longer than any company's, or a '%', finds nothing either.
     form.edtPesEmp->setText(QString(100, QLatin1Char('X')));
+    form.edtPesEmpExit();
+    form.edtPesEmp->setText(QStringLiteral("%"));
     form.edtPesEmpExit();
     EXPECT_EQ(form.nEmpresaOrigem, 0);
     form.edtPesEmp->setText(QStringLiteral("central"));
@@ -76,10 +78,10 @@ TEST_F(HistoricoFormTest, CopyFromAnotherCompanyFindsItByNameAndAsksBeforeEmptyi
     EXPECT_EQ(form.lblEmpresa->text(), QStringLiteral("9 - MERCADO CENTRAL LTDA"));
     form.RadioGroup1->button(0)->click();
     form.BitBtn2Click();
-    ASSERT_EQ(dialogs.shown().size(), 3);
-    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Nada foi encontrado para esta condição de pesquisa."));
-    EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("Nada foi encontrado para esta condição de pesquisa."));
-    EXPECT_EQ(dialogs.shown()[2].text, QStringLiteral("LOTE:NNN  O arquivo C_Historico não está vazio. Deseja "
+    ASSERT_EQ(dialogs.shown().size(), 4);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(dialogs.shown()[i].text, QStringLiteral("Nada foi encontrado para esta condição de pesquisa."));
+    EXPECT_EQ(dialogs.shown()[3].text, QStringLiteral("LOTE:NNN  O arquivo C_Historico não está vazio. Deseja "
                                                        "eliminar os registros para permitir a importação ? "));
     EXPECT_EQ(scalar(QStringLiteral("select list(HISTORICO) from C_HISTORICO where COD_EMP = 7")).toString(),
               QStringLiteral("MEU"));
@@ -238,22 +240,28 @@ TEST_F(HistoricoCardTest, SearchLooksInTheNormalCodesAndTextsAndDisablesTheButto
     description(QStringLiteral("NNN"), QStringLiteral("001"), QStringLiteral("ALUGUEL DO MES"));
     description(QStringLiteral("NNN"), QStringLiteral("002"), QStringLiteral("CONTA D'AGUA"));
     description(QStringLiteral("NNN"), QStringLiteral("010"), QStringLiteral("LUZ"));
+    description(QStringLiteral("NNN"), QStringLiteral("020"), QStringLiteral("DESCONTO 5% A_VISTA"));
     description(QStringLiteral("IMP"), QStringLiteral("001"), QStringLiteral("ALUGUEL RETIDO"));
     kx::test::ScriptedDialogs dialogs;
     TCF_Historico form;
     form.FormShow();
-    const struct { const char *typed; QStringList codes; } cases[] = {
-        {"aluguel", {"001"}},
-        {"01", {"001", "010"}},
-        {"d'agua", {"002"}},
-        {"nada disso", {}},
-        {"", {"001", "002", "010"}},
+    const QString wide = QStringLiteral("DESCONTO 5% A_VISTA").leftJustified(60, u'Z');
+    const struct { QString typed; QStringList codes; } cases[] = {
+        {QStringLiteral("aluguel"), {"001"}},
+        {QStringLiteral("01"), {"001", "010"}},
+        {QStringLiteral("d'agua"), {"002"}},
+        {QStringLiteral("%"), {"020"}},
+        {QStringLiteral("a_v"), {"020"}},
+        {QStringLiteral("_"), {"020"}},
+        {wide, {}},
+        {QStringLiteral("nada disso"), {}},
+        {QString(), {"001", "002", "010", "020"}},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(c.typed.toStdString());
         if (c.codes.isEmpty())
             dialogs.answer(Button::Ok);
-        form.edtPes->setText(QString::fromUtf8(c.typed));
+        form.edtPes->setText(c.typed);
         QTest::keyClick(form.edtPes, Qt::Key_Return);
         EXPECT_EQ(rows(form.DBGrid1, QStringLiteral("COD_HIST")), c.codes);
         for (QPushButton *b : {form.btnEdi, form.btnExc, form.btnPri, form.btnAnt, form.btnPro, form.btnUlt})

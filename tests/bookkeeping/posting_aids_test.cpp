@@ -84,6 +84,13 @@ TEST_F(PostingAidsTest, StandardDescriptionSearch)
               (QStringList{QStringLiteral("001"), QStringLiteral("ABC")}));
     EXPECT_EQ(codes(QStringLiteral("001"), StandardSearch::Entry), QStringList{QStringLiteral("001")});
     EXPECT_EQ(codes(QStringLiteral("00"), StandardSearch::Entry), QStringList()) << "a code must match whole";
+    // Typed '%' and '_' are no wildcards, and no text is too long to look for.
+    addStandard(QStringLiteral("DSC"), QStringLiteral("DESCONTO 5% A_VISTA"));
+    for (const QString &typed : {QStringLiteral("5%"), QStringLiteral("%"), QStringLiteral("o 5% a_v")})
+        EXPECT_EQ(codes(typed, StandardSearch::Description), QStringList{QStringLiteral("DSC")}) << typed.toStdString();
+    const QString wide = QStringLiteral("DESCONTO 5% A_VISTA").leftJustified(300, u'Z');
+    EXPECT_EQ(codes(wide, StandardSearch::Description), QStringList());
+    EXPECT_EQ(codes(wide, StandardSearch::Entry), QStringList());
     const QList<StandardEntry> one = findStandardEntries(ledger, QStringLiteral("001"), StandardSearch::Entry);
     ASSERT_EQ(one.size(), 1);
     EXPECT_EQ(one[0].debit, Caixa);
@@ -94,17 +101,22 @@ TEST_F(PostingAidsTest, AccountSearchByTitleCodeOrReducedCode)
 {
     addAccount(QStringLiteral("1.1.1.01.003"), 5, QStringLiteral("DESCONTO % A VISTA"), QStringLiteral("1003"));
     addAccount(QStringLiteral("1.1.1.01.004"), 5, QStringLiteral("DESCONTO 50 A PRAZO"));
-    const struct { const char *typed; bool byReduced; QStringList found; } cases[] = {
-        {"banco", false, {Disponivel, Banco}},
-        {"o % a", false, {QStringLiteral("1.1.1.01.003")}}, // a typed % is no wildcard
-        {"1.1.1.01.001", false, {Caixa}},
-        {"1.1.1.01.00", false, {}},                        // a code must match whole
-        {"1003", true, {QStringLiteral("1.1.1.01.003")}},
-        {"1003", false, {}},
+    const struct { QString typed; bool byReduced; QStringList found; } cases[] = {
+        {QStringLiteral("banco"), false, {Disponivel, Banco}},
+        {QStringLiteral("o % a"), false, {QStringLiteral("1.1.1.01.003")}}, // a typed % is no wildcard
+        {QStringLiteral("_"), false, {}},
+        {QStringLiteral("1.1.1.01.001"), false, {Caixa}},
+        {QStringLiteral("1.1.1.01.00"), false, {}},                        // a code must match whole
+        {QStringLiteral("1003"), true, {QStringLiteral("1.1.1.01.003")}},
+        {QStringLiteral("1003"), false, {}},
+        // Wider than any title or code: nothing, not an error.
+        {QStringLiteral("DESCONTO % A VISTA").leftJustified(300, u'Z'), false, {}},
+        {QString(300, u'1'), false, {}},
+        {QString(300, u'1'), true, {}},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.typed);
-        const ConsultaSql query = accountSearchQuery(Company, QString::fromLatin1(c.typed), c.byReduced);
+        SCOPED_TRACE(c.typed.toStdString());
+        const kx::data::ConsultaSql query = accountSearchQuery(Company, c.typed, c.byReduced);
         Query q(db.database(), db.transaction());
         q.setSql(query.sql);
         q.setParams(query.params);

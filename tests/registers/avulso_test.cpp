@@ -23,7 +23,7 @@ protected:
     }
     int achados(const QString &texto)
     {
-        reabre(dm->OS_Avulso, consultaAvulsos(texto));
+        kx::data::reabre(dm->OS_Avulso, consultaAvulsos(texto));
         return dm->OS_Avulso->recordCount();
     }
     kx::test::ScriptedDialogs dialogos;
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(AvulsoTest, CodigosSeguemOMaiorEPesquisaIgnoraCaixa)
 {
-    reabre(dm->OS_Avulso, consultaAvulsosVazia());
+    kx::data::reabre(dm->OS_Avulso, consultaAvulsosVazia());
     for (const char *nome : {"José da Silva", "TRANSPORTES 50% LTDA", "Maria Souza"}) {
         dm->OS_Avulso->append();
         dm->OS_Avulso->setValue(QStringLiteral("RAZAO_SOCIAL"), QString::fromUtf8(nome));
@@ -45,7 +45,7 @@ TEST_F(AvulsoTest, CodigosSeguemOMaiorEPesquisaIgnoraCaixa)
     EXPECT_EQ(scalar(QStringLiteral("select max(COD_AVULSO) from O_AVULSO")).toInt(), 3);
     // The highest code deleted is given again.
     exec(QStringLiteral("delete from O_AVULSO where COD_AVULSO = 3"));
-    reabre(dm->OS_Avulso, consultaAvulsosVazia());
+    kx::data::reabre(dm->OS_Avulso, consultaAvulsosVazia());
     dm->OS_Avulso->append();
     dm->OS_Avulso->setValue(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("NOVO"));
     dm->OS_Avulso->post();

@@ -32,9 +32,9 @@ protected:
         exec(QStringLiteral("insert into P_CARGO (CARGO, CBO) values ('GERENTE', '')"));
         loga(false);
     }
-    int achados(const ConsultaSql &c, Dataset *ds)
+    int achados(const kx::data::ConsultaSql &c, Dataset *ds)
     {
-        reabre(ds, c);
+        kx::data::reabre(ds, c);
         return ds->recordCount();
     }
     kx::test::ScriptedDialogs dialogos;
@@ -143,7 +143,7 @@ TEST_F(CargoTest, FuncaoListaTudoQualquerQueSejaATag)
 {
     exec(QStringLiteral("insert into P_FUNCAO (FUNCAO, ATIVIDADE) values ('CAIXA', 'Recebe')"));
     exec(QStringLiteral("insert into P_FUNCAO (FUNCAO, ATIVIDADE) values ('ARQUIVISTA', 'Arquiva')"));
-    reabre(dm->PS_Funcao, {QStringLiteral("select * from P_FUNCAO where FUNCAO = 'CAIXA'"), {}});
+    kx::data::reabre(dm->PS_Funcao, {QStringLiteral("select * from P_FUNCAO where FUNCAO = 'CAIXA'"), {}});
     dialogos.form(QStringLiteral("TPF_Funcao"), [this](QDialog *d) {
         auto *f = qobject_cast<TPF_Funcao *>(d);
         EXPECT_EQ(dm->PS_Funcao->recordCount(), 2);

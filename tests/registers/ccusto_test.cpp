@@ -70,7 +70,7 @@ TEST_F(CCustoTest, CodigoVazioNaoGravaEFormFicaAberto)
 
 TEST_F(CCustoTest, Tag1MostraALIstaDoChamador)
 {
-    kx::registers::reabre(dm->OS_Ccusto, kx::registers::consultaCCusto(2));
+    kx::data::reabre(dm->OS_Ccusto, kx::registers::consultaCCusto(2));
     int linhas = -1;
     dialogos.form(QStringLiteral("TOF_CCusto"), [&](QDialog *d) {
         linhas = dm->OS_Ccusto->recordCount();

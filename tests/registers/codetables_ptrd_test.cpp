@@ -101,11 +101,28 @@ TEST_F(PtrdForm, AbreListandoRendimentosEDescontos)
                                             "FGTS", "IR", "VI", "ACMHE", "PERALT"}));
         }
         EXPECT_EQ(f->QRendimentos->value("DESCUN").toString().trimmed(), QStringLiteral("Hora + Perc. Acumulado"));
-        QTest::keyClicks(f->edtPes, "transp");
-        EXPECT_EQ(f->DBGrid1->model()->rowCount(), 0);
-        EXPECT_EQ(f->DBGrid2->model()->rowCount(), 1);
+        // Code or description, '%' and '_' as written, any length.
+        const struct
+        {
+            QString texto;
+            int rendimentos, descontos;
+        } casos[] = {
+            {QStringLiteral("transp"), 0, 1},
+            {QStringLiteral("62"), 0, 1},
+            {QStringLiteral("50%"), 1, 0},
+            {QStringLiteral("%"), 1, 0},
+            {QStringLiteral("_"), 0, 0},
+            {QStringLiteral("HORA EXTRA 50%").leftJustified(60, u'X'), 0, 0},
+        };
+        for (const auto &c : casos) {
+            f->edtPes->clear();
+            QTest::keyClicks(f->edtPes, c.texto);
+            EXPECT_EQ(f->DBGrid1->model()->rowCount(), c.rendimentos) << c.texto.toStdString();
+            EXPECT_EQ(f->DBGrid2->model()->rowCount(), c.descontos) << c.texto.toStdString();
+        }
         f->edtPes->clear();
         EXPECT_EQ(f->DBGrid1->model()->rowCount(), 1);
+        EXPECT_EQ(dialogos.shown().size(), 1) << "nenhum erro na pesquisa";
     });
 }
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using kx::ui::Button;
 using namespace kx::registers;
@@ -272,4 +273,57 @@ TEST_F(EmpresasForm, EmpresaInativaEmVermelho)
                 EXPECT_EQ(cor->corDoTexto(m->index(linha, coluna)), linha == 3 ? QColor(Qt::red) : QColor(Qt::black))
                     << linha << " " << coluna;
     });
+}
+
+TEST_F(EmpresasForm, PesquisaTomaPorcentoSublinhadoETextoLongoComoEscritos)
+{
+    const QString longa = QStringLiteral("COMERCIO DE PECAS E ACESSORIOS PARA VEICULOS AUTOMOTORE");
+    empresa(5, QStringLiteral("LOJA 100% NATURAL"));
+    empresa(6, QStringLiteral("CASA_NOVA"));
+    empresa(7, longa);
+    loga(true);
+    trabalhaCom(1);
+    const struct
+    {
+        QString texto;
+        QList<int> codigos;
+    } casos[] = {
+        {QStringLiteral("%"), {5}},
+        {QStringLiteral("_"), {6}},
+        {longa.left(54).toLower(), {7}},
+        {longa + QStringLiteral("S LTD"), {}},
+        {QStringLiteral("3x"), {}},
+    };
+    mostra(0, [&](TfrmEmpresas *f) {
+        for (const auto &c : casos) {
+            f->edtPes->clear();
+            QTest::keyClicks(f->edtPes, c.texto);
+            QTest::keyClick(f->edtPes, Qt::Key_Return);
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(codigosDe(dm->OS_Empresas), c.codigos) << c.texto.toStdString();
+        }
+    });
+    EXPECT_TRUE(mensagens().isEmpty());
+}
+
+TEST_F(EmpresasForm, EscolhaPeloTecladoFechaComUmaEFicaComDuas)
+{
+    loga(true);
+    trabalhaCom(1);
+    const struct
+    {
+        const char *texto;
+        bool aberta;
+        QList<int> codigos;
+    } casos[] = {{"merc", false, {3}}, {"padaria", true, {1, 2}}};
+    for (const auto &c : casos) {
+        bool aberta = !c.aberta;
+        mostra(1, [&](TfrmEmpresas *f) {
+            QTest::keyClicks(f->edtPes, QString::fromLatin1(c.texto));
+            QTest::keyClick(f->edtPes, Qt::Key_Return);
+            aberta = f->isVisible();
+        });
+        EXPECT_EQ(aberta, c.aberta) << c.texto;
+        EXPECT_EQ(codigosDe(dm->OS_Empresas), c.codigos) << c.texto;
+    }
 }

@@ -1,5 +1,5 @@
 #include "registers/OU_SNFaixas.h"
-#include "registers/UEmpresasPesquisa.h"
+#include "data/ConsultaSql.h"
 #include "tests/registers/empresas_fixture.h"
 
 using namespace kx::registers;
@@ -30,7 +30,7 @@ protected:
     }
     QList<double> faixas(const QString &cod, const QDate &hoje)
     {
-        reabre(dm->TS_AL_SN, consultaFaixasSN(cod, hoje));
+        kx::data::reabre(dm->TS_AL_SN, consultaFaixasSN(cod, hoje));
         QList<double> r;
         for (dm->TS_AL_SN->first(); !dm->TS_AL_SN->eof(); dm->TS_AL_SN->next())
             r << dm->TS_AL_SN->field(QStringLiteral("RS"))->asDouble();

@@ -1,5 +1,5 @@
 #include "registers/OU_SN.h"
-#include "registers/UEmpresasPesquisa.h"
+#include "data/ConsultaSql.h"
 #include "platform/ui/DataGrid.h"
 #include "tests/registers/empresas_fixture.h"
 
@@ -21,7 +21,7 @@ protected:
         exec(QStringLiteral("insert into T_AL_SN (COD_SN, RS, PERIODOI) values ('010101', 180000, '2018-01-01')"));
         exec(QStringLiteral("insert into T_AL_SN (COD_SN, RS, PERIODOI) values ('030303', 360000, '2018-01-01')"));
         trabalhaCom(1);
-        kx::registers::reabre(dm->TS_ATIV_SN, {QStringLiteral("select * from T_ATIV_SN order by cod_sn"), {}});
+        kx::data::reabre(dm->TS_ATIV_SN, {QStringLiteral("select * from T_ATIV_SN order by cod_sn"), {}});
     }
 
     // Answers the chooser: clicks activity 030303, keeps the brackets the

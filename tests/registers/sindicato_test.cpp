@@ -33,12 +33,6 @@ TEST(SindicatoRegras, GruposDoAdicionalPorTempoDeServico)
     EXPECT_EQ(gruposAts(QStringLiteral("X")), GruposAts::Inalterado);
 }
 
-TEST(SindicatoRegras, PadraoDePesquisaTomaCuringasPorTexto)
-{
-    EXPECT_EQ(padraoContem(QStringLiteral("joão")), QStringLiteral("%JOÃO%"));
-    EXPECT_EQ(padraoContem(QStringLiteral("50%_x")), QStringLiteral("%50\\%\\_X%"));
-}
-
 namespace {
 
 class SindicatoTest : public EmpresasTest
