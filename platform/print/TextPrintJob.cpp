@@ -421,14 +421,17 @@ void TextPrintJob::paint(QPagedPaintDevice *device) const
     for (int p = 0; p < m_pages.size(); ++p) {
         if (p > 0)
             device->newPage();
-        // A printer's page may be narrower than the job's: shrink to fit.
+        // A printer's page, A4 among them, may be narrower than the job's:
+        // shrink to fit and centre across.
         const double pageW = m_columns * kUnitsPerInch / m_pages.at(p).charsPerInch + 2 * margin;
         const double pageH = m_linesPerPage * lineHeight + 2 * margin;
         const double dpiX = device->logicalDpiX();
         const double dpiY = device->logicalDpiY();
         const double scale = std::min({1.0, device->width() / (pageW / kUnitsPerInch * dpiX),
                                        device->height() / (pageH / kUnitsPerInch * dpiY)});
+        const double width = pageW / kUnitsPerInch * dpiX * scale;
         painter.resetTransform();
+        painter.translate(std::max(0.0, (device->width() - width) / 2), 0);
         painter.scale(dpiX / kUnitsPerInch * scale, dpiY / kUnitsPerInch * scale);
         paintPage(p, painter);
     }
@@ -439,13 +442,7 @@ void TextPrintJob::savePdf(const QString &path) const
 {
     requireOpen();
     QPdfWriter writer(path);
-    int narrowestPitch = 20;
-    for (const TextPage &page : m_pages)
-        narrowestPitch = std::min(narrowestPitch, page.charsPerInch);
-    const double w = double(m_columns) / narrowestPitch + 2 * kMarginInches;
-    const double h = double(m_linesPerPage) / m_linesPerInch + 2 * kMarginInches;
-    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(w, h), QPageSize::Inch), QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0)));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer.setResolution(300);
     writer.setTitle(m_title);
     writer.setCreator(QStringLiteral("Kordex"));

@@ -11,7 +11,9 @@ class QPainter;
 
 // The text job of the dot-matrix reports: pages of a fixed number of lines and
 // columns on which the reports place texts at (line, column), then hand the
-// result over as plain text, PDF, raw Epson bytes or a preview.
+// result over as plain text, PDF, raw Epson bytes or a preview. Reports run
+// their pages (header, line counter, page number, breaks) through
+// TextPageLayout.
 namespace kx::print {
 
 // Refused placements, unwritable files, printers that cannot be reached.
@@ -131,10 +133,12 @@ public:
     // The raw stream for an Epson dot-matrix printer, all copies.
     QByteArray epsonBytes() const;
 
-    // Draws the pages in a monospaced font, one device page per job page.
+    // Draws the pages in a monospaced font, one device page per job page,
+    // shrunk to fit and centred across.
     void paint(QPagedPaintDevice *device) const;
     // One page on a painter whose unit is 1/720 inch, margins included.
     void paintPage(int index, QPainter &painter) const;
+    // Each job page on an A4 page.
     void savePdf(const QString &path) const;
 
     // Ends the job: the preview when asked for, otherwise straight to the

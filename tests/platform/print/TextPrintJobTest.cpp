@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -335,4 +336,53 @@ TEST(TextPrintJob, GraphicOutputDrawsRulesAndRedText)
             red += (qRed(p) > 150 && qGreen(p) < 100 && qBlue(p) < 100) ? 1 : 0;
         }
     EXPECT_GT(red, 10);
+}
+
+// Whatever the job's geometry, its PDF pages are A4 (595 x 842 points) with
+// the text whole on them.
+TEST(TextPrintJob, PdfPagesAreA4)
+{
+    const struct { int lines; int columns; int lpi; int cpi; } cases[] = {
+        {66, 96, 6, 12}, {88, 160, 8, 20}, {66, 80, 6, 10}, {12, 40, 6, 10},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        TextPrintJob job = smallJob(c.lines, c.columns, c.lpi, c.cpi, false);
+        const QString last = QStringLiteral("FIM%1").arg(c.columns);
+        job.print(1, 1, QStringLiteral("INICIO"));
+        job.print(c.lines, c.columns - last.size() + 1, last);
+        job.newPage();
+        job.print(1, 1, QStringLiteral("PAGINA2"));
+        const QString pdf = dir.filePath(QStringLiteral("a4_%1.pdf").arg(c.columns));
+        job.savePdf(pdf);
+
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                               QStringLiteral("2"), pdf});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        const QString out = QString::fromUtf8(info.readAllStandardOutput());
+        const QRegularExpression size(QStringLiteral("size: +([0-9.]+) x ([0-9.]+) pts \\(A4\\)"));
+        int pages = 0;
+        for (auto it = size.globalMatch(out); it.hasNext(); ++pages) {
+            const QRegularExpressionMatch m = it.next();
+            EXPECT_NEAR(m.captured(1).toDouble(), 595.28, 0.5);
+            EXPECT_NEAR(m.captured(2).toDouble(), 841.89, 0.5);
+        }
+        EXPECT_EQ(pages, 2) << out.toStdString();
+
+        // Every word lies inside the page, the last column's included.
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        for (const QString &w : {QStringLiteral("INICIO"), last, QStringLiteral("PAGINA2")}) {
+            const QRegularExpression box(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                                                        "yMax=\"([0-9.]+)\">%1<").arg(w));
+            const QRegularExpressionMatch m = box.match(words);
+            ASSERT_TRUE(m.hasMatch()) << c.columns << " " << w.toStdString() << words.toStdString();
+            EXPECT_GT(m.captured(1).toDouble(), 0) << w.toStdString();
+            EXPECT_LT(m.captured(3).toDouble(), 595.28) << w.toStdString();
+            EXPECT_LT(m.captured(4).toDouble(), 841.89) << w.toStdString();
+        }
+    }
 }
