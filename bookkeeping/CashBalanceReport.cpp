@@ -3,6 +3,7 @@
 #include "common/DateRoutines.h"
 #include "common/NumberFormat.h"
 #include "common/TextRoutines.h"
+#include "platform/print/TextPageLayout.h"
 
 namespace kx::bookkeeping {
 
@@ -44,9 +45,9 @@ void setUpCashBalanceJob(kx::print::TextPrintJob &job, kx::print::PrinterMode mo
 void writeCashBalance(kx::print::TextPrintJob &job, const CashBalanceInput &in)
 {
     const bool epson = job.mode() == kx::print::PrinterMode::EpsonText;
-    job.open();
-    int line = 1;
-    auto put = [&](const QString &text) { job.print(line++, 1, text); };
+    kx::print::TextPageLayout layout(job);
+    layout.start();
+    auto put = [&](const QString &text) { layout.put(text); };
     const BalanceRow &b = in.balances;
     for (int copy = 1; copy <= 2; ++copy) {
         put(rule());
@@ -60,14 +61,14 @@ void writeCashBalance(kx::print::TextPrintJob &job, const CashBalanceInput &in)
         put(framed(QStringLiteral("| ")));
         put(framed(QStringLiteral("| Mes      Saldo Anterior              Debito             Credito       Saldo Atual")));
         for (int m = 0; m < 12; ++m) {
-            job.print(line, 1, Margin + QStringLiteral("| ") + StrZero(QString::number(m + 1), 2) + QStringLiteral(" - "));
-            job.print(line, 15, amount(std::abs(b.sAnt[m])));
-            job.print(line, 33, b.sAnt[m] > 0 ? QStringLiteral(" D") : QStringLiteral(" C"));
-            job.print(line, 35, amount(b.vDeb[m]) + QLatin1Char(' '));
-            job.print(line, 55, amount(b.vCre[m]) + QLatin1Char(' '));
-            job.print(line, 73, amount(std::abs(b.sAtu[m])));
-            job.print(line, 91, b.sAtu[m] > 0 ? QStringLiteral(" D |") : QStringLiteral(" C |"));
-            ++line;
+            layout.place(1, Margin + QStringLiteral("| ") + StrZero(QString::number(m + 1), 2) + QStringLiteral(" - "));
+            layout.place(15, amount(std::abs(b.sAnt[m])));
+            layout.place(33, b.sAnt[m] > 0 ? QStringLiteral(" D") : QStringLiteral(" C"));
+            layout.place(35, amount(b.vDeb[m]) + QLatin1Char(' '));
+            layout.place(55, amount(b.vCre[m]) + QLatin1Char(' '));
+            layout.place(73, amount(std::abs(b.sAtu[m])));
+            layout.place(91, b.sAtu[m] > 0 ? QStringLiteral(" D |") : QStringLiteral(" C |"));
+            layout.skip();
         }
         put(rule());
         put(framed(QStringLiteral("| Ciente ")));
@@ -82,16 +83,15 @@ void writeCashBalance(kx::print::TextPrintJob &job, const CashBalanceInput &in)
         put(framed(QStringLiteral("|                      ________________________________________")));
         put(framed(QStringLiteral("|                                    ASSINATURA")));
         put(rule());
-        line += 2;
+        layout.skip(2);
         if (copy == 1) {
-            job.print(33, 1, Margin + QStringLiteral(">- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - <"));
-            line = 36;
+            layout.setLine(33);
+            put(Margin + QStringLiteral(">- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - <"));
+            layout.setLine(36);
         }
         // The sheet ends after the last copy; no blank page is fed after it.
-        if (epson && copy == 1) {
-            job.newPage();
-            line = 1;
-        }
+        if (epson && copy == 1)
+            layout.newPage();
     }
 }
 

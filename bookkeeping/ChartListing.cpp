@@ -1,7 +1,7 @@
 #include "bookkeeping/ChartListing.h"
 
-#include "common/TextRoutines.h"
 #include "platform/db/Query.h"
+#include "platform/print/TextPageLayout.h"
 #include "platform/print/TextPrintJob.h"
 
 #include <algorithm>
@@ -61,69 +61,64 @@ ListingCounts writeChartListing(kx::print::TextPrintJob &job, const ListingCompa
 {
     job.setLinesPerPage(PageLines);
     job.setColumns(PageColumns);
-    job.open();
 
     int highest = 0;
     for (const ListedAccount &a : accounts)
         highest = std::max(highest, a.grade);
 
-    int page = firstPage;
-    int line = 0;
+    kx::print::TextPageLayout layout(job);
+    layout.setTopLine(3);
+    layout.setFirstPage(firstPage);
     const QString title = Margin + QStringLiteral("LISTAGEM  DO PLANO DE CONTAS                             Ano: ")
                           + QString::number(year);
-    auto pageNumber = [&] { return QStringLiteral("        Pag: ") + StrZero(QString::number(page), 4); };
-    auto header = [&](bool first) {
-        if (first) {
-            job.print(3, 1, title + (digitalBook ? QString() : pageNumber()));
-            job.print(5, 1, Margin + fit(company.razaoSocial, 60));
+    const QString pageNumber = QStringLiteral("        Pag: ");
+    layout.setHeader([&](kx::print::TextPageLayout &page) {
+        if (page.firstPage()) {
+            page.put(title + (digitalBook ? QString() : pageNumber + page.pageNumber()));
+            page.skip();
+            page.put(Margin + fit(company.razaoSocial, 60));
             QString cnpj = Margin + QStringLiteral("          CNPJ: ") + company.cpfCnpj;
             if (!company.inscricaoEstadual.isEmpty())
                 cnpj += QStringLiteral("     INSC. ESTADUAL: ") + company.inscricaoEstadual;
-            job.print(6, 1, cnpj);
-            job.print(8, 1, Margin + QStringLiteral("Endereco: ") + company.endereco + QStringLiteral(", ")
-                                + company.numero + QStringLiteral(" - ") + company.complemento
-                                + QStringLiteral(" - "));
-            job.print(9, 1, Margin + QString(10, QLatin1Char(' ')) + fit(company.bairro, 33) + QStringLiteral(" - ")
-                                + fit(company.cidade, 23) + QStringLiteral(" - ") + fit(company.estado, 14)
-                                + QStringLiteral(" - ") + fit(company.cep, 10));
-            line = 9;
+            page.put(cnpj);
+            page.skip();
+            page.put(Margin + QStringLiteral("Endereco: ") + company.endereco + QStringLiteral(", ") + company.numero
+                     + QStringLiteral(" - ") + company.complemento + QStringLiteral(" - "));
+            page.put(Margin + QString(10, QLatin1Char(' ')) + fit(company.bairro, 33) + QStringLiteral(" - ")
+                     + fit(company.cidade, 23) + QStringLiteral(" - ") + fit(company.estado, 14)
+                     + QStringLiteral(" - ") + fit(company.cep, 10));
         } else {
-            job.newPage();
-            job.print(3, 1, title + pageNumber());
-            job.print(4, 1, Margin + company.razaoSocial);
-            line = 4;
+            page.put(title + pageNumber + page.pageNumber());
+            page.put(Margin + company.razaoSocial);
         }
-        line += 2;
-        job.print(line++, 1, Margin + QStringLiteral("Conta                Título da Conta                                   "
-                                                     "Cod.Reduzido"));
-        job.print(line, 1, Margin + QString(84, QLatin1Char('-')));
-        line += 2;
-        ++page;
-    };
+        page.skip();
+        page.put(Margin + QStringLiteral("Conta                Título da Conta                                   "
+                                         "Cod.Reduzido"));
+        page.put(Margin + QString(84, QLatin1Char('-')));
+        page.skip();
+    });
 
-    header(true);
+    layout.start();
     ListingCounts counts;
     for (const ListedAccount &a : accounts) {
-        if (line > PageLines - 5)
-            header(false);
+        layout.newPageIfPast(PageLines - 5);
         const bool analytic = a.grade >= highest;
-        job.print(line, 1, Margin + a.code.left(20));
-        job.print(line, 7 + (analytic ? 17 : 14) + a.grade, Margin + a.title.left(40));
+        layout.place(1, Margin + a.code.left(20));
+        layout.place(7 + (analytic ? 17 : 14) + a.grade, Margin + a.title.left(40));
         if (!a.reduz.trimmed().isEmpty())
-            job.print(line, 79, a.reduz.left(6));
-        ++line;
+            layout.place(79, a.reduz.left(6));
+        layout.skip();
         ++(analytic ? counts.analytic : counts.synthetic);
     }
     // The totals are never split from one another across pages.
-    if (line + 6 > PageLines)
-        header(false);
-    ++line;
-    job.print(line++, 1, Margin + QString(84, QLatin1Char('=')));
-    job.print(line++, 1, Margin + QStringLiteral("Total de Contas Analíticas ==> ") + QString::number(counts.analytic));
-    job.print(line++, 1, Margin + QStringLiteral("Total de Contas Sintéticas ==> ") + QString::number(counts.synthetic));
-    job.print(line++, 1, Margin + QStringLiteral("Total de Contas =============> ")
-                             + QString::number(counts.analytic + counts.synthetic));
-    job.print(line, 1, Margin + QString(84, QLatin1Char('=')));
+    layout.keepTogether(6);
+    layout.skip();
+    layout.put(Margin + QString(84, QLatin1Char('=')));
+    layout.put(Margin + QStringLiteral("Total de Contas Analíticas ==> ") + QString::number(counts.analytic));
+    layout.put(Margin + QStringLiteral("Total de Contas Sintéticas ==> ") + QString::number(counts.synthetic));
+    layout.put(Margin + QStringLiteral("Total de Contas =============> ")
+               + QString::number(counts.analytic + counts.synthetic));
+    layout.put(Margin + QString(84, QLatin1Char('=')));
     return counts;
 }
 

@@ -4,9 +4,8 @@
 #include "common/NumberFormat.h"
 #include "common/TextRoutines.h"
 #include "platform/db/Query.h"
+#include "platform/print/TextPageLayout.h"
 #include "platform/print/TextPrintJob.h"
-
-#include <functional>
 
 namespace kx::bookkeeping {
 
@@ -20,20 +19,17 @@ QString date(const QDate &d)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-// Portrait pages of 66 lines at 6 lines per inch, accents folded.
-void openJob(kx::print::TextPrintJob &job, int columns, int charsPerInch)
+// Portrait pages of 66 lines at 6 lines per inch, accents folded; each page's
+// counter starts at line 3.
+void setUpJob(kx::print::TextPageLayout &layout, int columns, int charsPerInch)
 {
+    kx::print::TextPrintJob &job = layout.job();
     job.setLinesPerPage(PageLines);
     job.setColumns(columns);
     job.setCharsPerInch(charsPerInch);
     job.setLinesPerInch(6);
     job.setFoldAccents(true);
-    job.open();
-}
-
-QString pageNumber(int page)
-{
-    return StrZero(QString::number(page), 4);
+    layout.setTopLine(FirstLine);
 }
 
 // The map rows of an account, of one asset when `asset` is given.
@@ -115,43 +111,30 @@ QList<MapAccount> loadDepreciationMap(const Ledger &ledger, const QList<Deprecia
 void writeDepreciationMap(kx::print::TextPrintJob &job, const ReportCompany &company, int year,
                           const QList<MapAccount> &accounts)
 {
-    openJob(job, 160, 20);
+    kx::print::TextPageLayout layout(job);
+    setUpJob(layout, 160, 20);
 
     const QString margin(12, QLatin1Char(' '));
     const QString equals(125, QLatin1Char('=')), dashes(125, QLatin1Char('-'));
-    int page = 1;
-    int line = FirstLine;
     const MapAccount *current = nullptr;
 
-    std::function<void()> header;
-    auto newPage = [&] {
-        job.newPage();
-        ++page;
-        line = FirstLine;
-    };
     // A table longer than the page goes on under a new header instead of
     // running off the sheet.
-    auto put = [&](const QString &text) {
-        if (line > PageLines) {
-            newPage();
-            header();
-        }
-        job.print(line++, 1, margin + text);
-    };
-    header = [&] {
+    auto put = [&](const QString &text) { layout.put(margin + text); };
+    layout.setHeader([&](kx::print::TextPageLayout &) {
         put(equals);
         put(QStringLiteral("| ") + AlinhaEsq(company.code + QStringLiteral(" - ") + company.name, 60)
             + QStringLiteral("   MAPA DE DEPRECIACAO             Ano:") + QString::number(year)
-            + QStringLiteral("      Pagina: ") + pageNumber(page) + QStringLiteral(" |"));
+            + QStringLiteral("      Pagina: ") + layout.pageNumber() + QStringLiteral(" |"));
         put(QLatin1Char('|') + QString(123, QLatin1Char(' ')) + QLatin1Char('|'));
         put(QStringLiteral("| ") + AlinhaEsq(current->code + QStringLiteral(" - ") + current->title, 121)
             + QStringLiteral(" |"));
         put(dashes);
-        line += 2;
+        layout.skip(2);
         put(dashes);
         put(AlinhaEsq(QStringLiteral("| Relação de Bens"), 124) + QLatin1Char('|'));
         put(dashes);
-    };
+    });
     auto table = [&](const QList<MapYear> &years) {
         put(MapMonthsHead);
         put(MapColumnsHead);
@@ -161,10 +144,8 @@ void writeDepreciationMap(kx::print::TextPrintJob &job, const ReportCompany &com
     };
 
     for (const MapAccount &account : accounts) {
-        if (current)
-            newPage();
         current = &account;
-        header();
+        layout.newPage();
         for (const MapAsset &item : account.assets) {
             const FixedAsset &a = item.asset;
             put(QStringLiteral("|Cód.Bem:") + AlinhaEsq(a.code.trimmed(), 10) + QStringLiteral(" Descrição:")
@@ -174,18 +155,18 @@ void writeDepreciationMap(kx::print::TextPrintJob &job, const ReportCompany &com
             put(dashes);
             table(item.years);
             put(dashes);
-            if (line > 60) {
-                newPage();
-                header();
-            }
+            layout.newPageIfPast(60);
         }
-        ++line;
+        layout.skip();
         put(dashes);
         put(AlinhaEsq(QStringLiteral("| Resumo da Depreciação da conta"), 124) + QLatin1Char('|'));
         put(QLatin1Char('|') + QString(123, QLatin1Char('-')) + QLatin1Char('|'));
         table(account.summary);
         put(dashes);
     }
+    // Nothing selected: the preview shows an empty page.
+    if (!layout.started())
+        job.open();
 }
 
 QList<LedgerAccount> loadAssetLedger(const Ledger &ledger, const QList<DepreciableAccount> &accounts)
@@ -203,24 +184,34 @@ QList<LedgerAccount> loadAssetLedger(const Ledger &ledger, const QList<Depreciab
 void writeAssetLedger(kx::print::TextPrintJob &job, const QString &companyName, int year,
                       const QList<LedgerAccount> &accounts)
 {
-    openJob(job, 96, 12);
+    kx::print::TextPageLayout layout(job);
+    setUpJob(layout, 96, 12);
 
     const QString margin(5, QLatin1Char(' '));
-    int page = 0;
-    int line = FirstLine;
     auto put = [&](const QString &text, QChar closing = QLatin1Char('|')) {
-        job.print(line++, 1, margin + AlinhaEsq(text, 88) + closing);
+        layout.put(margin + AlinhaEsq(text, 88) + closing);
     };
     const QString rule = QLatin1Char('|') + QString(87, QLatin1Char('-'));
     // A dated line: the text at column 18, the amount in its column, the balance.
     auto dated = [&](const QDate &day, const QString &text, int amountColumn, double value, double balance) {
-        job.print(line, 1, margin + QStringLiteral("| ") + date(day) + QLatin1Char(' '));
-        job.print(line, 18, AlinhaEsq(text, 27));
+        layout.place(1, margin + QStringLiteral("| ") + date(day) + QLatin1Char(' '));
+        layout.place(18, AlinhaEsq(text, 27));
         if (amountColumn > 0)
-            job.print(line, amountColumn, NumberField(value, 14, 16));
-        job.print(line, 77, NumberField(balance, 14, 16) + QStringLiteral(" |"));
-        ++line;
+            layout.place(amountColumn, NumberField(value, 14, 16));
+        layout.place(77, NumberField(balance, 14, 16) + QStringLiteral(" |"));
+        layout.skip();
     };
+    const LedgerAccount *current = nullptr;
+    layout.setHeader([&](kx::print::TextPageLayout &) {
+        put(QString(88, QLatin1Char('=')), QLatin1Char('='));
+        put(QStringLiteral("| ") + AlinhaEsq(companyName.trimmed(), 38) + QStringLiteral("    Razão Auxiliar     Ano:")
+            + QString::number(year) + QStringLiteral("     Pagina:") + layout.pageNumber());
+        put(QStringLiteral("|"));
+        put(QStringLiteral("| ") + current->code + QStringLiteral(" - ") + current->title);
+        put(rule);
+        put(QStringLiteral("|   DATA     HISTORICO                          ACRESCIMO    DIMINUICAO           SALDO  "));
+        put(rule);
+    });
 
     for (const LedgerAccount &account : accounts) {
         const YearTotals &t = account.totals;
@@ -228,18 +219,8 @@ void writeAssetLedger(kx::print::TextPrintJob &job, const QString &companyName, 
         // Nothing to show for the year: the account takes no page.
         if (!t.anyDepreciation() && !(roundCents(balance) > 0))
             continue;
-        if (page > 0)
-            job.newPage();
-        ++page;
-        line = FirstLine;
-        put(QString(88, QLatin1Char('=')), QLatin1Char('='));
-        put(QStringLiteral("| ") + AlinhaEsq(companyName.trimmed(), 38) + QStringLiteral("    Razão Auxiliar     Ano:")
-            + QString::number(year) + QStringLiteral("     Pagina:") + pageNumber(page));
-        put(QStringLiteral("|"));
-        put(QStringLiteral("| ") + account.code + QStringLiteral(" - ") + account.title);
-        put(rule);
-        put(QStringLiteral("|   DATA     HISTORICO                          ACRESCIMO    DIMINUICAO           SALDO  "));
-        put(rule);
+        current = &account;
+        layout.newPage();
         if (roundCents(balance) > 0) {
             dated(QDate(year - 1, 12, 31), QStringLiteral(" SALDO A DEPRECIAR"), 0, 0, balance);
             put(rule);
@@ -258,6 +239,9 @@ void writeAssetLedger(kx::print::TextPrintJob &job, const QString &companyName, 
             }
         }
     }
+    // Nothing selected: the preview shows an empty page.
+    if (!layout.started())
+        job.open();
 }
 
 } // namespace kx::bookkeeping

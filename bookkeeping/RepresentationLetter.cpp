@@ -1,6 +1,7 @@
 #include "bookkeeping/RepresentationLetter.h"
 
 #include "common/TextRoutines.h"
+#include "platform/print/TextPageLayout.h"
 #include "platform/print/TextPrintJob.h"
 
 #include <QDir>
@@ -67,13 +68,15 @@ void setUpLetterJob(kx::print::TextPrintJob &job)
 
 void writeRepresentationLetter(kx::print::TextPrintJob &job, const LetterInput &in)
 {
-    job.open();
-    int line = 2;
-    auto put = [&](const QString &text) { job.print(line++, 1, Margin + text); };
-    if (!in.digitalFile)
-        job.print(2, 1, Margin + QString(66, QLatin1Char(' ')) + QStringLiteral("    Paginas/Folhas: ")
-                            + StrZero(QString::number(in.page), 4));
-    line = 3;
+    kx::print::TextPageLayout layout(job);
+    layout.setTopLine(2);
+    layout.setFirstPage(in.page);
+    layout.start();
+    auto put = [&](const QString &text) { layout.put(Margin + text); };
+    if (in.digitalFile)
+        layout.skip();
+    else
+        put(QString(66, QLatin1Char(' ')) + QStringLiteral("    Paginas/Folhas: ") + layout.pageNumber());
     put(QStringLiteral("À"));
     if (!in.auditor.trimmed().isEmpty())
         put(in.auditor);
@@ -84,7 +87,7 @@ void writeRepresentationLetter(kx::print::TextPrintJob &job, const LetterInput &
     put(Indent + QStringLiteral("de ") + in.officeName);
     put(Indent + QStringLiteral("referente às  Demonstrações  Contábeis  levantadas"));
     put(Indent + QStringLiteral("em ") + end.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('.'));
-    ++line;
+    layout.skip();
     put(QStringLiteral("A presente refere-se aos exames procedidos por V. Sas. nas demonstrações contábeis de nossa"));
     put(QStringLiteral("entidade, correspondentes ao exercício (ou período - quando se tratar de menos de 12 meses)"));
     put(QStringLiteral("findo em ") + end.toString(QStringLiteral("dd")) + QStringLiteral(" de ")
@@ -96,11 +99,11 @@ void writeRepresentationLetter(kx::print::TextPrintJob &job, const LetterInput &
         const QString t = QString::fromUtf8(text);
         put(t.startsWith(QLatin1Char(' ')) ? Continued + t.mid(1) : t);
     }
-    ++line;
+    layout.skip();
     put(QString(28, QLatin1Char(' ')) + QStringLiteral("Atenciosamente,"));
     SignatureInput signature = in.signature;
     signature.margin = Margin;
-    printSignature(job, line, signature);
+    printSignature(layout, signature);
 }
 
 QString digitalBookFolder(const QString &programFolder, int company, int year)

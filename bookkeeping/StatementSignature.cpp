@@ -1,14 +1,14 @@
 #include "bookkeeping/StatementSignature.h"
 
-#include "platform/print/TextPrintJob.h"
+#include "platform/print/TextPageLayout.h"
 
 namespace kx::bookkeeping {
 
 namespace {
 
-constexpr int LastLine = 64;
 constexpr int SignSpace = 2;      // blank lines left to sign in
 constexpr int BlockLines = 5;     // rule, name, position, CPF, CI
+constexpr int FootLines = 2;      // a block leaves the sheet's last lines free
 constexpr int SecondColumn = 48;  // where the accountant signs, after the margin
 
 QStringList signerLines(const Signer &s)
@@ -36,47 +36,43 @@ QString placeAndDate(const SignatureInput &in)
     return text.left(99);
 }
 
-int printSignature(kx::print::TextPrintJob &job, int line, const SignatureInput &in)
+void printSignature(kx::print::TextPageLayout &layout, const SignatureInput &in)
 {
-    job.print(line + 1, 1, in.margin + placeAndDate(in));
-    line += 3;
+    layout.skip();
+    layout.put(in.margin + placeAndDate(in));
+    layout.skip();
     if (!in.signatures)
-        return line;
+        return;
     if (in.information) {
         int shown = 0;
         for (const QString &text : in.informationLines) {
             if (text.trimmed().isEmpty())
                 continue;
-            job.print(line++, 1, in.margin + text);
+            layout.put(in.margin + text);
             if (++shown == 6)
                 break;
         }
     }
     const bool hasAccountant = !in.accountant.name.trimmed().isEmpty();
     auto block = [&](const QStringList &left, const QStringList &right) {
-        if (line + SignSpace + BlockLines > LastLine) {
-            job.newPage();
-            line = 2;
-        }
-        line += SignSpace;
+        layout.keepTogether(SignSpace + BlockLines + FootLines);
+        layout.skip(SignSpace);
         for (int i = 0; i < BlockLines; ++i) {
             QString text = in.margin + left.value(i).leftJustified(SecondColumn);
             if (!right.isEmpty())
                 text += right.value(i);
-            text = text.trimmed().isEmpty() ? QString() : text;
-            if (!text.isEmpty())
-                job.print(line + i, 1, text);
+            if (!text.trimmed().isEmpty())
+                layout.place(1, text);
+            layout.skip();
         }
-        line += BlockLines;
     };
     if (in.partners.isEmpty()) {
         if (hasAccountant)
             block(accountantLines(in.accountant), {});
-        return line;
+        return;
     }
     for (int i = 0; i < in.partners.size(); ++i)
         block(signerLines(in.partners.at(i)), i == 0 && hasAccountant ? accountantLines(in.accountant) : QStringList());
-    return line;
 }
 
 } // namespace kx::bookkeeping

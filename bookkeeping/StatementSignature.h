@@ -6,7 +6,7 @@
 #include <QStringList>
 
 namespace kx::print {
-class TextPrintJob;
+class TextPageLayout;
 }
 
 // The place-and-date line and the signatures that close the statements and
@@ -44,9 +44,10 @@ struct SignatureInput
     Accountant accountant;
 };
 
-// Prints from the line after `line` and returns the line that follows the
-// last one printed. Signature blocks that would pass line 64 start a new page.
-int printSignature(kx::print::TextPrintJob &job, int line, const SignatureInput &in);
+// Prints from the line after the layout's current line and leaves it on the
+// line that follows the last one printed. A signature block that would reach
+// into the last two lines of the page starts a new page.
+void printSignature(kx::print::TextPageLayout &layout, const SignatureInput &in);
 
 // The place-and-date line without the margin.
 QString placeAndDate(const SignatureInput &in);

@@ -1,8 +1,8 @@
 #include "bookkeeping/SupplierBalanceList.h"
 
 #include "common/NumberFormat.h"
-#include "common/TextRoutines.h"
 #include "platform/db/Query.h"
+#include "platform/print/TextPageLayout.h"
 #include "platform/print/TextPrintJob.h"
 
 namespace kx::bookkeeping {
@@ -81,59 +81,50 @@ void setUpSupplierListJob(kx::print::TextPrintJob &job)
 
 void writeSupplierList(kx::print::TextPrintJob &job, const SupplierListInput &in)
 {
-    job.open();
-    int page = 1;
-    int line = 1;
-    auto header = [&] {
+    kx::print::TextPageLayout layout(job);
+    layout.setTopLine(2);
+    layout.setHeader([&](kx::print::TextPageLayout &) {
         const PartyRecord &c = in.company;
-        job.print(2, 1, Margin + c.name.leftJustified(50, QLatin1Char(' '), true)
-                            + QStringLiteral("         LISTA DE FORNECEDORE COM SALDO         Ano: ")
-                            + QString::number(in.year) + QStringLiteral("         Pagina: ")
-                            + StrZero(QString::number(page), 4));
+        layout.put(Margin + c.name.leftJustified(50, QLatin1Char(' '), true)
+                   + QStringLiteral("         LISTA DE FORNECEDORE COM SALDO         Ano: ") + QString::number(in.year)
+                   + QStringLiteral("         Pagina: ") + layout.pageNumber());
         QString ids = QStringLiteral("                            CNPJ: ") + c.cnpj;
         if (!c.stateRegistration.trimmed().isEmpty())
             ids += QStringLiteral("                     INSCRICAO ESTADUAL: ") + c.stateRegistration;
-        job.print(3, 1, Margin + ids);
-        job.print(4, 1, Margin + supplierAddressLine(c));
-        job.print(5, 1, Margin + QString(128, QLatin1Char('=')));
-        job.print(6, 1, Margin + QStringLiteral("RAZÃO SOCIAL / ENDEREÇO") + QString(97, QLatin1Char(' '))
-                            + QStringLiteral("SALDO"));
-        job.print(7, 1, Margin + QString(128, QLatin1Char('-')));
-        line = 8;
-        ++page;
-    };
+        layout.put(Margin + ids);
+        layout.put(Margin + supplierAddressLine(c));
+        layout.put(Margin + QString(128, QLatin1Char('=')));
+        layout.put(Margin + QStringLiteral("RAZÃO SOCIAL / ENDEREÇO") + QString(97, QLatin1Char(' ')) + QStringLiteral("SALDO"));
+        layout.put(Margin + QString(128, QLatin1Char('-')));
+    });
     for (int copy = 1; copy <= in.copies; ++copy) {
-        // Each copy starts on a page of its own.
-        if (copy > 1)
-            job.newPage();
-        line = 1;
-        header();
+        // Each copy starts on a page of its own; the pages are numbered on.
+        layout.newPage();
         for (const SupplierAccount &account : in.accounts) {
             if (!account.hasBalanceRow)
                 continue;
-            if (line > LastListLine) {
-                job.newPage();
-                header();
-            }
+            layout.newPageIfPast(LastListLine);
             if (roundCents(account.balance) == 0)
                 continue;
             const QString title = account.title.trimmed().toUpper();
             const auto supplier = std::find_if(in.suppliers.cbegin(), in.suppliers.cend(),
                                                [&](const PartyRecord &s) { return s.name.trimmed() == title; });
             if (supplier != in.suppliers.cend()) {
-                job.print(line++, 1, (Margin + supplier->name.leftJustified(40, QLatin1Char(' '), true)
-                                      + QStringLiteral("     CNPJ: ") + supplier->cnpj
-                                      + QStringLiteral("     INSCRICAO ESTADUAL: ") + supplier->stateRegistration)
-                                         .left(117));
-                job.print(line, 1, (Margin + supplierAddressLine(*supplier)).left(117));
+                layout.put((Margin + supplier->name.leftJustified(40, QLatin1Char(' '), true)
+                            + QStringLiteral("     CNPJ: ") + supplier->cnpj + QStringLiteral("     INSCRICAO ESTADUAL: ")
+                            + supplier->stateRegistration)
+                               .left(117));
+                layout.place(1, (Margin + supplierAddressLine(*supplier)).left(117));
             } else {
-                job.print(line, 1, Margin + account.title);
+                layout.place(1, Margin + account.title);
             }
-            job.print(line, 120, NumberField(std::abs(account.balance), 15, 20).trimmed().rightJustified(18)
-                                     + (account.balance > 0 ? QStringLiteral(" D") : QStringLiteral(" C")));
-            line += 2;
+            layout.place(120, NumberField(std::abs(account.balance), 15, 20).trimmed().rightJustified(18)
+                                  + (account.balance > 0 ? QStringLiteral(" D") : QStringLiteral(" C")));
+            layout.skip(2);
         }
     }
+    if (!layout.started())
+        job.open();
 }
 
 } // namespace kx::bookkeeping

@@ -3,11 +3,10 @@
 #include "common/NumberFormat.h"
 #include "common/TextRoutines.h"
 #include "platform/db/Query.h"
+#include "platform/print/TextPageLayout.h"
 #include "platform/print/TextPrintJob.h"
 
 #include <QBuffer>
-
-#include <functional>
 
 namespace kx::registers {
 
@@ -138,21 +137,12 @@ void escreveListaEmpresas(kx::print::TextPrintJob &job, const EscritorioLista &e
     job.setLinesPerInch(8);
     job.setCharsPerInch(12);
     job.setFoldAccents(true);
-    job.open();
 
     const QString traco = Margem + QString(87, QLatin1Char('-'));
-    int linha = 2;
-    std::function<void()> cabecalho;
     // A company with many partners may run past the page: it goes on under a new header.
-    auto escreve = [&](const QString &texto) {
-        if (linha > LinhasPagina) {
-            job.newPage();
-            linha = 1;
-            cabecalho();
-        }
-        job.print(linha++, 1, texto);
-    };
-    cabecalho = [&]() {
+    kx::print::TextPageLayout pagina(job);
+    auto escreve = [&](const QString &texto) { pagina.put(texto); };
+    pagina.setHeader([&](kx::print::TextPageLayout &) {
         escreve(Margem + QStringLiteral("LISTA DE EMPRESAS    ") + TiraAcentos(esc.razaoSocial).trimmed()
                 + QStringLiteral("     ") + esc.telefones);
         EmpresaLista e;
@@ -169,19 +159,13 @@ void escreveListaEmpresas(kx::print::TextPrintJob &job, const EscritorioLista &e
         escreve(Margem + QStringLiteral("      TELEFONE               CONTATO          CNPJ/CEI/CPF      INSC.EST./CI"));
         escreve(Margem + QStringLiteral("      ENDEREÇO"));
         escreve(traco);
-    };
-    auto quebra = [&]() {
-        if (linha > LinhasPagina - 5) {
-            job.newPage();
-            linha = 1;
-            cabecalho();
-        }
-    };
+    });
+    // The first page's header starts on row 2, the later ones on row 1.
+    pagina.start(2);
 
-    cabecalho();
     int total = 0;
     for (const EmpresaLista &e : empresas) {
-        quebra();
+        pagina.newPageIfPast(LinhasPagina - 5);
         ++total;
         escreve(Margem + e.codEmp.trimmed().leftJustified(5, QLatin1Char(' ')) + QLatin1Char(' ') + e.razaoSocial);
         escreve(Margem + Seis + e.telefones + QStringLiteral("   ") + e.contato + QStringLiteral("   ") + e.cpfCnpj
@@ -196,9 +180,9 @@ void escreveListaEmpresas(kx::print::TextPrintJob &job, const EscritorioLista &e
                 escreve(Margem + Seis + s.nome + QStringLiteral("   ") + s.cargo + QStringLiteral("   ") + s.cpf
                         + QStringLiteral("   ") + s.ci + QString(7, QLatin1Char(' ')) + FloatToStr(s.percCapital));
         }
-        linha += socios ? 1 : 2;
+        pagina.skip(socios ? 1 : 2);
     }
-    quebra();
+    pagina.newPageIfPast(LinhasPagina - 5);
     const QString igual = Margem + QString(87, QLatin1Char('='));
     const QString conta = QString::number(total);
     escreve(igual);
