@@ -102,6 +102,7 @@ public:
     void btnSal_plaClick();
     void btnCan_plaClick();
     bool backToPostingSide();
+    void refuseReducedCode();
     void btnExcClick();
     void SpeedButton5Click();
     // Chart tab: tab shown, toolbar buttons.

@@ -414,17 +414,29 @@ void TCF_CONTABIL::edt_reduzExit()
                                         company(QStringLiteral("MDVREDUZ")));
     const QString display = kx::chart::reducedDisplay(edt_reduz->text(), settings);
     if (kx::chart::reducedCodeTaken(display, edt_contan->text(), chartAccounts(ledger()))) {
-        dialogs().message(MessageKind::Error,
-                          QStringLiteral("Já existe Código Reduzido com este número, digite outro número"));
-        edt_reduzn->setVisible(false);
-        edt_reduz->setVisible(true);
-        edt_reduz->setText(sReduzProposto);
-        edt_reduz->setFocus();
+        refuseReducedCode();
         return;
     }
     edt_reduz->setVisible(false);
     edt_reduzn->setVisible(true);
     edt_reduzn->setText(display);
+}
+
+// The reduced code goes back to the proposal, made again from the chart as it
+// now stands: another desk may have taken the one proposed before.
+void TCF_CONTABIL::refuseReducedCode()
+{
+    dialogs().message(MessageKind::Error, kx::chart::reducedCodeTakenMessage());
+    if (!edt_Conta->text().trimmed().isEmpty()) {
+        const auto settings = chartSettings(company(QStringLiteral("MASCARA")), company(QStringLiteral("MDVCONTA")),
+                                            company(QStringLiteral("MDVREDUZ")));
+        sReduzProposto = kx::chart::proposeReducedCode(kx::chart::storedCode(edt_Conta->text().trimmed(), settings.mask),
+                                                       chartAccounts(ledger()), nGrauMax, settings);
+    }
+    edt_reduzn->setVisible(false);
+    edt_reduz->setVisible(true);
+    edt_reduz->setText(sReduzProposto);
+    edt_reduz->setFocus();
 }
 
 void TCF_CONTABIL::edtSalAntExit()
@@ -503,6 +515,10 @@ void TCF_CONTABIL::btnSal_plaClick()
         kx::chart::ChartMaintenance(ledger()).save(save);
     } catch (const DbError &err) {
         sDialogo = QStringLiteral("S");
+        if (err.message() == kx::chart::reducedCodeTakenMessage()) {
+            refuseReducedCode();
+            return;
+        }
         dialogs().message(MessageKind::Error, err.message().contains(QLatin1String("o código não foi alterado"))
                                                   ? err.message()
                                                   : SaveFailed);

@@ -164,6 +164,11 @@ QString proposeReducedCode(const QString &typedCode, const std::vector<ChartAcco
     return QString(group) + StrZero(QString::number(highest + 1), 3);
 }
 
+QString reducedCodeTakenMessage()
+{
+    return QStringLiteral("Já existe Código Reduzido com este número, digite outro número");
+}
+
 QString reducedDisplay(const QString &typed, const CodeSettings &settings)
 {
     const QString text = typed.trimmed();

@@ -73,6 +73,12 @@ QString reducedDisplay(const QString &typed, const CodeSettings &settings);
 bool reducedCodeTaken(const QString &display, const QString &codeDisplay,
                       const std::vector<ChartAccount> &chart);
 
+// The database keeps a reduced code to one account of a company with this
+// unique index, also against another desk saving at the same moment.
+inline const QString ReducedCodeIndex = QStringLiteral("UQ_C_PLANO_REDUZ");
+
+QString reducedCodeTakenMessage();
+
 // Code the dialog offers after an inclusion: the last segment plus one for a
 // full-length code (1.1.1.01.001 → 1.1.1.01.002), empty otherwise.
 QString nextCode(const QString &code, const QString &mask);

@@ -1,5 +1,6 @@
 #include "bookkeeping/ChartCopy.h"
 
+#include "bookkeeping/ChartAccountCodes.h"
 #include "bookkeeping/Savepoint.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -77,7 +78,20 @@ void insertRow(Database *database, Transaction *transaction, const QString &tabl
     for (auto it = row.begin(); it != row.end(); ++it)
         if (!it.key().startsWith(u'_'))
             q.setParam(it.key(), it.value());
-    q.exec();
+    try {
+        q.exec();
+    } catch (const DbError &e) {
+        if (!e.isDuplicateKey(ReducedCodeIndex))
+            throw;
+        auto value = [&row](const char *column) {
+            for (auto it = row.begin(); it != row.end(); ++it)
+                if (it.key().compare(QLatin1String(column), Qt::CaseInsensitive) == 0)
+                    return it.value().toString().trimmed();
+            return QString();
+        };
+        throw DbError(QStringLiteral("O código reduzido %1 da conta %2 já pertence a outra conta desta empresa.")
+                          .arg(value("REDUZ"), value("N_CONTA")));
+    }
 }
 
 ChartCopy::ChartCopy(Database *database, Transaction *transaction, int targetCompany, int user)

@@ -1,5 +1,6 @@
 #include "bookkeeping/ChartMaintenance.h"
 
+#include "bookkeeping/ChartAccountCodes.h"
 #include "bookkeeping/ChartTools.h"
 #include "bookkeeping/MonthlyBalances.h"
 #include "bookkeeping/Savepoint.h"
@@ -74,44 +75,51 @@ void ChartMaintenance::save(const AccountSave &account)
 {
     const QString code = account.code.trimmed().isEmpty() ? account.oldCode : account.code;
     const QString reduz = account.reduz.trimmed().isEmpty() ? QStringLiteral("    ") : account.reduz;
-    kx::bookkeeping::inSavepoint(m_ledger.database, m_ledger.transaction, QStringLiteral("KX_PLANO"), [&] {
-        const QVariant user = account.user ? QVariant(account.user) : QVariant();
-        if (account.inclusion) {
-            run(m_ledger, QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, TITULO, REDUZ, GRAU, ID_PLANO, "
-                                         "COD_USUARIO) values (:emp, :conta, :titulo, :reduz, :grau, "
-                                         "gen_id(GEN_C_PLANO, 1), :usuario)"),
-                {{QStringLiteral("conta"), code}, {QStringLiteral("titulo"), orNull(account.title)},
-                 {QStringLiteral("reduz"), reduz}, {QStringLiteral("grau"), account.grade},
-                 {QStringLiteral("usuario"), user}});
-        } else {
-            if (account.oldCode.trimmed() != code.trimmed())
-                carryCodeOver(m_ledger, account.oldCode.trimmed(), code.trimmed());
-            const qint64 changed = run(
-                m_ledger,
-                QStringLiteral("update C_PLANO set N_CONTA = :conta, TITULO = coalesce(:titulo, TITULO), "
-                               "REDUZ = :reduz, GRAU = :grau, COD_USUARIO = :usuario "
-                               "where COD_EMP = :emp and N_CONTA = :old"),
-                {{QStringLiteral("conta"), code}, {QStringLiteral("titulo"), orNull(account.title)},
-                 {QStringLiteral("reduz"), reduz}, {QStringLiteral("grau"), account.grade},
-                 {QStringLiteral("usuario"), user}, {QStringLiteral("old"), account.oldCode.trimmed()}});
-            if (changed == 0)
-                throw DbError(QStringLiteral("A conta ") + account.oldCode.trimmed()
-                              + QStringLiteral(" não existe mais no plano de contas."));
-        }
-        const QVariantMap row{{QStringLiteral("conta"), code}, {QStringLiteral("ano"), m_ledger.year}};
-        const bool exists = first(m_ledger, QStringLiteral("select count(*) from C_PLANOAUX where COD_EMP = :emp "
-                                                           "and N_CONTA = :conta and ANO = :ano"), row).toInt() > 0;
-        if (!exists)
-            run(m_ledger, QStringLiteral("insert into C_PLANOAUX (ID, COD_EMP, N_CONTA, ANO, ID_PLANO, S_ANT_01) "
-                                         "select gen_id(GEN_C_PLANOAUX, 1), COD_EMP, N_CONTA, :ano, ID_PLANO, 0 "
-                                         "from C_PLANO where COD_EMP = :emp and N_CONTA = :conta"),
-                row);
-        if (account.opening)
-            run(m_ledger, QStringLiteral("update C_PLANOAUX set S_ANT_01 = :saldo where COD_EMP = :emp and "
-                                         "N_CONTA = :conta and ANO = :ano"),
-                {{QStringLiteral("conta"), code}, {QStringLiteral("ano"), m_ledger.year},
-                 {QStringLiteral("saldo"), kx::bookkeeping::roundCents(*account.opening)}});
-    });
+    try {
+        kx::bookkeeping::inSavepoint(m_ledger.database, m_ledger.transaction, QStringLiteral("KX_PLANO"), [&] {
+            const QVariant user = account.user ? QVariant(account.user) : QVariant();
+            if (account.inclusion) {
+                run(m_ledger, QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, TITULO, REDUZ, GRAU, ID_PLANO, "
+                                             "COD_USUARIO) values (:emp, :conta, :titulo, :reduz, :grau, "
+                                             "gen_id(GEN_C_PLANO, 1), :usuario)"),
+                    {{QStringLiteral("conta"), code}, {QStringLiteral("titulo"), orNull(account.title)},
+                     {QStringLiteral("reduz"), reduz}, {QStringLiteral("grau"), account.grade},
+                     {QStringLiteral("usuario"), user}});
+            } else {
+                if (account.oldCode.trimmed() != code.trimmed())
+                    carryCodeOver(m_ledger, account.oldCode.trimmed(), code.trimmed());
+                const qint64 changed = run(
+                    m_ledger,
+                    QStringLiteral("update C_PLANO set N_CONTA = :conta, TITULO = coalesce(:titulo, TITULO), "
+                                   "REDUZ = :reduz, GRAU = :grau, COD_USUARIO = :usuario "
+                                   "where COD_EMP = :emp and N_CONTA = :old"),
+                    {{QStringLiteral("conta"), code}, {QStringLiteral("titulo"), orNull(account.title)},
+                     {QStringLiteral("reduz"), reduz}, {QStringLiteral("grau"), account.grade},
+                     {QStringLiteral("usuario"), user}, {QStringLiteral("old"), account.oldCode.trimmed()}});
+                if (changed == 0)
+                    throw DbError(QStringLiteral("A conta ") + account.oldCode.trimmed()
+                                  + QStringLiteral(" não existe mais no plano de contas."));
+            }
+            const QVariantMap row{{QStringLiteral("conta"), code}, {QStringLiteral("ano"), m_ledger.year}};
+            const bool exists = first(m_ledger, QStringLiteral("select count(*) from C_PLANOAUX where COD_EMP = :emp "
+                                                               "and N_CONTA = :conta and ANO = :ano"), row).toInt() > 0;
+            if (!exists)
+                run(m_ledger, QStringLiteral("insert into C_PLANOAUX (ID, COD_EMP, N_CONTA, ANO, ID_PLANO, S_ANT_01) "
+                                             "select gen_id(GEN_C_PLANOAUX, 1), COD_EMP, N_CONTA, :ano, ID_PLANO, 0 "
+                                             "from C_PLANO where COD_EMP = :emp and N_CONTA = :conta"),
+                    row);
+            if (account.opening)
+                run(m_ledger, QStringLiteral("update C_PLANOAUX set S_ANT_01 = :saldo where COD_EMP = :emp and "
+                                             "N_CONTA = :conta and ANO = :ano"),
+                    {{QStringLiteral("conta"), code}, {QStringLiteral("ano"), m_ledger.year},
+                     {QStringLiteral("saldo"), kx::bookkeeping::roundCents(*account.opening)}});
+        });
+    } catch (const DbError &e) {
+        // Another desk may have taken the code since the dialog checked it.
+        if (e.isDuplicateKey(ReducedCodeIndex))
+            throw DbError(reducedCodeTakenMessage());
+        throw;
+    }
     MonthlyBalances(m_ledger).recompute(code.trimmed(), MonthlyBalances::wholeYear());
     m_ledger.transaction->commitRetaining();
 }

@@ -74,6 +74,7 @@ void SchemaUpdate::exec(const QString &table, const QString &statement)
 void SchemaUpdate::run(const QStringList &newScript, const std::optional<QStringList> &oldScript)
 {
     m_executed.clear();
+    m_warnings.clear();
     m_generated.clear();
     m_createdGenerators.clear();
     const QList<TableBlock> tables = parseTableBlocks(newScript);
@@ -254,7 +255,7 @@ void SchemaUpdate::runOtherBlock(const QString &statement)
             m_createdGenerators << m.captured(1).toUpper();
         }
     } else if (const auto m = index.match(text); m.hasMatch()) {
-        if (!m_catalog.indexExists(m.captured(1)))
+        if (!m_catalog.indexExists(m.captured(1)) && !heldBackByDuplicates(text))
             exec(QString(), text);
     } else if (const auto m = constraint.match(text); m.hasMatch()) {
         if (!m_catalog.constraintExists(m.captured(1), m.captured(2)))
@@ -264,4 +265,55 @@ void SchemaUpdate::runOtherBlock(const QString &statement)
         if (m_createdGenerators.contains(m.captured(1).toUpper()))
             exec(QString(), text);
     }
+}
+
+// A unique index cannot be built over rows that already repeat its key; the
+// rows stay as they are, the index is left for a later run and the repeated
+// keys are reported so that the office can correct them.
+bool SchemaUpdate::heldBackByDuplicates(const QString &statement)
+{
+    static const QRegularExpression unique(
+        QStringLiteral("^CREATE\\s+UNIQUE\\s+(?:(?:ASC|ASCENDING|DESC|DESCENDING)\\s+)?INDEX\\s+(\\w+)\\s+ON\\s+(\\w+)\\s*"
+                       "(?:COMPUTED\\s+BY\\s*\\((.*)\\)|\\((.*)\\))\\s*;?$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const auto m = unique.match(statement);
+    if (!m.hasMatch())
+        return false;
+    const QString index = m.captured(1).toUpper(), table = m.captured(2).toUpper();
+    QStringList key;
+    QString notNull;
+    if (!m.captured(3).isEmpty()) {
+        key << QLatin1Char('(') + m.captured(3) + QLatin1Char(')');
+    } else {
+        for (const QString &column : m.captured(4).split(QLatin1Char(',')))
+            key << column.trimmed();
+    }
+    QStringList conditions;
+    for (const QString &k : std::as_const(key))
+        conditions << k + QStringLiteral(" is not null");
+    // Rows with an empty key part never collide.
+    Query q(m_database, m_transaction);
+    q.setSql(QStringLiteral("select ") + key.join(QStringLiteral(", ")) + QStringLiteral(", count(*) from ") + table
+             + QStringLiteral(" where ") + conditions.join(QStringLiteral(" and ")) + QStringLiteral(" group by ")
+             + key.join(QStringLiteral(", ")) + QStringLiteral(" having count(*) > 1"));
+    QStringList repeated;
+    int total = 0;
+    for (q.open(); !q.eof(); q.next()) {
+        ++total;
+        if (repeated.size() >= 10)
+            continue;
+        QStringList values;
+        for (int i = 0; i < key.size(); ++i)
+            values << q.value(i).toString().trimmed();
+        repeated << QStringLiteral("%1 (%2 vezes)").arg(values.join(QLatin1Char('/'))).arg(q.value(key.size()).toInt());
+    }
+    q.close();
+    if (total == 0)
+        return false;
+    if (total > repeated.size())
+        repeated << QStringLiteral("e mais %1").arg(total - repeated.size());
+    m_warnings << QStringLiteral("O índice %1 da tabela %2 não foi criado: há valores repetidos (%3). "
+                                 "Corrija-os e execute a atualização novamente.")
+                      .arg(index, table, repeated.join(QStringLiteral(", ")));
+    return true;
 }

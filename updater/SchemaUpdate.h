@@ -41,6 +41,10 @@ public:
     // Every statement executed by the last run, in order.
     const QStringList &executed() const { return m_executed; }
 
+    // What the last run had to leave undone, for the office to see (a unique
+    // index held back by rows that repeat its key).
+    const QStringList &warnings() const { return m_warnings; }
+
     // The stored balances are only ever changed by hand: their statements are
     // written to the work file and not executed.
     static bool isWithheld(const QString &table);
@@ -53,6 +57,7 @@ private:
                        const std::optional<kx::schema::DbColumn> &current);
     void updateConstraints(const kx::schema::TableBlock &block, const kx::schema::TableBlock *old);
     void runOtherBlock(const QString &statement);
+    bool heldBackByDuplicates(const QString &statement);
 
     // Executes and commits one statement, or only records it for a withheld table.
     void exec(const QString &table, const QString &statement);
@@ -64,6 +69,7 @@ private:
     kx::schema::SchemaCatalog m_catalog;
     std::function<void(int, int)> m_progress;
     QStringList m_executed;
+    QStringList m_warnings;
     QStringList m_generated; // statements of the table being updated
     QSet<QString> m_createdGenerators;
 };

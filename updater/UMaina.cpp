@@ -173,6 +173,8 @@ void TfrmUkordex::abertura()
         return;
     }
     m_running = false;
+    if (!m_core.warnings().isEmpty())
+        dialogs().message(MessageKind::Warning, m_core.warnings().join(QStringLiteral("\r\n\r\n")));
     finish(QDialog::Accepted);
 }
 

@@ -90,6 +90,7 @@ void Updater::connect()
 
 void Updater::run()
 {
+    m_warnings.clear();
     connect();
     const auto progress = [this](int position, int maximum) {
         if (m_progress)
@@ -111,6 +112,7 @@ void Updater::run()
         SchemaUpdate update(m_database.get(), m_transaction.get(), m_folder);
         update.setProgress(progress);
         update.run(shipped, applied);
+        m_warnings = update.warnings();
     }
 
     importLookupTables();

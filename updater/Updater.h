@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -61,6 +62,9 @@ public:
     void setStatus(std::function<void(const QString &)> f) { m_status = std::move(f); }
     void setPump(std::function<void()> f) { m_pump = std::move(f); }
 
+    // What the last run left undone for the office to correct (shown at its end).
+    const QStringList &warnings() const { return m_warnings; }
+
     Mode mode() const { return m_mode; }
     const Location &location() const { return m_location; }
     QString folder() const { return m_folder; }
@@ -79,6 +83,7 @@ private:
     Mode m_mode = Mode::Install;
     bool m_modeKnown = false;
     bool m_createdLocationFile = false;
+    QStringList m_warnings;
     std::unique_ptr<Database> m_database;
     std::unique_ptr<Transaction> m_transaction;
     std::function<void(int, int)> m_progress;

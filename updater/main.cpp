@@ -30,6 +30,8 @@ int runHeadless(int argc, char *argv[])
         const bool install = updater.mode() == kx::updater::Updater::Mode::Install;
         err << (install ? "Instalação" : "Atualização") << " do banco de dados " << updater.location().name << Qt::endl;
         updater.run();
+        for (const QString &warning : updater.warnings())
+            err << warning << Qt::endl;
         err << "Concluída." << Qt::endl;
         return 0;
     } catch (const DbError &e) {

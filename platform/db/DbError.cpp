@@ -6,6 +6,8 @@ namespace {
 constexpr long kDeadlock = 335544336L;
 constexpr long kLockConflict = 335544345L;
 constexpr long kUpdateConflict = 335544451L;
+constexpr long kNoDuplicate = 335544349L;          // unique index
+constexpr long kUniqueKeyViolation = 335544665L; // primary or unique key constraint
 }
 
 DbError::DbError(const QString &message, int sqlCode, std::vector<long> gdsCodes)
@@ -24,4 +26,11 @@ bool DbError::hasGdsCode(long code) const
 bool DbError::isLockConflict() const
 {
     return hasGdsCode(kLockConflict) || hasGdsCode(kUpdateConflict) || hasGdsCode(kDeadlock);
+}
+
+bool DbError::isDuplicateKey(const QString &keyName) const
+{
+    if (!hasGdsCode(kNoDuplicate) && !hasGdsCode(kUniqueKeyViolation))
+        return false;
+    return keyName.isEmpty() || m_message.contains(QLatin1Char('"') + keyName + QLatin1Char('"'), Qt::CaseInsensitive);
 }

@@ -20,6 +20,10 @@ public:
     // Another attachment holds the row (no-wait transaction: fails at once).
     bool isLockConflict() const;
 
+    // A unique key or unique index refused the row; with a name, only that
+    // key or index (the server names it in its message).
+    bool isDuplicateKey(const QString &keyName = QString()) const;
+
 private:
     QString m_message;
     int m_sqlCode;

@@ -2,6 +2,7 @@
 #include "bookkeeping/ChartMaintenance.h"
 #include "platform/db/DbError.h"
 #include "tests/bookkeeping/bk_fixture.h"
+#include "tests/support/FirebirdServer.h"
 
 #include <QFile>
 
@@ -138,4 +139,64 @@ TEST_F(ChartMaintenanceTest, TransferMovesEntriesAndCounterpartsToTheCheckDigitT
     EXPECT_EQ(maintenance.entryCount(Caixa), 0);
     EXPECT_EQ(scalar(QStringLiteral("select ID_PLANO from C_LANCAMENTOS where N_CONTA = :p0"), {twin}), twinId);
     EXPECT_EQ(rows(QStringLiteral("select count(*) from C_LANCAMENTOS where CPARTI = :p0"), {twin}), 1);
+}
+
+// Two desks on one office server include accounts at the same time: both
+// proposed the same reduced code from the chart they read, and only the
+// first save keeps it, even while that save is not yet committed; the other
+// is refused with the dialog's message and stores nothing.
+TEST_F(ChartMaintenanceTest, TwoDesksOnTheServerNeverStoreOneReducedCodeTwice)
+{
+    if (!FirebirdServer::available())
+        GTEST_SKIP() << "no Firebird server package";
+    exec(QStringLiteral("update C_PLANO set REDUZ = '1     ' where COD_EMP = :p0 and N_CONTA = :p1"), {Company, Caixa});
+    FirebirdServer server;
+    ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+    const QString path = server.dataDir() + QStringLiteral("/kordex.gdb");
+    db.close();
+    ASSERT_TRUE(QFile::copy(db.path(), path));
+    kx::test::Desk a(server.location(path), server.password()), b(server.location(path), server.password());
+    const kx::bookkeeping::Ledger atA{a.database.get(), a.transaction.get(), Company, Year};
+    const kx::bookkeeping::Ledger atB{b.database.get(), b.transaction.get(), Company, Year};
+    auto account = [](const char *code, const char *reduz) {
+        AccountSave save;
+        save.code = QString::fromLatin1(code);
+        save.reduz = QString::fromLatin1(reduz).leftJustified(6);
+        save.grade = 5;
+        return save;
+    };
+    auto refused = [](const kx::bookkeeping::Ledger &at, const AccountSave &save) {
+        try {
+            ChartMaintenance(at).save(save);
+        } catch (const DbError &e) {
+            return e.message();
+        }
+        return QString();
+    };
+    auto holders = [&](const char *reduz) {
+        return scalar(QStringLiteral("select count(*) from C_PLANO where COD_EMP = :p0 and REDUZ = :p1"),
+                      {Company, QString::fromLatin1(reduz)}, b.database.get(), b.transaction.get()).toInt();
+    };
+
+    // One after the other: the second desk still proposes from the chart it read.
+    ChartMaintenance(atA).save(account("1.1.1.01.003", "2"));
+    EXPECT_EQ(refused(atB, account("1.1.1.01.004", "2")), reducedCodeTakenMessage());
+
+    // At the same moment: the first desk's row is written but not committed.
+    Query pending(a.database.get(), a.transaction.get());
+    pending.setSql(QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, GRAU, REDUZ, ID_PLANO) values "
+                                  "(:emp, '1.1.1.01.005', 5, '3     ', gen_id(GEN_C_PLANO, 1))"));
+    pending.setParam(QStringLiteral("emp"), Company);
+    pending.exec();
+    EXPECT_EQ(refused(atB, account("1.1.1.01.006", "3")), reducedCodeTakenMessage());
+    a.transaction->commitRetaining();
+    EXPECT_EQ(refused(atB, account("1.1.1.01.006", "3")), reducedCodeTakenMessage());
+    EXPECT_TRUE(refused(atB, account("1.1.1.01.006", "4")).isEmpty());
+
+    b.transaction->commitRetaining();
+    for (const char *code : {"1", "2", "3", "4"})
+        EXPECT_EQ(holders(code), 1) << code;
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_PLANO where COD_EMP = :p0 and N_CONTA in "
+                                    "('1.1.1.01.004', '1.1.1.01.006')"),
+                     {Company}, b.database.get(), b.transaction.get()).toInt(), 1);
 }

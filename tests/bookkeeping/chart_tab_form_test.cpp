@@ -1,5 +1,6 @@
 #include "app/ModuleRegistry.h"
 #include "bookkeeping/CU_CONTABIL.h"
+#include "bookkeeping/ChartAccountCodes.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -222,6 +223,46 @@ TEST_F(ChartTabFormTest, AlterationProposesAReducedCodeWhereInclusionWould)
     EXPECT_TRUE(form->edt_reduz->text().isEmpty());
     typeCode(QStringLiteral("3.1.1.01.001"));
     EXPECT_EQ(form->edt_reduz->text(), QStringLiteral("3001"));
+}
+
+// Another desk includes an account with the reduced code this dialog
+// proposed: while that desk has not committed, the database refuses the save;
+// once it has, the dialog's own check refuses it. Each time the message is
+// shown and the next free code proposed; nothing is stored twice.
+TEST_F(ChartTabFormTest, AReducedCodeTakenByAnotherDeskIsRefusedAndProposedAgain)
+{
+    kx::test::ScriptedDialogs dialogs;
+    form->btnNovClick();
+    typeCode(QStringLiteral("1.1.1.01.002"));
+    ASSERT_EQ(form->edt_reduz->text(), QStringLiteral("1002"));
+    form->edt_titulo->setText(QStringLiteral("FUNDO FIXO"));
+
+    kx::test::Desk desk(db.path());
+    Query other(desk.database.get(), desk.transaction.get());
+    other.setSql(QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, GRAU, TITULO, REDUZ, ID_PLANO) values "
+                                "(7, '1.1.1.01.009-4', 5, 'OUTRA MESA', '1002  ', gen_id(GEN_C_PLANO, 1))"));
+    other.exec();
+    const QString taken = kx::chart::reducedCodeTakenMessage();
+    const struct { bool commitFirst; const char *proposed; } steps[] = {{false, "1002"}, {true, "1003"}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.proposed);
+        if (step.commitFirst)
+            desk.transaction->commitRetaining();
+        const auto before = dialogs.shown().size();
+        dialogs.answer(Button::Ok);
+        form->btnSal_pla->click();
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        EXPECT_EQ(dialogs.shown().last().text, taken);
+        EXPECT_TRUE(form->edt_reduz->isVisibleTo(form.get()));
+        EXPECT_EQ(form->edt_reduz->text(), QString::fromLatin1(step.proposed));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_PLANO where COD_EMP = 7 and N_CONTA = "
+                                        "'1.1.1.01.002-1'")).toInt(), 0);
+    }
+    form->btnSal_pla->click();
+    EXPECT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("select REDUZ from C_PLANO where COD_EMP = 7 and N_CONTA = '1.1.1.01.002-1'"))
+                  .toString(), QStringLiteral("1003  "));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_PLANO where COD_EMP = 7 and REDUZ = '1002'")).toInt(), 1);
 }
 
 TEST_F(ChartTabFormTest, DeletingTheWholeChartOffersNoTemplate)

@@ -208,6 +208,60 @@ TEST(SchemaInstall, KeysRefuseDuplicatesWhereRowsMustBeUnique)
     EXPECT_EQ(count.value(0).toInt(), 2);
 }
 
+TEST(SchemaInstall, EveryIndexOfTheScriptIsInstalled)
+{
+    TestDatabase db;
+    const Script script = loadScript();
+    for (const Index &ix : script.indexes) {
+        SCOPED_TRACE(ix.name.toStdString());
+        Query q(db.database());
+        q.setSql(QStringLiteral("select rdb$relation_name, coalesce(rdb$unique_flag, 0) from rdb$indices "
+                                "where rdb$index_name = :n"));
+        q.setParam(QStringLiteral("n"), ix.name);
+        q.open();
+        ASSERT_FALSE(q.eof());
+        EXPECT_EQ(q.value(0).toString().trimmed(), ix.table);
+        EXPECT_EQ(q.value(1).toInt() == 1, ix.unique);
+    }
+}
+
+// A reduced code belongs to one account of a company; accounts without one
+// (four blanks or nothing) and other companies are free.
+TEST(SchemaInstall, AReducedCodeIsUniqueWithinItsCompany)
+{
+    TestDatabase db;
+    Query insert(db.database());
+    insert.setSql(QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, GRAU, ID_PLANO, REDUZ) "
+                                 "values (:e, :c, 5, gen_id(GEN_C_PLANO, 1), :r)"));
+    const struct { int company; const char *account; QVariant reduz; bool stored; } cases[] = {
+        {1, "1.1.1.01.001", QStringLiteral("7     "), true},
+        {1, "1.1.1.01.002", QStringLiteral("7"), false},      // the same code, padded or not
+        {1, "1.1.1.01.003", QStringLiteral(" 7"), true},      // a leading blank makes another code
+        {2, "1.1.1.01.001", QStringLiteral("7     "), true},
+        {1, "1.1.1.", QStringLiteral("    "), true},
+        {1, "1.1.2.", QStringLiteral("    "), true},
+        {1, "1.1.3.", QVariant(), true},
+        {1, "1.1.4.", QVariant(), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.account);
+        insert.setParam(QStringLiteral("e"), c.company);
+        insert.setParam(QStringLiteral("c"), QLatin1String(c.account));
+        insert.setParam(QStringLiteral("r"), c.reduz);
+        if (c.stored) {
+            EXPECT_NO_THROW(insert.exec());
+        } else {
+            try {
+                insert.exec();
+                ADD_FAILURE() << "stored";
+            } catch (const DbError &e) {
+                EXPECT_TRUE(e.isDuplicateKey(QStringLiteral("UQ_C_PLANO_REDUZ"))) << e.message().toStdString();
+                EXPECT_FALSE(e.isDuplicateKey(QStringLiteral("PK_C_PLANO")));
+            }
+        }
+    }
+}
+
 TEST(SchemaInstall, AccentedTextRoundTripsThroughWin1252Columns)
 {
     TestDatabase db;

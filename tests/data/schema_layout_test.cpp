@@ -148,3 +148,30 @@ TEST(SchemaLayout, ScriptHoldsTheTablesAndGeneratorsOnlyOnce)
         EXPECT_EQ(script.generators.count(g), 1);
     }
 }
+
+// Indexes come after every table they serve, one statement per block, and
+// name only the script's own tables and columns.
+TEST(SchemaLayout, IndexesNameTheScriptsTablesAndColumns)
+{
+    const Script script = loadScript();
+    ASSERT_FALSE(script.indexes.isEmpty());
+    QSet<QString> names;
+    for (const Index &ix : script.indexes) {
+        SCOPED_TRACE(ix.name.toStdString());
+        EXPECT_TRUE(isIdentifier(ix.name));
+        EXPECT_FALSE(names.contains(ix.name));
+        names.insert(ix.name);
+        EXPECT_TRUE(ix.name.startsWith((ix.unique ? QStringLiteral("UQ_") : QStringLiteral("IX_")) + ix.table + u'_'));
+        const auto table = std::find_if(script.tables.begin(), script.tables.end(),
+                                        [&](const Table &t) { return t.name == ix.table; });
+        ASSERT_NE(table, script.tables.end());
+        EXPECT_NE(ix.columns.isEmpty(), ix.expression.isEmpty());
+        for (const QString &c : ix.columns)
+            EXPECT_TRUE(std::any_of(table->columns.begin(), table->columns.end(),
+                                    [&](const Column &col) { return col.name == c; }))
+                << c.toStdString();
+        // An index that only repeats the primary key's leading columns is dead weight.
+        if (!ix.columns.isEmpty())
+            EXPECT_NE(ix.columns, table->primaryKey.mid(0, ix.columns.size()));
+    }
+}

@@ -28,10 +28,20 @@ struct Table
     QStringList primaryKey;
 };
 
+struct Index
+{
+    QString name;
+    QString table;
+    bool unique = false;
+    QStringList columns; // empty for an index on an expression
+    QString expression;
+};
+
 struct Script
 {
     QList<Table> tables;
     QStringList generators;
+    QList<Index> indexes;
     QStringList otherBlocks; // anything that is neither: should stay empty
 };
 
@@ -70,6 +80,8 @@ inline Script parseScript(const QStringList &lines)
 {
     static const QRegularExpression pk(QStringLiteral(R"(^CONSTRAINT (\w+) PRIMARY KEY \(([\w, ]+)\)$)"));
     static const QRegularExpression gen(QStringLiteral(R"(^CREATE GENERATOR (\w+);$)"));
+    static const QRegularExpression index(
+        QStringLiteral(R"(^CREATE (UNIQUE )?INDEX (\w+) ON (\w+) (?:\(([\w, ]+)\)|COMPUTED BY \((.+)\));$)"));
     Script script;
     for (const QStringList &block : ScriptInstaller::splitBlocks(lines)) {
         QStringList body;
@@ -82,6 +94,13 @@ inline Script parseScript(const QStringList &lines)
         }
         if (const auto g = gen.match(body.first()); g.hasMatch() && body.size() == 1) {
             script.generators.append(g.captured(1));
+            continue;
+        }
+        if (const auto x = index.match(body.first()); x.hasMatch() && body.size() == 1) {
+            Index ix{x.captured(2), x.captured(3), !x.captured(1).isEmpty(), {}, x.captured(5)};
+            for (const QString &c : x.captured(4).split(QLatin1Char(','), Qt::SkipEmptyParts))
+                ix.columns.append(c.trimmed());
+            script.indexes.append(ix);
             continue;
         }
         if (!body.first().startsWith(QLatin1String("CREATE TABLE ")) || body.size() < 4) {

@@ -15,11 +15,12 @@ struct Desk
     std::unique_ptr<Database> database = std::make_unique<Database>();
     std::unique_ptr<Transaction> transaction;
 
-    explicit Desk(const QString &path)
+    // A location on a test server takes that server's password.
+    explicit Desk(const QString &path, const QString &password = TestDatabase::Password)
     {
         database->setDatabaseName(path);
         database->setUserName(TestDatabase::User);
-        database->setPassword(TestDatabase::Password);
+        database->setPassword(password);
         transaction = std::make_unique<Transaction>(database.get());
         database->setDefaultTransaction(transaction.get());
         database->open();

@@ -257,3 +257,126 @@ TEST(UpdaterNotice, JanuaryAddsTheGreetingWithTheYearNinetyDaysAhead)
         EXPECT_EQ(text.contains(QStringLiteral("(Filipenses 4:7)")), c.greeting);
     }
 }
+
+namespace {
+
+// The shipped script as it stood before it had indexes.
+QStringList withoutIndexes(const QStringList &script)
+{
+    QStringList older;
+    for (const QStringList &block : ScriptInstaller::splitBlocks(script)) {
+        QStringList lines = block;
+        if (!lines.isEmpty() && lines.first().isEmpty())
+            lines.removeFirst();
+        while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+            lines.removeLast();
+        if (lines.isEmpty() || lines.first().contains(QLatin1String(" INDEX ")))
+            continue;
+        if (!older.isEmpty())
+            older << QString();
+        older << lines;
+    }
+    return older;
+}
+
+QStringList scriptIndexes(const QStringList &script)
+{
+    QStringList names;
+    static const QRegularExpression index(QStringLiteral("^CREATE (?:UNIQUE )?INDEX (\\w+) "));
+    for (const QString &line : script)
+        if (const auto m = index.match(line); m.hasMatch())
+            names << m.captured(1);
+    return names;
+}
+
+} // namespace
+
+// A database installed from a script without indexes gets every index by the
+// update, keeps every row, and a unique index over rows that repeat its key
+// waits, reported, until the rows are corrected; runs after that change nothing.
+TEST(UpdaterUpdate, AnOlderDatabaseGetsTheIndexesWithoutLosingARow)
+{
+    UpdaterFolder folder;
+    const QStringList shipped = ScriptInstaller::readScript(folder.file(Updater::ShippedScript));
+    const QStringList older = withoutIndexes(shipped);
+    const QStringList indexes = scriptIndexes(shipped);
+    ASSERT_TRUE(indexes.contains(QStringLiteral("UQ_C_PLANO_REDUZ")));
+    ASSERT_TRUE(indexes.contains(QStringLiteral("IX_C_LANCAMENTOS_DATAL")));
+    ASSERT_TRUE(scriptIndexes(older).isEmpty());
+
+    writeLines(folder.file(Updater::AppliedScript), older);
+    ASSERT_TRUE(QFile::copy(TestDatabase::templatePath(TestDatabase::Template::Empty), folder.file(Updater::DatabaseFile)));
+    QFile::setPermissions(folder.file(Updater::DatabaseFile), QFile::ReadOwner | QFile::WriteOwner);
+    folder.writeBytes(Updater::LocationFile, "F " + folder.file(Updater::DatabaseFile).toUtf8());
+    QFile::copy(folder.file(QStringLiteral("TabTxtV.txt")), folder.file(QStringLiteral("tabtxtc.txt")));
+    auto snapshot = [](UpdaterFolder::Connection &c) {
+        return c.rows(QStringLiteral("SELECT 'P', COD_EMP, N_CONTA, REDUZ, ID_PLANO FROM C_PLANO ORDER BY ID_PLANO"))
+               + c.rows(QStringLiteral("SELECT 'L', COD_EMP, N_CONTA, N_LANCE, ID, DATAL FROM C_LANCAMENTOS ORDER BY ID"));
+    };
+    QStringList before;
+    {
+        auto c = folder.connect();
+        ScriptInstaller(c->db.get(), c->tr.get(), folder.path()).install(folder.file(Updater::AppliedScript));
+        c->exec(QStringLiteral("INSERT INTO O_EMPRESA (COD_EMP, RAZAO_SOCIAL) SELECT 1, 'UM' FROM RDB$DATABASE UNION ALL "
+                               "SELECT 2, 'DOIS' FROM RDB$DATABASE"));
+        // Company 2's chart holds one reduced code twice, as two desks left it.
+        const char *chart[][3] = {{"1", "1.1.1.01.001", "1001  "}, {"1", "1.1.1.01.002", "1002  "},
+                                  {"1", "1.1.1.", "    "}, {"1", "1.1.2.", "    "},
+                                  {"2", "1.1.1.01.001", "1001  "}, {"2", "1.1.1.01.002", "1002  "},
+                                  {"2", "1.1.1.01.003", "1002  "}};
+        int id = 0;
+        for (const auto &a : chart)
+            c->exec(QStringLiteral("INSERT INTO C_PLANO (COD_EMP, N_CONTA, GRAU, ID_PLANO, REDUZ) VALUES (%1, '%2', 5, %3, '%4')")
+                        .arg(QLatin1String(a[0]), QLatin1String(a[1])).arg(++id).arg(QLatin1String(a[2])));
+        // Two entries of company 1 share a number: the numbering allows it.
+        for (int n = 1; n <= 6; ++n)
+            c->exec(QStringLiteral("INSERT INTO C_LANCAMENTOS (ID, COD_EMP, DATAL, N_CONTA, N_LANCE, ID_PLANO, VR_DEBITO) "
+                                   "VALUES (%1, %2, '2024-03-0%1', '1.1.1.01.001', %3, 1, 10)")
+                        .arg(n).arg(n <= 3 ? 1 : 2).arg(n == 2 ? 1 : n));
+        before = snapshot(*c);
+        ASSERT_EQ(before.size(), 13);
+        EXPECT_EQ(c->rows(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME STARTING WITH 'IX_' "
+                                         "OR RDB$INDEX_NAME STARTING WITH 'UQ_'")),
+                  QStringList({"0"}));
+    }
+
+    auto present = [&] {
+        auto c = folder.connect();
+        QStringList names;
+        for (const QString &name : indexes)
+            if (c->rows(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = '%1'").arg(name))
+                == QStringList({"1"}))
+                names << name;
+        return names;
+    };
+    auto rows = [&] { return snapshot(*folder.connect()); };
+
+    Updater updater(folder.path());
+    updater.start();
+    ASSERT_EQ(updater.mode(), Updater::Mode::Update);
+    updater.run();
+    QStringList expected = indexes;
+    expected.removeOne(QStringLiteral("UQ_C_PLANO_REDUZ"));
+    EXPECT_EQ(present(), expected);
+    ASSERT_EQ(updater.warnings().size(), 1);
+    EXPECT_TRUE(updater.warnings()[0].contains(QStringLiteral("UQ_C_PLANO_REDUZ"))) << updater.warnings()[0].toStdString();
+    EXPECT_TRUE(updater.warnings()[0].contains(QStringLiteral("2/1002 (2 vezes)"))) << updater.warnings()[0].toStdString();
+    EXPECT_EQ(rows(), before);
+
+    // The same run again: still held back, nothing else to do.
+    updater.run();
+    EXPECT_EQ(updater.warnings().size(), 1);
+    EXPECT_EQ(rows(), before);
+
+    // Once the office gives the account its own code, the next update builds the index.
+    folder.connect()->exec(QStringLiteral("UPDATE C_PLANO SET REDUZ = '1003  ' WHERE COD_EMP = 2 AND N_CONTA = '1.1.1.01.003'"));
+    const qsizetype corrected = before.indexOf(QStringLiteral("P|2|1.1.1.01.003|1002|7"));
+    ASSERT_GE(corrected, 0);
+    before[corrected] = QStringLiteral("P|2|1.1.1.01.003|1003|7");
+    updater.run();
+    EXPECT_TRUE(updater.warnings().isEmpty());
+    EXPECT_EQ(present(), indexes);
+    updater.run();
+    EXPECT_TRUE(updater.warnings().isEmpty());
+    EXPECT_EQ(rows(), before);
+}
