@@ -26,7 +26,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSettings>
 #include <QVBoxLayout>
 
 namespace kx::app {
@@ -513,7 +512,6 @@ void TOF_Parametros::FormClose()
 {
     if (m_closed || !DM)
         return;
-    m_closed = true;
     Dataset *v = DM->OS_Variavel;
     for (auto *e : findChildren<kx::ui::DataEdit *>())
         e->updateField();
@@ -527,6 +525,9 @@ void TOF_Parametros::FormClose()
     v->setValue(QStringLiteral("CEI_CNPJ_VAL"), documentoComMascara(tipo(cbTipoValidacao), edtCEIVal->value()));
     v->post();
     DM->Tran_Main->commitRetaining();
+    // Only a save that went through closes the form; a failed one is tried
+    // again by the next "Gravar / Sair".
+    m_closed = true;
 }
 
 void TOF_Parametros::done(int result)
@@ -538,13 +539,8 @@ void TOF_Parametros::done(int result)
 void TOF_Parametros::sbtnGetCertClick()
 {
     edtNumSerie->setFocus();
-    const QString ini = kx::sys::programFile(QStringLiteral("kordex.ini"));
-    const QString pasta = QSettings(ini, QSettings::IniFormat)
-                              .value(QStringLiteral("Certificados/Pasta"),
-                                     kx::sys::programFile(QStringLiteral("Certificados")))
-                              .toString();
     kx::cert::SecretStore segredos;
-    kx::cert::CertificateStore store(pasta, &segredos);
+    kx::cert::CertificateStore store(kx::KordexIni().certificateFolder(), &segredos);
     const QString serie = kx::cert::selectCertificate(store, nullptr, this);
     edtNumSerie->setValue(serie);
     edtNumSerie->updateField();
@@ -554,14 +550,14 @@ void TOF_Parametros::BitBtn1Click()
 {
     kx::cert::SecretStore segredos;
     atualizaSchemas(QStringLiteral("eSocial"),
-                    ServidorRemoto::load(kx::sys::programFile(QStringLiteral("kordex.ini")), &segredos).pastaSchemaESocial);
+                    kx::KordexIni().servidorRemoto(&segredos).pastaSchemaESocial);
 }
 
 void TOF_Parametros::BitBtn2Click()
 {
     kx::cert::SecretStore segredos;
     atualizaSchemas(QStringLiteral("Reinf"),
-                    ServidorRemoto::load(kx::sys::programFile(QStringLiteral("kordex.ini")), &segredos).pastaSchemaReinf);
+                    kx::KordexIni().servidorRemoto(&segredos).pastaSchemaReinf);
 }
 
 void TOF_Parametros::atualizaSchemas(const QString &nome, const QString &pastaRemota)
@@ -569,8 +565,7 @@ void TOF_Parametros::atualizaSchemas(const QString &nome, const QString &pastaRe
     if (!dialogs().confirm(QStringLiteral("Confirma a atualização dos schemas do %1?").arg(nome)))
         return;
     kx::cert::SecretStore segredos;
-    const ServidorRemoto servidor =
-        ServidorRemoto::load(kx::sys::programFile(QStringLiteral("kordex.ini")), &segredos);
+    const ServidorRemoto servidor = kx::KordexIni().servidorRemoto(&segredos);
     if (!servidor.configurado()) {
         dialogs().message(MessageKind::Error, ServidorRemoto::naoConfigurado());
         return;

@@ -1,8 +1,8 @@
 #include "app/OU_Usuario.h"
 
-#include "app/PasswordHash.h"
 #include "app/UMain.h"
 #include "common/FileRoutines.h"
+#include "common/PasswordHash.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
@@ -226,7 +226,7 @@ void TOF_Usuario::btnSalvarClick()
         for (kx::ui::DataEdit *e : {edtNome, edtLogon, DBEdit1})
             e->updateField();
         if (novoUsuario == QLatin1String("S") || !DBEdit3->text().isEmpty())
-            users->setValue(QStringLiteral("SENHA"), kx::app::hashSenha(DBEdit3->text()));
+            users->setValue(QStringLiteral("SENHA"), kx::hashSenha(DBEdit3->text()));
         users->post();
         DM->Tran_Main->commitRetaining();
     } catch (const DbError &e) {
@@ -266,13 +266,8 @@ void TOF_Usuario::btnExcluirClick()
     }
     if (!kx::ui::dialogs().confirm(QStringLiteral("Elimina o registro corrente ?")))
         return;
-    try {
-        users->remove();
-        DM->Tran_Main->commitRetaining();
-    } catch (const DbError &e) {
-        kx::ui::dialogs().message(kx::ui::MessageKind::Error, e.message());
-        return;
-    }
+    users->remove();
+    DM->Tran_Main->commitRetaining();
     const bool any = !users->isEmpty();
     btnNovo->setEnabled(true);
     btnSalvar->setEnabled(false);
@@ -287,7 +282,7 @@ void TOF_Usuario::btnPermissoesClick()
                                      QStringLiteral("Rotina autorizada somente para o ADMINISTRADOR.\r\nEntre com a "
                                                     "senha do Administrador."));
     const QString admin = frmMain ? frmMain->senhaAdmin : QString();
-    if (admin.isEmpty() || !kx::app::confereSenha(typed, admin)) {
+    if (admin.isEmpty() || !kx::confereSenha(typed, admin)) {
         kx::ui::dialogs().showMessage(QStringLiteral("Senha do Administrador Incorreta !"));
         return;
     }
@@ -332,12 +327,8 @@ void TOF_Usuario::alteraPermissao(const QString &sql, const QVariant &rotina)
     q->setSql(sql);
     q->setParam(QStringLiteral("usu"), usuarioAtual());
     q->setParam(QStringLiteral("rotina"), rotina);
-    try {
-        q->exec();
-        DM->Tran_Main->commitRetaining();
-    } catch (const DbError &e) {
-        kx::ui::dialogs().message(kx::ui::MessageKind::Error, e.message());
-    }
+    q->exec();
+    DM->Tran_Main->commitRetaining();
     abreRotinas();
 }
 

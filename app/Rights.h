@@ -27,9 +27,4 @@ struct Direito
 const std::vector<Direito> &tabelaDireitos();
 const std::vector<Direito> &tabelaDireitosUsuarios();
 
-// The routine codes held by the rows of OS_Permissao as it stands.
-QSet<QString> rotinasDe(TDM &dm);
-
-bool possui(const QSet<QString> &rotinas, const QStringList &codigos);
-
 } // namespace kx::app

@@ -1,6 +1,5 @@
 #include "app/StartupFiles.h"
 
-#include "app/ShellSettings.h"
 #include "common/Win1252.h"
 
 #include <QFile>
@@ -50,16 +49,16 @@ QString caminhoNaMaquinaDoBanco(const QString &endereco, const QString &pastaSis
     return QStringLiteral("localhost:") + local;
 }
 
-QString resolveHospedado(const QString &caminho, const ShellSettings &settings, bool *hospedado)
+QString resolveHospedado(const QString &caminho, const QString &marcador, const QString &endereco, bool *hospedado)
 {
-    const bool hosted = settings.marcadorHospedado.size() == 13 && caminho.left(13) == settings.marcadorHospedado;
+    const bool hosted = marcador.size() == 13 && caminho.left(13) == marcador;
     if (hospedado)
         *hospedado = hosted;
     // With no hosted server configured the location is left as written, so the
     // connection fails with the client's message instead of opening a local file.
-    if (!hosted || settings.enderecoHospedado.isEmpty())
+    if (!hosted || endereco.isEmpty())
         return caminho;
-    return (settings.enderecoHospedado + caminho.mid(13)).trimmed();
+    return (endereco + caminho.mid(13)).trimmed();
 }
 
 QString portaImpressora(bool maquinaDoBanco, const QStringList &impressoras)

@@ -5,8 +5,6 @@
 
 namespace kx::app {
 
-struct ShellSettings;
-
 // The one-line settings files of the program folder (kordex_ser.txt,
 // kordex_imp.txt): Windows-1252, no line end.
 bool gravaLinhaUnica(const QString &path, const QString &line);
@@ -28,7 +26,8 @@ QString caminhoNaMaquinaDoBanco(const QString &endereco, const QString &pastaSis
 
 // A name beginning with the hosted-server placeholder becomes the hosted
 // server's address followed by the rest of the name.
-QString resolveHospedado(const QString &caminho, const ShellSettings &settings, bool *hospedado = nullptr);
+QString resolveHospedado(const QString &caminho, const QString &marcador, const QString &endereco,
+                         bool *hospedado = nullptr);
 
 // The content of a new kordex_imp.txt: "LPT1" on the database machine, else
 // the first printer that is a local port or a network share. Only one port

@@ -24,7 +24,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QVBoxLayout>
 
 namespace kx::app {
@@ -46,67 +45,24 @@ const QStringList &mailCharsets()
     return names;
 }
 
-namespace {
-
-// A switch of the settings file is on when it holds a non-zero number.
-bool readBool(const QSettings &ini, const QString &key, bool fallback)
+QString TFrmEmail::para() const
 {
-    const QString text = ini.value(key).toString().trimmed();
-    if (text.isEmpty())
-        return fallback;
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    if (ok)
-        return n != 0;
-    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-        return false;
-    return fallback;
+    return edtPara->text();
 }
 
-int readInt(const QSettings &ini, const QString &key, int fallback)
+void TFrmEmail::setPara(const QString &para)
 {
-    bool ok = false;
-    const int n = ini.value(key).toString().trimmed().toInt(&ok);
-    return ok ? n : fallback;
+    edtPara->setText(para);
 }
 
-} // namespace
-
-void moveSenhaDoIni(const QString &iniPath, const QString &section, const QString &key,
-                    const QString &secretKey, kx::cert::SecretStore *secrets)
+QString TFrmEmail::nomeRemetente() const
 {
-    QSettings ini(iniPath, QSettings::IniFormat);
-    const QString path = section + QLatin1Char('/') + key;
-    if (!secrets || !ini.contains(path))
-        return;
-    const QString pass = ini.value(path).toString();
-    if (pass.isEmpty() || secrets->setValue(secretKey, pass)) {
-        ini.remove(path);
-        ini.sync();
-    }
+    return edtFromName->text();
 }
 
-EmailSettings EmailSettings::load(const QString &iniPath, kx::cert::SecretStore *secrets)
+void TFrmEmail::setNomeRemetente(const QString &nome)
 {
-    EmailSettings s;
-    QSettings ini(iniPath, QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Email"));
-    s.from = ini.value(QStringLiteral("From"), s.from).toString();
-    s.fromName = ini.value(QStringLiteral("FromName"), s.fromName).toString();
-    s.host = ini.value(QStringLiteral("Host"), s.host).toString();
-    s.port = ini.value(QStringLiteral("Port"), s.port).toString();
-    s.user = ini.value(QStringLiteral("User"), s.user).toString();
-    s.tls = readBool(ini, QStringLiteral("TLS"), s.tls);
-    s.ssl = readBool(ini, QStringLiteral("SSL"), s.ssl);
-    s.defaultCharset = readInt(ini, QStringLiteral("DefaultCharset"), s.defaultCharset);
-    s.ideCharset = readInt(ini, QStringLiteral("IdeCharset"), s.ideCharset);
-
-    ini.endGroup();
-    moveSenhaDoIni(iniPath, QStringLiteral("Email"), QStringLiteral("Pass"), secretKey(), secrets);
-    s.hasPassword = secrets && !secrets->value(secretKey()).isEmpty();
-    return s;
+    edtFromName->setText(nome);
 }
 
 QString avancaAssunto(const QString &assunto)
@@ -150,7 +106,7 @@ TFrmEmail::TFrmEmail(QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmEmail"));
     setWindowTitle(QStringLiteral("Envio de E-mail"));
-    m_iniPath = kx::sys::programFile(QStringLiteral("kordex.ini"));
+    m_iniPath = kx::KordexIni().path();
     buildUi();
 
     // FormCreate
@@ -307,7 +263,7 @@ void TFrmEmail::showEvent(QShowEvent *event)
 
 void TFrmEmail::FormShow()
 {
-    const EmailSettings s = EmailSettings::load(m_iniPath, &secrets());
+    const EmailSettings s = kx::KordexIni(m_iniPath).email(&secrets());
     edtFrom->setText(s.from);
     edtFromName->setText(s.fromName);
     edtHost->setText(s.host);

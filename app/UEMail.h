@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/KordexIni.h"
 #include "platform/net/SmtpClient.h"
 #include "platform/ui/Form.h"
 
@@ -30,30 +31,7 @@ namespace kx::app {
 // the positions are kept so that the settings files stay readable.
 const QStringList &mailCharsets();
 
-// Section [Email] of kordex.ini. The password is never kept there: it lives in
-// the secret store, and a password still found in the file is moved there.
-struct EmailSettings
-{
-    QString from;
-    QString fromName = QStringLiteral("vorlament");
-    QString host;
-    QString port = QStringLiteral("587");
-    QString user;
-    bool tls = false;
-    bool ssl = false;
-    int defaultCharset = 27;
-    int ideCharset = 15;
-    bool hasPassword = false;
-
-    static EmailSettings load(const QString &iniPath, kx::cert::SecretStore *secrets);
-    static QString secretKey() { return QStringLiteral("Email/Pass"); }
-};
-
-// Moves a password an office wrote by hand into kordex.ini (section and key
-// given) to the secret store, and takes it out of the file. The secret
-// stays where it was when the store cannot take it.
-void moveSenhaDoIni(const QString &iniPath, const QString &section, const QString &key,
-                    const QString &secretKey, kx::cert::SecretStore *secrets);
+using kx::EmailSettings;
 
 // Subject counter: the number after the first " - " goes up by one on each
 // send ("Folha - 3" -> "Folha - 4"); a subject without it is unchanged.
@@ -66,6 +44,9 @@ QString linhaDoPasso(kx::net::MailStep step);
 class TFrmEmail : public kx::ui::Form
 {
     Q_OBJECT
+    // What a module opening the form through the registry fills in.
+    Q_PROPERTY(QString para READ para WRITE setPara)
+    Q_PROPERTY(QString nomeRemetente READ nomeRemetente WRITE setNomeRemetente)
 public:
     explicit TFrmEmail(QWidget *parent = nullptr);
     ~TFrmEmail() override;
@@ -101,6 +82,11 @@ public:
     // Where the settings and the password come from (tests point elsewhere).
     void setIniPath(const QString &path) { m_iniPath = path; }
     void setSecretStore(kx::cert::SecretStore *store) { m_secrets = store; }
+
+    QString para() const;
+    void setPara(const QString &para);
+    QString nomeRemetente() const;
+    void setNomeRemetente(const QString &nome);
 
     void btAnexarClick();
     void btEnviaClick();

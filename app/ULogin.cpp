@@ -1,6 +1,6 @@
 #include "app/ULogin.h"
 
-#include "app/PasswordHash.h"
+#include "common/PasswordHash.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
@@ -117,15 +117,15 @@ void TFrmLogin::Button1Click()
         return;
     }
     const QString stored = users->value(QStringLiteral("SENHA")).toString();
-    if (!kx::app::confereSenha(edtSenha->text(), stored)) {
+    if (!kx::confereSenha(edtSenha->text(), stored)) {
         recusa();
         return;
     }
-    if (!kx::app::senhaEmHash(stored)) {
+    if (!kx::senhaEmHash(stored)) {
         // A password of an older database: replace it by its hash now.
         try {
             users->edit();
-            users->setValue(QStringLiteral("SENHA"), kx::app::hashSenha(edtSenha->text()));
+            users->setValue(QStringLiteral("SENHA"), kx::hashSenha(edtSenha->text()));
             users->post();
             DM->Tran_Main->commitRetaining();
         } catch (const DbError &) {

@@ -2,16 +2,16 @@
 
 #include "app/Companies.h"
 #include "app/Lembretes.h"
-#include "app/ModuleRegistry.h"
 #include "app/Notices.h"
 #include "app/OU_Usuario.h"
-#include "app/PasswordHash.h"
 #include "app/Rights.h"
 #include "app/StartupFiles.h"
 #include "app/UInicio.h"
 #include "app/ULogin.h"
+#include "common/PasswordHash.h"
 #include "common/UFuncoes.h"
 #include "common/Win1252.h"
+#include "data/Permissoes.h"
 #include "data/UDados.h"
 #include "platform/db/Database.h"
 #include "platform/db/Dataset.h"
@@ -21,9 +21,11 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Host.h"
 #include "platform/sys/ProgramFolder.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/ModuleRegistry.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -523,7 +525,8 @@ void TfrmMain::passosIniciais()
 
     line.clear();
     kx::app::lePrimeiraLinha(ser, line);
-    caminhoBanco = kx::app::resolveHospedado(kx::app::interpretaLocalizacao(line).caminho, settings, &bancoHospedado);
+    caminhoBanco = kx::app::resolveHospedado(kx::app::interpretaLocalizacao(line).caminho, settings.hostedPlaceholder(),
+                                             settings.hostedServer(), &bancoHospedado);
     try {
         if (DM->DB_Main->isOpen())
             DM->DB_Main->close();
@@ -578,7 +581,7 @@ void TfrmMain::passosBanco()
         users->append();
         users->setValue(QStringLiteral("NOME_COMPLETO"), QStringLiteral("ADMINISTRADOR"));
         users->setValue(QStringLiteral("LOGON"), QStringLiteral("ADMIN"));
-        users->setValue(QStringLiteral("SENHA"), kx::app::hashSenha(settings.senhaInicialAdmin));
+        users->setValue(QStringLiteral("SENHA"), kx::hashSenha(settings.initialAdminPassword()));
         users->post();
         DM->Tran_Main->commitRetaining();
     }
@@ -720,14 +723,13 @@ void TfrmMain::FormShow()
     if (m_iniciado)
         return;
     m_iniciado = true;
-    settings = kx::app::ShellSettings::load();
+    settings = kx::KordexIni();
     passosIniciais();
     try {
         passosBanco();
-    } catch (const DbError &e) {
-        kx::ui::dialogs().message(kx::ui::MessageKind::Error, e.message());
-    } catch (const std::exception &e) {
-        kx::ui::dialogs().message(kx::ui::MessageKind::Error, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        // The sequence ends at the failing step; the window stays usable.
+        kx::ui::handleUncaught(std::current_exception());
     }
     if (encerrado)
         return;
@@ -774,9 +776,9 @@ bool TfrmMain::usuarioRestrito() const
 
 void TfrmMain::aplicaDireitos()
 {
-    const QSet<QString> held = kx::app::rotinasDe(*DM);
+    const QSet<QString> held = kx::data::rotinasDe(*DM);
     for (const kx::app::Direito &d : kx::app::tabelaDireitos())
-        habilita(QLatin1String(d.controle), kx::app::possui(held, d.rotinas));
+        habilita(QLatin1String(d.controle), kx::data::possui(held, d.rotinas));
 }
 
 void TfrmMain::reaplicaDireitos()
@@ -786,9 +788,9 @@ void TfrmMain::reaplicaDireitos()
     rights->setSelectSql(QStringLiteral("SELECT * from O_PERMISSOES\nWHERE cod_usuario = :usu"));
     rights->setParam(QStringLiteral("usu"), codUsuarioLogado);
     rights->open();
-    const QSet<QString> held = kx::app::rotinasDe(*DM);
+    const QSet<QString> held = kx::data::rotinasDe(*DM);
     for (const kx::app::Direito &d : kx::app::tabelaDireitosUsuarios())
-        habilita(QLatin1String(d.controle), kx::app::possui(held, d.rotinas));
+        habilita(QLatin1String(d.controle), kx::data::possui(held, d.rotinas));
 }
 
 void TfrmMain::edtPesEmpEnter()
@@ -890,11 +892,7 @@ void TfrmMain::btnContabilClick()
 
 void TfrmMain::abreModulo(const QString &form, const QString &caption, int tag)
 {
-    try {
-        kx::app::ModuleRegistry::abre(form, caption, this, tag);
-    } catch (const DbError &e) {
-        kx::ui::dialogs().message(kx::ui::MessageKind::Error, e.message());
-    }
+    kx::ui::ModuleRegistry::abre(form, caption, this, tag);
 }
 
 void TfrmMain::Timer1Timer()
@@ -919,9 +917,10 @@ void TfrmMain::baixaAvisos()
     const QString path = (pastaSistema.isEmpty() ? kx::sys::programFolder() : pastaSistema) + QStringLiteral("Avisos.txt");
     QFile::remove(path);
     // The maker's host is configuration; without it there is nothing to fetch.
-    if (settings.enderecoAvisos.isEmpty())
+    const QString endereco = settings.noticesAddress();
+    if (endereco.isEmpty())
         return;
-    baixaArquivo(settings.enderecoAvisos, path);
+    baixaArquivo(endereco, path);
     QStringList lines;
     QFile f(path);
     if (f.open(QIODevice::ReadOnly)) {
@@ -950,7 +949,7 @@ void TfrmMain::FormClose()
     m_fechando = true;
     if (!bancoHospedado) {
         backupNaSaida = QStringLiteral("S");
-        kx::app::ModuleRegistry::abreSeRegistrado(QStringLiteral("btnEnviarClick"), this, 0);
+        kx::ui::ModuleRegistry::abreSeRegistrado(QStringLiteral("btnEnviarClick"), this, 0);
     }
 }
 
@@ -993,12 +992,7 @@ void TfrmMain::SpeedButton11Click()
 
 void TfrmMain::ImportaPermisses1Click()
 {
-    try {
-        recriaRotinas();
-    } catch (const DbError &e) {
-        kx::ui::dialogs().message(kx::ui::MessageKind::Error, e.message());
-        return;
-    }
+    recriaRotinas();
     kx::ui::dialogs().showMessage(QStringLiteral("Concluído!"));
 }
 

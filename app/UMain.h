@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ShellSettings.h"
+#include "common/KordexIni.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -104,7 +104,7 @@ public:
     bool encerrado = false;
 
     QPointer<TOF_Inicio> splash;
-    kx::app::ShellSettings settings;
+    kx::KordexIni settings;
 
     // Start-up; runs once, when the window is first shown.
     void FormShow();

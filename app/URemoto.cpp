@@ -1,11 +1,10 @@
 #include "app/URemoto.h"
 
 #include "app/CalculatorP.h"
-#include "app/ModuleRegistry.h"
 #include "app/OU_Parametros.h"
 #include "app/OU_Suporte.h"
-#include "app/UEMail.h"
 #include "app/UEditor.h"
+#include "app/UEMail.h"
 #include "app/UMain.h"
 #include "backup/UBackupFile.h"
 #include "common/UFuncoes.h"
@@ -20,6 +19,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/ModuleRegistry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,45 +27,13 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QSettings>
 
 namespace kx::app {
 
+using kx::ui::abreFormulario;
 using kx::ui::dialogs;
+using kx::ui::ModuleRegistry;
 using kx::ui::MessageKind;
-
-kx::net::FileTransfer ServidorRemoto::cliente(const QString &pasta) const
-{
-    kx::net::FtpSettings s = ftp;
-    s.folder = pasta;
-    return kx::net::FileTransfer(s);
-}
-
-ServidorRemoto ServidorRemoto::load(const QString &iniPath, kx::cert::SecretStore *secrets)
-{
-    moveSenhaDoIni(iniPath, QStringLiteral("Servidor"), QStringLiteral("Pass"), secretKey(), secrets);
-    ServidorRemoto r;
-    QSettings ini(iniPath, QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Servidor"));
-    r.ftp.host = ini.value(QStringLiteral("Host")).toString().trimmed();
-    r.ftp.port = ini.value(QStringLiteral("Port"), 21).toInt();
-    r.ftp.user = ini.value(QStringLiteral("User")).toString();
-    r.ftp.implicitTls = ini.value(QStringLiteral("FTPS"), false).toBool();
-    r.ftp.caFile = ini.value(QStringLiteral("CaFile")).toString();
-    r.ftp.passive = true;
-    // Honoured by the client only for this machine.
-    r.ftp.allowPlainText = true;
-    r.pastaAtualizacao = ini.value(QStringLiteral("PastaAtualizacao")).toString();
-    r.pastaBackup = ini.value(QStringLiteral("PastaBackup")).toString();
-    r.pastaSuporte = ini.value(QStringLiteral("PastaSuporte")).toString();
-    r.pastaSchemaESocial = ini.value(QStringLiteral("PastaSchemaESocial")).toString();
-    r.pastaSchemaReinf = ini.value(QStringLiteral("PastaSchemaReinf")).toString();
-    r.servidorAtualizacao = ini.value(QStringLiteral("ServidorAtualizacao"), r.ftp.host).toString();
-    ini.endGroup();
-    if (secrets)
-        r.ftp.password = secrets->value(secretKey());
-    return r;
-}
 
 QString codigoCliente(const QString &textoBoleto)
 {
@@ -378,7 +346,7 @@ namespace {
 
 ServidorRemoto servidorInstalado(kx::cert::SecretStore *segredos)
 {
-    return ServidorRemoto::load(kx::sys::programFile(QStringLiteral("kordex.ini")), segredos);
+    return kx::KordexIni().servidorRemoto(segredos);
 }
 
 TransferenciasRemotas transferenciasDa(TfrmMain *main, kx::cert::SecretStore *segredos)

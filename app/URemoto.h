@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/net/FileTransfer.h"
+#include "common/KordexIni.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -14,27 +14,7 @@ class SecretStore;
 
 namespace kx::app {
 
-// The maker's file-transfer server: nothing is built in. Section [Servidor]
-// of kordex.ini names the host, port, user and the folders by role; the
-// password lives in the secret store (one found in the file is moved there).
-struct ServidorRemoto
-{
-    kx::net::FtpSettings ftp;
-    QString pastaAtualizacao;
-    QString pastaBackup;
-    QString pastaSuporte;
-    QString pastaSchemaESocial;
-    QString pastaSchemaReinf;
-    QString servidorAtualizacao; // the name proposed in the update box
-
-    bool configurado() const { return !ftp.host.trimmed().isEmpty(); }
-    // A client for one of the folders above.
-    kx::net::FileTransfer cliente(const QString &pasta) const;
-
-    static ServidorRemoto load(const QString &iniPath, kx::cert::SecretStore *secrets);
-    static QString secretKey() { return QStringLiteral("Servidor/Pass"); }
-    static QString naoConfigurado() { return QStringLiteral("O servidor da Vorlament não está configurado (kordex.ini, seção [Servidor])."); }
-};
+using kx::ServidorRemoto;
 
 // The office's customer code: the first four characters of TEXTO_BOLETO, trimmed.
 QString codigoCliente(const QString &textoBoleto);

@@ -1,19 +1,17 @@
-#include "app/ModuleRegistry.h"
 #include "app/UInicio.h"
 #include "app/ULogin.h"
 #include "app/UMain.h"
 #include "app/URemoto.h"
 #include "bookkeeping/CU_CONTABIL.h"
+#include "data/UDados.h"
+#include "platform/ui/Application.h"
 #include "registers/CadastrosPessoal.h"
 #include "registers/TabelasCodigoModulo.h"
 #include "registers/UEmpresasModulo.h"
-#include "data/UDados.h"
-
-#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    kx::ui::Application app(argc, argv);
     auto *splash = new TOF_Inicio;
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();
@@ -22,7 +20,6 @@ int main(int argc, char *argv[])
 
     app.setApplicationName(QStringLiteral("Kordex"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kordex"));
-    kx::app::registraModulos();
     kx::app::registraServicos();
     kx::registers::registraEmpresas();
     kx::registers::registraCadastrosPessoal();

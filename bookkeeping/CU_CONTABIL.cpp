@@ -1,9 +1,8 @@
 #include "bookkeeping/CU_CONTABIL.h"
+#include "bookkeeping/CU_CONTABIL_Comum.h"
 #include "bookkeeping/CU_Historico.h"
 #include "bookkeeping/HistoricoListing.h"
-#include "bookkeeping/CU_CONTABIL_Comum.h"
 
-#include "app/ModuleRegistry.h"
 #include "bookkeeping/ClosingStatus.h"
 #include "bookkeeping/CU_PlanoConta.h"
 #include "bookkeeping/EntryMaintenance.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
+#include "platform/ui/ModuleRegistry.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -410,19 +410,19 @@ namespace kx::bookkeeping {
 
 void registraContabil()
 {
-    kx::app::ModuleRegistry::registra(QStringLiteral("TCF_CONTABIL"), &kx::app::abreFormulario<TCF_CONTABIL>);
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TCF_CONTABIL"), &kx::ui::abreFormulario<TCF_CONTABIL>);
     // The closing tab's button runs the chart tool of the form it sits on.
-    kx::app::ModuleRegistry::registra(QStringLiteral("btn_naocClick"), [](QWidget *parent, int) {
+    kx::ui::ModuleRegistry::registra(QStringLiteral("btn_naocClick"), [](QWidget *parent, int) {
         if (auto *form = qobject_cast<TCF_CONTABIL *>(parent))
             form->AtualizarPlanodeContascomaLei11638eMp4491Click();
     });
-    kx::app::ModuleRegistry::registra(QStringLiteral("TCF_Historico"), &kx::app::abreFormulario<TCF_Historico>);
-    kx::app::ModuleRegistry::registra(QStringLiteral("TCR_Historico"), [](QWidget *parent, int) {
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TCF_Historico"), &kx::ui::abreFormulario<TCF_Historico>);
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TCR_Historico"), [](QWidget *parent, int) {
         if (auto *form = qobject_cast<TCF_CONTABIL *>(parent))
             kx::chart::previewHistoricoListing(form->ledger());
     });
     // The chart listing of the report menu runs on the bookkeeping form that opened it.
-    kx::app::ModuleRegistry::registra(QStringLiteral("SpeedButton5Click"), [](QWidget *parent, int) {
+    kx::ui::ModuleRegistry::registra(QStringLiteral("SpeedButton5Click"), [](QWidget *parent, int) {
         if (auto *form = qobject_cast<TCF_CONTABIL *>(parent))
             form->SpeedButton5Click();
     });

@@ -1,19 +1,15 @@
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_CONTABIL_Comum.h"
 
-#include "app/ModuleRegistry.h"
-#include "app/CalculatorP.h"
-#include "app/UEMail.h"
-#include "app/UEditor.h"
 #include "bookkeeping/ChartAccountCodes.h"
 #include "bookkeeping/ClosingStatus.h"
 #include "bookkeeping/CU_PlanoConta.h"
 #include "bookkeeping/EntryMaintenance.h"
 #include "bookkeeping/JournalCorrections.h"
 #include "bookkeeping/LotDayDelegate.h"
-#include "bookkeeping/PostingAids.h"
 #include "bookkeeping/LotPosting.h"
 #include "bookkeeping/MonthlyBalances.h"
+#include "bookkeeping/PostingAids.h"
 #include "common/NumberFormat.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
@@ -27,6 +23,7 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
+#include "platform/ui/ModuleRegistry.h"
 
 #include <QAction>
 #include <QMenu>
@@ -55,6 +52,7 @@
 using namespace kx::bookkeeping;
 using namespace kx::bookkeeping::contabil;
 using kx::ui::dialogs;
+using kx::ui::ModuleRegistry;
 using kx::ui::MessageKind;
 
 namespace {
@@ -811,23 +809,18 @@ void TCF_CONTABIL::FormKeyDown(int key)
         DBGrid1->setFocus();
         btnNov->click();
         break;
-    case Qt::Key_F9: {
-        kx::app::TFEditor editor(this);
-        editor.setTag(1);
-        editor.showModal();
+    case Qt::Key_F9:
+        ModuleRegistry::abre(QStringLiteral("TFEditor"), QStringLiteral("Editor"), this, 1);
         break;
-    }
-    case Qt::Key_F10: {
-        kx::app::TCalculatorForm calculator(this);
-        calculator.showModal();
+    case Qt::Key_F10:
+        ModuleRegistry::abre(QStringLiteral("TCalculatorForm"), QStringLiteral("Calculadora"), this);
         break;
-    }
     case Qt::Key_F11: {
-        kx::app::TFrmEmail mail(this);
-        mail.edtPara->setText(company(QStringLiteral("EMAIL")).toString().trimmed());
+        QVariantMap valores{{QStringLiteral("para"), company(QStringLiteral("EMAIL")).toString().trimmed()}};
         if (DM->OS_Variavel->isOpen() && !DM->OS_Variavel->isEmpty())
-            mail.edtFromName->setText(DM->OS_Variavel->field(QStringLiteral("RAZAO_SOCIAL"))->asString().trimmed());
-        mail.showModal();
+            valores.insert(QStringLiteral("nomeRemetente"),
+                           DM->OS_Variavel->field(QStringLiteral("RAZAO_SOCIAL"))->asString().trimmed());
+        ModuleRegistry::abre(QStringLiteral("TFrmEmail"), QStringLiteral("E-mail"), this, 0, valores);
         break;
     }
     default:

@@ -1,7 +1,6 @@
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_CONTABIL_Comum.h"
 
-#include "app/ModuleRegistry.h"
 #include "bookkeeping/ClosingSheet.h"
 #include "bookkeeping/EntryMaintenance.h"
 #include "bookkeeping/RepresentationLetter.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/ModuleRegistry.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -82,7 +82,7 @@ QPushButton *laterButton(TCF_CONTABIL *form, const char *key, const char *captio
     const QString handler = QString::fromLatin1(key), text = QString::fromUtf8(caption);
     auto *b = button(handler.chopped(5), text, parent);
     QObject::connect(b, &QPushButton::clicked, form,
-                     [form, handler, text] { kx::app::ModuleRegistry::abre(handler, text, form); });
+                     [form, handler, text] { kx::ui::ModuleRegistry::abre(handler, text, form); });
     return b;
 }
 
@@ -639,7 +639,7 @@ void TCF_CONTABIL::BitBtn10Click()
 
 void TCF_CONTABIL::Label_demClick()
 {
-    kx::app::ModuleRegistry::abre(QStringLiteral("TFEditor"), QStringLiteral("Editor"), this, 1);
+    kx::ui::ModuleRegistry::abre(QStringLiteral("TFEditor"), QStringLiteral("Editor"), this, 1);
 }
 
 void TCF_CONTABIL::DBGrid7CellClick()

@@ -1,7 +1,6 @@
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_CONTABIL_Comum.h"
 
-#include "app/ModuleRegistry.h"
 #include "bookkeeping/StatementUpload.h"
 #include "data/UDados.h"
 #include "platform/cert/SecretStore.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/ModuleRegistry.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -34,7 +34,7 @@ namespace {
 StatementArea statementArea()
 {
     kx::cert::SecretStore secrets;
-    return StatementArea::load(kx::sys::programFile(QStringLiteral("kordex.ini")), &secrets);
+    return StatementArea::load(kx::KordexIni(), &secrets);
 }
 
 void listStatementFiles(const QString &folder, QListWidget *list)
@@ -109,7 +109,7 @@ void TCF_CONTABIL::buildImportTab()
     connect(BitBtn5, &QPushButton::clicked, this, &TCF_CONTABIL::BitBtn5Click);
     connect(BitBtn7, &QPushButton::clicked, this, &TCF_CONTABIL::BitBtn7Click);
     connect(btnConfimp, &QPushButton::clicked, this, [this] {
-        kx::app::ModuleRegistry::abre(QStringLiteral("btnConfimpClick"), btnConfimp->text(), this);
+        kx::ui::ModuleRegistry::abre(QStringLiteral("btnConfimpClick"), btnConfimp->text(), this);
     });
     connect(SpeedButton1, &QPushButton::clicked, this, &TCF_CONTABIL::SpeedButton1Click);
 
@@ -138,7 +138,7 @@ void TCF_CONTABIL::BitBtn7Click()
 void TCF_CONTABIL::BitBtn5Click()
 {
     // No department chosen gives Tag 0.
-    kx::app::ModuleRegistry::abre(QStringLiteral("TCF_Historico"), QStringLiteral("Históricos"), this,
+    kx::ui::ModuleRegistry::abre(QStringLiteral("TCF_Historico"), QStringLiteral("Históricos"), this,
                                   RadioGroup2->itemIndex() + 1);
 }
 
@@ -165,7 +165,7 @@ void TCF_CONTABIL::Label55Click()
 {
     const StatementArea area = statementArea();
     if (!area.configured()) {
-        dialogs().message(MessageKind::Error, kx::app::ServidorRemoto::naoConfigurado());
+        dialogs().message(MessageKind::Error, kx::ServidorRemoto::naoConfigurado());
         return;
     }
     QStringList names;

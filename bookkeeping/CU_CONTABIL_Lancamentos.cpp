@@ -1,28 +1,28 @@
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_CONTABIL_Comum.h"
 
-#include "app/ModuleRegistry.h"
 #include "bookkeeping/ClosingStatus.h"
 #include "bookkeeping/CU_PlanoConta.h"
 #include "bookkeeping/EntryMaintenance.h"
 #include "bookkeeping/LotPosting.h"
 #include "bookkeeping/MonthlyBalances.h"
 #include "bookkeeping/PostingAids.h"
-#include "platform/print/Printer.h"
-#include "platform/ui/DataControls.h"
-#include "registers/OU_CCusto.h"
 #include "common/NumberFormat.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/print/Printer.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/CurrencyEdit.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
+#include "platform/ui/ModuleRegistry.h"
+#include "registers/OU_CCusto.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -196,8 +196,8 @@ void TCF_CONTABIL::buildLotTab()
 
     // The report menu opens its items by name; this one is the form's own.
     const QString sheet = QStringLiteral("PlanilhadeLanamentos1Click");
-    if (!kx::app::ModuleRegistry::registrado(sheet))
-        kx::app::ModuleRegistry::registra(sheet, [](QWidget *, int) {
+    if (!kx::ui::ModuleRegistry::registrado(sheet))
+        kx::ui::ModuleRegistry::registra(sheet, [](QWidget *, int) {
             if (CF_CONTABIL)
                 CF_CONTABIL->PlanilhadeLanamentos1Click();
         });
@@ -669,7 +669,7 @@ static std::optional<StandardEntry> chooseStandardEntry(QWidget *parent, const L
     if (found.size() == 1 || (!nothing && text.at(0).isDigit()))
         return found.first();
     kx::data::reabre(DM->CS_Historico, standardEntriesQuery(ledger.company, nothing ? QString() : text, how));
-    kx::app::ModuleRegistry::abre(QStringLiteral("TCF_Historico"), QStringLiteral("Históricos"), parent, 8);
+    kx::ui::ModuleRegistry::abre(QStringLiteral("TCF_Historico"), QStringLiteral("Históricos"), parent, 8);
     std::optional<StandardEntry> chosen;
     Dataset *historico = DM->CS_Historico;
     if (historico->hasCurrentRow())

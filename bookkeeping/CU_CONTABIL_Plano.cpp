@@ -1,7 +1,6 @@
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_CONTABIL_Comum.h"
 
-#include "app/ModuleRegistry.h"
 #include "bookkeeping/ChartAccountCodes.h"
 #include "bookkeeping/ChartListing.h"
 #include "bookkeeping/ChartMaintenance.h"
@@ -11,20 +10,21 @@
 #include "bookkeeping/LotPosting.h"
 #include "bookkeeping/MonthlyBalances.h"
 #include "common/NumberFormat.h"
+#include "common/TextRoutines.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/print/Printer.h"
+#include "platform/print/TextPrintJob.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/CurrencyEdit.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
-#include "platform/print/Printer.h"
-#include "platform/print/TextPrintJob.h"
-#include "common/TextRoutines.h"
+#include "platform/ui/ModuleRegistry.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -742,5 +742,5 @@ void TCF_CONTABIL::showStandardDescriptions()
                                            "order by COD_LOTE, COD_HIST"));
     historico->setParam(QStringLiteral("emp"), ledger().company);
     historico->open();
-    kx::app::ModuleRegistry::abre(QStringLiteral("TCF_Historico"), QStringLiteral("Históricos"), this, 0);
+    kx::ui::ModuleRegistry::abre(QStringLiteral("TCF_Historico"), QStringLiteral("Históricos"), this, 0);
 }

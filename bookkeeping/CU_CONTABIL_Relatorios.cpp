@@ -1,16 +1,16 @@
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_CONTABIL_Comum.h"
 
-#include "app/ModuleRegistry.h"
 #include "bookkeeping/CashBalanceReport.h"
-#include "platform/print/TextPrintJob.h"
 #include "bookkeeping/SupplierBalanceList.h"
 #include "bookkeeping/TextReportOutput.h"
 #include "common/TextRoutines.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
+#include "platform/print/TextPrintJob.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/ModuleRegistry.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -103,7 +103,7 @@ void TCF_CONTABIL::buildReportMenu()
             if (warn && company(QStringLiteral("ATU_LAN")).toString() == QLatin1String("N")
                 && company(QStringLiteral("CONF_ATU")).toString() == QLatin1String("N"))
                 dialogs().message(MessageKind::Error, StaleBalances);
-            kx::app::ModuleRegistry::abre(key, caption, this, tag);
+            kx::ui::ModuleRegistry::abre(key, caption, this, tag);
         });
     }
     btnRel->setMenu(MenuRelatorios);

@@ -1,7 +1,6 @@
 #include "bookkeeping/StatementUpload.h"
 
 #include <QDir>
-#include <QSettings>
 
 namespace kx::bookkeeping {
 
@@ -13,11 +12,11 @@ QString StatementArea::remoteFolder() const
     return base + QStringLiteral("/Extrato");
 }
 
-StatementArea StatementArea::load(const QString &iniPath, kx::cert::SecretStore *secrets)
+StatementArea StatementArea::load(const kx::KordexIni &ini, kx::cert::SecretStore *secrets)
 {
     StatementArea a;
-    a.server = kx::app::ServidorRemoto::load(iniPath, secrets);
-    a.area = QSettings(iniPath, QSettings::IniFormat).value(QStringLiteral("Servidor/PastaExtrato")).toString().trimmed();
+    a.server = ini.servidorRemoto(secrets);
+    a.area = ini.statementArea();
     return a;
 }
 
@@ -30,7 +29,7 @@ kx::net::NetResult uploadStatements(const StatementArea &area, const QString &fo
                                     const std::function<void(const QString &)> &copied)
 {
     if (!area.configured())
-        return kx::net::NetResult::failure(kx::app::ServidorRemoto::naoConfigurado());
+        return kx::net::NetResult::failure(kx::ServidorRemoto::naoConfigurado());
     kx::net::FileTransfer client = area.server.cliente(area.remoteFolder());
     for (const QString &name : files) {
         const kx::net::NetResult r = client.upload(QDir(folder).filePath(name), name);

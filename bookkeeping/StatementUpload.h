@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/URemoto.h"
+#include "common/KordexIni.h"
 #include "platform/net/NetResult.h"
 
 #include <QString>
@@ -13,19 +13,19 @@ class SecretStore;
 }
 
 // Copy of the local bank-statement files to the statements area of the
-// maker's file server. Off unless kordex.ini names both the server
+// maker's file server. Off unless the settings name both the server
 // ([Servidor] Host...) and its statements area ([Servidor] PastaExtrato).
 namespace kx::bookkeeping {
 
 struct StatementArea
 {
-    kx::app::ServidorRemoto server;
+    kx::ServidorRemoto server;
     QString area; // the statements area; the files go to its folder "Extrato"
 
     bool configured() const { return server.configurado() && !area.trimmed().isEmpty(); }
     QString remoteFolder() const;
 
-    static StatementArea load(const QString &iniPath, kx::cert::SecretStore *secrets);
+    static StatementArea load(const kx::KordexIni &ini, kx::cert::SecretStore *secrets);
 };
 
 // Uploads each file of `folder`, in the order given, under its own name;

@@ -1,7 +1,8 @@
 #include "data/UDados.h"
 
+#include "common/KordexIni.h"
+#include "common/TextRoutines.h"
 #include "data/CalcFields.h"
-#include "data/DatabaseAccount.h"
 #include "data/DeletionLog.h"
 #include "platform/db/Database.h"
 #include "platform/db/Dataset.h"
@@ -56,9 +57,9 @@ TDM::TDM(QObject *parent)
 
     // The connection stays closed until the start-up has read the configured
     // location; the account comes from kordex.ini.
-    const kx::data::DatabaseAccount account = kx::data::databaseAccount();
+    const kx::KordexIni ini;
     DB_Main->setDatabaseName(StoredLocation);
-    DB_Main->setParams({QStringLiteral("user_name=") + account.user, QStringLiteral("password=") + account.password});
+    DB_Main->setParams({QStringLiteral("user_name=") + ini.databaseUser(), QStringLiteral("password=") + ini.databasePassword()});
 
     Q = new Query(DB_Main, Tran_Main);
     DQ.name = QStringLiteral("DQ");
@@ -67,14 +68,23 @@ TDM::TDM(QObject *parent)
     setUpDatasets();
     setUpHandlers();
 
-    if (!DM)
+    if (!DM) {
         DM = this;
+        // Whether printers take accents is the parameters row's, read as each
+        // text is printed so that a saved change counts at once.
+        setPrinterSettingProvider([this] {
+            const Dataset *v = OS_Variavel;
+            return v->isOpen() && v->hasCurrentRow() ? v->value(QStringLiteral("RDI")).toInt() : 0;
+        });
+    }
 }
 
 TDM::~TDM()
 {
-    if (DM == this)
+    if (DM == this) {
         DM = nullptr;
+        setPrinterSettingProvider({});
+    }
     // Datasets and queries go before the connection they are bound to.
     for (Dataset *ds : std::as_const(m_datasets))
         delete ds;

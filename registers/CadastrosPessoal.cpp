@@ -1,6 +1,6 @@
 #include "registers/CadastrosPessoal.h"
 
-#include "app/ModuleRegistry.h"
+#include "platform/ui/ModuleRegistry.h"
 #include "registers/OU_Avulso.h"
 #include "registers/OU_Lotacao.h"
 #include "registers/OU_SIND.h"
@@ -12,13 +12,13 @@ namespace kx::registers {
 
 void registraCadastrosPessoal()
 {
-    using kx::app::ModuleRegistry;
-    ModuleRegistry::registra(QStringLiteral("TTF_Sindicato"), &kx::app::abreFormulario<TTF_Sindicato>);
-    ModuleRegistry::registra(QStringLiteral("TOF_Lotacao"), &kx::app::abreFormulario<TOF_Lotacao>);
-    ModuleRegistry::registra(QStringLiteral("TPF_tomador"), &kx::app::abreFormulario<TPF_tomador>);
-    ModuleRegistry::registra(QStringLiteral("TOF_Avulso"), &kx::app::abreFormulario<TOF_Avulso>);
-    ModuleRegistry::registra(QStringLiteral("TPF_Cargo"), &kx::app::abreFormulario<TPF_Cargo>);
-    ModuleRegistry::registra(QStringLiteral("TPF_Funcao"), &kx::app::abreFormulario<TPF_Funcao>);
+    using kx::ui::ModuleRegistry;
+    ModuleRegistry::registra(QStringLiteral("TTF_Sindicato"), &kx::ui::abreFormulario<TTF_Sindicato>);
+    ModuleRegistry::registra(QStringLiteral("TOF_Lotacao"), &kx::ui::abreFormulario<TOF_Lotacao>);
+    ModuleRegistry::registra(QStringLiteral("TPF_tomador"), &kx::ui::abreFormulario<TPF_tomador>);
+    ModuleRegistry::registra(QStringLiteral("TOF_Avulso"), &kx::ui::abreFormulario<TOF_Avulso>);
+    ModuleRegistry::registra(QStringLiteral("TPF_Cargo"), &kx::ui::abreFormulario<TPF_Cargo>);
+    ModuleRegistry::registra(QStringLiteral("TPF_Funcao"), &kx::ui::abreFormulario<TPF_Funcao>);
 }
 
 } // namespace kx::registers

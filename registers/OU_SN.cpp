@@ -56,11 +56,7 @@ void TOF_SN::abreFaixas()
     Dataset *emp = DM->OS_Empresas;
     const QString codSn =
         emp->isOpen() && !emp->isEmpty() ? emp->field(QStringLiteral("COD_SN"))->asString() : QString();
-    try {
-        kx::data::reabre(DM->TS_AL_SN, consultaFaixasSN(codSn, kx::clock::today()));
-    } catch (const DbError &e) {
-        kx::ui::dialogs().message(kx::ui::MessageKind::Error, e.message());
-    }
+    kx::data::reabre(DM->TS_AL_SN, consultaFaixasSN(codSn, kx::clock::today()));
 }
 
 void TOF_SN::DBGrid1CellClick()
@@ -69,15 +65,10 @@ void TOF_SN::DBGrid1CellClick()
     Dataset *emp = DM->OS_Empresas;
     if (!ativ->isOpen() || ativ->isEmpty() || !emp->isOpen() || emp->isEmpty() || (Tag() != 1 && Tag() != 2))
         return;
-    try {
-        if (emp->state() == Dataset::State::Browse)
-            emp->edit();
-        emp->setValue(Tag() == 1 ? QStringLiteral("COD_SN") : QStringLiteral("COD_SN_SEC"),
-                      ativ->value(QStringLiteral("COD_SN")));
-    } catch (const DbError &e) {
-        kx::ui::dialogs().message(kx::ui::MessageKind::Error, e.message());
-        return;
-    }
+    if (emp->state() == Dataset::State::Browse)
+        emp->edit();
+    emp->setValue(Tag() == 1 ? QStringLiteral("COD_SN") : QStringLiteral("COD_SN_SEC"),
+                  ativ->value(QStringLiteral("COD_SN")));
     abreFaixas();
 }
 

@@ -1,6 +1,6 @@
 #include "registers/PU_Cargo.h"
 
-#include "app/ModuleRegistry.h"
+#include "platform/ui/ModuleRegistry.h"
 #include "data/LiteralSearch.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
@@ -10,6 +10,7 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
+#include "platform/ui/ModuleRegistry.h"
 #include "registers/BarraRegistro.h"
 #include "registers/OU_SINDRegras.h"
 #include "registers/PU_CargoRegras.h"
@@ -151,12 +152,12 @@ void TPF_Cargo::edtPesCboEnter()
     const int achados = cbos()->isOpen() ? cbos()->recordCount() : 0;
     if (achados == 0) {
         kx::ui::dialogs().message(kx::ui::MessageKind::Warning, kx::data::MsgNadaEncontrado);
-        kx::app::ModuleRegistry::abre(QStringLiteral("TTF_Cbo"), TituloCbo, this, 0);
+        kx::ui::ModuleRegistry::abre(QStringLiteral("TTF_Cbo"), TituloCbo, this, 0);
         m_cboEscolhido = false;
     } else {
         cbos()->first();
         if (achados > 1)
-            kx::app::ModuleRegistry::abre(QStringLiteral("TTF_Cbo"), TituloCbo, this, 2);
+            kx::ui::ModuleRegistry::abre(QStringLiteral("TTF_Cbo"), TituloCbo, this, 2);
         m_cboEscolhido = cbos()->isOpen() && !cbos()->isEmpty();
     }
     mostraOcupacao();
@@ -167,7 +168,7 @@ void TPF_Cargo::edtPesCboEnter()
 
 void TPF_Cargo::btnCboClick()
 {
-    kx::app::ModuleRegistry::abre(QStringLiteral("TTF_Cbo"), TituloCbo, this, 1);
+    kx::ui::ModuleRegistry::abre(QStringLiteral("TTF_Cbo"), TituloCbo, this, 1);
     m_cboEscolhido = cbos()->isOpen() && !cbos()->isEmpty();
     mostraOcupacao();
 }

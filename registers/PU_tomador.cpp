@@ -1,6 +1,6 @@
 #include "registers/PU_tomador.h"
 
-#include "app/Rights.h"
+#include "data/Permissoes.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
@@ -204,7 +204,7 @@ void TPF_tomador::mostraPesquisa()
 {
     FormRegistro::mostraPesquisa();
     edtCodTomador->setEnabled(true);
-    const bool altera = kx::app::possui(kx::app::rotinasDe(*DM), {QStringLiteral("2")});
+    const bool altera = kx::data::possui(kx::data::rotinasDe(*DM), {QStringLiteral("2")});
     btnNov->setEnabled(altera);
     btnEdi->setEnabled(altera && btnEdi->isEnabled());
     btnExc->setEnabled(altera && btnExc->isEnabled());

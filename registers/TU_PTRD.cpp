@@ -1,5 +1,6 @@
 #include "registers/TU_PTRD.h"
 
+#include "common/KordexIni.h"
 #include "data/DeletionLog.h"
 #include "data/LiteralSearch.h"
 #include "data/UDados.h"
@@ -414,12 +415,7 @@ void TTF_Ptrd::habilitaCalculo(bool on)
 
 void TTF_Ptrd::btnNovClick()
 {
-    try {
-        DM->PS_Ptrd->append();
-    } catch (const DbError &e) {
-        kx::ui::dialogs().message(MessageKind::Error, e.message());
-        return;
-    }
+    DM->PS_Ptrd->append();
     modoEdicao();
     btnCod->hide();
     habilitaCalculo(true);
@@ -435,14 +431,9 @@ void TTF_Ptrd::btnEdiClick()
     if (!lista || !lista->isOpen() || lista->isEmpty())
         return;
     Dataset *ptrdDs = DM->PS_Ptrd;
-    try {
-        if (!ptrdDs->locate(QStringLiteral("CODCH"), texto(lista, "CODCH")))
-            return;
-        ptrdDs->edit();
-    } catch (const DbError &e) {
-        kx::ui::dialogs().message(MessageKind::Error, e.message());
+    if (!ptrdDs->locate(QStringLiteral("CODCH"), texto(lista, "CODCH")))
         return;
-    }
+    ptrdDs->edit();
     modoEdicao();
     GroupComposicao->setVisible(ptrd::mostraComposicao(texto(ptrdDs, "UN")));
     chkVerbasInfo->setChecked(texto(ptrdDs, "VERBAS_INFO") == QLatin1String("S"));
@@ -567,21 +558,17 @@ void TTF_Ptrd::btnCodClick()
         kx::ui::dialogs().message(MessageKind::Error, erro);
         return;
     }
-    try {
-        ds->setValue(QStringLiteral("CODCH"), novo);
-        DBEdit4->setReadOnly(false);
-        // The referring rows move only together with a save that passes its rules.
-        if (!grava(antigo))
-            ds->setValue(QStringLiteral("CODCH"), antigo);
-    } catch (const DbError &e) {
-        kx::ui::dialogs().message(MessageKind::Error, e.message());
-    }
+    ds->setValue(QStringLiteral("CODCH"), novo);
+    DBEdit4->setReadOnly(false);
+    // The referring rows move only together with a save that passes its rules.
+    if (!grava(antigo))
+        ds->setValue(QStringLiteral("CODCH"), antigo);
 }
 
 void TTF_Ptrd::Button1Click()
 {
     const QString senha = kx::ui::dialogs().password(QStringLiteral("Senha"), QStringLiteral("digite a senha: "));
-    const QString hash = ptrd::hashSenhaSuporteDoIni(kx::sys::programFile(QStringLiteral("kordex.ini")));
+    const QString hash = kx::KordexIni().supportPasswordHash();
     if (!ptrd::confereSenhaSuporte(senha, hash, kx::clock::today())) {
         kx::ui::dialogs().message(MessageKind::Error, QStringLiteral("Senha não confere,\r\nDigite Novamente"));
         return;
@@ -596,11 +583,7 @@ void TTF_Ptrd::Button2Click()
     form.setTag(1);
     form.showModal();
     // Rubrics added or corrected there are offered at once.
-    try {
-        carregaRubricas();
-    } catch (const DbError &e) {
-        kx::ui::dialogs().message(MessageKind::Error, e.message());
-    }
+    carregaRubricas();
 }
 
 void TTF_Ptrd::DBRadioGroup6Click()

@@ -1,10 +1,9 @@
 #include "registers/TU_PtrdRegras.h"
 
-#include "app/PasswordHash.h"
+#include "common/PasswordHash.h"
 #include "data/DeletionLog.h"
 #include "platform/db/Query.h"
 
-#include <QSettings>
 
 namespace kx::registers::ptrd {
 
@@ -343,14 +342,8 @@ bool confereSenhaSuporte(const QString &digitada, const QString &hashGuardado, c
     if (digitada.isEmpty())
         return false;
     if (!hashGuardado.isEmpty())
-        return kx::app::senhaEmHash(hashGuardado) && kx::app::confereSenha(digitada, hashGuardado);
+        return kx::senhaEmHash(hashGuardado) && kx::confereSenha(digitada, hashGuardado);
     return digitada == senhaSuportePadrao(hoje);
-}
-
-QString hashSenhaSuporteDoIni(const QString &iniPath)
-{
-    QSettings ini(iniPath, QSettings::IniFormat);
-    return ini.value(QStringLiteral("Suporte/SenhaProventos")).toString().trimmed();
 }
 
 static QString juntaMarcados(const QStringList &valores, const QStringList &nomes)

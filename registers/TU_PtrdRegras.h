@@ -105,7 +105,6 @@ QString linhaExclusao(const QString &codch, const QString &descricao, const QDat
 // (day and month, "ddMM") is expected, as before.
 QString senhaSuportePadrao(const QDate &hoje);
 bool confereSenhaSuporte(const QString &digitada, const QString &hashGuardado, const QDate &hoje);
-QString hashSenhaSuporteDoIni(const QString &iniPath);
 
 // The detail panel's texts.
 QString textoIncide(const QString &inss, const QString &fgts, const QString &ir);

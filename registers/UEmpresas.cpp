@@ -1,6 +1,7 @@
 #include "registers/UEmpresas.h"
 
 #include "common/DocumentValidation.h"
+#include "common/KordexIni.h"
 #include "common/TextRoutines.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
@@ -1357,7 +1358,7 @@ void TfrmEmpresas::btnCertificadoClick()
 {
     edtNumSerie->setFocus();
     kx::cert::SecretStore segredos;
-    kx::cert::CertificateStore store(pastaCertificados(kx::sys::programFile(QStringLiteral("kordex.ini"))), &segredos);
+    kx::cert::CertificateStore store(kx::KordexIni().certificateFolder(), &segredos);
     const QString serie = kx::cert::selectCertificate(store, nullptr, this);
     // Cancelling keeps the serial already recorded.
     if (serie.isEmpty())
@@ -1389,7 +1390,7 @@ void TfrmEmpresas::rgPontoClick(int item)
 
 void TfrmEmpresas::lblFapClick()
 {
-    kx::sys::openDocument(enderecoFap(kx::sys::programFile(QStringLiteral("kordex.ini"))));
+    kx::sys::openDocument(kx::KordexIni().fapAddress());
 }
 
 void TfrmEmpresas::cmbEstadoExit()

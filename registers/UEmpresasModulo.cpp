@@ -1,6 +1,6 @@
 #include "registers/UEmpresasModulo.h"
 
-#include "app/ModuleRegistry.h"
+#include "platform/ui/ModuleRegistry.h"
 #include "registers/OQ_Empresas.h"
 #include "registers/OU_CCusto.h"
 #include "registers/OU_SN.h"
@@ -10,11 +10,11 @@ namespace kx::registers {
 
 void registraEmpresas()
 {
-    using kx::app::ModuleRegistry;
-    ModuleRegistry::registra(QStringLiteral("TfrmEmpresas"), &kx::app::abreFormulario<TfrmEmpresas>);
-    ModuleRegistry::registra(QStringLiteral("TOF_CCusto"), &kx::app::abreFormulario<TOF_CCusto>);
-    ModuleRegistry::registra(QStringLiteral("TOR_Empresas"), &kx::app::abreFormulario<TOR_Empresas>);
-    ModuleRegistry::registra(QStringLiteral("TOF_SN"), &kx::app::abreFormulario<TOF_SN>);
+    using kx::ui::ModuleRegistry;
+    ModuleRegistry::registra(QStringLiteral("TfrmEmpresas"), &kx::ui::abreFormulario<TfrmEmpresas>);
+    ModuleRegistry::registra(QStringLiteral("TOF_CCusto"), &kx::ui::abreFormulario<TOF_CCusto>);
+    ModuleRegistry::registra(QStringLiteral("TOR_Empresas"), &kx::ui::abreFormulario<TOR_Empresas>);
+    ModuleRegistry::registra(QStringLiteral("TOF_SN"), &kx::ui::abreFormulario<TOF_SN>);
 }
 
 } // namespace kx::registers

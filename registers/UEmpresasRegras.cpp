@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QSettings>
 
 namespace kx::registers {
 
@@ -341,20 +340,6 @@ QByteArray logotipoDeArquivo(const QString &caminho)
     buffer.open(QIODevice::WriteOnly);
     imagem.save(&buffer, "BMP");
     return bmp;
-}
-
-QString enderecoFap(const QString &arquivoIni)
-{
-    return QSettings(arquivoIni, QSettings::IniFormat)
-        .value(QStringLiteral("Enderecos/FAP"), QStringLiteral("https://www2.dataprev.gov.br/FapWeb/pages/login.xhtml"))
-        .toString();
-}
-
-QString pastaCertificados(const QString &arquivoIni)
-{
-    return QSettings(arquivoIni, QSettings::IniFormat)
-        .value(QStringLiteral("Certificados/Pasta"), QFileInfo(arquivoIni).dir().filePath(QStringLiteral("Certificados")))
-        .toString();
 }
 
 } // namespace kx::registers

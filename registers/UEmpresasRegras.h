@@ -138,9 +138,4 @@ void sugereValoresPessoal(Dataset *emp, Dataset *cnae);
 // JPG by the name's ending); empty for any other file or one unreadable.
 QByteArray logotipoDeArquivo(const QString &caminho);
 
-// The address of the social-security FAP query page (a setting of kordex.ini).
-QString enderecoFap(const QString &arquivoIni);
-// The folder of the office's A1 certificates (a setting of kordex.ini).
-QString pastaCertificados(const QString &arquivoIni);
-
 } // namespace kx::registers

@@ -1,13 +1,11 @@
 #include "updater/Location.h"
 
 #include "common/Win1252.h"
-#include "data/DatabaseAccount.h"
 #include "updater/ProgramFolder.h"
 #include "updater/UpdaterError.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 
 namespace kx::updater {
 
@@ -15,21 +13,19 @@ namespace {
 constexpr int kPlaceholderWidth = 13;
 }
 
+KordexIni kordexIni(const QString &folder)
+{
+    return KordexIni(programFile(folder, QStringLiteral("kordex.ini")));
+}
+
 DatabaseSettings readDatabaseSettings(const QString &folder)
 {
-    const QString iniPath = programFile(folder, QStringLiteral("kordex.ini"));
-    const data::DatabaseAccount account = data::databaseAccount(iniPath);
-    QSettings ini(iniPath, QSettings::IniFormat);
-    // the same keys and defaults as the main program's start-up
-    const auto text = [&ini](const QString &key, const QString &fallback) {
-        const QString v = ini.value(key).toString().trimmed();
-        return v.isEmpty() ? fallback : v;
-    };
+    const KordexIni ini = kordexIni(folder);
     DatabaseSettings s;
-    s.user = account.user;
-    s.password = account.password;
-    s.hostedPlaceholder = text(QStringLiteral("Servidor/MarcadorHospedado"), QStringLiteral("000.000.000.0")).left(13);
-    s.hostedServer = text(QStringLiteral("Servidor/EnderecoHospedado"), QString());
+    s.user = ini.databaseUser();
+    s.password = ini.databasePassword();
+    s.hostedPlaceholder = ini.hostedPlaceholder();
+    s.hostedServer = ini.hostedServer();
     return s;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/KordexIni.h"
+
 #include <QChar>
 #include <QString>
 
@@ -15,7 +17,9 @@ struct DatabaseSettings
     QString hostedServer;       // [Servidor] EnderecoHospedado: its address
 };
 
-// kordex.ini of the folder; a missing file or key takes its default.
+// kordex.ini of the folder, its name in any letter case.
+KordexIni kordexIni(const QString &folder);
+// A missing file or key takes its default.
 DatabaseSettings readDatabaseSettings(const QString &folder);
 
 struct Location

@@ -5,8 +5,9 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DialogService.h"
-#include "updater/ProgramFolder.h"
+#include "updater/Location.h"
 #include "updater/lookup/LookupFiles.h"
+#include "updater/ProgramFolder.h"
 #include "updater/UpdaterError.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QStyle>
 #include <QTimer>
 
@@ -234,8 +234,7 @@ void TfrmUkordex::Label31Click()
         dialogs().message(MessageKind::Error, errorText(e));
         return;
     }
-    const QSettings ini(kx::updater::programFile(m_core.folder(), QStringLiteral("kordex.ini")), QSettings::IniFormat);
-    const QString phone = ini.value(QStringLiteral("Suporte/Telefone")).toString();
+    const QString phone = kx::updater::kordexIni(m_core.folder()).supportPhone();
     dialogs().showMessage(QStringLiteral("Foi copiado o arquivo KORDEXV.SQL p/ kordexc.sql com sucesso\r\n\r\n"
                                          "Execute a atualização novamente\r\n\r\n"
                                          "DUVIDAS: FAVOR ENTRAR EM CONTATO CONOSCO PELO\r\n TEL... ")

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace kx::sys {
 
@@ -52,24 +51,6 @@ QString ProgramLocator::find(const QString &fileName) const
         }
     }
     return {};
-}
-
-ProgramLocator ProgramLocator::fromIni(const QString &iniPath)
-{
-    QSettings ini(iniPath, QSettings::IniFormat);
-    const QDir base = QFileInfo(iniPath).absoluteDir();
-    QStringList folders;
-    ini.beginGroup(QStringLiteral("Programas"));
-    for (int n = 1;; ++n) {
-        const QString key = QStringLiteral("Pasta%1").arg(n);
-        if (!ini.contains(key))
-            break;
-        // An unquoted comma makes the value a list; it was part of the path.
-        const QString folder = QDir::fromNativeSeparators(ini.value(key).toStringList().join(QLatin1Char(',')).trimmed());
-        if (!folder.isEmpty())
-            folders << QDir::cleanPath(base.absoluteFilePath(folder));
-    }
-    return ProgramLocator(folders);
 }
 
 } // namespace kx::sys

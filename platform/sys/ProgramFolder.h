@@ -32,11 +32,6 @@ public:
     // no listed folder holds it.
     QString find(const QString &fileName) const;
 
-    // The folders listed under [Programas] Pasta1, Pasta2, ... of an .ini
-    // file, up to the first missing number; relative paths are taken from
-    // the file's folder.
-    static ProgramLocator fromIni(const QString &iniPath);
-
 private:
     QStringList m_folders;
 };

@@ -1,4 +1,4 @@
-#include "app/PasswordHash.h"
+#include "common/PasswordHash.h"
 #include "app/ULogin.h"
 #include "tests/app/shell_fixture.h"
 
@@ -13,26 +13,26 @@ using kx::ui::Button;
 
 TEST(LoginPassword, HashesAreSaltedFitTheColumnAndCompareExactly)
 {
-    const QString a = kx::app::hashSenha(QStringLiteral("Segredo 1"));
-    const QString b = kx::app::hashSenha(QStringLiteral("Segredo 1"));
+    const QString a = kx::hashSenha(QStringLiteral("Segredo 1"));
+    const QString b = kx::hashSenha(QStringLiteral("Segredo 1"));
     EXPECT_NE(a, b);
     EXPECT_LE(a.size(), 62);
     EXPECT_FALSE(a.contains(QStringLiteral("Segredo")));
-    EXPECT_TRUE(kx::app::senhaEmHash(a));
+    EXPECT_TRUE(kx::senhaEmHash(a));
     struct
     {
         const char *typed;
         bool ok;
     } cases[] = {{"Segredo 1", true}, {"segredo 1", false}, {"Segredo 1 ", false}, {"", false}, {"Segredo", false}};
     for (const auto &c : cases) {
-        EXPECT_EQ(kx::app::confereSenha(QString::fromUtf8(c.typed), a), c.ok) << c.typed;
-        EXPECT_EQ(kx::app::confereSenha(QString::fromUtf8(c.typed), b), c.ok) << c.typed;
+        EXPECT_EQ(kx::confereSenha(QString::fromUtf8(c.typed), a), c.ok) << c.typed;
+        EXPECT_EQ(kx::confereSenha(QString::fromUtf8(c.typed), b), c.ok) << c.typed;
     }
     // A damaged stored hash matches nothing.
-    EXPECT_FALSE(kx::app::confereSenha(QStringLiteral("Segredo 1"), a.left(30)));
+    EXPECT_FALSE(kx::confereSenha(QStringLiteral("Segredo 1"), a.left(30)));
     // Passwords of older databases are still plain text.
-    EXPECT_TRUE(kx::app::confereSenha(QStringLiteral("abc"), QStringLiteral("abc")));
-    EXPECT_FALSE(kx::app::confereSenha(QStringLiteral("ABC"), QStringLiteral("abc")));
+    EXPECT_TRUE(kx::confereSenha(QStringLiteral("abc"), QStringLiteral("abc")));
+    EXPECT_FALSE(kx::confereSenha(QStringLiteral("ABC"), QStringLiteral("abc")));
 }
 
 class LoginTest : public ShellTest
@@ -43,9 +43,9 @@ protected:
         ShellTest::SetUp();
         TFrmLogin::atrasoBaseMs = 0;
         seed(QStringLiteral("insert into O_USUARIO (COD_USUARIO, NOME_COMPLETO, LOGON, SENHA) values (1, 'ADMINISTRADOR', 'ADMIN', :p0)"),
-             {kx::app::hashSenha(QStringLiteral("QUBEX"))});
+             {kx::hashSenha(QStringLiteral("QUBEX"))});
         seed(QStringLiteral("insert into O_USUARIO (COD_USUARIO, NOME_COMPLETO, LOGON, SENHA) values (2, 'MARIA SOUZA', 'MARIA', :p0)"),
-             {kx::app::hashSenha(QStringLiteral("maria123"))});
+             {kx::hashSenha(QStringLiteral("maria123"))});
         seed(QStringLiteral("insert into O_USUARIO (COD_USUARIO, NOME_COMPLETO, LOGON, SENHA) values (3, 'JOSE', 'JOSE', 'antiga')"));
         seed(QStringLiteral("insert into O_PERMISSOES values (2, '3')"));
         pointAtDatabase();
@@ -145,8 +145,8 @@ TEST_F(LoginTest, OkWithoutChoosingChecksTheLastUserAndAnOldPlainPasswordIsHashe
     start();
     EXPECT_EQ(win->codUsuarioLogado, 3);
     const QString stored = scalar(QStringLiteral("select SENHA from O_USUARIO where COD_USUARIO = 3")).toString();
-    EXPECT_TRUE(kx::app::senhaEmHash(stored));
-    EXPECT_TRUE(kx::app::confereSenha(QStringLiteral("antiga"), stored));
+    EXPECT_TRUE(kx::senhaEmHash(stored));
+    EXPECT_TRUE(kx::confereSenha(QStringLiteral("antiga"), stored));
 }
 
 TEST_F(LoginTest, CancelOrClosingTheDialogEndsTheProgram)

@@ -1,4 +1,5 @@
 #include "app/Companies.h"
+#include "app/URemoto.h"
 #include "tests/app/shell_fixture.h"
 
 #include <QHeaderView>
@@ -180,9 +181,9 @@ TEST_F(SearchTest, ModuleButtonsOpenRegisteredFormsAndAnnounceTheOthers)
 {
     start();
     QStringList opened;
-    kx::app::ModuleRegistry::registra(QStringLiteral("TPESSOAL"),
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TPESSOAL"),
                                       [&opened](QWidget *, int tag) { opened << QStringLiteral("TPESSOAL %1").arg(tag); });
-    kx::app::ModuleRegistry::registra(QStringLiteral("TCF_CONTABIL"),
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TCF_CONTABIL"),
                                       [&opened](QWidget *, int tag) { opened << QStringLiteral("TCF_CONTABIL %1").arg(tag); });
     win->btnPessoal->click();
     EXPECT_EQ(opened, QStringList{QStringLiteral("TPESSOAL 0")});
@@ -214,12 +215,12 @@ namespace {
 
 TEST(ShellModules, TheProgramsOwnFormsAreRegistered)
 {
-    kx::app::ModuleRegistry::limpa();
-    kx::app::registraModulos();
+    kx::ui::ModuleRegistry::limpa();
+    kx::app::registraServicos();
     for (const char *form : {"TFEditor", "TCalculatorForm", "TFrmEmail", "TOF_Parametros"})
-        EXPECT_TRUE(kx::app::ModuleRegistry::registrado(QString::fromLatin1(form))) << form;
-    EXPECT_FALSE(kx::app::ModuleRegistry::registrado(QStringLiteral("TPESSOAL")));
-    kx::app::ModuleRegistry::limpa();
+        EXPECT_TRUE(kx::ui::ModuleRegistry::registrado(QString::fromLatin1(form))) << form;
+    EXPECT_FALSE(kx::ui::ModuleRegistry::registrado(QStringLiteral("TPESSOAL")));
+    kx::ui::ModuleRegistry::limpa();
 }
 
 } // namespace

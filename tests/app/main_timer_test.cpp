@@ -116,7 +116,7 @@ TEST_F(TimerTest, TheNightCloseOffersTheExitBackupAndEndsTheProgram)
 {
     start();
     int backups = 0;
-    kx::app::ModuleRegistry::registra(QStringLiteral("btnEnviarClick"), [this, &backups](QWidget *, int) {
+    kx::ui::ModuleRegistry::registra(QStringLiteral("btnEnviarClick"), [this, &backups](QWidget *, int) {
         EXPECT_EQ(win->backupNaSaida, QStringLiteral("S"));
         ++backups;
     });

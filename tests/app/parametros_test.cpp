@@ -1,11 +1,14 @@
 #include "app/OU_Parametros.h"
 #include "platform/ui/DataControls.h"
 #include "tests/data/dm_fixture.h"
+#include "tests/support/Desk.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QtTest/QTest>
 
 using namespace kx::app;
 
@@ -209,4 +212,46 @@ TEST_F(ParametrosFormTest, SendToSiteAndScheduleShareTheColumn)
     });
     EXPECT_FALSE(escala); // ENVIA empty became "S", the click cleared both
     EXPECT_EQ(texto("ENVIA"), QStringLiteral("N"));
+}
+
+// Saving while another desk holds the parameters row: the database's refusal
+// is shown by the application, the form stays open with the row given up,
+// and once the desk lets go the next "Gravar / Sair" saves and closes.
+TEST_F(ParametrosFormTest, SavingWhileAnotherDeskHoldsTheRowKeepsTheFormOpen)
+{
+    exec(QStringLiteral("update O_VARIAVEL set CPF_CNPJ = '11222333000181', ENDERECO = 'RUA A', BAIRRO = 'CENTRO', "
+                        "CIDADE = 'RECIFE', ESTADO = 'PE', CEP = '50000-000', CONTATO = 'MARIA', TELEFONES = '8133334444'"));
+    kx::test::Desk desk(db.path());
+    Query hold(desk.database.get(), desk.transaction.get());
+    hold.setSql(QStringLiteral("update O_VARIAVEL set NOME_FANTASIA = 'OUTRA MESA'"));
+    hold.exec();
+
+    bool abertoAposErro = false;
+    bool fechadoAoFim = false;
+    Dataset::State estadoAposErro = Dataset::State::Inactive;
+    kx::test::ScriptedDialogs script;
+    script.form(QStringLiteral("kx::app::TOF_Parametros"), [&](QDialog *d) {
+        auto &f = *static_cast<TOF_Parametros *>(d);
+        QTest::mouseClick(f.sbOk, Qt::LeftButton);
+        abertoAposErro = f.isVisible();
+        estadoAposErro = dm->OS_Variavel->state();
+        desk.letGo();
+        QTest::mouseClick(f.sbOk, Qt::LeftButton);
+        fechadoAoFim = !f.isVisible();
+        if (!fechadoAoFim)
+            d->reject();
+    });
+    script.answer(kx::ui::Button::Ok);
+    TOF_Parametros form;
+    form.showModal();
+
+    EXPECT_TRUE(abertoAposErro);
+    EXPECT_EQ(estadoAposErro, Dataset::State::Browse);
+    ASSERT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(script.shown().at(1).messageKind, kx::ui::MessageKind::Error);
+    EXPECT_TRUE(script.shown().at(1).text.startsWith(QStringLiteral("Houve um erro no banco de dados")))
+        << script.shown().at(1).text.toStdString();
+    EXPECT_TRUE(fechadoAoFim);
+    EXPECT_EQ(texto("CPF_CNPJ"), QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(texto("NOME_FANTASIA"), QString());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/URemoto.h"
+#include "common/KordexIni.h"
 #include "tests/platform/net/LocalServers.h"
 
 #include <QDir>
@@ -26,9 +26,9 @@ struct LoopbackFtp
                             root.path());
     }
 
-    kx::app::ServidorRemoto servidor(const QString &senha = QStringLiteral("senha-ftp")) const
+    kx::ServidorRemoto servidor(const QString &senha = QStringLiteral("senha-ftp")) const
     {
-        kx::app::ServidorRemoto s;
+        kx::ServidorRemoto s;
         s.ftp.host = QStringLiteral("127.0.0.1");
         s.ftp.port = server.port();
         s.ftp.user = QStringLiteral("kordex");

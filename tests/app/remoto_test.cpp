@@ -1,14 +1,15 @@
-#include "app/ModuleRegistry.h"
+#include "platform/ui/ModuleRegistry.h"
 #include "app/UEditor.h"
 #include "app/URemoto.h"
 #include "backup/UBackupFile.h"
-#include "tests/data/dm_fixture.h"
 #include "tests/app/remoto_fixture.h"
+#include "tests/data/dm_fixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QDirIterator>
 
 using namespace kx::app;
+using kx::ui::ModuleRegistry;
 using kx::ui::Button;
 
 TEST(RemotoNomesTest, CustomerCodeAndArchiveNames)

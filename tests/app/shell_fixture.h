@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ModuleRegistry.h"
 #include "app/UMain.h"
 #include "data/UDados.h"
 #include "platform/db/Database.h"
@@ -9,6 +8,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/ProgramFolder.h"
+#include "platform/ui/ModuleRegistry.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/support/TestDatabase.h"
 
@@ -38,7 +38,7 @@ protected:
         ini.close();
         dialogs = std::make_unique<kx::ui::ScriptedDialogService>();
         dialogs->setFailureHandler([](const QString &m) { ADD_FAILURE() << m.toStdString(); });
-        kx::app::ModuleRegistry::limpa();
+        kx::ui::ModuleRegistry::limpa();
     }
 
     void TearDown() override
@@ -46,7 +46,7 @@ protected:
         win.reset();
         dm.reset();
         dialogs.reset();
-        kx::app::ModuleRegistry::limpa();
+        kx::ui::ModuleRegistry::limpa();
         kx::sys::setProgramFolder(QString());
     }
 

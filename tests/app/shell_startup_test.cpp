@@ -1,8 +1,7 @@
 #include "app/Notices.h"
-#include "app/PasswordHash.h"
 #include "app/Rights.h"
-#include "app/ShellSettings.h"
 #include "app/StartupFiles.h"
+#include "common/PasswordHash.h"
 #include "tests/app/shell_fixture.h"
 
 #include <QAction>
@@ -37,7 +36,7 @@ TEST_F(ShellTest, FreshProgramFolderCreatesTheFilesTheAdministratorAndTheRoutine
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from O_USUARIO")).toInt(), 1);
     const QString stored = scalar(QStringLiteral("select SENHA from O_USUARIO where LOGON = 'ADMIN'")).toString();
     EXPECT_NE(stored, QStringLiteral("QUBEX"));
-    EXPECT_TRUE(kx::app::confereSenha(QStringLiteral("QUBEX"), stored));
+    EXPECT_TRUE(kx::confereSenha(QStringLiteral("QUBEX"), stored));
     EXPECT_EQ(win->senhaAdmin, stored);
     EXPECT_EQ(win->codUsuarioLogado, scalar(QStringLiteral("select COD_USUARIO from O_USUARIO")).toInt());
 
@@ -68,8 +67,8 @@ TEST_F(ShellTest, TheFirstAdministratorsPasswordIsASetting)
     pointAtDatabase();
     start();
     const QString stored = scalar(QStringLiteral("select SENHA from O_USUARIO where LOGON = 'ADMIN'")).toString();
-    EXPECT_TRUE(kx::app::confereSenha(QStringLiteral("Outra#1"), stored));
-    EXPECT_FALSE(kx::app::confereSenha(QStringLiteral("QUBEX"), stored));
+    EXPECT_TRUE(kx::confereSenha(QStringLiteral("Outra#1"), stored));
+    EXPECT_FALSE(kx::confereSenha(QStringLiteral("QUBEX"), stored));
 }
 
 TEST_F(ShellTest, TheLocationFileIsRewrittenOnlyOnTheDatabaseMachineInDynamicMode)
@@ -123,14 +122,13 @@ TEST(ShellFiles, LocationNamesAndPrinterPorts)
     EXPECT_EQ(loc.modo, QStringLiteral("F"));
     EXPECT_EQ(loc.caminho.size(), 90);
 
-    kx::app::ShellSettings s;
-    s.marcadorHospedado = QStringLiteral("000.000.000.0");
-    s.enderecoHospedado = QStringLiteral("bd.exemplo");
+    const QString marcador = QStringLiteral("000.000.000.0");
+    const QString endereco = QStringLiteral("bd.exemplo");
     bool hosted = false;
-    EXPECT_EQ(kx::app::resolveHospedado(QStringLiteral("000.000.000.0:/dados/k.gdb"), s, &hosted),
+    EXPECT_EQ(kx::app::resolveHospedado(QStringLiteral("000.000.000.0:/dados/k.gdb"), marcador, endereco, &hosted),
               QStringLiteral("bd.exemplo:/dados/k.gdb"));
     EXPECT_TRUE(hosted);
-    EXPECT_EQ(kx::app::resolveHospedado(QStringLiteral("10.0.0.1:/dados/k.gdb"), s, &hosted),
+    EXPECT_EQ(kx::app::resolveHospedado(QStringLiteral("10.0.0.1:/dados/k.gdb"), marcador, endereco, &hosted),
               QStringLiteral("10.0.0.1:/dados/k.gdb"));
     EXPECT_FALSE(hosted);
 
@@ -343,7 +341,7 @@ TEST_F(ShellTest, AHostedDatabaseIsReachedThroughItsServerAndClosingRunsNoBackup
     EXPECT_TRUE(win->btnAtualizar->isEnabled());
     EXPECT_FALSE(win->btnEnviar->isEnabled());
     int backups = 0;
-    kx::app::ModuleRegistry::registra(QStringLiteral("btnEnviarClick"), [&backups](QWidget *, int) { ++backups; });
+    kx::ui::ModuleRegistry::registra(QStringLiteral("btnEnviarClick"), [&backups](QWidget *, int) { ++backups; });
     win->btnSairClick();
     EXPECT_EQ(backups, 0);
     EXPECT_EQ(terminations, 1);

@@ -1,5 +1,5 @@
 #include "app/OU_Usuario.h"
-#include "app/PasswordHash.h"
+#include "common/PasswordHash.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
 #include "tests/app/shell_fixture.h"
@@ -85,8 +85,8 @@ TEST_F(UsersTest, ANewUserIsSavedWithAHashedPasswordAndGetsRightsFromTheAdminist
         f->SpeedButton1->click();
     }, [this] { dialogs->password(QStringLiteral("QUBEX")); });
     const QString stored = scalar(QStringLiteral("select SENHA from O_USUARIO where LOGON = 'MARIA'")).toString();
-    EXPECT_TRUE(kx::app::senhaEmHash(stored));
-    EXPECT_TRUE(kx::app::confereSenha(QStringLiteral("m@ria"), stored));
+    EXPECT_TRUE(kx::senhaEmHash(stored));
+    EXPECT_TRUE(kx::confereSenha(QStringLiteral("m@ria"), stored));
     const int maria = scalar(QStringLiteral("select COD_USUARIO from O_USUARIO where LOGON = 'MARIA'")).toInt();
     EXPECT_EQ(maria, 2);
     EXPECT_EQ(scalar(QStringLiteral("select list(COD_ROTINA) from O_PERMISSOES where COD_USUARIO = :p0"), {maria}).toString(),

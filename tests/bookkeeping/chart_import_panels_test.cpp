@@ -1,7 +1,7 @@
 #include "contabil_fixture.h"
 
-#include "app/ModuleRegistry.h"
 #include "platform/ui/DataChoice.h"
+#include "platform/ui/ModuleRegistry.h"
 #include "registers/UEmpresas.h"
 #include "registers/UEmpresasModulo.h"
 
@@ -53,7 +53,7 @@ protected:
 
     void TearDown() override
     {
-        kx::app::ModuleRegistry::limpa();
+        kx::ui::ModuleRegistry::limpa();
         ContabilFormTest::TearDown();
     }
 

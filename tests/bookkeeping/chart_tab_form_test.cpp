@@ -1,4 +1,4 @@
-#include "app/ModuleRegistry.h"
+#include "platform/ui/ModuleRegistry.h"
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/ChartAccountCodes.h"
 #include "platform/db/Database.h"
@@ -279,7 +279,7 @@ TEST_F(ChartTabFormTest, DeletingTheWholeChartOffersNoTemplate)
 TEST_F(ChartTabFormTest, HistoricoButtonOpensTheStandardDescriptionsOnTheNormalKind)
 {
     ASSERT_TRUE(QFile::copy(QStringLiteral(KORDEX_PROGRAM_DIR "/TABTXTI.TXT"), program.filePath(QStringLiteral("TABTXTI.TXT"))));
-    kx::app::ModuleRegistry::limpa();
+    kx::ui::ModuleRegistry::limpa();
     kx::bookkeeping::registraContabil();
     kx::test::ScriptedDialogs dialogs;
     int tag = -1;
@@ -291,7 +291,7 @@ TEST_F(ChartTabFormTest, HistoricoButtonOpensTheStandardDescriptionsOnTheNormalK
     EXPECT_EQ(tag, 0);
     // The normal kind was empty: its standard descriptions came in as the form opened.
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_HISTORICO where COD_EMP = 7 and COD_LOTE = 'NNN'")).toInt(), 6);
-    kx::app::ModuleRegistry::limpa();
+    kx::ui::ModuleRegistry::limpa();
 }
 
 // An account opened from a lot's account field (posting side D or C) goes

@@ -1,11 +1,11 @@
 #include "contabil_fixture.h"
 
-#include "app/ModuleRegistry.h"
-#include "app/URemoto.h"
+#include "common/KordexIni.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/ModuleRegistry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -161,9 +161,9 @@ TEST_F(ClosingFormTest, ReportMenuWarnsOfStaleBalancesAndOpensThroughTheRegistry
     EXPECT_EQ(dialogs.shown()[1].text, QStringLiteral("O módulo \"Diário\" ainda não está disponível nesta versão."));
 
     int tag = -1;
-    kx::app::ModuleRegistry::registra(QStringLiteral("TRF_Termo"), [&tag](QWidget *, int t) { tag = t; });
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TRF_Termo"), [&tag](QWidget *, int t) { tag = t; });
     action("TRF_Termo")->trigger();
-    kx::app::ModuleRegistry::limpa();
+    kx::ui::ModuleRegistry::limpa();
     EXPECT_EQ(tag, 1);
     EXPECT_EQ(dialogs.shown().size(), 2);
 }
@@ -268,13 +268,13 @@ TEST_F(ClosingFormTest, ImportTabControls)
     EXPECT_FALSE(f.Label55->isVisibleTo(f.TabImp));
 
     int tag = -1;
-    kx::app::ModuleRegistry::registra(QStringLiteral("TCF_Historico"), [&tag](QWidget *, int t) { tag = t; });
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TCF_Historico"), [&tag](QWidget *, int t) { tag = t; });
     f.BitBtn5Click();
     EXPECT_EQ(tag, 0);
     f.RadioGroup2->setItemIndex(9);
     f.BitBtn5Click();
     EXPECT_EQ(tag, 10);
-    kx::app::ModuleRegistry::limpa();
+    kx::ui::ModuleRegistry::limpa();
 
     f.RadioGroup3->setItemIndex(1);
     f.RadioGroup3Click();
@@ -295,7 +295,7 @@ TEST_F(ClosingFormTest, StatementCopyNeedsTheConfiguredServer)
     dialogs.answer(Button::Ok);
     f.Label55Click();
     ASSERT_EQ(dialogs.shown().size(), 1);
-    EXPECT_EQ(dialogs.shown()[0].text, kx::app::ServidorRemoto::naoConfigurado());
+    EXPECT_EQ(dialogs.shown()[0].text, kx::ServidorRemoto::naoConfigurado());
 }
 
 TEST_F(ClosingFormTest, CashBalanceOfASyntheticAccountMovesToTheNextAnalyticOne)

@@ -1,9 +1,9 @@
 #include "contabil_fixture.h"
 
-#include "app/ModuleRegistry.h"
 #include "bookkeeping/EntryMaintenance.h"
 #include "bookkeeping/LotDayDelegate.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/ModuleRegistry.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -266,7 +266,7 @@ TEST_F(ContabilToolsTest, SeveralStandardDescriptionsAreChosenInTheDescriptionsF
                         "(7, 'NNN', '002', 'PAGO LUZ', '2.1.1.01.001', '1.1.1.01.001')"));
     exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO, CONTAD, CONTAC) values "
                         "(7, 'NNN', '003', 'RECEBIDO DE', '1.1.1.01.001', '3.1.1.01.001')"));
-    kx::app::ModuleRegistry::limpa();
+    kx::ui::ModuleRegistry::limpa();
     kx::bookkeeping::registraContabil();
     kx::test::ScriptedDialogs dialogs;
     TCF_CONTABIL &f = open();
@@ -316,5 +316,5 @@ TEST_F(ContabilToolsTest, SeveralStandardDescriptionsAreChosenInTheDescriptionsF
     EXPECT_EQ(f.contaDebito(), Caixa);
     EXPECT_EQ(f.contaCredito(), QStringLiteral("3.1.1.01.001"));
     EXPECT_EQ(f.Memo1->toPlainText(), QStringLiteral("RECEBIDO DE "));
-    kx::app::ModuleRegistry::limpa();
+    kx::ui::ModuleRegistry::limpa();
 }

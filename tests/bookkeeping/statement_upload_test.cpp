@@ -24,17 +24,17 @@ TEST(StatementUpload, OffUnlessTheServerAndTheAreaAreConfigured)
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("kordex.ini"));
     kx::cert::SecretStore secrets(dir.filePath(QStringLiteral("secrets")));
-    EXPECT_FALSE(StatementArea::load(ini, &secrets).configured());
+    EXPECT_FALSE(StatementArea::load(kx::KordexIni(ini), &secrets).configured());
     {
         QSettings s(ini, QSettings::IniFormat);
         s.setValue(QStringLiteral("Servidor/Host"), QStringLiteral("127.0.0.1"));
     }
-    EXPECT_FALSE(StatementArea::load(ini, &secrets).configured());
+    EXPECT_FALSE(StatementArea::load(kx::KordexIni(ini), &secrets).configured());
     {
         QSettings s(ini, QSettings::IniFormat);
         s.setValue(QStringLiteral("Servidor/PastaExtrato"), QStringLiteral("clientes/extratos/"));
     }
-    const StatementArea area = StatementArea::load(ini, &secrets);
+    const StatementArea area = StatementArea::load(kx::KordexIni(ini), &secrets);
     EXPECT_TRUE(area.configured());
     EXPECT_EQ(area.remoteFolder(), QStringLiteral("clientes/extratos/Extrato"));
 
@@ -42,7 +42,7 @@ TEST(StatementUpload, OffUnlessTheServerAndTheAreaAreConfigured)
     const auto r = uploadStatements(StatementArea{}, dir.path(), {QStringLiteral("a.txt")},
                                     [&](const QString &m) { shown << m; });
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, kx::app::ServidorRemoto::naoConfigurado());
+    EXPECT_EQ(r.error, kx::ServidorRemoto::naoConfigurado());
     EXPECT_TRUE(shown.isEmpty());
 }
 

@@ -1,4 +1,4 @@
-#include "data/DatabaseAccount.h"
+#include "common/KordexIni.h"
 #include "data/UDados.h"
 #include "platform/db/Database.h"
 #include "platform/sys/ProgramFolder.h"
@@ -32,9 +32,9 @@ TEST(DmAccount, ReadFromKordexIniWithTheInstallationsDefaults)
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(c.ini);
         }
-        const kx::data::DatabaseAccount account = kx::data::databaseAccount(path);
-        EXPECT_EQ(account.user, QString::fromLatin1(c.user));
-        EXPECT_EQ(account.password, QString::fromLatin1(c.password));
+        const kx::KordexIni ini(path);
+        EXPECT_EQ(ini.databaseUser(), QString::fromLatin1(c.user));
+        EXPECT_EQ(ini.databasePassword(), QString::fromLatin1(c.password));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "app/ModuleRegistry.h"
+#include "platform/ui/ModuleRegistry.h"
 #include "registers/UEmpresas.h"
 #include "registers/UEmpresasModulo.h"
 #include "tests/registers/empresas_fixture.h"
@@ -10,7 +10,7 @@ class EmpresasModulo : public EmpresasTest
 protected:
     void TearDown() override
     {
-        kx::app::ModuleRegistry::limpa();
+        kx::ui::ModuleRegistry::limpa();
         EmpresasTest::TearDown();
     }
 };
@@ -19,12 +19,12 @@ TEST_F(EmpresasModulo, RegistraEAbreComOTag)
 {
     const QStringList formularios{QStringLiteral("TfrmEmpresas"), QStringLiteral("TOF_CCusto"),
                                   QStringLiteral("TOR_Empresas"), QStringLiteral("TOF_SN")};
-    kx::app::ModuleRegistry::limpa();
+    kx::ui::ModuleRegistry::limpa();
     for (const QString &f : formularios)
-        EXPECT_FALSE(kx::app::ModuleRegistry::registrado(f));
+        EXPECT_FALSE(kx::ui::ModuleRegistry::registrado(f));
     kx::registers::registraEmpresas();
     for (const QString &f : formularios)
-        EXPECT_TRUE(kx::app::ModuleRegistry::registrado(f)) << f.toStdString();
+        EXPECT_TRUE(kx::ui::ModuleRegistry::registrado(f)) << f.toStdString();
 
     empresa(1, QStringLiteral("PADARIA ALFA"));
     loga(true);
@@ -36,6 +36,6 @@ TEST_F(EmpresasModulo, RegistraEAbreComOTag)
         tag = f->Tag();
         f->btnFec->click();
     });
-    EXPECT_TRUE(kx::app::ModuleRegistry::abreSeRegistrado(QStringLiteral("TfrmEmpresas"), nullptr, 1));
+    EXPECT_TRUE(kx::ui::ModuleRegistry::abreSeRegistrado(QStringLiteral("TfrmEmpresas"), nullptr, 1));
     EXPECT_EQ(tag, 1);
 }

@@ -1,4 +1,5 @@
-#include "app/PasswordHash.h"
+#include "common/PasswordHash.h"
+#include "common/KordexIni.h"
 #include "data/DeletionLog.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -112,7 +113,7 @@ TEST(PtrdRegras, SenhaDeSuporteGuardadaComoHash)
     EXPECT_FALSE(confereSenhaSuporte(senhaSuportePadrao(hoje.addDays(1)), QString(), hoje));
     EXPECT_FALSE(confereSenhaSuporte(QString(), QString(), hoje));
 
-    const QString hash = kx::app::hashSenha(QStringLiteral("7391"));
+    const QString hash = kx::hashSenha(QStringLiteral("7391"));
     EXPECT_TRUE(confereSenhaSuporte(QStringLiteral("7391"), hash, hoje));
     EXPECT_FALSE(confereSenhaSuporte(QStringLiteral("7392"), hash, hoje));
     // Once the office has its own, the date value no longer opens anything,
@@ -125,7 +126,7 @@ TEST(PtrdRegras, SenhaDeSuporteGuardadaComoHash)
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write(QStringLiteral("[Suporte]\nSenhaProventos=%1\n").arg(hash).toUtf8());
     ini.close();
-    EXPECT_EQ(hashSenhaSuporteDoIni(ini.fileName()), hash);
+    EXPECT_EQ(kx::KordexIni(ini.fileName()).supportPasswordHash(), hash);
 }
 
 class PtrdBanco : public ::testing::Test

@@ -126,17 +126,3 @@ TEST_F(Locator, LooksOnlyInTheListedFoldersInOrder)
     }
 }
 
-TEST_F(Locator, FoldersComeFromTheIniFile)
-{
-    const QString ini = at("kordex.ini");
-    QFile f(ini);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[Email]\nHost=127.0.0.1\n[Programas]\nPasta1=vazia\nPasta2=" + at("outra").toUtf8()
-            + "\nPasta3=rfb\nPasta5=" + at("vazia").toUtf8() + "\n");
-    f.close();
-    const ProgramLocator locator = ProgramLocator::fromIni(ini);
-    EXPECT_EQ(locator.folders().join(QLatin1Char('|')).toStdString(), (QStringList{at("vazia"), at("outra"), at("rfb")}).join(QLatin1Char('|')).toStdString());
-    EXPECT_EQ(locator.find(QStringLiteral("SEFIP.EXE")).toStdString(), at("outra/sefip.exe").toStdString());
-
-    EXPECT_TRUE(ProgramLocator::fromIni(at("nao-existe.ini")).folders().isEmpty());
-}

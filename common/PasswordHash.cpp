@@ -1,4 +1,4 @@
-#include "app/PasswordHash.h"
+#include "common/PasswordHash.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -10,7 +10,7 @@
 
 #include <stdexcept>
 
-namespace kx::app {
+namespace kx {
 
 namespace {
 
@@ -62,4 +62,4 @@ bool confereSenha(const QString &digitada, const QString &armazenada)
     return CRYPTO_memcmp(got.constData(), expected.constData(), HashBytes) == 0;
 }
 
-} // namespace kx::app
+} // namespace kx

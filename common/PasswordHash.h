@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace kx::app {
+namespace kx {
 
 // User passwords are kept as salted PBKDF2-SHA256 hashes that fit the 62
 // characters of O_USUARIO.SENHA: "$k1$" + salt + "$" + hash (base64).
@@ -15,4 +15,4 @@ bool senhaEmHash(const QString &armazenada);
 // until the caller replaces them with a hash.
 bool confereSenha(const QString &digitada, const QString &armazenada);
 
-} // namespace kx::app
+} // namespace kx

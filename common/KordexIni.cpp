@@ -1,0 +1,202 @@
+#include "common/KordexIni.h"
+
+#include "platform/cert/SecretStore.h"
+#include "platform/sys/ProgramFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace kx {
+
+namespace {
+
+// A switch of the file is on when it holds a non-zero number.
+bool readBool(const QSettings &ini, const QString &key, bool fallback)
+{
+    const QString text = ini.value(key).toString().trimmed();
+    if (text.isEmpty())
+        return fallback;
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (ok)
+        return n != 0;
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    return fallback;
+}
+
+int readInt(const QSettings &ini, const QString &key, int fallback)
+{
+    bool ok = false;
+    const int n = ini.value(key).toString().trimmed().toInt(&ok);
+    return ok ? n : fallback;
+}
+
+} // namespace
+
+kx::net::FileTransfer ServidorRemoto::cliente(const QString &pasta) const
+{
+    kx::net::FtpSettings s = ftp;
+    s.folder = pasta;
+    return kx::net::FileTransfer(s);
+}
+
+KordexIni::KordexIni(const QString &path)
+    : m_path(path.isEmpty() ? kx::sys::programFile(QStringLiteral("kordex.ini")) : path)
+{
+}
+
+QVariant KordexIni::value(const QString &key, const QVariant &fallback) const
+{
+    return QSettings(m_path, QSettings::IniFormat).value(key, fallback);
+}
+
+QString KordexIni::text(const QString &key, const QString &fallback) const
+{
+    const QString v = value(key).toString().trimmed();
+    return v.isEmpty() ? fallback : v;
+}
+
+QString KordexIni::databaseUser() const
+{
+    const QString user = value(QStringLiteral("Banco/Usuario")).toString();
+    return user.isEmpty() ? defaultDatabaseUser() : user;
+}
+
+QString KordexIni::databasePassword() const
+{
+    const QString password = value(QStringLiteral("Banco/Senha")).toString();
+    return password.isEmpty() ? defaultDatabasePassword() : password;
+}
+
+QString KordexIni::hostedPlaceholder() const
+{
+    return text(QStringLiteral("Servidor/MarcadorHospedado"), QStringLiteral("000.000.000.0")).left(13);
+}
+
+QString KordexIni::hostedServer() const
+{
+    return text(QStringLiteral("Servidor/EnderecoHospedado"));
+}
+
+QString KordexIni::noticesAddress() const
+{
+    return text(QStringLiteral("Servidor/Avisos"));
+}
+
+ServidorRemoto KordexIni::servidorRemoto(kx::cert::SecretStore *secrets) const
+{
+    movePasswordToStore(QStringLiteral("Servidor"), QStringLiteral("Pass"), ServidorRemoto::secretKey(), secrets);
+    ServidorRemoto r;
+    QSettings ini(m_path, QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Servidor"));
+    r.ftp.host = ini.value(QStringLiteral("Host")).toString().trimmed();
+    r.ftp.port = ini.value(QStringLiteral("Port"), 21).toInt();
+    r.ftp.user = ini.value(QStringLiteral("User")).toString();
+    r.ftp.implicitTls = ini.value(QStringLiteral("FTPS"), false).toBool();
+    r.ftp.caFile = ini.value(QStringLiteral("CaFile")).toString();
+    r.ftp.passive = true;
+    // Honoured by the client only for this machine.
+    r.ftp.allowPlainText = true;
+    r.pastaAtualizacao = ini.value(QStringLiteral("PastaAtualizacao")).toString();
+    r.pastaBackup = ini.value(QStringLiteral("PastaBackup")).toString();
+    r.pastaSuporte = ini.value(QStringLiteral("PastaSuporte")).toString();
+    r.pastaSchemaESocial = ini.value(QStringLiteral("PastaSchemaESocial")).toString();
+    r.pastaSchemaReinf = ini.value(QStringLiteral("PastaSchemaReinf")).toString();
+    r.servidorAtualizacao = ini.value(QStringLiteral("ServidorAtualizacao"), r.ftp.host).toString();
+    ini.endGroup();
+    if (secrets)
+        r.ftp.password = secrets->value(ServidorRemoto::secretKey());
+    return r;
+}
+
+QString KordexIni::statementArea() const
+{
+    return value(QStringLiteral("Servidor/PastaExtrato")).toString().trimmed();
+}
+
+QString KordexIni::initialAdminPassword() const
+{
+    return text(QStringLiteral("Usuarios/SenhaInicial"), QStringLiteral("QUBEX"));
+}
+
+EmailSettings KordexIni::email(kx::cert::SecretStore *secrets) const
+{
+    EmailSettings s;
+    {
+        QSettings ini(m_path, QSettings::IniFormat);
+        ini.beginGroup(QStringLiteral("Email"));
+        s.from = ini.value(QStringLiteral("From"), s.from).toString();
+        s.fromName = ini.value(QStringLiteral("FromName"), s.fromName).toString();
+        s.host = ini.value(QStringLiteral("Host"), s.host).toString();
+        s.port = ini.value(QStringLiteral("Port"), s.port).toString();
+        s.user = ini.value(QStringLiteral("User"), s.user).toString();
+        s.tls = readBool(ini, QStringLiteral("TLS"), s.tls);
+        s.ssl = readBool(ini, QStringLiteral("SSL"), s.ssl);
+        s.defaultCharset = readInt(ini, QStringLiteral("DefaultCharset"), s.defaultCharset);
+        s.ideCharset = readInt(ini, QStringLiteral("IdeCharset"), s.ideCharset);
+        ini.endGroup();
+    }
+    movePasswordToStore(QStringLiteral("Email"), QStringLiteral("Pass"), EmailSettings::secretKey(), secrets);
+    s.hasPassword = secrets && !secrets->value(EmailSettings::secretKey()).isEmpty();
+    return s;
+}
+
+QString KordexIni::supportPasswordHash() const
+{
+    return value(QStringLiteral("Suporte/SenhaProventos")).toString().trimmed();
+}
+
+QString KordexIni::supportPhone() const
+{
+    return value(QStringLiteral("Suporte/Telefone")).toString();
+}
+
+QString KordexIni::certificateFolder() const
+{
+    return value(QStringLiteral("Certificados/Pasta"), QFileInfo(m_path).dir().filePath(QStringLiteral("Certificados")))
+        .toString();
+}
+
+QString KordexIni::fapAddress() const
+{
+    return value(QStringLiteral("Enderecos/FAP"), QStringLiteral("https://www2.dataprev.gov.br/FapWeb/pages/login.xhtml"))
+        .toString();
+}
+
+QStringList KordexIni::programFolders() const
+{
+    QSettings ini(m_path, QSettings::IniFormat);
+    const QDir base = QFileInfo(m_path).absoluteDir();
+    QStringList folders;
+    ini.beginGroup(QStringLiteral("Programas"));
+    for (int n = 1;; ++n) {
+        const QString key = QStringLiteral("Pasta%1").arg(n);
+        if (!ini.contains(key))
+            break;
+        // An unquoted comma makes the value a list; it was part of the path.
+        const QString folder = QDir::fromNativeSeparators(ini.value(key).toStringList().join(QLatin1Char(',')).trimmed());
+        if (!folder.isEmpty())
+            folders << QDir::cleanPath(base.absoluteFilePath(folder));
+    }
+    return folders;
+}
+
+void KordexIni::movePasswordToStore(const QString &section, const QString &key, const QString &secretKey,
+                                    kx::cert::SecretStore *secrets) const
+{
+    QSettings ini(m_path, QSettings::IniFormat);
+    const QString path = section + QLatin1Char('/') + key;
+    if (!secrets || !ini.contains(path))
+        return;
+    const QString pass = ini.value(path).toString();
+    if (pass.isEmpty() || secrets->setValue(secretKey, pass)) {
+        ini.remove(path);
+        ini.sync();
+    }
+}
+
+} // namespace kx

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/net/FileTransfer.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace kx::cert {
+class SecretStore;
+}
+
+namespace kx {
+
+// The maker's file-transfer server: nothing is built in. Section [Servidor]
+// names the host, port, user and the folders by role; the password lives in
+// the secret store.
+struct ServidorRemoto
+{
+    kx::net::FtpSettings ftp;
+    QString pastaAtualizacao;
+    QString pastaBackup;
+    QString pastaSuporte;
+    QString pastaSchemaESocial;
+    QString pastaSchemaReinf;
+    QString servidorAtualizacao; // the name proposed in the update box
+
+    bool configurado() const { return !ftp.host.trimmed().isEmpty(); }
+    // A client for one of the folders above.
+    kx::net::FileTransfer cliente(const QString &pasta) const;
+
+    static QString secretKey() { return QStringLiteral("Servidor/Pass"); }
+    static QString naoConfigurado() { return QStringLiteral("O servidor da Vorlament não está configurado (kordex.ini, seção [Servidor])."); }
+};
+
+// Section [Email]: the mail form's server. The password is never kept in the
+// file but in the secret store.
+struct EmailSettings
+{
+    QString from;
+    QString fromName = QStringLiteral("vorlament");
+    QString host;
+    QString port = QStringLiteral("587");
+    QString user;
+    bool tls = false;
+    bool ssl = false;
+    int defaultCharset = 27;
+    int ideCharset = 15;
+    bool hasPassword = false;
+
+    static QString secretKey() { return QStringLiteral("Email/Pass"); }
+};
+
+// kordex.ini, the installation's settings in the program folder, shared by
+// the program, the updater and every module. Each key is read here, with the
+// default that an installation without it has always had, so no two readers
+// can disagree on one.
+class KordexIni
+{
+public:
+    // The program folder's file, or the file given.
+    explicit KordexIni(const QString &path = QString());
+    QString path() const { return m_path; }
+
+    // [Banco] Usuario and Senha: the database account. A key left blank
+    // counts as missing: no server takes an empty account.
+    QString databaseUser() const;
+    QString databasePassword() const;
+    static QString defaultDatabaseUser() { return QStringLiteral("SYSDBA"); }
+    static QString defaultDatabasePassword() { return QStringLiteral("plumbfowl"); }
+
+    // [Servidor] MarcadorHospedado: a database name that begins with these 13
+    // characters lives on the hosted database server, EnderecoHospedado.
+    QString hostedPlaceholder() const;
+    QString hostedServer() const;
+    // [Servidor] Avisos: where the notices file is downloaded from.
+    QString noticesAddress() const;
+    // [Servidor]: the maker's file server. A password an office wrote in the
+    // file moves to the secret store first.
+    ServidorRemoto servidorRemoto(kx::cert::SecretStore *secrets) const;
+    // [Servidor] PastaExtrato: the bank statements' area on that server.
+    QString statementArea() const;
+
+    // [Usuarios] SenhaInicial: the first administrator's password.
+    QString initialAdminPassword() const;
+
+    // [Email]; a password found in the file moves to the secret store.
+    EmailSettings email(kx::cert::SecretStore *secrets) const;
+
+    // [Suporte] SenhaProventos: the hash of the support password; Telefone.
+    QString supportPasswordHash() const;
+    QString supportPhone() const;
+
+    // [Certificados] Pasta: the A1 certificates; by default the folder
+    // Certificados beside the file.
+    QString certificateFolder() const;
+
+    // [Enderecos] FAP: the social-security FAP query page.
+    QString fapAddress() const;
+
+    // [Programas] Pasta1, Pasta2, ... up to the first missing number: where
+    // the external programs are looked for; relative paths start at the
+    // file's folder.
+    QStringList programFolders() const;
+
+    // Moves a password written by hand under section/key to the secret store
+    // and takes it out of the file. It stays where it was when the store
+    // cannot take it.
+    void movePasswordToStore(const QString &section, const QString &key, const QString &secretKey,
+                             kx::cert::SecretStore *secrets) const;
+
+private:
+    QVariant value(const QString &key, const QVariant &fallback = QVariant()) const;
+    // Trimmed; blank counts as missing.
+    QString text(const QString &key, const QString &fallback = QString()) const;
+
+    QString m_path;
+};
+
+} // namespace kx
