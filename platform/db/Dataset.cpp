@@ -10,6 +10,7 @@
 #include <QHash>
 #include <cmath>
 #include <cstring>
+#include <map>
 
 #include <sys/mman.h>
 
@@ -165,6 +166,134 @@ const unsigned char *columnAt(const std::vector<Column> &cols, const unsigned ch
     return p;
 }
 
+// One column of a fetched message, in the compact row form.
+void appendRaw(std::vector<unsigned char> &out, const Column &c, const unsigned char *msg)
+{
+    if (get<short>(msg + c.nullOffset)) {
+        out.push_back(kNull);
+        return;
+    }
+    const unsigned char *p = msg + c.offset;
+    switch (c.type) {
+    case SQL_TEXT: {
+        quint32 len = c.length;
+        while (len > 0 && p[len - 1] == ' ')
+            --len;
+        out.push_back(kValue);
+        putBytes(out, reinterpret_cast<const char *>(p), len);
+        break;
+    }
+    case SQL_VARYING:
+        out.push_back(kValue);
+        putBytes(out, reinterpret_cast<const char *>(p + 2), get<unsigned short>(p));
+        break;
+    case SQL_SHORT:
+        out.push_back(kValue);
+        put<qint64>(out, get<short>(p));
+        break;
+    case SQL_LONG:
+        out.push_back(kValue);
+        put<qint64>(out, get<ISC_LONG>(p));
+        break;
+    case SQL_INT64:
+        out.push_back(kValue);
+        put<qint64>(out, get<ISC_INT64>(p));
+        break;
+    case SQL_FLOAT:
+        out.push_back(kValue);
+        put<double>(out, get<float>(p));
+        break;
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+    case SQL_TIMESTAMP:
+    case SQL_BLOB:
+        out.push_back(kValue);
+        out.insert(out.end(), p, p + 8);
+        break;
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME:
+        out.push_back(kValue);
+        out.insert(out.end(), p, p + 4);
+        break;
+    case SQL_BOOLEAN:
+        out.push_back(kValue);
+        out.push_back(*p ? 1 : 0);
+        break;
+    default:
+        out.push_back(kNull);
+    }
+}
+
+// One column of a value held in memory (an edited or inserted row), in the
+// compact row form: text of a CHAR without its padding, numbers at the
+// column's scale, so that equal values encode alike.
+void appendValue(std::vector<unsigned char> &out, const Column &c, const QVariant &v)
+{
+    if (v.isNull()) {
+        out.push_back(kNull);
+        return;
+    }
+    const double factor = c.scale < 0 ? std::pow(10.0, -c.scale) : 1.0;
+    switch (c.type) {
+    case SQL_TEXT:
+    case SQL_VARYING: {
+        QByteArray t = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
+        if (c.type == SQL_TEXT)
+            while (t.endsWith(' '))
+                t.chop(1);
+        out.push_back(kValue);
+        putBytes(out, t.constData(), quint32(t.size()));
+        break;
+    }
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64:
+        out.push_back(kValue);
+        put<qint64>(out, c.scale < 0 ? qint64(std::llround(v.toDouble() * factor))
+                                     : (v.typeId() == QMetaType::Double ? qint64(std::llround(v.toDouble()))
+                                                                       : v.toLongLong()));
+        break;
+    case SQL_FLOAT:
+        out.push_back(kValue);
+        put<double>(out, double(float(v.toDouble())));
+        break;
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        out.push_back(kValue);
+        put<double>(out, v.toDouble());
+        break;
+    case SQL_TYPE_DATE: {
+        const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+        out.push_back(kValue);
+        put<ISC_DATE>(out, ISC_DATE(d.toJulianDay() - kJulianOffset));
+        break;
+    }
+    case SQL_TYPE_TIME:
+        out.push_back(kValue);
+        put<ISC_TIME>(out, ISC_TIME(v.toTime().msecsSinceStartOfDay()) * 10);
+        break;
+    case SQL_TIMESTAMP: {
+        const QDateTime dt = v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+        out.push_back(kValue);
+        put<ISC_DATE>(out, ISC_DATE(dt.date().toJulianDay() - kJulianOffset));
+        put<ISC_TIME>(out, ISC_TIME(dt.time().msecsSinceStartOfDay()) * 10);
+        break;
+    }
+    case SQL_BOOLEAN:
+        out.push_back(kValue);
+        out.push_back(v.toBool() ? 1 : 0);
+        break;
+    case SQL_BLOB: {
+        const QByteArray t = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
+        out.push_back(kInline);
+        putBytes(out, t.constData(), quint32(t.size()));
+        break;
+    }
+    default:
+        out.push_back(kNull);
+    }
+}
+
 QString textOf(const Column &c, const unsigned char *data, int len)
 {
     const unsigned cs = c.charSet & 0xFF;
@@ -229,14 +358,18 @@ struct Dataset::Private : kxdb::Client
     int insertedFrom = -1;
 
     std::vector<QVariant> editCols; // current row's columns while editing
+    std::vector<QVariant> origCols; // the same as they were read, while editing a stored row
     std::vector<QVariant> extras;   // per field: unbound data values while editing
+    std::vector<char> extrasSet;    // per field: an unbound value was assigned
     std::vector<QVariant> calcValues;
     bool calcDirty = true;
     bool inCalc = false;
     std::vector<QVariant> *calcTarget = nullptr;
     int viewRow = -1; // row read by valueAt(), -1 for the current one
 
-    kxdb::Statement insertStmt, updateStmt, deleteStmt;
+    kxdb::Statement insertStmt;
+    // Updates and deletes differ by the columns they write and compare.
+    std::map<QString, std::unique_ptr<kxdb::Statement>> writers;
     std::vector<int> writeFields;
     std::vector<int> keyFieldIdx;
 
@@ -266,8 +399,7 @@ struct Dataset::Private : kxdb::Client
     void freeWriters()
     {
         insertStmt.free();
-        updateStmt.free();
-        deleteStmt.free();
+        writers.clear();
         writeFields.clear();
         keyFieldIdx.clear();
     }
@@ -317,134 +449,16 @@ struct Dataset::Private : kxdb::Client
     const unsigned char *encodeMessage(const unsigned char *msg)
     {
         scratch.clear();
-        for (const Column &c : columns) {
-            if (get<short>(msg + c.nullOffset)) {
-                scratch.push_back(kNull);
-                continue;
-            }
-            const unsigned char *p = msg + c.offset;
-            switch (c.type) {
-            case SQL_TEXT: {
-                quint32 len = c.length;
-                while (len > 0 && p[len - 1] == ' ')
-                    --len;
-                scratch.push_back(kValue);
-                putBytes(scratch, reinterpret_cast<const char *>(p), len);
-                break;
-            }
-            case SQL_VARYING:
-                scratch.push_back(kValue);
-                putBytes(scratch, reinterpret_cast<const char *>(p + 2), get<unsigned short>(p));
-                break;
-            case SQL_SHORT:
-                scratch.push_back(kValue);
-                put<qint64>(scratch, get<short>(p));
-                break;
-            case SQL_LONG:
-                scratch.push_back(kValue);
-                put<qint64>(scratch, get<ISC_LONG>(p));
-                break;
-            case SQL_INT64:
-                scratch.push_back(kValue);
-                put<qint64>(scratch, get<ISC_INT64>(p));
-                break;
-            case SQL_FLOAT:
-                scratch.push_back(kValue);
-                put<double>(scratch, get<float>(p));
-                break;
-            case SQL_DOUBLE:
-            case SQL_D_FLOAT:
-            case SQL_TIMESTAMP:
-            case SQL_BLOB:
-                scratch.push_back(kValue);
-                scratch.insert(scratch.end(), p, p + 8);
-                break;
-            case SQL_TYPE_DATE:
-            case SQL_TYPE_TIME:
-                scratch.push_back(kValue);
-                scratch.insert(scratch.end(), p, p + 4);
-                break;
-            case SQL_BOOLEAN:
-                scratch.push_back(kValue);
-                scratch.push_back(*p ? 1 : 0);
-                break;
-            default:
-                scratch.push_back(kNull);
-            }
-        }
+        for (const Column &c : columns)
+            appendRaw(scratch, c, msg);
         return arena.add(scratch);
     }
 
     const unsigned char *encodeValues(const std::vector<QVariant> &values)
     {
         scratch.clear();
-        for (size_t i = 0; i < columns.size(); ++i) {
-            const Column &c = columns[i];
-            const QVariant &v = values[i];
-            if (v.isNull()) {
-                scratch.push_back(kNull);
-                continue;
-            }
-            const double factor = c.scale < 0 ? std::pow(10.0, -c.scale) : 1.0;
-            switch (c.type) {
-            case SQL_TEXT:
-            case SQL_VARYING: {
-                QByteArray t = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
-                if (c.type == SQL_TEXT)
-                    while (t.endsWith(' '))
-                        t.chop(1);
-                scratch.push_back(kValue);
-                putBytes(scratch, t.constData(), quint32(t.size()));
-                break;
-            }
-            case SQL_SHORT:
-            case SQL_LONG:
-            case SQL_INT64:
-                scratch.push_back(kValue);
-                put<qint64>(scratch, c.scale < 0 ? qint64(std::llround(v.toDouble() * factor))
-                                                 : (v.typeId() == QMetaType::Double ? qint64(std::llround(v.toDouble()))
-                                                                                   : v.toLongLong()));
-                break;
-            case SQL_FLOAT:
-                scratch.push_back(kValue);
-                put<double>(scratch, double(float(v.toDouble())));
-                break;
-            case SQL_DOUBLE:
-            case SQL_D_FLOAT:
-                scratch.push_back(kValue);
-                put<double>(scratch, v.toDouble());
-                break;
-            case SQL_TYPE_DATE: {
-                const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
-                scratch.push_back(kValue);
-                put<ISC_DATE>(scratch, ISC_DATE(d.toJulianDay() - kJulianOffset));
-                break;
-            }
-            case SQL_TYPE_TIME:
-                scratch.push_back(kValue);
-                put<ISC_TIME>(scratch, ISC_TIME(v.toTime().msecsSinceStartOfDay()) * 10);
-                break;
-            case SQL_TIMESTAMP: {
-                const QDateTime dt = v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
-                scratch.push_back(kValue);
-                put<ISC_DATE>(scratch, ISC_DATE(dt.date().toJulianDay() - kJulianOffset));
-                put<ISC_TIME>(scratch, ISC_TIME(dt.time().msecsSinceStartOfDay()) * 10);
-                break;
-            }
-            case SQL_BOOLEAN:
-                scratch.push_back(kValue);
-                scratch.push_back(v.toBool() ? 1 : 0);
-                break;
-            case SQL_BLOB: {
-                const QByteArray t = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
-                scratch.push_back(kInline);
-                putBytes(scratch, t.constData(), quint32(t.size()));
-                break;
-            }
-            default:
-                scratch.push_back(kNull);
-            }
-        }
+        for (size_t i = 0; i < columns.size(); ++i)
+            appendValue(scratch, columns[i], values[i]);
         return arena.add(scratch);
     }
 
@@ -736,8 +750,10 @@ struct Dataset::Private : kxdb::Client
         const QVariant value = coerce(f, v);
         if (f->m_column >= 0)
             editCols[size_t(f->m_column)] = value;
-        else
+        else {
             extras[size_t(f->m_index)] = value;
+            extrasSet[size_t(f->m_index)] = 1;
+        }
         calcDirty = true;
         emit q->rowChanged(cur);
     }
@@ -835,6 +851,7 @@ struct Dataset::Private : kxdb::Client
         bof = eof = true;
         fetchedAll = true;
         editCols.clear();
+        origCols.clear();
         calcValues.clear();
         calcDirty = true;
         setState(State::Inactive);
@@ -994,37 +1011,163 @@ struct Dataset::Private : kxdb::Client
         insertStmt.execute(activeTransaction());
     }
 
-    qint64 writeUpdate()
+    using Params = std::vector<std::pair<QString, QVariant>>;
+
+    kxdb::Statement &writer(const QString &sql)
+    {
+        auto it = writers.find(sql);
+        if (it == writers.end()) {
+            if (writers.size() >= 32)
+                writers.clear();
+            auto st = std::make_unique<kxdb::Statement>();
+            st->prepare(boundDatabase(), activeTransaction(), sql);
+            it = writers.emplace(sql, std::move(st)).first;
+        }
+        return *it->second;
+    }
+
+    void run(kxdb::Statement &st, const QVariantList &keys, const Params &values)
+    {
+        for (int k = 0; k < keys.size(); ++k)
+            st.setParam(st.paramIndex(QStringLiteral("K%1").arg(k)), keys[k]);
+        for (const auto &[name, v] : values)
+            st.setParam(st.paramIndex(name), v);
+        st.execute(activeTransaction());
+    }
+
+    // Select column col is the table's own column under its own name (not an
+    // expression, another table's column or a renamed one): what the row
+    // holds there is what the table held.
+    bool isTableColumn(int col) const
+    {
+        const Column &c = columns[size_t(col)];
+        return !c.origin.isEmpty() && c.relation.compare(table, Qt::CaseInsensitive) == 0
+            && c.origin.compare(c.name, Qt::CaseInsensitive) == 0;
+    }
+
+    bool columnChanged(int col) const
+    {
+        std::vector<unsigned char> was, now;
+        appendValue(was, columns[size_t(col)], origCols[size_t(col)]);
+        appendValue(now, columns[size_t(col)], editCols[size_t(col)]);
+        return was != now;
+    }
+
+    // The column still holds what the row was read with, a null as a null.
+    // Times are held to the millisecond while the table keeps a tenth of one,
+    // so they match within that millisecond. Floating-point values come back
+    // to the server in the same binary form they were read in, so they match
+    // exactly; blobs are compared by content on the server.
+    QString unchangedCondition(const QString &column, int col, const QVariant &was, Params &values) const
+    {
+        const unsigned type = columns[size_t(col)].type;
+        const QString n = QString::number(values.size());
+        if (type != SQL_TIMESTAMP && type != SQL_TYPE_TIME) {
+            values.emplace_back(QLatin1Char('O') + n, was);
+            return QStringLiteral("%1 is not distinct from :O%2").arg(column, n);
+        }
+        if (was.isNull())
+            return column + QLatin1String(" is null");
+        QVariant from = was, to;
+        if (type == SQL_TIMESTAMP) {
+            const QDateTime t = was.typeId() == QMetaType::QDate ? was.toDate().startOfDay() : was.toDateTime();
+            from = QDateTime(t.date(), t.time(), Qt::UTC);
+            to = from.toDateTime().addMSecs(1);
+        } else if (was.toTime() < QTime(23, 59, 59, 999)) {
+            to = was.toTime().addMSecs(1);
+        }
+        values.emplace_back(QLatin1Char('L') + n, from);
+        if (to.isNull())
+            return QStringLiteral("%1 >= :L%2").arg(column, n);
+        values.emplace_back(QLatin1Char('H') + n, to);
+        return QStringLiteral("%1 >= :L%2 and %1 < :H%2").arg(column, n);
+    }
+
+    // Nothing was written: the row is either gone or no longer as it was read.
+    [[noreturn]] void throwConflict(const QVariantList &keys)
+    {
+        kxdb::Statement &st =
+            writer(QStringLiteral("select count(*) from %1 where %2").arg(quoted(table), keyCondition(0)));
+        run(st, keys, {});
+        throw RecordConflict(st.value(0).toLongLong() > 0 ? RecordConflict::Kind::Changed
+                                                          : RecordConflict::Kind::Deleted);
+    }
+
+    // Writes only the columns the user changed, and only while the table still
+    // holds the values they had when read: another desk's save of other
+    // columns stays, and one of the same columns is reported, not overwritten.
+    // The same statement returns the row as stored, which the dataset then
+    // holds, so that the next edit compares against it.
+    void writeUpdate()
     {
         requireKey();
         const QVariantList keys = oldKeys();
-        if (!updateStmt.isPrepared()) {
-            QStringList sets;
-            for (size_t i = 0; i < writeFields.size(); ++i)
-                sets << QStringLiteral("%1 = :P%2").arg(quoted(fields[size_t(writeFields[i])]->m_name)).arg(i);
-            updateStmt.prepare(boundDatabase(), activeTransaction(),
-                               QStringLiteral("update %1 set %2 where %3")
-                                   .arg(quoted(table), sets.join(QLatin1String(", ")), keyCondition(0)));
+        QStringList sets, where{keyCondition(0)};
+        Params values;
+        for (int fi : writeFields) {
+            const Field *f = fields[size_t(fi)].get();
+            const int col = f->m_column;
+            if (col >= 0 ? !columnChanged(col) : !extrasSet[size_t(fi)])
+                continue;
+            const QString column = quoted(f->m_name);
+            const QString p = QStringLiteral("P%1").arg(values.size());
+            sets << QStringLiteral("%1 = :%2").arg(column, p);
+            values.emplace_back(p, value(f));
+            if (col >= 0 && isTableColumn(col))
+                where << unchangedCondition(column, col, origCols[size_t(col)], values);
         }
-        for (size_t i = 0; i < writeFields.size(); ++i)
-            updateStmt.setParam(updateStmt.paramIndex(QStringLiteral("P%1").arg(i)),
-                                value(fields[size_t(writeFields[i])].get()));
-        for (int k = 0; k < keys.size(); ++k)
-            updateStmt.setParam(updateStmt.paramIndex(QStringLiteral("K%1").arg(k)), keys[k]);
-        updateStmt.execute(activeTransaction());
-        return updateStmt.affectedRows();
+        if (sets.isEmpty()) {
+            recs[size_t(cur)].data = encodeValues(editCols);
+            return;
+        }
+        QStringList back;
+        std::vector<int> backAt(columns.size(), -1);
+        for (size_t i = 0; i < columns.size(); ++i) {
+            if (isTableColumn(int(i))) {
+                backAt[i] = back.size();
+                back << quoted(columns[i].origin);
+            }
+        }
+        back << QStringLiteral("1"); // null when no row was written
+        kxdb::Statement &st = writer(QStringLiteral("update %1 set %2 where %3 returning %4")
+                                         .arg(quoted(table), sets.join(QLatin1String(", ")),
+                                              where.join(QLatin1String(" and ")), back.join(QLatin1String(", "))));
+        run(st, keys, values);
+        if (st.value(back.size() - 1).isNull())
+            throwConflict(keys);
+        scratch.clear();
+        for (size_t i = 0; i < columns.size(); ++i) {
+            const Column &c = columns[i];
+            const Column *stored = backAt[i] < 0 ? nullptr : &st.columns()[size_t(backAt[i])];
+            if (stored && stored->type == c.type && stored->subType == c.subType && stored->scale == c.scale
+                && stored->charSet == c.charSet)
+                appendRaw(scratch, *stored, st.row());
+            else
+                appendValue(scratch, c, editCols[i]);
+        }
+        recs[size_t(cur)].data = arena.add(scratch);
     }
 
+    // Deletes the row only while it is as it was read; a row changed or
+    // deleted meanwhile by another desk is reported.
     void writeDelete()
     {
         requireKey();
         const QVariantList keys = oldKeys();
-        if (!deleteStmt.isPrepared())
-            deleteStmt.prepare(boundDatabase(), activeTransaction(),
-                               QStringLiteral("delete from %1 where %2").arg(quoted(table), keyCondition(0)));
-        for (int k = 0; k < keys.size(); ++k)
-            deleteStmt.setParam(deleteStmt.paramIndex(QStringLiteral("K%1").arg(k)), keys[k]);
-        deleteStmt.execute(activeTransaction());
+        QStringList where{keyCondition(0)};
+        Params values;
+        const Rec &r = recs[size_t(cur)];
+        for (int fi : writeFields) {
+            const Field *f = fields[size_t(fi)].get();
+            if (f->m_column >= 0 && isTableColumn(f->m_column)
+                && std::find(keyFieldIdx.begin(), keyFieldIdx.end(), fi) == keyFieldIdx.end())
+                where << unchangedCondition(quoted(f->m_name), f->m_column, decodeColumn(r.data, f->m_column), values);
+        }
+        kxdb::Statement &st = writer(QStringLiteral("delete from %1 where %2 returning 1")
+                                         .arg(quoted(table), where.join(QLatin1String(" and "))));
+        run(st, keys, values);
+        if (st.value(0).isNull())
+            throwConflict(keys);
     }
 
     QVariant nextGeneratorValue()
@@ -1049,6 +1192,7 @@ struct Dataset::Private : kxdb::Client
         cur = pos;
         editCols.assign(columns.size(), QVariant());
         extras.assign(fields.size(), QVariant());
+        extrasSet.assign(fields.size(), 0);
         bof = eof = false;
         calcDirty = true;
         setState(State::Insert);
@@ -1546,7 +1690,9 @@ void Dataset::edit()
     d->editCols.resize(d->columns.size());
     for (size_t i = 0; i < d->columns.size(); ++i)
         d->editCols[i] = d->decodeColumn(r.data, int(i));
+    d->origCols = d->editCols;
     d->extras.assign(d->fields.size(), QVariant());
+    d->extrasSet.assign(d->fields.size(), 0);
     d->setState(State::Edit);
 }
 
@@ -1591,13 +1737,12 @@ void Dataset::post()
     d->prepareWriters();
     if (d->state == State::Insert) {
         d->writeInsert();
-    } else if (d->writeUpdate() == 0) {
-        throw DbError(QStringLiteral("%1: o registro foi alterado ou excluído por outro usuário; "
-                                     "atualize os dados e tente novamente")
-                          .arg(name()));
+        d->recs[size_t(d->cur)].data = d->encodeValues(d->editCols);
+    } else {
+        d->writeUpdate();
     }
-    d->recs[size_t(d->cur)].data = d->encodeValues(d->editCols);
     d->editCols.clear();
+    d->origCols.clear();
     d->calcDirty = true;
     d->setState(State::Browse);
     emit rowChanged(d->cur);
@@ -1613,6 +1758,7 @@ void Dataset::cancel()
         d->cancelInsert();
     } else {
         d->editCols.clear();
+        d->origCols.clear();
         d->calcDirty = true;
         d->setState(State::Browse);
         emit rowChanged(d->cur);

@@ -34,3 +34,10 @@ bool DbError::isDuplicateKey(const QString &keyName) const
         return false;
     return keyName.isEmpty() || m_message.contains(QLatin1Char('"') + keyName + QLatin1Char('"'), Qt::CaseInsensitive);
 }
+
+RecordConflict::RecordConflict(Kind kind)
+    : DbError(kind == Kind::Changed ? QStringLiteral("O registro foi alterado por outro usuário")
+                                    : QStringLiteral("O registro foi excluído por outro usuário"))
+    , m_kind(kind)
+{
+}

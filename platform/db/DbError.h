@@ -30,6 +30,19 @@ private:
     std::vector<long> m_gdsCodes;
 };
 
+// The row was changed or deleted by another desk since this one read it; the
+// save or deletion wrote nothing.
+class RecordConflict : public DbError
+{
+public:
+    enum class Kind { Changed, Deleted };
+    explicit RecordConflict(Kind kind);
+    Kind kind() const { return m_kind; }
+
+private:
+    Kind m_kind;
+};
+
 // Thrown by an event handler (before delete, before post) to stop the
 // operation silently: the row stays as it was and no error is shown.
 class Abort : public std::exception

@@ -199,3 +199,40 @@ TEST_F(DmTest, ReconnectingLeavesEveryDatasetClosed)
 }
 
 } // namespace
+
+namespace {
+
+// Every column of the widest table filled to its size: the save and the
+// deletion, which compares every column with what was read, still go through.
+TEST_F(DmTest, TheWidestRowIsSavedChangedAndDeletedWhole)
+{
+    openContext();
+    Dataset *acm = dm->OS_Acm;
+    acm->open();
+    acm->append();
+    acm->setValue(QStringLiteral("DATAA"), QDate(2024, 2, 15));
+    int texts = 0;
+    for (int i = 0; i < acm->fieldCount(); ++i) {
+        Field *f = acm->fieldAt(i);
+        if (f->dataType() == FieldType::String && !f->isReadOnly() && f->isNull()) {
+            f->setValue(QString(f->size(), QChar(0xC1))); // Á: one byte stored, two sent
+            ++texts;
+        }
+    }
+    EXPECT_GE(texts, 30);
+    acm->setValue(QStringLiteral("FOLHA"), 1234.56);
+    acm->post();
+    dm->Tran_Main->commitRetaining();
+
+    acm->edit();
+    acm->setValue(QStringLiteral("FOLHA"), 2000.0);
+    acm->post();
+    dm->Tran_Main->commitRetaining();
+    EXPECT_EQ(scalar(QStringLiteral("select FOLHA from O_ACM_MES where COD_EMP = :p0"), {Company}).toDouble(), 2000.0);
+
+    acm->remove();
+    dm->Tran_Main->commitRetaining();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from O_ACM_MES")).toInt(), 0);
+}
+
+} // namespace
