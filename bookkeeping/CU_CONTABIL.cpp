@@ -8,6 +8,7 @@
 #include "bookkeeping/EntryMaintenance.h"
 #include "bookkeeping/LotPosting.h"
 #include "bookkeeping/MonthlyBalances.h"
+#include "bookkeeping/Savepoint.h"
 #include "common/NumberFormat.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
@@ -372,12 +373,19 @@ void TCF_CONTABIL::lancavazio()
     sLote = state;
 }
 
+MonthlyBalances::Closing TCF_CONTABIL::closingFlag() const
+{
+    return sEncerra == QLatin1String("S")   ? MonthlyBalances::Closing::Posting
+           : sEncerra == QLatin1String("X") ? MonthlyBalances::Closing::Deleting
+                                            : MonthlyBalances::Closing::None;
+}
+
 void TCF_CONTABIL::atuaSaldo()
 {
-    const MonthlyBalances::Closing closing = sEncerra == QLatin1String("S")   ? MonthlyBalances::Closing::Posting
-                                             : sEncerra == QLatin1String("X") ? MonthlyBalances::Closing::Deleting
-                                                                              : MonthlyBalances::Closing::None;
-    MonthlyBalances(ledger()).recompute(sContaSaldo, dDataSaldo, closing, nMesFinal);
+    kx::bookkeeping::inSavepoint(DM->DB_Main, DM->Tran_Main, QStringLiteral("KX_SALDO"), [&] {
+        MonthlyBalances(ledger()).recompute(sContaSaldo, dDataSaldo, closingFlag(), nMesFinal);
+    });
+    DM->Tran_Main->commitRetaining();
 }
 
 // --- closing --------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bookkeeping/Ledger.h"
+#include "bookkeeping/MonthlyBalances.h"
 #include "platform/ui/Form.h"
 
 #include <QDate>
@@ -323,8 +324,10 @@ public:
     void lancavazio();
     void abreLote();
     // Recomputes the balance of sContaSaldo for the month of dDataSaldo
-    // (the whole year for 12/12/1961).
+    // (the whole year for 12/12/1961), and commits.
     void atuaSaldo();
+    // What sEncerra says the balances keep of a closing.
+    kx::bookkeeping::MonthlyBalances::Closing closingFlag() const;
 
     // Handlers.
     void FormShow();

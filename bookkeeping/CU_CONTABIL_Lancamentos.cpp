@@ -37,7 +37,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QAction>
@@ -551,9 +550,10 @@ void TCF_CONTABIL::btnConfirmaClick()
     QList<LotRow> saved;
     try {
         m_lot->setSettlements(settlementsOf(Memo4->toPlainText()));
-        saved = m_lot->save();
         const bool update = company(QStringLiteral("ATU_LAN")).toString() == QLatin1String("S");
-        QSet<QString> done;
+        if (update)
+            m_lot->keepBalances(closingFlag(), nMesFinal);
+        saved = m_lot->save();
         for (const LotRow &r : std::as_const(saved)) {
             const int row = DBGrid15->rowCount();
             DBGrid15->insertRow(row);
@@ -564,13 +564,6 @@ void TCF_CONTABIL::btnConfirmaClick()
                                        QString::number(r.loted)};
             for (int c = 0; c < cells.size(); ++c)
                 DBGrid15->setItem(row, c, new QTableWidgetItem(cells[c]));
-            const QString key = r.account + QLatin1Char('|') + QString::number(r.date.month());
-            if (update && !done.contains(key)) {
-                done.insert(key);
-                sContaSaldo = r.account;
-                dDataSaldo = r.date;
-                atuaSaldo();
-            }
         }
         if (!update)
             setCompany(QStringLiteral("CONF_ATU"), QStringLiteral("N"));

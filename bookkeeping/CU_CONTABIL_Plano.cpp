@@ -9,6 +9,7 @@
 #include "bookkeeping/EntryMaintenance.h"
 #include "bookkeeping/LotPosting.h"
 #include "bookkeeping/MonthlyBalances.h"
+#include "bookkeeping/Savepoint.h"
 #include "common/NumberFormat.h"
 #include "common/TextRoutines.h"
 #include "data/UDados.h"
@@ -143,7 +144,11 @@ void TCF_CONTABIL::rebuildYear()
                                                   + QStringLiteral(" Corrija e retorne"));
     };
     try {
-        if (balances.rebuild(cb) && dialogs().confirm(QStringLiteral("Quer Renumerar os Lançamentos ?"))
+        bool rebuilt = false;
+        kx::bookkeeping::inSavepoint(DM->DB_Main, DM->Tran_Main, QStringLiteral("KX_SALDO"),
+                                     [&] { rebuilt = balances.rebuild(cb); });
+        DM->Tran_Main->commitRetaining();
+        if (rebuilt && dialogs().confirm(QStringLiteral("Quer Renumerar os Lançamentos ?"))
             && dialogs().confirm(QStringLiteral("Deseja Realmente Renumerar os Lançamentos (dependendo a quantidade "
                                                 "de lançamentos poderá demorar) ?"))) {
             balances.renumber();

@@ -113,6 +113,7 @@ void ChartMaintenance::save(const AccountSave &account)
                                              "N_CONTA = :conta and ANO = :ano"),
                     {{QStringLiteral("conta"), code}, {QStringLiteral("ano"), m_ledger.year},
                      {QStringLiteral("saldo"), kx::bookkeeping::roundCents(*account.opening)}});
+            MonthlyBalances(m_ledger).recompute(code.trimmed(), MonthlyBalances::wholeYear());
         });
     } catch (const DbError &e) {
         // Another desk may have taken the code since the dialog checked it.
@@ -120,7 +121,6 @@ void ChartMaintenance::save(const AccountSave &account)
             throw DbError(reducedCodeTakenMessage());
         throw;
     }
-    MonthlyBalances(m_ledger).recompute(code.trimmed(), MonthlyBalances::wholeYear());
     m_ledger.transaction->commitRetaining();
 }
 

@@ -3,6 +3,7 @@
 #include "bookkeeping/ClosingStatus.h"
 #include "bookkeeping/LotPosting.h"
 #include "bookkeeping/MonthlyBalances.h"
+#include "bookkeeping/Savepoint.h"
 #include "common/NumberFormat.h"
 #include "data/DeletionLog.h"
 #include "data/TabTxtI.h"
@@ -12,7 +13,6 @@
 
 #include <QMap>
 #include <array>
-#include <QSet>
 
 namespace kx::bookkeeping {
 
@@ -332,24 +332,24 @@ int Depreciation::deleteEarlierPostings(const QDate &from, const QDate &to)
                          q.value(QStringLiteral("VR_DEBITO")), q.value(QStringLiteral("VR_CREDITO")),
                          q.asString(QStringLiteral("HISTORICO")), q.asDate(QStringLiteral("DATAL"))});
     }
-    Query del(m_ledger.database, m_ledger.transaction);
-    del.setSql(QStringLiteral("delete from C_LANCAMENTOS where ID = :id"));
-    QSet<QPair<QString, int>> touched;
-    const QDateTime now = kx::clock::now();
-    for (const Row &r : std::as_const(rows)) {
-        // The line goes first: a log that cannot be written stops the deletion.
-        kx::data::appendLogLine(m_logPath,
-                                kx::data::finishedLogLine(kx::data::journalEntryDeletedLine(
-                                                              r.account, r.debit, r.credit, r.historico,
-                                                              QString::number(m_ledger.company), now),
-                                                          QStringLiteral("S")));
-        del.setParam(QStringLiteral("id"), r.id);
-        del.exec();
-        touched.insert({r.account, r.date.month()});
-    }
-    MonthlyBalances balances(m_ledger);
-    for (const auto &t : std::as_const(touched))
-        balances.recompute(t.first, QDate(m_ledger.year, t.second, 1));
+    inSavepoint(m_ledger.database, m_ledger.transaction, QStringLiteral("KX_DEPRECIA"), [&] {
+        Query del(m_ledger.database, m_ledger.transaction);
+        del.setSql(QStringLiteral("delete from C_LANCAMENTOS where ID = :id"));
+        TouchedMonths touched;
+        const QDateTime now = kx::clock::now();
+        for (const Row &r : std::as_const(rows)) {
+            // The line goes first: a log that cannot be written stops the deletion.
+            kx::data::appendLogLine(m_logPath,
+                                    kx::data::finishedLogLine(kx::data::journalEntryDeletedLine(
+                                                                  r.account, r.debit, r.credit, r.historico,
+                                                                  QString::number(m_ledger.company), now),
+                                                              QStringLiteral("S")));
+            del.setParam(QStringLiteral("id"), r.id);
+            del.exec();
+            touched.add(r.account, r.date.month());
+        }
+        MonthlyBalances(m_ledger).recompute(touched);
+    });
     m_ledger.transaction->commitRetaining();
     return int(rows.size());
 }
@@ -398,7 +398,6 @@ Depreciation::PostingResult Depreciation::post(const PostingRequest &request, co
             result.deleted = deleteEarlierPostings(from, to);
     }
 
-    MonthlyBalances balances(m_ledger);
     const int months = request.lastMonth - request.firstMonth + 1;
     for (int i = 0; i < request.accounts.size(); ++i) {
         const DepreciableAccount &account = request.accounts.at(i);
@@ -413,6 +412,7 @@ Depreciation::PostingResult Depreciation::post(const PostingRequest &request, co
                 continue;
             const QDate date = QDate(m_ledger.year, m, 1).addMonths(1).addDays(-1);
             LotPosting lot(m_ledger, m_user);
+            lot.keepBalances();
             lot.start();
             LotEntry entry;
             entry.date = date;
@@ -428,8 +428,6 @@ Depreciation::PostingResult Depreciation::post(const PostingRequest &request, co
                 continue;
             lot.save();
             ++result.lots;
-            balances.recompute(debit.code, date);
-            balances.recompute(counterparts.at(i), date);
         }
         if (questions.progress)
             questions.progress(0);

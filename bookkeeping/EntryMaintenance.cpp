@@ -9,7 +9,6 @@
 #include "platform/db/Transaction.h"
 #include "platform/sys/Clock.h"
 
-#include <QPair>
 
 namespace kx::bookkeeping {
 
@@ -80,7 +79,7 @@ QString EntryMaintenance::notAnalyticMessage()
     return QStringLiteral("Só pode fazer lançamento para conta de maior grau, escolha outra conta e depois retorne.");
 }
 
-void EntryMaintenance::removeRow(const ViewEntry &e, QList<QPair<QString, int>> &touched)
+void EntryMaintenance::removeRow(const ViewEntry &e, TouchedMonths &touched)
 {
     Query conc(m_ledger.database, m_ledger.transaction);
     conc.setSql(QStringLiteral("delete from C_CONC where COD_EMP = :emp and N_CONTA = :conta and ID_LANCA = :id"));
@@ -98,17 +97,15 @@ void EntryMaintenance::removeRow(const ViewEntry &e, QList<QPair<QString, int>> 
     del.setSql(QStringLiteral("delete from C_LANCAMENTOS where ID = :id"));
     del.setParam(QStringLiteral("id"), e.id);
     del.exec();
-    const QPair<QString, int> key(e.account, e.date.month());
-    if (!touched.contains(key))
-        touched << key;
+    touched.add(e.account, e.date.month());
 }
 
 void EntryMaintenance::deleteMarked(const QList<ViewEntry> &view, const QSet<qint64> &marked)
 {
-    QList<QPair<QString, int>> touched; // account and month
     inSavepoint(m_ledger.database, m_ledger.transaction, QStringLiteral("KX_ALTERA"), [&] {
         Query num(m_ledger.database, m_ledger.transaction);
         num.setSql(QStringLiteral("update C_LANCAMENTOS set N_LANCE = :n where ID = :id"));
+        TouchedMonths touched;
         int counter = -1;
         for (const ViewEntry &e : view) {
             if (!marked.contains(e.id)) {
@@ -121,25 +118,20 @@ void EntryMaintenance::deleteMarked(const QList<ViewEntry> &view, const QSet<qin
             }
             removeRow(e, touched);
         }
+        MonthlyBalances(m_ledger).recompute(touched);
     });
-    MonthlyBalances balances(m_ledger);
-    for (const auto &[account, month] : std::as_const(touched))
-        balances.recompute(account, QDate(m_ledger.year, month, 1));
     m_ledger.transaction->commitRetaining();
 }
 
 void EntryMaintenance::deleteRows(const QList<ViewEntry> &rows, const QString &lote)
 {
-    QList<QPair<QString, int>> touched;
     inSavepoint(m_ledger.database, m_ledger.transaction, QStringLiteral("KX_ALTERA"), [&] {
+        TouchedMonths touched;
         for (const ViewEntry &e : rows)
             removeRow(e, touched);
+        MonthlyBalances(m_ledger).recompute(touched, isClosingLot(lote) ? MonthlyBalances::Closing::Deleting
+                                                                        : MonthlyBalances::Closing::None);
     });
-    const bool closingLot = isClosingLot(lote);
-    MonthlyBalances balances(m_ledger);
-    for (const auto &[account, month] : std::as_const(touched))
-        balances.recompute(account, QDate(m_ledger.year, month, 1),
-                           closingLot ? MonthlyBalances::Closing::Deleting : MonthlyBalances::Closing::None);
     m_ledger.transaction->commitRetaining();
 }
 
@@ -180,12 +172,12 @@ int EntryMaintenance::alter(const QList<ViewEntry> &view, int edited, const View
             other.setParam(QStringLiteral("id"), view.at(counterpart).id);
             other.exec();
         }
+        // The account and month the row left lose it too.
+        TouchedMonths touched;
+        touched.add(account.code, after.date.month());
+        touched.add(before.account, before.date.month());
+        MonthlyBalances(m_ledger).recompute(touched);
     });
-    MonthlyBalances balances(m_ledger);
-    balances.recompute(account.code, after.date);
-    // The account and month the row left lose it too.
-    if (before.account.trimmed() != account.code || before.date.month() != after.date.month())
-        balances.recompute(before.account, QDate(m_ledger.year, before.date.month(), 1));
     m_ledger.transaction->commitRetaining();
     return counterpart;
 }

@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QList>
-#include <QPair>
 #include <QSet>
 #include <QString>
 
@@ -42,7 +41,11 @@ bool lotDeletionAllowed(bool yearClosed, const QString &lote, bool closingMode);
 int findCounterpart(const QList<ViewEntry> &view, int edited, const QString &account, double debitNow,
                     double creditNow, double debitBefore, double creditBefore);
 
-// Alteration and deletion of posted rows, keeping the stored balances.
+// Alteration and deletion of posted rows, keeping the stored balances. Each
+// operation writes its rows and balances in one step and commits it, or
+// leaves nothing of it.
+class TouchedMonths;
+
 class EntryMaintenance
 {
 public:
@@ -68,7 +71,7 @@ public:
 private:
     // The pending duplicate link, the log line and the row; adds the
     // account and month to touched.
-    void removeRow(const ViewEntry &e, QList<QPair<QString, int>> &touched);
+    void removeRow(const ViewEntry &e, TouchedMonths &touched);
 
     Ledger m_ledger;
     QString m_logPath;

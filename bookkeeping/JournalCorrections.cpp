@@ -7,19 +7,11 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
-#include <QPair>
 #include <QSet>
 
 namespace kx::bookkeeping {
 
 namespace {
-
-void addTouched(QList<QPair<QString, int>> &touched, const QString &account, int month)
-{
-    const QPair<QString, int> key(account.trimmed(), month);
-    if (!touched.contains(key))
-        touched << key;
-}
 
 QVariant rounded(const QVariant &value)
 {
@@ -31,14 +23,6 @@ QVariant rounded(const QVariant &value)
 JournalCorrections::JournalCorrections(const Ledger &ledger)
     : m_ledger(ledger)
 {
-}
-
-void JournalCorrections::recompute(const QList<QPair<QString, int>> &touched)
-{
-    MonthlyBalances balances(m_ledger);
-    for (const auto &[account, month] : touched)
-        balances.recompute(account, month == 0 ? MonthlyBalances::wholeYear() : QDate(m_ledger.year, month, 1));
-    m_ledger.transaction->commitRetaining();
 }
 
 int JournalCorrections::transfer(const QString &origin, const QString &destination)
@@ -70,15 +54,19 @@ int JournalCorrections::transfer(const QString &origin, const QString &destinati
         sides.setSql(QStringLiteral("update C_LANCAMENTOS set CPARTI = :para") + inYear + QStringLiteral("CPARTI = :de"));
         bind(sides);
         sides.exec();
+        if (moved > 0) {
+            TouchedMonths touched;
+            touched.add(from, 0);
+            touched.add(to.code, 0);
+            MonthlyBalances(m_ledger).recompute(touched);
+        }
     });
-    if (moved > 0)
-        recompute({{from, 0}, {to.code, 0}});
+    m_ledger.transaction->commitRetaining();
     return moved;
 }
 
 int JournalCorrections::roundAmounts()
 {
-    QList<QPair<QString, int>> touched;
     int changed = 0;
     inSavepoint(m_ledger.database, m_ledger.transaction, QStringLiteral("KX_ALTERA"), [&] {
         Query q(m_ledger.database, m_ledger.transaction);
@@ -89,6 +77,7 @@ int JournalCorrections::roundAmounts()
         q.setParam(QStringLiteral("fim"), QDateTime(m_ledger.yearEnd(), QTime(23, 59, 59)));
         Query up(m_ledger.database, m_ledger.transaction);
         up.setSql(QStringLiteral("update C_LANCAMENTOS set VR_DEBITO = :deb, VR_CREDITO = :cre where ID = :id"));
+        TouchedMonths touched;
         for (q.open(); !q.eof(); q.next()) {
             const QVariant deb = q.value(QStringLiteral("VR_DEBITO")), cre = q.value(QStringLiteral("VR_CREDITO"));
             const QVariant newDeb = rounded(deb), newCre = rounded(cre);
@@ -99,19 +88,21 @@ int JournalCorrections::roundAmounts()
             up.setParam(QStringLiteral("id"), q.value(QStringLiteral("ID")));
             up.exec();
             ++changed;
-            addTouched(touched, q.asString(QStringLiteral("N_CONTA")), q.asDate(QStringLiteral("DATAL")).month());
+            touched.add(q.asString(QStringLiteral("N_CONTA")), q.asDate(QStringLiteral("DATAL")).month());
         }
+        q.close();
+        MonthlyBalances(m_ledger).recompute(touched);
     });
-    recompute(touched);
+    m_ledger.transaction->commitRetaining();
     return changed;
 }
 
 int JournalCorrections::swapCashSides(const QList<QDate> &days)
 {
-    QList<QPair<QString, int>> touched;
     int swapped = 0;
     QSet<QDate> done; // a day listed under several lots is worked once
     inSavepoint(m_ledger.database, m_ledger.transaction, QStringLiteral("KX_ALTERA"), [&] {
+        TouchedMonths touched;
         Query up(m_ledger.database, m_ledger.transaction);
         up.setSql(QStringLiteral("update C_LANCAMENTOS set VR_DEBITO = :deb, VR_CREDITO = :cre where ID = :id"));
         auto write = [&](const QVariant &id, const QVariant &debit, const QVariant &credit) {
@@ -147,14 +138,15 @@ int JournalCorrections::swapCashSides(const QList<QDate> &days)
                     continue;
                 write(cash.id, QVariant(), cash.debit);
                 write(other.id, other.credit, QVariant());
-                addTouched(touched, cash.account, day.month());
-                addTouched(touched, other.account, day.month());
+                touched.add(cash.account, day.month());
+                touched.add(other.account, day.month());
                 ++swapped;
                 ++i;
             }
         }
+        MonthlyBalances(m_ledger).recompute(touched);
     });
-    recompute(touched);
+    m_ledger.transaction->commitRetaining();
     return swapped;
 }
 

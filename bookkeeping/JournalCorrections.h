@@ -33,8 +33,6 @@ public:
     int swapCashSides(const QList<QDate> &days);
 
 private:
-    void recompute(const QList<QPair<QString, int>> &touched);
-
     Ledger m_ledger;
 };
 

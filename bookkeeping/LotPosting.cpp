@@ -213,6 +213,23 @@ QList<LotRow> LotPosting::writeOnce()
     return rows;
 }
 
+void LotPosting::keepBalances(MonthlyBalances::Closing closing, int finalMonth)
+{
+    m_keepBalances = true;
+    m_closing = closing;
+    m_finalMonth = finalMonth;
+}
+
+void LotPosting::updateBalances(const QList<LotRow> &saved)
+{
+    if (!m_keepBalances)
+        return;
+    TouchedMonths touched;
+    for (const LotRow &r : saved)
+        touched.add(r.account, r.date.month());
+    MonthlyBalances(m_ledger).recompute(touched, m_closing, m_finalMonth);
+}
+
 QList<LotRow> LotPosting::save()
 {
     if (m_rows.isEmpty()) {
@@ -223,6 +240,7 @@ QList<LotRow> LotPosting::save()
         run(m_ledger, QStringLiteral("SAVEPOINT KX_LOTE"));
         try {
             QList<LotRow> saved = writeOnce();
+            updateBalances(saved);
             run(m_ledger, QStringLiteral("RELEASE SAVEPOINT KX_LOTE"));
             m_ledger.transaction->commitRetaining();
             reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bookkeeping/Ledger.h"
+#include "bookkeeping/MonthlyBalances.h"
 #include "bookkeeping/PostingAids.h"
 
 #include <QDate>
@@ -74,6 +75,10 @@ public:
     // and ids. On failure nothing of the lot stays in the transaction.
     QList<LotRow> save();
 
+    // Saving also brings the balances of the lot's accounts and months up to
+    // date, in the same step as its rows; a closing lot passes its flag.
+    void keepBalances(MonthlyBalances::Closing closing = MonthlyBalances::Closing::None, int finalMonth = 0);
+
     // The pending duplicates the lot pays: settled (deleted) when it is saved.
     void setSettlements(const QList<Settlement> &settlements) { m_settlements = settlements; }
 
@@ -95,6 +100,7 @@ private:
     void fillCounterparts(const QString &account, bool debitSide);
     void reset();
     QList<LotRow> writeOnce();
+    void updateBalances(const QList<LotRow> &saved);
 
     Ledger m_ledger;
     int m_user = 0;
@@ -108,6 +114,9 @@ private:
     QString m_rememberedCredit;
     QList<LotRow> m_rows;
     QList<Settlement> m_settlements;
+    bool m_keepBalances = false;
+    MonthlyBalances::Closing m_closing = MonthlyBalances::Closing::None;
+    int m_finalMonth = 0;
     int m_attempts = 50;
     int m_delayMs = 100;
 };

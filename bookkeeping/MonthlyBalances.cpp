@@ -1,7 +1,6 @@
 #include "bookkeeping/MonthlyBalances.h"
 
 #include "platform/db/Query.h"
-#include "platform/db/Transaction.h"
 
 #include <QHash>
 #include <QMap>
@@ -63,6 +62,13 @@ QString selectRows()
 }
 
 } // namespace
+
+void TouchedMonths::add(const QString &account, int month)
+{
+    const QPair<QString, int> key(account.trimmed(), month);
+    if (!m_list.contains(key))
+        m_list << key;
+}
 
 MonthlyBalances::MonthlyBalances(const Ledger &ledger)
     : m_ledger(ledger)
@@ -184,7 +190,12 @@ void MonthlyBalances::recompute(const QString &account, const QDate &date, Closi
         carry = row.sAtu[m];
     }
     write(row, closing != Closing::None);
-    m_ledger.transaction->commitRetaining();
+}
+
+void MonthlyBalances::recompute(const TouchedMonths &touched, Closing closing, int finalMonth)
+{
+    for (const auto &[account, month] : touched.list())
+        recompute(account, month == 0 ? wholeYear() : QDate(m_ledger.year, month, 1), closing, finalMonth);
 }
 
 bool MonthlyBalances::rebuild(const RebuildCallbacks &callbacks)
@@ -233,7 +244,6 @@ bool MonthlyBalances::rebuild(const RebuildCallbacks &callbacks)
             del.setParam(QStringLiteral("id"), id);
             del.exec();
         }
-        m_ledger.transaction->commitRetaining();
     }
 
     // The sums of the year, per account and month.
@@ -268,7 +278,6 @@ bool MonthlyBalances::rebuild(const RebuildCallbacks &callbacks)
                 ins.setParam(QStringLiteral("conta"), code);
                 ins.setParam(QStringLiteral("grau"), hg);
                 ins.exec();
-                m_ledger.transaction->commitRetaining();
                 grades.insert(code, hg);
                 created = true;
             } else {
@@ -280,7 +289,6 @@ bool MonthlyBalances::rebuild(const RebuildCallbacks &callbacks)
                 del.setParam(QStringLiteral("ano"), m_ledger.year);
                 del.setParam(QStringLiteral("conta"), code);
                 del.exec();
-                m_ledger.transaction->commitRetaining();
                 refused.insert(code);
                 continue;
             }
@@ -324,7 +332,6 @@ bool MonthlyBalances::rebuild(const RebuildCallbacks &callbacks)
     for (auto it = rows.cbegin(); it != rows.cend(); ++it)
         if (it->id != 0)
             write(*it, false);
-    m_ledger.transaction->commitRetaining();
     return !created;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/sys/Clock.h"
 #include "tests/support/Desk.h"
+#include "tests/support/FirebirdServer.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDateTime>
@@ -95,6 +96,31 @@ protected:
 
     using Desk = kx::test::Desk;
 
+    // Serves the books through a private server on loopback, as an office
+    // shares them; false when this machine has no server.
+    bool shareThroughServer()
+    {
+        if (!FirebirdServer::available())
+            return false;
+        server = std::make_unique<FirebirdServer>();
+        if (!server->start()) {
+            ADD_FAILURE() << server->errorString().toStdString();
+            return false;
+        }
+        db.openThrough(server->prefix(), server->password());
+        ledger.database = db.database();
+        ledger.transaction = db.transaction();
+        return true;
+    }
+
+    // Another desk on the books, through the server once they are shared.
+    std::unique_ptr<Desk> otherDesk()
+    {
+        return server ? std::make_unique<Desk>(server->location(db.path()), server->password())
+                      : std::make_unique<Desk>(db.path());
+    }
+
+    std::unique_ptr<FirebirdServer> server; // outlives the connections below
     TestDatabase db;
     kx::bookkeeping::Ledger ledger;
     kx::clock::FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 0))};

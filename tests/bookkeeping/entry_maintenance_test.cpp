@@ -115,6 +115,77 @@ TEST_F(EntryMaintenanceTest, AlteringMovesTheRowAndUpdatesBothAccountsAndTheCoun
               QStringLiteral("VENDA"));
 }
 
+// Moving a row to another account posts the row and both balances in one
+// step: another desk holding either balance row stops all of it.
+TEST_F(EntryMaintenanceTest, AlterationAcrossTwoAccountsIsAllOrNothing)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server on this machine";
+    const QDate day(Year, 5, 2);
+    setOpening(Banco, 100);
+    addEntry(day, Caixa, 50.0, QVariant(), 1, 1);
+    addEntry(day, Receita, QVariant(), 50.0, 2, 1);
+    MonthlyBalances(ledger).recompute(Caixa, MonthlyBalances::wholeYear());
+    MonthlyBalances(ledger).recompute(Banco, MonthlyBalances::wholeYear());
+    db.transaction()->commitRetaining();
+
+    // What every desk sees as committed.
+    auto committed = [this](const QString &sql, const QVariantList &values) {
+        auto reader = otherDesk();
+        return scalar(sql, values, reader->database.get(), reader->transaction.get());
+    };
+    auto balance = [&](const QString &account, const char *column) {
+        return committed(QStringLiteral("select %1 from C_PLANOAUX where COD_EMP = :p0 and N_CONTA = :p1 and ANO = :p2")
+                             .arg(QLatin1String(column)),
+                         {Company, account, Year})
+            .toDouble();
+    };
+    auto accountOfRow = [&] {
+        return committed(QStringLiteral("select N_CONTA from C_LANCAMENTOS where N_LANCE = 1"), {}).toString().trimmed();
+    };
+
+    // The row leaves Caixa for Banco: Banco's balance is written first, Caixa's second.
+    for (const QString &held : {Caixa, Banco}) {
+        auto other = otherDesk();
+        Query hold(other->database.get(), other->transaction.get());
+        hold.setSql(QStringLiteral("update C_PLANOAUX set S_ANT_01 = S_ANT_01 where COD_EMP = :c and N_CONTA = :n"));
+        hold.setParam(QStringLiteral("c"), Company);
+        hold.setParam(QStringLiteral("n"), held);
+        hold.exec();
+
+        const QList<ViewEntry> view = loadLotDay(ledger, day, QString());
+        ViewEntry after = view[0];
+        after.account = Banco;
+        try {
+            EntryMaintenance(ledger, logPath()).alter(view, 0, after);
+            ADD_FAILURE() << "altered while another desk held " << held.toStdString();
+        } catch (const DbError &e) {
+            EXPECT_TRUE(e.isLockConflict()) << e.message().toStdString();
+        }
+        db.transaction()->commitRetaining(); // the desk's next commit publishes nothing of it
+        other->letGo();
+
+        SCOPED_TRACE(held.toStdString());
+        EXPECT_EQ(accountOfRow(), Caixa);
+        EXPECT_EQ(scalar(QStringLiteral("select N_CONTA from C_LANCAMENTOS where N_LANCE = 1")).toString().trimmed(),
+                  Caixa);
+        EXPECT_DOUBLE_EQ(balance(Caixa, "V_DEB_05"), 50.0);
+        EXPECT_DOUBLE_EQ(balance(Caixa, "S_ATU_12"), 50.0);
+        EXPECT_DOUBLE_EQ(balance(Banco, "V_DEB_05"), 0.0);
+        EXPECT_DOUBLE_EQ(balance(Banco, "S_ATU_12"), 100.0);
+    }
+
+    const QList<ViewEntry> view = loadLotDay(ledger, day, QString());
+    ViewEntry after = view[0];
+    after.account = Banco;
+    EntryMaintenance(ledger, logPath()).alter(view, 0, after);
+    EXPECT_EQ(accountOfRow(), Banco);
+    EXPECT_DOUBLE_EQ(balance(Caixa, "V_DEB_05"), 0.0);
+    EXPECT_DOUBLE_EQ(balance(Caixa, "S_ATU_12"), 0.0);
+    EXPECT_DOUBLE_EQ(balance(Banco, "V_DEB_05"), 50.0);
+    EXPECT_DOUBLE_EQ(balance(Banco, "S_ATU_12"), 150.0);
+}
+
 TEST_F(EntryMaintenanceTest, AlterationRefusesSyntheticAccountsAndOtherYears)
 {
     const QDate day(Year, 5, 2);

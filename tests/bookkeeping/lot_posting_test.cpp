@@ -215,3 +215,53 @@ TEST_F(LotPostingTest, SaveWaitsForAnotherDeskNumberingTheSameCompany)
     EXPECT_EQ(lot.save().size(), 2);
     EXPECT_EQ(stored(), 2);
 }
+
+// The balances a lot keeps are saved with its rows: a balance row another
+// desk holds stops the whole save, and once it is free both accounts move.
+TEST_F(LotPostingTest, BalancesAreSavedInTheSameStepAsTheRows)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server on this machine";
+    setOpening(Receita, -10);
+    auto committed = [this](const QString &sql, const QVariantList &values) {
+        auto reader = otherDesk();
+        return scalar(sql, values, reader->database.get(), reader->transaction.get());
+    };
+    auto balance = [&](const QString &account, const char *column) {
+        return committed(QStringLiteral("select %1 from C_PLANOAUX where COD_EMP = :p0 and N_CONTA = :p1 and ANO = :p2")
+                             .arg(QLatin1String(column)),
+                         {Company, account, Year});
+    };
+
+    auto other = otherDesk();
+    Query hold(other->database.get(), other->transaction.get());
+    hold.setSql(QStringLiteral("update C_PLANOAUX set S_ANT_01 = S_ANT_01 where COD_EMP = :c and N_CONTA = :n"));
+    hold.setParam(QStringLiteral("c"), Company);
+    hold.setParam(QStringLiteral("n"), Receita);
+    hold.exec();
+
+    LotPosting lot(ledger, 3);
+    lot.keepBalances();
+    lot.setRetry(2, 10);
+    lot.start();
+    lot.post(entry(Caixa, Receita, 80));
+    try {
+        lot.save();
+        FAIL() << "saved while another desk held a balance of the lot";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.isLockConflict()) << e.message().toStdString();
+    }
+    db.transaction()->commitRetaining();
+    other->letGo();
+    EXPECT_EQ(stored(), 0);
+    EXPECT_FALSE(balance(Caixa, "ID").isValid()) << "Caixa's new balance row went with the rows";
+    EXPECT_DOUBLE_EQ(balance(Receita, "V_CRE_03").toDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(balance(Receita, "S_ANT_01").toDouble(), -10.0);
+
+    EXPECT_EQ(lot.save().size(), 2);
+    EXPECT_EQ(committed(QStringLiteral("select count(*) from C_LANCAMENTOS where COD_EMP = :p0"), {Company}).toInt(), 2);
+    EXPECT_DOUBLE_EQ(balance(Caixa, "V_DEB_03").toDouble(), 80.0);
+    EXPECT_DOUBLE_EQ(balance(Caixa, "S_ATU_12").toDouble(), 80.0);
+    EXPECT_DOUBLE_EQ(balance(Receita, "V_CRE_03").toDouble(), 80.0);
+    EXPECT_DOUBLE_EQ(balance(Receita, "S_ATU_12").toDouble(), -90.0);
+}

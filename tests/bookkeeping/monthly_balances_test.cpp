@@ -65,7 +65,9 @@ TEST_F(MonthlyBalancesTest, MonthCloseRoundsHalfToEven)
 // credits, and opens at the previous month's close.
 TEST_F(MonthlyBalancesTest, BalancesChainMonthToMonthForRandomEntries)
 {
-    std::mt19937 rng(std::random_device{}());
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 rng(seed);
     std::uniform_int_distribution<int> cents(1, 500000), day(0, 365), side(0, 1);
     const QString accounts[] = {Caixa, Banco, Fornecedor};
     std::map<QString, std::array<double, 12>> deb, cre;

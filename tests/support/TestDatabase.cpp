@@ -35,10 +35,21 @@ void TestDatabase::open()
 {
     if (m_database && m_database->isOpen())
         return;
+    openAt(m_path, Password);
+}
+
+void TestDatabase::openThrough(const QString &serverPrefix, const QString &password)
+{
+    close();
+    openAt(serverPrefix + m_path, password);
+}
+
+void TestDatabase::openAt(const QString &location, const QString &password)
+{
     m_database = std::make_unique<Database>();
-    m_database->setDatabaseName(m_path);
+    m_database->setDatabaseName(location);
     m_database->setUserName(User);
-    m_database->setPassword(Password);
+    m_database->setPassword(password);
     m_transaction = std::make_unique<Transaction>(m_database.get());
     m_database->setDefaultTransaction(m_transaction.get());
     m_database->open();

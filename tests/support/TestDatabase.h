@@ -36,10 +36,15 @@ public:
 
     void open();
     void close();
+    // Opens the connection again through a server ("127.0.0.1/PORT:" before
+    // the path), the way desks share an office database.
+    void openThrough(const QString &serverPrefix, const QString &password);
 
     static QString templatePath(Template source);
 
 private:
+    void openAt(const QString &location, const QString &password);
+
     QTemporaryDir m_dir;
     QString m_path;
     std::unique_ptr<Database> m_database;
