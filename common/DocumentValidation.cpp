@@ -2,9 +2,8 @@
 
 #include "platform/ui/DialogService.h"
 
+#include <QRegularExpression>
 #include <QStringList>
-
-#include <cstring>
 
 #include <vector>
 
@@ -22,6 +21,13 @@ bool allDigits(const QString &text)
             return false;
     }
     return true;
+}
+
+// 000.000.000-00, 111.111.111-11 and the like pass the check digits but are
+// never issued.
+bool allSame(const QString &text)
+{
+    return text.count(text.at(0)) == text.size();
 }
 
 int digitAt(const QString &text, int index)
@@ -59,158 +65,179 @@ Weighted weightedFromRight(const QString &digits, int lowest, int highest, bool 
     return w;
 }
 
-// State-registration rules: see the layout used by ruleAccepts.
-struct StateRules
+// State registrations. Each row is one form a state issues: the digits it
+// takes (a pattern over the digits alone) and its check digits. A number is
+// valid when any row of its state accepts it.
+
+// How the weighted sum S of a check digit becomes the digit's value v.
+enum class Method
 {
-    const char *state;
-    std::vector<const char *> rules;
+    Complement, // v = m - S mod m
+    Remainder,  // v = S mod m
+    TenTimes,   // v = 10·S mod m
+    DigitSum,   // products above 9 count the sum of their digits, then m - S mod m
 };
 
-const std::vector<StateRules> &stateRules()
+struct CheckDigit
 {
-    static const std::vector<StateRules> table = {
-        {"AC", {"1.09.0.E.11.01. .  .  .     01NNNNNNX.14.00", "2.13.0.E.11.02.E.11.01. 01NNNNNNNNNXY.13.14"}},
-        {"AL", {"1.09.0.0.11.01. .  .  .     24BNNNNNX.14.00"}},
-        {"AP", {"1.09.0.1.11.01. .  .  .     03NNNNNNX.14.00", "2.09.1.1.11.01. .  .  .     03NNNNNNX.14.00",
-                "3.09.0.E.11.01. .  .  .     03NNNNNNX.14.00"}},
-        {"AM", {"1.09.0.E.11.01. .  .  .     0CNNNNNNX.14.00"}},
-        {"BA", {"1.08.0.E.10.02.E.10.03.      NNNNNNYX.14.13", "2.08.0.E.11.02.E.11.03.      NNNNNNYX.14.13"}},
-        {"CE", {"1.09.0.E.11.01. .  .  .     0NNNNNNNX.14.13"}},
-        {"DF", {"1.13.0.E.11.02.E.11.01. 07DNNNNNNNNXY.13.14"}},
-        {"ES", {"1.09.0.E.11.01. .  .  .     0ENNNNNNX.14.00"}},
-        {"GO", {"1.09.1.E.11.01. .  .  .     1FNNNNNNX.14.00", "2.09.0.E.11.01. .  .  .     1FNNNNNNX.14.00"}},
-        {"MA", {"1.09.0.E.11.01. .  .  .     12NNNNNNX.14.00"}},
-        {"MT", {"1.11.0.E.11.01. .  .  .   NNNNNNNNNNX.14.00"}},
-        {"MS", {"1.09.0.E.11.01. .  .  .     28NNNNNNX.14.00"}},
-        {"MG", {"1.13.0.2.10.10.E.11.11. NNNNNNNNNNNXY.13.14"}},
-        {"PA", {"1.09.0.E.11.01. .  .  .     15NNNNNNX.14.00"}},
-        {"PB", {"1.09.0.E.11.01. .  .  .     16NNNNNNX.14.00"}},
-        {"PR", {"1.10.0.E.11.09.E.11.08.    NNNNNNNNXY.13.14"}},
-        {"PE", {"1.14.1.E.11.07. .  .  .18ANNNNNNNNNNX.14.00"}},
-        {"PI", {"1.09.0.E.11.01. .  .  .     19NNNNNNX.14.00"}},
-        {"RJ", {"1.08.0.E.11.08. .  .  .      GNNNNNNX.14.00"}},
-        {"RN", {"1.09.0.0.11.01. .  .  .     20HNNNNNX.14.00"}},
-        {"RS", {"1.10.0.E.11.01. .  .  .    INNNNNNNNX.14.00"}},
-        // The 14-digit form turns a result of 11 into 1, as the 9-digit one does.
-        {"RO", {"1.09.1.E.11.04. .  .  .     ANNNNNNNX.14.00", "2.14.1.E.11.01. .  .  .NNNNNNNNNNNNNX.14.00"}},
-        {"RR", {"1.09.0.D.09.05. .  .  .     24NNNNNNX.14.00"}},
-        {"SC", {"1.09.0.E.11.01. .  .  .     NNNNNNNNX.14.00"}},
-        {"SP", {"1.12.0.D.11.12.D.11.13.  NNNNNNNNXNNY.11.14", "2.12.0.D.11.12. .  .  .  NNNNNNNNXNNN.11.00"}},
-        {"SE", {"1.09.0.E.11.01. .  .  .     NNNNNNNNX.14.00"}},
-        {"TO", {"1.11.0.E.11.06. .  .  .   29JKNNNNNNX.14.00"}},
-        {"CNPJ", {"1.14.0.E.11.21.E.11.22.NNNNNNNNNNNNXY.13.14"}},
-        {"CPF", {"1.11.0.E.11.31.E.11.32.   NNNNNNNNNXY.13.14"}},
+    int position = 0;             // in the registration's digits, from 1; 0 for none
+    const char *weights = nullptr; // one weight per digit, dot-separated
+    Method method = Method::Complement;
+    int modulus = 11;
+    int ten = 0;    // the digit for v = 10
+    int eleven = 0; // the digit for v = 11
+    int add = 0;    // added to S first
+};
+
+struct RegistrationForm
+{
+    const char *state;
+    const char *pattern; // the digits, as a regular expression
+    CheckDigit first;
+    CheckDigit second;
+    // When both are given, the number formed by the digits before the first
+    // check digit must lie between them.
+    qint64 from = 0;
+    qint64 to = 0;
+    // A letter the registration must begin with (SP's rural producers).
+    char letter = 0;
+};
+
+constexpr Method Complement = Method::Complement;
+constexpr Method Remainder = Method::Remainder;
+constexpr Method TenTimes = Method::TenTimes;
+constexpr Method DigitSum = Method::DigitSum;
+
+// Weights 9 down to 2 over the first eight digits, the usual rule.
+constexpr const char *NineToTwo = "9.8.7.6.5.4.3.2.0";
+
+const std::vector<RegistrationForm> &registrationForms()
+{
+    static const std::vector<RegistrationForm> forms = {
+        // SEFAZ-AC: the old nine digits and the current thirteen, both from 01.
+        {"AC", "01\\d{7}", {9, NineToTwo}, {}},
+        {"AC", "01\\d{11}", {12, "4.3.2.9.8.7.6.5.4.3.2.0.0"}, {13, "5.4.3.2.9.8.7.6.5.4.3.2.0"}},
+        // SEFAZ-AL: 24, the kind of company (0, 3, 5, 7 or 8), ten times the sum.
+        {"AL", "24[03578]\\d{6}", {9, NineToTwo, TenTimes}, {}},
+        // SEFAZ-AP: p and d by the range of the number without its digit.
+        {"AP", "03\\d{7}", {9, NineToTwo, Complement, 11, 0, 0, 5}, {}, 3000001, 3017000},
+        {"AP", "03\\d{7}", {9, NineToTwo, Complement, 11, 0, 1, 9}, {}, 3017001, 3019022},
+        {"AP", "03\\d{7}", {9, NineToTwo, Complement, 11, 0, 0, 0}, {}, 3019023, 3999999},
+        // SEFAZ-AM: nine digits; the state publishes no prefix.
+        {"AM", "\\d{9}", {9, NineToTwo}, {}},
+        // SEFAZ-BA, eight digits: the first digit chooses modulus 10 (0-5, 8)
+        // or 11 (6, 7, 9); the last digit is computed first and weighs in the other.
+        {"BA", "[0-58]\\d{7}", {8, "7.6.5.4.3.2.0.0", Complement, 10}, {7, "8.7.6.5.4.3.0.2", Complement, 10}},
+        {"BA", "[679]\\d{7}", {8, "7.6.5.4.3.2.0.0"}, {7, "8.7.6.5.4.3.0.2"}},
+        // SEFAZ-BA, nine digits: the second digit chooses the modulus likewise.
+        {"BA", "\\d[0-58]\\d{7}", {9, "8.7.6.5.4.3.2.0.0", Complement, 10}, {8, "9.8.7.6.5.4.3.0.2", Complement, 10}},
+        {"BA", "\\d[679]\\d{7}", {9, "8.7.6.5.4.3.2.0.0"}, {8, "9.8.7.6.5.4.3.0.2"}},
+        // SEFAZ-CE: eight digits and one check digit.
+        {"CE", "\\d{9}", {9, NineToTwo}, {}},
+        // SEFAZ-DF (Receita do DF): thirteen digits, two check digits; no published prefix.
+        {"DF", "\\d{13}", {12, "4.3.2.9.8.7.6.5.4.3.2.0.0"}, {13, "5.4.3.2.9.8.7.6.5.4.3.2.0"}},
+        // SEFAZ-ES: eight digits and one check digit.
+        {"ES", "\\d{9}", {9, NineToTwo}, {}},
+        // SEFAZ-GO: 10, 11 or 15; remainder 0 gives 0, remainder 1 gives 1
+        // only between 10103105 and 10119997, else 0.
+        {"GO", "1[015]\\d{7}", {9, NineToTwo, Complement, 11, 0, 0}, {}, 0, 10103104},
+        {"GO", "1[015]\\d{7}", {9, NineToTwo, Complement, 11, 1, 0}, {}, 10103105, 10119997},
+        {"GO", "1[015]\\d{7}", {9, NineToTwo, Complement, 11, 0, 0}, {}, 10119998, 99999999},
+        // SEFAZ-MA: 12 and seven digits.
+        {"MA", "12\\d{7}", {9, NineToTwo}, {}},
+        // SEFAZ-MT: ten digits and one check digit.
+        {"MT", "\\d{11}", {11, "3.2.9.8.7.6.5.4.3.2.0"}, {}},
+        // SEFAZ-MS: 28 and seven digits.
+        {"MS", "28\\d{7}", {9, NineToTwo}, {}},
+        // SEF-MG: the first check digit over the number with a zero after the
+        // municipality, weights 1 and 2, digits of the products added.
+        {"MG", "\\d{13}", {12, "1.2.1.1.2.1.2.1.2.1.2.0.0", DigitSum, 10}, {13, "3.2.11.10.9.8.7.6.5.4.3.2.0"}},
+        // SEFA-PA: 15 and seven digits.
+        {"PA", "15\\d{7}", {9, NineToTwo}, {}},
+        // SER-PB: 16 and seven digits.
+        {"PB", "16\\d{7}", {9, NineToTwo}, {}},
+        // SEFA-PR: eight digits and two check digits.
+        {"PR", "\\d{10}", {9, "3.2.7.6.5.4.3.2.0.0"}, {10, "4.3.2.7.6.5.4.3.2.0"}},
+        // SEFAZ-PE: the current nine digits (seven and two check digits), and
+        // the old fourteen of CACEPE, where 10 and 11 give 0 and 1.
+        {"PE", "\\d{9}", {8, "8.7.6.5.4.3.2.0.0"}, {9, "9.8.7.6.5.4.3.2.0"}},
+        {"PE", "18[1-9]\\d{11}", {14, "5.4.3.2.1.9.8.7.6.5.4.3.2.0", Complement, 11, 0, 1}, {}},
+        // SEFAZ-PI: 19 and seven digits.
+        {"PI", "19\\d{7}", {9, NineToTwo}, {}},
+        // SEFAZ-RJ: seven digits and one check digit; no published prefix.
+        {"RJ", "\\d{8}", {8, "2.7.6.5.4.3.2.0"}, {}},
+        // SET-RN: 20 and the kind (0-3) in nine digits, or 20 and eight in ten;
+        // ten times the sum.
+        {"RN", "20[0-3]\\d{6}", {9, NineToTwo, TenTimes}, {}},
+        {"RN", "20\\d{8}", {10, "10.9.8.7.6.5.4.3.2.0", TenTimes}, {}},
+        // SEFAZ-RS: the municipality (001-499) and six digits.
+        {"RS", "[0-4]\\d{9}", {10, "2.9.8.7.6.5.4.3.2.0"}, {}},
+        // SEFIN-RO: the old nine digits (municipality, five digits, check
+        // digit over those five) and the current fourteen; 10 and 11 give 0 and 1.
+        {"RO", "[1-9]\\d{8}", {9, "0.0.0.6.5.4.3.2.0", Complement, 11, 0, 1}, {}},
+        {"RO", "\\d{14}", {14, "6.5.4.3.2.9.8.7.6.5.4.3.2.0", Complement, 11, 0, 1}, {}},
+        // SEFAZ-RR: 24, seven digits, weights 1 to 8, modulus 9.
+        {"RR", "24\\d{7}", {9, "1.2.3.4.5.6.7.8.0", Remainder, 9}, {}},
+        // SEF-SC: eight digits and one check digit.
+        {"SC", "\\d{9}", {9, NineToTwo}, {}},
+        // SEFAZ-SP: industry and trade, digits 9 and 12 the last figure of the
+        // remainder; rural producers, P and twelve digits with digit 9 only.
+        {"SP", "\\d{12}", {9, "1.3.4.5.6.7.8.10.0.0.0.0", Remainder, 11}, {12, "3.2.10.9.8.7.6.5.4.3.2.0", Remainder, 11}},
+        {"SP", "0\\d{11}", {9, "1.3.4.5.6.7.8.10.0.0.0.0", Remainder, 11}, {}, 0, 0, 'P'},
+        // SEFAZ-SE: eight digits and one check digit.
+        {"SE", "\\d{9}", {9, NineToTwo}, {}},
+        // SEFAZ-TO: the current nine digits, and the old eleven with 29 and the
+        // kind 01, 02, 03 or 99, which the check digit skips.
+        {"TO", "\\d{9}", {9, NineToTwo}, {}},
+        {"TO", "29(0[123]|99)\\d{7}", {11, "9.8.0.0.7.6.5.4.3.2.0"}, {}},
     };
-    return table;
+    return forms;
 }
 
-const char *weightTable(int code)
+bool checkDigitHolds(const CheckDigit &check, const QString &digits)
 {
-    switch (code) {
-    case 1: case 22: return "06.05.04.03.02.09.08.07.06.05.04.03.02.00";
-    case 2: case 21: return "05.04.03.02.09.08.07.06.05.04.03.02.00.00";
-    case 3: return "06.05.04.03.02.09.08.07.06.05.04.03.00.02";
-    case 4: return "00.00.00.00.00.00.00.00.06.05.04.03.02.00";
-    case 5: return "00.00.00.00.00.01.02.03.04.05.06.07.08.00";
-    case 6: return "00.00.00.09.08.00.00.07.06.05.04.03.02.00";
-    case 7: return "05.04.03.02.01.09.08.07.06.05.04.03.02.00";
-    case 8: return "08.07.06.05.04.03.02.07.06.05.04.03.02.00";
-    case 9: return "07.06.05.04.03.02.07.06.05.04.03.02.00.00";
-    case 10: return "00.01.02.01.01.02.01.02.01.02.01.02.00.00";
-    case 11: return "00.03.02.11.10.09.08.07.06.05.04.03.02.00";
-    case 12: return "00.00.01.03.04.05.06.07.08.10.00.00.00.00";
-    case 13: return "00.00.03.02.10.09.08.07.06.05.04.03.02.00";
-    case 31: return "00.00.00.10.09.08.07.06.05.04.03.02.00.00";
-    case 32: return "00.00.00.11.10.09.08.07.06.05.04.03.02.00";
-    default: return nullptr;
+    const QStringList weights = QString::fromLatin1(check.weights).split(QLatin1Char('.'));
+    if (weights.size() != digits.size())
+        return false;
+    int s = check.add;
+    for (int i = 0; i < weights.size(); ++i) {
+        const int product = digitAt(digits, i) * weights.at(i).toInt();
+        s += check.method == Method::DigitSum && product > 9 ? product - 9 : product;
     }
+    const int m = check.modulus;
+    const int v = check.method == Method::Remainder ? s % m
+                  : check.method == Method::TenTimes ? 10 * s % m
+                                                      : m - s % m;
+    const int digit = v < 10 ? v : v == 10 ? check.ten : check.eleven;
+    return digitAt(digits, check.position - 1) == digit;
 }
 
-bool patternAccepts(QChar pattern, QChar ch)
+// The patterns of registrationForms(), in the same order.
+const std::vector<QRegularExpression> &formPatterns()
 {
-    const char p = char(pattern.unicode());
-    if (p == ' ')
-        return ch == QLatin1Char(' ');
-    if (!isDigit(ch))
-        return false;
-    const char c = char(ch.unicode());
-    auto in = [c](const char *set) { return std::strchr(set, c) != nullptr; };
-    switch (p) {
-    case 'N': case 'X': case 'Y': return true;
-    case 'A': return c != '0';
-    case 'B': return in("03578");
-    case 'C': return in("47");
-    case 'D': return in("34");
-    case 'E': return in("08");
-    case 'F': return in("015");
-    case 'G': return in("1789");
-    case 'H': return in("0123");
-    case 'I': return in("01234");
-    case 'J': return in("09");
-    case 'K': return in("1239");
-    default: return p >= '0' && p <= '9' && c == p;
-    }
+    static const std::vector<QRegularExpression> patterns = [] {
+        std::vector<QRegularExpression> out;
+        for (const RegistrationForm &form : registrationForms())
+            out.emplace_back(QRegularExpression::anchoredPattern(QString::fromLatin1(form.pattern)));
+        return out;
+    }();
+    return patterns;
 }
 
-// Positions (1-based) in a 43-character rule: 3-4 length, 6 parameter,
-// 8/10-11/13-14 and 16/18-19/21-22 method, modulus and weights of each check
-// digit, 24-37 the pattern, 39-40 and 42-43 the check-digit positions.
-bool ruleAccepts(const QString &rule, const QString &digits)
+bool formAccepts(const RegistrationForm &form, const QRegularExpression &pattern, const QString &registration,
+                 const QString &digits)
 {
-    auto field = [&rule](int from, int length) { return rule.mid(from - 1, length); };
-    bool ok = false;
-    const int length = field(3, 2).toInt(&ok);
-    if (!ok || digits.size() != length)
+    if (form.letter && !registration.trimmed().startsWith(QLatin1Char(form.letter), Qt::CaseInsensitive))
         return false;
-    const int p = field(6, 1).toInt(&ok);
-    if (!ok)
+    if (!pattern.match(digits).hasMatch())
         return false;
-
-    const QString blankPadded = QString(14 - digits.size(), QLatin1Char(' ')) + digits;
-    const QString pattern = field(24, 14);
-    for (int i = 0; i < 14; ++i) {
-        if (!patternAccepts(pattern.at(i), blankPadded.at(i)))
+    if (form.from || form.to) {
+        const qint64 base = digits.left(form.first.position - 1).toLongLong();
+        if (base < form.from || base > form.to)
             return false;
     }
-
-    const QString zeroPadded = QString(14 - digits.size(), QLatin1Char('0')) + digits;
-    struct Check
-    {
-        int methodAt, modulusAt, weightsAt, positionAt;
-    };
-    for (const Check check : {Check{8, 10, 13, 39}, Check{16, 18, 21, 42}}) {
-        const QString weightCode = field(check.weightsAt, 2);
-        if (weightCode.trimmed().isEmpty())
-            continue;
-        const char *weights = weightTable(weightCode.toInt());
-        const int m = field(check.modulusAt, 2).toInt(&ok);
-        const int position = field(check.positionAt, 2).toInt();
-        if (!weights || !ok || m <= 0 || position < 1 || position > 14)
-            return false;
-        const QStringList w = QString::fromLatin1(weights).split(QLatin1Char('.'));
-        int s = 0;
-        int r = 0;
-        for (int i = 0; i < 14; ++i) {
-            const int product = digitAt(zeroPadded, i) * w.at(i).toInt();
-            s += product;
-            r += product > 9 ? product - 9 : product;
-        }
-        const char method = char(field(check.methodAt, 1).at(0).unicode());
-        int v = -1;
-        if (method == 'A' || method == '2')
-            s = r;
-        if (method == 'B' || method == '0')
-            s = 10 * s;
-        if (method == 'C' || method == '1')
-            s = s + 4 * p + 5;
-        if (method == 'D' || method == '0')
-            v = s % m;
-        if (method == 'E' || method == '1' || method == '2')
-            v = m - s % m;
-        if (v < 0)
-            return false;
-        const int digit = v < 10 ? v : (v == 10 ? 0 : p);
-        if (blankPadded.at(position - 1) != QChar(u'0' + digit))
+    for (const CheckDigit &check : {form.first, form.second}) {
+        if (check.position > 0 && !checkDigitHolds(check, digits))
             return false;
     }
     return true;
@@ -279,7 +306,7 @@ QString elevenMinus(int sum, const char *lowDigit)
 
 bool ValidaCPF(const QString &text)
 {
-    if (text.size() != 11 || !allDigits(text))
+    if (text.size() != 11 || !allDigits(text) || allSame(text))
         return false;
     int s1 = 0;
     for (int i = 0; i < 9; ++i)
@@ -295,7 +322,7 @@ bool ValidaCPF(const QString &text)
 
 bool ValidaCNPJ(const QString &text)
 {
-    if (text.size() != 14 || !isDigit(text.at(12)) || !isDigit(text.at(13)))
+    if (text.size() != 14 || !isDigit(text.at(12)) || !isDigit(text.at(13)) || allSame(text))
         return false;
     static const int w1[12] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
     static const int w2[12] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3};
@@ -365,13 +392,14 @@ bool ValidaIE(const QString &registration, const QString &state)
         if (isDigit(ch))
             digits += ch;
     }
-    for (const auto &entry : stateRules()) {
-        if (state != QLatin1String(entry.state))
-            continue;
-        for (const char *rule : entry.rules) {
-            if (ruleAccepts(QString::fromLatin1(rule), digits))
-                return true;
-        }
+    if (state == QLatin1String("CNPJ"))
+        return ValidaCNPJ(digits);
+    if (state == QLatin1String("CPF"))
+        return ValidaCPF(digits);
+    const std::vector<RegistrationForm> &forms = registrationForms();
+    for (size_t i = 0; i < forms.size(); ++i) {
+        if (state == QLatin1String(forms[i].state) && formAccepts(forms[i], formPatterns()[i], registration, digits))
+            return true;
     }
     return false;
 }

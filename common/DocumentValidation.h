@@ -6,10 +6,10 @@
 // text of the wrong length or with characters that don't belong is simply
 // not valid.
 
-// 11 digits, no punctuation.
+// 11 digits, no punctuation, not all the same.
 bool ValidaCPF(const QString &text);
 // 14 characters, no punctuation: 12 digits or upper-case letters (the
-// alphanumeric CNPJ) followed by 2 check digits.
+// alphanumeric CNPJ) followed by 2 check digits, not all the same.
 bool ValidaCNPJ(const QString &text);
 // CAEPF: exactly 14 digits.
 bool ValidaCNPJ14(const QString &text);
@@ -17,8 +17,9 @@ bool ValidaCNPJ14(const QString &text);
 // "Valor informado não é válido!".
 bool ValidaPIS(const QString &text);
 
-// State registration of a state (two letters), or "CNPJ" / "CPF". Any
-// punctuation is ignored; "ISENTO" is valid everywhere.
+// State registration of a state (two letters), or "CNPJ" / "CPF", by the
+// rules each state publishes today. Any punctuation is ignored; "ISENTO" is
+// valid everywhere.
 bool ValidaIE(const QString &registration, const QString &state);
 QString MascaraIE(const QString &registration, const QString &state);
 
