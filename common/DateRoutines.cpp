@@ -6,17 +6,16 @@
 
 namespace {
 
-bool readNumber(const QString &text, int from, int length, int &value)
+// The number in `length` characters from `from` (0-based).
+int readNumber(const QString &text, int from, int length)
 {
     const QString part = text.mid(from, length);
-    if (part.size() != length)
-        return false;
-    for (QChar ch : part) {
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
-            return false;
-    }
-    value = part.toInt();
-    return true;
+    bool digits = part.size() == length;
+    for (QChar ch : part)
+        digits = digits && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+    if (!digits)
+        throw EConvertError(QStringLiteral("'%1' não é um número válido").arg(part).toStdString());
+    return part.toInt();
 }
 
 bool isLeap(int year)
@@ -51,16 +50,7 @@ QString UltimoDia(const QString &date)
         return QStringLiteral("31");
     if (month != QLatin1String("02"))
         return QStringLiteral("30");
-    int year = 0;
-    if (!readNumber(date, 6, 4, year)) {
-        int shortYear = 0;
-        // No readable year: a February of a common year, so that callers
-        // building a date still get a day every year has.
-        if (date.size() != 8 || !readNumber(date, 6, 2, shortYear))
-            return QStringLiteral("28");
-        year = 2000 + shortYear;
-    }
-    return isLeap(year) ? QStringLiteral("29") : QStringLiteral("28");
+    return isLeap(readNumber(date, 6, 4)) ? QStringLiteral("29") : QStringLiteral("28");
 }
 
 QString DataSQL(const QString &date)
@@ -107,11 +97,7 @@ qint64 MinutosEntre(const QDateTime &a, const QDateTime &b)
 
 int HoraMinutos(const QString &time)
 {
-    int hours = 0;
-    int minutes = 0;
-    if (!readNumber(time, 0, 2, hours) || !readNumber(time, 3, 2, minutes))
-        return -1;
-    return 60 * hours + minutes;
+    return 60 * readNumber(time, 0, 2) + readNumber(time, 3, 2);
 }
 
 bool AnoBissexto(const QDate &date)

@@ -4,8 +4,17 @@
 #include <QDateTime>
 #include <QString>
 
+#include <stdexcept>
+
 // Month and weekday names and the date arithmetic of payroll and reports.
 // Texts of dates are dd/mm/yyyy. An invalid date gives an empty text or 0.
+
+// Raised when the digits a routine must read from a text are not there.
+class EConvertError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
 
 QString MostraMes(const QDate &date);
 // Sunday first, as "Domingo" .. "Sábado".
@@ -13,8 +22,8 @@ QString DiaSemana(const QDate &date);
 
 // Last day of the month of a dd/mm/yyyy text: "28" to "31". A month text
 // that is not 01-12 gives "30". February takes the leap rule of the full
-// year (1900 is not leap, 2000 is); a two-digit year (dd/mm/yy) counts
-// from 2000. February with no readable year gives "28".
+// year (1900 is not leap, 2000 is) and raises EConvertError when the four
+// digits of the year are not there (a dd/mm/yy February among them).
 QString UltimoDia(const QString &date);
 
 // The digits of the text as ddmmyyyy, rewritten mm/dd/yyyy.
@@ -27,6 +36,7 @@ int MesesEntre(const QDate &start, const QDate &end);
 int MesesAvos(const QDate &start, const QDate &end);
 
 qint64 MinutosEntre(const QDateTime &a, const QDateTime &b);
-// "hh:mm" as minutes since midnight; -1 when it can't be read.
+// "hh:mm" as minutes since midnight; raises EConvertError when the hours or
+// the minutes are not two digits.
 int HoraMinutos(const QString &time);
 bool AnoBissexto(const QDate &date);

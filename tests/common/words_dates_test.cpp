@@ -100,13 +100,19 @@ TEST(UltimoDia, FebruaryFollowsTheFullYear)
         const char *expected;
     } cases[] = {
         {"15/02/1900", "28"}, {"15/02/2000", "29"}, {"15/02/2024", "29"}, {"15/02/2023", "28"},
-        {"15/02/2100", "28"}, {"01/02/2400", "29"}, {"15/02/24", "29"},   {"15/02/00", "29"},
-        {"15/02/23", "28"},   {"31/01/2023", "31"}, {"10/04/2023", "30"}, {"10/12/2023", "31"},
-        {"10/11/2023", "30"}, {"10/07/2023", "31"}, {"10/08/2023", "31"}, {"  /  /    ", "30"},
-        {"", "30"},           {"10/13/2023", "30"}, {"15/02/20x4", "28"}, {"15/02/", "28"},
+        {"15/02/2100", "28"}, {"01/02/2400", "29"}, {"31/01/2023", "31"}, {"10/04/2023", "30"},
+        {"10/12/2023", "31"}, {"10/11/2023", "30"}, {"10/07/2023", "31"}, {"10/08/2023", "31"},
+        {"  /  /    ", "30"}, {"", "30"},           {"10/13/2023", "30"}, {"10/ab/2023", "30"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(UltimoDia(c.date), c.expected) << c.date;
+}
+
+// Only February reads the year; a year it cannot read is an error, not a day.
+TEST(UltimoDia, FebruaryWithoutAReadableYearIsAnError)
+{
+    for (const char *date : {"15/02/24", "15/02/20x4", "15/02/", "15/02/ 024", "15/02"})
+        EXPECT_THROW(UltimoDia(date), EConvertError) << date;
 }
 
 TEST(DataSQL, SwapsDayAndMonth)
@@ -171,9 +177,8 @@ TEST(Times, HoraMinutos)
     EXPECT_EQ(HoraMinutos("08:30"), 510);
     EXPECT_EQ(HoraMinutos("00:00"), 0);
     EXPECT_EQ(HoraMinutos("23:59"), 1439);
-    EXPECT_EQ(HoraMinutos("8:30"), -1);
-    EXPECT_EQ(HoraMinutos(""), -1);
-    EXPECT_EQ(HoraMinutos("ab:cd"), -1);
+    for (const char *time : {"8:30", "", "ab:cd", "08:3", "08:x0", "0830"})
+        EXPECT_THROW(HoraMinutos(time), EConvertError) << time;
 }
 
 TEST(Times, AnoBissexto)

@@ -91,8 +91,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     JustificaTexto(text, int(size % 300));
     Centraliza(text, int(size % 100) - 20);
     AlinhaDirB(text, int(size % 100) - 20);
-    UltimoDia(text);
+    try {
+        UltimoDia(text);
+    } catch (const EConvertError &) {
+    }
     DataSQL(text);
-    HoraMinutos(text);
+    try {
+        HoraMinutos(text);
+    } catch (const EConvertError &) {
+    }
     return 0;
 }
