@@ -120,6 +120,34 @@ protected:
                       : std::make_unique<Desk>(db.path());
     }
 
+    // What every desk sees as committed.
+    QVariant committed(const QString &sql, const QVariantList &values = {})
+    {
+        auto reader = otherDesk();
+        return scalar(sql, values, reader->database.get(), reader->transaction.get());
+    }
+
+    // A committed balance figure; null when the account has no row.
+    QVariant committedFigure(const QString &account, const char *column)
+    {
+        // Column names come from the tests themselves.
+        return committed(QStringLiteral("select %1 from C_PLANOAUX where COD_EMP = :p0 and N_CONTA = :p1 and ANO = :p2")
+                             .arg(QLatin1String(column)),
+                         {Company, account, Year});
+    }
+
+    // Another desk in the middle of changing the account's balance row.
+    std::unique_ptr<Desk> holdBalance(const QString &account)
+    {
+        auto other = otherDesk();
+        Query hold(other->database.get(), other->transaction.get());
+        hold.setSql(QStringLiteral("update C_PLANOAUX set S_ANT_01 = S_ANT_01 where COD_EMP = :c and N_CONTA = :n"));
+        hold.setParam(QStringLiteral("c"), Company);
+        hold.setParam(QStringLiteral("n"), account);
+        hold.exec();
+        return other;
+    }
+
     std::unique_ptr<FirebirdServer> server; // outlives the connections below
     TestDatabase db;
     kx::bookkeeping::Ledger ledger;

@@ -129,29 +129,16 @@ TEST_F(EntryMaintenanceTest, AlterationAcrossTwoAccountsIsAllOrNothing)
     MonthlyBalances(ledger).recompute(Banco, MonthlyBalances::wholeYear());
     db.transaction()->commitRetaining();
 
-    // What every desk sees as committed.
-    auto committed = [this](const QString &sql, const QVariantList &values) {
-        auto reader = otherDesk();
-        return scalar(sql, values, reader->database.get(), reader->transaction.get());
+    auto balance = [this](const QString &account, const char *column) {
+        return committedFigure(account, column).toDouble();
     };
-    auto balance = [&](const QString &account, const char *column) {
-        return committed(QStringLiteral("select %1 from C_PLANOAUX where COD_EMP = :p0 and N_CONTA = :p1 and ANO = :p2")
-                             .arg(QLatin1String(column)),
-                         {Company, account, Year})
-            .toDouble();
-    };
-    auto accountOfRow = [&] {
-        return committed(QStringLiteral("select N_CONTA from C_LANCAMENTOS where N_LANCE = 1"), {}).toString().trimmed();
+    auto accountOfRow = [this] {
+        return committed(QStringLiteral("select N_CONTA from C_LANCAMENTOS where N_LANCE = 1")).toString().trimmed();
     };
 
     // The row leaves Caixa for Banco: Banco's balance is written first, Caixa's second.
     for (const QString &held : {Caixa, Banco}) {
-        auto other = otherDesk();
-        Query hold(other->database.get(), other->transaction.get());
-        hold.setSql(QStringLiteral("update C_PLANOAUX set S_ANT_01 = S_ANT_01 where COD_EMP = :c and N_CONTA = :n"));
-        hold.setParam(QStringLiteral("c"), Company);
-        hold.setParam(QStringLiteral("n"), held);
-        hold.exec();
+        auto other = holdBalance(held);
 
         const QList<ViewEntry> view = loadLotDay(ledger, day, QString());
         ViewEntry after = view[0];

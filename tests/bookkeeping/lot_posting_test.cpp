@@ -223,22 +223,8 @@ TEST_F(LotPostingTest, BalancesAreSavedInTheSameStepAsTheRows)
     if (!shareThroughServer())
         GTEST_SKIP() << "no Firebird server on this machine";
     setOpening(Receita, -10);
-    auto committed = [this](const QString &sql, const QVariantList &values) {
-        auto reader = otherDesk();
-        return scalar(sql, values, reader->database.get(), reader->transaction.get());
-    };
-    auto balance = [&](const QString &account, const char *column) {
-        return committed(QStringLiteral("select %1 from C_PLANOAUX where COD_EMP = :p0 and N_CONTA = :p1 and ANO = :p2")
-                             .arg(QLatin1String(column)),
-                         {Company, account, Year});
-    };
-
-    auto other = otherDesk();
-    Query hold(other->database.get(), other->transaction.get());
-    hold.setSql(QStringLiteral("update C_PLANOAUX set S_ANT_01 = S_ANT_01 where COD_EMP = :c and N_CONTA = :n"));
-    hold.setParam(QStringLiteral("c"), Company);
-    hold.setParam(QStringLiteral("n"), Receita);
-    hold.exec();
+    auto balance = [this](const QString &account, const char *column) { return committedFigure(account, column); };
+    auto other = holdBalance(Receita);
 
     LotPosting lot(ledger, 3);
     lot.keepBalances();
