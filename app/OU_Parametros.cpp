@@ -1,5 +1,7 @@
 #include "app/OU_Parametros.h"
 
+#include "platform/db/DbError.h"
+
 #include "app/URemoto.h"
 #include "common/UFuncoes.h"
 #include "data/UDados.h"
@@ -491,8 +493,6 @@ bool TOF_Parametros::eventFilter(QObject *watched, QEvent *event)
 
 void TOF_Parametros::sbOkClick()
 {
-    for (auto *e : findChildren<kx::ui::DataEdit *>())
-        e->updateField();
     const CamposObrigatorios c{rgBK->currentIndex() < 0 ? QString() : rgBK->currentText(),
                                edtRazao->value(), edtInscricao->value(), edtEndereco->value(),
                                edtBairro->value(), edtCidade->value(), cbEstado->currentText(),
@@ -513,8 +513,6 @@ void TOF_Parametros::FormClose()
     if (m_closed || !DM)
         return;
     Dataset *v = DM->OS_Variavel;
-    for (auto *e : findChildren<kx::ui::DataEdit *>())
-        e->updateField();
     const auto tipo = [](QComboBox *c) {
         return c->currentIndex() < 0 ? TipoInscricao::CEI : TipoInscricao(c->currentIndex());
     };
@@ -532,7 +530,12 @@ void TOF_Parametros::FormClose()
 
 void TOF_Parametros::done(int result)
 {
-    FormClose();
+    // A box that cannot hold what it shows (already said so) keeps the form open on it.
+    try {
+        FormClose();
+    } catch (const Abort &) {
+        return;
+    }
     Form::done(result);
 }
 

@@ -223,12 +223,12 @@ void TOF_Usuario::btnSalvarClick()
 {
     Dataset *users = DM->OS_Usuario;
     try {
-        for (kx::ui::DataEdit *e : {edtNome, edtLogon, DBEdit1})
-            e->updateField();
         if (novoUsuario == QLatin1String("S") || !DBEdit3->text().isEmpty())
             users->setValue(QStringLiteral("SENHA"), kx::hashSenha(DBEdit3->text()));
         users->post();
         DM->Tran_Main->commitRetaining();
+    } catch (const Abort &) {
+        return; // a box's refusal, already shown
     } catch (const DbError &e) {
         kx::ui::dialogs().message(kx::ui::MessageKind::Error,
                                   QStringLiteral("Houve erro na gravação, favor verifique os dados\re tente novamente"));

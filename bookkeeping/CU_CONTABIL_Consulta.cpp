@@ -488,9 +488,8 @@ void TCF_CONTABIL::Button3Click()
     Dataset *lanca = DM->CS_LANCA;
     if (!m_beforeEdit)
         return;
-    for (QLineEdit *e : {DBEdit11, DBEdit8, DBEdit12, DBEdit1, DBEdit2, DBEdit6})
-        if (!static_cast<kx::ui::DataEdit *>(e)->updateField())
-            return;
+    if (!lanca->updateRecord())
+        return;
     const QList<ViewEntry> view = loadLotDay(ledger(), dDiaCon, sLoteCon);
     int edited = -1;
     for (int i = 0; i < view.size() && edited < 0; ++i)

@@ -437,9 +437,8 @@ void TCF_CONTABIL::btnAlt_bemClick()
 
 void TCF_CONTABIL::btnSal_bemClick()
 {
-    for (kx::ui::DataEdit *e : {DBEditCodBem, DBEditDataAqs, DBEditValorAqs, DBEditIniDep, DBEdit9, DBEditValorBaixa})
-        if (!e->updateField())
-            return;
+    if (!DM->FS_Entrada_Bem->updateRecord())
+        return;
     // The asset always belongs to the account chosen on the left.
     const QString account = columnText(DM->CS_Plano, QStringLiteral("N_CONTA"));
     if (saveRow(DM->FS_Entrada_Bem, [&account](Dataset &bem) { bem.setValue(QStringLiteral("N_CONTA"), account); }))
@@ -532,9 +531,8 @@ void TCF_CONTABIL::DBEdit9Exit()
 
 void TCF_CONTABIL::btn_conf_baixaClick()
 {
-    for (kx::ui::DataEdit *e : {DBEdit9, DBEditValorBaixa})
-        if (!e->updateField())
-            return;
+    if (!DM->FS_Entrada_Bem->updateRecord())
+        return;
     if (!saveRow(DM->FS_Entrada_Bem))
         return;
     pagecontrol8->setTabEnabled(0, true);

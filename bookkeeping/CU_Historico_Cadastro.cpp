@@ -356,9 +356,8 @@ void TCF_Historico::btnConfirmaClick()
         DBRadioGroup1->setFocus();
         return;
     }
-    for (kx::ui::DataEdit *e : {edtCod_Hist, edtHistorico, edtDescricao, edtMliqfol})
-        if (!e->updateField())
-            return;
+    if (!hist->updateRecord())
+        return;
     auto orNull = [](const QString &code) { return code.isEmpty() ? QVariant() : QVariant(code); };
     try {
         hist->setValue(QStringLiteral("CONTAD"), orNull(sContaD));

@@ -451,8 +451,8 @@ bool TTF_Ptrd::btnSalClick()
 bool TTF_Ptrd::grava(const QString &codigoAntigo)
 {
     Dataset *ds = DM->PS_Ptrd;
-    for (auto *e : TabCad->findChildren<kx::ui::DataEdit *>())
-        e->updateField();
+    if (!ds->updateRecord())
+        return false;
     const ptrd::Provento p{texto(ds, "CODCH"), texto(ds, "RD").trimmed(), texto(ds, "GPROV").trimmed(),
                            texto(ds, "UN").trimmed(), texto(ds, "CODCHR")};
     const ptrd::Recusa r = ptrd::validaGravacao(p);

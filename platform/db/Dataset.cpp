@@ -2,12 +2,14 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DatasetRegistry.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
 #include <ibase.h>
 
 #include <QHash>
+#include <QPointer>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -338,6 +340,7 @@ struct Dataset::Private : kxdb::Client
     bool declared = false;
     QString genColumn;
     QString genName;
+    std::vector<std::pair<QPointer<QObject>, EditorFlush>> editors;
 
     kxdb::Statement select;
     std::vector<Column> columns;
@@ -1718,6 +1721,8 @@ void Dataset::post()
     d->checkActive();
     if (!isEditing(d->state))
         return;
+    if (!updateRecord())
+        throw Abort();
     if (beforePost) {
         try {
             beforePost(*this);
@@ -1748,6 +1753,27 @@ void Dataset::post()
     emit rowChanged(d->cur);
     if (afterPost)
         afterPost(*this);
+}
+
+void Dataset::addEditor(QObject *editor, EditorFlush flush)
+{
+    removeEditor(editor);
+    d->editors.emplace_back(editor, std::move(flush));
+}
+
+void Dataset::removeEditor(QObject *editor)
+{
+    std::erase_if(d->editors, [editor](const auto &e) { return e.first.isNull() || e.first == editor; });
+}
+
+bool Dataset::updateRecord()
+{
+    // A flush may post another dataset or close a control; work on a copy.
+    const auto editors = d->editors;
+    for (const auto &[editor, flush] : editors)
+        if (editor && !flush())
+            return false;
+    return true;
 }
 
 void Dataset::cancel()

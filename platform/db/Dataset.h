@@ -130,6 +130,16 @@ public:
     // Posts when in Edit or Insert state.
     void checkBrowseMode();
 
+    // A control that holds typed text its field does not have yet (half a
+    // number, an open grid cell) registers here; every post first has each
+    // write what it shows. A false return (the text was refused, and the
+    // control said so) stops the post with Abort. Dropped with the control.
+    using EditorFlush = std::function<bool()>;
+    void addEditor(QObject *editor, EditorFlush flush);
+    void removeEditor(QObject *editor);
+    // Has every registered control write its text now; false when one refused.
+    bool updateRecord();
+
     // Value of a field at a row (0-based) without moving the current row.
     QVariant valueAt(int row, int fieldIndex);
     QString displayTextAt(int row, int fieldIndex);

@@ -36,11 +36,14 @@ FieldLink::FieldLink(QWidget *control, std::function<void()> show)
 
 void FieldLink::bind(Dataset *dataset, const QString &fieldName)
 {
-    if (m_dataset)
+    if (m_dataset) {
         disconnect(m_dataset, nullptr, this, nullptr);
+        m_dataset->removeEditor(this);
+    }
     m_dataset = dataset;
     m_fieldName = fieldName;
     if (dataset) {
+        dataset->addEditor(this, [this] { return !m_pending || !m_commit || m_commit(); });
         connect(dataset, &Dataset::opened, this, &FieldLink::onCurrentChanged);
         connect(dataset, &Dataset::closed, this, &FieldLink::onCurrentChanged);
         connect(dataset, &Dataset::currentChanged, this, &FieldLink::onCurrentChanged);
@@ -138,6 +141,7 @@ DataEdit::DataEdit(QWidget *parent)
     , FieldBound(this, [this] { showField(); })
 {
     connect(this, &QLineEdit::textEdited, this, &DataEdit::onEdited);
+    m_link.setCommit([this] { return updateField(); });
     showField();
 }
 
@@ -246,6 +250,7 @@ DataComboBox::DataComboBox(QWidget *parent)
         if (!m_link.isRefreshing() && lineEdit() && lineEdit()->isModified())
             m_link.setPending(true);
     });
+    m_link.setCommit([this] { return commitText(); });
 }
 
 void DataComboBox::setItems(const QList<QPair<QString, QString>> &items)
@@ -272,14 +277,21 @@ void DataComboBox::onChosen(int index)
 void DataComboBox::focusOutEvent(QFocusEvent *event)
 {
     QComboBox::focusOutEvent(event);
+    commitText();
+}
+
+bool DataComboBox::commitText()
+{
     if (!m_link.isPending() || !isEditable())
-        return;
+        return true;
     const int index = findText(currentText());
-    if (m_link.beginEdit()) {
+    bool ok = m_link.beginEdit();
+    if (ok) {
         const QString text = index >= 0 ? storedValue(index) : currentText();
-        m_link.write(text.isEmpty() ? QVariant() : QVariant(text), true);
+        ok = m_link.write(text.isEmpty() ? QVariant() : QVariant(text), true);
     }
     m_link.refresh();
+    return ok;
 }
 
 void DataComboBox::showField()

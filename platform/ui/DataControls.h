@@ -43,6 +43,9 @@ public:
     // of the same row.
     void setPending(bool pending) { m_pending = pending; }
     bool isPending() const { return m_pending; }
+    // How the control writes a pending change; the dataset has it run before
+    // every post, so no save has to ask the controls first.
+    void setCommit(std::function<bool()> commit) { m_commit = std::move(commit); }
 
 private:
     void onRowChanged(int row);
@@ -50,6 +53,7 @@ private:
 
     QWidget *m_control;
     std::function<void()> m_show;
+    std::function<bool()> m_commit;
     QPointer<Dataset> m_dataset;
     QString m_fieldName;
     bool m_refreshing = false;
@@ -83,7 +87,8 @@ public:
     explicit DataEdit(QWidget *parent = nullptr);
 
     // Writes a change not yet in the field (a number or date being typed);
-    // false when refused. Nothing to write is success.
+    // false when refused. Nothing to write is success. Every post of the
+    // dataset does this first.
     bool updateField();
 
     // The text a field's value is edited as.
@@ -129,6 +134,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    bool commitText();
     void showField();
     void onChosen(int index);
     QString storedValue(int index) const;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QTimer>
 
@@ -24,6 +25,7 @@ public:
     }
 
     bool editable = false;
+    bool refused = false; // the last write was refused
     QHash<QString, QString> titles; // field name in upper case → this grid's title
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -60,8 +62,10 @@ public:
             const bool empty = value.typeId() == QMetaType::QString && value.toString().isEmpty();
             fieldForColumn(index.column())->setValue(empty ? QVariant() : value);
         } catch (const Abort &) {
+            refused = true;
             return false;
         } catch (const DbError &e) {
+            refused = true;
             dialogs().message(MessageKind::Error, e.message());
             return false;
         }
@@ -103,6 +107,10 @@ DataGrid::DataGrid(QWidget *parent)
 
 void DataGrid::setDataset(Dataset *dataset)
 {
+    if (Dataset *old = m_model->dataset())
+        old->removeEditor(this);
+    if (dataset)
+        dataset->addEditor(this, [this] { return commitOpenCell(); });
     m_model->setDataset(dataset);
     followDataset(m_model->currentRow());
 }
@@ -114,6 +122,13 @@ void DataGrid::setEditable(bool on)
     setEditTriggers(on ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                              | QAbstractItemView::EditKeyPressed
                        : QAbstractItemView::NoEditTriggers);
+}
+
+void DataGrid::moveToNextColumn()
+{
+    const QModelIndex i = currentIndex();
+    if (i.isValid() && i.column() + 1 < m_model->columnCount())
+        setCurrentIndex(i.sibling(i.row(), i.column() + 1));
 }
 
 void DataGrid::setMultiSelect(bool on)
@@ -330,9 +345,62 @@ void DataGrid::fetchVisibleRows()
         m_model->fetchMore(QModelIndex());
 }
 
+void DataGrid::commitData(QWidget *editor)
+{
+    const QScopedValueRollback<bool> guard(m_committing, true);
+    QTableView::commitData(editor);
+}
+
+bool DataGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    if (!QTableView::edit(index, trigger, event))
+        return false;
+    // A cell opened for typing puts its row in edit, so that the row's post
+    // (a tool button, the form's Salvar) takes what is typed in it.
+    Dataset *ds = dataset();
+    if (!ds || !ds->isOpen() || ds->state() != Dataset::State::Browse)
+        return true;
+    try {
+        m_model->setCurrentRow(index.row());
+        ds->edit();
+    } catch (const Abort &) {
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
+    return true;
+}
+
+bool DataGrid::commitOpenCell()
+{
+    const QModelIndex index = currentIndex();
+    if (m_committing || state() != EditingState || !index.isValid() || index.row() != m_model->currentRow())
+        return true;
+    QWidget *editor = indexWidget(index);
+    if (!editor)
+        return true;
+    auto *model = static_cast<GridModel *>(m_model);
+    model->refused = false;
+    commitData(editor);
+    return !model->refused;
+}
+
 void DataGrid::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
+    case Qt::Key_Escape:
+        // A cell's own Esc only reverts the cell; this one drops the row's
+        // changes. Outside an edit Esc is the form's.
+        if (Dataset *ds = dataset(); m_editable && ds && ds->isOpen() && ds->state() != Dataset::State::Browse
+                                     && ds->state() != Dataset::State::Inactive) {
+            try {
+                ds->cancel();
+            } catch (const DbError &e) {
+                dialogs().message(MessageKind::Error, e.message());
+            }
+            event->accept();
+            return;
+        }
+        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (state() == EditingState)
@@ -351,6 +419,13 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
         break;
     }
     QTableView::keyPressEvent(event);
+}
+
+bool mayLeaveRecord(Dataset *record)
+{
+    if (!record || !record->isOpen() || record->state() == Dataset::State::Browse)
+        return true;
+    return dialogs().confirm(QStringLiteral("O registro em edição ainda não foi salvo. Deseja fechar sem salvá-lo ?"));
 }
 
 } // namespace kx::ui

@@ -22,7 +22,9 @@ public:
     DatasetModel *datasetModel() { return m_model; }
 
     // Edited in place: typing in a cell, F2 or a double-click puts the row in
-    // edit; what was typed is posted when the row is left. Off by default.
+    // edit; what was typed is posted when the row is left, or by any post of
+    // the dataset (an open cell included). Esc out of a cell cancels the
+    // row's changes (a new row goes away). Off by default.
     void setEditable(bool on);
     bool isEditable() const { return m_editable; }
 
@@ -31,6 +33,9 @@ public:
     // titles are this grid's own: a dataset shared with other grids keeps
     // its labels.
     void setColumns(const QList<QPair<QString, QString>> &columns);
+
+    // Enter moving like Tab: the next column of the row, if any.
+    void moveToNextColumn();
 
     void setMultiSelect(bool on);
     bool multiSelect() const { return m_multiSelect; }
@@ -54,6 +59,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void commitData(QWidget *editor) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void updateGeometries() override;
 
@@ -63,12 +70,20 @@ private:
     void applyColumns();
     void followDataset(int row);
     void followView(const QModelIndex &current);
+    // Writes an open cell of the current row into its field.
+    bool commitOpenCell();
 
     DatasetModel *m_model = nullptr;
     bool m_editable = false;
     bool m_multiSelect = false;
     bool m_syncing = false;
+    bool m_committing = false;
     QList<QPair<QString, QString>> m_columns;
 };
+
+// Whether a form may close on a choice made in a grid (Enter, a
+// double-click): yes when record is not being entered or edited, else only
+// when the user agrees to leave it unsaved.
+bool mayLeaveRecord(Dataset *record);
 
 } // namespace kx::ui

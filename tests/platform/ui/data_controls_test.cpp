@@ -388,3 +388,61 @@ TEST_F(DataControls, RadioGroupLabelAndLookupFollowAndWriteTheField)
     EXPECT_EQ(s(logon.keyValue().toString()), "R");
     EXPECT_EQ(s(chosen.toString()), "R");
 }
+
+TEST_F(DataControls, EveryPostTakesWhatTheBoxesShowWithoutAskingThem)
+{
+    ds->field(QStringLiteral("DATAF"))->setEditMask(QStringLiteral("!99/99/0000;1;_"));
+    auto *edtData = add(new DataEdit);
+    auto *edtCapital = add(new DataEdit);
+    auto *cbTrib = add(new DataComboBox);
+    edtData->bind(ds.get(), QStringLiteral("DATAF"));
+    edtCapital->bind(ds.get(), QStringLiteral("CAPITAL"));
+    cbTrib->setEditable(true);
+    cbTrib->bind(ds.get(), QStringLiteral("TRIB"));
+    showForm();
+    kx::test::ScriptedDialogs script;
+
+    // A save from a key or a tool button: the focus never leaves the box.
+    retype(edtCapital, QStringLiteral("77,25"));
+    retype(edtData, QStringLiteral("15032024"));
+    cbTrib->setFocus();
+    cbTrib->lineEdit()->selectAll();
+    QTest::keyClicks(cbTrib->lineEdit(), QStringLiteral("R"));
+    ASSERT_TRUE(cbTrib->hasFocus());
+    ds->post();
+    db.transaction()->commitRetaining();
+    EXPECT_DOUBLE_EQ(stored("capital", 1).toDouble(), 77.25);
+    EXPECT_EQ(stored("dataf", 1).toDate(), QDate(2024, 3, 15));
+    EXPECT_EQ(s(stored("trib", 1).toString()), "R");
+    EXPECT_TRUE(script.shown().isEmpty());
+
+    // What cannot be the field's value stops the post, says so, and keeps the row in edit.
+    retype(edtCapital, QStringLiteral("10"));
+    retype(edtData, QStringLiteral("3102"));
+    script.answer(Button::Ok);
+    EXPECT_THROW(ds->post(), Abort);
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.shown().first().messageKind, MessageKind::Error);
+    EXPECT_EQ(ds->state(), Dataset::State::Edit);
+    EXPECT_EQ(stored("dataf", 1).toDate(), QDate(2024, 3, 15));
+    retype(edtData, QStringLiteral("01042024"));
+    ds->post();
+    EXPECT_EQ(stored("dataf", 1).toDate(), QDate(2024, 4, 1));
+    EXPECT_DOUBLE_EQ(stored("capital", 1).toDouble(), 10);
+
+    // A box bound elsewhere since writes nothing into its old dataset.
+    retype(edtCapital, QStringLiteral("5"));
+    ds->cancel();
+    Dataset outro(db.database(), db.transaction(), QStringLiteral("TS_Outro"));
+    outro.setSelectSql(QStringLiteral("select * from t_cad order by cod"));
+    outro.setTableName(QStringLiteral("T_CAD"));
+    outro.setKeyFields({QStringLiteral("COD")});
+    outro.open();
+    edtCapital->bind(&outro, QStringLiteral("CAPITAL"));
+    retype(edtCapital, QStringLiteral("6"));
+    ds->edit();
+    ds->post();
+    EXPECT_DOUBLE_EQ(stored("capital", 1).toDouble(), 10);
+    outro.post();
+    EXPECT_DOUBLE_EQ(stored("capital", 1).toDouble(), 6);
+}

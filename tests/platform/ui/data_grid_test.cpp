@@ -3,6 +3,7 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 
 using namespace kx::ui;
 
@@ -164,4 +165,100 @@ TEST_F(DataGridTest, ColumnsAreEachGridsOwnAndSurviveAReopen)
         ds->close();
         ds->open();
     }
+}
+
+namespace {
+
+// Types into the grid's current cell as the user would: the first key opens
+// the cell's editor, the rest go to it.
+void typeInCell(DataGrid *grid, const QString &text)
+{
+    QTest::keyClick(grid, text.at(0).toLatin1());
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grid) << "the key opened no editor";
+    QTest::keyClicks(editor, text.mid(1));
+}
+
+} // namespace
+
+TEST_F(DataGridTest, CancellingATypedNewRowPostsNothingNorItsNeighbour)
+{
+    DataGrid *grid = editableGrid();
+    auto *m = grid->datasetModel();
+    const int cod = m->columnOfField(QStringLiteral("COD"));
+    const int nome = m->columnOfField(QStringLiteral("NOME"));
+    QPushButton cancelar(QStringLiteral("x")); // a tool bar's button: it takes no focus
+    cancelar.setFocusPolicy(Qt::NoFocus);
+    QObject::connect(&cancelar, &QPushButton::clicked, [this] { ds->cancel(); });
+    add(&cancelar);
+
+    enum class How { EscTwice, ButtonWithCellOpen, ButtonAfterCell };
+    for (How how : {How::EscTwice, How::ButtonWithCellOpen, How::ButtonAfterCell}) {
+        SCOPED_TRACE(int(how));
+        ds->setRecNo(2);
+        ds->insert(); // between Alfa and Beta
+        grid->setFocus();
+        grid->setCurrentIndex(m->index(1, nome));
+        typeInCell(grid, QStringLiteral("Delta"));
+        grid->setCurrentIndex(m->index(1, cod)); // the next cell: this one goes into the field
+        EXPECT_EQ(s(ds->value(QStringLiteral("NOME")).toString()), "Delta");
+        typeInCell(grid, QStringLiteral("44"));
+        switch (how) {
+        case How::EscTwice:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // the cell
+            EXPECT_EQ(ds->state(), Dataset::State::Insert);
+            QTest::keyClick(grid, Qt::Key_Escape); // the row
+            break;
+        case How::ButtonWithCellOpen:
+            QTest::mouseClick(&cancelar, Qt::LeftButton);
+            break;
+        case How::ButtonAfterCell:
+            grid->setCurrentIndex(m->index(1, nome));
+            EXPECT_EQ(ds->value(QStringLiteral("COD")).toInt(), 44);
+            QTest::mouseClick(&cancelar, Qt::LeftButton);
+            break;
+        }
+        EXPECT_EQ(ds->state(), Dataset::State::Browse);
+        EXPECT_EQ(m->rowCount(), 3);
+        // Whatever the grid still held goes nowhere when the user moves on.
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Up);
+        EXPECT_EQ(ds->state(), Dataset::State::Browse);
+        db.transaction()->commitRetaining();
+        EXPECT_EQ(rowsStored(), 3);
+        EXPECT_FALSE(stored("cod", 44).isValid());
+        EXPECT_EQ(s(stored("nome", 1).toString()), "Alfa");
+        EXPECT_EQ(s(stored("nome", 2).toString()), "Beta");
+        EXPECT_EQ(s(stored("nome", 3).toString()), "Gama");
+    }
+    // Out of an edit Esc is left to the form (a dialog closes on it).
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(grid, &esc);
+    EXPECT_FALSE(esc.isAccepted());
+}
+
+TEST_F(DataGridTest, APostTakesTheCellStillBeingTyped)
+{
+    kx::test::ScriptedDialogs dialogs;
+    DataGrid *grid = editableGrid();
+    auto *m = grid->datasetModel();
+    const int nome = m->columnOfField(QStringLiteral("NOME"));
+    const int cod = m->columnOfField(QStringLiteral("COD"));
+    grid->setFocus();
+    grid->setCurrentIndex(m->index(0, nome));
+    typeInCell(grid, QStringLiteral("Alfa Nova"));
+    ASSERT_NE(grid->indexWidget(grid->currentIndex()), nullptr) << "the cell is open";
+    ds->post(); // a tool button's post: the focus never left the cell
+    db.transaction()->commitRetaining();
+    EXPECT_EQ(s(stored("nome", 1).toString()), "Alfa Nova");
+
+    // A number cell as well.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    grid->setCurrentIndex(m->index(0, cod));
+    typeInCell(grid, QStringLiteral("30"));
+    ds->post();
+    db.transaction()->commitRetaining();
+    EXPECT_EQ(s(stored("nome", 30).toString()), "Alfa Nova");
+    EXPECT_EQ(rowsStored(), 3);
 }
