@@ -78,14 +78,19 @@ void listaEscolha(kx::ui::DataGrid *grade, const QString &campo, const QStringLi
         grade->setItemDelegateForColumn(coluna, new ListaEscolhaDelegate(itens, grade));
 }
 
-NavegadorRegistro navegadorRegistro(QWidget *pai, QHBoxLayout *layout, const std::function<Dataset *()> &dataset)
+NavegadorRegistro navegadorRegistro(QWidget *pai, QHBoxLayout *layout, const std::function<Dataset *()> &dataset,
+                                    bool atualizar, const std::function<void()> &antes)
 {
-    auto botao = [pai, layout, dataset](const QString &texto, const QString &dica, void (*acao)(Dataset &)) {
+    auto botao = [pai, layout, dataset, antes](const QString &texto, const QString &dica, void (*acao)(Dataset &)) {
         auto *b = new QToolButton(pai);
         b->setText(texto);
         b->setToolTip(dica);
-        QObject::connect(b, &QToolButton::clicked, pai,
-                         [dataset, acao] { BarraRegistro::executa([&] { acao(*dataset()); }); });
+        QObject::connect(b, &QToolButton::clicked, pai, [dataset, acao, antes] {
+            if (antes)
+                antes();
+            if (Dataset *d = dataset(); d && d->isOpen())
+                BarraRegistro::executa([d, acao] { acao(*d); });
+        });
         layout->addWidget(b);
         return b;
     };
@@ -102,7 +107,8 @@ NavegadorRegistro navegadorRegistro(QWidget *pai, QHBoxLayout *layout, const std
     n.nbEdit = botao(QStringLiteral("^"), QStringLiteral("Editar"), [](Dataset &d) { d.edit(); });
     n.nbPost = botao(QStringLiteral("\u2713"), QStringLiteral("Gravar"), [](Dataset &d) { d.post(); });
     n.nbCancel = botao(QStringLiteral("x"), QStringLiteral("Cancelar"), [](Dataset &d) { d.cancel(); });
-    n.nbRefresh = botao(QStringLiteral("\u21bb"), QStringLiteral("Atualizar"), [](Dataset &d) { d.refresh(); });
+    if (atualizar)
+        n.nbRefresh = botao(QStringLiteral("\u21bb"), QStringLiteral("Atualizar"), [](Dataset &d) { d.refresh(); });
     return n;
 }
 
@@ -124,7 +130,7 @@ BarraRegistro::BarraRegistro(QWidget *form, QVBoxLayout *layout, const Opcoes &o
     PanelTitulo->installEventFilter(this);
     layout->addWidget(PanelTitulo);
 
-    auto *barra = new QHBoxLayout;
+    auto *barra = LayoutBotoes = new QHBoxLayout;
     auto botao = [form, barra](const QString &texto) {
         auto *b = new QPushButton(texto, form);
         b->setAutoDefault(false);
@@ -144,10 +150,10 @@ BarraRegistro::BarraRegistro(QWidget *form, QVBoxLayout *layout, const Opcoes &o
         btnSal->setAutoDefault(false);
     }
     if (opcoes.movimentos) {
-        btnPri = botao(QStringLiteral("Primeiro"));
-        btnAnt = botao(QStringLiteral("Anterior"));
-        btnPro = botao(QStringLiteral("Próximo"));
-        btnUlt = botao(QStringLiteral("Último"));
+        btnPri = botao(opcoes.legendasMovimentos.value(0));
+        btnAnt = botao(opcoes.legendasMovimentos.value(1));
+        btnPro = botao(opcoes.legendasMovimentos.value(2));
+        btnUlt = botao(opcoes.legendasMovimentos.value(3));
     }
     if (opcoes.pesquisar) {
         btnPsq = botao(QStringLiteral("Pesquisar"));
@@ -158,6 +164,8 @@ BarraRegistro::BarraRegistro(QWidget *form, QVBoxLayout *layout, const Opcoes &o
     layout->addLayout(barra);
 
     PageControl1 = new QTabWidget(form);
+    if (opcoes.abasEmBaixo)
+        PageControl1->setTabPosition(QTabWidget::South);
     TabPesquisa = new QWidget(PageControl1);
     TabCadastro = new QWidget(PageControl1);
     PageControl1->addTab(TabPesquisa, opcoes.pesquisa);
@@ -198,12 +206,17 @@ void BarraRegistro::edicao(bool salvar)
     PageControl1->setTabEnabled(0, false);
 }
 
-void BarraRegistro::movimento(Dataset *dataset)
+void BarraRegistro::movimento(Passo passo, Dataset *dataset)
 {
     if (!btnPri)
         return;
-    const bool inicio = dataset->bof() || dataset->recNo() <= 1;
-    const bool fim = dataset->eof() || dataset->recNo() >= dataset->recordCount();
+    bool inicio = false, fim = false;
+    switch (passo) {
+    case Passo::Primeiro: inicio = true; break;
+    case Passo::Ultimo: fim = true; break;
+    case Passo::Anterior: inicio = dataset->bof() || dataset->recNo() <= 1; break;
+    case Passo::Proximo: fim = dataset->eof() || dataset->recNo() >= dataset->recordCount(); break;
+    }
     btnPri->setEnabled(!inicio);
     btnAnt->setEnabled(!inicio);
     btnPro->setEnabled(!fim);
@@ -233,8 +246,14 @@ bool BarraRegistro::eventFilter(QObject *watched, QEvent *event)
 
 FormRegistro::FormRegistro(const QString &objeto, const BarraRegistro::Opcoes &opcoes, Dataset *TDM::*tabela,
                            QWidget *parent)
+    : FormRegistro(objeto, opcoes, [tabela] { return DM->*tabela; }, parent)
+{
+}
+
+FormRegistro::FormRegistro(const QString &objeto, const BarraRegistro::Opcoes &opcoes,
+                           std::function<Dataset *()> tabela, QWidget *parent)
     : kx::ui::Form(parent)
-    , m_tabela(tabela)
+    , m_tabela(std::move(tabela))
 {
     setObjectName(objeto);
     setWindowTitle(opcoes.titulo);
@@ -262,7 +281,7 @@ FormRegistro::~FormRegistro() = default;
 
 Dataset *FormRegistro::tabela() const
 {
-    return DM->*m_tabela;
+    return m_tabela();
 }
 
 void FormRegistro::showEvent(QShowEvent *event)
@@ -307,9 +326,9 @@ void FormRegistro::btnEdiClick()
 bool FormRegistro::grava()
 {
     try {
-        for (kx::ui::DataEdit *e : findChildren<kx::ui::DataEdit *>())
-            if (e->link().dataset() == tabela())
-                e->updateField();
+        // The edits' text first, so that the steps before the post see it.
+        if (!tabela()->updateRecord())
+            return false;
         antesGravar();
         tabela()->post();
         DM->Tran_Main->commitRetaining();
@@ -349,31 +368,38 @@ void FormRegistro::btnExcClick()
     mostraPesquisa();
 }
 
-void FormRegistro::move(void (Dataset::*passo)())
+void FormRegistro::move(void (Dataset::*acao)(), BarraRegistro::Passo passo)
 {
-    (tabela()->*passo)();
-    Barra->movimento(tabela());
+    if (!tabela()->isOpen() || !BarraRegistro::executa([this, acao] { (tabela()->*acao)(); }))
+        return;
+    Barra->movimento(passo, tabela());
     aposMovimento();
 }
 
 void FormRegistro::btnPriClick()
 {
-    move(&Dataset::first);
+    move(&Dataset::first, BarraRegistro::Passo::Primeiro);
 }
 
 void FormRegistro::btnAntClick()
 {
-    move(&Dataset::prior);
+    move(&Dataset::prior, BarraRegistro::Passo::Anterior);
 }
 
 void FormRegistro::btnProClick()
 {
-    move(&Dataset::next);
+    move(&Dataset::next, BarraRegistro::Passo::Proximo);
 }
 
 void FormRegistro::btnUltClick()
 {
-    move(&Dataset::last);
+    move(&Dataset::last, BarraRegistro::Passo::Ultimo);
+}
+
+void FormRegistro::fechaEscolha()
+{
+    if (kx::ui::mayLeaveRecord(tabela()))
+        accept();
 }
 
 void FormRegistro::btnFecClick()

@@ -40,13 +40,15 @@ void listaEscolha(kx::ui::DataGrid *grade, const QString &campo, const QStringLi
 
 // The record navigator over a grid's dataset: first, prior, next, last,
 // insert, delete (after "Elimina o registro corrente ?"), edit, post,
-// cancel and refresh, added to the layout.
+// cancel and, when asked, refresh, added to the layout. A refusal is shown
+// and the row stays as it was. antes runs before each button's action.
 struct NavegadorRegistro
 {
     QToolButton *nbFirst = nullptr, *nbPrior = nullptr, *nbNext = nullptr, *nbLast = nullptr, *nbInsert = nullptr,
                 *nbDelete = nullptr, *nbEdit = nullptr, *nbPost = nullptr, *nbCancel = nullptr, *nbRefresh = nullptr;
 };
-NavegadorRegistro navegadorRegistro(QWidget *pai, QHBoxLayout *layout, const std::function<Dataset *()> &dataset);
+NavegadorRegistro navegadorRegistro(QWidget *pai, QHBoxLayout *layout, const std::function<Dataset *()> &dataset,
+                                    bool atualizar = true, const std::function<void()> &antes = {});
 
 // A labelled edit bound to a field of the dataset, added to the form layout.
 kx::ui::DataEdit *campo(QFormLayout *layout, const QString &rotulo, Dataset *dataset, const QString &nome);
@@ -63,12 +65,16 @@ public:
         QString pesquisa = QStringLiteral("PESQUISA");
         QString cadastro = QStringLiteral("CADASTRO");
         bool movimentos = true;     // Primeiro, Anterior, Próximo, Último
+        QStringList legendasMovimentos{QStringLiteral("Primeiro"), QStringLiteral("Anterior"),
+                                       QStringLiteral("Próximo"), QStringLiteral("Último")};
         bool pesquisar = false;     // a "Pesquisar" button that does nothing
         bool gravaNaBarra = true;   // Cancelar and Salvar on the bar (else the form places them)
+        bool abasEmBaixo = false;   // the tabs' titles below them
     };
     BarraRegistro(QWidget *form, QVBoxLayout *layout, const Opcoes &opcoes);
 
     QLabel *PanelTitulo = nullptr;
+    QHBoxLayout *LayoutBotoes = nullptr;
     QPushButton *btnNov = nullptr, *btnEdi = nullptr, *btnExc = nullptr, *btnCan = nullptr, *btnSal = nullptr;
     QPushButton *btnPri = nullptr, *btnAnt = nullptr, *btnPro = nullptr, *btnUlt = nullptr;
     QPushButton *btnPsq = nullptr, *btnFec = nullptr;
@@ -81,8 +87,11 @@ public:
     // Entry or edit: everything off but Cancelar (and Salvar when asked);
     // CADASTRO active, PESQUISA disabled.
     void edicao(bool salvar);
-    // After a move: the buttons towards an end that was reached go off.
-    void movimento(Dataset *dataset);
+    // After a move: Primeiro and Último switch off their own side and on the
+    // other; Anterior and Próximo switch their side off at the end reached
+    // and the other side on.
+    enum class Passo { Primeiro, Anterior, Proximo, Ultimo };
+    void movimento(Passo passo, Dataset *dataset);
     void ligaMovimentos(bool on);
     // A database error becomes a message; false when the action failed.
     static bool executa(const std::function<void()> &acao);
@@ -102,6 +111,8 @@ class FormRegistro : public kx::ui::Form
     Q_OBJECT
 public:
     FormRegistro(const QString &objeto, const BarraRegistro::Opcoes &opcoes, Dataset *TDM::*tabela,
+                 QWidget *parent = nullptr);
+    FormRegistro(const QString &objeto, const BarraRegistro::Opcoes &opcoes, std::function<Dataset *()> tabela,
                  QWidget *parent = nullptr);
     ~FormRegistro() override;
 
@@ -124,9 +135,13 @@ public:
     // Back to the list first when a row is open, then closes; the row is
     // neither posted nor cancelled.
     void btnFecClick();
+    // Closes the form as a chooser does (Enter or a double-click on a grid);
+    // a row being entered or edited is not left without asking.
+    void fechaEscolha();
+
+    Dataset *tabela() const;
 
 protected:
-    Dataset *tabela() const;
     void showEvent(QShowEvent *event) override;
     // Once, when the form is first shown.
     virtual void FormShow() = 0;
@@ -146,7 +161,7 @@ protected:
     // Browsing again (after opening, Salvar, Cancelar, Excluir).
     virtual void mostraPesquisa();
 
-    // Writes what the edits still hold, posts and commits; a refusal shows
+    // Takes the edits' text into the row, posts and commits; a refusal shows
     // the failed-save message and leaves the row open. False when it failed.
     bool grava();
 
@@ -155,8 +170,8 @@ protected:
     QWidget *focoEdicao = nullptr;
 
 private:
-    void move(void (Dataset::*passo)());
-    Dataset *TDM::*m_tabela;
+    void move(void (Dataset::*acao)(), BarraRegistro::Passo passo);
+    std::function<Dataset *()> m_tabela;
     bool m_mostrado = false;
 };
 

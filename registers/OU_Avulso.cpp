@@ -62,7 +62,7 @@ TOF_Avulso::TOF_Avulso(QWidget *parent)
     colunasGrade(DBGrid1, {{"COD_AVULSO", QStringLiteral("COD.AVULSO")},
                                {"RAZAO_SOCIAL", QStringLiteral("RAZAO SOCIAL")},
                                {"TELEFONE", {}}});
-    connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, &QDialog::accept);
+    connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, &TOF_Avulso::fechaEscolha);
     edtPes->installEventFilter(this);
 
     auto *f = new QFormLayout(TabCadastro);

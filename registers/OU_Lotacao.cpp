@@ -49,8 +49,8 @@ TOF_Lotacao::TOF_Lotacao(QWidget *parent)
     colunasGrade(DBGrid1, {{"CODLOTACAO", QStringLiteral("Cod.Lotação")},
                                {"NRINSC", {}},
                                {"TPINSC", QStringLiteral("TP CAEPF")}});
-    connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, &QDialog::accept);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
+    connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, &TOF_Lotacao::fechaEscolha);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TOF_Lotacao::fechaEscolha);
 
     auto *f = new QFormLayout(TabCadastro);
     edtCodLotacao = campo(f, QStringLiteral("Cod. Lotação:"), lot, QStringLiteral("CODLOTACAO"));

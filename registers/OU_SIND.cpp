@@ -263,9 +263,7 @@ void TTF_Sindicato::mostraGruposAts()
 
 void TTF_Sindicato::DBGrid2KeyEnter()
 {
-    const QModelIndex i = DBGrid2->currentIndex();
-    if (i.isValid() && i.column() + 1 < DBGrid2->datasetModel()->columnCount())
-        DBGrid2->setCurrentIndex(i.sibling(i.row(), i.column() + 1));
+    DBGrid2->moveToNextColumn();
 }
 
 void TTF_Sindicato::guardaValorPiso()

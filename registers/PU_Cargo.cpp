@@ -65,7 +65,7 @@ TPF_Cargo::TPF_Cargo(QWidget *parent)
     edtPes->installEventFilter(this);
     connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, [this] {
         if (Tag() != 0)
-            accept();
+            fechaEscolha();
     });
 
     auto *f = new QFormLayout(TabCadastro);

@@ -83,8 +83,8 @@ TPF_tomador::TPF_tomador(QWidget *parent)
     rgOrdem->setColumns(4);
     rgOrdem->setItemIndex(0);
     lp->addWidget(rgOrdem);
-    connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, &QDialog::accept);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
+    connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, &TPF_tomador::fechaEscolha);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TPF_tomador::fechaEscolha);
     connect(rgOrdem, &kx::ui::RadioGroup::itemClicked, this, &TPF_tomador::rgOrdemClick);
 
     auto *f = new QFormLayout(TabCadastro);

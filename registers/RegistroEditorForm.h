@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "registers/BarraRegistro.h"
 
 #include <QList>
 
@@ -8,8 +8,6 @@
 
 class Dataset;
 class QLabel;
-class QPushButton;
-class QTabWidget;
 class QWidget;
 class QFormLayout;
 
@@ -21,10 +19,10 @@ class DataMemo;
 
 namespace kx::registers {
 
-// The record editor shared by the rubric, CNAE and monthly-indices forms: a
-// toolbar, a list tab over the whole dataset and a register tab with the
-// edits of the current row.
-class RegistroEditorForm : public kx::ui::Form
+// The register shared by the rubric, CNAE and monthly-indices forms: a list
+// tab over the whole dataset, re-selected on show, and a register tab of
+// labelled edits; a new row is saved only once it has a code.
+class RegistroEditorForm : public FormRegistro
 {
     Q_OBJECT
 public:
@@ -38,59 +36,34 @@ public:
                        QWidget *parent = nullptr);
     ~RegistroEditorForm() override;
 
-    Dataset *tabela() const { return m_dataset(); }
-
     QLabel *Panel2 = nullptr; // title bar
-    QPushButton *btnNov = nullptr, *btnEdi = nullptr, *btnExc = nullptr, *btnCan = nullptr, *btnSal = nullptr,
-                *btnPri = nullptr, *btnAnt = nullptr, *btnPro = nullptr, *btnUlt = nullptr, *btnFec = nullptr;
-    QTabWidget *PageControl1 = nullptr;
     QWidget *TabPes = nullptr, *TabCad = nullptr;
     kx::ui::DataGrid *DBGrid1 = nullptr;
     kx::ui::DataEdit *edtCod = nullptr;
 
-    virtual void FormShow();
+    void FormShow() override;
+    // With Tag 0 the dataset is closed; otherwise the caller goes on reading it.
     virtual void FormClose();
-    virtual void btnNovClick();
-    void btnEdiClick();
-    void btnExcClick();
-    virtual void btnCanClick();
-    virtual void btnSalClick();
-    void btnPriClick();
-    void btnAntClick();
-    void btnProClick();
-    void btnUltClick();
-    void btnFecClick() { accept(); }
+    // Salvar follows the code while a row is open.
     virtual void edtCodChange();
     void Panel2DblClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void done(int result) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void iniciaEdicao(bool novo) override;
 
     // Set up by each member.
     void defineSelecao(const QString &selecao) { m_selecao = selecao; }
     void defineColunas(const QList<Coluna> &colunas) { m_colunas = colunas; }
     kx::ui::DataEdit *adicionaEdit(const QString &rotulo, const QString &campo);
     kx::ui::DataMemo *adicionaMemo(const QString &rotulo, const QString &campo);
-    QWidget *barra() const { return m_barra; }
 
     void reabre();
-    void aplicaColunas();
-    // Browsing: the record buttons as after a save, or only "&Novo" when empty.
-    void modoNavegacao();
-    void modoEdicao(bool salvar);
-    void moveBotoes(bool inicio, bool fim);
-    bool executa(const std::function<void()> &acao);
-    void focaCodigo();
 
 private:
-    std::function<Dataset *()> m_dataset;
     QString m_selecao;
     QList<Coluna> m_colunas;
     QFormLayout *m_cadastro = nullptr;
-    QWidget *m_barra = nullptr;
-    bool m_mostrado = false;
 };
 
 } // namespace kx::registers

@@ -31,11 +31,7 @@ TTF_Faltasi::TTF_Faltasi(QWidget *parent)
     connect(btnFec, &QPushButton::clicked, this, &QDialog::accept);
     DBGrid1->setEditable(false);
     // Enter moves like Tab instead of choosing.
-    connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, [this] {
-        const QModelIndex i = DBGrid1->currentIndex();
-        if (i.isValid() && i.column() + 1 < DBGrid1->model()->columnCount())
-            DBGrid1->setCurrentIndex(i.sibling(i.row(), i.column() + 1));
-    });
+    connect(DBGrid1, &kx::ui::DataGrid::enterPressed, DBGrid1, &kx::ui::DataGrid::moveToNextColumn);
     const QStringList notas = {
         QStringLiteral("Acima de 32 faltas o empregado perde o direito a férias"),
         QStringLiteral("Legislação Base: CLT - Consolidação das Leis do Trabalho"),

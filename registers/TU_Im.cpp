@@ -59,24 +59,18 @@ TTF_im::TTF_im(QWidget *parent)
     connect(edtAno, &QLineEdit::textChanged, this, [this] { edtCodChange(); });
     connect(edtMes, &QLineEdit::textChanged, this, [this] { edtCodChange(); });
 
-    SpeedButton1 = new QPushButton(QStringLiteral("Atualiza Tabelas"), barra());
-    auto *b = static_cast<QHBoxLayout *>(barra()->layout());
-    b->insertWidget(b->indexOf(btnFec), SpeedButton1);
+    SpeedButton1 = new QPushButton(QStringLiteral("Atualiza Tabelas"), this);
+    Barra->LayoutBotoes->insertWidget(Barra->LayoutBotoes->indexOf(btnFec), SpeedButton1);
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     Gauge1 = new QProgressBar(this);
     Gauge1->setValue(0);
     layout()->addWidget(Gauge1);
 
-    moveBotoes(true, true);
+    Barra->ligaMovimentos(false);
     btnExc->setEnabled(true);
 }
 
-void TTF_im::FormShow()
-{
-    RegistroEditorForm::FormShow();
-}
-
-void TTF_im::btnNovClick()
+void TTF_im::novoRegistro()
 {
     Dataset *ds = tabela();
     QVariantMap ultimo;
@@ -86,20 +80,13 @@ void TTF_im::btnNovClick()
             ultimo.insert(ds->fieldAt(i)->fieldName(), ds->fieldAt(i)->value());
     }
     const im::MesProposto p = im::propoeMes(ultimo, kx::clock::today());
-    const bool ok = executa([&] {
-        ds->append();
-        ds->setValue(QStringLiteral("ANO"), p.ano);
-        ds->setValue(QStringLiteral("MES"), p.mes);
-        ds->setValue(QStringLiteral("DUM"), p.dum);
-        ds->setValue(QStringLiteral("DFM"), p.dfm);
-        for (auto it = p.valores.cbegin(); it != p.valores.cend(); ++it)
-            ds->setValue(it.key(), it.value());
-    });
-    if (!ok)
-        return;
-    modoEdicao(false);
-    edtCodChange();
-    edtMes->setFocus();
+    ds->append();
+    ds->setValue(QStringLiteral("ANO"), p.ano);
+    ds->setValue(QStringLiteral("MES"), p.mes);
+    ds->setValue(QStringLiteral("DUM"), p.dum);
+    ds->setValue(QStringLiteral("DFM"), p.dfm);
+    for (auto it = p.valores.cbegin(); it != p.valores.cend(); ++it)
+        ds->setValue(it.key(), it.value());
 }
 
 void TTF_im::edtCodChange()
@@ -109,18 +96,10 @@ void TTF_im::edtCodChange()
 
 void TTF_im::btnSalClick()
 {
-    RegistroEditorForm::btnSalClick();
-    if (tabela()->state() == Dataset::State::Browse) {
-        reabre();
-        modoNavegacao();
-    }
-}
-
-void TTF_im::btnCanClick()
-{
-    RegistroEditorForm::btnCanClick();
+    if (!grava())
+        return;
     reabre();
-    modoNavegacao();
+    mostraPesquisa();
 }
 
 void TTF_im::ImportaTXT()

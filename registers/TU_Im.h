@@ -18,12 +18,14 @@ public:
     QPushButton *SpeedButton1 = nullptr; // "Atualiza Tabelas"
     QProgressBar *Gauge1 = nullptr;
 
-    void FormShow() override;
     void FormClose() override {}
-    void btnNovClick() override;
     void btnSalClick() override;
-    void btnCanClick() override;
     void edtCodChange() override;
     void SpeedButton1Click() { ImportaTXT(); }
     void ImportaTXT();
+
+protected:
+    // The month after the latest, with its values carried over.
+    void novoRegistro() override;
+    void aposCancelar() override { reabre(); }
 };

@@ -1,14 +1,13 @@
 #include "registers/TabelaCodigoForm.h"
 
+#include "registers/BarraRegistro.h"
+
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
-#include "platform/ui/DialogService.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kx::registers {
@@ -22,30 +21,10 @@ TabelaCodigoForm::TabelaCodigoForm(const TabelaCodigo &tabela, QWidget *parent)
     m_layout = new QVBoxLayout(this);
     if (tabela.navegador) {
         auto *nav = new QHBoxLayout;
-        auto botao = [this, nav](const QString &texto, const QString &dica, std::function<void(Dataset &)> acao) {
-            auto *b = new QToolButton(this);
-            b->setText(texto);
-            b->setToolTip(dica);
-            connect(b, &QToolButton::clicked, this, [this, acao] {
-                navegadorUsado();
-                if (Dataset *ds = this->tabela())
-                    executa([ds, acao] { acao(*ds); });
-            });
-            nav->addWidget(b);
-            return b;
-        };
-        nbFirst = botao(QStringLiteral("|<"), QStringLiteral("Primeiro"), [](Dataset &d) { d.first(); });
-        nbPrior = botao(QStringLiteral("<"), QStringLiteral("Anterior"), [](Dataset &d) { d.prior(); });
-        nbNext = botao(QStringLiteral(">"), QStringLiteral("Próximo"), [](Dataset &d) { d.next(); });
-        nbLast = botao(QStringLiteral(">|"), QStringLiteral("Último"), [](Dataset &d) { d.last(); });
-        nbInsert = botao(QStringLiteral("+"), QStringLiteral("Incluir"), [](Dataset &d) { d.insert(); });
-        nbDelete = botao(QStringLiteral("-"), QStringLiteral("Excluir"), [](Dataset &d) {
-            if (d.isOpen() && !d.isEmpty() && kx::ui::dialogs().confirm(QStringLiteral("Elimina o registro corrente ?")))
-                d.remove();
-        });
-        nbEdit = botao(QStringLiteral("^"), QStringLiteral("Editar"), [](Dataset &d) { d.edit(); });
-        nbPost = botao(QStringLiteral("\u2713"), QStringLiteral("Gravar"), [](Dataset &d) { d.post(); });
-        nbCancel = botao(QStringLiteral("x"), QStringLiteral("Cancelar"), [](Dataset &d) { d.cancel(); });
+        const NavegadorRegistro n = navegadorRegistro(
+            this, nav, [this] { return this->tabela(); }, false, [this] { navegadorUsado(); });
+        nbFirst = n.nbFirst, nbPrior = n.nbPrior, nbNext = n.nbNext, nbLast = n.nbLast, nbInsert = n.nbInsert;
+        nbDelete = n.nbDelete, nbEdit = n.nbEdit, nbPost = n.nbPost, nbCancel = n.nbCancel;
         nav->addStretch();
         m_layout->addLayout(nav);
     }
@@ -61,19 +40,7 @@ TabelaCodigoForm::~TabelaCodigoForm() = default;
 
 bool TabelaCodigoForm::executa(const std::function<void()> &acao)
 {
-    return executaNoBanco(acao);
-}
-
-bool executaNoBanco(const std::function<void()> &acao)
-{
-    try {
-        acao();
-        return true;
-    } catch (const Abort &) {
-    } catch (const DbError &e) {
-        kx::ui::dialogs().message(kx::ui::MessageKind::Error, e.message());
-    }
-    return false;
+    return BarraRegistro::executa(acao);
 }
 
 void TabelaCodigoForm::showEvent(QShowEvent *event)

@@ -33,11 +33,8 @@ struct TabelaCodigo
 // The description of a plain member of the family, by its class name.
 TabelaCodigo tabelaCodigo(const QString &classe);
 
-// Runs a database action; a refusal is shown as the platform's error.
-bool executaNoBanco(const std::function<void()> &acao);
-
-// The family of small code-table forms: a navigator and a grid edited in
-// place over one data-module dataset, committed when the form closes.
+// The family of small code-table forms: the registers' navigator and a grid
+// edited in place over one data-module dataset, committed when the form closes.
 class TabelaCodigoForm : public kx::ui::Form
 {
     Q_OBJECT

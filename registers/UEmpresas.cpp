@@ -577,8 +577,14 @@ TfrmEmpresas::TfrmEmpresas(QWidget *parent)
     connect(edtPes, &QLineEdit::returnPressed, this, &TfrmEmpresas::AbreEmpresa);
     connect(rgAtividade, &kx::ui::RadioGroup::itemClicked, this, [this] { AbreEmpresa(); });
     connect(rgOrdem, &kx::ui::RadioGroup::itemClicked, this, [this] { AbreEmpresa(); });
-    connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, [this] { done(QDialog::Accepted); });
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { done(QDialog::Accepted); });
+    // The record's detail grids share the list's choice; a company being
+    // entered or edited is not left without asking.
+    auto escolhe = [this] {
+        if (kx::ui::mayLeaveRecord(DM->OS_Empresas))
+            done(QDialog::Accepted);
+    };
+    connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, escolhe);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, escolhe);
     connect(cmbMascara->lineEdit(), &QLineEdit::editingFinished, this, &TfrmEmpresas::cmbMascaraExit);
     connect(edtInscricao, &QLineEdit::editingFinished, this, &TfrmEmpresas::edtInscricaoExit);
     connect(rgTipoInscricao, &kx::ui::RadioGroup::itemClicked, this, [this](int i) {
@@ -655,9 +661,9 @@ TfrmEmpresas::TfrmEmpresas(QWidget *parent)
     connect(chkICMS, &QCheckBox::clicked, this, &TfrmEmpresas::mostraPresumido);
     connect(chkISS, &QCheckBox::clicked, this, &TfrmEmpresas::mostraPresumido);
     for (kx::ui::DataGrid *g : {DBGridLotacao, DBGridCCusto, DBGridTomador})
-        connect(g, &kx::ui::DataGrid::enterPressed, this, [this] { done(QDialog::Accepted); });
+        connect(g, &kx::ui::DataGrid::enterPressed, this, escolhe);
     for (kx::ui::DataGrid *g : {DBGridLotacao, DBGridTomador})
-        connect(g, &QAbstractItemView::doubleClicked, this, [this] { done(QDialog::Accepted); });
+        connect(g, &QAbstractItemView::doubleClicked, this, escolhe);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (PageControl1->currentWidget() == TabCadastro)
             TabCadastroShow();
@@ -1251,13 +1257,13 @@ void TfrmEmpresas::btnSalvarSocioClick()
 {
     Dataset *soc = DM->OS_Socios;
     try {
-        edtCpfSocio->updateField();
-        edtInscInss->updateField();
         if (soc->state() == Dataset::State::Browse)
             soc->edit();
         soc->setValue(QStringLiteral("COD_EMP"), DM->OS_Empresas->value(QStringLiteral("COD_EMP")));
         soc->post();
         DM->Tran_Main->commitRetaining();
+    } catch (const Abort &) {
+        return; // a box's refusal, already shown
     } catch (const DbError &) {
         dialogs().message(MessageKind::Error, MsgErroGravacao);
         return;

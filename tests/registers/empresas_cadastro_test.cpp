@@ -8,6 +8,7 @@
 #include "registers/UEmpresasRegras.h"
 #include "tests/registers/empresas_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -17,6 +18,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <QHeaderView>
 
@@ -360,4 +362,58 @@ TEST_F(EmpresasCadastro, NovaEmpresaNaoMostraOsEstabelecimentosDaAnterior)
         EXPECT_EQ(dm->PS_Tomador->recordCount(), 0);
         f->btnCanClick();
     });
+}
+
+// The record's grids close the register as the list does, but a company
+// being edited is not dropped without asking.
+TEST_F(EmpresasCadastro, EscolhaNumaGradeDoCadastroEmEdicaoPergunta)
+{
+    exec(QStringLiteral("insert into O_LOTACAO (COD_EMP, CODLOTACAO, NRINSC) values (3, 'L1', '11.222.333/0001-81')"));
+    exec(QStringLiteral("insert into P_TOMADOR (COD_EMP, COD_TOMADOR, RAZAO_SOCIAL) values (3, 'T1', 'CLIENTE')"));
+    trabalhaCom(3);
+    const QString pergunta = QStringLiteral("O registro em edição ainda não foi salvo. Deseja fechar sem salvá-lo ?");
+    for (const bool duplo : {false, true}) {
+        for (const Button resposta : {Button::No, Button::Yes}) {
+            SCOPED_TRACE(testing::Message() << (duplo ? "duplo clique nos tomadores" : "Enter nos estabelecimentos")
+                                            << (resposta == Button::Yes ? ", sim" : ", não"));
+            const qsizetype antes = mensagens().size();
+            bool aberto = false;
+            Dataset::State estado = Dataset::State::Inactive;
+            mostra(0, [&](TfrmEmpresas *f) {
+                ASSERT_TRUE(dm->OS_Empresas->locate(QStringLiteral("COD_EMP"), 3));
+                f->btnEdiClick();
+                QTest::keyClicks(f->edtRazao, QStringLiteral(" LTDA"));
+                kx::ui::DataGrid *g = duplo ? f->DBGridTomador : f->DBGridLotacao;
+                for (QWidget *w = g; w; w = w->parentWidget()) // the grid's page on screen
+                    for (QTabWidget *t : {f->PageControl1, f->PageControl2})
+                        if (t->indexOf(w) >= 0)
+                            t->setCurrentWidget(w);
+                g->setFocus();
+                dialogos.answer(resposta);
+                if (duplo) {
+                    int c = 0;
+                    while (g->isColumnHidden(c))
+                        ++c;
+                    // A user's double click: the first click, then the second press as a double click.
+                    const QPoint onde = g->visualRect(g->model()->index(0, c)).center();
+                    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, onde);
+                    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, onde);
+                } else {
+                    QTest::keyClick(g, Qt::Key_Return);
+                }
+                aberto = f->isVisible();
+                estado = dm->OS_Empresas->state();
+                if (aberto)
+                    f->btnCanClick();
+            });
+            ASSERT_EQ(mensagens().size(), antes + 1);
+            EXPECT_EQ(mensagens().last().text, pergunta);
+            EXPECT_EQ(aberto, resposta == Button::No);
+            if (resposta == Button::No)
+                EXPECT_EQ(estado, Dataset::State::Edit);
+            EXPECT_EQ(scalar(QStringLiteral("select RAZAO_SOCIAL from O_EMPRESA where COD_EMP = 3")).toString(),
+                      QStringLiteral("MERCADO D'AVILA"))
+                << "nothing saved";
+        }
+    }
 }
