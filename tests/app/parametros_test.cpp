@@ -219,7 +219,7 @@ TEST_F(ParametrosFormTest, SendToSiteAndScheduleShareTheColumn)
 // and once the desk lets go the next "Gravar / Sair" saves and closes.
 TEST_F(ParametrosFormTest, SavingWhileAnotherDeskHoldsTheRowKeepsTheFormOpen)
 {
-    exec(QStringLiteral("update O_VARIAVEL set CPF_CNPJ = '11222333000181', ENDERECO = 'RUA A', BAIRRO = 'CENTRO', "
+    exec(QStringLiteral("update O_VARIAVEL set BK = 'M', CPF_CNPJ = '11222333000181', ENDERECO = 'RUA A', BAIRRO = 'CENTRO', "
                         "CIDADE = 'RECIFE', ESTADO = 'PE', CEP = '50000-000', CONTATO = 'MARIA', TELEFONES = '8133334444'"));
     kx::test::Desk desk(db.path());
     Query hold(desk.database.get(), desk.transaction.get());
