@@ -3,6 +3,7 @@
 #include "app/UMain.h"
 #include "app/URemoto.h"
 #include "bookkeeping/CU_CONTABIL.h"
+#include "cash/XF_CAIXA.h"
 #include "data/UDados.h"
 #include "platform/ui/Application.h"
 #include "registers/CadastrosPessoal.h"
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     kx::registers::registraCadastrosPessoal();
     kx::registers::registraTabelasCodigo();
     kx::bookkeeping::registraContabil();
+    kx::cash::registraCaixa();
 
     // The main window first, then the data module: the start-up runs when the
     // window is shown by the message loop, once both exist.

@@ -44,3 +44,19 @@ function(kordex_add_test name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${ARG_LABELS}")
 endfunction()
+
+# Files of a folder's files/ that ship beside the program, copied there
+# whenever they change; `library` is built after them.
+function(kordex_ship_files library)
+  set(outputs)
+  foreach(file ${ARGN})
+    add_custom_command(
+      OUTPUT ${KORDEX_PROGRAM_DIR}/${file}
+      COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/files/${file} ${KORDEX_PROGRAM_DIR}/${file}
+      DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/files/${file}
+      VERBATIM)
+    list(APPEND outputs ${KORDEX_PROGRAM_DIR}/${file})
+  endforeach()
+  add_custom_target(${library}_files ALL DEPENDS ${outputs})
+  add_dependencies(${library} ${library}_files)
+endfunction()

@@ -23,15 +23,15 @@ CprCharges cprCharges(const CprInput &in, const QDate &today)
     CprCharges out;
     const double valor = in.valor.isNull() ? 0.0 : in.valor.toDouble();
 
-    // Charges start the day after the due date: on the due date itself the
-    // receivable is not late yet.
+    // A receivable due today counts from midnight on: its fine shows, with
+    // no day overdue yet, so no interest and no daily charge.
     const QDate due = dateOf(in.vencimento);
     if (in.tipoLanc.trimmed() == QLatin1String("R") && due.isValid() && today.isValid()) {
         const qint64 d = due.daysTo(today);
-        if (d > 0) {
+        if (d >= 0) {
             if (in.multaPerc > 0)
                 out.multa = valor * in.multaPerc / 100.0;
-            if (in.jurosPerc > 0)
+            if (in.jurosPerc > 0 && d > 0)
                 out.juros = valor * (in.jurosPerc * double(d) / 30.0) / 100.0;
             if (in.moraPerc > 0)
                 out.mora = valor * (double(d) * in.moraPerc) / 100.0;

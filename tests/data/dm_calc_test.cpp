@@ -41,7 +41,6 @@ TEST(DmCalc, LateChargesTable)
         bool charged;
         int days;
     } cases[] = {
-        {"due today", receivable(today), false, 0},
         {"due tomorrow", receivable(today.addDays(1)), false, 0},
         {"thirty days late", receivable(today.addDays(-30)), true, 30},
         {"no due date", [] { auto i = receivable({}); i.vencimento = QVariant(); return i; }(), false, 0},
@@ -60,6 +59,20 @@ TEST(DmCalc, LateChargesTable)
             EXPECT_NEAR(out.mora.toDouble(), 1000.0 * c.days * 0.033 / 100, 1e-9);
         }
     }
+}
+
+// From midnight of the due date the receivable shows its fine, with no day
+// overdue: no interest, and a daily charge of zero.
+TEST(DmCalc, ReceivableDueTodayShowsOnlyTheFine)
+{
+    const QDate today(2024, 3, 5);
+    const auto out = kx::data::cprCharges(receivable(today), today);
+    EXPECT_NEAR(out.multa.toDouble(), 20.0, 1e-9);
+    EXPECT_TRUE(out.juros.isNull());
+    ASSERT_FALSE(out.mora.isNull());
+    EXPECT_EQ(out.mora.toDouble(), 0.0);
+    ASSERT_FALSE(out.dmora.isNull());
+    EXPECT_EQ(out.dmora.toInt(), 0);
 }
 
 TEST(DmCalc, CompanyWithoutRatesChargesNothingButCountsTheDays)
@@ -150,9 +163,11 @@ TEST_F(DmTest, CalculatedFieldsOfTheDatasets)
     EXPECT_NEAR(cpr->value(QStringLiteral("mora")).toDouble(), 0.33, 1e-9);
     EXPECT_EQ(cpr->value(QStringLiteral("dmora")).toInt(), 1);
     EXPECT_EQ(cpr->field(QStringLiteral("valor_rec"))->displayText(), QStringLiteral("1.000,00"));
+    EXPECT_EQ(cpr->field(QStringLiteral("multa"))->displayText(), QStringLiteral("20,00"));
     ASSERT_TRUE(cpr->locate(QStringLiteral("ID_CPR"), 2));
-    EXPECT_TRUE(cpr->value(QStringLiteral("multa")).isNull());
-    EXPECT_TRUE(cpr->value(QStringLiteral("dmora")).isNull());
+    EXPECT_NEAR(cpr->value(QStringLiteral("multa")).toDouble(), 20.0, 1e-9);
+    EXPECT_TRUE(cpr->value(QStringLiteral("Juros")).isNull());
+    EXPECT_EQ(cpr->value(QStringLiteral("dmora")).toInt(), 0);
     ASSERT_TRUE(cpr->locate(QStringLiteral("ID_CPR"), 3));
     EXPECT_NEAR(cpr->value(QStringLiteral("valor_pag")).toDouble(), 250.5, 1e-9);
     EXPECT_TRUE(cpr->value(QStringLiteral("valor_rec")).isNull());

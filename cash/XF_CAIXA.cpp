@@ -1,0 +1,595 @@
+#include "cash/XF_CAIXA.h"
+
+#include "data/ConsultaSql.h"
+#include "data/Permissoes.h"
+#include "data/UDados.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/Field.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/ModuleRegistry.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+TXF_CAIXA *XF_CAIXA = nullptr;
+
+using kx::cash::CashView;
+using kx::ui::dialogs;
+using kx::ui::MessageKind;
+
+namespace {
+
+const QString AllCostCentres = QStringLiteral(" TODOS CENTRO DE CUSTOS");
+const QString Navy = QStringLiteral("color: navy;");
+const QString Red = QStringLiteral("color: red;");
+
+QPushButton *namedButton(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QLineEdit *namedEdit(const QString &name, QWidget *parent)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    return e;
+}
+
+} // namespace
+
+TXF_CAIXA::TXF_CAIXA(QWidget *parent)
+    : kx::ui::Form(parent)
+    , opening(*DM)
+{
+    XF_CAIXA = this;
+    setObjectName(QStringLiteral("XF_CAIXA"));
+    setWindowTitle(QStringLiteral(" FINANCEIRO"));
+    setWindowState(Qt::WindowMaximized);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    buildHeading();
+    buildToolBar();
+    pgc_Caixa = new QTabWidget(this);
+    pgc_Caixa->setObjectName(QStringLiteral("pgc_Caixa"));
+    layout->addWidget(pgc_Caixa, 1);
+    buildSearchPage();
+    buildEntryPage();
+    TabBai = new QWidget;
+    TabBai->setObjectName(QStringLiteral("TabBai"));
+    pgc_Caixa->addTab(TabBai, QStringLiteral("BAIXA"));
+    buildImportPage();
+    buildPanels();
+    connect(pgc_Caixa, &QTabWidget::currentChanged, this, [this](int) {
+        if (pgc_Caixa->currentWidget() == TabCad)
+            TabCadShow();
+    });
+    // Pointing at the work area closes the pop-up panels.
+    for (QWidget *w : std::initializer_list<QWidget *>{btnFec, btnNov, btnEdi, btnExc, btnAtuPla, pgc_Caixa,
+                                                       gridPlano, DBGrid1, DBGrid4, DBGrid5})
+        w->installEventFilter(this);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, &TXF_CAIXA::Timer1Timer);
+    Timer1->start();
+    FormCreate();
+}
+
+TXF_CAIXA::~TXF_CAIXA()
+{
+    if (XF_CAIXA == this)
+        XF_CAIXA = nullptr;
+}
+
+void TXF_CAIXA::buildHeading()
+{
+    auto *heading = new QWidget(this);
+    heading->setObjectName(QStringLiteral("PanelTopo"));
+    auto *row = new QHBoxLayout(heading);
+    row->addWidget(namedLabel(QStringLiteral("lblTitulo"), QStringLiteral(" FINANCEIRO"), heading));
+    auto *ano = namedLabel(QStringLiteral("lblAno"), QStringLiteral("Ano:"), heading);
+    ano->setStyleSheet(QStringLiteral("color: yellow; font-weight: bold;"));
+    row->addWidget(ano);
+    cpa = namedEdit(QStringLiteral("cpa"), heading);
+    cpa->setMaxLength(4);
+    cpa->setMaximumWidth(60);
+    cpa->installEventFilter(this);
+    row->addWidget(cpa);
+    Label54 = namedLabel(QStringLiteral("Label54"), QString(), heading);
+    row->addWidget(Label54, 1);
+    lblGrupo = namedLabel(QStringLiteral("lblGrupo"), QStringLiteral("Centro de custo"), heading);
+    cmbGrupo = new QComboBox(heading);
+    cmbGrupo->setObjectName(QStringLiteral("cmbGrupo"));
+    lblGrupo->setVisible(false);
+    cmbGrupo->setVisible(false);
+    row->addWidget(lblGrupo);
+    row->addWidget(cmbGrupo);
+    btnEscritorio = namedButton("btnEscritorio", QStringLiteral("Escritório Contabil"), heading);
+    row->addWidget(btnEscritorio);
+    layout()->addWidget(heading);
+}
+
+void TXF_CAIXA::buildToolBar()
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("ToolBar"));
+    auto *row = new QHBoxLayout(bar);
+    const struct
+    {
+        QPushButton **member;
+        const char *name;
+        const char *caption;
+    } buttons[] = {
+        {&btnNov, "btnNov", "&Lançamento"},      {&btnEdi, "btnEdi", "&Alterar Lançam."},
+        {&btnExc, "btnExc", "&Excluir Lançam."}, {&btnBai, "btnBai", "&Baixa Pag/Rec."},
+        {&btnAtuPla, "btnAtuPla", "Atuali&z.Saldo"}, {&btnRel, "btnRel", "&Relatórios"},
+        {&btnTab, "btnTab", "Tabelas"},          {&SpeedButton3, "SpeedButton3", "Boletos"},
+        {&SpeedButton13, "SpeedButton13", "&Importa"}, {&SpeedButton2, "SpeedButton2", "Parâmetros"},
+        {&SpeedButton1, "SpeedButton1", "Remessa"}, {&btnFec, "btnFec", "&Fechar"},
+    };
+    for (const auto &b : buttons) {
+        *b.member = namedButton(b.name, QString::fromUtf8(b.caption), bar);
+        // Tool-bar buttons leave the focus where it is, as speed buttons do.
+        (*b.member)->setFocusPolicy(Qt::NoFocus);
+        row->addWidget(*b.member);
+    }
+    row->addStretch();
+    connect(btnFec, &QPushButton::clicked, this, &TXF_CAIXA::btnFecClick);
+    connect(btnRel, &QPushButton::clicked, this, [this] {
+        PNTab->setVisible(false);
+        PNRel->setVisible(!PNRel->isVisible());
+    });
+    connect(btnTab, &QPushButton::clicked, this, [this] {
+        PNRel->setVisible(false);
+        PNTab->setVisible(!PNTab->isVisible());
+    });
+    layout()->addWidget(bar);
+}
+
+void TXF_CAIXA::buildSearchPage()
+{
+    TabPes = new QWidget;
+    TabPes->setObjectName(QStringLiteral("TabPes"));
+    pgc_Caixa->addTab(TabPes, QStringLiteral("PESQUISA"));
+    auto *grid = new QGridLayout(TabPes);
+
+    auto *chartBox = new QGroupBox(QStringLiteral("Plano de Contas"), TabPes);
+    chartBox->setObjectName(QStringLiteral("gbPlano"));
+    auto *chartLayout = new QVBoxLayout(chartBox);
+    gridPlano = new kx::ui::DataGrid(chartBox);
+    gridPlano->setObjectName(QStringLiteral("gridPlano"));
+    gridPlano->setColumns({{QStringLiteral("COD_CONTA"), QStringLiteral("Conta")},
+                           {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")}});
+    gridPlano->setDataset(DM->XS_CAP);
+    chartLayout->addWidget(gridPlano);
+    grid->addWidget(chartBox, 0, 0, 2, 1);
+
+    const struct
+    {
+        QGroupBox **box;
+        kx::ui::DataGrid **grid;
+        const char *boxName;
+        const char *gridName;
+        const char *caption;
+    } lists[] = {
+        {&gbCaixa, &DBGrid1, "gbCaixa", "DBGrid1", "Caixa"},
+        {&gbReceber, &DBGrid5, "gbReceber", "DBGrid5",
+         "Contas a Receber (Segure o CTRL e clique nos itens p/ marcar + de um p/ baixa)"},
+        {&gbPagar, &DBGrid4, "gbPagar", "DBGrid4",
+         "Contas a Pagar (Segure o CTRL e clique nos itens p/ marcar + de um p/ baixa)"},
+    };
+    for (const auto &l : lists) {
+        *l.box = new QGroupBox(QString::fromUtf8(l.caption), TabPes);
+        (*l.box)->setObjectName(QLatin1String(l.boxName));
+        auto *boxLayout = new QVBoxLayout(*l.box);
+        *l.grid = new kx::ui::DataGrid(*l.box);
+        (*l.grid)->setObjectName(QLatin1String(l.gridName));
+        boxLayout->addWidget(*l.grid);
+        grid->addWidget(*l.box, 0, 1);
+    }
+
+    rdExibir = new QGroupBox(QStringLiteral("Exibir"), TabPes);
+    rdExibir->setObjectName(QStringLiteral("rdExibir"));
+    rdExibirItems = new QButtonGroup(rdExibir);
+    auto *viewRow = new QHBoxLayout(rdExibir);
+    for (CashView v : {CashView::Caixa, CashView::ContasPagar, CashView::ContasReceber}) {
+        auto *r = new QRadioButton(kx::cash::viewCaption(v), rdExibir);
+        rdExibirItems->addButton(r, int(v));
+        viewRow->addWidget(r);
+    }
+    rdExibirItems->button(int(CashView::Caixa))->setChecked(true);
+    connect(rdExibirItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked && !m_settingView)
+            rdExibirClick();
+    });
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addWidget(rdExibir);
+    edtPes = namedEdit(QStringLiteral("edtPes"), TabPes);
+    searchRow->addWidget(edtPes, 1);
+    grid->addLayout(searchRow, 1, 1);
+
+    auto *accounts = new QWidget(TabPes);
+    auto *accountsLayout = new QVBoxLayout(accounts);
+    gridContas = new kx::ui::DataGrid(accounts);
+    gridContas->setObjectName(QStringLiteral("gridContas"));
+    gridContas->setColumns({{QStringLiteral("NUM_AGENCIA"), QStringLiteral("Agência")},
+                            {QStringLiteral("NOMEAGENCIA"), QStringLiteral("Nome Agência")},
+                            {QStringLiteral("NUM_CONTA"), QStringLiteral("Conta")},
+                            {QStringLiteral("DV_CONTA"), QStringLiteral("DV")},
+                            {QStringLiteral("S_ANT_01"), QStringLiteral("Saldo Inicial")}});
+    gridContas->setDataset(DM->XS_CON);
+    gridContas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    accountsLayout->addWidget(gridContas);
+    btnSaldoGeral = namedButton("btnSaldoGeral", QStringLiteral("Saldo Geral (incluindo todas as contas)"), accounts);
+    accountsLayout->addWidget(btnSaldoGeral);
+    grid->addWidget(accounts, 2, 0);
+
+    auto *months = new QWidget(TabPes);
+    months->setObjectName(QStringLiteral("PanelMeses"));
+    auto *monthGrid = new QGridLayout(months);
+    const QStringList heads = {QStringLiteral("MM"), QStringLiteral("Saldo Ant."), QStringLiteral("Entrada"),
+                               QStringLiteral("Saida"), QStringLiteral("Saldo Atual")};
+    for (int c = 0; c < heads.size(); ++c)
+        monthGrid->addWidget(new QLabel(heads.at(c), months), 0, c);
+    const QStringList prefixes = {QStringLiteral("edtS_ANT_"), QStringLiteral("edtV_DEB_"),
+                                  QStringLiteral("edtV_CRE_"), QStringLiteral("edtS_ATU_")};
+    for (int m = 1; m <= 12; ++m) {
+        const QString mm = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+        monthGrid->addWidget(new QLabel(mm + QLatin1Char('-'), months), m, 0);
+        for (int c = 0; c < prefixes.size(); ++c) {
+            QLabel *value = namedLabel(prefixes.at(c) + mm, QStringLiteral("0,00"), months);
+            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            saldoLabels << value;
+            monthGrid->addWidget(value, m, c + 1);
+        }
+    }
+    grid->addWidget(months, 2, 1);
+
+    gbBoleto = new QGroupBox(QStringLiteral("Parâmetros do Boleto"), TabPes);
+    gbBoleto->setObjectName(QStringLiteral("gbBoleto"));
+    gbBoleto->setVisible(false);
+    grid->addWidget(gbBoleto, 3, 0, 1, 2);
+}
+
+void TXF_CAIXA::buildEntryPage()
+{
+    TabCad = new QWidget;
+    TabCad->setObjectName(QStringLiteral("TabCad"));
+    pgc_Caixa->addTab(TabCad, QStringLiteral("CADASTRO"));
+    auto *grid = new QGridLayout(TabCad);
+    const struct
+    {
+        const char *label;
+        const char *field;
+    } document[] = {{"Num. Doc. :", "NUM_DOCUMENTO"},
+                    {"Emissão :", "EMISSAO"},
+                    {"Vencimento :", "VENCIMENTO"},
+                    {"Valor :", "VALOR"}};
+    int row = 0;
+    for (const auto &d : document) {
+        auto *label = namedLabel(QStringLiteral("lbl") + QLatin1String(d.field), QString::fromUtf8(d.label), TabCad);
+        auto *edit = namedEdit(QLatin1String(d.field), TabCad);
+        cadDocumento << label << edit;
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row++, 1);
+    }
+    lblContraparte = namedLabel(QStringLiteral("lblContraparte"), QString(), TabCad);
+    edtContraparte = namedEdit(QStringLiteral("edtContraparte"), TabCad);
+    btnContraparte = namedButton("btnContraparte", QStringLiteral("..."), TabCad);
+    lblCodigo = namedLabel(QStringLiteral("lblCodigo"), QString(), TabCad);
+    lblTitulo = namedLabel(QStringLiteral("lblTitulo"), QString(), TabCad);
+    grid->addWidget(lblContraparte, row++, 0, 1, 3);
+    grid->addWidget(edtContraparte, row, 0, 1, 2);
+    grid->addWidget(btnContraparte, row++, 2);
+    grid->addWidget(lblCodigo, row, 0);
+    grid->addWidget(lblTitulo, row++, 1, 1, 2);
+    lblCCusto = namedLabel(QStringLiteral("lblCCusto"), QStringLiteral("Centro de custo"), TabCad);
+    cmbCCusto = new QComboBox(TabCad);
+    cmbCCusto->setObjectName(QStringLiteral("cmbCCusto"));
+    btnCCusto = namedButton("btnCCusto", QStringLiteral("..."), TabCad);
+    grid->addWidget(lblCCusto, row, 0);
+    grid->addWidget(cmbCCusto, row, 1);
+    grid->addWidget(btnCCusto, row++, 2);
+    grid->setRowStretch(row, 1);
+}
+
+void TXF_CAIXA::buildImportPage()
+{
+    TabImpo = new QWidget;
+    TabImpo->setObjectName(QStringLiteral("TabImpo"));
+    pgc_Caixa->addTab(TabImpo, QStringLiteral("IMPORTA"));
+    auto *row = new QHBoxLayout(TabImpo);
+    lblCCustoi = namedLabel(QStringLiteral("lblCCustoi"), QStringLiteral("Centro de custo"), TabImpo);
+    cmbCCustoi = new QComboBox(TabImpo);
+    cmbCCustoi->setObjectName(QStringLiteral("cmbCCustoi"));
+    btnCCustoi = namedButton("btnCCustoi", QStringLiteral("..."), TabImpo);
+    row->addWidget(lblCCustoi);
+    row->addWidget(cmbCCustoi);
+    row->addWidget(btnCCustoi);
+    row->addStretch();
+}
+
+void TXF_CAIXA::buildPanels()
+{
+    auto panel = [this](const char *name, int height, const QStringList &captions) {
+        auto *p = new QWidget(this);
+        p->setObjectName(QLatin1String(name));
+        p->setFixedHeight(height);
+        auto *column = new QVBoxLayout(p);
+        for (const QString &c : captions)
+            column->addWidget(new QPushButton(c, p));
+        p->setVisible(false);
+        layout()->addWidget(p);
+        return p;
+    };
+    PNRel = panel("PNRel", 206,
+                  {QStringLiteral("Boletim de Caixa"), QStringLiteral("Balancete"),
+                   QStringLiteral("Lista Plano de Contas"), QStringLiteral("Lista Históricos"),
+                   QStringLiteral("Termo Abertura / Encerramento"), QStringLiteral("Contas a Pagar"),
+                   QStringLiteral("Contas a Receber"), QStringLiteral("Razão"),
+                   QStringLiteral("Fluxo de Caixa (Pagar X Receber)")});
+    PNTab = panel("PNTab", 138,
+                  {QStringLiteral("Banco/Conta"), QStringLiteral("Plano de Contas"), QStringLiteral("Histórico"),
+                   QStringLiteral("Clientes"), QStringLiteral("Fornecedores"), QStringLiteral("Espécie")});
+}
+
+// --- handlers ---------------------------------------------------------------
+
+void TXF_CAIXA::FormCreate()
+{
+    state.officeMode = 0;
+}
+
+void TXF_CAIXA::showEvent(QShowEvent *event)
+{
+    kx::ui::Form::showEvent(event);
+    if (!m_shown)
+        FormShow();
+}
+
+void TXF_CAIXA::FormShow()
+{
+    m_shown = true;
+    state.blinkCount = 0;
+    PNRel->setFixedHeight(206);
+    PNTab->setFixedHeight(138);
+    state.refreshing = QStringLiteral("N");
+    state.refreshOrigin = QStringLiteral("G");
+    Dataset *company = DM->OS_Empresas;
+    const bool hasCompany = company->isOpen() && company->hasCurrentRow();
+    if (hasCompany)
+        state.headerText = company->field(QStringLiteral("COD_EMP"))->asString() + QStringLiteral(" - ")
+                           + company->field(QStringLiteral("RAZAO_SOCIAL"))->asString().trimmed();
+    Label54->setText(state.headerText);
+
+    opening.seedOfficeTables();
+    reportProblems();
+
+    const QString macai = hasCompany ? company->field(QStringLiteral("MACAI"))->asString().trimmed() : QString();
+    cpa->setText(macai.isEmpty() ? kx::clock::today().toString(QStringLiteral("dd/MM/yyyy")).mid(6, 4) : macai);
+
+    if (Tag() == 1) {
+        state.officeMode = 1;
+        if (TabPes->isEnabled())
+            edtPes->setFocus();
+    } else {
+        cpa->setFocus();
+    }
+}
+
+void TXF_CAIXA::cpaEnter()
+{
+    cpa->setCursorPosition(int(cpa->text().size()));
+}
+
+void TXF_CAIXA::cpaExit()
+{
+    Label54->setText(state.headerText);
+    const std::optional<int> year = kx::cash::CashYearOpening::parseYear(cpa->text());
+    if (!year) {
+        dialogs().message(MessageKind::Warning, kx::cash::CashYearOpening::YearRefused);
+        cpa->setFocus();
+        return;
+    }
+    Dataset *company = DM->OS_Empresas;
+    if (!state.officeMode && company->isOpen() && company->hasCurrentRow())
+        setView(kx::cash::viewOfLetter(company->field(QStringLiteral("MFINANCEIRO"))->asString()));
+    state.openYear(*year);
+    setRights();
+    fillCostCentres();
+    opening.openYear(state, Tag());
+    reportProblems();
+
+    state.accountToRecompute.clear();
+    SpeedButton13->setVisible(true);
+    if (state.officeMode) {
+        setView(CashView::ContasReceber);
+        SpeedButton13->setVisible(false);
+    }
+    atualiza();
+    state.blinkCount = 1001;
+    cpa->setStyleSheet(Navy);
+    if (TabPes->isEnabled())
+        edtPes->setFocus();
+}
+
+void TXF_CAIXA::setRights()
+{
+    btnNov->setEnabled(true);
+    btnEdi->setEnabled(true);
+    btnRel->setEnabled(true);
+    const bool alters = kx::data::rotinasDe(*DM).contains(QStringLiteral("8"));
+    for (QPushButton *b : {btnExc, btnBai, btnNov, btnEdi, btnTab})
+        b->setEnabled(alters);
+}
+
+void TXF_CAIXA::fillCostCentres()
+{
+    // Queried again at every opening: another form may have left the
+    // dataset open on another filter.
+    Dataset *centres = DM->OS_Ccusto;
+    kx::data::reabre(centres,
+                     {QStringLiteral("SELECT * FROM O_Ccusto\nwhere cod_emp = :emp\nORDER BY cod_ccusto"),
+                      {{QStringLiteral("emp"), state.cashCompany(DM->OS_Empresas->value(QStringLiteral("COD_EMP")).toInt())}}});
+    QStringList codes;
+    for (centres->first(); !centres->eof(); centres->next())
+        codes << centres->field(QStringLiteral("COD_CCUSTO"))->asString();
+    centres->first();
+    m_hasCostCentres = !codes.isEmpty();
+    for (QComboBox *list : {cmbGrupo, cmbCCusto, cmbCCustoi}) {
+        list->clear();
+        list->addItem(AllCostCentres);
+        list->addItems(codes);
+        list->setCurrentIndex(0);
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{lblGrupo, cmbGrupo, lblCCusto, cmbCCusto, btnCCusto,
+                                                       lblCCustoi, cmbCCustoi, btnCCustoi})
+        w->setVisible(m_hasCostCentres);
+}
+
+CashView TXF_CAIXA::view() const
+{
+    return CashView(rdExibirItems->checkedId());
+}
+
+void TXF_CAIXA::setView(CashView v)
+{
+    if (view() == v)
+        return;
+    m_settingView = true;
+    rdExibirItems->button(int(v))->setChecked(true);
+    m_settingView = false;
+    rdExibirClick();
+}
+
+void TXF_CAIXA::rdExibirClick()
+{
+    state.view = view();
+    state.bankAccountCount = 0;
+    state.refreshOrigin = QStringLiteral("E");
+    if (!cpa->text().trimmed().isEmpty() && state.year > 0)
+        atualiza();
+}
+
+void TXF_CAIXA::AbrePlano()
+{
+    opening.abrePlano(state, Tag());
+    opening.firstPostingAccount();
+}
+
+void TXF_CAIXA::AbreGrid()
+{
+    gbCaixa->setVisible(state.view == CashView::Caixa);
+    gbPagar->setVisible(state.view == CashView::ContasPagar);
+    gbReceber->setVisible(state.view == CashView::ContasReceber);
+}
+
+void TXF_CAIXA::atualiza()
+{
+    state.refreshing = QStringLiteral("S");
+    AbreGrid();
+    state.refreshing = QStringLiteral("N");
+}
+
+void TXF_CAIXA::TabCadShow()
+{
+    const bool document = state.view != CashView::Caixa;
+    for (QWidget *w : std::as_const(cadDocumento))
+        w->setVisible(document);
+    for (QWidget *w : std::initializer_list<QWidget *>{lblContraparte, edtContraparte, btnContraparte, lblCodigo,
+                                                       lblTitulo})
+        w->setVisible(document);
+    if (state.view == CashView::ContasPagar) {
+        edtContraparte->setPlaceholderText(QStringLiteral("Código Fornecedor ou qualquer parte da Razão Social"));
+        lblContraparte->setText(QStringLiteral("Fornecedor :"));
+    } else if (state.view == CashView::ContasReceber) {
+        edtContraparte->setPlaceholderText(QStringLiteral("Código Cliente ou qualquer parte da Razão Social"));
+        lblContraparte->setText(QStringLiteral("   Cliente :"));
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{lblCCusto, cmbCCusto, btnCCusto})
+        w->setVisible(m_hasCostCentres);
+}
+
+void TXF_CAIXA::Timer1Timer()
+{
+    if (state.blinkCount >= 1000)
+        return;
+    cpa->setStyleSheet(state.blinkCount % 2 ? Navy : Red);
+    ++state.blinkCount;
+}
+
+void TXF_CAIXA::btnFecClick()
+{
+    close();
+}
+
+void TXF_CAIXA::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    kx::ui::Form::closeEvent(event);
+}
+
+void TXF_CAIXA::FormClose()
+{
+    opening.storeOnClose(cpa->text(), view());
+    DM->OS_Especie->close();
+    DM->FS_Produto->close();
+}
+
+bool TXF_CAIXA::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Enter && watched != cpa) {
+        PNRel->setVisible(false);
+        PNTab->setVisible(false);
+    }
+    if (watched == cpa) {
+        if (event->type() == QEvent::FocusIn)
+            cpaEnter();
+        else if (event->type() == QEvent::FocusOut && isVisible()) {
+            // A message shown while the year is refused takes the focus too.
+            const auto reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                cpaExit();
+        }
+    }
+    return kx::ui::Form::eventFilter(watched, event);
+}
+
+void TXF_CAIXA::reportProblems()
+{
+    const QStringList problems = opening.takeProblems();
+    if (!problems.isEmpty())
+        dialogs().message(MessageKind::Warning, problems.join(QLatin1Char('\n')));
+}
+
+namespace kx::cash {
+
+void registraCaixa()
+{
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TXF_CAIXA"), &kx::ui::abreFormulario<TXF_CAIXA>);
+}
+
+} // namespace kx::cash

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "cash/CashState.h"
+#include "cash/CashYearOpening.h"
+#include "platform/ui/Form.h"
+
+#include <QList>
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class QWidget;
+
+namespace kx::ui {
+class DataGrid;
+}
+
+// The cash module's form: one company (or the office itself) and one year at
+// a time. The seeding and the year opening are CashYearOpening's; the pages
+// read the shared state through XF_CAIXA while the form is open.
+class TXF_CAIXA : public kx::ui::Form
+{
+    Q_OBJECT
+public:
+    explicit TXF_CAIXA(QWidget *parent = nullptr);
+    ~TXF_CAIXA() override;
+
+    kx::cash::CashState state;
+    kx::cash::CashYearOpening opening;
+
+    // Published routines.
+    void AbrePlano();
+    void AbreGrid();
+    void atualiza();
+
+    // Event handlers.
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void cpaEnter();
+    void cpaExit();
+    void rdExibirClick();
+    void TabCadShow();
+    void Timer1Timer();
+    void btnFecClick();
+
+    // The view of rdExibir; choosing one that differs is a change of view.
+    kx::cash::CashView view() const;
+    void setView(kx::cash::CashView view);
+
+    // Heading.
+    QLineEdit *cpa = nullptr;
+    QLabel *Label54 = nullptr;
+    QLabel *lblGrupo = nullptr;
+    QComboBox *cmbGrupo = nullptr;
+    QPushButton *btnEscritorio = nullptr;
+
+    // Tool bar.
+    QPushButton *btnNov = nullptr;
+    QPushButton *btnEdi = nullptr;
+    QPushButton *btnExc = nullptr;
+    QPushButton *btnBai = nullptr;
+    QPushButton *btnAtuPla = nullptr;
+    QPushButton *btnRel = nullptr;
+    QPushButton *btnTab = nullptr;
+    QPushButton *SpeedButton3 = nullptr;
+    QPushButton *SpeedButton13 = nullptr;
+    QPushButton *SpeedButton2 = nullptr;
+    QPushButton *SpeedButton1 = nullptr;
+    QPushButton *btnFec = nullptr;
+
+    // Pages.
+    QTabWidget *pgc_Caixa = nullptr;
+    QWidget *TabPes = nullptr;
+    QWidget *TabCad = nullptr;
+    QWidget *TabBai = nullptr;
+    QWidget *TabImpo = nullptr;
+
+    // Search page.
+    kx::ui::DataGrid *gridPlano = nullptr;
+    QGroupBox *gbCaixa = nullptr;
+    QGroupBox *gbReceber = nullptr;
+    QGroupBox *gbPagar = nullptr;
+    kx::ui::DataGrid *DBGrid1 = nullptr;
+    kx::ui::DataGrid *DBGrid5 = nullptr;
+    kx::ui::DataGrid *DBGrid4 = nullptr;
+    QGroupBox *rdExibir = nullptr;
+    QButtonGroup *rdExibirItems = nullptr;
+    QLineEdit *edtPes = nullptr;
+    kx::ui::DataGrid *gridContas = nullptr;
+    QPushButton *btnSaldoGeral = nullptr;
+    QList<QLabel *> saldoLabels; // edtS_ANT_01 ... edtS_ATU_12
+    QGroupBox *gbBoleto = nullptr;
+
+    // Entry page: what its layout shows or hides by view.
+    QList<QWidget *> cadDocumento; // document number, issue, due date and value, with labels
+    QLabel *lblContraparte = nullptr;
+    QLineEdit *edtContraparte = nullptr;
+    QPushButton *btnContraparte = nullptr;
+    QLabel *lblCodigo = nullptr;
+    QLabel *lblTitulo = nullptr;
+    QLabel *lblCCusto = nullptr;
+    QComboBox *cmbCCusto = nullptr;
+    QPushButton *btnCCusto = nullptr;
+
+    // Import page.
+    QLabel *lblCCustoi = nullptr;
+    QComboBox *cmbCCustoi = nullptr;
+    QPushButton *btnCCustoi = nullptr;
+
+    // Pop-up panels.
+    QWidget *PNRel = nullptr;
+    QWidget *PNTab = nullptr;
+
+    QTimer *Timer1 = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildHeading();
+    void buildToolBar();
+    void buildSearchPage();
+    void buildEntryPage();
+    void buildImportPage();
+    void buildPanels();
+    void setRights();
+    void fillCostCentres();
+    void reportProblems();
+    bool m_shown = false;
+    bool m_settingView = false;
+    bool m_hasCostCentres = false;
+};
+
+// The open cash form, for the pages, the remittance form and the reports.
+extern TXF_CAIXA *XF_CAIXA;
+
+namespace kx::cash {
+// Registers the cash form with the module registry (the main window's
+// "Financeiro" opens it).
+void registraCaixa();
+} // namespace kx::cash
