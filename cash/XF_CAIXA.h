@@ -33,6 +33,9 @@ public:
     kx::cash::CashState state;
     kx::cash::CashYearOpening opening;
 
+    // Office mode, as the reports and the remittance form ask for it.
+    bool ModoEscritorio() const { return state.officeMode != 0; }
+
     // Published routines.
     void AbrePlano();
     void AbreGrid();

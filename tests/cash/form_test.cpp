@@ -72,6 +72,7 @@ TEST_F(CashFormTest, OfficeModeWithoutTheRightToAlter)
     kx::test::ScriptedDialogs dialogs;
     run(1, dialogs, [&](TXF_CAIXA *f) {
         EXPECT_EQ(f->state.officeMode, 1);
+        EXPECT_TRUE(XF_CAIXA->ModoEscritorio());
         EXPECT_EQ(f->cpa->text(), QStringLiteral("2024"));
         EXPECT_EQ(f->Label54->text(), QStringLiteral("7 - PADARIA SÃO JOÃO LTDA"));
         leaveYear(f, QStringLiteral("2024"));
@@ -109,6 +110,7 @@ TEST_F(CashFormTest, CompanyModeTakesTheStoredViewAndRefusesABadYear)
     kx::test::ScriptedDialogs dialogs;
     run(0, dialogs, [&](TXF_CAIXA *f) {
         EXPECT_EQ(f->state.officeMode, 0);
+        EXPECT_FALSE(XF_CAIXA->ModoEscritorio());
         EXPECT_EQ(f->cpa->text(), QStringLiteral("2023"));
         leaveYear(f, QStringLiteral("23"));
         EXPECT_EQ(f->state.year, 0);
