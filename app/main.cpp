@@ -5,6 +5,7 @@
 #include "bookkeeping/CU_CONTABIL.h"
 #include "cash/XF_CAIXA.h"
 #include "data/UDados.h"
+#include "fiscal/FU_FISCAL.h"
 #include "platform/ui/Application.h"
 #include "registers/CadastrosPessoal.h"
 #include "registers/TabelasCodigoModulo.h"
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
     kx::registers::registraTabelasCodigo();
     kx::bookkeeping::registraContabil();
     kx::cash::registraCaixa();
+    kx::fiscal::registraFiscal();
 
     // The main window first, then the data module: the start-up runs when the
     // window is shown by the message loop, once both exist.

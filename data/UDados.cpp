@@ -20,6 +20,9 @@ namespace {
 
 enum Stamp { NoStamp = 0, Company = 1, User = 2, Employee = 4 };
 
+// The number the insert handler gave a new row's numbered key.
+const char *const DrawnNumber = "kxDrawnNumber";
+
 const QString StoredLocation = QStringLiteral("localhost:c:\\Vorlament\\KORDEX\\kordex.gdb");
 
 QStringList names(const char *list)
@@ -328,6 +331,16 @@ void TDM::setUpHandlers()
     for (const InsertRule &rule : insertRules()) {
         Dataset *ds = this->*rule.dataset;
         ds->afterInsert = [this, &rule](Dataset &d) { applyInsertRule(rule, d); };
+        // A key numbered as the greatest plus one is drawn again as the row
+        // is written, unless the user typed another: a second desk may have
+        // taken the number since the row was opened. The key refuses what
+        // would still collide.
+        const QString numbered = QString::fromLatin1(rule.numbered);
+        if (!numbered.isEmpty() && ds->keyFields().contains(numbered, Qt::CaseInsensitive))
+            ds->beforePost = [this, &rule, numbered](Dataset &d) {
+                if (d.state() == Dataset::State::Insert && d.value(numbered) == d.property(DrawnNumber))
+                    d.setValue(numbered, nextNumber(numbered, d.tableName(), rule.perCompany));
+            };
     }
 
     XS_CPR->onCalcFields = [this](Dataset &d) { calcCpr(d); };
@@ -373,9 +386,11 @@ void TDM::applyInsertRule(const InsertRule &rule, Dataset &ds)
     }
     for (const auto &[column, value] : rule.defaults)
         ds.setValue(QString::fromLatin1(column), value);
-    if (*rule.numbered)
-        ds.setValue(QString::fromLatin1(rule.numbered), nextNumber(QString::fromLatin1(rule.numbered),
-                                                                   ds.tableName(), rule.perCompany));
+    if (*rule.numbered) {
+        const int number = nextNumber(QString::fromLatin1(rule.numbered), ds.tableName(), rule.perCompany);
+        ds.setValue(QString::fromLatin1(rule.numbered), number);
+        ds.setProperty(DrawnNumber, ds.value(QString::fromLatin1(rule.numbered)));
+    }
     if (rule.special)
         (this->*rule.special)(ds);
 }

@@ -14,10 +14,11 @@ namespace kx::registers {
 
 namespace {
 
-BarraRegistro::Opcoes opcoesEditor(const QString &titulo)
+BarraRegistro::Opcoes opcoesEditor(const QString &titulo, bool gravaNaBarra)
 {
     BarraRegistro::Opcoes o;
     o.titulo = titulo;
+    o.gravaNaBarra = gravaNaBarra;
     o.legendasMovimentos = {QStringLiteral("Pri&meiro"), QStringLiteral("&Anterior"), QStringLiteral("Pró&ximo"),
                             QStringLiteral("&Ultimo")};
     o.abasEmBaixo = true;
@@ -27,8 +28,8 @@ BarraRegistro::Opcoes opcoesEditor(const QString &titulo)
 } // namespace
 
 RegistroEditorForm::RegistroEditorForm(const QString &objeto, const QString &titulo, std::function<Dataset *()> dataset,
-                                       QWidget *parent)
-    : FormRegistro(objeto, opcoesEditor(titulo), std::move(dataset), parent)
+                                       QWidget *parent, bool gravaNaBarra)
+    : FormRegistro(objeto, opcoesEditor(titulo, gravaNaBarra), std::move(dataset), parent)
 {
     Panel2 = Barra->PanelTitulo;
     TabPes = TabPesquisa;
@@ -70,6 +71,12 @@ void RegistroEditorForm::reabre()
         ds->setSelectSql(m_selecao);
         ds->open();
     });
+    mostraGrade();
+}
+
+void RegistroEditorForm::mostraGrade()
+{
+    Dataset *ds = tabela();
     if (!ds->isOpen() || m_colunas.isEmpty())
         return;
     QList<QPair<QString, QString>> colunas;

@@ -32,8 +32,9 @@ public:
         QString titulo;
     };
 
+    // gravaNaBarra false: Cancelar and Salvar are left for the form to place.
     RegistroEditorForm(const QString &objeto, const QString &titulo, std::function<Dataset *()> dataset,
-                       QWidget *parent = nullptr);
+                       QWidget *parent = nullptr, bool gravaNaBarra = true);
     ~RegistroEditorForm() override;
 
     QLabel *Panel2 = nullptr; // title bar
@@ -59,6 +60,9 @@ protected:
     kx::ui::DataMemo *adicionaMemo(const QString &rotulo, const QString &campo);
 
     void reabre();
+    // The grid over the dataset as it stands, with the member's columns.
+    void mostraGrade();
+    QFormLayout *layoutCadastro() const { return m_cadastro; }
 
 private:
     QString m_selecao;

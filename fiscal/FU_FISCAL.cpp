@@ -1,0 +1,661 @@
+#include "fiscal/FU_FISCAL.h"
+
+#include "common/NumberFormat.h"
+#include "data/UDados.h"
+#include "fiscal/FU_Aidf.h"
+#include "fiscal/FU_FormaPag.h"
+#include "fiscal/FU_Natu.h"
+#include "fiscal/FiscalPeriodo.h"
+#include "fiscal/FiscalTabelas.h"
+#include "fiscal/TU_Aidf.h"
+#include "fiscal/TU_Cfop.h"
+#include "fiscal/FU_Sitr.h"
+#include "fiscal/FU_Situ.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/ui/DataChoice.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/ModuleRegistry.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateTime>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TFF_FISCAL *FF_FISCAL = nullptr;
+
+using kx::ui::dialogs;
+using kx::ui::MessageKind;
+
+namespace {
+
+const QString Emp = QStringLiteral("emp");
+
+kx::ui::DataGrid *grade(QWidget *pai, const char *nome, Dataset *ds, const QList<QPair<QString, QString>> &colunas)
+{
+    auto *g = new kx::ui::DataGrid(pai);
+    g->setObjectName(QLatin1String(nome));
+    g->setDataset(ds);
+    g->setColumns(colunas);
+    return g;
+}
+
+QComboBox *lista(QWidget *pai, const char *nome)
+{
+    auto *c = new QComboBox(pai);
+    c->setObjectName(QLatin1String(nome));
+    c->setEditable(true);
+    return c;
+}
+
+void enche(QComboBox *combo, const QStringList &itens)
+{
+    combo->clear();
+    combo->addItems(itens);
+    combo->setCurrentIndex(itens.isEmpty() ? -1 : 0);
+}
+
+} // namespace
+
+TFF_FISCAL::TFF_FISCAL(QWidget *parent)
+    : kx::ui::Form(parent)
+{
+    setObjectName(QStringLiteral("FF_FISCAL"));
+    setWindowTitle(QStringLiteral("Fiscal"));
+    if (!FF_FISCAL)
+        FF_FISCAL = this;
+    montaTela();
+}
+
+TFF_FISCAL::~TFF_FISCAL()
+{
+    if (FF_FISCAL == this)
+        FF_FISCAL = nullptr;
+}
+
+void TFF_FISCAL::montaTela()
+{
+    auto *layout = new QVBoxLayout(this);
+
+    auto *barra = new QHBoxLayout;
+    auto botao = [this, barra](QPushButton *&membro, const char *nome, const QString &texto) {
+        membro = new QPushButton(texto, this);
+        membro->setObjectName(QLatin1String(nome));
+        membro->setAutoDefault(false);
+        barra->addWidget(membro);
+    };
+    botao(btnSal, "btnSal", QStringLiteral("Salvar"));
+    botao(btnCan, "btnCan", QStringLiteral("Cancelar"));
+    botao(btnNov_Ent, "btnNov_Ent", QStringLiteral("Nova Entrada"));
+    botao(btnEdi_Ent, "btnEdi_Ent", QStringLiteral("Edita Entrada"));
+    botao(btnExc_Ent, "btnExc_Ent", QStringLiteral("Exclui Entrada"));
+    botao(btnNov_Sai, "btnNov_Sai", QStringLiteral("Nova Saída"));
+    botao(btnEdi_Sai, "btnEdi_Sai", QStringLiteral("Edita Saída"));
+    botao(btnExc_Sai, "btnExc_Sai", QStringLiteral("Exclui Saída"));
+    botao(btnInv, "btnInv", QStringLiteral("Inventário"));
+    botao(btnSPED, "btnSPED", QStringLiteral("SPED"));
+    botao(btnSin, "btnSin", QStringLiteral("SINTEGRA"));
+    botao(btnTab, "btnTab", QStringLiteral("Tabelas"));
+    botao(btnRel, "btnRel", QStringLiteral("Relatórios"));
+    botao(btnXML, "btnXML", QStringLiteral("Importa XML"));
+    barra->addStretch();
+    botao(btnFec, "btnFec", QStringLiteral("Fechar"));
+    layout->addLayout(barra);
+    btnNov_Sai->setEnabled(false);
+    connect(btnFec, &QPushButton::clicked, this, &TFF_FISCAL::btnFecClick);
+    montaTabelas();
+
+    auto *periodo = new QHBoxLayout;
+    periodo->addWidget(new QLabel(QStringLiteral("Período:"), this));
+    edtDatai = new QLineEdit(this);
+    edtDatai->setObjectName(QStringLiteral("edtDatai"));
+    edtDataf = new QLineEdit(this);
+    edtDataf->setObjectName(QStringLiteral("edtDataf"));
+    for (QLineEdit *e : {edtDatai, edtDataf}) {
+        e->setInputMask(QStringLiteral("99/99/9999"));
+        e->installEventFilter(this);
+        periodo->addWidget(e);
+    }
+    RadioGroup8 = new kx::ui::RadioGroup(QString(), {QStringLiteral("Todos"), QStringLiteral("1° "),
+                                                     QStringLiteral("2°"), QStringLiteral("3°")}, this);
+    RadioGroup8->setObjectName(QStringLiteral("RadioGroup8"));
+    RadioGroup8->setColumns(4);
+    RadioGroup8->setVisible(false);
+    periodo->addWidget(RadioGroup8);
+    periodo->addStretch();
+    layout->addLayout(periodo);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    TabPes = new QWidget(PageControl1);
+    TabLan_Ent = new QWidget(PageControl1);
+    TabLan_Sai = new QWidget(PageControl1);
+    PageControl1->addTab(TabPes, QStringLiteral("Listagem"));
+    PageControl1->addTab(TabLan_Ent, QStringLiteral("Lançamento ENTRADAS"));
+    PageControl1->addTab(TabLan_Sai, QStringLiteral("Lançamento SAIDAS"));
+    PageControl1->setTabEnabled(1, false);
+    PageControl1->setTabEnabled(2, false);
+    layout->addWidget(PageControl1, 1);
+
+    // Listing: entries above, exits below, each with its lines and instalments.
+    const QList<QPair<QString, QString>> linhas = {{"ST", "Sitr"}, {"CF", "CFOP"}, {"VAP", "Valor"},
+                                                   {"AL", "%"},    {"ICM", "ICMS"}};
+    const QList<QPair<QString, QString>> parcelas = {{"DUP", "Duplicata"}, {"DATAV", "Vencimento"},
+                                                     {"VALOR", "Valor"}};
+    auto *lp = new QVBoxLayout(TabPes);
+    auto bloco = [this, lp](QGroupBox *&caixa, const char *nome, kx::ui::DataGrid *principal,
+                            kx::ui::DataGrid *detalhe, kx::ui::DataGrid *prestacoes) {
+        caixa = new QGroupBox(TabPes);
+        caixa->setObjectName(QLatin1String(nome));
+        auto *h = new QHBoxLayout(caixa);
+        h->addWidget(principal, 3);
+        auto *v = new QVBoxLayout;
+        v->addWidget(detalhe);
+        v->addWidget(prestacoes);
+        h->addLayout(v, 1);
+        lp->addWidget(caixa, 1);
+    };
+    DBGrid1 = grade(TabPes, "DBGrid1", DM->FS_Entrada,
+                    {{"DATAE", "Data Entrada"}, {"ENF", "Espécie"}, {"SNF", "Série"}, {"SSNF", "Sub"},
+                     {"NNF", "Nº NF"}, {"VALORC", "Valor Contábil"}, {"UF", ""}, {"COD_FOR", "FORN"},
+                     {"CHAVE", ""}, {"COD_NATU", ""}});
+    DBGrid7 = grade(TabPes, "DBGrid7", DM->FS_Entrada_Sitr, linhas);
+    DBGrid8 = grade(TabPes, "DBGrid8", DM->FS_Entrada_Dupl, parcelas);
+    bloco(GroupBox6, "GroupBox6", DBGrid1, DBGrid7, DBGrid8);
+    DBGrid2 = grade(TabPes, "DBGrid2", DM->FS_Saida,
+                    {{"DATAS", "Data Saída"}, {"ENF", "Espécie"}, {"SNF", "Série"}, {"SSNF", "Sub"},
+                     {"NNF", "Nº NF"}, {"VALORC", "Valor Contábil"}, {"COD_IR", "IMP"}, {"BCIMP", "Base Imposto"},
+                     {"UF", ""}, {"COD_CLI", "CLIE"}, {"ORDEMINI", "Ord.I"}, {"ORDEMFIM", "Ord.F"}, {"CRO", ""},
+                     {"CHAVE", ""}, {"COD_NATU", ""}});
+    DBGrid11 = grade(TabPes, "DBGrid11", DM->FS_Saida_Sitr, linhas);
+    DBGrid12 = grade(TabPes, "DBGrid12", DM->FS_Saida_Fatu, parcelas);
+    bloco(GroupBox1, "GroupBox1", DBGrid2, DBGrid11, DBGrid12);
+    // Moving in a list always shows the current document's breakdown.
+    for (QWidget *w : {static_cast<QWidget *>(DBGrid1), DBGrid1->viewport(), static_cast<QWidget *>(DBGrid2),
+                       DBGrid2->viewport()})
+        w->installEventFilter(this);
+
+    // The recording pages hold the lists the opening fills.
+    auto pagina = [](QWidget *tab) {
+        auto *f = new QFormLayout(tab);
+        return f;
+    };
+    QFormLayout *le = pagina(TabLan_Ent);
+    cmbAidf = lista(TabLan_Ent, "cmbAidf");
+    cmbCfop = lista(TabLan_Ent, "cmbCfop");
+    cmbSitr = lista(TabLan_Ent, "cmbSitr");
+    cmbFormaPag = lista(TabLan_Ent, "cmbFormaPag");
+    cmbCcustoe = lista(TabLan_Ent, "cmbCcustoe");
+    le->addRow(QStringLiteral("Série:"), cmbAidf);
+    le->addRow(QStringLiteral("Situação:"), cmbSitr);
+    le->addRow(QStringLiteral("CFOP:"), cmbCfop);
+    le->addRow(QStringLiteral("Forma de Pagamento:"), cmbFormaPag);
+    le->addRow(QStringLiteral("Centro de Custo:"), cmbCcustoe);
+    GroupBox2 = new QGroupBox(QStringLiteral("IPI"), TabLan_Ent);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox5 = new QGroupBox(QStringLiteral("Imobilizado / CIAP"), TabLan_Ent);
+    GroupBox5->setObjectName(QStringLiteral("GroupBox5"));
+    GroupBox17 = new QGroupBox(QStringLiteral("Produtos"), TabLan_Ent);
+    GroupBox17->setObjectName(QStringLiteral("GroupBox17"));
+    for (QGroupBox *g : {GroupBox2, GroupBox5, GroupBox17})
+        le->addRow(g);
+
+    QFormLayout *ls = pagina(TabLan_Sai);
+    smbAidf = lista(TabLan_Sai, "smbAidf");
+    smbCfop = lista(TabLan_Sai, "smbCfop");
+    smbSitr = lista(TabLan_Sai, "smbSitr");
+    smbFormaPag = lista(TabLan_Sai, "smbFormaPag");
+    cmbCcustos = lista(TabLan_Sai, "cmbCcustos");
+    sdtBCImp = new QLineEdit(TabLan_Sai);
+    sdtBCImp->setObjectName(QStringLiteral("sdtBCImp"));
+    ls->addRow(QStringLiteral("Série:"), smbAidf);
+    ls->addRow(QStringLiteral("Situação:"), smbSitr);
+    ls->addRow(QStringLiteral("CFOP:"), smbCfop);
+    ls->addRow(QStringLiteral("Forma de Pagamento:"), smbFormaPag);
+    ls->addRow(QStringLiteral("Centro de Custo:"), cmbCcustos);
+    ls->addRow(QStringLiteral("Base de Cálculo"), sdtBCImp);
+    GroupBox11 = new QGroupBox(QStringLiteral("Produtos"), TabLan_Sai);
+    GroupBox11->setObjectName(QStringLiteral("GroupBox11"));
+    ls->addRow(GroupBox11);
+
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index > 0)
+            produtoEscolhido = QStringLiteral("N");
+    });
+    Configura_BotoesClick();
+}
+
+void TFF_FISCAL::montaTabelas()
+{
+    menuTabelas = new QMenu(btnTab);
+    menuTabelas->setObjectName(QStringLiteral("menuTabelas"));
+    auto item = [this](const QString &texto, std::function<void()> acao) {
+        QAction *a = menuTabelas->addAction(texto);
+        connect(a, &QAction::triggered, this, std::move(acao));
+    };
+    auto registro = [this](const QString &chave, const QString &texto, int tag) {
+        kx::ui::ModuleRegistry::abre(chave, texto, this, tag);
+    };
+    item(QStringLiteral("AIDF"), [this] {
+        kx::ui::abreFormulario<TFF_Aidf>(this, 0, {});
+        preencheSeries();
+    });
+    item(QStringLiteral("CFOP"), [this] { kx::ui::abreFormulario<TTF_Cfop>(this, 0, {}); });
+    item(QStringLiteral("Situação Triburária (Alíquotas)"), [this] { kx::ui::abreFormulario<TFF_Sitr>(this, 0, {}); });
+    item(QStringLiteral("Código de Situação Tributária do Produto"),
+         [this] { kx::ui::abreFormulario<TFF_Situ>(this, 0, {}); });
+    item(QStringLiteral("Fornecedores"),
+         [registro] { registro(QStringLiteral("TFF_Fornecedor"), QStringLiteral("Fornecedores"), 0); });
+    item(QStringLiteral("Clientes"), [registro] { registro(QStringLiteral("TFF_Cliente"), QStringLiteral("Clientes"), 0); });
+    item(QStringLiteral("Formas de Pagamento"), [this] {
+        kx::ui::abreFormulario<TFF_FormaPag>(this, 0, {});
+        preencheFormasPag();
+    });
+    item(QStringLiteral("Produtos"), [registro] { registro(QStringLiteral("TFF_Produtos"), QStringLiteral("Produtos"), 1); });
+    item(QStringLiteral("Natureza de Operação"), [this] { kx::ui::abreFormulario<TFF_Natu>(this, 0, {}); });
+    btnTab->setMenu(menuTabelas);
+}
+
+QString TFF_FISCAL::empresa(const QString &coluna) const
+{
+    return DM->OS_Empresas->field(coluna)->asString().trimmed();
+}
+
+void TFF_FISCAL::showEvent(QShowEvent *event)
+{
+    kx::ui::Form::showEvent(event);
+    if (!m_mostrado) {
+        m_mostrado = true;
+        FormShow();
+    }
+}
+
+void TFF_FISCAL::done(int result)
+{
+    FormClose();
+    kx::ui::Form::done(result);
+}
+
+bool TFF_FISCAL::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type tipo = event->type();
+    // Leaving a field for another of the form; not the window losing focus
+    // to a message box or another window.
+    const bool sai = tipo == QEvent::FocusOut
+                     && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason
+                     && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason && isVisible();
+    if (sai && watched == edtDatai)
+        edtDataiExit();
+    else if (sai && watched == edtDataf)
+        edtDatafExit();
+    else if (tipo == QEvent::KeyRelease || tipo == QEvent::MouseButtonRelease) {
+        if (watched == DBGrid1 || watched == DBGrid1->viewport())
+            Atualiza_E();
+        else if (watched == DBGrid2 || watched == DBGrid2->viewport())
+            Atualiza_S();
+    }
+    return kx::ui::Form::eventFilter(watched, event);
+}
+
+// --- published routines ---------------------------------------------------
+
+void TFF_FISCAL::abreEntSai()
+{
+    // Always the period the edits hold now: a module that drives an open
+    // form after the user confirmed another period gets the one it wrote.
+    const QDate inicio = kx::fiscal::dataDoTexto(edtDatai->text());
+    const QDate fim = kx::fiscal::dataDoTexto(edtDataf->text());
+    dataIniSQL = kx::fiscal::textoSql(edtDatai->text());
+    dataFimSQL = kx::fiscal::textoSql(edtDataf->text());
+    const QVariant emp = DM->OS_Empresas->value(QStringLiteral("COD_EMP"));
+    auto abre = [&](Dataset *ds, const QString &tabela, const QString &data, QGroupBox *caixa, const QString &nome) {
+        ds->close();
+        ds->setSelectSql(QStringLiteral("SELECT * FROM %1\nwhere cod_emp = :emp\nAND %2 >= :datai\nAND %2 <= :dataf\n"
+                                        "ORDER BY %2,enf,snf,nnf")
+                             .arg(tabela, data));
+        ds->setParam(Emp, emp);
+        ds->setParam(QStringLiteral("datai"), QDateTime(inicio, QTime(0, 0)));
+        ds->setParam(QStringLiteral("dataf"), QDateTime(fim, QTime(0, 0)));
+        ds->open();
+        ds->last();
+        caixa->setTitle(QStringLiteral(" %1 - %2 Notas ").arg(nome).arg(ds->recNo()));
+        ds->first();
+    };
+    abre(DM->FS_Entrada, QStringLiteral("F_Entrada"), QStringLiteral("datae"), GroupBox6, QStringLiteral("Entradas"));
+    abre(DM->FS_Saida, QStringLiteral("F_Saida"), QStringLiteral("datas"), GroupBox1, QStringLiteral("Saídas"));
+}
+
+void TFF_FISCAL::abreFilhos(const QString &tabela, const QString &chave, const QVariant &id, const QString &ordem,
+                            Dataset *ds)
+{
+    ds->close();
+    QString sql = QStringLiteral("SELECT * FROM %1\nwhere cod_emp = :emp\nAND %2 = :id").arg(tabela, chave);
+    if (!ordem.isEmpty())
+        sql += QLatin1Char('\n') + ordem;
+    ds->setSelectSql(sql);
+    ds->setParam(Emp, DM->OS_Empresas->value(QStringLiteral("COD_EMP")));
+    ds->setParam(QStringLiteral("id"), id);
+    ds->open();
+}
+
+static int proximoItem(Dataset *itens)
+{
+    if (itens->isEmpty())
+        return 1;
+    itens->last();
+    const int proximo = int(itens->field(QStringLiteral("ITEM"))->asDouble()) + 1;
+    itens->first();
+    return proximo;
+}
+
+void TFF_FISCAL::carregaEntrada(const QVariant &id)
+{
+    const QString chave = QStringLiteral("ID_Entrada");
+    abreFilhos(QStringLiteral("F_Entrada_Sitr"), chave, id, QStringLiteral("Order By st"), DM->FS_Entrada_Sitr);
+    abreFilhos(QStringLiteral("F_Entrada_Dupl"), chave, id, QString(), DM->FS_Entrada_Dupl);
+    if (empresa(QStringLiteral("MCIAP")) == QLatin1String("S"))
+        abreFilhos(QStringLiteral("F_Entrada_Bem"), chave, id, QStringLiteral("ORDER BY cod_bem"), DM->FS_Entrada_Bem);
+    if (empresa(QStringLiteral("MPROD")) == QLatin1String("S")) {
+        abreFilhos(QStringLiteral("F_Entrada_Produtos"), chave, id, QStringLiteral("ORDER BY item"),
+                   DM->FS_Entrada_Produtos);
+        proxItemEntrada = proximoItem(DM->FS_Entrada_Produtos);
+    }
+}
+
+void TFF_FISCAL::carregaSaida(const QVariant &id)
+{
+    const QString chave = QStringLiteral("ID_Saida");
+    abreFilhos(QStringLiteral("F_Saida_Sitr"), chave, id, QStringLiteral("Order By st"), DM->FS_Saida_Sitr);
+    abreFilhos(QStringLiteral("F_Saida_Fatu"), chave, id, QString(), DM->FS_Saida_Fatu);
+    if (empresa(QStringLiteral("MPROD")) == QLatin1String("S")) {
+        abreFilhos(QStringLiteral("F_Saida_Produtos"), chave, id, QStringLiteral("ORDER BY item"),
+                   DM->FS_Saida_Produtos);
+        proxItemSaida = proximoItem(DM->FS_Saida_Produtos);
+    }
+}
+
+void TFF_FISCAL::atualiza(Dataset *documentos, const QString &chave, void (TFF_FISCAL::*carrega)(const QVariant &))
+{
+    if (!documentos->isOpen())
+        return;
+    // An empty list shows no lines rather than those of a document no longer listed.
+    if (!documentos->hasCurrentRow()) {
+        (this->*carrega)(0);
+        return;
+    }
+    const QVariant id = documentos->value(chave);
+    if (!id.isNull() && id.toLongLong() > 0)
+        (this->*carrega)(id);
+}
+
+void TFF_FISCAL::Atualiza_E()
+{
+    atualiza(DM->FS_Entrada, QStringLiteral("ID_ENTRADA"), &TFF_FISCAL::carregaEntrada);
+}
+
+void TFF_FISCAL::Atualiza_S()
+{
+    atualiza(DM->FS_Saida, QStringLiteral("ID_SAIDA"), &TFF_FISCAL::carregaSaida);
+}
+
+void TFF_FISCAL::Atualiza_EV()
+{
+    carregaEntrada(0);
+}
+
+void TFF_FISCAL::Atualiza_SV()
+{
+    carregaSaida(0);
+}
+
+bool TFF_FISCAL::VerificaBase(const QString &tipo)
+{
+    if (tipo != QLatin1String("S"))
+        return true;
+    double base = 0;
+    if (!TryStrToFloat(sdtBCImp->text(), base))
+        return false;
+    return RoundHalfEven(base) == kx::fiscal::somaTributadaSaida();
+}
+
+// --- events ---------------------------------------------------------------
+
+void TFF_FISCAL::FormShow()
+{
+    m_brancos = QString(165, QLatin1Char(' '));
+
+    Dataset *centros = DM->OS_Ccusto;
+    if (!centros->isOpen()) {
+        centros->setSelectSql(QStringLiteral("SELECT * FROM O_Ccusto\nwhere cod_emp = :emp\nORDER BY cod_ccusto"));
+        centros->setParam(Emp, DM->OS_Empresas->value(QStringLiteral("COD_EMP")));
+        centros->open();
+    }
+    const QStringList codigosCentro = kx::fiscal::valores(centros, QStringLiteral("COD_CCUSTO"));
+    for (QComboBox *c : {cmbCcustoe, cmbCcustos}) {
+        c->clear();
+        c->addItems(codigosCentro);
+    }
+
+    kx::fiscal::garanteEspeciesCatalogo();
+    kx::fiscal::garanteSeriesEmpresa();
+    preencheSeries();
+
+    Dataset *cfop = DM->TS_Cfop;
+    cfop->close();
+    cfop->setSelectSql(QStringLiteral("SELECT * FROM T_Cfop\nORDER BY cod_Cfop"));
+    cfop->open();
+    const QStringList cfops = kx::fiscal::valores(cfop, QStringLiteral("COD_CFOP"));
+    enche(cmbCfop, cfops);
+    enche(smbCfop, cfops);
+
+    Dataset *natu = DM->FS_Natu;
+    natu->close();
+    natu->setSelectSql(QStringLiteral("Select * from F_NATU\nwhere cod_emp = :emp\nORDER BY descricao"));
+    natu->setParam(Emp, DM->OS_Empresas->value(QStringLiteral("COD_EMP")));
+    natu->open();
+    Dataset *situ = DM->TS_Situ;
+    situ->close();
+    situ->setSelectSql(QStringLiteral("SELECT * FROM T_Situ\nORDER BY cod_situ"));
+    situ->open();
+
+    const QStringList situacoes = kx::fiscal::ajustaSituacoes();
+    for (QComboBox *c : {cmbSitr, smbSitr}) {
+        c->clear();
+        c->addItems(situacoes);
+    }
+
+    Dataset *formas = DM->FS_FormaPag;
+    formas->close();
+    formas->setSelectSql(QStringLiteral("SELECT * FROM F_FormaPag\nORDER BY cod_ForPag"));
+    formas->open();
+    preencheFormasPag();
+
+    const QVariant emp = DM->OS_Empresas->value(QStringLiteral("COD_EMP"));
+    for (auto [ds, sql] : {std::pair{DM->FS_Fornecedor, QStringLiteral("select * from F_Fornecedor\nwhere cod_emp = "
+                                                                         ":emp\nAND cod_fornecedor = 0")},
+                           std::pair{DM->FS_Cliente, QStringLiteral("select * from F_Cliente\nwhere cod_emp = :emp\n"
+                                                                    "AND cod_cliente = 0")}}) {
+        ds->close();
+        ds->setSelectSql(sql);
+        ds->setParam(Emp, emp);
+        ds->open();
+    }
+
+    Dataset *variavel = DM->OS_Variavel;
+    const bool temVariavel = variavel->isOpen() && variavel->hasCurrentRow();
+    const QDate ultimo = temVariavel ? variavel->value(QStringLiteral("FISCAL_INI")).toDate() : QDate();
+    dataIni = ultimo.isValid() ? ultimo : kx::fiscal::inicioPadrao(kx::clock::today());
+
+    if (empresa(QStringLiteral("MIPI")) == QLatin1String("S")) {
+        const QString decendio = temVariavel ? variavel->field(QStringLiteral("FISCAL_IPI"))->asString().trimmed()
+                                             : QString();
+        RadioGroup8->setItemIndex(decendio.isEmpty() ? 0 : decendio.toInt());
+        RadioGroup8->setVisible(true);
+    } else {
+        RadioGroup8->setVisible(false);
+    }
+
+    edtDatai->setText(dataIni.toString(QStringLiteral("dd/MM/yyyy")));
+    edtDatai->setFocus();
+}
+
+void TFF_FISCAL::preencheSeries()
+{
+    const QStringList itens = kx::fiscal::itensSeries();
+    enche(cmbAidf, itens);
+    enche(smbAidf, itens);
+}
+
+void TFF_FISCAL::preencheFormasPag()
+{
+    const QStringList formas = kx::fiscal::valores(DM->FS_FormaPag, QStringLiteral("DESCRICAO"));
+    enche(cmbFormaPag, formas);
+    enche(smbFormaPag, formas);
+}
+
+void TFF_FISCAL::edtDataiExit()
+{
+    if (empresa(QStringLiteral("MICMS")) != QLatin1String("S")) {
+        dialogs().message(MessageKind::Error,
+                          QStringLiteral("Não está marcado no cadastro de empresas no quadro FISCAL a opção ICMS\n"
+                                         "Vá no cadastro de empresas edite, marque e depois retorne"));
+        close();
+    }
+    const QDate inicio = kx::fiscal::dataDoTexto(edtDatai->text());
+    dataIni = inicio;
+    dataFim = kx::fiscal::fimDoPeriodo(inicio, empresa(QStringLiteral("MIPI")) == QLatin1String("S"),
+                                       RadioGroup8->itemIndex());
+    edtDataf->setText(dataFim.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void TFF_FISCAL::edtDatafExit()
+{
+    // Both dates first: a text that is not a date changes nothing.
+    const QDate inicio = kx::fiscal::dataDoTexto(edtDatai->text());
+    const QDate fim = kx::fiscal::dataDoTexto(edtDataf->text());
+    const bool ipi = empresa(QStringLiteral("MIPI")) == QLatin1String("S");
+
+    pastaSistema = kx::sys::programFolder();
+    kx::fiscal::criaPastasPeriodo(pastaSistema, DM->OS_Empresas->field(QStringLiteral("COD_EMP"))->asInteger(), fim);
+
+    Configura_BotoesClick();
+    btnNov_Sai->setEnabled(true);
+    dataIniSQL = kx::fiscal::textoSql(edtDatai->text());
+    dataFimSQL = kx::fiscal::textoSql(edtDataf->text());
+
+    Dataset *indices = DM->OS_Im;
+    auto consultaIndices = [indices, inicio] {
+        indices->close();
+        indices->setSelectSql(QStringLiteral("select * from O_IM\nWHERE mes = :mes\nAND ano = :ano"));
+        indices->setParam(QStringLiteral("mes"), inicio.month());
+        indices->setParam(QStringLiteral("ano"), inicio.year());
+        indices->open();
+    };
+    consultaIndices();
+    if (indices->isEmpty()) {
+        kx::ui::ModuleRegistry::abre(QStringLiteral("TTF_im"), QStringLiteral("Índices Mensais"), this);
+        consultaIndices();
+    }
+
+    GroupBox5->setVisible(empresa(QStringLiteral("MCIAP")) == QLatin1String("S"));
+    const bool produtos = empresa(QStringLiteral("MPROD")) == QLatin1String("S");
+    GroupBox17->setVisible(produtos);
+    GroupBox11->setVisible(produtos);
+
+    Dataset *variavel = DM->OS_Variavel;
+    try {
+        variavel->edit();
+        variavel->setValue(QStringLiteral("FISCAL_INI"), QDateTime(inicio, QTime(0, 0)));
+        variavel->setValue(QStringLiteral("FISCAL_FIM"), QDateTime(fim, QTime(0, 0)));
+        if (ipi)
+            variavel->setValue(QStringLiteral("FISCAL_IPI"), QString::number(RadioGroup8->itemIndex()));
+        variavel->post();
+        DM->Tran_Main->commitRetaining();
+    } catch (const DbError &) {
+        if (variavel->isOpen() && variavel->state() != Dataset::State::Browse)
+            variavel->cancel();
+        dialogs().message(MessageKind::Error, QStringLiteral("Erro na edição \"Variável\"!"));
+    }
+
+    GroupBox2->setVisible(ipi);
+
+    abreEntSai();
+    try {
+        Atualiza_E();
+    } catch (const DbError &) {
+        dialogs().message(MessageKind::Error, QStringLiteral("Erro em \"Atualiza_E\"!"));
+    }
+    try {
+        Atualiza_S();
+    } catch (const DbError &) {
+        dialogs().message(MessageKind::Error, QStringLiteral("Erro em \"Atualiza_S\"!"));
+    }
+    DBGrid1->setFocus();
+}
+
+void TFF_FISCAL::Configura_BotoesClick()
+{
+    const bool listagem = PageControl1->currentIndex() == 0;
+    for (QPushButton *b : {btnNov_Ent, btnEdi_Ent, btnExc_Ent, btnNov_Sai, btnEdi_Sai, btnExc_Sai, btnInv, btnSPED,
+                           btnSin, btnTab, btnRel, btnXML})
+        b->setVisible(listagem);
+    btnSal->setVisible(!listagem);
+    btnCan->setVisible(!listagem);
+}
+
+void TFF_FISCAL::btnFecClick()
+{
+    const int pagina = PageControl1->currentIndex();
+    if (pagina == 0) {
+        close();
+        return;
+    }
+    PageControl1->setTabEnabled(0, true);
+    PageControl1->setCurrentIndex(0);
+    Configura_BotoesClick();
+    PageControl1->setTabEnabled(pagina, false);
+    abreEntSai();
+    if (pagina == 1)
+        Atualiza_E();
+    else
+        Atualiza_S();
+}
+
+void TFF_FISCAL::FormClose()
+{
+    for (Dataset *ds : {DM->FS_Aidf, DM->TS_Cfop, DM->TS_Sitr, DM->CS_Plano, DM->FS_Entrada, DM->FS_Entrada_Sitr,
+                        DM->FS_Entrada_Dupl, DM->FS_Saida, DM->FS_Saida_Fatu})
+        ds->close();
+}
+
+namespace kx::fiscal {
+
+void registraFiscal()
+{
+    using kx::ui::ModuleRegistry;
+    ModuleRegistry::registra(QStringLiteral("TFF_FISCAL"), &kx::ui::abreFormulario<TFF_FISCAL>);
+    ModuleRegistry::registra(QStringLiteral("TTF_Aidf"), &kx::ui::abreFormulario<TTF_Aidf>);
+    ModuleRegistry::registra(QStringLiteral("TFF_Aidf"), &kx::ui::abreFormulario<TFF_Aidf>);
+    ModuleRegistry::registra(QStringLiteral("TTF_Cfop"), &kx::ui::abreFormulario<TTF_Cfop>);
+    ModuleRegistry::registra(QStringLiteral("TFF_Sitr"), &kx::ui::abreFormulario<TFF_Sitr>);
+    ModuleRegistry::registra(QStringLiteral("TFF_Situ"), &kx::ui::abreFormulario<TFF_Situ>);
+    ModuleRegistry::registra(QStringLiteral("TFF_Natu"), &kx::ui::abreFormulario<TFF_Natu>);
+    ModuleRegistry::registra(QStringLiteral("TFF_FormaPag"), &kx::ui::abreFormulario<TFF_FormaPag>);
+}
+
+} // namespace kx::fiscal
