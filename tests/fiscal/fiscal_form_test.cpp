@@ -2,9 +2,12 @@
 #include "fiscal/FiscalPeriodo.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/ModuleRegistry.h"
 #include "tests/fiscal/fiscal_fixture.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -273,6 +276,55 @@ TEST_F(FiscalForm, SeriesMostradasComOCodigoNoFim)
         EXPECT_EQ(scalar("select count(*) from T_AIDF").toInt(), 2);
         EXPECT_EQ(scalar("select count(*) from F_AIDF where COD_EMP = 7").toInt(), 2);
     });
+}
+
+// The series register opened from the "Tabelas" menu: a series added
+// there is in both series lists when it closes.
+TEST_F(FiscalForm, SerieAcrescentadaPeloMenuEntraNasListas)
+{
+    exec("insert into F_AIDF (COD_AIDF, COD_EMP, ESPECIE, SERIE, DESCRICAO) values (1, 7, 'NF', '1', 'MODELO 1')");
+    mostra([&](TFF_FISCAL *f) {
+        ASSERT_EQ(f->cmbAidf->count(), 1);
+        QAction *aidf = nullptr;
+        for (QAction *a : f->menuTabelas->actions())
+            if (a->text() == QLatin1String("AIDF"))
+                aidf = a;
+        ASSERT_NE(aidf, nullptr);
+        QStringList itens;
+        for (QAction *a : f->menuTabelas->actions())
+            itens << a->text();
+        EXPECT_EQ(itens, QStringList({"AIDF", "CFOP", "Situação Triburária (Alíquotas)",
+                                      "Código de Situação Tributária do Produto", "Fornecedores", "Clientes",
+                                      "Formas de Pagamento", "Produtos", "Natureza de Operação"}));
+        dialogos.form("TFF_Aidf", [&](QDialog *d) {
+            exec("insert into F_AIDF (COD_AIDF, COD_EMP, ESPECIE, SERIE, DESCRICAO) values (2, 7, 'NFE', '1', 'DANFE')");
+            dm->FS_Aidf->refresh();
+            d->accept();
+        });
+        aidf->trigger();
+        ASSERT_EQ(f->cmbAidf->count(), 2);
+        EXPECT_EQ(kx::fiscal::codigoDoItemSerie(f->smbAidf->itemText(1)), 2);
+    });
+}
+
+// The main window's "Fiscal" button and its series menu item open the
+// forms through the module registry.
+TEST_F(FiscalForm, AbertosPeloRegistroDeModulos)
+{
+    kx::ui::ModuleRegistry::limpa();
+    kx::fiscal::registraFiscal();
+    int tagVisto = -1;
+    dialogos.form("TFF_FISCAL", [&](QDialog *d) {
+        tagVisto = qobject_cast<TFF_FISCAL *>(d)->Tag();
+        EXPECT_EQ(FF_FISCAL, d);
+        d->accept();
+    });
+    EXPECT_TRUE(kx::ui::ModuleRegistry::abre("TFF_FISCAL", "Fiscal", nullptr));
+    EXPECT_EQ(tagVisto, 0);
+    EXPECT_EQ(FF_FISCAL, nullptr);
+    dialogos.form("TTF_Aidf", [&](QDialog *d) { d->accept(); });
+    EXPECT_TRUE(kx::ui::ModuleRegistry::abre("TTF_Aidf", "Séries e Modelos de Notas Fiscais", nullptr));
+    kx::ui::ModuleRegistry::limpa();
 }
 
 TEST_F(FiscalForm, ListasDeCfopSituacaoEFormasDePagamento)

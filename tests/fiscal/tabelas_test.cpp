@@ -99,6 +99,12 @@ TEST_F(Tabelas, SituacoesCanceladasERClasse)
     EXPECT_EQ(scalar("select OP from T_SITR where COD_SITR = 'FRET'").toString(), QStringLiteral("OU"));
     EXPECT_EQ(scalar("select OP from T_SITR where COD_SITR = 'canx'").toString(), QStringLiteral("OU"));
     EXPECT_EQ(scalar("select OP from T_SITR where COD_SITR = '1700'").toString(), QStringLiteral("TR"));
+    // A second opening finds nothing left to give.
+    EXPECT_EQ(ajustaSituacoes(), itens);
+    onlyCommitted();
+    EXPECT_EQ(scalar(x949, {"CANC"}).toString(), QStringLiteral("1.9492.9495.9496.9491.9492.9495.9496.949"));
+    EXPECT_EQ(scalar("select CFED from T_SITR where COD_SITR = 'CAN'").toString(), QStringLiteral("1.102"));
+    EXPECT_EQ(scalar("select count(*) from T_SITR where OP = 'OU'").toInt(), 4);
 }
 
 TEST_F(Tabelas, NaturezasPadrao)
