@@ -6,6 +6,7 @@
 #include "tests/fiscal/fiscal_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QDir>
@@ -104,6 +105,25 @@ TEST_F(FiscalForm, PeriodoConfirmadoListaGuardaECriaPastas)
     // Closing the form closes the lists.
     EXPECT_FALSE(dm->FS_Entrada->isOpen());
     EXPECT_FALSE(dm->FS_Saida->isOpen());
+}
+
+// The user types the start, and Enter walks on through the two edits: the
+// end is proposed and the lists open, as leaving each edit does.
+TEST_F(FiscalForm, EnterNasDatasConfirmaOPeriodo)
+{
+    mostra([&](TFF_FISCAL *f) {
+        f->activateWindow();
+        QApplication::setActiveWindow(f);
+        f->edtDatai->setFocus();
+        f->edtDatai->selectAll();
+        QTest::keyClicks(f->edtDatai, QStringLiteral("01032024"));
+        QTest::keyClick(f->edtDatai, Qt::Key_Return);
+        EXPECT_TRUE(f->edtDataf->hasFocus());
+        EXPECT_EQ(f->edtDataf->text(), QStringLiteral("31/03/2024"));
+        QTest::keyClick(f->edtDataf, Qt::Key_Return);
+        EXPECT_EQ(coluna(dm->FS_Entrada, "NNF"), QStringList({"100", "101"}));
+        EXPECT_EQ(f->GroupBox6->title(), QStringLiteral(" Entradas - 2 Notas "));
+    });
 }
 
 TEST_F(FiscalForm, DecendiosDoContribuinteDeIpi)

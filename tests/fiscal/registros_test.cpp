@@ -240,6 +240,31 @@ TEST_F(Registros, SerieDaEmpresaCopiadaDoCatalogo)
               QStringLiteral("NFE/1/A /DANFE/55/3"));
 }
 
+// Editar works on the row the grid shows, with Fechar still on and the
+// catalogue out of reach.
+TEST_F(Registros, SerieEditadaEADaGrade)
+{
+    exec("insert into F_AIDF (COD_AIDF, COD_EMP, ESPECIE, SERIE) values (1, 7, 'NF', '1')");
+    exec("insert into F_AIDF (COD_AIDF, COD_EMP, ESPECIE, SERIE) values (2, 7, 'NF', '2')");
+    dm->TS_Aidf->open();
+    dm->FS_Aidf->setSelectSql("SELECT * FROM F_Aidf where cod_emp = 7 ORDER BY especie,serie");
+    dm->FS_Aidf->open();
+    dm->FS_Aidf->last();
+    mostra<TFF_Aidf>("TFF_Aidf", 0, [&](TFF_Aidf *f) {
+        QTest::mouseClick(f->btnEdi, Qt::LeftButton);
+        EXPECT_EQ(f->PageControl1->currentIndex(), 1);
+        EXPECT_TRUE(f->btnFec->isEnabled());
+        EXPECT_FALSE(f->btnAcrescenta->isEnabled());
+        EXPECT_FALSE(f->GroupBox1->isEnabled());
+        EXPECT_TRUE(f->btnConfirma->isEnabled());
+        QTest::keyClicks(f->edtSerieEcf, QStringLiteral("BE0123456789"));
+        QTest::mouseClick(f->btnConfirma, Qt::LeftButton);
+        EXPECT_EQ(ligados(f), QStringLiteral("Nov Edi Exc Pri Ant Pro Ult Fec"));
+    });
+    onlyCommitted();
+    EXPECT_EQ(scalar("select COD_AIDF from F_AIDF where NUM_SERIE_ECF = 'BE0123456789'").toInt(), 2);
+}
+
 TEST_F(Registros, SerieDesistidaNaoGrava)
 {
     dm->TS_Aidf->open();
