@@ -6,6 +6,7 @@
 #include "cash/XF_CAIXA.h"
 #include "data/UDados.h"
 #include "fiscal/FU_FISCAL.h"
+#include "payroll/PU_PESSOAL.h"
 #include "platform/ui/Application.h"
 #include "registers/CadastrosPessoal.h"
 #include "registers/TabelasCodigoModulo.h"
@@ -29,6 +30,7 @@ int main(int argc, char *argv[])
     kx::bookkeeping::registraContabil();
     kx::cash::registraCaixa();
     kx::fiscal::registraFiscal();
+    kx::payroll::registraPessoal();
 
     // The main window first, then the data module: the start-up runs when the
     // window is shown by the message loop, once both exist.

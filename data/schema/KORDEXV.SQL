@@ -1445,6 +1445,14 @@ CREATE TABLE P_ENVIO_ESOCIAL
                            CONSTRAINT PK_P_ENVIO_ESOCIAL PRIMARY KEY (COD_EMP, ID)
 );
 
+CREATE TABLE O_REPARO
+(
+                           CHAVE                 VARCHAR(    40) NOT NULL,
+                           DATA                  TIMESTAMP,
+                           COD_USUARIO           INTEGER,
+                           CONSTRAINT PK_O_REPARO PRIMARY KEY (CHAVE)
+);
+
 CREATE TABLE F_AIDF
 (
                            COD_AIDF              INTEGER NOT NULL,

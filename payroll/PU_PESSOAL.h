@@ -1,0 +1,220 @@
+#pragma once
+
+#include "payroll/EmployeeReload.h"
+#include "platform/ui/Form.h"
+
+#include <QColor>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class QWidget;
+
+namespace kx::ui {
+class DataGrid;
+class MaskedEdit;
+class RadioGroup;
+} // namespace kx::ui
+
+// The personnel module: the employees of the working company for a
+// competence month, the home of the payroll calculation and the payroll
+// context that the payroll forms of other modules read while it is open
+// (through the one instance PESSOAL). The work without widgets lives in
+// PersonnelOpening, StandardPayrollItems, EmployeeList and EmployeeReload.
+class TPESSOAL : public kx::ui::Form
+{
+    Q_OBJECT
+public:
+    explicit TPESSOAL(QWidget *parent = nullptr);
+    ~TPESSOAL() override;
+
+    // --- the payroll context, read by other forms -------------------------
+    QWidget *Panel10 = nullptr; // title bar " PESSOAL"
+    kx::ui::MaskedEdit *cp = nullptr;
+    QLabel *lblEnc = nullptr;
+    QLabel *lblEmpresa = nullptr;
+    kx::ui::DataGrid *DBGrid1 = nullptr;
+    kx::ui::RadioGroup *RadioGroup8 = nullptr; // list filter
+    kx::ui::RadioGroup *RadioGroup9 = nullptr; // list order
+    QCheckBox *CheckBox_RMA = nullptr;
+    QLineEdit *edt_rma = nullptr;
+    kx::ui::MaskedEdit *cp_infperant = nullptr;
+    QLabel *edtLiqM = nullptr, *edtLiqF = nullptr, *edtLiqR = nullptr, *edtLiqT = nullptr, *edtLiqD = nullptr,
+           *edtLiqE = nullptr;
+    double vFap = 1.0;
+    QString dtIniMes, dtFimMes, dtIniMesAnt, dtFimMesAnt, dtFimRma;
+    QDate dIniMes, dFimMes;
+    double vTotProv = 0, vTotDesc = 0, vTotInssIr = 0, vLiquido = 0, vProvMenosInssIr = 0;
+    double vSalario = 0, vSalarioMes = 0, vBaseAcmhe = 0, vBaseSban = 0, vBaseSbsi = 0;
+
+    // --- tabs --------------------------------------------------------------
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TabPes = nullptr, *TabCad = nullptr, *TabEventos = nullptr, *TabPPP = nullptr, *TabAcidente = nullptr,
+            *TabSaude = nullptr, *TabAfastamento = nullptr, *TabRisco = nullptr, *TabPeri = nullptr,
+            *TabEstagio = nullptr;
+
+    // --- tool bar of the PESQUISA tab --------------------------------------
+    QWidget *BARRA = nullptr;
+    QPushButton *btnNov = nullptr, *btnEdi = nullptr, *btnExc = nullptr, *SpeedButton1 = nullptr,
+                *btnFec = nullptr, *btnTab = nullptr, *btnRel = nullptr, *btnObs = nullptr, *btnPPP = nullptr,
+                *btneSocial = nullptr;
+    QPushButton *btnS2206 = nullptr, *btnS2210 = nullptr, *btnS2220 = nullptr, *btnS2230 = nullptr,
+                *btnS2240 = nullptr, *btnS2241 = nullptr;
+    QMenu *MenuTabelas = nullptr, *MenuRelatorios = nullptr;
+    QLineEdit *edtPes = nullptr;
+    QFrame *Bevel2 = nullptr;
+    QLabel *Label42 = nullptr;
+
+    // --- month inputs and result lines --------------------------------------
+    QGroupBox *GroupBox2 = nullptr; // " Movimentação "
+    kx::ui::DataGrid *DBGrid2 = nullptr;
+    QWidget *Panel58 = nullptr;
+    QLabel *Label76 = nullptr, *Label78 = nullptr;
+    QGroupBox *GroupBoxProv = nullptr; // " Proventos "
+    kx::ui::DataGrid *DBGrid4 = nullptr;
+    QWidget *Panel4 = nullptr;
+    QPushButton *btnInc_prov = nullptr, *btnAlt_prov = nullptr, *btnExc_prov = nullptr, *btnExr_prov = nullptr;
+    QLabel *PanelDemitido = nullptr;
+
+    // --- calculation panels ------------------------------------------------
+    QGroupBox *GroupBox6 = nullptr; // " > OPÇÕES PARA CALCULO < "
+    kx::ui::RadioGroup *RadioGroup1 = nullptr, *RadioGroup7 = nullptr;
+    kx::ui::MaskedEdit *edtPgtoM = nullptr;
+    QGroupBox *GroupBox7 = nullptr; // 13th salary
+    QPushButton *btnInf = nullptr, *SpeedButton54 = nullptr, *btnCan13 = nullptr;
+    QGroupBox *GroupBox8 = nullptr; // advance
+    QPushButton *SpeedButton51 = nullptr, *btnCanAdi = nullptr;
+    QGroupBox *GroupBox22 = nullptr; // termination
+    kx::ui::RadioGroup *DBRadioGroup10 = nullptr;
+    kx::ui::MaskedEdit *DBEdit83 = nullptr, *DBEdit84 = nullptr, *edtPgtoR = nullptr;
+    kx::ui::DataGrid *T_Caf = nullptr;
+    QGroupBox *GroupBox25 = nullptr; // vacations
+    int nDiasAviso = 0;
+
+    // --- pay-slip observations ---------------------------------------------
+    QGroupBox *GroupBox21 = nullptr;
+    QCheckBox *chkRepete = nullptr;
+    QLineEdit *edtObs[4] = {};
+    QPushButton *btnAplicaMarcados = nullptr, *btnAplicaTodos = nullptr, *btnFechaObs = nullptr;
+
+    // Birthday list.
+    QGroupBox *PanelAniversario = nullptr;
+    QCheckBox *chkMes[12] = {};
+    QCheckBox *chkTodosMeses = nullptr;
+    QPushButton *btnImprimeAniv = nullptr, *btnFechaAniv = nullptr;
+    void mostraAniversariantes();
+    void imprimeAniversariantes();
+
+    // Record navigation of the "FERIAS/SB(2206)/EVENTOS" tab.
+    QPushButton *btnPrimeiro = nullptr, *btnAnterior = nullptr, *btnProximo = nullptr, *btnUltimo = nullptr;
+    void navega(int passo); // -2 first, -1 prior, 1 next, 2 last
+
+    QTimer *Timer1 = nullptr;
+    int nPisca = 0;
+
+    // --- routines ----------------------------------------------------------
+    void FormShow();
+    void FormClose();
+    void btnFecClick();
+    void cpExit();
+    void Timer1Timer();
+    void abrefolha();
+    void atualiza();
+    void atualiza_ficha();
+    // The calculation is the payroll engine's; the panels call it.
+    void Calcular();
+
+    void RadioGroup8Click();
+    void RadioGroup9Click();
+    void RadioGroup1Click();
+    void edtPesExit();
+    void DBGrid1CellClick();
+    void TabPesShow();
+    void SpeedButton1Click();
+    void btnTabClick();
+    void btnRelClick();
+    void btneSocialClick();
+    void btnObsClick();
+    void aplicaObservacoes(bool todos);
+    void T_CafCellClick();
+    bool T_CafExit();
+    void btnInfClick();
+
+    // The month's state after the month opening or the eSocial form.
+    void mostraEstadoMes();
+
+    // The tabs the first show hides the tool bar of.
+    bool tabPesVista() const { return !sTabPesVista.isEmpty(); }
+    bool mesEncerrado() const { return m_mesEncerrado; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void done(int result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void montaTitulo();
+    void montaPesquisa();
+    void montaBarra(QWidget *parent);
+    void montaMenus();
+    void montaPaineis(QWidget *parent);
+    void montaObservacoes(QWidget *parent);
+    void montaNavegacao();
+    void montaAniversariantes(QWidget *parent);
+    QWidget *novaAba(const char *name, const QString &caption);
+    void habilitaBarra(bool on);
+    void aplicaDireitos();
+    bool temDireitoAlteracao() const;
+    void guardaMatricula();
+    void voltaAoEmpregado();
+    void abreRelatorio(const QString &key, const QString &caption, int depois);
+    void limpaTotais();
+
+    QString sTabPesVista;
+    QStringList m_matriculasTomador; // the employees of the chosen service taker
+    QColor m_corCp = Qt::darkBlue;
+    bool m_mostrado = false;
+    bool m_abrindoMes = false;
+    bool m_mesEncerrado = false;
+    bool m_fechado = false;
+    QString m_tabtxti;
+};
+
+// The one instance while the form is open.
+extern TPESSOAL *PESSOAL;
+
+namespace kx::payroll {
+
+void registraPessoal();
+
+// The proposal of the termination payment date: 10 days after the
+// dismissal for an indemnified notice, else 1; the competence month's last
+// day when that falls in another month; a weekend moves back to Friday.
+QDate propostaPagamentoRescisao(const QDate &demissao, bool indenizado, int mesCompetencia, const QDate &fimMes);
+
+// The date of dismissal set when a cause is chosen: notice date plus the
+// notice days less one for a worked notice, the notice date otherwise.
+QDate demissaoPelaCausa(const QDate &aviso, bool trabalhado, int diasAviso);
+
+// Why the eSocial form can't open for the company, empty when it can; and
+// whether the office's certificate will be used.
+struct ChecagemESocial
+{
+    QString recusa;
+    bool usaCertificadoContador = false;
+};
+ChecagemESocial checaESocial(const QString &cpfCnpj, bool pastaSchemas, const QString &serieEmpresa,
+                             const QString &serieParametros);
+
+} // namespace kx::payroll

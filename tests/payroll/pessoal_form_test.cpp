@@ -1,0 +1,257 @@
+#include "payroll/PU_PESSOAL.h"
+#include "payroll/StandardPayrollItems.h"
+#include "platform/db/Dataset.h"
+#include "platform/ui/DataChoice.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/ModuleRegistry.h"
+#include "tests/payroll/payroll_fixture.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+using kx::ui::Button;
+using kx::ui::ModuleRegistry;
+
+class PessoalFormTest : public PayrollTest
+{
+protected:
+    void SetUp() override
+    {
+        PayrollTest::SetUp();
+        writeFile(standardFile());
+        employee("00001", "ANA", QDate(2020, 1, 1));
+        employee("00012", "FABIO", QDate(2021, 5, 10));
+        rights({QStringLiteral("1"), QStringLiteral("2")});
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        ModuleRegistry::limpa();
+        PayrollTest::TearDown();
+    }
+
+    // The form shown on March 2024, as the user leaves the competence.
+    TPESSOAL &open(const QString &competence = QStringLiteral("03/2024"))
+    {
+        form = std::make_unique<TPESSOAL>();
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->cp->setText(competence);
+        form->cpExit();
+        return *form;
+    }
+
+    kx::test::ScriptedDialogs dialogs;
+    std::unique_ptr<TPESSOAL> form;
+};
+
+TEST_F(PessoalFormTest, OpeningShowsTheCompanyAndStopsTheBarUntilTheMonthOpens)
+{
+    form = std::make_unique<TPESSOAL>();
+    EXPECT_EQ(PESSOAL, form.get());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_EQ(form->cp->text(), "02/2024"); // the 5th of March
+    EXPECT_DOUBLE_EQ(form->vFap, 1.0);
+    EXPECT_FALSE(form->btnRel->isEnabled());
+    EXPECT_FALSE(form->btneSocial->isEnabled());
+    EXPECT_TRUE(form->btnTab->isEnabled());
+    EXPECT_GT(count(QStringLiteral("select count(*) from P_PTRD")), 20);
+
+    // Letters never reach the competence; the blinking restarts on a change.
+    form->cp->setFocus();
+    form->cp->selectAll();
+    form->nPisca = 500;
+    QTest::keyClicks(form->cp, QStringLiteral("a0b4x2025"));
+    EXPECT_EQ(form->cp->text(), "04/2025");
+    EXPECT_EQ(form->nPisca, 0);
+}
+
+TEST_F(PessoalFormTest, MainWindowOpensTheFormThroughTheRegistry)
+{
+    kx::payroll::registraPessoal();
+    QString competence;
+    dialogs.form(QStringLiteral("TPESSOAL"), [&competence](QDialog *d) {
+        auto *f = qobject_cast<TPESSOAL *>(d);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(PESSOAL, f);
+        competence = f->cp->text();
+        f->cp->setText(QStringLiteral("01/2024"));
+        f->reject();
+    });
+    EXPECT_TRUE(ModuleRegistry::abre(QStringLiteral("TPESSOAL"), QStringLiteral("Pessoal"), nullptr));
+    EXPECT_EQ(competence, "02/2024");
+    EXPECT_EQ(PESSOAL, nullptr);
+    EXPECT_FALSE(dm->PS_Ptrd->isOpen());
+    committedOnly();
+    EXPECT_EQ(scalar(QStringLiteral("select DIAS_CULTO from O_EMPRESA where COD_EMP = 7")).toString().trimmed(),
+              "01/2024");
+}
+
+TEST_F(PessoalFormTest, LeavingTheCompetenceOpensTheMonth)
+{
+    form = std::make_unique<TPESSOAL>();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->cp->setFocus();
+    form->cp->selectAll();
+    QTest::keyClicks(form->cp, QStringLiteral("032024"));
+    QTest::keyClick(form->cp, Qt::Key_Tab);
+    EXPECT_EQ(form->nPisca, 1001);
+    EXPECT_EQ(form->dtIniMes, "03/01/2024");
+    EXPECT_EQ(form->dtFimMes, "03/31/2024");
+    EXPECT_EQ(form->dtFimMesAnt, "02/29/2024");
+    EXPECT_EQ(form->lblEnc->text(), "Em Aberto");
+    EXPECT_EQ(dm->PS_Folha->recordCount(), 2);
+    EXPECT_TRUE(form->btnRel->isEnabled());
+}
+
+TEST_F(PessoalFormTest, ToolBarFollowsTheRightToAlter)
+{
+    for (const QStringList &r : {QStringList{"1"}, QStringList{"1", "2"}}) {
+        rights(r);
+        TPESSOAL &f = open();
+        const bool altera = r.contains(QStringLiteral("2"));
+        for (QPushButton *b : {f.btnNov, f.btnEdi, f.btnExc, f.SpeedButton1, f.btnObs})
+            EXPECT_EQ(b->isEnabled(), altera) << b->objectName().toStdString() << " " << r.join(',').toStdString();
+        for (QPushButton *b : {f.btnTab, f.btnRel, f.btneSocial})
+            EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_EQ(f.Panel58->isEnabled(), altera);
+        EXPECT_EQ(f.Panel4->isEnabled(), altera);
+        EXPECT_EQ(f.btnRel->menu()->actions().size(), 30);
+        form.reset();
+    }
+}
+
+TEST_F(PessoalFormTest, ClosedMonthTakesNoCalculation)
+{
+    exec(QStringLiteral("insert into O_ACM_MES (COD_EMP, DATAA, FECHA_FOLHA) values (7, '2024-03-31', '*')"));
+    TPESSOAL &f = open();
+    EXPECT_EQ(f.lblEnc->text(), "Encerrado");
+    EXPECT_FALSE(f.SpeedButton1->isEnabled());
+    for (QPushButton *b : {f.btnInc_prov, f.btnAlt_prov, f.btnExc_prov, f.btnExr_prov})
+        EXPECT_FALSE(b->isEnabled());
+    form.reset();
+
+    TPESSOAL &g = open(QStringLiteral("04/2024"));
+    EXPECT_EQ(g.lblEnc->text(), "Em Aberto");
+    EXPECT_TRUE(g.SpeedButton1->isEnabled());
+    QTest::mouseClick(g.SpeedButton1, Qt::LeftButton);
+    EXPECT_TRUE(g.GroupBox6->isVisible());
+    EXPECT_EQ(g.RadioGroup1->itemIndex(), -1);
+    QTest::mouseClick(g.SpeedButton1, Qt::LeftButton);
+    EXPECT_FALSE(g.GroupBox6->isVisible());
+}
+
+TEST_F(PessoalFormTest, StandardCodeHeldByAnotherItemShowsTheMessageAndTheRegister)
+{
+    kx::payroll::StandardPayrollItems(*dm, tabtxti()).executa();
+    exec(QStringLiteral("update P_PTRD set DESCR = 'GRATIF' where CODCH = '251'"));
+    int shown = 0;
+    ModuleRegistry::registra(QStringLiteral("TTF_Ptrd"), [&shown](QWidget *, int) { ++shown; });
+    dialogs.answer(Button::Ok);
+    open();
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().first().text, kx::payroll::mensagemCodigoOcupado(QStringLiteral("251")));
+    EXPECT_TRUE(dialogs.shown().first().text.startsWith(QStringLiteral("O codch 251, já existe com outra descrição\r\n")));
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(PessoalFormTest, ListReturnsToTheStoredEmployeeAndClosingKeepsTheState)
+{
+    exec(QStringLiteral("update O_EMPRESA set MAT = '00012' where COD_EMP = 7"));
+    dm->OS_Empresas->refresh();
+    TPESSOAL &f = open();
+    EXPECT_EQ(dm->PS_Folha->recordCount(), 2);
+    EXPECT_EQ(dm->PS_Folha->field(QStringLiteral("MAT"))->asString(), "00012");
+    EXPECT_EQ(f.edtLiqM->text(), "0,00");
+
+    f.RadioGroup9->setItemIndex(1);
+    dm->PS_Folha->first();
+    f.btnFecClick();
+    onlyCommitted();
+    EXPECT_EQ(scalar(QStringLiteral("select MAT || '|' || DIAS_CULTO from O_EMPRESA where COD_EMP = 7")).toString(),
+              "00001|03/2024");
+    EXPECT_EQ(scalar(QStringLiteral("select ORDEM_PESSOAL from O_VARIAVEL")).toInt(), 1);
+}
+
+TEST_F(PessoalFormTest, ReportItemsOpenThroughTheRegistryAndReturnToTheEmployee)
+{
+    TPESSOAL &f = open();
+    dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00012"));
+    QString seen;
+    ModuleRegistry::registra(QStringLiteral("TPR_Rescisao"), [&seen](QWidget *, int) {
+        seen = DM->OS_Empresas->field(QStringLiteral("MAT"))->asString();
+        DM->PS_Folha->first(); // a report walks the list
+    });
+    emit f.btnRel->menu()->aboutToShow();
+    QAction *item = f.btnRel->menu()->findChild<QAction *>(QStringLiteral("TPR_Rescisao"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "04 - Rescisão");
+    item->trigger();
+    EXPECT_EQ(seen, "00012");
+    EXPECT_EQ(dm->PS_Folha->field(QStringLiteral("MAT"))->asString(), "00012");
+}
+
+TEST_F(PessoalFormTest, PayslipObservationsOnMarkedOrAllEmployees)
+{
+    TPESSOAL &f = open();
+    dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00012"));
+    QTest::mouseClick(f.btnObs, Qt::LeftButton);
+    ASSERT_TRUE(f.GroupBox21->isVisible());
+    f.edtObs[0]->setText(QStringLiteral("  FERIAS EM JULHO  "));
+    QTest::mouseClick(f.btnAplicaMarcados, Qt::LeftButton);
+    onlyCommitted();
+    EXPECT_EQ(scalar(QStringLiteral("select OBS1 || '|' || PPP_BRPDH from P_FOLHA where MAT = '00012'")).toString(),
+              "FERIAS EM JULHO|N");
+    EXPECT_TRUE(scalar(QStringLiteral("select OBS1 from P_FOLHA where MAT = '00001'")).isNull());
+}
+
+TEST(CalculationPanelsTest, TerminationPaymentDateAndCause)
+{
+    using kx::payroll::propostaPagamentoRescisao;
+    const struct
+    {
+        QDate demissao;
+        bool indenizado;
+        QDate expected;
+    } cases[] = {
+        {QDate(2023, 3, 20), true, QDate(2023, 3, 30)},
+        {QDate(2024, 3, 20), true, QDate(2024, 3, 29)}, // 30/03/2024 is a Saturday
+        {QDate(2023, 3, 25), true, QDate(2023, 3, 31)},
+        {QDate(2024, 3, 25), true, QDate(2024, 3, 29)}, // 31/03/2024 is a Sunday
+        {QDate(2023, 3, 15), false, QDate(2023, 3, 16)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(propostaPagamentoRescisao(c.demissao, c.indenizado, 3,
+                                            QDate(c.demissao.year(), 3, 31)),
+                  c.expected)
+            << c.demissao.toString().toStdString();
+    EXPECT_EQ(kx::payroll::demissaoPelaCausa(QDate(2024, 3, 1), true, 30), QDate(2024, 3, 30));
+    EXPECT_EQ(kx::payroll::demissaoPelaCausa(QDate(2024, 3, 1), false, 30), QDate(2024, 3, 1));
+}
+
+TEST(ESocialCheckTest, CompanyPrerequisites)
+{
+    using kx::payroll::checaESocial;
+    EXPECT_TRUE(checaESocial(QStringLiteral("12.345.67/890-12"), true, QStringLiteral("1"), {})
+                    .recusa.startsWith(QStringLiteral("Não é perimitido Gerar E-Social p/ CEI")));
+    EXPECT_TRUE(checaESocial(QStringLiteral("11.222.333/0001-81"), false, QStringLiteral("1"), {})
+                    .recusa.startsWith(QStringLiteral("Não foi encontrado a pasta de Schemas")));
+    EXPECT_TRUE(checaESocial(QStringLiteral("123.456.789-09"), true, {}, QStringLiteral("  "))
+                    .recusa.startsWith(QStringLiteral("Não existe certificado digital escolhido")));
+    const auto contador = checaESocial(QStringLiteral("11.222.333/0001-81"), true, {}, QStringLiteral("ABC"));
+    EXPECT_TRUE(contador.recusa.isEmpty());
+    EXPECT_TRUE(contador.usaCertificadoContador);
+    const auto propria = checaESocial(QStringLiteral("11.222.333/0001-81"), true, QStringLiteral("XYZ"), {});
+    EXPECT_TRUE(propria.recusa.isEmpty());
+    EXPECT_FALSE(propria.usaCertificadoContador);
+}
