@@ -215,6 +215,46 @@ TEST_F(PessoalFormTest, PayslipObservationsOnMarkedOrAllEmployees)
     EXPECT_TRUE(scalar(QStringLiteral("select OBS1 from P_FOLHA where MAT = '00001'")).isNull());
 }
 
+TEST_F(PessoalFormTest, ChosenCauseSetsTheDismissalFromTheNotice)
+{
+    exec(QStringLiteral("insert into T_CAF (COD_CAF, DESCRICAO) values ('10', 'DISPENSA SEM JUSTA CAUSA')"));
+    exec(QStringLiteral("insert into T_CAF (COD_CAF, DESCRICAO) values ('20', NULL)"));
+    exec(QStringLiteral("update P_FOLHA set DTAVISO = '2024-03-01', AVISO = 'T', DIAS_AVISO = 33 where MAT = '00012'"));
+    TPESSOAL &f = open();
+    dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00012"));
+    f.nDiasAviso = 30;
+    ASSERT_TRUE(dm->TS_Caf->locate(QStringLiteral("COD_CAF"), QStringLiteral("10")));
+    f.T_CafCellClick();
+    EXPECT_EQ(f.nDiasAviso, 30);
+    committedOnly();
+    EXPECT_EQ(scalar(QStringLiteral("select DEMISSAO from P_FOLHA where MAT = '00012'")).toDate(), QDate(2024, 3, 30));
+    EXPECT_EQ(scalar(QStringLiteral("select DIAS_AVISO from P_FOLHA where MAT = '00012'")).toInt(), 30);
+
+    // A cause without a description is refused on leaving the grid.
+    dm->TS_Caf->open();
+    ASSERT_TRUE(dm->TS_Caf->locate(QStringLiteral("COD_CAF"), QStringLiteral("20")));
+    dialogs.answer(Button::Ok);
+    EXPECT_FALSE(f.T_CafExit());
+    EXPECT_EQ(dialogs.shown().last().text, "Este código não é válido, escolha um código válido para Rescisão");
+}
+
+TEST_F(PessoalFormTest, RecordNavigationSetsItsButtons)
+{
+    TPESSOAL &f = open();
+    f.btnUltimo->click();
+    EXPECT_EQ(dm->PS_Folha->recNo(), 2);
+    EXPECT_FALSE(f.btnProximo->isEnabled());
+    EXPECT_FALSE(f.btnUltimo->isEnabled());
+    EXPECT_TRUE(f.btnPrimeiro->isEnabled());
+    f.btnAnterior->click();
+    EXPECT_EQ(dm->PS_Folha->recNo(), 1);
+    f.btnPrimeiro->click();
+    EXPECT_FALSE(f.btnPrimeiro->isEnabled());
+    EXPECT_FALSE(f.btnAnterior->isEnabled());
+    EXPECT_TRUE(f.btnProximo->isEnabled());
+    EXPECT_TRUE(dm->PS_Ferias->isOpen());
+}
+
 TEST(CalculationPanelsTest, TerminationPaymentDateAndCause)
 {
     using kx::payroll::propostaPagamentoRescisao;
