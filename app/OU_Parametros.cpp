@@ -535,6 +535,16 @@ void TOF_Parametros::done(int result)
         FormClose();
     } catch (const Abort &) {
         return;
+    } catch (const DbError &e) {
+        // Another desk writing the row right now: what was typed stays on
+        // screen and in the row being edited, ready for the next try.
+        if (!e.isLockConflict())
+            throw;
+        dialogs().message(MessageKind::Warning,
+                          QStringLiteral("Os parâmetros não foram gravados: outra estação está gravando estes dados "
+                                         "neste momento.\rSuas alterações continuam na tela; clique em \"Gravar / Sair\" "
+                                         "novamente em instantes."));
+        return;
     }
     Form::done(result);
 }

@@ -324,6 +324,10 @@ void TOF_Suporte::btnEnviarClick()
 
 bool TOF_Suporte::enviaSolicitacao(int codPen)
 {
+    if (!m_servidor.configurado()) {
+        dialogs().message(MessageKind::Error, ServidorRemoto::naoConfigurado());
+        return false;
+    }
     abrePendencia(codPen);
     Dataset *p = DM->OS_Pendencias;
     if (p->isEmpty())
@@ -342,10 +346,6 @@ bool TOF_Suporte::enviaSolicitacao(int codPen)
                                       + QStringLiteral("\r\n")));
     arquivo.close();
 
-    if (!m_servidor.configurado()) {
-        dialogs().message(MessageKind::Error, ServidorRemoto::naoConfigurado());
-        return false;
-    }
     kx::net::FileTransfer cliente = m_servidor.cliente(m_servidor.pastaSuporte);
     const kx::net::NetResult r = cliente.upload(pasta + nome, nome);
     if (!r) {

@@ -54,6 +54,11 @@ bool isRichText(const QByteArray &bytes)
     return head.startsWith("<!doctype html") || head.startsWith("<html");
 }
 
+bool isPlainTextFile(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
+}
+
 // The text area keeps a gutter on both sides, as the ruler assumes.
 class InsetTextEdit : public QTextEdit
 {
@@ -601,7 +606,15 @@ void TFEditor::writeDocument(const QString &path)
                                   QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path));
         return;
     }
-    file.write(Editor->document()->toHtml().toUtf8());
+    // A .txt is read by the rest of the system and by other programs as plain
+    // text: formatting is kept only in the formats that can hold it.
+    if (isPlainTextFile(path)) {
+        QString text = Editor->toPlainText();
+        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        file.write(kx::win1252::encode(text));
+    } else {
+        file.write(Editor->document()->toHtml().toUtf8());
+    }
     file.close();
     setFileName(path);
     Editor->document()->setModified(false);

@@ -220,10 +220,6 @@ bool TransferenciasRemotas::enviaBackup(const QString &codigo, const QString &ra
     log(QString());
     log(QStringLiteral("Enviando back-up para Vorlament"));
 
-    if (!m_servidor.configurado()) {
-        dialogs().message(MessageKind::Error, ServidorRemoto::naoConfigurado());
-        return false;
-    }
     kx::net::FileTransfer cliente = m_servidor.cliente(m_servidor.pastaBackup);
     cliente.setStatus([this](const QString &s) { log(s); });
     QStringList nomes;
@@ -246,6 +242,13 @@ bool TransferenciasRemotas::enviaBackup(const QString &codigo, const QString &ra
 
 void TransferenciasRemotas::btnEnviarClick(const QString &backupNaSaida)
 {
+    // Without a server there is nowhere to send the copy: at exit nothing is
+    // offered or archived, on request the user is told before any work.
+    if (!m_servidor.configurado()) {
+        if (backupNaSaida != QLatin1String("S"))
+            dialogs().message(MessageKind::Error, ServidorRemoto::naoConfigurado());
+        return;
+    }
     Dataset *ds = DM->OS_Variavel;
     if (!ds->isOpen())
         ds->open();
@@ -280,6 +283,10 @@ void TransferenciasRemotas::btnEnviarClick(const QString &backupNaSaida)
 
 void TransferenciasRemotas::btnAtualizarClick()
 {
+    if (!m_servidor.configurado()) {
+        dialogs().message(MessageKind::Error, ServidorRemoto::naoConfigurado());
+        return;
+    }
     const QString padrao = m_servidor.servidorAtualizacao;
     QString servidor = padrao;
     const QString prompt = padrao + QStringLiteral("\nO site fechará automáticamente após o download ou você pode fechá-lo"
@@ -293,10 +300,6 @@ void TransferenciasRemotas::btnAtualizarClick()
         arquivo = nomePadrao;
     QFile::remove(arquivo);
 
-    if (!m_servidor.configurado()) {
-        dialogs().message(MessageKind::Error, ServidorRemoto::naoConfigurado());
-        return;
-    }
     kx::net::FileTransfer cliente = m_servidor.cliente(m_servidor.pastaAtualizacao);
     cliente.setStatus([this](const QString &s) { log(s); });
     QStringList nomes;

@@ -19,6 +19,13 @@ TabelaCodigo descricao()
     t.objeto = QStringLiteral("OF_CCusto");
     t.titulo = QStringLiteral("Cadastro de Centro de Custos");
     t.dataset = [] { return DM->OS_Ccusto; };
+    // The risk factors show their descriptions and are chosen by them.
+    t.colunas = {{QStringLiteral("COD_CCUSTO"), QStringLiteral("Código")},
+                 {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO")},
+                 {QStringLiteral("risco"), QStringLiteral("Código Fator Risco 1")},
+                 {QStringLiteral("risco1"), QStringLiteral("Código Fator Risco 2")},
+                 {QStringLiteral("risco2"), QStringLiteral("Código Fator Risco 3")},
+                 {QStringLiteral("risco3"), QStringLiteral("Código Fator Risco 4")}};
     return t;
 }
 
@@ -48,9 +55,8 @@ void TOF_CCusto::FormShow()
             kx::data::reabre(DM->OS_Ccusto, consultaCCusto(emp->value(QStringLiteral("COD_EMP"))));
         });
     // An empty code is no code: the row would be a cost centre nobody can pick.
-    if (Field *codigo = DM->OS_Ccusto->findField(QStringLiteral("COD_CCUSTO"))) {
+    if (Field *codigo = DM->OS_Ccusto->findField(QStringLiteral("COD_CCUSTO")))
         codigo->setRequired(true);
-        codigo->setDisplayLabel(QStringLiteral("Código"));
-    }
+    aplicaColunas();
     DBGrid1->setFocus();
 }

@@ -20,6 +20,18 @@ bool SchemaCatalog::tableExists(const QString &table) const
     return exists(QStringLiteral("select 1 from rdb$relations where rdb$relation_name = :a"), table);
 }
 
+QStringList SchemaCatalog::tables() const
+{
+    Query q(m_database, m_transaction);
+    q.setSql(QStringLiteral("select trim(rdb$relation_name) from rdb$relations"
+                            " where coalesce(rdb$system_flag, 0) = 0 and rdb$view_blr is null"
+                            " order by rdb$relation_name"));
+    QStringList out;
+    for (q.open(); !q.eof(); q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
 QList<DbColumn> SchemaCatalog::columns(const QString &table) const
 {
     Query q(m_database, m_transaction);

@@ -27,6 +27,8 @@ public:
         : m_database(database), m_transaction(transaction) {}
 
     bool tableExists(const QString &table) const;
+    // The database's own tables (no system tables, no views).
+    QStringList tables() const;
     QList<DbColumn> columns(const QString &table) const;
     std::optional<DbColumn> column(const QString &table, const QString &name) const;
     bool constraintExists(const QString &table, const QString &name) const;

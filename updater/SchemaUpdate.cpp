@@ -1,5 +1,8 @@
 #include "updater/SchemaUpdate.h"
 
+#include "platform/db/DbError.h"
+#include "updater/UpdaterError.h"
+
 #include "common/Win1252.h"
 #include "data/ScriptInstaller.h"
 #include "platform/db/Query.h"
@@ -168,41 +171,98 @@ void SchemaUpdate::rebuildColumn(const QString &table, const TableElement &colum
     const QString name = column.name;
     const QString temp = name + QLatin1Char('1');
     const ColumnType wanted = columnTypeOf(column);
-    const bool hasTemp = !dry && m_catalog.column(table, temp).has_value();
+    const std::optional<DbColumn> tempColumn = dry ? std::nullopt : m_catalog.column(table, temp);
     const auto setNull = [&](bool notNull) {
         exec(table, alter(table, QStringLiteral("ALTER COLUMN ") + name
                                      + (notNull ? QStringLiteral(" SET NOT NULL") : QStringLiteral(" DROP NOT NULL"))));
     };
 
-    if (!dry && !hasTemp && current && current->type.type == wanted.type) {
+    if (!dry && !tempColumn && current && current->type.type == wanted.type) {
         // the same type: only the nullability changes, in place
         if (current->type.notNull != wanted.notNull)
             setNull(wanted.notNull);
         return;
     }
-    // The column goes through a temporary copy: add the copy, fill it, drop
-    // the column, add it again with its new type, fill it back, drop the copy.
-    // Each step looks at what is there, so an interrupted rebuild resumes
-    // where it stopped. A column of the new type is never copied into the
-    // temporary one: it may be the empty column added again.
-    const bool oldType = dry || (current && current->type.type != wanted.type);
-    if (!hasTemp) {
-        exec(table, alter(table, QStringLiteral("ADD ") + temp + QLatin1Char(' ')
-                                     + (current ? current->type.type : wanted.type)));
+    // The values go first into a temporary column of the new type while the
+    // column itself stays as it is: a value the new type cannot hold stops the
+    // update there with nothing lost. Only a checked copy lets the column be
+    // dropped, added again with its new type and filled back. Each step looks
+    // at what is there, so an interrupted rebuild resumes where it stopped.
+    const bool oldColumn = dry || (current && current->type.type != wanted.type);
+    bool hasTemp = tempColumn.has_value();
+    if (hasTemp && oldColumn && tempColumn->type.type != wanted.type) {
+        // a copy of the old type left by an earlier run: the column still holds the values
+        exec(table, alter(table, QStringLiteral("DROP ") + temp));
+        hasTemp = false;
     }
-    if (oldType)
-        exec(table, QStringLiteral("UPDATE ") + table + QStringLiteral("\r\nSET ") + temp + QStringLiteral(" = ") + name);
-    if (oldType)
+    if (!hasTemp)
+        exec(table, alter(table, QStringLiteral("ADD ") + temp + QLatin1Char(' ') + wanted.type));
+    if (oldColumn) {
+        copyColumn(table, name, temp, wanted.type, name);
         exec(table, alter(table, QStringLiteral("DROP ") + name));
-    if (dry || oldType || !current) {
+    }
+    if (dry || oldColumn || !current) {
         // required only once it holds the data again
         static const QRegularExpression notNull(QStringLiteral("\\s+NOT\\s+NULL\\b"), QRegularExpression::CaseInsensitiveOption);
         exec(table, alter(table, QStringLiteral("ADD ") + QString(column.text).remove(notNull)));
     }
-    exec(table, QStringLiteral("UPDATE ") + table + QStringLiteral("\r\nSET ") + name + QStringLiteral(" = ") + temp);
+    copyColumn(table, temp, name, wanted.type, name);
     if (wanted.notNull)
         setNull(true);
     exec(table, alter(table, QStringLiteral("DROP ") + temp));
+}
+
+// Copies a column's values into another and checks that every value arrived.
+// A value that does not fit stops the run naming the table, the column and
+// how many rows must be corrected.
+void SchemaUpdate::copyColumn(const QString &table, const QString &from, const QString &to, const QString &type,
+                              const QString &column)
+{
+    const bool dry = isWithheld(table);
+    const auto refuse = [&](const QString &why) {
+        throw kx::updater::UpdaterError(
+            QStringLiteral("A coluna %1 da tabela %2 não pôde ser convertida para %3: %4 registro(s) com valores que "
+                           "não cabem no novo tipo. Nenhum dado foi perdido; corrija esses valores e execute a "
+                           "atualização novamente.\r\n%5")
+                .arg(column, table, type)
+                .arg(unfitRows(table, from, type))
+                .arg(why));
+    };
+    try {
+        exec(table, QStringLiteral("UPDATE ") + table + QStringLiteral("\r\nSET ") + to + QStringLiteral(" = ") + from);
+    } catch (const DbError &e) {
+        m_transaction->rollbackRetaining();
+        refuse(e.message());
+    }
+    if (dry)
+        return;
+    Query check(m_database, m_transaction);
+    check.setSql(QStringLiteral("select count(*) from ") + table + QStringLiteral(" where ") + from
+                 + QStringLiteral(" is not null and ") + to + QStringLiteral(" is null"));
+    check.open();
+    const int lost = check.value(0).toInt();
+    check.close();
+    if (lost > 0)
+        refuse(QStringLiteral("%1 valor(es) não foram copiados.").arg(lost));
+}
+
+// Rows whose value is longer than a text type allows; for other types every
+// row that holds a value is counted, since any of them may be the one.
+int SchemaUpdate::unfitRows(const QString &table, const QString &column, const QString &type)
+{
+    static const QRegularExpression text(QStringLiteral("^(?:VAR)?CHAR\\((\\d+)\\)"), QRegularExpression::CaseInsensitiveOption);
+    const auto m = text.match(type);
+    Query q(m_database, m_transaction);
+    q.setSql(QStringLiteral("select count(*) from ") + table + QStringLiteral(" where ") + column
+             + (m.hasMatch() ? QStringLiteral(" is not null and char_length(trim(trailing from ") + column
+                                   + QStringLiteral(")) > ") + m.captured(1)
+                             : QStringLiteral(" is not null")));
+    try {
+        q.open();
+        return q.value(0).toInt();
+    } catch (const DbError &) {
+        return 0;
+    }
 }
 
 void SchemaUpdate::updateConstraints(const TableBlock &block, const TableBlock *old)

@@ -53,6 +53,9 @@ private:
     void updateTable(const kx::schema::TableBlock &block, const kx::schema::TableBlock *old);
     void repairHorario(const QString &table);
     void addColumn(const QString &table, const kx::schema::TableElement &column);
+    void copyColumn(const QString &table, const QString &from, const QString &to, const QString &type,
+                    const QString &column);
+    int unfitRows(const QString &table, const QString &column, const QString &type);
     void rebuildColumn(const QString &table, const kx::schema::TableElement &column,
                        const std::optional<kx::schema::DbColumn> &current);
     void updateConstraints(const kx::schema::TableBlock &block, const kx::schema::TableBlock *old);

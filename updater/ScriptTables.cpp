@@ -94,6 +94,81 @@ QList<TableBlock> parseTableBlocks(const QStringList &scriptLines)
     return tables;
 }
 
+namespace {
+
+// Unbalanced parentheses or an open quote: the statement was cut short.
+bool isComplete(const QStringList &statement)
+{
+    int depth = 0;
+    bool quoted = false;
+    for (const QString &line : statement) {
+        for (const QChar c : line) {
+            if (c == QLatin1Char('\''))
+                quoted = !quoted;
+            else if (!quoted && c == QLatin1Char('('))
+                ++depth;
+            else if (!quoted && c == QLatin1Char(')') && --depth < 0)
+                return false;
+        }
+    }
+    return depth == 0 && !quoted;
+}
+
+QString statementFault(const QStringList &statement, int firstLine)
+{
+    const QString name = tableHeaderName(statement.first());
+    if (!name.isEmpty() && !statement.last().startsWith(QLatin1String(");")))
+        return QStringLiteral("a tabela %1 (linha %2) não termina com \");\"").arg(name).arg(firstLine);
+    if (!isComplete(statement))
+        return QStringLiteral("a instrução da linha %1 está incompleta: %2").arg(firstLine).arg(statement.first().trimmed().left(60));
+    return {};
+}
+
+} // namespace
+
+QString scriptFault(const QStringList &scriptLines)
+{
+    bool hasText = false;
+    bool hasTable = false;
+    QStringList statement;
+    int first = 0;
+    for (int i = 0; i <= scriptLines.size(); ++i) {
+        const QString line = i < scriptLines.size() ? scriptLines.at(i) : QString();
+        for (const QChar c : line) {
+            if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
+                return QStringLiteral("não é um arquivo de texto (caractere de controle na linha %1)").arg(i + 1);
+        }
+        if (!line.trimmed().isEmpty()) {
+            if (statement.isEmpty())
+                first = i + 1;
+            statement << line;
+            hasText = true;
+            hasTable = hasTable || !tableHeaderName(line).isEmpty();
+            continue;
+        }
+        if (!statement.isEmpty()) {
+            if (const QString fault = statementFault(statement, first); !fault.isEmpty())
+                return fault;
+            statement.clear();
+        }
+    }
+    if (!hasText)
+        return QStringLiteral("está vazio");
+    if (!hasTable)
+        return QStringLiteral("não cria nenhuma tabela");
+    return {};
+}
+
+QStringList tablesMissingFrom(const QList<TableBlock> &tables, const QStringList &existingTables)
+{
+    QStringList missing;
+    for (const QString &t : existingTables) {
+        if (!findTable(tables, t))
+            missing << t.trimmed().toUpper();
+    }
+    return missing;
+}
+
 const TableBlock *findTable(const QList<TableBlock> &tables, const QString &name)
 {
     const QString wanted = name.toUpper();

@@ -63,4 +63,12 @@ QString normalizeType(const QString &typeText);
 // The first word of a text (up to the first blank).
 QString firstWord(const QString &text);
 
+// Why a structure script cannot be applied as it stands (empty, not text,
+// a statement cut short, a table block without its closing line, no table
+// at all), or empty when it reads as a whole script.
+QString scriptFault(const QStringList &scriptLines);
+
+// The tables of existingTables that the script does not create, upper case.
+QStringList tablesMissingFrom(const QList<TableBlock> &tables, const QStringList &existingTables);
+
 } // namespace kx::schema

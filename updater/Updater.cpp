@@ -7,7 +7,9 @@
 #include "platform/sys/Clock.h"
 #include "updater/lookup/LookupImport.h"
 #include "updater/ProgramFolder.h"
+#include "updater/SchemaCatalog.h"
 #include "updater/SchemaUpdate.h"
+#include "updater/ScriptTables.h"
 #include "updater/UpdaterError.h"
 
 #include <QDir>
@@ -99,11 +101,11 @@ void Updater::run()
             m_pump();
     };
 
+    const QStringList shipped = soundShippedScript();
     if (m_mode == Mode::Install) {
         ScriptInstaller installer(m_database.get(), m_transaction.get(), m_folder);
         installer.install(file(ShippedScript));
     } else {
-        const QStringList shipped = ScriptInstaller::readScript(file(ShippedScript));
         std::optional<QStringList> applied;
         // Without the applied script the database's own structure tells what
         // is missing; taking the shipped script in its place would hide every change.
@@ -182,11 +184,34 @@ void Updater::cancel()
         QFile::remove(file(LocationFile));
 }
 
+// A damaged script (empty, cut short, not text) would install half a
+// database or, recorded as applied, hide every later change: it is refused
+// before any statement runs. An update also refuses a script that lacks
+// tables the database already has.
+QStringList Updater::soundShippedScript()
+{
+    const QStringList lines = ScriptInstaller::readScript(file(ShippedScript));
+    QString fault = schema::scriptFault(lines);
+    if (fault.isEmpty() && m_mode == Mode::Update && m_database && m_database->isOpen()) {
+        const QStringList missing = schema::tablesMissingFrom(schema::parseTableBlocks(lines),
+                                                              schema::SchemaCatalog(m_database.get(), m_transaction.get()).tables());
+        if (!missing.isEmpty())
+            fault = QStringLiteral("não contém as tabelas %1 do banco de dados instalado")
+                        .arg(missing.mid(0, 10).join(QStringLiteral(", ")) + (missing.size() > 10 ? QStringLiteral(", ...") : QString()));
+    }
+    if (!fault.isEmpty())
+        throw ScriptError(QStringLiteral("O arquivo %1 não pode ser aplicado: %2. Nada foi alterado no banco de dados; "
+                                         "instale novamente a atualização.")
+                              .arg(ShippedScript, fault));
+    return lines;
+}
+
 bool Updater::recordShippedScript()
 {
     const QString applied = file(AppliedScript);
     if (!QFile::exists(applied))
         return false;
+    soundShippedScript();
     if (!copyOver(file(ShippedScript), applied))
         throw UpdaterError(QStringLiteral("Não foi possível copiar %1 para %2").arg(ShippedScript, AppliedScript));
     return true;

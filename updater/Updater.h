@@ -76,6 +76,7 @@ private:
     void connect();
     void stampUpdate();
     void ensureParameters();
+    QStringList soundShippedScript();
 
     QString m_folder;
     DatabaseSettings m_settings;

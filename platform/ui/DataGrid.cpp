@@ -3,7 +3,9 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/DialogService.h"
 
+#include <QComboBox>
 #include <QHash>
+#include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
@@ -43,9 +45,20 @@ public:
     {
         Qt::ItemFlags f = DatasetModel::flags(index);
         const Field *field = index.isValid() ? fieldForColumn(index.column()) : nullptr;
-        if (editable && field && !field->isReadOnly() && !field->isCalculated() && !field->isLookup())
+        if (editable && field && !field->isReadOnly() && !field->isCalculated()
+            && (!field->isLookup() || keyOf(field)))
             f |= Qt::ItemIsEditable;
         return f;
+    }
+
+    // The field a lookup column writes: its single key field, when writable.
+    Field *keyOf(const Field *lookup) const
+    {
+        Dataset *ds = dataset();
+        if (!ds || !lookup->lookupDataset() || lookup->keyFields().contains(QLatin1Char(';')))
+            return nullptr;
+        Field *key = ds->findField(lookup->keyFields());
+        return key && !key->isReadOnly() ? key : nullptr;
     }
 
     bool setData(const QModelIndex &index, const QVariant &value, int role) override
@@ -59,8 +72,12 @@ public:
             if (ds->state() == Dataset::State::Browse)
                 ds->edit();
             // An emptied cell is a NULL, as in the data-aware edits.
-            const bool empty = value.typeId() == QMetaType::QString && value.toString().isEmpty();
-            fieldForColumn(index.column())->setValue(empty ? QVariant() : value);
+            const bool empty = !value.isValid() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
+            Field *field = fieldForColumn(index.column());
+            if (field->isLookup()) // a description chosen: its code is what is stored
+                keyOf(field)->setValue(empty ? QVariant() : value);
+            else
+                field->setValue(empty ? QVariant() : value);
         } catch (const Abort &) {
             refused = true;
             return false;
@@ -71,6 +88,65 @@ public:
         }
         emit dataChanged(index, index);
         return true;
+    }
+};
+
+// A lookup column is edited by choosing one of the looked-up descriptions;
+// the editor hands the model the chosen row's code.
+class LookupDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const Field *field = lookupOf(index);
+        if (!field)
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto *box = new QComboBox(parent);
+        box->addItem(QString(), QVariant());
+        Dataset *source = field->lookupDataset();
+        if (!source->isOpen())
+            source->open();
+        const Dataset::Bookmark keep = source->bookmark();
+        for (source->first(); !source->eof(); source->next())
+            box->addItem(source->value(field->lookupResultField()).toString().trimmed(),
+                         source->value(field->lookupKeyFields()));
+        if (source->bookmarkValid(keep))
+            source->gotoBookmark(keep);
+        return box;
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        const Field *field = lookupOf(index);
+        auto *box = qobject_cast<QComboBox *>(editor);
+        if (!field || !box)
+            return QStyledItemDelegate::setEditorData(editor, index);
+        const Field *key = field->dataset()->findField(field->keyFields());
+        const QString current = key ? key->asString().trimmed() : QString();
+        for (int i = 0; i < box->count(); ++i)
+            if (box->itemData(i).toString().trimmed() == current) {
+                box->setCurrentIndex(i);
+                return;
+            }
+        box->setCurrentIndex(0);
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        auto *box = qobject_cast<QComboBox *>(editor);
+        if (!lookupOf(index) || !box)
+            return QStyledItemDelegate::setModelData(editor, model, index);
+        model->setData(index, box->currentData(), Qt::EditRole);
+    }
+
+private:
+    static const Field *lookupOf(const QModelIndex &index)
+    {
+        const auto *model = qobject_cast<const DatasetModel *>(index.model());
+        const Field *f = model ? model->fieldForColumn(index.column()) : nullptr;
+        return f && f->isLookup() && f->lookupDataset() ? f : nullptr;
     }
 };
 
@@ -87,6 +163,7 @@ DataGrid::DataGrid(QWidget *parent)
     connect(m_model, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] { m_syncing = true; });
     connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { m_syncing = true; });
     setModel(m_model);
+    setItemDelegate(new LookupDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

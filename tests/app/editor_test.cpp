@@ -145,38 +145,50 @@ TEST_F(EditorTest, SizeOfASelectionChangesOnlyThatSelection)
         EXPECT_DOUBLE_EQ(sizes[i], i < 5 ? 14.0 : 7.0) << i;
 }
 
-// "Salvar" after the hand-over writes Editor.txt itself, as rich text that
-// the editor reads back with its formats.
-TEST_F(EditorTest, SaveAfterHandOverRewritesEditorTxtAsRichText)
+// A .txt is written as plain text in the system's code page with CR LF,
+// whatever was formatted on screen; other names keep the formatting.
+TEST_F(EditorTest, SaveWritesTxtAsPlainWindows1252AndOtherFormatsWithFormatting)
 {
-    kx::test::ScriptedDialogs script;
-    script.form(QStringLiteral("kx::app::TFEditor"), [&](QDialog *d) {
-        auto *ed = static_cast<TFEditor *>(d);
-        ed->Editor->moveCursor(QTextCursor::End);
-        ed->Editor->insertPlainText(QStringLiteral("Observação"));
-        QTextCursor c(ed->Editor->document());
-        c.setPosition(0);
-        c.setPosition(4, QTextCursor::KeepAnchor);
-        ed->Editor->setTextCursor(c);
-        ed->BoldButton->setChecked(true);
-        ed->BoldButtonClick();
-        ed->FileSave();
-        EXPECT_FALSE(ed->Editor->document()->isModified());
-        ed->close();
-    });
-    mostraNoEditor(QStringLiteral("Linha 1\r\n"), QStringLiteral("10"));
+    struct Case { QString name; bool plain; };
+    for (const Case &c : {Case{QStringLiteral("Editor.txt"), true}, Case{QStringLiteral("NOTAS.TXT"), true},
+                          Case{QStringLiteral("carta.rtf"), false}}) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString path = dir.filePath(c.name);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(kx::win1252::encode(QStringLiteral("Linha 1\r\n")));
+        f.close();
 
-    const QByteArray saved = readEditorFile();
-    EXPECT_TRUE(saved.startsWith("<!DOCTYPE HTML")) << saved.left(40).constData();
+        TFEditor ed;
+        ed.PerformFileOpen(path);
+        ed.Editor->moveCursor(QTextCursor::End);
+        ed.Editor->insertPlainText(QStringLiteral("Observação"));
+        QTextCursor cur(ed.Editor->document());
+        cur.setPosition(0);
+        cur.setPosition(4, QTextCursor::KeepAnchor);
+        ed.Editor->setTextCursor(cur);
+        ed.BoldButton->setChecked(true);
+        ed.BoldButtonClick();
+        ed.FileSave();
+        EXPECT_FALSE(ed.Editor->document()->isModified());
 
-    TFEditor again;
-    again.PerformFileOpen(editorFile());
-    EXPECT_EQ(again.Editor->toPlainText(), QStringLiteral("Linha 1\nObservação"));
-    QTextCursor c(again.Editor->document());
-    c.setPosition(2);
-    EXPECT_TRUE(c.charFormat().font().bold());
-    c.setPosition(6);
-    EXPECT_FALSE(c.charFormat().font().bold());
+        QFile r(path);
+        ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+        const QByteArray saved = r.readAll();
+        if (c.plain) {
+            EXPECT_EQ(saved, kx::win1252::encode(QStringLiteral("Linha 1\r\nObservação")));
+            EXPECT_TRUE(saved.contains('\xe7')); // ç as one Windows-1252 byte
+        } else {
+            EXPECT_TRUE(saved.startsWith("<!DOCTYPE HTML")) << saved.left(40).constData();
+        }
+
+        TFEditor again;
+        again.PerformFileOpen(path);
+        EXPECT_EQ(again.Editor->toPlainText(), QStringLiteral("Linha 1\nObservação"));
+        QTextCursor back(again.Editor->document());
+        back.setPosition(2);
+        EXPECT_EQ(back.charFormat().font().bold(), !c.plain);
+    }
 }
 
 // Unsaved edits are not dropped silently: the editor asks first.
@@ -216,7 +228,7 @@ TEST_F(EditorTest, ClosingWithEditsAsks)
         EXPECT_EQ(visibleAfterClose, !c.closes);
         ASSERT_EQ(script.shown().size(), 2);
         EXPECT_EQ(script.shown().at(1).text, QStringLiteral("Salvar como %1?").arg(editorFile()));
-        EXPECT_EQ(readEditorFile().startsWith("<!DOCTYPE HTML"), c.fileRewritten);
+        EXPECT_EQ(readEditorFile().endsWith("mudado"), c.fileRewritten);
     }
 }
 

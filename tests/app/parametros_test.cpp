@@ -214,10 +214,10 @@ TEST_F(ParametrosFormTest, SendToSiteAndScheduleShareTheColumn)
     EXPECT_EQ(texto("ENVIA"), QStringLiteral("N"));
 }
 
-// Saving while another desk holds the parameters row: the database's refusal
-// is shown by the application, the form stays open with the row given up,
-// and once the desk lets go the next "Gravar / Sair" saves and closes.
-TEST_F(ParametrosFormTest, SavingWhileAnotherDeskHoldsTheRowKeepsTheFormOpen)
+// Saving while another desk holds the parameters row: the form says why,
+// stays open with what was typed still on screen and in the row being
+// edited, and once the desk lets go the next "Gravar / Sair" saves it.
+TEST_F(ParametrosFormTest, SavingWhileAnotherDeskHoldsTheRowKeepsTheEditsOnScreen)
 {
     exec(QStringLiteral("update O_VARIAVEL set BK = 'M', CPF_CNPJ = '11222333000181', ENDERECO = 'RUA A', BAIRRO = 'CENTRO', "
                         "CIDADE = 'RECIFE', ESTADO = 'PE', CEP = '50000-000', CONTATO = 'MARIA', TELEFONES = '8133334444'"));
@@ -228,13 +228,18 @@ TEST_F(ParametrosFormTest, SavingWhileAnotherDeskHoldsTheRowKeepsTheFormOpen)
 
     bool abertoAposErro = false;
     bool fechadoAoFim = false;
+    QString cidadeNaTela;
     Dataset::State estadoAposErro = Dataset::State::Inactive;
     kx::test::ScriptedDialogs script;
     script.form(QStringLiteral("kx::app::TOF_Parametros"), [&](QDialog *d) {
         auto &f = *static_cast<TOF_Parametros *>(d);
+        f.edtCidade->setFocus();
+        f.edtCidade->selectAll();
+        QTest::keyClicks(f.edtCidade, QStringLiteral("OLINDA"));
         QTest::mouseClick(f.sbOk, Qt::LeftButton);
         abertoAposErro = f.isVisible();
         estadoAposErro = dm->OS_Variavel->state();
+        cidadeNaTela = f.edtCidade->text();
         desk.letGo();
         QTest::mouseClick(f.sbOk, Qt::LeftButton);
         fechadoAoFim = !f.isVisible();
@@ -246,12 +251,14 @@ TEST_F(ParametrosFormTest, SavingWhileAnotherDeskHoldsTheRowKeepsTheFormOpen)
     form.showModal();
 
     EXPECT_TRUE(abertoAposErro);
-    EXPECT_EQ(estadoAposErro, Dataset::State::Browse);
+    EXPECT_EQ(estadoAposErro, Dataset::State::Edit);
+    EXPECT_EQ(cidadeNaTela, QStringLiteral("OLINDA"));
     ASSERT_EQ(script.shown().size(), 2);
-    EXPECT_EQ(script.shown().at(1).messageKind, kx::ui::MessageKind::Error);
-    EXPECT_TRUE(script.shown().at(1).text.startsWith(QStringLiteral("Houve um erro no banco de dados")))
+    EXPECT_EQ(script.shown().at(1).messageKind, kx::ui::MessageKind::Warning);
+    EXPECT_TRUE(script.shown().at(1).text.startsWith(QStringLiteral("Os parâmetros não foram gravados: outra estação")))
         << script.shown().at(1).text.toStdString();
     EXPECT_TRUE(fechadoAoFim);
+    EXPECT_EQ(texto("CIDADE"), QStringLiteral("OLINDA"));
     EXPECT_EQ(texto("CPF_CNPJ"), QStringLiteral("11.222.333/0001-81"));
     EXPECT_EQ(texto("NOME_FANTASIA"), QString());
 }

@@ -1,5 +1,6 @@
 #include "app/OU_Suporte.h"
 #include "common/Win1252.h"
+#include "platform/sys/ProgramFolder.h"
 #include "tests/data/dm_fixture.h"
 #include "tests/app/remoto_fixture.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -77,6 +78,19 @@ TEST_F(SuporteTest, RequestIsMarkedSentOnlyWhenUploaded)
     }
     EXPECT_EQ(kxtest::readFile(ftp.path(QStringLiteral("suporte/Envio0815_0007.TXT"))),
               kx::win1252::encode(QStringLiteral("01/03/2024 08:30:15 Relatório da folha\r\nsem totais\r\n")));
+}
+
+// Without a configured server a request is neither written nor marked sent.
+TEST_F(SuporteTest, WithoutAServerTheRequestSaysSoFirst)
+{
+    kx::test::ScriptedDialogs script;
+    script.answer(kx::ui::Button::Ok);
+    TOF_Suporte form{ServidorRemoto{}};
+    EXPECT_FALSE(form.enviaSolicitacao(7));
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.shown().at(0).text, ServidorRemoto::naoConfigurado());
+    EXPECT_FALSE(QFile::exists(kx::sys::programFile(QStringLiteral("Suporte/Envio0815_0007.TXT"))));
+    EXPECT_EQ(scalar(QStringLiteral("select CONCLUIDO from O_PENDENCIAS where COD_PEN = 7")).toString(), QString());
 }
 
 TEST_F(SuporteTest, GridListsRequestsWithTheirAgeInDays)

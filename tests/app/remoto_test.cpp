@@ -208,6 +208,39 @@ TEST_F(RemotoTest, NoFrequencyChosenSetsMonthly)
     EXPECT_EQ(dataBackup(), QDate(2024, 3, 5));
 }
 
+// Without a configured server the exit offers nothing and archives nothing;
+// the button and the update download say so before any work.
+TEST_F(RemotoTest, WithoutAServerNothingIsArchivedOrAsked)
+{
+    const QString atualizacao = pasta + QStringLiteral("LKORDEX.EXE");
+    kxtest::writeFile(atualizacao, QByteArray("programa anterior"));
+    struct Caso { const char *acao; int mensagens; };
+    for (const Caso &c : {Caso{"saida", 0}, Caso{"botao", 1}, Caso{"atualizacao", 1}}) {
+        SCOPED_TRACE(c.acao);
+        kx::test::ScriptedDialogs script;
+        for (int i = 0; i < c.mensagens; ++i)
+            script.answer(Button::Ok);
+        TransferenciasRemotas t(ServidorRemoto{}, pasta);
+        const QString acao = QString::fromLatin1(c.acao);
+        if (acao == QLatin1String("saida"))
+            t.btnEnviarClick(QStringLiteral("S"));
+        else if (acao == QLatin1String("botao"))
+            t.btnEnviarClick(QStringLiteral("N"));
+        else
+            t.btnAtualizarClick();
+        ASSERT_EQ(script.shown().size(), c.mensagens);
+        if (c.mensagens > 0) {
+            EXPECT_EQ(script.shown().at(0).messageKind, kx::ui::MessageKind::Error);
+            EXPECT_EQ(script.shown().at(0).text, ServidorRemoto::naoConfigurado());
+        }
+        EXPECT_FALSE(QDir(pasta + QStringLiteral("Backup")).exists());
+        EXPECT_FALSE(QDir(pasta + QStringLiteral("Backup_anteriores_enviados")).exists());
+        EXPECT_EQ(dataBackup(), QDate(2024, 1, 10));
+        EXPECT_EQ(scalar(QStringLiteral("select BK from O_VARIAVEL")).toString(), QStringLiteral("M"));
+        EXPECT_EQ(fileBytes(atualizacao), QByteArray("programa anterior"));
+    }
+}
+
 // The update runs only when its detached signature verifies against the
 // public key shipped in the program folder.
 TEST_F(RemotoTest, UpdateRunsOnlyWithAValidSignature)

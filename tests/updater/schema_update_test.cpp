@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/updater/UpdaterTestSupport.h"
+#include "updater/UpdaterError.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -256,17 +257,26 @@ TEST_F(SchemaUpdateTest, ASecondRunFinishesAnInterruptedRebuild)
     teste[4] = el(QStringLiteral("NOME"), QStringLiteral("VARCHAR(    60),"));
     teste.insert(8, el(QStringLiteral("OBS"), QStringLiteral("VARCHAR(    30),")));
     const QStringList next = script({teste, baseHorario()});
-    // the statements a first run had executed when it stopped
-    const QStringList steps = {
-        QStringLiteral("ALTER TABLE O_TESTE ADD OBS VARCHAR(30)"),
-        QStringLiteral("ALTER TABLE O_TESTE ADD NOME1 VARCHAR(20)"),
-        QStringLiteral("UPDATE O_TESTE SET NOME1 = NOME"),
-        QStringLiteral("ALTER TABLE O_TESTE DROP NOME"),
-        QStringLiteral("ALTER TABLE O_TESTE ADD NOME VARCHAR(60)"),
-        QStringLiteral("UPDATE O_TESTE SET NOME = NOME1"),
+    // the statements a first run had executed when it stopped: the copy made
+    // in the new type, and the copy in the old type that earlier runs made
+    const QList<QStringList> orders = {
+        {QStringLiteral("ALTER TABLE O_TESTE ADD OBS VARCHAR(30)"),
+         QStringLiteral("ALTER TABLE O_TESTE ADD NOME1 VARCHAR(60)"),
+         QStringLiteral("UPDATE O_TESTE SET NOME1 = NOME"),
+         QStringLiteral("ALTER TABLE O_TESTE DROP NOME"),
+         QStringLiteral("ALTER TABLE O_TESTE ADD NOME VARCHAR(60)"),
+         QStringLiteral("UPDATE O_TESTE SET NOME = NOME1")},
+        {QStringLiteral("ALTER TABLE O_TESTE ADD OBS VARCHAR(30)"),
+         QStringLiteral("ALTER TABLE O_TESTE ADD NOME1 VARCHAR(20)"),
+         QStringLiteral("UPDATE O_TESTE SET NOME1 = NOME"),
+         QStringLiteral("ALTER TABLE O_TESTE DROP NOME"),
+         QStringLiteral("ALTER TABLE O_TESTE ADD NOME VARCHAR(60)"),
+         QStringLiteral("UPDATE O_TESTE SET NOME = NOME1")},
     };
-    for (int done = 0; done <= steps.size(); ++done) {
-        SCOPED_TRACE(done);
+    for (int order = 0; order < orders.size(); ++order)
+    for (int done = 0; done <= orders[order].size(); ++done) {
+        const QStringList &steps = orders[order];
+        SCOPED_TRACE(QStringLiteral("order %1, %2 steps done").arg(order).arg(done).toStdString());
         reset();
         install(old);
         fill();
@@ -278,6 +288,40 @@ TEST_F(SchemaUpdateTest, ASecondRunFinishesAnInterruptedRebuild)
         EXPECT_EQ(type(QStringLiteral("O_TESTE"), QStringLiteral("NOME1")), QStringLiteral("<none>"));
         EXPECT_EQ(data(), kData);
     }
+}
+
+// A value the new size cannot hold stops the update before the column is
+// touched: every value stays, the message names table, column and rows, and
+// once the value is corrected the next run finishes.
+TEST_F(SchemaUpdateTest, AValueTooLongForTheNewSizeStopsTheRebuildWithNothingLost)
+{
+    const QStringList old = script({baseTeste(), baseHorario()});
+    install(old);
+    fill();
+    exec(QStringLiteral("INSERT INTO O_TESTE (COD, SEQ, NOME) VALUES (3, 1, 'Nome comprido demais')"));
+    QStringList teste = baseTeste();
+    teste[4] = el(QStringLiteral("NOME"), QStringLiteral("VARCHAR(    10),"));
+    const QStringList next = script({teste, baseHorario()});
+    const QStringList before = data();
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        try {
+            update(next, old);
+            ADD_FAILURE() << "the update went through";
+        } catch (const kx::updater::UpdaterError &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("A coluna NOME da tabela O_TESTE"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral(": 1 registro(s)"))) << e.message().toStdString();
+        }
+        EXPECT_EQ(type(QStringLiteral("O_TESTE"), QStringLiteral("NOME")), QStringLiteral("VARCHAR(20)"));
+        EXPECT_EQ(data(), before);
+    }
+
+    exec(QStringLiteral("UPDATE O_TESTE SET NOME = 'Nome curto' WHERE COD = 3"));
+    update(next, old);
+    EXPECT_EQ(type(QStringLiteral("O_TESTE"), QStringLiteral("NOME")), QStringLiteral("VARCHAR(10)"));
+    EXPECT_EQ(type(QStringLiteral("O_TESTE"), QStringLiteral("NOME1")), QStringLiteral("<none>"));
+    EXPECT_EQ(data(), kData + QStringList{QStringLiteral("3|Nome curto|<null>|<null>|<null>")});
 }
 
 TEST_F(SchemaUpdateTest, WithoutTheAppliedScriptTheDatabaseTellsWhatChanged)

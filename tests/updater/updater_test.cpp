@@ -380,3 +380,62 @@ TEST(UpdaterUpdate, AnOlderDatabaseGetsTheIndexesWithoutLosingARow)
     EXPECT_TRUE(updater.warnings().isEmpty());
     EXPECT_EQ(rows(), before);
 }
+
+// A damaged structure script is refused before any statement runs and is
+// never recorded as the applied one, in an install and in an update.
+TEST(UpdaterScript, ABrokenScriptIsRefusedAndRecordedNowhere)
+{
+    QByteArray shipped;
+    {
+        UpdaterFolder probe;
+        shipped = probe.bytes(Updater::ShippedScript);
+    }
+    QStringList withoutTable = QString::fromLatin1(shipped).split(QStringLiteral("\r\n"));
+    {
+        // drop the O_VARIAVEL block: an update must not go on without a table the database has
+        const int at = int(withoutTable.indexOf(QRegularExpression(QStringLiteral("^CREATE TABLE O_VARIAVEL\\b"))));
+        ASSERT_GE(at, 0);
+        while (!withoutTable.at(at).trimmed().isEmpty())
+            withoutTable.removeAt(at);
+    }
+    const int cut = int(shipped.indexOf("CREATE TABLE O_VARIAVEL")) + 60;
+    struct Case { const char *name; QByteArray script; bool install; const char *says; };
+    const Case cases[] = {
+        {"empty", QByteArray(), true, "vazio"},
+        {"blank lines", QByteArray("\r\n   \r\n\r\n"), false, "vazio"},
+        {"binary", QByteArray("CREATE TABLE X\r\n(\r\n\x00\x01\x02\xff", 23), true, "arquivo de texto"},
+        {"cut inside a table", shipped.left(cut), true, "O_VARIAVEL"},
+        {"cut inside a table, update", shipped.left(cut), false, "O_VARIAVEL"},
+        {"no table", QByteArray("CREATE GENERATOR GEN_X;\r\n"), true, "nenhuma tabela"},
+        {"a table missing", withoutTable.join(QStringLiteral("\r\n")).toLatin1(), false, "O_VARIAVEL"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        UpdaterFolder folder;
+        if (!c.install)
+            folder.installed();
+        const QByteArray applied = folder.bytes(Updater::AppliedScript);
+        folder.writeBytes(Updater::ShippedScript, c.script);
+        Updater updater(folder.path());
+        updater.start();
+        ASSERT_EQ(updater.mode(), c.install ? Updater::Mode::Install : Updater::Mode::Update);
+        try {
+            updater.run();
+            ADD_FAILURE() << "the run went through";
+        } catch (const ScriptError &e) {
+            EXPECT_TRUE(e.message().contains(QString::fromLatin1(c.says))) << e.message().toStdString();
+        }
+        EXPECT_EQ(folder.bytes(Updater::AppliedScript), applied);
+        if (!c.install)
+            EXPECT_THROW(updater.recordShippedScript(), ScriptError);
+        EXPECT_EQ(folder.bytes(Updater::AppliedScript), applied);
+        auto conn = folder.connect();
+        const kx::schema::SchemaCatalog catalog(conn->db.get(), conn->tr.get());
+        if (c.install) {
+            EXPECT_TRUE(catalog.tables().isEmpty()) << catalog.tables().join(QLatin1Char(' ')).toStdString();
+        } else {
+            EXPECT_TRUE(catalog.tableExists(QStringLiteral("O_VARIAVEL")));
+            EXPECT_EQ(conn->rows(QStringLiteral("SELECT COUNT(*) FROM O_VARIAVEL")), QStringList({"0"}));
+        }
+    }
+}
