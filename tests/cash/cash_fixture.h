@@ -64,6 +64,27 @@ protected:
 
     int count(const QString &sql, const QVariantList &values = {}) { return scalar(sql, values).toInt(); }
 
+    // The data module reconnects through a loopback server, so that a second
+    // desk can share the database; false when there is no server package.
+    bool throughServer()
+    {
+        if (!FirebirdServer::available())
+            return false;
+        server = std::make_unique<FirebirdServer>();
+        EXPECT_TRUE(server->start()) << server->errorString().toStdString();
+        for (Dataset *ds : dm->datasets())
+            ds->close();
+        dm->Tran_Main->commit();
+        dm->DB_Main->close();
+        dm->DB_Main->setDatabaseName(server->location(db.path()));
+        dm->DB_Main->setParams({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + server->password()});
+        dm->DB_Main->open();
+        dm->Tran_Main->start();
+        return true;
+    }
+
+    std::unique_ptr<FirebirdServer> server; // outlives the data module's connection
+
     // The year opening as the form runs it.
     void openYear(kx::cash::CashYearOpening &opening, int year, int officeMode = 0, int tag = 0)
     {

@@ -41,8 +41,6 @@ protected:
                       {company})
             .toString();
     }
-
-    std::unique_ptr<FirebirdServer> server; // outlives the data module's connection
 };
 
 // The first opening of a company prepares everything, committed table by
@@ -268,18 +266,8 @@ TEST_F(CashOpeningTest, ClosingStoresTheYearAndTheView)
 // completes the opening and nothing exists twice.
 TEST_F(CashOpeningTest, TwoDesksNeverCreateTheSameRowsTwice)
 {
-    if (!FirebirdServer::available())
+    if (!throughServer())
         GTEST_SKIP() << "no Firebird server package";
-    server = std::make_unique<FirebirdServer>();
-    ASSERT_TRUE(server->start()) << server->errorString().toStdString();
-    for (Dataset *ds : dm->datasets())
-        ds->close();
-    dm->Tran_Main->commit();
-    dm->DB_Main->close();
-    dm->DB_Main->setDatabaseName(server->location(db.path()));
-    dm->DB_Main->setParams({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + server->password()});
-    dm->DB_Main->open();
-    dm->Tran_Main->start();
     openOn(dm->OS_Usuario, QStringLiteral("COD_USUARIO"), User);
     openCompany(Company);
 
