@@ -5,6 +5,7 @@
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Field.h"
+#include "platform/db/Transaction.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DialogService.h"
@@ -63,6 +64,7 @@ QLineEdit *namedEdit(const QString &name, QWidget *parent)
 TXF_CAIXA::TXF_CAIXA(QWidget *parent)
     : kx::ui::Form(parent)
     , opening(*DM)
+    , balances(*DM)
 {
     XF_CAIXA = this;
     setObjectName(QStringLiteral("XF_CAIXA"));
@@ -95,6 +97,10 @@ TXF_CAIXA::TXF_CAIXA(QWidget *parent)
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, &TXF_CAIXA::Timer1Timer);
     Timer1->start();
+    opening.recomputeAccount = [this](const QString &account, const QDate &period) {
+        balances.recomputeAccount(state, workingCompany(), account, period, kx::cash::Carry::AllSets);
+    };
+    opening.recomputeBankAccounts = [this] { balances.recomputeBankAccounts(state, workingCompany()); };
     FormCreate();
 }
 
@@ -158,6 +164,7 @@ void TXF_CAIXA::buildToolBar()
     }
     row->addStretch();
     connect(btnFec, &QPushButton::clicked, this, &TXF_CAIXA::btnFecClick);
+    connect(btnAtuPla, &QPushButton::clicked, this, &TXF_CAIXA::btnAtuPlaClick);
     connect(btnRel, &QPushButton::clicked, this, [this] {
         PNTab->setVisible(false);
         PNRel->setVisible(!PNRel->isVisible());
@@ -511,7 +518,75 @@ void TXF_CAIXA::atualiza()
 {
     state.refreshing = QStringLiteral("S");
     AbreGrid();
+    showBalances();
     state.refreshing = QStringLiteral("N");
+}
+
+// The chain from the January opening and the months' debits and credits of
+// the current account's row; zeros when it has none, never the figures of
+// the account shown before.
+void TXF_CAIXA::showBalances()
+{
+    kx::cash::TwelveMonths months;
+    Dataset *chart = DM->XS_CAP;
+    Dataset *rows = DM->XS_CAX;
+    if (chart->isOpen() && chart->hasCurrentRow() && rows->isOpen() && !rows->isEmpty()
+        && rows->locate(QStringLiteral("COD_CONTA"), chart->value(QStringLiteral("COD_CONTA")))) {
+        const kx::cash::BalanceSet set = kx::cash::balanceSet(state.view);
+        months.opening[0] = rows->value(set.column(set.opening, 1)).toDouble();
+        for (int m = 1; m <= 12; ++m) {
+            months.debit[m - 1] = rows->value(set.column(set.debit, m)).toDouble();
+            months.credit[m - 1] = rows->value(set.column(set.credit, m)).toDouble();
+        }
+    }
+    months.chain();
+    // The labels go by month: opening, debit, credit, closing.
+    for (int m = 0; m < 12; ++m) {
+        const double values[4] = {months.opening[m], months.debit[m], months.credit[m], months.closing[m]};
+        for (int k = 0; k < 4; ++k)
+            saldoLabels.at(4 * m + k)->setText(kx::cash::balanceText(values[k]));
+    }
+}
+
+int TXF_CAIXA::workingCompany() const
+{
+    Dataset *company = DM->OS_Empresas;
+    return company->isOpen() && company->hasCurrentRow() ? company->value(QStringLiteral("COD_EMP")).toInt() : 0;
+}
+
+bool TXF_CAIXA::recompute(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const kx::cash::RecomputeRefused &e) {
+        dialogs().message(MessageKind::Warning, e.message());
+        return false;
+    }
+    DM->Tran_Main->commitRetaining();
+    for (Dataset *ds : {DM->XS_CAX, DM->XS_CON})
+        if (ds->isOpen())
+            ds->refresh();
+    return true;
+}
+
+void TXF_CAIXA::atuaSaldo()
+{
+    recompute([this] {
+        balances.recomputeAccount(state, workingCompany(), state.accountToRecompute, state.periodDate);
+    });
+}
+
+void TXF_CAIXA::atuaCirculante()
+{
+    recompute([this] { balances.recomputeBankAccounts(state, workingCompany()); });
+}
+
+void TXF_CAIXA::btnAtuPlaClick()
+{
+    if (!recompute([this] { balances.recomputeYear(state, workingCompany()); }))
+        return;
+    opening.firstPostingAccount();
+    AbreGrid();
 }
 
 void TXF_CAIXA::TabCadShow()

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "cash/CashBalances.h"
 #include "cash/CashState.h"
 #include "cash/CashYearOpening.h"
 #include "platform/ui/Form.h"
 
 #include <QList>
+
+#include <functional>
 
 class QButtonGroup;
 class QComboBox;
@@ -32,6 +35,7 @@ public:
 
     kx::cash::CashState state;
     kx::cash::CashYearOpening opening;
+    kx::cash::CashBalances balances;
 
     // Office mode, as the reports and the remittance form ask for it.
     bool ModoEscritorio() const { return state.officeMode != 0; }
@@ -40,6 +44,10 @@ public:
     void AbrePlano();
     void AbreGrid();
     void atualiza();
+    // The view's set of state.accountToRecompute for state.periodDate, and of
+    // every bank account for the year.
+    void atuaSaldo();
+    void atuaCirculante();
 
     // Event handlers.
     void FormCreate();
@@ -51,6 +59,7 @@ public:
     void TabCadShow();
     void Timer1Timer();
     void btnFecClick();
+    void btnAtuPlaClick();
 
     // The view of rdExibir; choosing one that differs is a change of view.
     kx::cash::CashView view() const;
@@ -137,6 +146,10 @@ private:
     void setRights();
     void fillCostCentres();
     void reportProblems();
+    int workingCompany() const;
+    // Runs a recomputation and commits it; a refusal is shown and nothing is kept.
+    bool recompute(const std::function<void()> &work);
+    void showBalances();
     bool m_shown = false;
     bool m_settingView = false;
     bool m_hasCostCentres = false;

@@ -203,3 +203,62 @@ TEST_F(CashFormTest, PopUpPanelsCloseOverTheWorkArea)
         EXPECT_TRUE(f->PNRel->isHidden());
     });
 }
+
+// The year opening carries December into January and the panel shows the
+// chain of the current account; "Atualiz.Saldo" gives the paid movements
+// without bank account to "CAIXA"; an account without balance row shows
+// zeros; a blank account to recompute is refused with a message.
+TEST_F(CashFormTest, TheBalancePanelFollowsTheRecomputation)
+{
+    grant({QStringLiteral("7"), QStringLiteral("8")});
+    exec(QStringLiteral("update O_EMPRESA set MFINANCEIRO = 'C' where COD_EMP = 7"));
+    openCompany(Company);
+    exec(QStringLiteral("insert into X_CAX (ID, ID_CAP, COD_EMP, ANO, COD_CONTA, S_ATU_12) "
+                        "values (gen_id(GEN_X_CAX, 1), 1, 7, 2023, '1.01.01', 1500)"));
+    exec(QStringLiteral("insert into X_CPR (ID_CPR, COD_EMP, COD_CONTA, COD_TIPO_LAN, VENCIMENTO, DATA_PAGAMENTO, "
+                        "VALOR, VALOR_PAGO) values (1, 7, '1.01.01', 'R', :p0, :p0, 1234.56, 1234.56)"),
+         {QDateTime(QDate(2024, 3, 10), QTime())});
+    const auto label = [](TXF_CAIXA *f, const char *name) {
+        auto *l = f->findChild<QLabel *>(QLatin1String(name));
+        return l ? l->text() : QStringLiteral("?");
+    };
+    kx::test::ScriptedDialogs dialogs;
+    run(0, dialogs, [&](TXF_CAIXA *f) {
+        leaveYear(f, QStringLiteral("2024"));
+        ASSERT_EQ(f->gridPlano->dataset()->field(QStringLiteral("COD_CONTA"))->asString(), QStringLiteral("1.01.01"));
+        EXPECT_EQ(label(f, "edtS_ANT_01"), QStringLiteral("      1.500,00"));
+        EXPECT_EQ(label(f, "edtV_DEB_03"), QStringLiteral("      1.234,56"));
+        EXPECT_EQ(label(f, "edtV_CRE_03"), QStringLiteral("          0,00"));
+        EXPECT_EQ(label(f, "edtS_ATU_03"), QStringLiteral("      2.734,56"));
+        EXPECT_EQ(label(f, "edtS_ANT_12"), QStringLiteral("      2.734,56"));
+        EXPECT_EQ(count(QStringLiteral("select count(*) from X_CPR where NUM_CONTA = 'CAIXA'")), 0);
+        EXPECT_EQ(scalar(QStringLiteral("select V_DEB_03 from X_CON where COD_EMP = 7 and NUM_CONTA = 'CAIXA'"))
+                      .toDouble(),
+                  0);
+
+        QTest::mouseClick(f->btnAtuPla, Qt::LeftButton);
+        EXPECT_EQ(count(QStringLiteral("select count(*) from X_CPR where NUM_CONTA = 'CAIXA'")), 1);
+        EXPECT_EQ(scalar(QStringLiteral("select V_DEB_03 from X_CON where COD_EMP = 7 and NUM_CONTA = 'CAIXA'"))
+                      .toDouble(),
+                  1234.56);
+
+        exec(QStringLiteral("delete from X_CAX where COD_EMP = 7 and ANO = 2024 and COD_CONTA = '2.01.07'"));
+        DM->XS_CAX->refresh();
+        ASSERT_TRUE(DM->XS_CAP->locate(QStringLiteral("COD_CONTA"), QStringLiteral("2.01.07")));
+        f->atualiza();
+        EXPECT_EQ(label(f, "edtS_ANT_01"), QStringLiteral("          0,00"));
+        EXPECT_EQ(label(f, "edtV_DEB_03"), QStringLiteral("          0,00"));
+        EXPECT_EQ(label(f, "edtS_ATU_12"), QStringLiteral("          0,00"));
+
+        f->state.accountToRecompute = QStringLiteral("  ");
+        f->state.periodDate = kx::cash::WholeYear;
+        f->atuaSaldo();
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        EXPECT_EQ(dialogs.shown().last().text, kx::cash::CashBalances::BlankAccountRefused);
+    }, 1);
+    onlyCommitted();
+    EXPECT_EQ(scalar(QStringLiteral("select S_ANT_01 from X_CAX where COD_EMP = 7 and ANO = 2024 and "
+                                    "COD_CONTA = '1.01.01'"))
+                  .toDouble(),
+              1500);
+}
