@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -379,6 +380,7 @@ void TPESSOAL::montaPesquisa()
     btnExr_prov = botao(Panel4, "btnExr_prov", QStringLiteral("Exc.Resc/Transf"));
     for (QPushButton *b : {btnInc_prov, btnAlt_prov, btnExc_prov, btnExr_prov})
         lb->addWidget(b);
+    connect(btnExc_prov, &QPushButton::clicked, this, &TPESSOAL::btnExc_provClick);
     lp->addWidget(Panel4);
     auto *liquidos = new QHBoxLayout;
     auto liquido = [&](QLabel *&label, const char *name, const QString &caption) {
@@ -487,6 +489,7 @@ void TPESSOAL::montaBarra(QWidget *parent)
     l->addStretch();
 
     connect(btnFec, &QPushButton::clicked, this, &TPESSOAL::btnFecClick);
+    connect(btnExc, &QPushButton::clicked, this, &TPESSOAL::btnExcClick);
     connect(SpeedButton1, &QPushButton::clicked, this, &TPESSOAL::SpeedButton1Click);
     connect(btneSocial, &QPushButton::clicked, this, &TPESSOAL::btneSocialClick);
     connect(btnObs, &QPushButton::clicked, this, &TPESSOAL::btnObsClick);
@@ -1178,6 +1181,38 @@ void TPESSOAL::btneSocialClick()
     if (DM->OS_Acm->isOpen())
         DM->OS_Acm->refresh();
     mostraEstadoMes();
+}
+
+// The deletion-log line says the user confirmed; the mark never outlives
+// the deletion, whatever happens in it.
+void TPESSOAL::excluiConfirmado(Dataset *ds)
+{
+    DM->ExclusaoConfirmada = QStringLiteral("S");
+    const auto volta = qScopeGuard([] { DM->ExclusaoConfirmada = QStringLiteral("N"); });
+    ds->remove();
+    DM->Tran_Main->commitRetaining();
+}
+
+void TPESSOAL::btnExcClick()
+{
+    Dataset *folha = DM->PS_Folha;
+    if (!temLinha(folha))
+        return;
+    if (!dialogs().confirm(QStringLiteral("Elimina o registro corrente ?"))
+        || !dialogs().confirm(
+            QStringLiteral("Deseja Realmente Eliminar, pois todos dados deste empregado desaparecerá ?")))
+        return;
+    excluiConfirmado(folha);
+    btnNov->setEnabled(true);
+    btnExc->setEnabled(!folha->isEmpty());
+}
+
+void TPESSOAL::btnExc_provClick()
+{
+    Dataset *prov = DM->PS_Prov;
+    if (!temLinha(prov) || !dialogs().confirm(QStringLiteral("Elimina o registro corrente ?")))
+        return;
+    excluiConfirmado(prov);
 }
 
 void TPESSOAL::btnObsClick()

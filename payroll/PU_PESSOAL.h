@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class Dataset;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -145,6 +146,8 @@ public:
     void btnRelClick();
     void btneSocialClick();
     void btnObsClick();
+    void btnExcClick();
+    void btnExc_provClick();
     void aplicaObservacoes(bool todos);
     void T_CafCellClick();
     bool T_CafExit();
@@ -180,6 +183,7 @@ private:
     void voltaAoEmpregado();
     void abreRelatorio(const QString &key, const QString &caption, int depois);
     void limpaTotais();
+    void excluiConfirmado(Dataset *ds);
 
     QString sTabPesVista;
     QStringList m_matriculasTomador; // the employees of the chosen service taker

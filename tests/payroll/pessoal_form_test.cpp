@@ -295,3 +295,44 @@ TEST(ESocialCheckTest, CompanyPrerequisites)
     EXPECT_TRUE(propria.recusa.isEmpty());
     EXPECT_FALSE(propria.usaCertificadoContador);
 }
+
+TEST_F(PessoalFormTest, DeletingAnEmployeeAsksTwiceAndLogsTheConfirmation)
+{
+    TPESSOAL &f = open();
+    ASSERT_TRUE(dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00012")));
+    // A No to either question changes nothing and writes no log line.
+    dialogs.answer(Button::No);
+    QTest::mouseClick(f.btnExc, Qt::LeftButton);
+    dialogs.answer(Button::Yes).answer(Button::No);
+    QTest::mouseClick(f.btnExc, Qt::LeftButton);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from P_FOLHA")), 2);
+    EXPECT_TRUE(logBytes().isEmpty());
+
+    dialogs.answer(Button::Yes).answer(Button::Yes);
+    QTest::mouseClick(f.btnExc, Qt::LeftButton);
+    onlyCommitted();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from P_FOLHA where MAT = '00012'")), 0);
+    EXPECT_TRUE(logBytes().contains(" (confirmado pelo usu")) << logBytes().toStdString();
+    EXPECT_EQ(dm->ExclusaoConfirmada, "N");
+    EXPECT_TRUE(f.btnNov->isEnabled());
+    EXPECT_TRUE(f.btnExc->isEnabled()); // one employee left
+}
+
+TEST_F(PessoalFormTest, DeletingAResultLineAsksOnce)
+{
+    exec(QStringLiteral("insert into P_PROVENTOS (COD_ID, COD_EMP, MAT, CODCH, VALOR, DATAP, TIPO) values "
+                        "(gen_id(GEN_P_PROVENTOS, 1), 7, '00012', '001', 1500, '2024-03-31', 'M')"));
+    TPESSOAL &f = open();
+    ASSERT_TRUE(dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00012")));
+    f.atualiza();
+    ASSERT_EQ(dm->PS_Prov->recordCount(), 1);
+    dialogs.answer(Button::No);
+    QTest::mouseClick(f.btnExc_prov, Qt::LeftButton);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from P_PROVENTOS")), 1);
+    dialogs.answer(Button::Yes);
+    QTest::mouseClick(f.btnExc_prov, Qt::LeftButton);
+    onlyCommitted();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from P_PROVENTOS")), 0);
+    EXPECT_TRUE(logBytes().contains(" (confirmado pelo usu")) << logBytes().toStdString();
+    EXPECT_EQ(dm->ExclusaoConfirmada, "N");
+}
