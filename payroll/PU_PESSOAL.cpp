@@ -1,4 +1,5 @@
 #include "payroll/PU_PESSOAL.h"
+#include "payroll/ServiceTakerAllocation.h"
 
 #include "data/ConsultaSql.h"
 #include "data/LiteralSearch.h"
@@ -319,6 +320,7 @@ void TPESSOAL::montaPesquisa()
                          {QStringLiteral("ATIVO"), QStringLiteral("Atv")}});
     DBGrid1->setStyleSheet(QStringLiteral("QTableView { background: #ffffe1; }"));
     connect(DBGrid1, &QAbstractItemView::clicked, this, [this] { DBGrid1CellClick(); });
+    DBGrid1->installEventFilter(this);
     esquerda->addWidget(DBGrid1, 1);
     RadioGroup9 = new kx::ui::RadioGroup(
         QStringLiteral("  Forma de Ordenar lista de Empregados "),
@@ -863,6 +865,10 @@ bool TPESSOAL::eventFilter(QObject *watched, QEvent *event)
         edtPesExit();
     } else if (watched == T_Caf && event->type() == QEvent::FocusOut) {
         T_CafExit();
+    } else if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && DBGrid1KeyPress())
+            return true;
     }
     return kx::ui::Form::eventFilter(watched, event);
 }
@@ -1181,6 +1187,32 @@ void TPESSOAL::btneSocialClick()
     if (DM->OS_Acm->isOpen())
         DM->OS_Acm->refresh();
     mostraEstadoMes();
+}
+
+bool TPESSOAL::DBGrid1KeyPress()
+{
+    Dataset *tom = DM->PS_Tomador;
+    Dataset *folha = DM->PS_Folha;
+    if (!tom->isOpen() || tom->isEmpty() || !temLinha(folha))
+        return false;
+    const QString mat = texto(folha, "MAT");
+    const kx::payroll::MesTomador mes = kx::payroll::leMesTomador(*DM, mat, dIniMes, dFimMes);
+    if (mes.entradas.temLinhas)
+        tom->locate(QStringLiteral("COD_TOMADOR"), mes.entradas.primeiro);
+    const kx::payroll::TrocaTomador t = kx::payroll::decideTrocaTomador(
+        mes,
+        [this, tom] {
+            ModuleRegistry::abre(QStringLiteral("TPF_tomador"), QStringLiteral("Tomadores (S-1020)"), this, 1);
+            return temLinha(tom) ? texto(tom, "COD_TOMADOR") : QString();
+        },
+        [](const QString &pergunta) { return dialogs().confirm(pergunta); });
+    if (t.decisao.grava)
+        kx::payroll::gravaTomadorDoMes(*DM, mat, dIniMes, dFimMes, t.decisao.codigo);
+    if (t.avanca)
+        folha->next();
+    if (t.decisao.grava || t.avanca)
+        atualiza();
+    return true;
 }
 
 // The deletion-log line says the user confirmed; the mark never outlives

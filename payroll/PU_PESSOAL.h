@@ -147,6 +147,8 @@ public:
     void btneSocialClick();
     void btnObsClick();
     void btnExcClick();
+    // Enter on the list: the month's service taker; false when not handled.
+    bool DBGrid1KeyPress();
     void btnExc_provClick();
     void aplicaObservacoes(bool todos);
     void T_CafCellClick();

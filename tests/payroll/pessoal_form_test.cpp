@@ -336,3 +336,42 @@ TEST_F(PessoalFormTest, DeletingAResultLineAsksOnce)
     EXPECT_TRUE(logBytes().contains(" (confirmado pelo usu")) << logBytes().toStdString();
     EXPECT_EQ(dm->ExclusaoConfirmada, "N");
 }
+
+// Enter on the list: Yes and a taker allocate the month and move on; a No
+// alone clears nothing.
+TEST_F(PessoalFormTest, EnterOnTheListChangesTheMonthsServiceTaker)
+{
+    exec(QStringLiteral("insert into P_TOMADOR (COD_EMP, COD_TOMADOR, RAZAO_SOCIAL, ATIVO) values (7, 'A', 'OBRA A', 'S')"));
+    exec(QStringLiteral("insert into P_TOMADOR (COD_EMP, COD_TOMADOR, RAZAO_SOCIAL, ATIVO) values (7, 'B', 'OBRA B', 'S')"));
+    exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM) values "
+                        "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, '00001', '001', 1500, '2024-03-31')"));
+    exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM, COD_TOMADOR) values "
+                        "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, '00012', '001', 1800, '2024-03-31', 'B')"));
+    int escolhas = 0;
+    ModuleRegistry::registra(QStringLiteral("TPF_tomador"), [&escolhas](QWidget *, int tag) {
+        EXPECT_EQ(tag, 1);
+        ++escolhas;
+        DM->PS_Tomador->locate(QStringLiteral("COD_TOMADOR"), QStringLiteral("A"));
+    });
+    TPESSOAL &f = open();
+    ASSERT_TRUE(dm->PS_Tomador->isOpen());
+    ASSERT_TRUE(dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00001")));
+    f.DBGrid1->setFocus();
+    dialogs.answer(Button::Yes);
+    QTest::keyClick(f.DBGrid1, Qt::Key_Return);
+    EXPECT_EQ(escolhas, 1);
+    EXPECT_EQ(scalar(QStringLiteral("select COD_TOMADOR from P_MOVIMENTACAO where MAT = '00001'")).toString(), "A");
+    EXPECT_EQ(dm->PS_Folha->field(QStringLiteral("MAT"))->asString(), "00012");
+
+    // "No" and then No again: the month keeps its taker, the list stays.
+    dialogs.answer(Button::No).answer(Button::No);
+    QTest::keyClick(f.DBGrid1, Qt::Key_Return);
+    EXPECT_EQ(escolhas, 1);
+    EXPECT_EQ(scalar(QStringLiteral("select COD_TOMADOR from P_MOVIMENTACAO where MAT = '00012'")).toString(), "B");
+    EXPECT_EQ(dm->PS_Folha->field(QStringLiteral("MAT"))->asString(), "00012");
+    // Confirmed, the month is cleared and committed.
+    dialogs.answer(Button::No).answer(Button::Yes);
+    QTest::keyClick(f.DBGrid1, Qt::Key_Return);
+    onlyCommitted();
+    EXPECT_TRUE(scalar(QStringLiteral("select COD_TOMADOR from P_MOVIMENTACAO where MAT = '00012'")).isNull());
+}
