@@ -26,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QAction>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QRegularExpression>
@@ -321,6 +322,17 @@ void TPESSOAL::montaPesquisa()
     DBGrid1->setStyleSheet(QStringLiteral("QTableView { background: #ffffe1; }"));
     connect(DBGrid1, &QAbstractItemView::clicked, this, [this] { DBGrid1CellClick(); });
     DBGrid1->installEventFilter(this);
+    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    AlocarTomador = new QAction(QStringLiteral("Alocar ao Tomador"), DBGrid1);
+    AlocarTomador->setObjectName(QStringLiteral("AlocarTomador"));
+    ExcluirTomador = new QAction(QStringLiteral("Excluir alocação de Tomador"), DBGrid1);
+    ExcluirTomador->setObjectName(QStringLiteral("ExcluirTomador"));
+    for (QAction *a : {AlocarTomador, ExcluirTomador}) {
+        a->setVisible(false);
+        DBGrid1->addAction(a);
+    }
+    connect(AlocarTomador, &QAction::triggered, this, &TPESSOAL::AlocarTomadorClick);
+    connect(ExcluirTomador, &QAction::triggered, this, &TPESSOAL::ExcluirTomadorClick);
     esquerda->addWidget(DBGrid1, 1);
     RadioGroup9 = new kx::ui::RadioGroup(
         QStringLiteral("  Forma de Ordenar lista de Empregados "),
@@ -920,6 +932,8 @@ void TPESSOAL::cpExit()
                      {QStringLiteral("select * from P_Tomador where cod_emp = :emp AND (ativo is null or ativo <> 'N') "
                                      "ORDER BY cod_tomador"),
                       {{QStringLiteral("emp"), DM->OS_Empresas->value(QStringLiteral("COD_EMP"))}}});
+    for (QAction *a : {AlocarTomador, ExcluirTomador})
+        a->setVisible(!DM->PS_Tomador->isEmpty());
     Dataset *var = DM->OS_Variavel;
     if (temLinha(var) && !var->field(QStringLiteral("ORDEM_PESSOAL"))->isNull())
         RadioGroup9->setItemIndex(var->field(QStringLiteral("ORDEM_PESSOAL"))->asInteger());
@@ -1213,6 +1227,42 @@ bool TPESSOAL::DBGrid1KeyPress()
     if (t.decisao.grava || t.avanca)
         atualiza();
     return true;
+}
+
+void TPESSOAL::AlocarTomadorClick()
+{
+    Dataset *folha = DM->PS_Folha;
+    Dataset *tom = DM->PS_Tomador;
+    if (!temLinha(folha) || !tom->isOpen())
+        return;
+    if (!dialogs().confirm(QStringLiteral("Confirma a alocação de tomador ao empregado:\r\n\r\n")
+                           + texto(folha, "EMPREGADO")))
+        return;
+    dialogs().message(MessageKind::Information, QStringLiteral("Escolha o tomador e tecle ENTER para selecioná-lo."));
+    const QString mat = texto(folha, "MAT");
+    const kx::payroll::MesTomador mes = kx::payroll::leMesTomador(*DM, mat, dIniMes, dFimMes);
+    if (mes.entradas.temLinhas)
+        tom->locate(QStringLiteral("COD_TOMADOR"), mes.entradas.primeiro);
+    ModuleRegistry::abre(QStringLiteral("TPF_tomador"), QStringLiteral("Tomadores (S-1020)"), this, 1);
+    if (!temLinha(tom))
+        return;
+    const kx::payroll::DecisaoTomador d = kx::payroll::decideAlocacao(
+        mes, texto(tom, "COD_TOMADOR"), [](const QString &pergunta) { return dialogs().confirm(pergunta); });
+    if (!d.grava)
+        return;
+    kx::payroll::gravaTomadorDoMes(*DM, mat, dIniMes, dFimMes, d.codigo);
+    atualiza();
+}
+
+void TPESSOAL::ExcluirTomadorClick()
+{
+    Dataset *folha = DM->PS_Folha;
+    if (!temLinha(folha)
+        || !dialogs().confirm(QStringLiteral("Confirma a exclusão de tomador do empregado:\r\n\r\n")
+                              + texto(folha, "EMPREGADO")))
+        return;
+    kx::payroll::gravaTomadorDoMes(*DM, texto(folha, "MAT"), dIniMes, dFimMes, QString());
+    atualiza();
 }
 
 // The deletion-log line says the user confirmed; the mark never outlives

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class Dataset;
+class QAction;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -149,6 +150,10 @@ public:
     void btnExcClick();
     // Enter on the list: the month's service taker; false when not handled.
     bool DBGrid1KeyPress();
+    // The list's context menu: the month's service taker.
+    QAction *AlocarTomador = nullptr, *ExcluirTomador = nullptr;
+    void AlocarTomadorClick();
+    void ExcluirTomadorClick();
     void btnExc_provClick();
     void aplicaObservacoes(bool todos);
     void T_CafCellClick();

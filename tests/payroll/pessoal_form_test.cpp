@@ -375,3 +375,39 @@ TEST_F(PessoalFormTest, EnterOnTheListChangesTheMonthsServiceTaker)
     onlyCommitted();
     EXPECT_TRUE(scalar(QStringLiteral("select COD_TOMADOR from P_MOVIMENTACAO where MAT = '00012'")).isNull());
 }
+
+TEST_F(PessoalFormTest, ContextMenuAllocatesAndClearsTheMonthsServiceTaker)
+{
+    {
+        TPESSOAL &f = open();
+        EXPECT_FALSE(f.AlocarTomador->isVisible()) << "no active taker";
+        form.reset();
+    }
+    exec(QStringLiteral("insert into P_TOMADOR (COD_EMP, COD_TOMADOR, RAZAO_SOCIAL, ATIVO) values (7, 'A', 'OBRA A', 'S')"));
+    exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM) values "
+                        "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, '00001', '001', 1500, '2024-03-31')"));
+    exec(QStringLiteral("insert into P_PROVENTOS (COD_ID, COD_EMP, MAT, CODCH, VALOR, DATAP, TIPO) values "
+                        "(gen_id(GEN_P_PROVENTOS, 1), 7, '00001', '001', 1500, '2024-03-31', 'M')"));
+    ModuleRegistry::registra(QStringLiteral("TPF_tomador"), [](QWidget *, int) {
+        DM->PS_Tomador->locate(QStringLiteral("COD_TOMADOR"), QStringLiteral("A"));
+    });
+    TPESSOAL &f = open();
+    EXPECT_TRUE(f.AlocarTomador->isVisible());
+    EXPECT_TRUE(f.ExcluirTomador->isVisible());
+    ASSERT_TRUE(dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00001")));
+    dialogs.answer(Button::No);
+    f.AlocarTomador->trigger();
+    EXPECT_TRUE(scalar(QStringLiteral("select COD_TOMADOR from P_MOVIMENTACAO")).isNull());
+
+    dialogs.answer(Button::Yes).answer(Button::Ok);
+    f.AlocarTomador->trigger();
+    EXPECT_EQ(scalar(QStringLiteral("select COD_TOMADOR from P_MOVIMENTACAO")).toString(), "A");
+    EXPECT_EQ(scalar(QStringLiteral("select COD_TOMADOR from P_PROVENTOS")).toString(), "A");
+
+    ASSERT_TRUE(dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00001")));
+    dialogs.answer(Button::Yes);
+    f.ExcluirTomador->trigger();
+    onlyCommitted();
+    EXPECT_TRUE(scalar(QStringLiteral("select COD_TOMADOR from P_MOVIMENTACAO")).isNull());
+    EXPECT_TRUE(scalar(QStringLiteral("select COD_TOMADOR from P_PROVENTOS")).isNull());
+}
