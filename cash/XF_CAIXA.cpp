@@ -1,5 +1,6 @@
 #include "cash/XF_CAIXA.h"
 
+#include "cash/CashList.h"
 #include "data/ConsultaSql.h"
 #include "data/Permissoes.h"
 #include "data/UDados.h"
@@ -92,6 +93,7 @@ TXF_CAIXA::TXF_CAIXA(QWidget *parent)
     for (QWidget *w : std::initializer_list<QWidget *>{btnFec, btnNov, btnEdi, btnExc, btnAtuPla, pgc_Caixa,
                                                        gridPlano, DBGrid1, DBGrid4, DBGrid5})
         w->installEventFilter(this);
+    gridPlano->viewport()->installEventFilter(this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
@@ -203,9 +205,9 @@ void TXF_CAIXA::buildSearchPage()
         const char *caption;
     } lists[] = {
         {&gbCaixa, &DBGrid1, "gbCaixa", "DBGrid1", "Caixa"},
-        {&gbReceber, &DBGrid5, "gbReceber", "DBGrid5",
+        {&gbReceber, &DBGrid4, "gbReceber", "DBGrid4",
          "Contas a Receber (Segure o CTRL e clique nos itens p/ marcar + de um p/ baixa)"},
-        {&gbPagar, &DBGrid4, "gbPagar", "DBGrid4",
+        {&gbPagar, &DBGrid5, "gbPagar", "DBGrid5",
          "Contas a Pagar (Segure o CTRL e clique nos itens p/ marcar + de um p/ baixa)"},
     };
     for (const auto &l : lists) {
@@ -217,6 +219,42 @@ void TXF_CAIXA::buildSearchPage()
         boxLayout->addWidget(*l.grid);
         grid->addWidget(*l.box, 0, 1);
     }
+
+    const QPair<QString, QString> plano{QStringLiteral("plano"), QStringLiteral("Conta Contábil")};
+    const QPair<QString, QString> especie{QStringLiteral("especie"), QStringLiteral("Espécie")};
+    DBGrid1->setColumns({{QStringLiteral("DATA_PAGAMENTO"), QStringLiteral("Data Lanc.")},
+                         {QStringLiteral("HISTORICO"), QStringLiteral("Histórico")},
+                         {QStringLiteral("VALOR_PAGO"), QStringLiteral("Valor")},
+                         {QStringLiteral("NOSSO_NUM"), QStringLiteral("Nosso Núm.")},
+                         {QStringLiteral("COD_TIPO_LAN"), QStringLiteral("T")},
+                         especie,
+                         {QStringLiteral("NUM_CONTA"), QStringLiteral("Conta Banco")},
+                         {QStringLiteral("VENCIMENTO"), QStringLiteral("Venc.")},
+                         plano,
+                         {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social")}});
+    DBGrid5->setColumns({{QStringLiteral("VENCIMENTO"), QStringLiteral("Data Venc.")},
+                         {QStringLiteral("VALOR"), QStringLiteral("Valor")},
+                         {QStringLiteral("NUM_DOCUMENTO"), QStringLiteral("N° Doc.")},
+                         {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Fornecedor")},
+                         especie,
+                         {QStringLiteral("NUM_CONTA"), QStringLiteral("Conta Banc.")},
+                         plano,
+                         {QStringLiteral("COD_CCUSTO"), QStringLiteral("C.Custo")}});
+    DBGrid4->setColumns({{QStringLiteral("VENCIMENTO"), QStringLiteral("Data Venc.")},
+                         {QStringLiteral("VALOR"), QStringLiteral("Valor")},
+                         {QStringLiteral("NUM_DOCUMENTO"), QStringLiteral("N° Doc.")},
+                         {QStringLiteral("NOSSO_NUM"), QStringLiteral("Nosso Núm.")},
+                         {QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Cliente")},
+                         especie,
+                         {QStringLiteral("NUM_CONTA"), QStringLiteral("Conta Banc.")},
+                         plano});
+    for (kx::ui::DataGrid *list : {DBGrid1, DBGrid5, DBGrid4})
+        list->setDataset(DM->XS_CPR);
+    for (kx::ui::DataGrid *list : {DBGrid5, DBGrid4}) {
+        list->setSelectionBehavior(QAbstractItemView::SelectRows);
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    }
+    DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     rdExibir = new QGroupBox(QStringLiteral("Exibir"), TabPes);
     rdExibir->setObjectName(QStringLiteral("rdExibir"));
@@ -512,6 +550,39 @@ void TXF_CAIXA::AbreGrid()
     gbCaixa->setVisible(state.view == CashView::Caixa);
     gbPagar->setVisible(state.view == CashView::ContasPagar);
     gbReceber->setVisible(state.view == CashView::ContasReceber);
+    AbreCPR();
+}
+
+void TXF_CAIXA::AbreCPR()
+{
+    if (state.year <= 0)
+        return;
+    const auto current = [](Dataset *ds, const char *column) {
+        return ds->isOpen() && ds->hasCurrentRow() ? ds->value(QLatin1String(column)) : QVariant();
+    };
+    kx::cash::CashListFilter f;
+    f.view = state.view;
+    f.officeMode = state.officeMode != 0;
+    f.condominium = Tag() == 2 && current(DM->OS_Empresas, "MCONDO").toString().trimmed() == QLatin1String("S");
+    f.company = workingCompany();
+    f.year = state.year;
+    f.cashAccount = current(DM->XS_CAP, "COD_CONTA").toString();
+    f.origin = state.refreshOrigin;
+    f.bankAccount = current(DM->XS_CON, "NUM_CONTA").toString();
+    f.bankAccountCount = state.bankAccountCount;
+    f.searchText = edtPes->text();
+    f.customer = current(DM->FS_Cliente, "COD_CLIENTE");
+    f.supplier = current(DM->FS_Fornecedor, "COD_FORNECEDOR");
+    f.apartment = current(DM->MS_Apartamento, "NUMAPT");
+    f.costCentre = cmbGrupo->currentText();
+    kx::data::reabre(DM->XS_CPR, kx::cash::cashListQuery(f));
+}
+
+void TXF_CAIXA::gridPlanoMoved()
+{
+    state.refreshOrigin = QStringLiteral("G");
+    if (state.refreshing != QLatin1String("S") && state.year > 0)
+        atualiza();
 }
 
 void TXF_CAIXA::atualiza()
@@ -640,6 +711,9 @@ bool TXF_CAIXA::eventFilter(QObject *watched, QEvent *event)
         PNRel->setVisible(false);
         PNTab->setVisible(false);
     }
+    if ((watched == gridPlano || watched == gridPlano->viewport())
+        && (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease))
+        gridPlanoMoved();
     if (watched == cpa) {
         if (event->type() == QEvent::FocusIn)
             cpaEnter();

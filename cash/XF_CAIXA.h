@@ -43,6 +43,7 @@ public:
     // Published routines.
     void AbrePlano();
     void AbreGrid();
+    void AbreCPR();
     void atualiza();
     // The view's set of state.accountToRecompute for state.periodDate, and of
     // every bank account for the year.
@@ -60,6 +61,8 @@ public:
     void Timer1Timer();
     void btnFecClick();
     void btnAtuPlaClick();
+    // A key or a click in the chart grid: the list and the panel follow its account.
+    void gridPlanoMoved();
 
     // The view of rdExibir; choosing one that differs is a change of view.
     kx::cash::CashView view() const;

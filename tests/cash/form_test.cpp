@@ -216,7 +216,7 @@ TEST_F(CashFormTest, TheBalancePanelFollowsTheRecomputation)
     exec(QStringLiteral("insert into X_CAX (ID, ID_CAP, COD_EMP, ANO, COD_CONTA, S_ATU_12) "
                         "values (gen_id(GEN_X_CAX, 1), 1, 7, 2023, '1.01.01', 1500)"));
     exec(QStringLiteral("insert into X_CPR (ID_CPR, COD_EMP, COD_CONTA, COD_TIPO_LAN, VENCIMENTO, DATA_PAGAMENTO, "
-                        "VALOR, VALOR_PAGO) values (1, 7, '1.01.01', 'R', :p0, :p0, 1234.56, 1234.56)"),
+                        "VALOR, VALOR_PAGO, COD_CLIENTE) values (1, 7, '1.01.01', 'R', :p0, :p0, 1234.56, 1234.56, 99999)"),
          {QDateTime(QDate(2024, 3, 10), QTime())});
     const auto label = [](TXF_CAIXA *f, const char *name) {
         auto *l = f->findChild<QLabel *>(QLatin1String(name));
@@ -231,6 +231,8 @@ TEST_F(CashFormTest, TheBalancePanelFollowsTheRecomputation)
         EXPECT_EQ(label(f, "edtV_CRE_03"), QStringLiteral("          0,00"));
         EXPECT_EQ(label(f, "edtS_ATU_03"), QStringLiteral("      2.734,56"));
         EXPECT_EQ(label(f, "edtS_ANT_12"), QStringLiteral("      2.734,56"));
+        EXPECT_EQ(f->DBGrid1->dataset(), DM->XS_CPR);
+        EXPECT_EQ(DM->XS_CPR->recordCount(), 1);
         EXPECT_EQ(count(QStringLiteral("select count(*) from X_CPR where NUM_CONTA = 'CAIXA'")), 0);
         EXPECT_EQ(scalar(QStringLiteral("select V_DEB_03 from X_CON where COD_EMP = 7 and NUM_CONTA = 'CAIXA'"))
                       .toDouble(),
@@ -244,8 +246,16 @@ TEST_F(CashFormTest, TheBalancePanelFollowsTheRecomputation)
 
         exec(QStringLiteral("delete from X_CAX where COD_EMP = 7 and ANO = 2024 and COD_CONTA = '2.01.07'"));
         DM->XS_CAX->refresh();
-        ASSERT_TRUE(DM->XS_CAP->locate(QStringLiteral("COD_CONTA"), QStringLiteral("2.01.07")));
-        f->atualiza();
+        // A click in the chart grid: the list and the panel follow its account.
+        QAbstractItemModel *chart = f->gridPlano->model();
+        int row = 0;
+        while (row < chart->rowCount() && chart->index(row, 0).data().toString().trimmed() != QLatin1String("2.01.07"))
+            ++row;
+        ASSERT_LT(row, chart->rowCount());
+        const QRect cell = f->gridPlano->visualRect(chart->index(row, 1));
+        QTest::mouseClick(f->gridPlano->viewport(), Qt::LeftButton, {}, cell.center());
+        EXPECT_EQ(DM->XS_CAP->value(QStringLiteral("COD_CONTA")).toString().trimmed(), QStringLiteral("2.01.07"));
+        EXPECT_EQ(DM->XS_CPR->recordCount(), 0);
         EXPECT_EQ(label(f, "edtS_ANT_01"), QStringLiteral("          0,00"));
         EXPECT_EQ(label(f, "edtV_DEB_03"), QStringLiteral("          0,00"));
         EXPECT_EQ(label(f, "edtS_ATU_12"), QStringLiteral("          0,00"));

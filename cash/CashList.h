@@ -1,0 +1,32 @@
+#pragma once
+
+#include "cash/CashState.h"
+#include "data/ConsultaSql.h"
+
+#include <QVariant>
+
+namespace kx::cash {
+
+// What the list of the search page is limited by.
+struct CashListFilter
+{
+    CashView view = CashView::Caixa;
+    bool officeMode = false;
+    bool condominium = false; // opened by the condominium form for a condominium
+    int company = 0;          // the working company
+    int year = 0;
+    QString cashAccount;      // the chart's current account
+    QString origin = QStringLiteral("G"); // "G": the chart grid asked; "E": not
+    QString bankAccount;      // the bank-account grid's current account
+    int bankAccountCount = 0; // counted by a click in the bank-account grid, else 0
+    QString searchText;
+    // The counterpart lists' current rows after a search; null when a list has none.
+    QVariant customer, supplier, apartment;
+    QString costCentre; // " TODOS CENTRO DE CUSTOS" or empty: every cost centre
+};
+
+// The select of the list: the year's cash entries, or the open payables or
+// receivables of every due date, with the counterpart's name and address.
+kx::data::ConsultaSql cashListQuery(const CashListFilter &filter);
+
+} // namespace kx::cash
