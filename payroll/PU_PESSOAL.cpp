@@ -1,4 +1,5 @@
 #include "payroll/PU_PESSOAL.h"
+#include "payroll/PF_Ajuste.h"
 #include "payroll/ServiceTakerAllocation.h"
 
 #include "data/ConsultaSql.h"
@@ -196,6 +197,7 @@ ChecagemESocial checaESocial(const QString &cpfCnpj, bool pastaSchemas, const QS
 void registraPessoal()
 {
     ModuleRegistry::registra(QStringLiteral("TPESSOAL"), &kx::ui::abreFormulario<TPESSOAL>);
+    ModuleRegistry::registra(QStringLiteral("TPF_Ajuste"), &kx::ui::abreFormulario<TPF_Ajuste>);
 }
 
 } // namespace kx::payroll

@@ -1,3 +1,5 @@
+#include "payroll/MonthInputs.h"
+#include "payroll/PF_Ajuste.h"
 #include "payroll/PU_PESSOAL.h"
 #include "payroll/StandardPayrollItems.h"
 #include "platform/db/Dataset.h"
@@ -410,4 +412,32 @@ TEST_F(PessoalFormTest, ContextMenuAllocatesAndClearsTheMonthsServiceTaker)
     onlyCommitted();
     EXPECT_TRUE(scalar(QStringLiteral("select COD_TOMADOR from P_MOVIMENTACAO")).isNull());
     EXPECT_TRUE(scalar(QStringLiteral("select COD_TOMADOR from P_PROVENTOS")).isNull());
+}
+
+TEST_F(PessoalFormTest, ReadjustmentOfTheMarkedEmployees)
+{
+    exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM) values "
+                        "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, :p0, '001', 1500, '2024-03-31')"),
+         {QStringLiteral("00001")});
+    exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM) values "
+                        "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, :p0, '001', 1500, '2024-03-31')"),
+         {QStringLiteral("00012")});
+    open();
+    TPF_Ajuste a;
+    // Nothing marked: said so, nothing changed.
+    dialogs.answer(Button::Ok);
+    QTest::mouseClick(a.btnEfe, Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(kx::ui::ScriptedDialogService::describe(dialogs.shown().last())
+                    .contains(kx::payroll::MsgNenhumSelecionado));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from P_MOVIMENTACAO where QTD = 1500")), 2);
+
+    ASSERT_TRUE(dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00001")));
+    a.SMDBGrid1->setMarked(dm->PS_Folha->recNo() - 1, true);
+    a.edtPor->setText(QStringLiteral("10,5"));
+    dialogs.answer(Button::Ok);
+    QTest::mouseClick(a.btnEfe, Qt::LeftButton);
+    onlyCommitted();
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTD from P_MOVIMENTACAO where MAT = '00001'")).toDouble(), 1657.50);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTD from P_MOVIMENTACAO where MAT = '00012'")).toDouble(), 1500);
 }

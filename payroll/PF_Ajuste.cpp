@@ -1,0 +1,88 @@
+#include "payroll/PF_Ajuste.h"
+
+#include "common/NumberFormat.h"
+#include "data/UDados.h"
+#include "payroll/MonthInputs.h"
+#include "payroll/PU_PESSOAL.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/Field.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/DialogService.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using kx::ui::dialogs;
+using kx::ui::MessageKind;
+
+TPF_Ajuste::TPF_Ajuste(QWidget *parent)
+    : kx::ui::Form(parent)
+{
+    setObjectName(QStringLiteral("PF_Ajuste"));
+    setWindowTitle(QStringLiteral("Reajuste de Salário"));
+    auto *l = new QHBoxLayout(this);
+    SMDBGrid1 = new kx::ui::DataGrid(this);
+    SMDBGrid1->setObjectName(QStringLiteral("SMDBGrid1"));
+    SMDBGrid1->setDataset(DM->PS_Folha);
+    SMDBGrid1->setMultiSelect(true);
+    SMDBGrid1->setColumns({{QStringLiteral("EMPREGADO"), QString()}, {QStringLiteral("CARGO"), QString()}});
+    l->addWidget(SMDBGrid1, 1);
+
+    auto *direita = new QVBoxLayout;
+    PageControl1 = new QTabWidget(this);
+    auto pagina = [this](QWidget *&tab, QLineEdit *&edit, const QString &titulo, const QString &rotulo) {
+        tab = new QWidget(PageControl1);
+        auto *v = new QVBoxLayout(tab);
+        v->addWidget(new QLabel(rotulo, tab));
+        edit = new QLineEdit(QStringLiteral("0,00"), tab);
+        v->addWidget(edit);
+        PageControl1->addTab(tab, titulo);
+    };
+    pagina(TabPor, edtPor, QStringLiteral("  Por Porcentagem %  "), QStringLiteral("Digite a Porcentagem :"));
+    pagina(TabVal, edtVal, QStringLiteral("  Valor Fixo  "), QStringLiteral("Digite o Valor Fixo :"));
+    direita->addWidget(PageControl1);
+    direita->addWidget(new QLabel(QStringLiteral("\nSerão reajustados os códigos na \nmovimentação que forem do \n"
+                                                 "grupo 'SM' - Salário Mensal. \nEx.: Frequência Normal."),
+                                  this));
+    auto botao = [this, direita](QPushButton *&b, const char *name, const QString &caption) {
+        b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        direita->addWidget(b);
+    };
+    botao(btnEfe, "btnEfe", QStringLiteral("Efetuar Reajuste"));
+    botao(btnMarcar, "btnMarcar", QStringLiteral("Marcar Todos"));
+    botao(btnDesmarcar, "btnDesmarcar", QStringLiteral("Desmarcar Todos"));
+    botao(btnFechar, "btnFechar", QStringLiteral("Fechar"));
+    direita->addStretch();
+    l->addLayout(direita);
+
+    connect(btnEfe, &QPushButton::clicked, this, &TPF_Ajuste::btnEfeClick);
+    connect(btnMarcar, &QPushButton::clicked, SMDBGrid1, &kx::ui::DataGrid::markAll);
+    connect(btnDesmarcar, &QPushButton::clicked, SMDBGrid1, &kx::ui::DataGrid::clearMarks);
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TPF_Ajuste::btnEfeClick()
+{
+    QStringList matriculas;
+    SMDBGrid1->forEachMarked(
+        [&matriculas](Dataset &d) { matriculas << d.field(QStringLiteral("MAT"))->asString().trimmed(); });
+    if (matriculas.isEmpty()) {
+        dialogs().message(MessageKind::Warning, kx::payroll::MsgNenhumSelecionado);
+        return;
+    }
+    const bool porcentagem = PageControl1->currentWidget() == TabPor;
+    QLineEdit *edit = porcentagem ? edtPor : edtVal;
+    double valor = 0;
+    if (!TryStrToFloat(edit->text(), valor)) {
+        dialogs().message(MessageKind::Warning, QStringLiteral("Digite um número válido."));
+        edit->setFocus();
+        return;
+    }
+    kx::payroll::efetuaReajuste(*DM, matriculas, PESSOAL->dIniMes, PESSOAL->dFimMes, {porcentagem, valor});
+    dialogs().message(MessageKind::Information, QStringLiteral("Reajuste efetuado com sucesso !!"));
+}
