@@ -12,6 +12,7 @@
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
 
@@ -287,9 +288,11 @@ void TOF_Suporte::btnSalvarClick()
         p->setValue(QStringLiteral("COD_CLIENTE"), codigo().toInt());
         p->post();
         DM->Tran_Main->commitRetaining();
+    } catch (const DbError &e) {
+        kx::ui::showSaveError(e);
+        return;
     } catch (const std::exception &) {
-        dialogs().message(MessageKind::Error,
-                          QStringLiteral("Houve erro na gravação, favor verifique os dados\re tente novamente"));
+        dialogs().message(MessageKind::Error, kx::ui::saveFailedText());
         return;
     }
     carregaGrade();

@@ -10,6 +10,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
 
 #include <QFormLayout>
@@ -230,8 +231,7 @@ void TOF_Usuario::btnSalvarClick()
     } catch (const Abort &) {
         return; // a box's refusal, already shown
     } catch (const DbError &e) {
-        kx::ui::dialogs().message(kx::ui::MessageKind::Error,
-                                  QStringLiteral("Houve erro na gravação, favor verifique os dados\re tente novamente"));
+        kx::ui::showSaveError(e);
         return;
     }
     DBEdit3->clear();

@@ -19,6 +19,7 @@
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/CurrencyEdit.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/ModuleRegistry.h"
@@ -232,8 +233,8 @@ void TCF_CONTABIL::cpaExit()
         if (company(QStringLiteral("MASCARA")).toString().trimmed().isEmpty())
             setCompany(QStringLiteral("MASCARA"), QStringLiteral("9.9.9.99.999"));
         setCompany(QStringLiteral("MACON"), cpa->text());
-    } catch (const DbError &) {
-        dialogs().message(MessageKind::Error, SaveFailed);
+    } catch (const DbError &e) {
+        kx::ui::showSaveError(e, SaveFailed);
     }
     nAno = cpa->text().toInt();
     dAnoi = QDate(nAno, 1, 1);
@@ -408,8 +409,8 @@ void TCF_CONTABIL::FormClose()
     if (cpa->text().size() == 4 && DM->OS_Empresas->isOpen() && !DM->OS_Empresas->isEmpty()) {
         try {
             setCompany(QStringLiteral("MACON"), cpa->text());
-        } catch (const DbError &) {
-            dialogs().message(MessageKind::Error, SaveFailed);
+        } catch (const DbError &e) {
+            kx::ui::showSaveError(e, SaveFailed);
         }
     }
 }

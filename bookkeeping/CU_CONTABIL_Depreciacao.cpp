@@ -21,6 +21,7 @@
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
 #include "registers/TU_TAXADEP.h"
@@ -72,8 +73,8 @@ bool saveRow(Dataset *ds, const std::function<void(Dataset &)> &change = {})
         ds->post();
         DM->Tran_Main->commitRetaining();
         return true;
-    } catch (const DbError &) {
-        dialogs().message(MessageKind::Error, SaveFailed);
+    } catch (const DbError &e) {
+        kx::ui::showSaveError(e, SaveFailed);
         return false;
     }
 }

@@ -18,6 +18,7 @@
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/ModuleRegistry.h"
 
@@ -310,8 +311,8 @@ void TCF_CONTABIL::buildClosingTab()
                     DM->Tran_Main->commitRetaining();
                 } else
                     DBNavigator1Delete();
-            } catch (const DbError &) {
-                dialogs().message(MessageKind::Error, SaveFailed);
+            } catch (const DbError &e) {
+                kx::ui::showSaveError(e, SaveFailed);
             }
         });
     }
@@ -435,8 +436,8 @@ void TCF_CONTABIL::btnFechaDRClick()
 {
     try {
         setCompany(QStringLiteral("NATIVI"), edtContaRes->currentText().left(20));
-    } catch (const DbError &) {
-        dialogs().message(MessageKind::Error, SaveFailed);
+    } catch (const DbError &e) {
+        kx::ui::showSaveError(e, SaveFailed);
         return;
     }
     Verifica_Enc();
@@ -735,7 +736,7 @@ void TCF_CONTABIL::BitBtn8Click()
         const PageCounters counters{counter(company(QStringLiteral("DIARIO_PF"))),
                                     counter(company(QStringLiteral("DR_PF"))), 0};
         setCompany(QStringLiteral("BALANCO_PF"), letterPageCount(nPagina, counters));
-    } catch (const DbError &) {
-        dialogs().message(MessageKind::Error, SaveFailed);
+    } catch (const DbError &e) {
+        kx::ui::showSaveError(e, SaveFailed);
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/ModuleRegistry.h"
 
@@ -156,8 +157,8 @@ void TCF_CONTABIL::DBCheckBox1Exit()
         if (var->state() != Dataset::State::Browse)
             var->post();
         DM->Tran_Main->commitRetaining();
-    } catch (const DbError &) {
-        dialogs().message(MessageKind::Error, SaveFailed);
+    } catch (const DbError &e) {
+        kx::ui::showSaveError(e, SaveFailed);
     }
 }
 

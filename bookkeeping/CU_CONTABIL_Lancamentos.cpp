@@ -19,6 +19,7 @@
 #include "platform/ui/CurrencyEdit.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/ModuleRegistry.h"
@@ -568,8 +569,8 @@ void TCF_CONTABIL::btnConfirmaClick()
         if (!update)
             setCompany(QStringLiteral("CONF_ATU"), QStringLiteral("N"));
         DM->Tran_Main->commitRetaining();
-    } catch (const DbError &) {
-        dialogs().message(MessageKind::Error, SaveFailed);
+    } catch (const DbError &e) {
+        kx::ui::showSaveError(e, SaveFailed);
         return;
     }
     AbrePlano();
@@ -785,8 +786,8 @@ void TCF_CONTABIL::Button6Click()
         if (emp->state() != Dataset::State::Browse)
             emp->post();
         DM->Tran_Main->commitRetaining();
-    } catch (const DbError &) {
-        dialogs().message(MessageKind::Error, SaveFailed);
+    } catch (const DbError &e) {
+        kx::ui::showSaveError(e, SaveFailed);
         return;
     }
     gbLanc->setVisible(company(QStringLiteral("MLPAD")).toString() == QLatin1String("S"));

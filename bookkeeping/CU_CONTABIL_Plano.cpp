@@ -23,6 +23,7 @@
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/CurrencyEdit.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/ModuleRegistry.h"
@@ -524,9 +525,8 @@ void TCF_CONTABIL::btnSal_plaClick()
             refuseReducedCode();
             return;
         }
-        dialogs().message(MessageKind::Error, err.message().contains(QLatin1String("o código não foi alterado"))
-                                                  ? err.message()
-                                                  : SaveFailed);
+        kx::ui::showSaveError(err, err.message().contains(QLatin1String("o código não foi alterado")) ? err.message()
+                                                                                                     : SaveFailed);
         return;
     }
     if (nGrauCod > nGrauMax) {

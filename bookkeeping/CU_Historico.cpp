@@ -13,6 +13,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
 #include "registers/EscolhaEmpresa.h"
@@ -444,8 +445,8 @@ void TCF_Historico::keepGridEdit()
 {
     try {
         DM->CS_Historico->checkBrowseMode();
-    } catch (const DbError &) {
-        dialogs().message(MessageKind::Error, kx::bookkeeping::contabil::SaveFailed);
+    } catch (const DbError &e) {
+        kx::ui::showSaveError(e, kx::bookkeeping::contabil::SaveFailed);
     }
 }
 
@@ -663,8 +664,8 @@ void TCF_Historico::btnExcClick()
             hist->remove();
         });
         DM->Tran_Main->commitRetaining();
-    } catch (const DbError &) {
-        dialogs().message(MessageKind::Error, kx::bookkeeping::contabil::SaveFailed);
+    } catch (const DbError &e) {
+        kx::ui::showSaveError(e, kx::bookkeeping::contabil::SaveFailed);
     }
     toolbar(true);
     if (isPayroll(kind))

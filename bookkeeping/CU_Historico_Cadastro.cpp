@@ -13,6 +13,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
 
 #include <QGridLayout>
@@ -365,8 +366,8 @@ void TCF_Historico::btnConfirmaClick()
         hist->setValue(QStringLiteral("CONTAR"), orNull(sContaR));
         hist->post();
         DM->Tran_Main->commitRetaining();
-    } catch (const DbError &) {
-        dialogs().message(MessageKind::Error, SaveFailed);
+    } catch (const DbError &e) {
+        kx::ui::showSaveError(e, SaveFailed);
         return;
     }
     leaveCard();

@@ -31,6 +31,17 @@ QString errorDialogText(const std::exception &error)
     return QStringLiteral("Houve um erro e a operação foi interrompida.\r\r") + QString::fromUtf8(error.what());
 }
 
+QString saveFailedText()
+{
+    return QStringLiteral("Houve erro na gravação, favor verifique os dados\re tente novamente");
+}
+
+void showSaveError(const DbError &error, const QString &formMessage)
+{
+    dialogs().message(MessageKind::Error,
+                      dynamic_cast<const RecordConflict *>(&error) ? error.message() : formMessage);
+}
+
 void handleUncaught(std::exception_ptr error)
 {
     QString text;

@@ -100,13 +100,9 @@ protected:
     // shares them; false when this machine has no server.
     bool shareThroughServer()
     {
-        if (!FirebirdServer::available())
+        server = kx::test::startServer();
+        if (!server)
             return false;
-        server = std::make_unique<FirebirdServer>();
-        if (!server->start()) {
-            ADD_FAILURE() << server->errorString().toStdString();
-            return false;
-        }
         db.openThrough(server->prefix(), server->password());
         ledger.database = db.database();
         ledger.transaction = db.transaction();

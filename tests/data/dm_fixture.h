@@ -8,6 +8,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/ProgramFolder.h"
+#include "tests/support/Desk.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDir>
@@ -93,12 +94,37 @@ protected:
         ASSERT_TRUE(ds->locate(field, value)) << ds->name().toStdString();
     }
 
+    // Serves the database through a private server on loopback, the way
+    // desks share the office's, and connects the data module through it;
+    // false when this machine has no server.
+    bool shareThroughServer()
+    {
+        server = kx::test::startServer();
+        if (!server)
+            return false;
+        dm->DB_Main->close();
+        dm->DB_Main->setDatabaseName(server->location(db.path()));
+        dm->DB_Main->setUserName(TestDatabase::User);
+        dm->DB_Main->setPassword(server->password());
+        dm->DB_Main->open();
+        dm->Tran_Main->start();
+        return true;
+    }
+
+    // Another desk on the same database, through the server once it is shared.
+    std::unique_ptr<kx::test::Desk> otherDesk()
+    {
+        return server ? std::make_unique<kx::test::Desk>(server->location(db.path()), server->password())
+                      : std::make_unique<kx::test::Desk>(db.path());
+    }
+
     QByteArray logBytes() const
     {
         QFile f(QDir(program.path()).filePath(QStringLiteral("Kordex.log")));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    std::unique_ptr<FirebirdServer> server; // outlives the data module's connection
     QTemporaryDir program;
     TestDatabase db{TestDatabase::Template::Installed, false};
     kx::clock::FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(14, 30, 0))};
