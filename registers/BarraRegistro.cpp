@@ -6,6 +6,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
 #include "registers/OU_SINDRegras.h"
 #include "registers/UEmpresasRegras.h"
@@ -125,14 +126,18 @@ BarraRegistro::BarraRegistro(QWidget *form, QVBoxLayout *layout, const Opcoes &o
     : QObject(form)
     , m_form(form)
 {
-    PanelTitulo = new QLabel(opcoes.titulo, form);
+    PanelTopo = new QWidget(form);
+    auto *topo = new QVBoxLayout(PanelTopo);
+    topo->setContentsMargins(0, 0, 0, 0);
+    PanelTitulo = new QLabel(opcoes.titulo, PanelTopo);
     PanelTitulo->setAlignment(Qt::AlignCenter);
     PanelTitulo->installEventFilter(this);
-    layout->addWidget(PanelTitulo);
+    PanelTitulo->setVisible(opcoes.mostraTitulo);
+    topo->addWidget(PanelTitulo);
 
     auto *barra = LayoutBotoes = new QHBoxLayout;
-    auto botao = [form, barra](const QString &texto) {
-        auto *b = new QPushButton(texto, form);
+    auto botao = [this, barra](const QString &texto) {
+        auto *b = new QPushButton(texto, PanelTopo);
         b->setAutoDefault(false);
         barra->addWidget(b);
         return b;
@@ -161,7 +166,8 @@ BarraRegistro::BarraRegistro(QWidget *form, QVBoxLayout *layout, const Opcoes &o
     }
     btnFec = botao(QStringLiteral("&Fechar"));
     barra->addStretch();
-    layout->addLayout(barra);
+    topo->addLayout(barra);
+    layout->addWidget(PanelTopo);
 
     PageControl1 = new QTabWidget(form);
     if (opcoes.abasEmBaixo)
@@ -330,20 +336,28 @@ bool FormRegistro::grava()
         if (!tabela()->updateRecord())
             return false;
         antesGravar();
-        tabela()->post();
+        posta();
         DM->Tran_Main->commitRetaining();
+        aposGravar();
         return true;
     } catch (const Abort &) {
-    } catch (const DbError &) {
-        kx::ui::dialogs().message(kx::ui::MessageKind::Error, MsgErroGravacao);
+    } catch (const DbError &e) {
+        kx::ui::showSaveError(e, MsgErroGravacao);
     }
     return false;
 }
 
-void FormRegistro::btnSalClick()
+void FormRegistro::posta()
 {
-    if (grava())
-        mostraPesquisa();
+    tabela()->post();
+}
+
+bool FormRegistro::btnSalClick()
+{
+    if (!grava())
+        return false;
+    mostraPesquisa();
+    return true;
 }
 
 void FormRegistro::btnCanClick()

@@ -70,9 +70,13 @@ public:
         bool pesquisar = false;     // a "Pesquisar" button that does nothing
         bool gravaNaBarra = true;   // Cancelar and Salvar on the bar (else the form places them)
         bool abasEmBaixo = false;   // the tabs' titles below them
+        bool mostraTitulo = true;   // the title panel above the buttons
     };
     BarraRegistro(QWidget *form, QVBoxLayout *layout, const Opcoes &opcoes);
 
+    // The title and the buttons, hidden together by the registers that put
+    // the bar away while a record is open.
+    QWidget *PanelTopo = nullptr;
     QLabel *PanelTitulo = nullptr;
     QHBoxLayout *LayoutBotoes = nullptr;
     QPushButton *btnNov = nullptr, *btnEdi = nullptr, *btnExc = nullptr, *btnCan = nullptr, *btnSal = nullptr;
@@ -127,7 +131,8 @@ public:
     virtual void btnEdiClick();
     virtual void btnExcClick();
     virtual void btnCanClick();
-    virtual void btnSalClick();
+    // True when the record was saved.
+    virtual bool btnSalClick();
     void btnPriClick();
     void btnAntClick();
     void btnProClick();
@@ -150,8 +155,14 @@ protected:
     virtual void novoRegistro();
     // After Novo or Editar has opened the row and the bar is in entry mode.
     virtual void iniciaEdicao(bool novo) { Q_UNUSED(novo) }
-    // Inside Salvar, after the edits are written and before the post.
+    // Inside Salvar, after the edits are written and before the post; a rule
+    // that refuses the save shows its message and throws Abort.
     virtual void antesGravar() {}
+    // Inside Salvar: the post (a register that moves other rows together
+    // with the record's own wraps it).
+    virtual void posta();
+    // Inside Salvar, after the commit.
+    virtual void aposGravar() {}
     // Inside Cancelar, after the cancel (the registers that reopen their list).
     virtual void aposCancelar() {}
     // Inside Excluir, after the question: false keeps the row.

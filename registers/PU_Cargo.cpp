@@ -203,13 +203,14 @@ void TPF_Cargo::antesGravar()
         cargos()->setValue(QStringLiteral("CBO"), cbos()->field(QStringLiteral("COD_CBO"))->asString());
 }
 
-void TPF_Cargo::btnSalClick()
+bool TPF_Cargo::btnSalClick()
 {
     const bool gravou = grava();
     // Saved or not, the whole occupation table again.
     reabreCbos();
     if (gravou)
         mostraPesquisa();
+    return gravou;
 }
 
 void TPF_Cargo::aposCancelar()

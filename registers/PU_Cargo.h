@@ -27,7 +27,7 @@ public:
     QPushButton *btnCbo = nullptr;             // "..."
     QLabel *lblOcupacao = nullptr;
 
-    void btnSalClick() override;
+    bool btnSalClick() override;
     void edtPesExit();
     void edtPesCboChange();
     void edtPesCboEnter();

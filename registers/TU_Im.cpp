@@ -94,12 +94,13 @@ void TTF_im::edtCodChange()
     btnSal->setEnabled(!edtMes->text().trimmed().isEmpty() && !btnNov->isEnabled());
 }
 
-void TTF_im::btnSalClick()
+bool TTF_im::btnSalClick()
 {
     if (!grava())
-        return;
+        return false;
     reabre();
     mostraPesquisa();
+    return true;
 }
 
 void TTF_im::ImportaTXT()

@@ -19,7 +19,7 @@ public:
     QProgressBar *Gauge1 = nullptr;
 
     void FormClose() override {}
-    void btnSalClick() override;
+    bool btnSalClick() override;
     void edtCodChange() override;
     void SpeedButton1Click() { ImportaTXT(); }
     void ImportaTXT();

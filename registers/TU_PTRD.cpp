@@ -12,6 +12,7 @@
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
 #include "registers/BarraRegistro.h"
 #include "registers/TU_PtrdRegras.h"
@@ -34,7 +35,6 @@ using namespace kx::registers;
 using kx::ui::MessageKind;
 
 namespace {
-const QString FalhaGravacao = QStringLiteral("Houve erro na gravação, favor verifique os dados\re tente novamente");
 const QString Selecao = QStringLiteral("select * from P_PTRD");
 
 QString texto(Dataset *ds, const char *campo)
@@ -71,6 +71,17 @@ void declaraUnidade(Dataset *lista)
                           QStringLiteral("DESCRICAO"), FieldType::Unknown);
 }
 
+BarraRegistro::Opcoes opcoes()
+{
+    BarraRegistro::Opcoes o;
+    o.titulo = QStringLiteral("Tabela de Proventos");
+    o.pesquisa = QStringLiteral("  LISTAGEM  ");
+    o.cadastro = QStringLiteral("  CADASTRO  ");
+    o.movimentos = false;
+    o.mostraTitulo = false;
+    return o;
+}
+
 QList<QPair<QString, QString>> pares(const QStringList &legendas, const QStringList &codigos)
 {
     QList<QPair<QString, QString>> r;
@@ -81,45 +92,26 @@ QList<QPair<QString, QString>> pares(const QStringList &legendas, const QStringL
 } // namespace
 
 TTF_Ptrd::TTF_Ptrd(QWidget *parent)
-    : kx::ui::Form(parent)
+    : FormRegistro(QStringLiteral("TF_Ptrd"), opcoes(), &TDM::PS_Ptrd, parent)
 {
-    setObjectName(QStringLiteral("TF_Ptrd"));
-    setWindowTitle(QStringLiteral("Tabela de Proventos"));
     Dataset *ptrd = DM->PS_Ptrd;
-    auto *l = new QVBoxLayout(this);
-    auto *barra = new QHBoxLayout;
-    auto botao = [this, barra](const QString &t) {
-        auto *b = new QPushButton(t, this);
-        barra->addWidget(b);
-        return b;
-    };
-    btnNov = botao(QStringLiteral("&Novo"));
-    btnEdi = botao(QStringLiteral("E&ditar"));
-    btnExc = botao(QStringLiteral("&Excluir"));
-    btnCan = botao(QStringLiteral("&Cancelar"));
-    btnSal = botao(QStringLiteral("&Salvar"));
-    btnFec = botao(QStringLiteral("&Fechar"));
-    Button1 = botao(QStringLiteral("Senha para Permitir Alterar"));
-    AbreTabelas = botao(QStringLiteral("AbreTabelas"));
+    Button1 = new QPushButton(QStringLiteral("Senha para Permitir Alterar"), Barra->PanelTopo);
+    Button1->setAutoDefault(false);
+    Barra->LayoutBotoes->insertWidget(Barra->LayoutBotoes->indexOf(btnFec) + 1, Button1);
+    AbreTabelas = new QPushButton(QStringLiteral("AbreTabelas"), this);
     AbreTabelas->hide();
-    l->addLayout(barra);
-    connect(btnNov, &QPushButton::clicked, this, &TTF_Ptrd::btnNovClick);
-    connect(btnEdi, &QPushButton::clicked, this, &TTF_Ptrd::btnEdiClick);
-    connect(btnExc, &QPushButton::clicked, this, &TTF_Ptrd::btnExcClick);
-    connect(btnCan, &QPushButton::clicked, this, &TTF_Ptrd::btnCanClick);
-    connect(btnSal, &QPushButton::clicked, this, [this] { btnSalClick(); });
-    connect(btnFec, &QPushButton::clicked, this, &TTF_Ptrd::btnFecClick);
     connect(Button1, &QPushButton::clicked, this, &TTF_Ptrd::Button1Click);
     connect(AbreTabelas, &QPushButton::clicked, this, &TTF_Ptrd::AbreTabelasClick);
 
     auto *pes = new QGroupBox(QStringLiteral("  Pesquisar -  Código ou parte da Descrição  "), this);
     edtPes = new QLineEdit(pes);
     (new QHBoxLayout(pes))->addWidget(edtPes);
-    l->addWidget(pes);
+    auto *l = static_cast<QVBoxLayout *>(layout());
+    l->insertWidget(l->indexOf(PageControl1), pes);
     connect(edtPes, &QLineEdit::textChanged, this, &TTF_Ptrd::edtPesChange);
 
-    PageControl1 = new QTabWidget(this);
-    TabLis = new QWidget(PageControl1);
+    TabLis = TabPesquisa;
+    TabCad = TabCadastro;
     auto *ll = new QHBoxLayout(TabLis);
     QRendimentos = new Dataset(DM->DB_Main, DM->Tran_Main, QStringLiteral("QRendimentos"), this);
     QDescontos = new Dataset(DM->DB_Main, DM->Tran_Main, QStringLiteral("QDescontos"), this);
@@ -137,9 +129,7 @@ TTF_Ptrd::TTF_Ptrd(QWidget *parent)
                     QRendimentos);
     DBGrid2 = lista(QStringLiteral("  DESCONTOS - 500 à 999 - Clique com o botão direito para mais detalhes  "),
                     QDescontos);
-    PageControl1->addTab(TabLis, QStringLiteral("  LISTAGEM  "));
 
-    TabCad = new QWidget(PageControl1);
     auto *cad = new QGridLayout(TabCad);
     auto *dados = new QFormLayout;
     auto edit = [this, ptrd, dados](const QString &rotulo, const QString &campo) {
@@ -243,8 +233,7 @@ TTF_Ptrd::TTF_Ptrd(QWidget *parent)
     cad->addWidget(fixa, 3, 1);
     cad->addWidget(GroupComposicao, 3, 2);
     cad->addWidget(GroupPlano, 4, 0, 1, 3);
-    PageControl1->addTab(TabCad, QStringLiteral("  CADASTRO  "));
-    l->addWidget(PageControl1, 1);
+    focoNovo = focoEdicao = DBEdit4;
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         if (PageControl1->currentWidget() == TabCad)
             TabCadShow();
@@ -262,15 +251,6 @@ TTF_Ptrd::TTF_Ptrd(QWidget *parent)
 }
 
 TTF_Ptrd::~TTF_Ptrd() = default;
-
-void TTF_Ptrd::showEvent(QShowEvent *event)
-{
-    kx::ui::Form::showEvent(event);
-    if (!m_mostrado) {
-        m_mostrado = true;
-        FormShow();
-    }
-}
 
 void TTF_Ptrd::FormShow()
 {
@@ -380,29 +360,9 @@ Dataset *TTF_Ptrd::listaComFoco() const
     return nullptr;
 }
 
-void TTF_Ptrd::modoEdicao()
+void TTF_Ptrd::mostraPesquisa()
 {
-    PageControl1->setCurrentWidget(TabCad);
-    TabCad->setEnabled(true);
-    TabLis->setEnabled(false);
-    btnNov->setEnabled(false);
-    btnEdi->setEnabled(false);
-    btnExc->setEnabled(false);
-    btnSal->setEnabled(true);
-    btnCan->setEnabled(true);
-}
-
-void TTF_Ptrd::modoLista()
-{
-    TabLis->setEnabled(true);
-    PageControl1->setCurrentWidget(TabLis);
-    TabCad->setEnabled(false);
-    btnNov->setEnabled(true);
-    const bool vazio = QRendimentos->isEmpty() && QDescontos->isEmpty();
-    btnEdi->setEnabled(!vazio);
-    btnExc->setEnabled(!vazio);
-    btnSal->setEnabled(false);
-    btnCan->setEnabled(false);
+    Barra->navegacao(QRendimentos->isEmpty() && QDescontos->isEmpty());
     btnCod->hide();
 }
 
@@ -413,46 +373,29 @@ void TTF_Ptrd::habilitaCalculo(bool on)
         w->setEnabled(on);
 }
 
-void TTF_Ptrd::btnNovClick()
-{
-    DM->PS_Ptrd->append();
-    modoEdicao();
-    btnCod->hide();
-    habilitaCalculo(true);
-    chkVerbasInfo->setChecked(false);
-    GroupComposicao->setVisible(false);
-    DBEdit4->setReadOnly(false);
-    DBEdit4->setFocus();
-}
-
 void TTF_Ptrd::btnEdiClick()
 {
     Dataset *lista = listaComFoco();
     if (!lista || !lista->isOpen() || lista->isEmpty())
         return;
-    Dataset *ptrdDs = DM->PS_Ptrd;
-    if (!ptrdDs->locate(QStringLiteral("CODCH"), texto(lista, "CODCH")))
+    if (!DM->PS_Ptrd->locate(QStringLiteral("CODCH"), texto(lista, "CODCH")))
         return;
-    ptrdDs->edit();
-    modoEdicao();
-    GroupComposicao->setVisible(ptrd::mostraComposicao(texto(ptrdDs, "UN")));
-    chkVerbasInfo->setChecked(texto(ptrdDs, "VERBAS_INFO") == QLatin1String("S"));
-    habilitaCalculo(m_desbloqueado || texto(ptrdDs, "PERALT") != QLatin1String("N"));
-    btnCod->show();
-    DBEdit4->setReadOnly(true);
-    DBEdit4->setFocus();
+    FormRegistro::btnEdiClick();
 }
 
-bool TTF_Ptrd::btnSalClick()
-{
-    return grava(QString());
-}
-
-bool TTF_Ptrd::grava(const QString &codigoAntigo)
+void TTF_Ptrd::iniciaEdicao(bool novo)
 {
     Dataset *ds = DM->PS_Ptrd;
-    if (!ds->updateRecord())
-        return false;
+    GroupComposicao->setVisible(!novo && ptrd::mostraComposicao(texto(ds, "UN")));
+    chkVerbasInfo->setChecked(!novo && texto(ds, "VERBAS_INFO") == QLatin1String("S"));
+    habilitaCalculo(novo || m_desbloqueado || texto(ds, "PERALT") != QLatin1String("N"));
+    btnCod->setVisible(!novo);
+    DBEdit4->setReadOnly(!novo);
+}
+
+void TTF_Ptrd::antesGravar()
+{
+    Dataset *ds = DM->PS_Ptrd;
     const ptrd::Provento p{texto(ds, "CODCH"), texto(ds, "RD").trimmed(), texto(ds, "GPROV").trimmed(),
                            texto(ds, "UN").trimmed(), texto(ds, "CODCHR")};
     const ptrd::Recusa r = ptrd::validaGravacao(p);
@@ -460,33 +403,42 @@ bool TTF_Ptrd::grava(const QString &codigoAntigo)
         kx::ui::dialogs().message(MessageKind::Error, r.mensagem);
         if (r.focoComposicao)
             edtCodchr->setFocus();
-        return false;
+        throw Abort();
     }
-    try {
-        ds->setValue(QStringLiteral("VERBAS_INFO"), chkVerbasInfo->isChecked() ? QStringLiteral("S") : QStringLiteral(" "));
-        // A deduction carries no incidence (alimony excepted): kept at the save
-        // instead of rewriting the whole table whenever the form opens.
-        if (ptrd::limpaIncidencias(p.rd, texto(ds, "DESCRICAO")))
-            for (const QString &c : ptrd::colunasIncidencia())
-                ds->setValue(c, QStringLiteral(" "));
-        if (codigoAntigo.isEmpty())
-            ds->post();
-        else
-            ptrd::alteraCodigoProvento(DM->DB_Main, DM->Tran_Main, codigoAntigo, p.codch, [ds] { ds->post(); });
-        DM->Tran_Main->commitRetaining();
-        const ptrd::LinhaProvento linha{texto(ds, "CODCH"), texto(ds, "DESCRICAO"), texto(ds, "GPROV"),
-                                        texto(ds, "UN"),    texto(ds, "INSS"),      texto(ds, "FGTS"),
-                                        texto(ds, "IR"),    texto(ds, "RUBRICA_ESOCIAL")};
-        kx::data::appendLogLine(DM->logFilePath(), ptrd::linhaAlteracao(linha, kx::clock::now()));
-    } catch (const Abort &) {
+    ds->setValue(QStringLiteral("VERBAS_INFO"), chkVerbasInfo->isChecked() ? QStringLiteral("S") : QStringLiteral(" "));
+    // A deduction carries no incidence (alimony excepted): kept at the save
+    // instead of rewriting the whole table whenever the form opens.
+    if (ptrd::limpaIncidencias(p.rd, texto(ds, "DESCRICAO")))
+        for (const QString &c : ptrd::colunasIncidencia())
+            ds->setValue(c, QStringLiteral(" "));
+}
+
+void TTF_Ptrd::posta()
+{
+    Dataset *ds = DM->PS_Ptrd;
+    if (m_codigoAntigo.isEmpty())
+        ds->post();
+    else
+        ptrd::alteraCodigoProvento(DM->DB_Main, DM->Tran_Main, m_codigoAntigo, texto(ds, "CODCH"), [ds] { ds->post(); });
+}
+
+void TTF_Ptrd::aposGravar()
+{
+    Dataset *ds = DM->PS_Ptrd;
+    const ptrd::LinhaProvento linha{texto(ds, "CODCH"), texto(ds, "DESCRICAO"), texto(ds, "GPROV"),
+                                    texto(ds, "UN"),    texto(ds, "INSS"),      texto(ds, "FGTS"),
+                                    texto(ds, "IR"),    texto(ds, "RUBRICA_ESOCIAL")};
+    kx::data::appendLogLine(DM->logFilePath(), ptrd::linhaAlteracao(linha, kx::clock::now()));
+}
+
+bool TTF_Ptrd::btnSalClick()
+{
+    if (!grava())
         return false;
-    } catch (const DbError &) {
-        kx::ui::dialogs().message(MessageKind::Error, FalhaGravacao);
-        return false;
-    }
-    modoLista();
+    const QString codch = texto(DM->PS_Ptrd, "CODCH");
     AbreTabelas->click();
-    posicionaListas(p.codch);
+    mostraPesquisa();
+    posicionaListas(codch);
     return true;
 }
 
@@ -494,15 +446,6 @@ void TTF_Ptrd::posicionaListas(const QString &codch)
 {
     QRendimentos->locate(QStringLiteral("CODCH"), codch);
     QDescontos->locate(QStringLiteral("CODCH"), codch);
-}
-
-void TTF_Ptrd::btnCanClick()
-{
-    try {
-        DM->PS_Ptrd->cancel();
-    } catch (const DbError &) {
-    }
-    modoLista();
 }
 
 void TTF_Ptrd::btnExcClick()
@@ -561,7 +504,10 @@ void TTF_Ptrd::btnCodClick()
     ds->setValue(QStringLiteral("CODCH"), novo);
     DBEdit4->setReadOnly(false);
     // The referring rows move only together with a save that passes its rules.
-    if (!grava(antigo))
+    m_codigoAntigo = antigo;
+    const bool gravou = btnSalClick();
+    m_codigoAntigo.clear();
+    if (!gravou)
         ds->setValue(QStringLiteral("CODCH"), antigo);
 }
 
@@ -642,5 +588,5 @@ bool TTF_Ptrd::eventFilter(QObject *watched, QEvent *event)
             }
         }
     }
-    return kx::ui::Form::eventFilter(watched, event);
+    return FormRegistro::eventFilter(watched, event);
 }

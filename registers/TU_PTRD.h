@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "registers/BarraRegistro.h"
 
 #include <QHash>
 
@@ -24,17 +24,15 @@ class DataComboBox;
 
 // The office-wide table of payroll items (earnings 100-499, deductions
 // 500-999), shared by every company.
-class TTF_Ptrd : public kx::ui::Form
+class TTF_Ptrd : public kx::registers::FormRegistro
 {
     Q_OBJECT
 public:
     explicit TTF_Ptrd(QWidget *parent = nullptr);
     ~TTF_Ptrd() override;
 
-    QPushButton *btnNov = nullptr, *btnEdi = nullptr, *btnExc = nullptr, *btnCan = nullptr, *btnSal = nullptr,
-                *btnFec = nullptr, *Button1 = nullptr, *btnCod = nullptr, *AbreTabelas = nullptr, *Button2 = nullptr;
+    QPushButton *Button1 = nullptr, *btnCod = nullptr, *AbreTabelas = nullptr, *Button2 = nullptr;
     QLineEdit *edtPes = nullptr;
-    QTabWidget *PageControl1 = nullptr;
     QWidget *TabLis = nullptr, *TabCad = nullptr;
     kx::ui::DataGrid *DBGrid1 = nullptr, *DBGrid2 = nullptr;
     Dataset *QRendimentos = nullptr, *QDescontos = nullptr;
@@ -55,15 +53,13 @@ public:
     QFrame *PanelDetalhe = nullptr;
     QLabel *lblDetalhe = nullptr;
 
-    void FormShow();
+    void FormShow() override;
     void AbreTabelasClick();
     void edtPesChange();
-    void btnNovClick();
-    void btnEdiClick();
-    void btnExcClick();
-    void btnCanClick();
-    // True when the item was saved.
-    bool btnSalClick();
+    // Editar and Excluir work on the item chosen in the list last clicked.
+    void btnEdiClick() override;
+    void btnExcClick() override;
+    bool btnSalClick() override;
     void btnCodClick();
     void Button1Click();
     void Button2Click();
@@ -72,27 +68,28 @@ public:
     void DBRadioGroup10Click();
     void TabCadShow();
     void mostraDetalhe(Dataset *lista, const QPoint &onde);
-    void btnFecClick() { accept(); }
 
     bool desbloqueado() const { return m_desbloqueado; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void iniciaEdicao(bool novo) override;
+    void antesGravar() override;
+    void posta() override;
+    void aposGravar() override;
+    void mostraPesquisa() override;
 
 private:
     Dataset *listaComFoco() const;
-    void modoLista();
-    void modoEdicao();
     void habilitaCalculo(bool on);
     void consultaListas(const QString &texto);
     void posicionaListas(const QString &codch);
-    bool grava(const QString &codigoAntigo);
     void carregaRubricas();
     void mostraRubrica();
 
-    bool m_mostrado = false;
     bool m_desbloqueado = false;
+    // The code the item had before "Alterar Código", while its save runs.
+    QString m_codigoAntigo;
     QHash<QString, QString> m_rubricas; // code: title and description
     kx::ui::DataGrid *m_ultimaLista = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
 #include "registers/BarraRegistro.h"
 #include "registers/OQ_Empresas.h"
@@ -65,6 +66,16 @@ T *campo(QWidget *parent, Dataset *ds, const char *field)
     return c;
 }
 
+BarraRegistro::Opcoes opcoes()
+{
+    BarraRegistro::Opcoes o;
+    o.titulo = QStringLiteral("Cadastro de Empresas");
+    o.legendasMovimentos = {QStringLiteral("Pri&meiro"), QStringLiteral("&Anterior"), QStringLiteral("Pró&ximo"),
+                            QStringLiteral("&Ultimo")};
+    o.gravaNaBarra = false;
+    return o;
+}
+
 QPushButton *botao(const QString &texto, QWidget *parent)
 {
     auto *b = new QPushButton(texto, parent);
@@ -110,36 +121,19 @@ void defineMascara(Dataset *ds, const char *field, const QString &mask)
 } // namespace
 
 TfrmEmpresas::TfrmEmpresas(QWidget *parent)
-    : kx::ui::Form(parent)
+    : FormRegistro(QStringLiteral("frmEmpresas"), opcoes(), &TDM::OS_Empresas, parent)
 {
-    setObjectName(QStringLiteral("frmEmpresas"));
     setWindowFlag(Qt::FramelessWindowHint);
     Dataset *emp = DM->OS_Empresas;
     Dataset *soc = DM->OS_Socios;
 
-    auto *raiz = new QVBoxLayout(this);
-    PanelTopo = new QWidget(this);
-    auto *topo = new QHBoxLayout(PanelTopo);
-    topo->addWidget(new QLabel(QStringLiteral("Cadastro de Empresas"), PanelTopo));
-    btnNov = botao(QStringLiteral("&Novo"), PanelTopo);
-    btnEdi = botao(QStringLiteral("E&ditar"), PanelTopo);
-    btnExc = botao(QStringLiteral("&Excluir"), PanelTopo);
-    btnPri = botao(QStringLiteral("Pri&meiro"), PanelTopo);
-    btnAnt = botao(QStringLiteral("&Anterior"), PanelTopo);
-    btnPro = botao(QStringLiteral("Pró&ximo"), PanelTopo);
-    btnUlt = botao(QStringLiteral("&Ultimo"), PanelTopo);
+    PanelTopo = Barra->PanelTopo;
     SpeedButton2 = botao(QStringLiteral("&Centro Custo"), PanelTopo);
     btnRel = botao(QStringLiteral("&Lista"), PanelTopo);
-    btnFec = botao(QStringLiteral("&Fechar"), PanelTopo);
-    for (QPushButton *b : {btnNov, btnEdi, btnExc, btnPri, btnAnt, btnPro, btnUlt, SpeedButton2, btnRel, btnFec})
-        topo->addWidget(b);
-    raiz->addWidget(PanelTopo);
-
-    PageControl1 = new QTabWidget(this);
-    raiz->addWidget(PageControl1);
+    Barra->LayoutBotoes->insertWidget(Barra->LayoutBotoes->indexOf(btnFec), SpeedButton2);
+    Barra->LayoutBotoes->insertWidget(Barra->LayoutBotoes->indexOf(btnFec), btnRel);
 
     // PESQUISA
-    TabPesquisa = new QWidget;
     auto *pes = new QVBoxLayout(TabPesquisa);
     DBGrid1 = new kx::ui::DataGrid(TabPesquisa);
     DBGrid1->setDataset(emp);
@@ -164,10 +158,8 @@ TfrmEmpresas::TfrmEmpresas(QWidget *parent)
     grupos->addWidget(rgAtividade);
     grupos->addWidget(rgOrdem);
     pes->addLayout(grupos);
-    PageControl1->addTab(TabPesquisa, QStringLiteral("PESQUISA"));
 
     // CADASTRO
-    TabCadastro = new QWidget;
     auto *cad = new QVBoxLayout(TabCadastro);
     auto *id = new QFormLayout;
     cad->addLayout(id);
@@ -542,31 +534,19 @@ TfrmEmpresas::TfrmEmpresas(QWidget *parent)
     ob->addRow(QStringLiteral("Juros:"), edtJuros);
     PageControl2->addTab(TabObservacoes, QStringLiteral("Observações"));
 
-    btnSal = botao(QStringLiteral("&Salvar"), TabCadastro);
-    btnCan = botao(QStringLiteral("&Cancelar"), TabCadastro);
     auto *sc = new QHBoxLayout;
     sc->addWidget(btnSal);
     sc->addWidget(btnCan);
     cad->addLayout(sc);
-    PageControl1->addTab(TabCadastro, QStringLiteral("CADASTRO"));
+    focoNovo = focoEdicao = edtRazao;
     PageControl1->setTabEnabled(PageControl1->indexOf(TabCadastro), false);
     TabDesoneracao = paginaDeTexto(TextoDesoneracao);
     PageControl1->addTab(TabDesoneracao, QStringLiteral("% Desoneração Folha de Pgto"));
     TabAtividadesSN = paginaDeTexto(TextoAtividadesSN);
     PageControl1->addTab(TabAtividadesSN, QStringLiteral("Atividades Simples Nacional"));
 
-    connect(btnNov, &QPushButton::clicked, this, &TfrmEmpresas::btnNovClick);
-    connect(btnEdi, &QPushButton::clicked, this, &TfrmEmpresas::btnEdiClick);
-    connect(btnExc, &QPushButton::clicked, this, &TfrmEmpresas::btnExcClick);
-    connect(btnPri, &QPushButton::clicked, this, &TfrmEmpresas::btnPriClick);
-    connect(btnAnt, &QPushButton::clicked, this, &TfrmEmpresas::btnAntClick);
-    connect(btnPro, &QPushButton::clicked, this, &TfrmEmpresas::btnProClick);
-    connect(btnUlt, &QPushButton::clicked, this, &TfrmEmpresas::btnUltClick);
     connect(SpeedButton2, &QPushButton::clicked, this, &TfrmEmpresas::SpeedButton2Click);
     connect(btnRel, &QPushButton::clicked, this, &TfrmEmpresas::btnRelClick);
-    connect(btnFec, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-    connect(btnSal, &QPushButton::clicked, this, &TfrmEmpresas::btnSalClick);
-    connect(btnCan, &QPushButton::clicked, this, &TfrmEmpresas::btnCanClick);
     connect(btnSNPrincipal, &QPushButton::clicked, this, [this] { btnSNClick(1); });
     connect(btnSNSecundario, &QPushButton::clicked, this, [this] { btnSNClick(2); });
     connect(btnIncluirSocio, &QPushButton::clicked, this, &TfrmEmpresas::btnIncluirSocioClick);
@@ -579,10 +559,7 @@ TfrmEmpresas::TfrmEmpresas(QWidget *parent)
     connect(rgOrdem, &kx::ui::RadioGroup::itemClicked, this, [this] { AbreEmpresa(); });
     // The record's detail grids share the list's choice; a company being
     // entered or edited is not left without asking.
-    auto escolhe = [this] {
-        if (kx::ui::mayLeaveRecord(DM->OS_Empresas))
-            done(QDialog::Accepted);
-    };
+    auto escolhe = [this] { fechaEscolha(); };
     connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, escolhe);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, escolhe);
     connect(cmbMascara->lineEdit(), &QLineEdit::editingFinished, this, &TfrmEmpresas::cmbMascaraExit);
@@ -734,15 +711,6 @@ QString TfrmEmpresas::razaoAtual() const
                : QString();
 }
 
-void TfrmEmpresas::showEvent(QShowEvent *event)
-{
-    kx::ui::Form::showEvent(event);
-    if (!m_mostrado) {
-        m_mostrado = true;
-        FormShow();
-    }
-}
-
 void TfrmEmpresas::FormShow()
 {
     Modo.clear();
@@ -876,51 +844,27 @@ void TfrmEmpresas::botoesSocios(bool edicao)
     btnCancelarSocio->setEnabled(edicao);
 }
 
-void TfrmEmpresas::entraEdicao()
-{
-    // The list lets go of the dataset while a record is edited: a grid that
-    // follows the new row would post it before the user saved it.
-    DBGrid1->setDataset(nullptr);
-    PageControl1->setTabEnabled(PageControl1->indexOf(TabCadastro), true);
-    PageControl1->setCurrentWidget(TabCadastro);
-    PageControl1->setTabEnabled(PageControl1->indexOf(TabPesquisa), false);
-    PanelTopo->setVisible(false);
-    for (QPushButton *b : {btnNov, btnEdi, btnExc, btnPri, btnAnt, btnPro, btnUlt})
-        b->setEnabled(false);
-    PageControl2->setCurrentWidget(TabSocios);
-}
-
-void TfrmEmpresas::voltaPesquisa()
+void TfrmEmpresas::mostraPesquisa()
 {
     DBGrid1->setDataset(DM->OS_Empresas);
     PageControl2->setCurrentWidget(TabSocios);
-    PageControl1->setTabEnabled(PageControl1->indexOf(TabPesquisa), true);
-    PageControl1->setCurrentWidget(TabPesquisa);
-    PageControl1->setTabEnabled(PageControl1->indexOf(TabCadastro), false);
+    FormRegistro::mostraPesquisa();
     PanelTopo->setVisible(true);
+    botoesPelaLista();
 }
 
-void TfrmEmpresas::btnNovClick()
+void TfrmEmpresas::novoRegistro()
 {
     Modo = QStringLiteral("N");
-    entraEdicao();
+    // The list lets go of the dataset while a record is edited: a grid that
+    // follows the new row would post it before the user saved it.
+    DBGrid1->setDataset(nullptr);
     try {
         DM->OS_Empresas->append();
-    } catch (const DbError &e) {
-        dialogs().message(MessageKind::Error, e.message());
-        return;
+    } catch (...) {
+        DBGrid1->setDataset(DM->OS_Empresas);
+        throw;
     }
-    rgRegime->setItemIndex(0);
-    rgTributacao->setItemIndex(-1);
-    MascaraAnterior.clear();
-    cmbMascara->setEditText(QString());
-    AbreSocio();
-    botoesSocios(false);
-    btnIncluirSocio->setEnabled(true);
-    edtCodigo->setEnabled(true);
-    // The record's grids belong to the new company, which has none yet.
-    TabCadastroShow();
-    edtRazao->setFocus();
 }
 
 void TfrmEmpresas::btnEdiClick()
@@ -929,7 +873,30 @@ void TfrmEmpresas::btnEdiClick()
     if (!emp->isOpen() || emp->isEmpty())
         return;
     Modo = QStringLiteral("E");
-    entraEdicao();
+    DBGrid1->setDataset(nullptr);
+    FormRegistro::btnEdiClick();
+    if (emp->state() == Dataset::State::Browse)
+        mostraPesquisa(); // the row could not be put in edit: the message was shown
+}
+
+void TfrmEmpresas::iniciaEdicao(bool novo)
+{
+    Dataset *emp = DM->OS_Empresas;
+    PanelTopo->setVisible(false);
+    PageControl2->setCurrentWidget(TabSocios);
+    if (novo) {
+        rgRegime->setItemIndex(0);
+        rgTributacao->setItemIndex(-1);
+        MascaraAnterior.clear();
+        cmbMascara->setEditText(QString());
+        AbreSocio();
+        botoesSocios(false);
+        btnIncluirSocio->setEnabled(true);
+        edtCodigo->setEnabled(true);
+        // The record's grids belong to the new company, which has none yet.
+        TabCadastroShow();
+        return;
+    }
     if (DM->TS_ATIV_SN->isOpen())
         DM->TS_ATIV_SN->locate(QStringLiteral("COD_SN"), emp->value(QStringLiteral("COD_SN")));
     MascaraAnterior = emp->field(QStringLiteral("MASCARA"))->asString();
@@ -939,7 +906,6 @@ void TfrmEmpresas::btnEdiClick()
     rgTributacao->setItemIndex(itemTributacao(emp->field(QStringLiteral("COD_TRIB"))->asString()));
     rgRegime->setItemIndex(emp->field(QStringLiteral("ATIVICO"))->asString().trimmed() == QLatin1String("Compe") ? 1 : 0);
     try {
-        emp->edit();
         const QString trib = letraTributacao(rgTributacao->itemIndex());
         if (!trib.isEmpty())
             emp->setValue(QStringLiteral("COD_TRIB"), trib);
@@ -955,139 +921,80 @@ void TfrmEmpresas::btnEdiClick()
     AbreSocio();
     botoesSocios(false);
     edtCodigo->setEnabled(false);
-    edtRazao->setFocus();
 }
 
-void TfrmEmpresas::btnSalClick()
+void TfrmEmpresas::antesGravar()
 {
     Dataset *emp = DM->OS_Empresas;
-    if (emp->state() == Dataset::State::Browse || !emp->isOpen())
-        return;
     const QString recusa = recusaGravacao(emp->field(QStringLiteral("COD_TRIB"))->asString(),
                                           emp->field(QStringLiteral("COD_SN"))->asString());
     if (!recusa.isEmpty()) {
         dialogs().message(recusa == MsgSemCodigoSimples ? MessageKind::Information : MessageKind::Plain, recusa);
-        return;
+        throw Abort();
     }
-    try {
-        if (semTomadorComoCCusto(emp->field(QStringLiteral("CODREC"))->asString()))
-            emp->setValue(QStringLiteral("MARCA_CCUSTO"), QStringLiteral("N"));
-        const QString trib = letraTributacao(rgTributacao->itemIndex());
-        if (!trib.isEmpty())
-            emp->setValue(QStringLiteral("COD_TRIB"), trib);
-        QString cnpj1, cnpj2;
-        if (divideCnpj(emp->field(QStringLiteral("CPF_CNPJ"))->asString(), cnpj1, cnpj2)) {
-            emp->setValue(QStringLiteral("CNPJ1"), cnpj1);
-            emp->setValue(QStringLiteral("CNPJ2"), cnpj2);
-        }
-        emp->post();
-        DM->Tran_Main->commitRetaining();
-    } catch (const DbError &) {
-        dialogs().message(MessageKind::Error, MsgErroGravacao);
-        return;
+    if (semTomadorComoCCusto(emp->field(QStringLiteral("CODREC"))->asString()))
+        emp->setValue(QStringLiteral("MARCA_CCUSTO"), QStringLiteral("N"));
+    const QString trib = letraTributacao(rgTributacao->itemIndex());
+    if (!trib.isEmpty())
+        emp->setValue(QStringLiteral("COD_TRIB"), trib);
+    QString cnpj1, cnpj2;
+    if (divideCnpj(emp->field(QStringLiteral("CPF_CNPJ"))->asString(), cnpj1, cnpj2)) {
+        emp->setValue(QStringLiteral("CNPJ1"), cnpj1);
+        emp->setValue(QStringLiteral("CNPJ2"), cnpj2);
     }
-    voltaPesquisa();
-    botoesPelaLista();
+}
+
+bool TfrmEmpresas::btnSalClick()
+{
+    Dataset *emp = DM->OS_Empresas;
+    if (!emp->isOpen() || emp->state() == Dataset::State::Browse || !grava())
+        return false;
+    mostraPesquisa();
     Modo.clear();
     if (Tag() == 1)
         done(QDialog::Accepted);
     else
         edtPes->setFocus();
+    return true;
+}
+
+void TfrmEmpresas::aposCancelar()
+{
+    Dataset *emp = DM->OS_Empresas;
+    defineMascara(emp, "CPF_CNPJ", QString());
+    defineMascara(emp, "INSCR_OBRA", QString());
+    edtInscricao->setEditMask(QString());
+    Modo.clear();
+    emp->close();
+    emp->open();
+    emp->first();
 }
 
 void TfrmEmpresas::btnCanClick()
 {
-    Dataset *emp = DM->OS_Empresas;
-    // Cancelled before the list shows again: moving in the list would post it.
-    try {
-        if (emp->state() != Dataset::State::Browse)
-            emp->cancel();
-    } catch (const DbError &e) {
-        dialogs().message(MessageKind::Error, e.message());
-    }
-    voltaPesquisa();
-    defineMascara(emp, "CPF_CNPJ", QString());
-    defineMascara(emp, "INSCR_OBRA", QString());
-    edtInscricao->setEditMask(QString());
-    try {
-        emp->close();
-        emp->open();
-        emp->first();
-    } catch (const DbError &e) {
-        dialogs().message(MessageKind::Error, e.message());
-    }
-    Modo.clear();
-    botoesPelaLista();
+    FormRegistro::btnCanClick();
     edtPes->setFocus();
 }
 
 void TfrmEmpresas::btnExcClick()
 {
-    Dataset *emp = DM->OS_Empresas;
-    if (!emp->isOpen() || emp->isEmpty())
-        return;
-    Modo = QStringLiteral("X");
-    if (!dialogs().confirm(QStringLiteral("Elimina o registro corrente ?")))
-        return;
-    try {
-        const QStringList tabelas =
-            tabelasComDadosDaEmpresa(DM->DB_Main, DM->Tran_Main, emp->value(QStringLiteral("COD_EMP")));
-        if (!tabelas.isEmpty()) {
-            dialogs().message(MessageKind::Warning, mensagemExclusaoRecusada(tabelas));
-            return;
-        }
-        emp->remove();
-        DM->Tran_Main->commitRetaining();
-    } catch (const Abort &) {
-        return;
-    } catch (const DbError &e) {
-        dialogs().message(MessageKind::Error, e.message());
-        return;
-    }
-    botoesPelaLista();
+    if (DM->OS_Empresas->isOpen() && !DM->OS_Empresas->isEmpty())
+        Modo = QStringLiteral("X");
+    FormRegistro::btnExcClick();
 }
 
-void TfrmEmpresas::btnPriClick()
+bool TfrmEmpresas::podeExcluir()
 {
-    DM->OS_Empresas->first();
-    btnPri->setEnabled(false);
-    btnAnt->setEnabled(false);
-    btnPro->setEnabled(true);
-    btnUlt->setEnabled(true);
-    AbreSocio();
+    const QStringList tabelas =
+        tabelasComDadosDaEmpresa(DM->DB_Main, DM->Tran_Main, DM->OS_Empresas->value(QStringLiteral("COD_EMP")));
+    if (tabelas.isEmpty())
+        return true;
+    dialogs().message(MessageKind::Warning, mensagemExclusaoRecusada(tabelas));
+    return false;
 }
 
-void TfrmEmpresas::btnAntClick()
+void TfrmEmpresas::aposMovimento()
 {
-    DM->OS_Empresas->prior();
-    btnPro->setEnabled(true);
-    btnUlt->setEnabled(true);
-    if (DM->OS_Empresas->bof()) {
-        btnPri->setEnabled(false);
-        btnAnt->setEnabled(false);
-    }
-    AbreSocio();
-}
-
-void TfrmEmpresas::btnProClick()
-{
-    DM->OS_Empresas->next();
-    btnPri->setEnabled(true);
-    btnAnt->setEnabled(true);
-    if (DM->OS_Empresas->eof()) {
-        btnPro->setEnabled(false);
-        btnUlt->setEnabled(false);
-    }
-    AbreSocio();
-}
-
-void TfrmEmpresas::btnUltClick()
-{
-    DM->OS_Empresas->last();
-    btnPri->setEnabled(true);
-    btnAnt->setEnabled(true);
-    btnPro->setEnabled(false);
-    btnUlt->setEnabled(false);
     AbreSocio();
 }
 
@@ -1206,10 +1113,10 @@ void TfrmEmpresas::btnIncluirSocioClick()
                 emp->post();
             DM->Tran_Main->commitRetaining();
             emp->edit();
-        } catch (const DbError &) {
+        } catch (const DbError &e) {
             // Without the company row a partner would belong to no company.
-            dialogs().message(MessageKind::Error, QStringLiteral("Houve erro na gravação da empresa, favor verifique os "
-                                                                 "dados\re tente novamente"));
+            kx::ui::showSaveError(e, QStringLiteral("Houve erro na gravação da empresa, favor verifique os dados\re "
+                                                    "tente novamente"));
             return;
         }
     }
@@ -1264,8 +1171,8 @@ void TfrmEmpresas::btnSalvarSocioClick()
         DM->Tran_Main->commitRetaining();
     } catch (const Abort &) {
         return; // a box's refusal, already shown
-    } catch (const DbError &) {
-        dialogs().message(MessageKind::Error, MsgErroGravacao);
+    } catch (const DbError &e) {
+        kx::ui::showSaveError(e, MsgErroGravacao);
         return;
     }
     edtCpfSocio->setEditMask(QString());

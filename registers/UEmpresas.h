@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "registers/BarraRegistro.h"
 
 #include <QVariant>
 
@@ -25,21 +25,16 @@ class RadioGroup;
 // The register of client companies, also the company list and chooser of
 // every module (Tag 1): the row of OS_Empresas current when it closes is the
 // choice.
-class TfrmEmpresas : public kx::ui::Form
+class TfrmEmpresas : public kx::registers::FormRegistro
 {
     Q_OBJECT
 public:
     explicit TfrmEmpresas(QWidget *parent = nullptr);
     ~TfrmEmpresas() override;
 
-    // Tool bar
+    // Tool bar (the record buttons, the moves and Fechar are the base's)
     QWidget *PanelTopo = nullptr;
-    QPushButton *btnNov = nullptr, *btnEdi = nullptr, *btnExc = nullptr;
-    QPushButton *btnPri = nullptr, *btnAnt = nullptr, *btnPro = nullptr, *btnUlt = nullptr;
-    QPushButton *SpeedButton2 = nullptr, *btnRel = nullptr, *btnFec = nullptr;
-
-    QTabWidget *PageControl1 = nullptr;
-    QWidget *TabPesquisa = nullptr, *TabCadastro = nullptr;
+    QPushButton *SpeedButton2 = nullptr, *btnRel = nullptr;
 
     // "PESQUISA"
     kx::ui::DataGrid *DBGrid1 = nullptr;
@@ -70,7 +65,6 @@ public:
     QPushButton *btnNatuj = nullptr, *btnCnae = nullptr, *btnSindicato = nullptr;
     QPushButton *btnLotacao = nullptr, *btnAmbiente = nullptr, *btnTomador = nullptr;
     kx::ui::DataGrid *DBGridTomador = nullptr;
-    QPushButton *btnSal = nullptr, *btnCan = nullptr;
 
     QTabWidget *PageControl2 = nullptr;
     QWidget *TabSocios = nullptr, *TabPessoal = nullptr, *TabFiscal = nullptr, *TabContabil = nullptr,
@@ -134,15 +128,10 @@ public:
     void AbreSocio();
     void AbreCCusto();
 
-    void btnNovClick();
-    void btnEdiClick();
-    void btnSalClick();
-    void btnCanClick();
-    void btnExcClick();
-    void btnPriClick();
-    void btnAntClick();
-    void btnProClick();
-    void btnUltClick();
+    void btnEdiClick() override;
+    bool btnSalClick() override;
+    void btnCanClick() override;
+    void btnExcClick() override;
     void cmbMascaraExit();
     void edtInscricaoExit();
     void btnSNClick(int tag);
@@ -172,15 +161,19 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void done(int result) override;
+    void FormShow() override;
+    void novoRegistro() override;
+    void iniciaEdicao(bool novo) override;
+    void antesGravar() override;
+    void aposCancelar() override;
+    bool podeExcluir() override;
+    void aposMovimento() override;
+    void mostraPesquisa() override;
 
 private:
-    void FormShow();
     void aplicaDireitos();
     void botoesPelaLista();
-    void entraEdicao();
-    void voltaPesquisa();
     void botoesSocios(bool edicao);
     void mostraDescricaoSN();
     void mostraLogotipo();
@@ -191,6 +184,5 @@ private:
     void aplicaVisibilidadeFiscal();
     QString razaoAtual() const;
 
-    bool m_mostrado = false;
     bool m_fechando = false;
 };

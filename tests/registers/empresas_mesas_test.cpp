@@ -1,0 +1,77 @@
+#include "platform/ui/DataControls.h"
+#include "tests/registers/empresas_fixture.h"
+
+#include <QTest>
+
+using kx::ui::Button;
+
+namespace {
+
+// The company register on an office server with another desk at work on the
+// same company.
+class EmpresasEntreMesas : public EmpresasForm
+{
+protected:
+    void SetUp() override
+    {
+        EmpresasForm::SetUp();
+        if (!shareThroughServer())
+            GTEST_SKIP() << "no Firebird server package";
+        exec(QStringLiteral("update O_EMPRESA set COD_TRIB = 'N' where COD_EMP = 2"));
+    }
+
+    void outraMesa(const QString &sql)
+    {
+        auto desk = otherDesk();
+        Query q(desk->database.get(), desk->transaction.get());
+        q.setSql(sql);
+        q.exec();
+        desk->transaction->commit();
+    }
+
+    QString confirmado(const char *coluna)
+    {
+        auto desk = otherDesk();
+        Query q(desk->database.get(), desk->transaction.get());
+        // Column names come from the test itself.
+        q.setSql(QStringLiteral("select %1 from O_EMPRESA where COD_EMP = 2").arg(QLatin1String(coluna)));
+        q.open();
+        return q.value(0).toString().trimmed();
+    }
+
+    static void digita(kx::ui::DataEdit *edit, const QString &texto)
+    {
+        edit->selectAll();
+        QTest::keyClicks(edit, texto);
+    }
+};
+
+TEST_F(EmpresasEntreMesas, OutraColunaFicaComAsDuasAMesmaDizOConflitoEGuardaODigitado)
+{
+    loga(true);
+    trabalhaCom(2);
+    mostra(0, [&](TfrmEmpresas *f) {
+        f->btnEdi->click();
+        digita(f->edtCidade, QStringLiteral("SERRA"));
+        outraMesa(QStringLiteral("update O_EMPRESA set RAZAO_SOCIAL = 'PADARIA BETA LTDA' where COD_EMP = 2"));
+        f->btnSal->click();
+        EXPECT_EQ(dm->OS_Empresas->state(), Dataset::State::Browse);
+        EXPECT_EQ(f->PageControl1->currentWidget(), f->TabPesquisa);
+
+        f->btnEdi->click();
+        digita(f->edtCidade, QStringLiteral("CARIACICA"));
+        outraMesa(QStringLiteral("update O_EMPRESA set CIDADE = 'VILA VELHA' where COD_EMP = 2"));
+        f->btnSal->click();
+        ASSERT_FALSE(mensagens().isEmpty());
+        EXPECT_EQ(mensagens().last().text, QStringLiteral("O registro foi alterado por outro usuário"));
+        EXPECT_EQ(dm->OS_Empresas->state(), Dataset::State::Edit);
+        EXPECT_EQ(f->PageControl1->currentWidget(), f->TabCadastro);
+        EXPECT_FALSE(f->PanelTopo->isVisible());
+        EXPECT_EQ(f->edtCidade->text().trimmed(), QStringLiteral("CARIACICA"));
+        f->btnCan->click();
+    }, {Button::Ok});
+    EXPECT_EQ(confirmado("RAZAO_SOCIAL"), QStringLiteral("PADARIA BETA LTDA"));
+    EXPECT_EQ(confirmado("CIDADE"), QStringLiteral("VILA VELHA"));
+}
+
+} // namespace
