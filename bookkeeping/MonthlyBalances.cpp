@@ -55,6 +55,45 @@ void readRow(const Query &q, BalanceRow &row)
         (*figures(row, i / 12))[i % 12] = amount(q.value(cols[i]));
 }
 
+// The UPDATE of a row's figures, prepared once for every row a rebuild writes.
+class RowWriter
+{
+public:
+    RowWriter(const Ledger &ledger, bool snapshot)
+        : m_query(ledger.database, ledger.transaction)
+    {
+        const QStringList cols = figureColumns(snapshot);
+        QStringList sets;
+        for (int i = 0; i < cols.size(); ++i) {
+            m_names << QStringLiteral("p%1").arg(i);
+            sets << cols[i] + QStringLiteral(" = :") + m_names.last();
+        }
+        m_query.setSql(QStringLiteral("update C_PLANOAUX set ") + sets.join(QStringLiteral(", "))
+                       + QStringLiteral(" where ID = :id"));
+    }
+
+    void write(const BalanceRow &row)
+    {
+        BalanceRow copy = row;
+        for (int i = 0; i < m_names.size(); ++i)
+            m_query.setParam(m_names[i], (*figures(copy, i / 12))[i % 12]);
+        m_query.setParam(QStringLiteral("id"), row.id);
+        m_query.exec();
+    }
+
+private:
+    Query m_query;
+    QStringList m_names;
+};
+
+// The row already holds these figures: S_ANT, V_DEB, V_CRE and S_ATU of every
+// month, none of them null.
+bool holds(const BalanceRow &stored, bool hasNull, const BalanceRow &row)
+{
+    return !hasNull && stored.sAnt == row.sAnt && stored.vDeb == row.vDeb && stored.vCre == row.vCre
+           && stored.sAtu == row.sAtu;
+}
+
 QString selectRows()
 {
     return QStringLiteral("select ID, N_CONTA, ") + figureColumns(true).join(QStringLiteral(", "))
@@ -123,18 +162,7 @@ qint64 MonthlyBalances::ensureRow(const QString &account, BalanceRow &row)
 
 void MonthlyBalances::write(const BalanceRow &row, bool snapshot)
 {
-    const QStringList cols = figureColumns(snapshot);
-    QStringList sets;
-    for (int i = 0; i < cols.size(); ++i)
-        sets << QStringLiteral("%1 = :p%2").arg(cols[i]).arg(i);
-    Query q(m_ledger.database, m_ledger.transaction);
-    q.setSql(QStringLiteral("update C_PLANOAUX set ") + sets.join(QStringLiteral(", "))
-             + QStringLiteral(" where ID = :id"));
-    BalanceRow copy = row;
-    for (int i = 0; i < cols.size(); ++i)
-        q.setParam(QStringLiteral("p%1").arg(i), (*figures(copy, i / 12))[i % 12]);
-    q.setParam(QStringLiteral("id"), row.id);
-    q.exec();
+    RowWriter(m_ledger, snapshot).write(row);
 }
 
 void MonthlyBalances::recompute(const QString &account, const QDate &date, Closing closing, int finalMonth)
@@ -217,9 +245,15 @@ bool MonthlyBalances::rebuild(const RebuildCallbacks &callbacks)
     };
     loadChart();
 
-    // Clearing: one row per account of the chart, with no sums.
+    // Clearing: one row per account of the chart, with no sums. What each
+    // row holds is kept: a row that comes out the same is not written again,
+    // which spares a record version and the row's lock on every account the
+    // entries did not change.
     QMap<QString, BalanceRow> rows;
+    QHash<QString, BalanceRow> stored;
+    QSet<QString> withNulls;
     {
+        const QStringList figureNames = figureColumns(false);
         QList<qint64> drop;
         Query q(m_ledger.database, m_ledger.transaction);
         q.setSql(selectRows() + QStringLiteral(" order by N_CONTA, ID"));
@@ -233,6 +267,12 @@ bool MonthlyBalances::rebuild(const RebuildCallbacks &callbacks)
             }
             BalanceRow row;
             readRow(q, row);
+            stored.insert(code, row);
+            for (const QString &column : figureNames)
+                if (q.isNull(column)) {
+                    withNulls.insert(code);
+                    break;
+                }
             row.vDeb.fill(0);
             row.vCre.fill(0);
             rows.insert(code, row);
@@ -329,9 +369,12 @@ bool MonthlyBalances::rebuild(const RebuildCallbacks &callbacks)
             chain(row, analytic ? row.sAnt[0] : 0.0);
         }
     }
-    for (auto it = rows.cbegin(); it != rows.cend(); ++it)
-        if (it->id != 0)
-            write(*it, false);
+    RowWriter writer(m_ledger, false);
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        const auto was = stored.constFind(it.key());
+        if (it->id != 0 && (was == stored.cend() || !holds(*was, withNulls.contains(it.key()), *it)))
+            writer.write(*it);
+    }
     return !created;
 }
 
