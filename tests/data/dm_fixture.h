@@ -118,6 +118,26 @@ protected:
                       : std::make_unique<kx::test::Desk>(db.path());
     }
 
+    // A statement another desk runs and commits.
+    void execElsewhere(const QString &sql)
+    {
+        auto desk = otherDesk();
+        Query q(desk->database.get(), desk->transaction.get());
+        q.setSql(sql);
+        q.exec();
+        desk->transaction->commit();
+    }
+
+    // The first value of a select as every desk sees it committed.
+    QVariant committed(const QString &sql)
+    {
+        auto desk = otherDesk();
+        Query q(desk->database.get(), desk->transaction.get());
+        q.setSql(sql);
+        q.open();
+        return q.eof() ? QVariant() : q.value(0);
+    }
+
     QByteArray logBytes() const
     {
         QFile f(QDir(program.path()).filePath(QStringLiteral("Kordex.log")));

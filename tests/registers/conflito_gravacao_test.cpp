@@ -30,25 +30,6 @@ protected:
              "('620', 'D', 'VALE TRANSPORTE', 'VT', 'V', 'S')");
     }
 
-    // What another desk commits while this one has the item open.
-    void outraMesa(const QString &sql)
-    {
-        auto desk = otherDesk();
-        Query q(desk->database.get(), desk->transaction.get());
-        q.setSql(sql);
-        q.exec();
-        desk->transaction->commit();
-    }
-
-    QVariant confirmado(const QString &sql)
-    {
-        auto desk = otherDesk();
-        Query q(desk->database.get(), desk->transaction.get());
-        q.setSql(sql);
-        q.open();
-        return q.eof() ? QVariant() : q.value(0);
-    }
-
     kx::test::ScriptedDialogs dialogos;
 };
 
@@ -80,7 +61,7 @@ TEST_F(ConflitoGravacao, SalvarDepoisDaOutraMesaDizOConflitoEGuardaODigitado)
             ASSERT_EQ(f->PageControl1->currentWidget(), f->TabCad);
             f->edtDescricao->selectAll();
             QTest::keyClicks(f->edtDescricao, QStringLiteral("DIGITADO NESTA MESA"));
-            outraMesa(QString::fromLatin1(c.outraMesa));
+            execElsewhere(QString::fromLatin1(c.outraMesa));
 
             dialogos.answer(Button::Ok);
             f->btnSal->click();
@@ -98,9 +79,9 @@ TEST_F(ConflitoGravacao, SalvarDepoisDaOutraMesaDizOConflitoEGuardaODigitado)
     form.showModal();
     EXPECT_TRUE(rodou);
     // The other desk's work stands; nothing of this desk's edit was written.
-    EXPECT_EQ(confirmado("select DESCRICAO from P_PTRD where CODCH = '150'").toString().trimmed(),
+    EXPECT_EQ(committed("select DESCRICAO from P_PTRD where CODCH = '150'").toString().trimmed(),
               QStringLiteral("HORA EXTRA NORMAL"));
-    EXPECT_EQ(confirmado("select count(*) from P_PTRD where CODCH = '620'").toInt(), 0);
+    EXPECT_EQ(committed("select count(*) from P_PTRD where CODCH = '620'").toInt(), 0);
     EXPECT_TRUE(logBytes().isEmpty());
 }
 

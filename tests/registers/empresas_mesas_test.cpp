@@ -20,23 +20,12 @@ protected:
         exec(QStringLiteral("update O_EMPRESA set COD_TRIB = 'N' where COD_EMP = 2"));
     }
 
-    void outraMesa(const QString &sql)
-    {
-        auto desk = otherDesk();
-        Query q(desk->database.get(), desk->transaction.get());
-        q.setSql(sql);
-        q.exec();
-        desk->transaction->commit();
-    }
-
     QString confirmado(const char *coluna)
     {
-        auto desk = otherDesk();
-        Query q(desk->database.get(), desk->transaction.get());
         // Column names come from the test itself.
-        q.setSql(QStringLiteral("select %1 from O_EMPRESA where COD_EMP = 2").arg(QLatin1String(coluna)));
-        q.open();
-        return q.value(0).toString().trimmed();
+        return committed(QStringLiteral("select %1 from O_EMPRESA where COD_EMP = 2").arg(QLatin1String(coluna)))
+            .toString()
+            .trimmed();
     }
 
     static void digita(kx::ui::DataEdit *edit, const QString &texto)
@@ -53,14 +42,14 @@ TEST_F(EmpresasEntreMesas, OutraColunaFicaComAsDuasAMesmaDizOConflitoEGuardaODig
     mostra(0, [&](TfrmEmpresas *f) {
         f->btnEdi->click();
         digita(f->edtCidade, QStringLiteral("SERRA"));
-        outraMesa(QStringLiteral("update O_EMPRESA set RAZAO_SOCIAL = 'PADARIA BETA LTDA' where COD_EMP = 2"));
+        execElsewhere(QStringLiteral("update O_EMPRESA set RAZAO_SOCIAL = 'PADARIA BETA LTDA' where COD_EMP = 2"));
         f->btnSal->click();
         EXPECT_EQ(dm->OS_Empresas->state(), Dataset::State::Browse);
         EXPECT_EQ(f->PageControl1->currentWidget(), f->TabPesquisa);
 
         f->btnEdi->click();
         digita(f->edtCidade, QStringLiteral("CARIACICA"));
-        outraMesa(QStringLiteral("update O_EMPRESA set CIDADE = 'VILA VELHA' where COD_EMP = 2"));
+        execElsewhere(QStringLiteral("update O_EMPRESA set CIDADE = 'VILA VELHA' where COD_EMP = 2"));
         f->btnSal->click();
         ASSERT_FALSE(mensagens().isEmpty());
         EXPECT_EQ(mensagens().last().text, QStringLiteral("O registro foi alterado por outro usuário"));
