@@ -34,20 +34,27 @@ inline double timeMs(const std::function<void()> &fn)
     return t.nsecsElapsed() / 1e6;
 }
 
-// Prints both sides' min/median/max and returns the ratio of the medians (ours over the reference).
+// Prints both sides' min/median/max and returns the ratio of the medians (ours
+// over the reference). `before`, when given, runs untimed before each run of ours.
 inline double compare(const char *title, const char *oursName, const std::function<void()> &ours,
-                      const char *referenceName, const std::function<void()> &reference, int repeats = 5)
+                      const char *referenceName, const std::function<void()> &reference, int repeats = 5,
+                      const std::function<void()> &before = {})
 {
-    ours();
+    auto timeOurs = [&] {
+        if (before)
+            before();
+        return timeMs(ours);
+    };
+    timeOurs();
     reference();
     std::vector<double> a, b;
     for (int r = 0; r < repeats; ++r) {
         if (r % 2 == 0) {
-            a.push_back(timeMs(ours));
+            a.push_back(timeOurs());
             b.push_back(timeMs(reference));
         } else {
             b.push_back(timeMs(reference));
-            a.push_back(timeMs(ours));
+            a.push_back(timeOurs());
         }
     }
     const Spread sa = spread(a), sb = spread(b);

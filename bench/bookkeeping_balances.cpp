@@ -107,6 +107,14 @@ int main(int argc, char **argv)
                    [&] { groups = bareGroupBy(db.attachment(), tr.handle(), ledger); },
                    repeats);
     std::printf("  (%d account-month sums)\n", groups);
+    // The same when every balance row has to change: the stored sums are
+    // cleared (and committed, as another desk's work would be) before each run.
+    bench::compare("balances of the year after every sum changed", "MonthlyBalances::rebuild",
+                   [&] { MonthlyBalances(ledger).rebuild({}); }, "one GROUP BY of the same sums",
+                   [&] { groups = bareGroupBy(db.attachment(), tr.handle(), ledger); }, repeats, [&] {
+                       exec(QStringLiteral("update C_PLANOAUX set V_DEB_01 = 0, S_ATU_12 = 0 where COD_EMP = 1"));
+                       tr.commitRetaining();
+                   });
 
     QElapsedTimer t;
     t.start();
