@@ -17,6 +17,12 @@
 TDM *DM = nullptr;
 
 namespace {
+// The module whose parameters row the printer setting is read from: the
+// setting goes with it, even when DM was pointed elsewhere meanwhile.
+const TDM *printerSettingOwner = nullptr;
+} // namespace
+
+namespace {
 
 enum Stamp { NoStamp = 0, Company = 1, User = 2, Employee = 4 };
 
@@ -75,6 +81,7 @@ TDM::TDM(QObject *parent)
         DM = this;
         // Whether printers take accents is the parameters row's, read as each
         // text is printed so that a saved change counts at once.
+        printerSettingOwner = this;
         setPrinterSettingProvider([this] {
             const Dataset *v = OS_Variavel;
             return v->isOpen() && v->hasCurrentRow() ? v->value(QStringLiteral("RDI")).toInt() : 0;
@@ -84,8 +91,10 @@ TDM::TDM(QObject *parent)
 
 TDM::~TDM()
 {
-    if (DM == this) {
+    if (DM == this)
         DM = nullptr;
+    if (printerSettingOwner == this) {
+        printerSettingOwner = nullptr;
         setPrinterSettingProvider({});
     }
     // Datasets and queries go before the connection they are bound to.

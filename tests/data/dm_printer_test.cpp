@@ -28,3 +28,16 @@ TEST_F(DmTest, PrintedTextsFollowThePrinterSettingOfTheParametersRow)
     dm.reset();
     EXPECT_EQ(TextoImpressora(text), folded) << "no data module";
 }
+
+// A fixture that points DM elsewhere before its module goes (the registers'
+// do) leaves no printer setting that reads the module's freed rows.
+TEST_F(DmTest, ThePrinterSettingGoesWithItsDataModule)
+{
+    const QString text = QStringLiteral("Ação Nª 1°");
+    exec(QStringLiteral("insert into O_VARIAVEL (COD_USU, RAZAO_SOCIAL, RDI) values (1, 'ESCRITORIO', 9)"));
+    dm->OS_Variavel->open();
+    ASSERT_EQ(TextoImpressora(text), text);
+    DM = nullptr;
+    dm.reset();
+    EXPECT_EQ(TextoImpressora(text), QStringLiteral("Acao Na 1o"));
+}
