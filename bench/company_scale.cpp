@@ -3,7 +3,10 @@
 // of one company, timed on a database holding only that company and on one
 // holding it among many others (500 companies of 2,000 entries by default).
 // Run by hand:
-//   bench_company_scale <installed template database> [companies] [entries per company]
+//   bench_company_scale <installed template database> [companies] [entries per company] [repeats]
+// KX_BENCH_SEM_INDICES=1 adds a third database without the IX_ indexes.
+#include "Compare.h"
+
 #include "bookkeeping/EntryMaintenance.h"
 #include "bookkeeping/MonthlyBalances.h"
 #include "platform/db/Database.h"
@@ -76,6 +79,12 @@ struct Office
                               "from c cross join n where i < %2")
                    .arg(account("i + 1"))
                    .arg(Accounts));
+        // The entries go in with the table's own indexes switched off and
+        // built once afterwards: a million rows through live indexes, on a
+        // database that writes its pages synchronously, took 27 minutes.
+        const QStringList indexes = entryIndexes();
+        for (const QString &index : indexes)
+            exec(QStringLiteral("alter index %1 inactive").arg(index));
         exec(QStringLiteral("insert into C_LANCAMENTOS (ID, COD_EMP, DATAL, N_CONTA, CPARTI, VR_DEBITO, VR_CREDITO, "
                             "HISTORICO, N_LANCE, LOTED, LOTE, ID_PLANO) ")
              + with({n, c, r})
@@ -86,12 +95,29 @@ struct Office
                    .arg(Year)
                    .arg(account("mod(k, 20) + 1"), account("mod(k + 1, 20) + 1"))
                    .arg(entries));
+        for (const QString &index : indexes)
+            exec(QStringLiteral("alter index %1 active").arg(index));
+    }
+
+    // The indexes of the entries that no constraint stands on.
+    QStringList entryIndexes()
+    {
+        Query q(&db, &tr);
+        q.setSql(QStringLiteral("select i.rdb$index_name from rdb$indices i where i.rdb$relation_name = 'C_LANCAMENTOS' "
+                                "and not exists (select 1 from rdb$relation_constraints r "
+                                "where r.rdb$index_name = i.rdb$index_name)"));
+        QStringList names;
+        for (q.open(); !q.eof(); q.next())
+            names << q.value(0).toString().trimmed();
+        return names;
     }
 };
 
+// Each operation's times over the repeats, in ms.
 struct Figures
 {
-    qint64 rebuildFirst = 0, rebuildAgain = 0, recompute = 0, consultation = 0;
+    double rebuildFirst = 0;
+    std::vector<double> rebuild, recompute, consultation;
 };
 
 // The queries of the consultation tab: the lot choice, the totals, the
@@ -139,30 +165,44 @@ qint64 consult(Office &o, int company)
     return t.elapsed();
 }
 
-Figures measure(Office &o, int company)
+const MonthlyBalances::RebuildCallbacks NoQuestions{[](const QString &) { return false; },
+                                                    [](const QDate &, const QString &) {}};
+
+// The first rebuild creates the balance rows; it is timed once, apart.
+void first(Office &o, int company, Figures &f)
 {
-    Figures f;
+    f.rebuildFirst = bench::timeMs([&] { MonthlyBalances(Ledger{&o.db, &o.tr, company, Year}).rebuild(NoQuestions); });
+    o.tr.commitRetaining();
+}
+
+void measure(Office &o, int company, Figures &f)
+{
     const Ledger ledger{&o.db, &o.tr, company, Year};
-    MonthlyBalances::RebuildCallbacks none{[](const QString &) { return false; }, [](const QDate &, const QString &) {}};
-    QElapsedTimer t;
-    t.start();
-    MonthlyBalances(ledger).rebuild(none);
-    f.rebuildFirst = t.restart();
-    MonthlyBalances(ledger).rebuild(none);
-    f.rebuildAgain = t.restart();
-    MonthlyBalances(ledger).recompute(QStringLiteral("1.1.1.01.007"), MonthlyBalances::wholeYear());
-    f.recompute = t.elapsed();
-    f.consultation = consult(o, company);
-    consult(o, company); // warm
-    f.consultation = std::min(f.consultation, consult(o, company));
-    return f;
+    f.rebuild.push_back(bench::timeMs([&] { MonthlyBalances(ledger).rebuild(NoQuestions); }));
+    f.recompute.push_back(bench::timeMs(
+        [&] { MonthlyBalances(ledger).recompute(QStringLiteral("1.1.1.01.007"), MonthlyBalances::wholeYear()); }));
+    f.consultation.push_back(double(consult(o, company)));
+    o.tr.commitRetaining();
 }
 
 void print(const char *label, const Figures &f)
 {
-    std::printf("%-34s rebuild %7lld ms  rebuild again %7lld ms  recompute %5lld ms  consulta %5lld ms\n", label,
-                static_cast<long long>(f.rebuildFirst), static_cast<long long>(f.rebuildAgain),
-                static_cast<long long>(f.recompute), static_cast<long long>(f.consultation));
+    std::printf("%s (primeira reconstrução %.0f ms)\n", label, f.rebuildFirst);
+    const struct { const char *name; const std::vector<double> &ms; } rows[] = {
+        {"reconstrução dos saldos", f.rebuild}, {"recálculo de uma conta", f.recompute}, {"consulta", f.consultation}};
+    for (const auto &r : rows) {
+        const bench::Spread sp = bench::spread(r.ms);
+        std::printf("  %-26s min %8.1f  mediana %8.1f  max %8.1f ms\n", r.name, sp.min, sp.median, sp.max);
+    }
+    std::fflush(stdout);
+}
+
+void ratio(const Figures &crowded, const Figures &alone)
+{
+    auto median = [](const std::vector<double> &ms) { return bench::spread(ms).median; };
+    std::printf("razão das medianas (entre muitas / só a empresa): reconstrução %.2fx  recálculo %.2fx  consulta %.2fx\n",
+                median(crowded.rebuild) / median(alone.rebuild), median(crowded.recompute) / median(alone.recompute),
+                median(crowded.consultation) / median(alone.consultation));
 }
 
 } // namespace
@@ -171,12 +211,14 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "uso: %s <banco modelo com a estrutura instalada> [empresas] [lançamentos por empresa]\n",
+        std::fprintf(stderr,
+                     "uso: %s <banco modelo com a estrutura instalada> [empresas] [lançamentos por empresa] [repetições]\n",
                      argv[0]);
         return 2;
     }
     const int companies = argc > 2 ? std::atoi(argv[2]) : 500;
     const int entries = argc > 3 ? std::atoi(argv[3]) : 2000;
+    const int repeats = argc > 4 ? std::atoi(argv[4]) : 5;
     const int company = (companies + 1) / 2;
     QTemporaryDir dir;
     auto copy = [&](const QString &name) {
@@ -195,11 +237,30 @@ int main(int argc, char **argv)
     crowded.fill(1, companies, entries);
     std::printf("%d empresas x %d lançamentos gerados em %lld ms\n", companies, entries,
                 static_cast<long long>(t.elapsed()));
+    std::fflush(stdout);
 
-    const Figures one = measure(alone, company);
-    const Figures many = measure(crowded, company);
+    Figures one, many;
+    first(alone, company, one);
+    first(crowded, company, many);
+    // Warm-up of both, then the repeats, the one that goes first swapped
+    // every time.
+    Figures warm;
+    measure(alone, company, warm);
+    measure(crowded, company, warm);
+    for (int r = 0; r < repeats; ++r) {
+        if (r % 2 == 0) {
+            measure(alone, company, one);
+            measure(crowded, company, many);
+        } else {
+            measure(crowded, company, many);
+            measure(alone, company, one);
+        }
+    }
     print("só a empresa", one);
     print(QStringLiteral("empresa %1 entre %2").arg(company).arg(companies).toLocal8Bit().constData(), many);
+    ratio(many, one);
+    if (!qEnvironmentVariableIsSet("KX_BENCH_SEM_INDICES"))
+        return 0;
 
     // The same database without the indexes the script adds, for comparison.
     bare.open(copy(QStringLiteral("bare.fdb")));
@@ -212,6 +273,11 @@ int main(int argc, char **argv)
     names.close();
     for (const QString &index : indexes)
         bare.exec(QStringLiteral("drop index ") + index);
-    print("a mesma, sem os índices IX_", measure(bare, company));
+    Figures none;
+    first(bare, company, none);
+    measure(bare, company, warm);
+    for (int r = 0; r < repeats; ++r)
+        measure(bare, company, none);
+    print("a mesma, sem os índices IX_", none);
     return 0;
 }
