@@ -352,6 +352,12 @@ void TDM::setUpHandlers()
             };
     }
 
+    // As for the numbered keys above: another desk may have taken the code.
+    FS_Cliente->beforePost = [this](Dataset &d) {
+        if (d.state() == Dataset::State::Insert && d.value(QStringLiteral("COD_CLIENTE")) == d.property(DrawnNumber))
+            numberCustomer(d);
+    };
+
     XS_CPR->onCalcFields = [this](Dataset &d) { calcCpr(d); };
     PS_Ferias->onCalcFields = [](Dataset &d) {
         d.setValue(QStringLiteral("dias_periodo"),
@@ -439,6 +445,7 @@ void TDM::numberCustomer(Dataset &ds)
     ds.setValue(QStringLiteral("COD_CLIENTE"),
                 nextNumber(QStringLiteral("COD_CLIENTE"), ds.tableName(), true,
                            QStringLiteral("and cod_cliente <> 99999")));
+    ds.setProperty(DrawnNumber, ds.value(QStringLiteral("COD_CLIENTE")));
 }
 
 void TDM::numberAsset(Dataset &ds)

@@ -3,8 +3,11 @@
 #include "common/NumberFormat.h"
 #include "data/UDados.h"
 #include "fiscal/FU_Aidf.h"
+#include "fiscal/FU_Cliente.h"
 #include "fiscal/FU_FormaPag.h"
+#include "fiscal/FU_Fornecedor.h"
 #include "fiscal/FU_Natu.h"
+#include "fiscal/FU_Produtos.h"
 #include "fiscal/FiscalPeriodo.h"
 #include "fiscal/FiscalTabelas.h"
 #include "fiscal/TU_Aidf.h"
@@ -656,6 +659,9 @@ void registraFiscal()
     ModuleRegistry::registra(QStringLiteral("TFF_Situ"), &kx::ui::abreFormulario<TFF_Situ>);
     ModuleRegistry::registra(QStringLiteral("TFF_Natu"), &kx::ui::abreFormulario<TFF_Natu>);
     ModuleRegistry::registra(QStringLiteral("TFF_FormaPag"), &kx::ui::abreFormulario<TFF_FormaPag>);
+    ModuleRegistry::registra(QStringLiteral("TFF_Fornecedor"), &kx::ui::abreFormulario<TFF_Fornecedor>);
+    ModuleRegistry::registra(QStringLiteral("TFF_Cliente"), &kx::ui::abreFormulario<TFF_Cliente>);
+    ModuleRegistry::registra(QStringLiteral("TFF_Produtos"), &kx::ui::abreFormulario<TFF_Produtos>);
 }
 
 } // namespace kx::fiscal

@@ -11,6 +11,7 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DialogService.h"
 #include "registers/BarraRegistro.h"
+#include "registers/CamposInscricao.h"
 #include "registers/OU_AvulsoRegras.h"
 #include "registers/OU_SINDRegras.h"
 #include "registers/UEmpresasRegras.h"
@@ -33,9 +34,6 @@ Dataset *avulsos()
     return DM->OS_Avulso;
 }
 
-const QString MascaraCnpj = QStringLiteral("00.000.000/0000-00;1;_");
-const QString MascaraCpf = QStringLiteral("000.000.000-00;1;_");
-const QString MascaraPis = QStringLiteral("000.00000.00-0;1;_");
 
 } // namespace
 
@@ -158,74 +156,41 @@ void TOF_Avulso::edtPesExit()
     aposLista();
 }
 
-void TOF_Avulso::mascara(const QString &campoNome, const QString &m)
-{
-    avulsos()->field(campoNome)->setEditMask(m);
-    if (DataEdit *e = Campos.value(campoNome))
-        e->link().refresh();
-}
-
 void TOF_Avulso::rgTipoInscricaoClick(int item)
 {
-    mascara(QStringLiteral("CPF_CNPJ"), item == 0 ? MascaraCnpj : MascaraCpf);
+    mascaraCampo(edtCpfCnpj, item == 0 ? MascaraCnpj : MascaraCpf);
     edtCpfCnpj->setFocus();
 }
 
 void TOF_Avulso::rgTipoInscricaoExit()
 {
-    mascara(QStringLiteral("CPF_CNPJ"), rgTipoInscricao->itemIndex() == 0 ? MascaraCnpj : MascaraCpf);
+    mascaraCampo(edtCpfCnpj, rgTipoInscricao->itemIndex() == 0 ? MascaraCnpj : MascaraCpf);
 }
 
 void TOF_Avulso::edtCpfCnpjExit()
 {
     // Only the mask's literals left: nothing is stored and the next number may be of either kind.
-    const QString valor = edtCpfCnpj->value();
-    if (valor.isEmpty()) {
-        if (!edtCpfCnpj->editMask().isEmpty())
-            mascara(QStringLiteral("CPF_CNPJ"), QString());
-        return;
-    }
-    const ChecagemInscricao c = checaInscricao(valor);
-    if (!c.valido) {
-        kx::ui::dialogs().message(kx::ui::MessageKind::Information, c.mensagem, QStringLiteral("Informação"));
-        edtCpfCnpj->setFocus();
-    }
+    saiCpfCnpj(edtCpfCnpj);
 }
 
 void TOF_Avulso::cmbEstadoExit()
 {
-    mascara(QStringLiteral("INSCRICAO_ESTADUAL"),
-            MascaraIE(QStringLiteral("99999999999999999999"), cmbEstado->currentText()));
+    mascaraInscricaoEstadual(edtInscEstadual, cmbEstado->currentText());
 }
 
 void TOF_Avulso::edtInscEstadualExit()
 {
-    const QString digitos = PreparaSefip(edtInscEstadual->value()).trimmed();
-    if (digitos.isEmpty()) {
-        mascara(QStringLiteral("INSCRICAO_ESTADUAL"), QString());
-        return;
-    }
-    if (!ValidaIE(digitos, cmbEstado->currentText())) {
-        kx::ui::dialogs().message(kx::ui::MessageKind::Information, QStringLiteral("Inscrição Estadual Inválida."),
-                                  QStringLiteral("Informação"));
-        edtInscEstadual->setFocus();
-    }
+    saiInscricaoEstadual(edtInscEstadual, cmbEstado->currentText());
 }
 
 void TOF_Avulso::edtPisNitEnter()
 {
-    mascara(QStringLiteral("PIS_NIT"), MascaraPis);
+    mascaraCampo(edtPisNit, MascaraPis);
 }
 
 void TOF_Avulso::edtPisNitExit()
 {
-    if (edtPisNit->value().isEmpty()) {
-        mascara(QStringLiteral("PIS_NIT"), QString());
-        return;
-    }
-    // ValidaPIS itself tells the user about an invalid number.
-    if (!ValidaPIS(PreparaSefip(edtPisNit->value()).trimmed()))
-        edtPisNit->setFocus();
+    saiPisNit(edtPisNit);
 }
 
 bool TOF_Avulso::eventFilter(QObject *watched, QEvent *event)

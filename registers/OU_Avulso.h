@@ -51,5 +51,4 @@ protected:
 
 private:
     void aposLista();
-    void mascara(const QString &campo, const QString &mascara);
 };

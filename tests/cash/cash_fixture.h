@@ -52,16 +52,6 @@ protected:
         ASSERT_TRUE(dm->OS_Empresas->locate(QStringLiteral("COD_EMP"), company));
     }
 
-    // The logged user's rights: exactly these routines.
-    void grant(const QStringList &routines)
-    {
-        exec(QStringLiteral("delete from O_PERMISSOES where COD_USUARIO = :p0"), {User});
-        for (const QString &r : routines)
-            exec(QStringLiteral("insert into O_PERMISSOES (COD_USUARIO, COD_ROTINA) values (:p0, :p1)"), {User, r});
-        kx::data::reabre(dm->OS_Permissao, {QStringLiteral("select * from O_PERMISSOES where COD_USUARIO = :u"),
-                                            {{QStringLiteral("u"), User}}});
-    }
-
     int count(const QString &sql, const QVariantList &values = {}) { return scalar(sql, values).toInt(); }
 
     // The data module reconnects through a loopback server, so that a second

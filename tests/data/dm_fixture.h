@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ConsultaSql.h"
 #include "data/UDados.h"
 #include "platform/db/Database.h"
 #include "platform/db/Dataset.h"
@@ -71,6 +72,16 @@ protected:
     {
         dm->Tran_Main->rollback();
         dm->Tran_Main->start();
+    }
+
+    // The logged user's rights: exactly these routines.
+    void grant(const QStringList &routines)
+    {
+        exec(QStringLiteral("delete from O_PERMISSOES where COD_USUARIO = :p0"), {User});
+        for (const QString &r : routines)
+            exec(QStringLiteral("insert into O_PERMISSOES (COD_USUARIO, COD_ROTINA) values (:p0, :p1)"), {User, r});
+        kx::data::reabre(dm->OS_Permissao, {QStringLiteral("select * from O_PERMISSOES where COD_USUARIO = :u"),
+                                            {{QStringLiteral("u"), User}}});
     }
 
     // Company, user and employee rows, each made current in its dataset.

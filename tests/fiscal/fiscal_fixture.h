@@ -3,7 +3,11 @@
 #include "data/UDados.h"
 #include "fiscal/FU_FISCAL.h"
 #include "tests/data/dm_fixture.h"
+#include "tests/support/FirebirdServer.h"
 #include "tests/support/ScriptedDialogs.h"
+
+#include <QFile>
+#include <memory>
 
 // The data module on a database of the test's own, company 7 keeping ICMS
 // books, the parameters row open and the monthly indices of early 2024.
@@ -81,6 +85,32 @@ protected:
             r << ds->field(nome)->asString().trimmed();
         ds->first();
         return r;
+    }
+
+    // The test's database copied onto a private office server, the test's own
+    // data module let go: path is the copy's place on the server.
+    bool noServidor(FirebirdServer &server, QString &path)
+    {
+        if (!server.start()) {
+            ADD_FAILURE() << server.errorString().toStdString();
+            return false;
+        }
+        path = server.dataDir() + QStringLiteral("/kordex.gdb");
+        dm.reset();
+        return QFile::copy(db.path(), path);
+    }
+
+    // A desk's data module on the office server, on the company and the user.
+    static std::unique_ptr<TDM> mesa(FirebirdServer &server, const QString &path)
+    {
+        auto m = std::make_unique<TDM>();
+        m->DB_Main->setDatabaseName(server.location(path));
+        m->DB_Main->setParams({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + server.password()});
+        m->DB_Main->open();
+        m->Tran_Main->start();
+        openOn(m->OS_Empresas, QStringLiteral("COD_EMP"), Company);
+        openOn(m->OS_Usuario, QStringLiteral("COD_USUARIO"), User);
+        return m;
     }
 
     kx::test::ScriptedDialogs dialogos;

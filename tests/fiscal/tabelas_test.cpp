@@ -139,23 +139,12 @@ TEST_F(Tabelas, DuasMesasNumeramSeriesSemRepetir)
     if (!FirebirdServer::available())
         GTEST_SKIP() << "no Firebird server package";
     FirebirdServer server;
-    ASSERT_TRUE(server.start()) << server.errorString().toStdString();
-    const QString path = server.dataDir() + QStringLiteral("/kordex.gdb");
-    dm.reset();
-    ASSERT_TRUE(QFile::copy(db.path(), path));
-    auto mesa = [&] {
-        auto m = std::make_unique<TDM>();
-        m->DB_Main->setDatabaseName(server.location(path));
-        m->DB_Main->setParams({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + server.password()});
-        m->DB_Main->open();
-        m->Tran_Main->start();
-        openOn(m->OS_Empresas, QStringLiteral("COD_EMP"), Company);
-        openOn(m->OS_Usuario, QStringLiteral("COD_USUARIO"), User);
-        m->FS_Aidf->open();
-        return m;
-    };
-    auto a = mesa();
-    auto b = mesa();
+    QString path;
+    ASSERT_TRUE(noServidor(server, path));
+    auto a = mesa(server, path);
+    auto b = mesa(server, path);
+    a->FS_Aidf->open();
+    b->FS_Aidf->open();
     a->FS_Aidf->append();
     b->FS_Aidf->append();
     EXPECT_EQ(a->FS_Aidf->value("COD_AIDF").toInt(), 1);
