@@ -14,7 +14,17 @@ CurrencyEdit::CurrencyEdit(QWidget *parent)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\(?-?[0-9.]*(,[0-9]*)?\\)?")), this));
     connect(this, &QLineEdit::editingFinished, this, &CurrencyEdit::commitText);
+    connect(this, &QLineEdit::textEdited, this, [this] { m_typed = true; });
+    watchFocusOut();
     showValue();
+}
+
+qint64 CurrencyEdit::value() const
+{
+    qint64 typed = 0;
+    if (m_typed && parse(text(), &typed))
+        return typed;
+    return m_value;
 }
 
 void CurrencyEdit::setValue(qint64 value)
@@ -77,6 +87,7 @@ QString CurrencyEdit::shownText() const
 
 void CurrencyEdit::showValue()
 {
+    m_typed = false;
     setText(shownText());
 }
 
@@ -142,6 +153,12 @@ void CurrencyEdit::commitText()
         // Not a number: the last good value comes back.
         showValue();
     }
+}
+
+void CurrencyEdit::handOverTypedValue()
+{
+    if (m_typed)
+        commitText();
 }
 
 void CurrencyEdit::focusInEvent(QFocusEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/TypedValue.h"
+
 #include <QLineEdit>
 
 namespace kx::ui {
@@ -7,7 +9,7 @@ namespace kx::ui {
 // An amount edit that holds its value as the amount times 10000 in an
 // integer, so that no binary fraction creeps into money. Shown with a
 // decimal comma and thousands dots ("1.234,56").
-class CurrencyEdit : public QLineEdit
+class CurrencyEdit : public QLineEdit, public TypedValueHolder
 {
     Q_OBJECT
 public:
@@ -15,9 +17,13 @@ public:
 
     explicit CurrencyEdit(QWidget *parent = nullptr);
 
-    qint64 value() const { return m_value; }
+    // While the user types, the value of the typed text, so that whoever
+    // reads the edit as the focus leaves it (a form's exit handler runs
+    // before the edit's own) or from a button that takes no focus gets what
+    // is shown, not the value from before the typing.
+    qint64 value() const;
     void setValue(qint64 value);
-    double amount() const { return double(m_value) / Scale; }
+    double amount() const { return double(value()) / Scale; }
     void setAmount(double amount);
 
     int decimals() const { return m_decimals; }
@@ -35,6 +41,8 @@ public:
     static bool parse(const QString &text, qint64 *value);
     static QString format(qint64 value, int decimals);
 
+    void handOverTypedValue() override;
+
 signals:
     void valueChanged(qint64 value);
 
@@ -49,6 +57,7 @@ private:
     QString shownText() const;
 
     qint64 m_value = 0;
+    bool m_typed = false;
     int m_decimals = 2;
     QString m_displayFormat;
     QString m_negativePrefix = QStringLiteral("-");

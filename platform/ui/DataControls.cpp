@@ -142,6 +142,7 @@ DataEdit::DataEdit(QWidget *parent)
 {
     connect(this, &QLineEdit::textEdited, this, &DataEdit::onEdited);
     m_link.setCommit([this] { return updateField(); });
+    watchFocusOut();
     showField();
 }
 
@@ -206,9 +207,8 @@ bool DataEdit::updateField()
     return true;
 }
 
-void DataEdit::focusOutEvent(QFocusEvent *event)
+void DataEdit::handOverTypedValue()
 {
-    MaskedEdit::focusOutEvent(event);
     if (m_link.isPending() && !updateField())
         setFocus();
 }
@@ -251,6 +251,7 @@ DataComboBox::DataComboBox(QWidget *parent)
             m_link.setPending(true);
     });
     m_link.setCommit([this] { return commitText(); });
+    watchFocusOut();
 }
 
 void DataComboBox::setItems(const QList<QPair<QString, QString>> &items)
@@ -272,12 +273,6 @@ void DataComboBox::onChosen(int index)
     if (m_link.beginEdit())
         m_link.write(index < 0 ? QVariant() : QVariant(storedValue(index)), true);
     m_link.refresh();
-}
-
-void DataComboBox::focusOutEvent(QFocusEvent *event)
-{
-    QComboBox::focusOutEvent(event);
-    commitText();
 }
 
 bool DataComboBox::commitText()

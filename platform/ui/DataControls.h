@@ -2,6 +2,7 @@
 
 #include "platform/db/Dataset.h"
 #include "platform/ui/MaskedEdit.h"
+#include "platform/ui/TypedValue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,7 +81,7 @@ protected:
 // An edit bound to a field; it takes the field's edit mask (masks live on the
 // fields, so a mask set by one form holds in all of them). Leaving it writes
 // the field; a box left with only its mask's literals stores an empty value.
-class DataEdit : public MaskedEdit, public FieldBound
+class DataEdit : public MaskedEdit, public FieldBound, public TypedValueHolder
 {
     Q_OBJECT
 public:
@@ -94,8 +95,8 @@ public:
     // The text a field's value is edited as.
     static QString editTextOf(const Field *field);
 
-protected:
-    void focusOutEvent(QFocusEvent *event) override;
+    // Leaving the box writes the field; a refused value keeps the focus.
+    void handOverTypedValue() override;
 
 private:
     void showField();
@@ -122,7 +123,7 @@ private:
 // A combo box whose items are the texts the field takes, or, with
 // setItems, captions that each stand for a stored value. An editable combo
 // writes its typed text when left.
-class DataComboBox : public QComboBox, public FieldBound
+class DataComboBox : public QComboBox, public FieldBound, public TypedValueHolder
 {
     Q_OBJECT
 public:
@@ -130,8 +131,7 @@ public:
     // Pairs of caption and stored value.
     void setItems(const QList<QPair<QString, QString>> &items);
 
-protected:
-    void focusOutEvent(QFocusEvent *event) override;
+    void handOverTypedValue() override { commitText(); }
 
 private:
     bool commitText();

@@ -209,6 +209,14 @@ bool EditMask::filled(int index, const QString &editText) const
     return index < editText.size() && editText[index] != m_blank && editText[index] != QLatin1Char(' ');
 }
 
+int EditMask::firstEmpty(const QString &editText) const
+{
+    for (int i = 0; i < length(); ++i)
+        if (m_positions[i].kind != Kind::Literal && !filled(i, editText))
+            return i;
+    return -1;
+}
+
 QString EditMask::value(const QString &editText) const
 {
     if (isNull())

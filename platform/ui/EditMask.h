@@ -51,6 +51,8 @@ public:
     bool isBlank(const QString &editText) const;
     // Every required place filled.
     bool isComplete(const QString &editText) const;
+    // The first place still to be typed; -1 when every place is filled.
+    int firstEmpty(const QString &editText) const;
 
 private:
     enum class Kind { Literal, Digit, DigitOrSign, Letter, LetterOrDigit, Any };

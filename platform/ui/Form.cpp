@@ -1,14 +1,25 @@
 #include "platform/ui/Form.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace kx::ui {
 
@@ -41,7 +52,154 @@ int combined(const QKeyEvent *event)
     return (event->keyCombination().toCombined()) & ~int(Qt::KeypadModifier);
 }
 
+// A row of buttons (spacers aside), a toolbar, a button box or a title
+// label: what stays in view while the rest of a long form scrolls.
+bool staysInView(QLayoutItem *item)
+{
+    if (QWidget *w = item->widget())
+        return qobject_cast<QToolBar *>(w) || qobject_cast<QDialogButtonBox *>(w) || qobject_cast<QLabel *>(w)
+            || qobject_cast<QAbstractButton *>(w);
+    QLayout *l = item->layout();
+    if (!l)
+        return false;
+    bool buttons = false;
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem *child = l->itemAt(i);
+        if (child->spacerItem())
+            continue;
+        if (!qobject_cast<QAbstractButton *>(child->widget()))
+            return false;
+        buttons = true;
+    }
+    return buttons;
+}
+
+QScrollArea *newScrollArea(QWidget *parent, QWidget **content)
+{
+    auto *area = new QScrollArea(parent);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    *content = new QWidget;
+    area->setWidget(*content);
+    return area;
+}
+
+// Moves an item taken out of one box layout into another.
+void moveInto(QBoxLayout *to, QLayoutItem *item, int stretch)
+{
+    if (QWidget *w = item->widget()) {
+        to->addWidget(w, stretch, item->alignment());
+        delete item;
+    } else if (QLayout *l = item->layout()) {
+        to->addLayout(l, stretch);
+    } else if (stretch > 0) {
+        to->addStretch(stretch);
+        delete item;
+    } else {
+        to->addItem(item);
+    }
+}
+
+// The whole of a layout that is not a column moves into the scroll area,
+// each item at its place.
+void moveLayoutInto(QLayout *from, QWidget *content)
+{
+    if (auto *grid = qobject_cast<QGridLayout *>(from)) {
+        auto *to = new QGridLayout(content);
+        to->setContentsMargins(0, 0, 0, 0);
+        for (int r = 0; r < grid->rowCount(); ++r)
+            to->setRowStretch(r, grid->rowStretch(r));
+        for (int c = 0; c < grid->columnCount(); ++c)
+            to->setColumnStretch(c, grid->columnStretch(c));
+        while (grid->count() > 0) {
+            int r = 0, c = 0, rs = 1, cs = 1;
+            grid->getItemPosition(0, &r, &c, &rs, &cs);
+            QLayoutItem *item = grid->takeAt(0);
+            if (QWidget *w = item->widget()) {
+                to->addWidget(w, r, c, rs, cs, item->alignment());
+                delete item;
+            } else if (QLayout *l = item->layout()) {
+                to->addLayout(l, r, c, rs, cs, item->alignment());
+            } else {
+                to->addItem(item, r, c, rs, cs, item->alignment());
+            }
+        }
+        return;
+    }
+    if (auto *form = qobject_cast<QFormLayout *>(from)) {
+        auto *to = new QFormLayout(content);
+        to->setContentsMargins(0, 0, 0, 0);
+        struct Placed { int row; QFormLayout::ItemRole role; QLayoutItem *item; };
+        QList<Placed> placed;
+        while (form->count() > 0) {
+            int row = 0;
+            QFormLayout::ItemRole role = QFormLayout::FieldRole;
+            form->getItemPosition(0, &row, &role);
+            placed.append({row, role, form->takeAt(0)});
+        }
+        for (const Placed &p : std::as_const(placed)) {
+            if (QWidget *w = p.item->widget()) {
+                to->setWidget(p.row, p.role, w);
+                delete p.item;
+            } else if (QLayout *l = p.item->layout()) {
+                to->setLayout(p.row, p.role, l);
+            } else {
+                to->setItem(p.row, p.role, p.item);
+            }
+        }
+        return;
+    }
+    auto *box = qobject_cast<QBoxLayout *>(from);
+    auto *to = new QBoxLayout(box ? box->direction() : QBoxLayout::TopToBottom, content);
+    to->setContentsMargins(0, 0, 0, 0);
+    while (from->count() > 0) {
+        const int stretch = box ? box->stretch(0) : 0;
+        moveInto(to, from->takeAt(0), stretch);
+    }
+}
+
 } // namespace
+
+QSize roomOnScreen(const QWidget *window)
+{
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    // The frame is not known before the window is first shown: room for a
+    // title bar and borders.
+    return screen->availableGeometry().size() - QSize(16, 40);
+}
+
+void overflowToMenu(QToolBar *toolBar)
+{
+    auto *arrow = toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    if (!arrow || arrow->menu())
+        return;
+    // Its own click would expand the toolbar in place, which a dialog's
+    // layout does not allow.
+    if (toolBar->layout())
+        QObject::disconnect(arrow, nullptr, toolBar->layout(), nullptr);
+    auto *menu = new QMenu(arrow);
+    QObject::connect(menu, &QMenu::aboutToShow, toolBar, [toolBar, menu] {
+        menu->clear();
+        for (QAction *action : toolBar->actions()) {
+            QWidget *w = toolBar->widgetForAction(action);
+            if (!w || !w->isHidden() || !action->isVisible())
+                continue;
+            auto *button = qobject_cast<QAbstractButton *>(w);
+            if (!button) {
+                if (auto *tool = qobject_cast<QToolButton *>(w); tool && tool->defaultAction())
+                    menu->addAction(tool->defaultAction());
+                continue;
+            }
+            QAction *item = menu->addAction(button->text());
+            item->setEnabled(button->isEnabled());
+            QObject::connect(item, &QAction::triggered, button, [button] { button->click(); });
+        }
+    });
+    arrow->setMenu(menu);
+    arrow->setPopupMode(QToolButton::InstantPopup);
+}
 
 ModalHandler setModalHandler(ModalHandler handler)
 {
@@ -67,6 +225,73 @@ Form::~Form()
 {
     if (!m_keys.isEmpty())
         qApp->removeEventFilter(this);
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible && !m_fitted && !isVisible()) {
+        m_fitted = true;
+        fitToScreen();
+    }
+    QDialog::setVisible(visible);
+}
+
+void Form::fitToScreen()
+{
+    const QSize room = roomOnScreen(this);
+    if (!room.isValid())
+        return;
+    ensurePolished();
+    QLayout *top = layout();
+    if (top)
+        top->activate();
+    const bool sized = testAttribute(Qt::WA_Resized);
+    const QSize wanted = sized ? size() : sizeHint();
+    QSize least = minimumSize();
+    if (top)
+        least = least.expandedTo(top->totalMinimumSize());
+    if (least.width() > room.width() || least.height() > room.height()) {
+        // Too long for the screen even squeezed: the fields scroll, the
+        // buttons stay where they can be reached.
+        auto *box = qobject_cast<QBoxLayout *>(top);
+        if (box && (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop)) {
+            struct Taken { QLayoutItem *item; int stretch; };
+            QList<Taken> items;
+            while (box->count() > 0) {
+                const int stretch = box->stretch(0);
+                items.append({box->takeAt(0), stretch});
+            }
+            QBoxLayout *open = nullptr;
+            for (const Taken &t : std::as_const(items)) {
+                if (staysInView(t.item)) {
+                    open = nullptr;
+                    moveInto(box, t.item, t.stretch);
+                    continue;
+                }
+                if (!open) {
+                    QWidget *content = nullptr;
+                    box->addWidget(newScrollArea(this, &content), 1);
+                    open = new QVBoxLayout(content);
+                    open->setContentsMargins(0, 0, 0, 0);
+                }
+                moveInto(open, t.item, t.stretch);
+            }
+        } else if (top) {
+            QWidget *content = nullptr;
+            QScrollArea *area = newScrollArea(this, &content);
+            const QMargins margins = top->contentsMargins();
+            moveLayoutInto(top, content);
+            delete top;
+            auto *outer = new QVBoxLayout(this);
+            outer->setContentsMargins(margins);
+            outer->addWidget(area);
+        }
+        setMinimumSize(minimumSize().boundedTo(room));
+        if (layout())
+            layout()->activate();
+    }
+    if (sized || wanted.width() > room.width() || wanted.height() > room.height())
+        resize(wanted.boundedTo(room));
 }
 
 int Form::showModal()
@@ -107,9 +332,9 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
 
 void Form::keyPressEvent(QKeyEvent *event)
 {
-    // Enter and Escape reach here when the control did not use them. The
-    // forms close only through their own buttons, never by Escape, and
-    // Enter moves on instead of pressing a default button.
+    // Enter and Escape reach here when the control did not use them. Enter
+    // moves on instead of pressing a default button; Escape closes the form
+    // the way its "Fechar" does.
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -122,7 +347,11 @@ void Form::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     case Qt::Key_Escape:
-        event->ignore();
+        event->accept();
+        if (m_closeButton && m_closeButton->isEnabled() && m_closeButton->window() == this)
+            m_closeButton->click();
+        else
+            close();
         return;
     default:
         QDialog::keyPressEvent(event);

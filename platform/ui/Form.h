@@ -3,7 +3,13 @@
 #include <QDialog>
 #include <QHash>
 
+#include <QAbstractButton>
+#include <QPointer>
+
 #include <functional>
+
+
+class QToolBar;
 
 namespace kx::ui {
 
@@ -32,17 +38,36 @@ public:
     // the like); Key_Escape included. The handler replaces any earlier one.
     void onKey(int keyWithModifiers, std::function<void()> handler);
 
+    // Esc presses this button when it is enabled (the form's "Fechar", which
+    // asks where there is unsaved work); without one, Esc closes the form as
+    // its title bar's close does.
+    void setCloseButton(QAbstractButton *button) { m_closeButton = button; }
+    QAbstractButton *closeButton() const { return m_closeButton; }
+
+    void setVisible(bool visible) override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool handleKey(QWidget *target, QKeyEvent *event);
+    void fitToScreen();
 
     int m_tag = 0;
     bool m_enterMovesFocus = true;
+    bool m_fitted = false;
+    QPointer<QAbstractButton> m_closeButton;
     QHash<int, std::function<void()>> m_keys;
 };
+
+// The room a window may take: the available area of its screen, less the
+// window frame.
+QSize roomOnScreen(const QWidget *window);
+
+// The toolbar's extension arrow opens a menu of the buttons that do not fit
+// (by itself it does nothing outside a main window).
+void overflowToMenu(QToolBar *toolBar);
 
 // Tests take over modal showing: the handler receives each form as it is
 // shown modally, while its event loop runs, and answers it. Returns the

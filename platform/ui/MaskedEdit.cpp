@@ -1,5 +1,8 @@
 #include "platform/ui/MaskedEdit.h"
 
+#include <QFocusEvent>
+#include <QMouseEvent>
+
 namespace kx::ui {
 
 MaskedEdit::MaskedEdit(QWidget *parent)
@@ -38,6 +41,37 @@ void MaskedEdit::setValue(const QString &value)
 bool MaskedEdit::isBlank() const
 {
     return m_mask.isNull() ? text().isEmpty() : m_mask.isBlank(editText());
+}
+
+} // namespace kx::ui
+
+namespace kx::ui {
+
+void MaskedEdit::toFirstEmpty()
+{
+    if (m_mask.isNull() || hasSelectedText())
+        return;
+    const int place = m_mask.firstEmpty(editText());
+    if (place >= 0)
+        setCursorPosition(place);
+}
+
+void MaskedEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // A click places the cursor after this, on its release.
+    m_clickFocus = event->reason() == Qt::MouseFocusReason;
+    if (!m_clickFocus)
+        toFirstEmpty();
+}
+
+void MaskedEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (m_clickFocus) {
+        m_clickFocus = false;
+        toFirstEmpty();
+    }
 }
 
 } // namespace kx::ui

@@ -28,8 +28,18 @@ public:
     // are spaces): such a box stores an empty value.
     bool isBlank() const;
 
+protected:
+    // Taking the focus, by key or click, puts the cursor on the first place
+    // still to be typed: typed at the end of a half-empty box, digits would
+    // have nowhere to go.
+    void focusInEvent(QFocusEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
 private:
+    void toFirstEmpty();
+
     EditMask m_mask;
+    bool m_clickFocus = false;
 };
 
 } // namespace kx::ui

@@ -53,6 +53,13 @@ bool ModuleRegistry::abreSeRegistrado(const QString &chave, QWidget *parent, int
     return true;
 }
 
+QStringList ModuleRegistry::chaves()
+{
+    QStringList keys = openers().keys();
+    keys.sort();
+    return keys;
+}
+
 void ModuleRegistry::limpa()
 {
     openers().clear();

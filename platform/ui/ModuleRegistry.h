@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <functional>
@@ -30,6 +31,8 @@ public:
                      const QVariantMap &valores = {});
     // Runs the form when it is registered; silent otherwise.
     static bool abreSeRegistrado(const QString &chave, QWidget *parent, int tag = 0, const QVariantMap &valores = {});
+    // Every registered name (the tests walk them all).
+    static QStringList chaves();
     // Tests only.
     static void limpa();
 };

@@ -122,3 +122,67 @@ TEST(CurrencyEdit, DisplayFormatShowsNegativesInParenthesesUntilFocused)
     EXPECT_EQ(edit.value(), -125000);
     EXPECT_EQ(edit.text(), QStringLiteral("(12,50)"));
 }
+
+// A form's exit handler hooks the edit's focus-out and runs before the edit's
+// own handling: it must read the amount typed, whatever leaves the box.
+TEST(CurrencyEdit, AnExitHandlerReadsTheTypedAmountWhateverLeavesTheBox)
+{
+    class ExitHook : public QObject
+    {
+    public:
+        ExitHook(CurrencyEdit *edit, QList<qint64> *seen)
+            : QObject(edit), m_edit(edit), m_seen(seen)
+        {
+            edit->installEventFilter(this);
+        }
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::FocusOut)
+                *m_seen << m_edit->value();
+            return false;
+        }
+        CurrencyEdit *m_edit;
+        QList<qint64> *m_seen;
+    };
+
+    QWidget window;
+    auto *edit = new CurrencyEdit(&window);
+    auto *next = new QLineEdit(&window);
+    edit->setGeometry(0, 0, 200, 30);
+    next->setGeometry(0, 40, 200, 30);
+    QList<qint64> seen;
+    new ExitHook(edit, &seen);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSignalSpy changed(edit, &CurrencyEdit::valueChanged);
+
+    enum class Leave { Tab, Click, Code };
+    const struct { Leave leave; const char *typed; qint64 value; } cases[] = {
+        {Leave::Tab, "250,00", 2500000}, {Leave::Click, "1.250,5", 12505000}, {Leave::Code, "7", 70000}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        // Read before leaving, too: a button that takes no focus.
+        EXPECT_EQ(edit->value(), c.value);
+        switch (c.leave) {
+        case Leave::Tab:
+            QTest::keyClick(edit, Qt::Key_Tab);
+            break;
+        case Leave::Click:
+            QTest::mouseClick(next, Qt::LeftButton);
+            break;
+        case Leave::Code:
+            next->setFocus();
+            break;
+        }
+        ASSERT_TRUE(next->hasFocus());
+        ASSERT_FALSE(seen.isEmpty());
+        EXPECT_EQ(seen.last(), c.value);
+        EXPECT_EQ(edit->value(), c.value);
+    }
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(edit->text(), QStringLiteral("7,00"));
+}

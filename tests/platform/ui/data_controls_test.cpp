@@ -446,3 +446,39 @@ TEST_F(DataControls, EveryPostTakesWhatTheBoxesShowWithoutAskingThem)
     outro.post();
     EXPECT_DOUBLE_EQ(stored("capital", 1).toDouble(), 6);
 }
+
+// The form's own focus-out hook on a box runs before the box's handling: the
+// field must already hold what was typed, and a refusal keep the box.
+TEST_F(DataControls, AFormsExitHookFindsTheTypedNumberInTheField)
+{
+    auto *edtCapital = add(new DataEdit);
+    edtCapital->bind(ds.get(), QStringLiteral("CAPITAL"));
+    QList<QVariant> seen;
+    class Hook : public QObject
+    {
+    public:
+        Hook(QWidget *w, std::function<void()> fn) : QObject(w), m_fn(std::move(fn)) { w->installEventFilter(this); }
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::FocusOut)
+                m_fn();
+            return false;
+        }
+        std::function<void()> m_fn;
+    };
+    new Hook(edtCapital, [&] { seen << ds->field(QStringLiteral("CAPITAL"))->value(); });
+    showForm();
+    kx::test::ScriptedDialogs script;
+
+    retype(edtCapital, QStringLiteral("250,00"));
+    QTest::keyClick(edtCapital, Qt::Key_Tab);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_DOUBLE_EQ(seen[0].toDouble(), 250.0);
+
+    retype(edtCapital, QStringLiteral("3,5"));
+    QTest::mouseClick(other, Qt::LeftButton);
+    ASSERT_GE(seen.size(), 2);
+    EXPECT_DOUBLE_EQ(seen.last().toDouble(), 3.5);
+    EXPECT_TRUE(other->hasFocus());
+    ds->cancel();
+}

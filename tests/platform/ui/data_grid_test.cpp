@@ -232,10 +232,11 @@ TEST_F(DataGridTest, CancellingATypedNewRowPostsNothingNorItsNeighbour)
         EXPECT_EQ(s(stored("nome", 2).toString()), "Beta");
         EXPECT_EQ(s(stored("nome", 3).toString()), "Gama");
     }
-    // Out of an edit Esc is left to the form (a dialog closes on it).
-    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(grid, &esc);
-    EXPECT_FALSE(esc.isAccepted());
+    // Out of an edit Esc is left to the form, which closes on it.
+    ASSERT_TRUE(form.isVisible());
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(ds->state(), Dataset::State::Browse);
 }
 
 TEST_F(DataGridTest, APostTakesTheCellStillBeingTyped)

@@ -178,3 +178,40 @@ TEST(MaskedEdit, ChangingOrRemovingTheMaskKeepsTheValue)
     edit.setEditMask(QString());
     EXPECT_EQ(edit.text(), QString());
 }
+
+// Taking the focus by key or click puts the cursor on the first place still
+// to be typed, so that digits typed into a half-filled box go in.
+TEST(MaskedEdit, FocusPutsTheCursorOnTheFirstEmptyPlace)
+{
+    QWidget window;
+    auto *other = new QLineEdit(&window);
+    auto *cnpj = new MaskedEdit(&window);
+    cnpj->setEditMask(QStringLiteral("00.000.000/0000-00;1;_"));
+    cnpj->setGeometry(0, 40, 300, 30);
+    other->setGeometry(0, 0, 300, 30);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    struct Case { const char *value; int cursor; };
+    const Case cases[] = {{"", 0}, {"12.345.", 7}, {"12.345.678/0", 12}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        cnpj->setValue(QString::fromLatin1(c.value));
+        other->setFocus();
+        QTest::keyClick(other, Qt::Key_Tab);
+        ASSERT_TRUE(cnpj->hasFocus());
+        EXPECT_EQ(cnpj->cursorPosition(), c.cursor);
+        // A click at the end of the box, past the blanks.
+        other->setFocus();
+        QTest::mouseClick(cnpj, Qt::LeftButton, Qt::NoModifier, QPoint(cnpj->width() - 5, cnpj->height() / 2));
+        ASSERT_TRUE(cnpj->hasFocus());
+        EXPECT_EQ(cnpj->cursorPosition(), c.cursor);
+    }
+    QTest::keyClicks(cnpj, QStringLiteral("00195"));
+    EXPECT_EQ(cnpj->editText(), QStringLiteral("12.345.678/0001-95"));
+    // A full box keeps the cursor where the click put it.
+    other->setFocus();
+    QTest::mouseClick(cnpj, Qt::LeftButton, Qt::NoModifier, QPoint(3, cnpj->height() / 2));
+    EXPECT_LE(cnpj->cursorPosition(), 1);
+}

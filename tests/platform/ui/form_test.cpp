@@ -7,6 +7,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -218,13 +224,100 @@ TEST_F(EnterAndKeys, EnterMovesToTheNextFieldButNotOutOfMemosOrButtons)
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(EnterAndKeys, EscapeDoesNotCloseTheForm)
+TEST_F(EnterAndKeys, EscapeClosesTheFormAsItsFecharDoes)
 {
+    // Without a close button: as the title bar's close.
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Escape);
-    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+
+    // With one: the button, which may ask and stay.
+    form.show();
+    bool leave = false;
+    QObject::disconnect(button, nullptr, nullptr, nullptr);
+    QObject::connect(button, &QPushButton::clicked, &form, [&] {
+        ++clicks;
+        if (leave)
+            form.close();
+    });
+    form.setCloseButton(button);
+    masked->setFocus();
+    QTest::keyClick(masked, Qt::Key_Escape);
+    EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.result(), 0);
+    leave = true;
+    button->setEnabled(false); // a disabled "Fechar" does not close
+    QTest::keyClick(masked, Qt::Key_Escape);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(form.isVisible());
+    button->setEnabled(true);
+    form.show();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(Form, ALongFormScrollsItsFieldsWhileItsButtonsStayOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case { const char *name; bool grid; };
+    for (const Case c : {Case{"column", false}, Case{"grid", true}}) {
+        SCOPED_TRACE(c.name);
+        Form form;
+        QPushButton *salvar = nullptr;
+        QLineEdit *last = nullptr;
+        const int rows = screen.height() / 20 + 10;
+        if (c.grid) {
+            auto *grid = new QGridLayout(&form);
+            for (int i = 0; i < rows; ++i) {
+                last = new QLineEdit(&form);
+                last->setMinimumHeight(30);
+                grid->addWidget(new QLabel(QStringLiteral("Campo %1 :").arg(i), &form), i, 0);
+                grid->addWidget(last, i, 1);
+            }
+            salvar = new QPushButton(QStringLiteral("&Salvar"), &form);
+            grid->addWidget(salvar, rows, 1);
+        } else {
+            auto *column = new QVBoxLayout(&form);
+            auto *bar = new QHBoxLayout;
+            bar->addWidget(new QPushButton(QStringLiteral("&Novo"), &form));
+            bar->addWidget(salvar = new QPushButton(QStringLiteral("&Salvar"), &form));
+            bar->addStretch();
+            column->addLayout(bar);
+            for (int i = 0; i < rows; ++i) {
+                last = new QLineEdit(&form);
+                last->setMinimumHeight(30);
+                column->addWidget(last);
+            }
+            auto *bottom = new QHBoxLayout;
+            bottom->addStretch();
+            bottom->addWidget(new QPushButton(QStringLiteral("&Fechar"), &form));
+            column->addLayout(bottom);
+        }
+        form.resize(600, rows * 40);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        EXPECT_LE(form.frameGeometry().height(), screen.height());
+        EXPECT_TRUE(screen.contains(form.frameGeometry()));
+        // The fields are all there, in a scroll area.
+        ASSERT_NE(last->parentWidget(), &form);
+        EXPECT_NE(form.findChild<QScrollArea *>(), nullptr);
+        if (!c.grid) {
+            for (auto *b : form.findChildren<QPushButton *>()) {
+                const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
+                EXPECT_TRUE(screen.contains(r)) << b->text().toStdString();
+                EXPECT_EQ(b->parentWidget(), &form) << b->text().toStdString();
+            }
+        }
+        // A form that fits is left as it is.
+        Form small;
+        auto *layout = new QVBoxLayout(&small);
+        auto *field = new QLineEdit(&small);
+        layout->addWidget(field);
+        small.show();
+        EXPECT_EQ(field->parentWidget(), &small);
+    }
 }
 
 TEST_F(EnterAndKeys, FormKeysReachTheFormWhateverHasTheFocus)
