@@ -87,6 +87,7 @@ TCF_CONTABIL::TCF_CONTABIL(QWidget *parent)
         QWidget *shown = PageControl1->currentWidget();
         if (shown != TabPla)
             PageControl1->setTabText(PageControl1->currentIndex(), shown->property("kxCaption").toString());
+        PageControl1->setTabVisible(PageControl1->currentIndex(), true);
     });
     for (int i = 0; i < PageControl1->count(); ++i)
         PageControl1->widget(i)->setProperty("kxCaption", PageControl1->tabText(i));
@@ -140,6 +141,8 @@ void TCF_CONTABIL::buildHeader()
     connect(btnCon, &QPushButton::clicked, this, &TCF_CONTABIL::btnConClick);
     connect(btnAtuPla, &QPushButton::clicked, this, &TCF_CONTABIL::btnAtuPlaClick);
     connect(btnFec, &QPushButton::clicked, this, &QDialog::close);
+    setCloseButton(btnFec);
+    kx::ui::overflowToMenu(buttons);
 }
 
 void TCF_CONTABIL::onExit(QWidget *widget, void (TCF_CONTABIL::*handler)())
@@ -338,9 +341,11 @@ void TCF_CONTABIL::atualiza()
     QLanca->setParam(QStringLiteral("vmesi"), QDateTime(dAnoi, QTime(0, 0)));
     QLanca->setParam(QStringLiteral("vmesf"), QDateTime(dAnof, QTime(23, 59, 59)));
     QLanca->open();
+    // An account without a balance row of the year shows zeros, not the
+    // figures of the account shown before it.
     BalanceRow row;
     if (!MonthlyBalances(ledger()).read(account, row))
-        return;
+        row = BalanceRow{};
     auto side = [](QLabel *label, double value) {
         if (value > 0) {
             label->setText(QStringLiteral("D"));
@@ -393,6 +398,10 @@ void TCF_CONTABIL::atuaSaldo()
 
 void TCF_CONTABIL::closeEvent(QCloseEvent *event)
 {
+    if (!settleTypedLot()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     kx::ui::Form::closeEvent(event);
 }

@@ -432,6 +432,9 @@ private:
 
     std::unique_ptr<kx::bookkeeping::LotPosting> m_lot;
     QString m_debit, m_credit;
+    bool m_valueTyped = false;
+    // Asks whether a lot being typed is saved or dropped; false when its save failed.
+    bool settleTypedLot();
     bool m_shown = false;
 };
 

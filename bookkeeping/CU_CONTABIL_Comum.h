@@ -21,6 +21,8 @@ namespace kx::bookkeeping::contabil {
 
 inline const QString SaveFailed = QStringLiteral("Houve erro na gravação, favor verifique os dados\re tente novamente");
 inline const QString &NothingFound = kx::data::MsgNadaEncontrado;
+inline const QString NoAccountForValue =
+    QStringLiteral("Informe a conta de débito e/ou a conta de crédito antes do valor.");
 
 // "###,###,##0.00" right-aligned in 14 characters.
 inline QString money14(double value)
@@ -69,6 +71,20 @@ inline QLineEdit *edit(const QString &name, QWidget *parent)
     return e;
 }
 
+// Amount columns of a dataset show with two places and thousands dots
+// ("250,00", not "250") in every grid, each time the dataset opens.
+inline void showAsMoney(QObject *context, Dataset *dataset, const QStringList &columns)
+{
+    auto apply = [dataset, columns] {
+        for (const QString &column : columns)
+            if (Field *f = dataset->findField(column); f && f->displayFormat().isEmpty())
+                f->setDisplayFormat(QStringLiteral("###,###,##0.00"));
+    };
+    QObject::connect(dataset, &Dataset::opened, context, apply);
+    if (dataset->isOpen())
+        apply();
+}
+
 // Whether the printer setting of the parameters row folds accented letters.
 inline bool printerFoldsAccents()
 {
@@ -85,9 +101,12 @@ inline QString notAnInteger(const QString &text)
 // through the toolbar, and each takes its caption back when shown.
 inline void blankOtherTabs(QTabWidget *tabs, QWidget *shown)
 {
+    // A tab without its caption is hidden, not shown as a blank tab.
     for (int i = 0; i < tabs->count(); ++i)
-        if (tabs->widget(i) != shown)
+        if (tabs->widget(i) != shown) {
             tabs->setTabText(i, QString());
+            tabs->setTabVisible(i, false);
+        }
 }
 
 } // namespace kx::bookkeeping::contabil

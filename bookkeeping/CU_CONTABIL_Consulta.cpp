@@ -217,8 +217,10 @@ void TCF_CONTABIL::buildConsultationTab()
     DBGrid4->setObjectName(QStringLiteral("DBGrid4"));
     DBGrid4->setMultiSelect(true);
     DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    if (DM)
+    if (DM) {
         DBGrid4->setDataset(DM->CS_LANCA);
+        showAsMoney(this, DM->CS_LANCA, {QStringLiteral("VR_DEBITO"), QStringLiteral("VR_CREDITO")});
+    }
     DBGrid4->setColumns({{QStringLiteral("N_LANCE"), QStringLiteral("Nº Lanç")},
                          {QStringLiteral("N_CONTA"), QStringLiteral("Conta")},
                          {QStringLiteral("TITULO_CONTA"), QStringLiteral("Título")},

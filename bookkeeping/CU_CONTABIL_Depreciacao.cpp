@@ -295,6 +295,7 @@ void TCF_CONTABIL::btnDepClick()
 void TCF_CONTABIL::TabSheet1Show()
 {
     PageControl1->setTabText(PageControl1->indexOf(TabDep), QStringLiteral("DEPRECIAÇÃO"));
+    PageControl1->setTabVisible(PageControl1->indexOf(TabDep), true);
     const int emp = ledger().company;
     try {
         Dataset *rates = DM->TS_TaxaDep;

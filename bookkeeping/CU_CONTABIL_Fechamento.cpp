@@ -487,6 +487,7 @@ void TCF_CONTABIL::TabSheet3Show()
 
         sAbaAtual = QStringLiteral("F");
         PageControl1->setTabText(PageControl1->indexOf(TabFec), QStringLiteral("FECHAMENTO"));
+        PageControl1->setTabVisible(PageControl1->indexOf(TabFec), true);
         nGrauMax = edtGraumx->text().trimmed().toInt();
         nGrauPenultimo = nGrauMax - 1;
 

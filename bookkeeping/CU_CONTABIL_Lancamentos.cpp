@@ -2,6 +2,7 @@
 #include "bookkeeping/CU_CONTABIL_Comum.h"
 
 #include "bookkeeping/ClosingStatus.h"
+#include "bookkeeping/CU_Historico.h"
 #include "bookkeeping/CU_PlanoConta.h"
 #include "bookkeeping/EntryMaintenance.h"
 #include "bookkeeping/LotPosting.h"
@@ -46,6 +47,7 @@
 #include <QVBoxLayout>
 #include <functional>
 #include <optional>
+#include <utility>
 
 
 using namespace kx::bookkeeping;
@@ -167,8 +169,10 @@ void TCF_CONTABIL::buildLotTab()
     DBGrid14->setObjectName(QStringLiteral("DBGrid14"));
     DBGrid14->setEditTriggers(QAbstractItemView::NoEditTriggers);
     (new QVBoxLayout(GroupBox20))->addWidget(DBGrid14);
-    if (DM)
+    if (DM) {
         DBGrid14->setDataset(DM->CS_Conc);
+        showAsMoney(this, DM->CS_Conc, {QStringLiteral("VALOR")});
+    }
     DBGrid14->setColumns({{QStringLiteral("DOC"), QStringLiteral("Duplicata")},
                           {QStringLiteral("DATAV"), QStringLiteral("Vencimento")},
                           {QStringLiteral("VALOR"), QStringLiteral("Valor")}});
@@ -212,6 +216,7 @@ void TCF_CONTABIL::buildLotTab()
     grid->addWidget(new QLabel(QStringLiteral("Valor :"), TabLan), row, 0);
     grid->addWidget(edtValor, row++, 1);
     onExit(edtValor, &TCF_CONTABIL::edtValorExit);
+    connect(edtValor, &QLineEdit::textEdited, this, [this] { m_valueTyped = true; });
 
     const QStringList columns = {QStringLiteral("ID"), QStringLiteral("DATA LANC."), QStringLiteral("Nº LAN"),
                                  QStringLiteral(" CONTA"), QStringLiteral("TITULO"), QStringLiteral("HISTÓRICO"),
@@ -327,11 +332,19 @@ bool TCF_CONTABIL::accountExit(QLineEdit *field, bool debitSide)
 {
     sLado = debitSide ? QStringLiteral("D") : QStringLiteral("C");
     const QString text = field->text().trimmed();
-    if (text.isEmpty())
-        return false;
-    sOperacao = sLado;
     QLabel *label = debitSide ? lblTitulod : lblTituloc;
     QString &chosen = debitSide ? m_debit : m_credit;
+    if (text.isEmpty()) {
+        // Emptied by the user: this side has no account, and its name goes too.
+        // (Left blank untouched it keeps an account brought back from the chart.)
+        if (field->isModified()) {
+            chosen.clear();
+            label->setText(QStringLiteral("..."));
+            field->setModified(false);
+        }
+        return false;
+    }
+    sOperacao = sLado;
     Dataset *plano = DM->CS_Plano;
     const bool digit = text.at(0).isDigit();
     const bool byReduced = company(QStringLiteral("MCRED")).toString() == QLatin1String("S");
@@ -415,21 +428,26 @@ void TCF_CONTABIL::btn_historicoClick()
     showStandardDescriptions();
 }
 
-void TCF_CONTABIL::Button2Click()
+bool TCF_CONTABIL::settleTypedLot()
 {
     // Typed rows live only in memory until the lot is saved: leaving must not drop them unnoticed.
-    if (m_lot && !m_lot->rows().isEmpty()) {
-        if (dialogs().ask(MessageKind::Confirmation,
-                          QStringLiteral("O lote em digitação ainda não foi salvo. Deseja salvá-lo agora ?"),
-                          kx::ui::Button::Yes | kx::ui::Button::No)
-            == kx::ui::Button::Yes) {
-            btnConfirmaClick();
-            if (m_lot && !m_lot->rows().isEmpty())
-                return;
-        } else {
-            btnDesisteClick();
-        }
+    if (!m_lot || m_lot->rows().isEmpty())
+        return true;
+    if (dialogs().ask(MessageKind::Confirmation,
+                      QStringLiteral("O lote em digitação ainda não foi salvo. Deseja salvá-lo agora ?"),
+                      kx::ui::Button::Yes | kx::ui::Button::No)
+        == kx::ui::Button::Yes) {
+        btnConfirmaClick();
+        return !m_lot || m_lot->rows().isEmpty();
     }
+    btnDesisteClick();
+    return true;
+}
+
+void TCF_CONTABIL::Button2Click()
+{
+    if (!settleTypedLot())
+        return;
     setModuleButtons(true);
     GroupBox20->setVisible(false);
     btnConfirma->setEnabled(false);
@@ -476,6 +494,13 @@ void TCF_CONTABIL::edtValorExit()
         dialogs().message(MessageKind::Plain, outcome == LotPosting::Outcome::InvalidDebit
                                                   ? LotPosting::invalidDebitMessage()
                                                   : LotPosting::invalidCreditMessage());
+        return;
+    }
+    const bool typed = std::exchange(m_valueTyped, false);
+    if (outcome == LotPosting::Outcome::Nothing && typed && e.value > 0) {
+        // A typed amount with no account to take it: said, and kept for the account to be given.
+        dialogs().message(MessageKind::Warning, NoAccountForValue);
+        (m_lot->creditTotal() >= m_lot->debitTotal() ? edtConta_deb : edtConta_cre)->setFocus();
         return;
     }
     btnConfirma->setEnabled(outcome == LotPosting::Outcome::Posted);
@@ -663,10 +688,16 @@ static std::optional<StandardEntry> chooseStandardEntry(QWidget *parent, const L
     if (found.size() == 1 || (!nothing && text.at(0).isDigit()))
         return found.first();
     kx::data::reabre(DM->CS_Historico, standardEntriesQuery(ledger.company, nothing ? QString() : text, how));
-    kx::ui::ModuleRegistry::abre(QStringLiteral("TCF_Historico"), QStringLiteral("Históricos"), parent, 8);
+    bool accepted = false;
+    {
+        TCF_Historico chooser(parent);
+        chooser.setTag(8);
+        // Closed with "Fechar" or Esc, the chooser chooses nothing.
+        accepted = chooser.showModal() == QDialog::Accepted;
+    }
     std::optional<StandardEntry> chosen;
     Dataset *historico = DM->CS_Historico;
-    if (historico->hasCurrentRow())
+    if (accepted && historico->hasCurrentRow())
         chosen = StandardEntry{historico->field(QStringLiteral("COD_HIST"))->asString().trimmed(),
                                historico->field(QStringLiteral("HISTORICO"))->asString().trimmed(),
                                historico->field(QStringLiteral("CONTAD"))->asString().trimmed(),

@@ -75,14 +75,24 @@ void TCF_CONTABIL::buildChartTab()
     grid->addWidget(DBGrid1, 0, 0, 2, 1);
     grid->addWidget(new QLabel(QStringLiteral("Pesquisar conta acione F4      Transferência de Lançamentos Acione F5"),
                                TabPla), 2, 0);
-    auto *panel = new QGroupBox(QStringLiteral("Saldo Anterior     Débito     Crédito     Saldo Atual"), TabPla);
+    // The headings sit in the panel's grid, each over its column.
+    auto *panel = new QGroupBox(TabPla);
+    panel->setObjectName(QStringLiteral("GroupBoxSaldos"));
     auto *pg = new QGridLayout(panel);
+    const struct { const char *heading; int column; } headings[] = {
+        {"Saldo Anterior", 1}, {"Débito", 3}, {"Crédito", 4}, {"Saldo Atual", 5}};
+    for (const auto &h : headings) {
+        auto *heading = new QLabel(QString::fromUtf8(h.heading), panel);
+        heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        pg->addWidget(heading, 0, h.column);
+    }
     for (int m = 0; m < 12; ++m) {
-        pg->addWidget(new QLabel(QStringLiteral("%1-").arg(m + 1, 2, 10, QLatin1Char('0')), panel), m, 0);
+        pg->addWidget(new QLabel(QStringLiteral("%1-").arg(m + 1, 2, 10, QLatin1Char('0')), panel), m + 1, 0);
         auto label = [&](std::array<QLabel *, 12> &arr, const char *prefix, int column) {
             arr[m] = new QLabel(panel);
             arr[m]->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(prefix)).arg(m + 1, 2, 10, QLatin1Char('0')));
-            pg->addWidget(arr[m], m, column);
+            arr[m]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            pg->addWidget(arr[m], m + 1, column);
         };
         label(edtS_ANT, "edtS_ANT_", 1);
         label(lblX_ANT, "lblX_ANT_", 2);
@@ -102,6 +112,7 @@ void TCF_CONTABIL::buildChartTab()
             "select N_CONTA, DATAL, LOTE, N_LANCE, VR_DEBITO, VR_CREDITO, HISTORICO from C_LANCAMENTOS "
             "where COD_EMP = :emp and N_CONTA = :vcont and DATAL between :vmesi and :vmesf order by DATAL, N_LANCE"));
         DBGrid3->setDataset(QLanca);
+        showAsMoney(this, QLanca, {QStringLiteral("VR_DEBITO"), QStringLiteral("VR_CREDITO")});
     }
     DBGrid3->setColumns({{QStringLiteral("DATAL"), QStringLiteral("DATA LANC.")},
                          {QStringLiteral("LOTE"), QString()},

@@ -14,9 +14,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -52,26 +55,38 @@ int combined(const QKeyEvent *event)
     return (event->keyCombination().toCombined()) & ~int(Qt::KeypadModifier);
 }
 
-// A row of buttons (spacers aside), a toolbar, a button box or a title
-// label: what stays in view while the rest of a long form scrolls.
+// A row of buttons (labels and spacers aside), as a layout or a panel, a
+// toolbar, a button box or a title label: what stays in view while the rest
+// of a long form scrolls.
 bool staysInView(QLayoutItem *item)
 {
-    if (QWidget *w = item->widget())
-        return qobject_cast<QToolBar *>(w) || qobject_cast<QDialogButtonBox *>(w) || qobject_cast<QLabel *>(w)
-            || qobject_cast<QAbstractButton *>(w);
     QLayout *l = item->layout();
+    if (QWidget *w = item->widget()) {
+        if (qobject_cast<QToolBar *>(w) || qobject_cast<QDialogButtonBox *>(w) || qobject_cast<QLabel *>(w)
+            || qobject_cast<QAbstractButton *>(w))
+            return true;
+        l = w->layout();
+    }
     if (!l)
         return false;
     bool buttons = false;
     for (int i = 0; i < l->count(); ++i) {
         QLayoutItem *child = l->itemAt(i);
-        if (child->spacerItem())
+        if (child->spacerItem() || qobject_cast<QLabel *>(child->widget()))
             continue;
         if (!qobject_cast<QAbstractButton *>(child->widget()))
             return false;
         buttons = true;
     }
     return buttons;
+}
+
+QBoxLayout *columnOf(QWidget *w)
+{
+    auto *box = qobject_cast<QBoxLayout *>(w->layout());
+    return box && (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop)
+        ? box
+        : nullptr;
 }
 
 QScrollArea *newScrollArea(QWidget *parent, QWidget **content)
@@ -158,6 +173,72 @@ void moveLayoutInto(QLayout *from, QWidget *content)
     }
 }
 
+// Runs of a column's items that do not stay in view go into scroll areas.
+void scrollColumn(QWidget *owner, QBoxLayout *box)
+{
+    struct Taken { QLayoutItem *item; int stretch; };
+    QList<Taken> items;
+    while (box->count() > 0) {
+        const int stretch = box->stretch(0);
+        items.append({box->takeAt(0), stretch});
+    }
+    QBoxLayout *open = nullptr;
+    for (const Taken &t : std::as_const(items)) {
+        if (staysInView(t.item)) {
+            open = nullptr;
+            moveInto(box, t.item, t.stretch);
+            continue;
+        }
+        if (!open) {
+            QWidget *content = nullptr;
+            box->addWidget(newScrollArea(owner, &content), 1);
+            open = new QVBoxLayout(content);
+            open->setContentsMargins(0, 0, 0, 0);
+        }
+        moveInto(open, t.item, t.stretch);
+    }
+}
+
+bool fits(QWidget *form, const QSize &room)
+{
+    QLayout *top = form->layout();
+    if (top)
+        top->activate();
+    QSize least = form->minimumSize();
+    if (top)
+        least = least.expandedTo(top->totalMinimumSize());
+    return least.width() <= room.width() && least.height() <= room.height();
+}
+
+// A page being hidden with the focus inside gives the focus up at once, so
+// that it goes straight to the page shown next instead of passing through
+// the first field outside the pages (and running that field's exit handler).
+class PageFocus : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+            auto *page = static_cast<QWidget *>(watched);
+            QWidget *focus = QApplication::focusWidget();
+            if (focus && page->isAncestorOf(focus))
+                focus->clearFocus();
+        }
+        return false;
+    }
+};
+
+void watchPages(QWidget *form)
+{
+    auto *watcher = new PageFocus(form);
+    for (QStackedWidget *stack : form->findChildren<QStackedWidget *>())
+        for (int i = 0; i < stack->count(); ++i)
+            stack->widget(i)->installEventFilter(watcher);
+}
+
 } // namespace
 
 QSize roomOnScreen(const QWidget *window)
@@ -170,35 +251,71 @@ QSize roomOnScreen(const QWidget *window)
     return screen->availableGeometry().size() - QSize(16, 40);
 }
 
-void overflowToMenu(QToolBar *toolBar)
+QMenu *hiddenButtonsMenu(QToolBar *toolBar, QWidget *parent)
 {
-    auto *arrow = toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
-    if (!arrow || arrow->menu())
-        return;
-    // Its own click would expand the toolbar in place, which a dialog's
-    // layout does not allow.
-    if (toolBar->layout())
-        QObject::disconnect(arrow, nullptr, toolBar->layout(), nullptr);
-    auto *menu = new QMenu(arrow);
-    QObject::connect(menu, &QMenu::aboutToShow, toolBar, [toolBar, menu] {
-        menu->clear();
-        for (QAction *action : toolBar->actions()) {
-            QWidget *w = toolBar->widgetForAction(action);
-            if (!w || !w->isHidden() || !action->isVisible())
-                continue;
-            auto *button = qobject_cast<QAbstractButton *>(w);
-            if (!button) {
-                if (auto *tool = qobject_cast<QToolButton *>(w); tool && tool->defaultAction())
-                    menu->addAction(tool->defaultAction());
-                continue;
-            }
+    auto *menu = new QMenu(parent);
+    for (QAction *action : toolBar->actions()) {
+        QWidget *w = toolBar->widgetForAction(action);
+        if (!w || !w->isHidden() || !action->isVisible())
+            continue;
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        if (auto *tool = qobject_cast<QToolButton *>(w); tool && tool->defaultAction()) {
+            menu->addAction(tool->defaultAction());
+        } else if (button) {
             QAction *item = menu->addAction(button->text());
             item->setEnabled(button->isEnabled());
             QObject::connect(item, &QAction::triggered, button, [button] { button->click(); });
         }
-    });
-    arrow->setMenu(menu);
-    arrow->setPopupMode(QToolButton::InstantPopup);
+    }
+    return menu;
+}
+
+namespace {
+
+// Outside a main window the toolbar's own arrow lists its hidden items as
+// widget actions, which a menu cannot show: the arrow opens our menu instead.
+class OverflowArrow : public QObject
+{
+public:
+    OverflowArrow(QToolBar *toolBar, QToolButton *arrow)
+        : QObject(arrow)
+        , m_toolBar(toolBar)
+        , m_arrow(arrow)
+    {
+        arrow->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        bool open = event->type() == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            open = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down;
+        }
+        if (!open)
+            return false;
+        QMenu *menu = hiddenButtonsMenu(m_toolBar, m_arrow);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(m_arrow->mapToGlobal(QPoint(0, m_arrow->height())));
+        return true;
+    }
+
+private:
+    QToolBar *m_toolBar;
+    QToolButton *m_arrow;
+};
+
+} // namespace
+
+void overflowToMenu(QToolBar *toolBar)
+{
+    auto *arrow = toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    if (arrow && !arrow->property("kxOverflowMenu").toBool()) {
+        arrow->setProperty("kxOverflowMenu", true);
+        new OverflowArrow(toolBar, arrow);
+    }
 }
 
 ModalHandler setModalHandler(ModalHandler handler)
@@ -232,6 +349,7 @@ void Form::setVisible(bool visible)
     if (visible && !m_fitted && !isVisible()) {
         m_fitted = true;
         fitToScreen();
+        watchPages(this);
     }
     QDialog::setVisible(visible);
 }
@@ -242,41 +360,22 @@ void Form::fitToScreen()
     if (!room.isValid())
         return;
     ensurePolished();
-    QLayout *top = layout();
-    if (top)
-        top->activate();
     const bool sized = testAttribute(Qt::WA_Resized);
     const QSize wanted = sized ? size() : sizeHint();
-    QSize least = minimumSize();
-    if (top)
-        least = least.expandedTo(top->totalMinimumSize());
-    if (least.width() > room.width() || least.height() > room.height()) {
+    if (!fits(this, room)) {
         // Too long for the screen even squeezed: the fields scroll, the
-        // buttons stay where they can be reached.
-        auto *box = qobject_cast<QBoxLayout *>(top);
-        if (box && (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop)) {
-            struct Taken { QLayoutItem *item; int stretch; };
-            QList<Taken> items;
-            while (box->count() > 0) {
-                const int stretch = box->stretch(0);
-                items.append({box->takeAt(0), stretch});
-            }
-            QBoxLayout *open = nullptr;
-            for (const Taken &t : std::as_const(items)) {
-                if (staysInView(t.item)) {
-                    open = nullptr;
-                    moveInto(box, t.item, t.stretch);
-                    continue;
-                }
-                if (!open) {
-                    QWidget *content = nullptr;
-                    box->addWidget(newScrollArea(this, &content), 1);
-                    open = new QVBoxLayout(content);
-                    open->setContentsMargins(0, 0, 0, 0);
-                }
-                moveInto(open, t.item, t.stretch);
-            }
-        } else if (top) {
+        // buttons stay where they can be reached. Pages of a tab widget
+        // scroll each on its own, keeping their own buttons; failing that,
+        // the form's column, or the whole form.
+        if (QBoxLayout *box = columnOf(this)) {
+            for (int i = 0; i < box->count(); ++i)
+                if (auto *tabs = qobject_cast<QTabWidget *>(box->itemAt(i)->widget()))
+                    for (int p = 0; p < tabs->count(); ++p)
+                        if (QBoxLayout *page = columnOf(tabs->widget(p)))
+                            scrollColumn(tabs->widget(p), page);
+            if (!fits(this, room))
+                scrollColumn(this, box);
+        } else if (QLayout *top = layout()) {
             QWidget *content = nullptr;
             QScrollArea *area = newScrollArea(this, &content);
             const QMargins margins = top->contentsMargins();

@@ -9,6 +9,7 @@
 #include <functional>
 
 
+class QMenu;
 class QToolBar;
 
 namespace kx::ui {
@@ -68,6 +69,8 @@ QSize roomOnScreen(const QWidget *window);
 // The toolbar's extension arrow opens a menu of the buttons that do not fit
 // (by itself it does nothing outside a main window).
 void overflowToMenu(QToolBar *toolBar);
+// That menu: one item per hidden button, pressing it; the caller owns it.
+QMenu *hiddenButtonsMenu(QToolBar *toolBar, QWidget *parent = nullptr);
 
 // Tests take over modal showing: the handler receives each form as it is
 // shown modally, while its event loop runs, and answers it. Returns the

@@ -7,7 +7,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFormLayout>
 #include <QGridLayout>
+#include <QTabWidget>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +21,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QMenu>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
 
@@ -310,7 +315,48 @@ TEST(Form, ALongFormScrollsItsFieldsWhileItsButtonsStayOnTheScreen)
                 EXPECT_EQ(b->parentWidget(), &form) << b->text().toStdString();
             }
         }
-        // A form that fits is left as it is.
+        // A register: its bar above, a tall card in a tab with "Salvar" at the
+    // card's foot. The card's fields scroll; the bar and "Salvar" stay.
+    {
+        Form form;
+        auto *column = new QVBoxLayout(&form);
+        auto *bar = new QWidget(&form);
+        auto *barLayout = new QHBoxLayout(bar);
+        barLayout->addWidget(new QLabel(QStringLiteral("Cadastro"), bar));
+        auto *novo = new QPushButton(QStringLiteral("&Novo"), bar);
+        barLayout->addWidget(novo);
+        column->addWidget(bar);
+        auto *tabs = new QTabWidget(&form);
+        auto *card = new QWidget;
+        auto *cardColumn = new QVBoxLayout(card);
+        auto *fields = new QFormLayout;
+        for (int i = 0; i < screen.height() / 20 + 10; ++i) {
+            auto *edit = new QLineEdit(card);
+            edit->setMinimumHeight(30);
+            fields->addRow(QStringLiteral("Campo %1 :").arg(i), edit);
+        }
+        cardColumn->addLayout(fields);
+        auto *foot = new QHBoxLayout;
+        auto *salvar = new QPushButton(QStringLiteral("&Salvar"), card);
+        foot->addWidget(salvar);
+        foot->addWidget(new QPushButton(QStringLiteral("&Cancelar"), card));
+        cardColumn->addLayout(foot);
+        tabs->addTab(new QWidget, QStringLiteral("PESQUISA"));
+        tabs->addTab(card, QStringLiteral("CADASTRO"));
+        column->addWidget(tabs, 1);
+        tabs->setCurrentWidget(card);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        EXPECT_TRUE(screen.contains(form.frameGeometry()));
+        for (QPushButton *b : {novo, salvar}) {
+            EXPECT_TRUE(screen.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << b->text().toStdString();
+            EXPECT_TRUE(form.rect().contains(QRect(b->mapTo(&form, QPoint(0, 0)), b->size()))) << b->text().toStdString();
+        }
+        EXPECT_EQ(bar->parentWidget(), &form);
+        EXPECT_EQ(salvar->parentWidget(), card);
+        EXPECT_NE(card->findChild<QScrollArea *>(), nullptr);
+    }
+    // A form that fits is left as it is.
         Form small;
         auto *layout = new QVBoxLayout(&small);
         auto *field = new QLineEdit(&small);
@@ -356,3 +402,43 @@ TEST_F(EnterAndKeys, FormKeysReachTheFormWhateverHasTheFocus)
 }
 
 #include "form_test.moc"
+
+TEST(Form, TheToolbarOverflowArrowOpensAMenuOfTheHiddenButtons)
+{
+    Form form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *bar = new QToolBar(&form);
+    layout->addWidget(bar);
+    layout->addWidget(new QLineEdit(&form));
+    QList<QPushButton *> buttons;
+    int closed = 0;
+    for (int i = 0; i < 12; ++i) {
+        buttons << new QPushButton(QStringLiteral("Botão comprido %1").arg(i), &form);
+        bar->addWidget(buttons.last());
+    }
+    buttons.last()->setText(QStringLiteral("&Fechar"));
+    QObject::connect(buttons.last(), &QPushButton::clicked, [&] { ++closed; });
+    buttons[10]->setEnabled(false);
+    overflowToMenu(bar);
+    form.resize(400, 200);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto *arrow = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_TRUE(arrow->isVisible());
+    // Pressing the arrow opens the menu of the hidden buttons.
+    QTest::mousePress(arrow, Qt::LeftButton);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QStringList shown;
+    for (QAction *a : menu->actions())
+        shown << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (off)"));
+    if (!menu->actions().isEmpty())
+        menu->actions().last()->trigger();
+    menu->close();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.last(), QStringLiteral("&Fechar"));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Botão comprido 10 (off)"))) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Botão comprido 0")));
+    EXPECT_EQ(closed, 1);
+}
