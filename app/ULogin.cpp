@@ -11,6 +11,7 @@
 #include <QCompleter>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -55,7 +56,21 @@ TFrmLogin::TFrmLogin(QWidget *parent)
     connect(DBLookupComboBox1, &QComboBox::activated, this, &TFrmLogin::escolheLogon);
     connect(DBLookupComboBox1, &QComboBox::currentIndexChanged, this, &TFrmLogin::escolheLogon);
     connect(Button1, &QPushButton::clicked, this, &TFrmLogin::Button1Click);
+    // Enter in the password signs in: moving on to OK would ask for a second Enter.
+    edtSenha->installEventFilter(this);
     connect(Button2, &QPushButton::clicked, this, &TFrmLogin::Button2Click);
+}
+
+bool TFrmLogin::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == edtSenha && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Button1Click();
+            return true;
+        }
+    }
+    return kx::ui::Form::eventFilter(watched, event);
 }
 
 void TFrmLogin::showEvent(QShowEvent *event)

@@ -34,6 +34,7 @@ public:
     void Button2Click();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void reject() override;
 

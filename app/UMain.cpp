@@ -27,6 +27,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ModuleRegistry.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -749,10 +750,12 @@ void TfrmMain::FormShow()
             connect(GridEmpresas->datasetModel(), &QAbstractItemModel::modelReset, this, [this] {
                 const struct { const char *name; int width; } widths[] = {
                     {"COD_EMP", 60}, {"RAZAO_SOCIAL", 550}, {"CPF_CNPJ", 140}};
+                // The whole CNPJ, whatever the font.
+                const int cnpj = GridEmpresas->fontMetrics().horizontalAdvance(QStringLiteral("00.000.000/0000-00")) + 24;
                 for (const auto &w : widths) {
                     const int c = GridEmpresas->datasetModel()->columnOfField(QLatin1String(w.name));
                     if (c >= 0)
-                        GridEmpresas->setColumnWidth(c, w.width);
+                        GridEmpresas->setColumnWidth(c, qstrcmp(w.name, "CPF_CNPJ") == 0 ? std::max(w.width, cnpj) : w.width);
                 }
             });
         }

@@ -63,12 +63,12 @@ const QString NoneMarked = QStringLiteral("Nenhuma conta está marcada.\r\nMarqu
 
 void TCF_CONTABIL::buildChartTools()
 {
-    // Month labels "01-" … "12-" are the first column of the balance panel.
+    // Month labels "01-" … "12-" are the first column of the balance panel, under its headings.
     static const char *const names[12] = {"Label1",  "Label2",  "Label3",  "Label4",  "Label6",  "Label8",
                                           "Label9",  "Label10", "Label16", "Label17", "Label18", "Label19"};
     auto *panel = qobject_cast<QGridLayout *>(edtS_ANT[0]->parentWidget()->layout());
     for (int m = 0; m < 12; ++m) {
-        QLayoutItem *item = panel ? panel->itemAtPosition(m, 0) : nullptr;
+        QLayoutItem *item = panel ? panel->itemAtPosition(m + 1, 0) : nullptr;
         lblMes[m] = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
         if (!lblMes[m])
             continue;

@@ -25,9 +25,14 @@ endfunction()
 # One GoogleTest executable per test folder; every *.cpp in it is part of it.
 # The shared main (tests/support) starts an offscreen QApplication.
 function(kordex_add_test name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS;LABELS" ${ARGN})
+  # PLATFORM: the Qt platform the tests run on (offscreen unless given, e.g.
+  # with a screen of a given size).
+  cmake_parse_arguments(ARG "" "DIR;PLATFORM" "DEPS;LABELS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  if(NOT ARG_PLATFORM)
+    set(ARG_PLATFORM offscreen)
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
   if(NOT sources)
@@ -42,7 +47,7 @@ function(kordex_add_test name)
   target_precompile_headers(${name} REUSE_FROM kx_testsupport)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${ARG_LABELS}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${ARG_PLATFORM}" LABELS "${ARG_LABELS}")
 endfunction()
 
 # Files of a folder's files/ that ship beside the program, copied there

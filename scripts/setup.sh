@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12 packages), then configures and builds.
 # Sourced by run.sh and test.sh; quiet when everything is already there.
+# KORDEX_TARGETS, when set, names what to build (run.sh: the programs only);
+# unset, everything is built.
 set -euo pipefail
 
 KORDEX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -36,4 +38,9 @@ export CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 JOBS="${KORDEX_JOBS:-$(nproc)}"
 cmake -S "$KORDEX_ROOT" -B "$KORDEX_BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${KORDEX_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build "$KORDEX_BUILD" -j "$JOBS"
+if [ -n "${KORDEX_TARGETS:-}" ]; then
+  # shellcheck disable=SC2086
+  cmake --build "$KORDEX_BUILD" -j "$JOBS" --target $KORDEX_TARGETS
+else
+  cmake --build "$KORDEX_BUILD" -j "$JOBS"
+fi

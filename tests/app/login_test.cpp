@@ -89,6 +89,26 @@ TEST_F(LoginTest, TheChosenUserLogsInAndGetsHisRights)
     EXPECT_EQ(terminations, 0);
 }
 
+TEST_F(LoginTest, EnterInThePasswordSignsInOrRefusesKeepingTheFocusThere)
+{
+    dialogs->form(QStringLiteral("TFrmLogin"), [](QDialog *d) {
+        auto *login = static_cast<TFrmLogin *>(d);
+        choose(login, QStringLiteral("MARIA"));
+        login->edtSenha->setFocus();
+        QTest::keyClicks(login->edtSenha, QStringLiteral("errada"));
+        QTest::keyClick(login->edtSenha, Qt::Key_Return);
+        EXPECT_TRUE(login->isVisible());
+        EXPECT_EQ(login->falhas(), 1);
+        EXPECT_EQ(login->focusWidget(), login->edtSenha); // not moved on to the buttons
+        EXPECT_TRUE(login->edtSenha->text().isEmpty());
+        QTest::keyClicks(login->edtSenha, QStringLiteral("maria123"));
+        QTest::keyClick(login->edtSenha, Qt::Key_Enter, Qt::KeypadModifier);
+    });
+    dialogs->answer(Button::Ok);
+    start();
+    EXPECT_EQ(win->codUsuarioLogado, 2);
+}
+
 TEST_F(LoginTest, AWrongPasswordOrUnknownUserIsRefusedWithOneMessage)
 {
     dialogs->form(QStringLiteral("TFrmLogin"), [](QDialog *d) {

@@ -84,6 +84,11 @@ TEST_F(SearchTest, ByCodeOrPartOfTheNameAmongActiveCompaniesInTheOfficesOrder)
             headers << model->headerData(c, Qt::Horizontal).toString();
     }
     EXPECT_EQ(headers, (QStringList{QStringLiteral("Código"), QStringLiteral("  Razão Social"), QStringLiteral("CNPJ - CPF")}));
+    // The CNPJ column shows the whole number.
+    const int cnpj = win->GridEmpresas->datasetModel()->columnOfField(QStringLiteral("CPF_CNPJ"));
+    ASSERT_GE(cnpj, 0);
+    EXPECT_GT(win->GridEmpresas->columnWidth(cnpj),
+              win->GridEmpresas->fontMetrics().horizontalAdvance(QStringLiteral("11.222.333/0001-81")));
 }
 
 TEST_F(SearchTest, PercentUnderscoreAndTextsWiderThanTheNameAreTakenLiterally)

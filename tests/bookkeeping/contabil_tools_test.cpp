@@ -291,7 +291,7 @@ TEST_F(ContabilToolsTest, SeveralStandardDescriptionsAreChosenInTheDescriptionsF
                 tag = static_cast<kx::ui::Form *>(d)->Tag();
                 offered = dm->CS_Historico->recordCount();
                 EXPECT_TRUE(dm->CS_Historico->locate(QStringLiteral("COD_HIST"), QStringLiteral("002")));
-                d->close();
+                d->accept(); // chosen (Enter on the row); a close chooses nothing
             });
         f.edtHisto->setText(QString::fromLatin1(c.typed));
         f.edtHistoExit();
@@ -309,7 +309,7 @@ TEST_F(ContabilToolsTest, SeveralStandardDescriptionsAreChosenInTheDescriptionsF
     // The standard entry takes the chosen description's accounts too.
     dialogs.form(QStringLiteral("TCF_Historico"), [&](QDialog *d) {
         dm->CS_Historico->locate(QStringLiteral("COD_HIST"), QStringLiteral("003"));
-        d->close();
+        d->accept();
     });
     f.edtLancPad->setText(QStringLiteral("E"));
     f.edtLancPadExit();

@@ -1,0 +1,30 @@
+#pragma once
+
+// Every module's forms into the module registry: the program does this at
+// start, and the tests that walk every form do the same, so a module
+// registered here is walked too.
+
+#include "app/URemoto.h"
+#include "bookkeeping/CU_CONTABIL.h"
+#include "cash/XF_CAIXA.h"
+#include "fiscal/FU_FISCAL.h"
+#include "payroll/PU_PESSOAL.h"
+#include "registers/CadastrosPessoal.h"
+#include "registers/TabelasCodigoModulo.h"
+#include "registers/UEmpresasModulo.h"
+
+namespace kx {
+
+inline void registraModulos()
+{
+    kx::app::registraServicos();
+    kx::registers::registraEmpresas();
+    kx::registers::registraCadastrosPessoal();
+    kx::registers::registraTabelasCodigo();
+    kx::bookkeeping::registraContabil();
+    kx::cash::registraCaixa();
+    kx::fiscal::registraFiscal();
+    kx::payroll::registraPessoal();
+}
+
+} // namespace kx

@@ -1,0 +1,84 @@
+#include "app/Modulos.h"
+#include "platform/ui/Form.h"
+#include "tests/app/shell_fixture.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+// A button inside a scrolled area is reached by scrolling; every other one
+// must lie inside its window and the window inside the screen.
+bool scrolls(const QWidget *w, const QWidget *window)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea *>(p))
+            return true;
+    return false;
+}
+
+QString rectText(const QRect &r)
+{
+    return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+QStringList outOfView(QDialog *form)
+{
+    QStringList faults;
+    const QString name = QString::fromLatin1(form->metaObject()->className());
+    const QRect screen = form->screen()->availableGeometry();
+    if (!screen.contains(form->frameGeometry()))
+        faults << name + QStringLiteral(": window ") + rectText(form->frameGeometry());
+    for (QAbstractButton *b : form->findChildren<QAbstractButton *>()) {
+        if (!b->isVisible() || b->window() != form || scrolls(b, form))
+            continue;
+        const QRect inForm(b->mapTo(form, QPoint(0, 0)), b->size());
+        const QRect onScreen(b->mapToGlobal(QPoint(0, 0)), b->size());
+        if (!form->rect().contains(inForm) || !screen.contains(onScreen))
+            faults << name + QStringLiteral(": \"") + b->text() + QStringLiteral("\" ") + rectText(onScreen);
+    }
+    return faults;
+}
+
+} // namespace
+
+class EveryForm : public ShellTest
+{
+};
+
+// Opens whatever the module registry opens, as a menu or a button would,
+// on a notebook screen: each window shown must fit it with its buttons.
+TEST_F(EveryForm, FitsA1366x768ScreenWithItsButtonsInView)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->geometry().size(), QSize(1366, 768))
+        << "run it through ctest, which gives it the screen of tests/program/screen-1366x768.json";
+    seedOffice();
+    seedCompany(1, QStringLiteral("EMPRESA MODELO LTDA"), QStringLiteral("11.222.333/0001-81"));
+    pointAtDatabase();
+    // What the forms ask or say when opened bare is not this test's business.
+    dialogs->setFailureHandler([](const QString &) {});
+    start();
+    kx::registraModulos();
+
+    QStringList walked, faults;
+    const kx::ui::ModalHandler previous = kx::ui::setModalHandler([&](QDialog *form) {
+        walked << QString::fromLatin1(form->metaObject()->className());
+        faults << outOfView(form);
+        form->done(QDialog::Rejected);
+    });
+    const QStringList keys = kx::ui::ModuleRegistry::chaves();
+    for (const QString &key : keys) {
+        SCOPED_TRACE(key.toStdString());
+        kx::ui::ModuleRegistry::abreSeRegistrado(key, win.get(), 0);
+    }
+    kx::ui::setModalHandler(previous);
+
+    EXPECT_GE(walked.size(), 20) << walked.join(QLatin1Char(' ')).toStdString();
+    for (const char *form : {"TCF_CONTABIL", "TfrmEmpresas"})
+        EXPECT_TRUE(walked.contains(QLatin1String(form))) << form;
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
