@@ -7,6 +7,8 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QFile>
+#include <QTest>
+#include <functional>
 #include <memory>
 
 // The data module on a database of the test's own, company 7 keeping ICMS
@@ -111,6 +113,26 @@ protected:
         openOn(m->OS_Empresas, QStringLiteral("COD_EMP"), Company);
         openOn(m->OS_Usuario, QStringLiteral("COD_USUARIO"), User);
         return m;
+    }
+
+    // Shows a form of type F with the tag given, runs acao on it once its
+    // window has the focus, and closes it when acao left it open.
+    template <class F>
+    void mostra(int tag, const std::function<void(F *)> &acao)
+    {
+        dialogos.form(QString::fromLatin1(F::staticMetaObject.className()), [&](QDialog *d) {
+            auto *f = qobject_cast<F *>(d);
+            ASSERT_NE(f, nullptr);
+            // Leaving a box is what runs its step: the window must have the focus.
+            f->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+            acao(f);
+            if (f->isVisible())
+                f->accept();
+        });
+        F form;
+        form.setTag(tag);
+        form.showModal();
     }
 
     kx::test::ScriptedDialogs dialogos;

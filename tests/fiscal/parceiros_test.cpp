@@ -39,24 +39,6 @@ protected:
         return coluna(ds, t.codigo);
     }
 
-    template <class F>
-    void mostra(int tag, const std::function<void(F *)> &acao)
-    {
-        dialogos.form(QString::fromLatin1(F::staticMetaObject.className()), [&](QDialog *d) {
-            auto *f = qobject_cast<F *>(d);
-            ASSERT_NE(f, nullptr);
-            // Leaving a box is what runs its step: the window must have the focus.
-            f->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-            acao(f);
-            if (f->isVisible())
-                f->accept();
-        });
-        F form;
-        form.setTag(tag);
-        form.showModal();
-    }
-
     static QString ligados(kx::registers::FormRegistro *f)
     {
         QStringList r;

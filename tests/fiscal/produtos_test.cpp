@@ -21,22 +21,7 @@ protected:
                             "values (:p0, :p1, :p2, 'KG', 18)"),
              {empresa, cod, descricao});
     }
-    void mostra(int tag, const std::function<void(TFF_Produtos *)> &acao)
-    {
-        dialogos.form("TFF_Produtos", [&](QDialog *d) {
-            auto *f = qobject_cast<TFF_Produtos *>(d);
-            ASSERT_NE(f, nullptr);
-            // Leaving a box is what runs its step: the window must have the focus.
-            f->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-            acao(f);
-            if (f->isVisible())
-                f->accept();
-        });
-        TFF_Produtos form;
-        form.setTag(tag);
-        form.showModal();
-    }
+    void mostra(int tag, const std::function<void(TFF_Produtos *)> &acao) { FiscalTest::mostra<TFF_Produtos>(tag, acao); }
     static void pesquisa(TFF_Produtos *f, const QString &texto)
     {
         f->edtPesquisa->setFocus();
