@@ -9,16 +9,18 @@ namespace {
 
 const QString AllCostCentres = QStringLiteral(" TODOS CENTRO DE CUSTOS");
 
+} // namespace
+
 QString counterpartSelect(const QString &table)
 {
     QStringList columns;
     for (const char *c : {"cpf_cnpj", "razao_social", "endereco", "numero", "complemento", "bairro", "cidade",
                           "estado", "cep"})
         columns << table + QLatin1Char('.') + QLatin1String(c);
-    return QStringLiteral("SELECT X_CPR.*, ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM X_CPR");
+    // X_CPR has columns of these names too: the counterpart's come first,
+    // so that the fields of these names show the counterpart.
+    return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(", X_CPR.* FROM X_CPR");
 }
-
-} // namespace
 
 kx::data::ConsultaSql cashListQuery(const CashListFilter &f)
 {

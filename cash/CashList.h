@@ -29,4 +29,8 @@ struct CashListFilter
 // receivables of every due date, with the counterpart's name and address.
 kx::data::ConsultaSql cashListQuery(const CashListFilter &filter);
 
+// "SELECT ", the counterpart table's name and address columns (cpf_cnpj,
+// razao_social ... cep), ", X_CPR.* FROM X_CPR".
+QString counterpartSelect(const QString &table);
+
 } // namespace kx::cash

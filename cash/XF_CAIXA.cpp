@@ -1,6 +1,7 @@
 #include "cash/XF_CAIXA.h"
 
 #include "cash/CashList.h"
+#include "cash/XQ_Boleto.h"
 #include "data/ConsultaSql.h"
 #include "data/Permissoes.h"
 #include "data/UDados.h"
@@ -167,6 +168,10 @@ void TXF_CAIXA::buildToolBar()
     row->addStretch();
     connect(btnFec, &QPushButton::clicked, this, &TXF_CAIXA::btnFecClick);
     connect(btnAtuPla, &QPushButton::clicked, this, &TXF_CAIXA::btnAtuPlaClick);
+    connect(SpeedButton3, &QPushButton::clicked, this, [this] {
+        kx::ui::ModuleRegistry::abre(QStringLiteral("TXF_Boleto"), QStringLiteral("Boletos"), this, 0);
+        AbreGrid();
+    });
     connect(btnRel, &QPushButton::clicked, this, [this] {
         PNTab->setVisible(false);
         PNRel->setVisible(!PNRel->isVisible());
@@ -739,6 +744,7 @@ namespace kx::cash {
 void registraCaixa()
 {
     kx::ui::ModuleRegistry::registra(QStringLiteral("TXF_CAIXA"), &kx::ui::abreFormulario<TXF_CAIXA>);
+    registraBoleto();
 }
 
 } // namespace kx::cash

@@ -3147,7 +3147,9 @@ CREATE TABLE X_BOL
                            LOCAL_PAG1            VARCHAR(    50),
                            LOCAL_PAG2            VARCHAR(    50),
                            ACRESCIMOS            DOUBLE PRECISION,
-                           COD_BARRA             VARCHAR(   100)
+                           COD_BARRA             VARCHAR(   100),
+                           ESTACAO               VARCHAR(    60),
+                           ORDEM                 INTEGER
 );
 
 CREATE GENERATOR GEN_M_APARTAMENTO;
@@ -3277,3 +3279,7 @@ CREATE INDEX IX_M_GAS_MES_DATAL ON M_GAS_MES (COD_EMP, DATAL);
 CREATE INDEX IX_M_ORCAMENTO_DATAL ON M_ORCAMENTO (COD_EMP, DATAL);
 
 CREATE INDEX IX_M_ORCA_MES_DATAL ON M_ORCA_MES (COD_EMP, DATAL);
+
+CREATE INDEX IX_X_BOL_ESTACAO ON X_BOL (ESTACAO, ORDEM);
+
+CREATE INDEX IX_X_CPR_NOSSO_NUM ON X_CPR (NOSSO_NUM);
