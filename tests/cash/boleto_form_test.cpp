@@ -475,3 +475,18 @@ TEST_F(BoletoFormTest, TwoWorkstationsKeepTheirOwnSlips)
     seen.close();
     other.letGo();
 }
+
+// The cash form's "Boletos" opens the bank-slip form with Tag 0.
+TEST_F(BoletoFormTest, TheCashFormsBoletosButtonOpensIt)
+{
+    TXF_CAIXA caixa;
+    kx::test::ScriptedDialogs dialogs;
+    int tag = -1;
+    dialogs.form(QStringLiteral("TXF_Boleto"), [&](QDialog *d) {
+        tag = qobject_cast<TXF_Boleto *>(d)->Tag();
+        d->close();
+    });
+    caixa.SpeedButton3->click();
+    EXPECT_EQ(tag, 0);
+    EXPECT_FALSE(dm->OS_Banco->isOpen());
+}
