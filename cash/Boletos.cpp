@@ -115,14 +115,18 @@ QStringList TransfereBoletos::executa(Dataset &cpr, const QList<int> &posicoes, 
     bol.setKeyFields({QStringLiteral("ESTACAO"), QStringLiteral("ORDEM")});
     kx::data::reabre(&bol, slipsDaEstacao());
 
+    const std::unique_ptr<RegraBanco> regra = regraDoBanco(cab.codBanco, cab.conta);
     QStringList deixados;
     int posicao = 0;
     for (cpr.first(); !cpr.eof(); cpr.next()) {
         if (!posicoes.contains(++posicao))
             continue;
         const QString barras = cpr.field(QStringLiteral("LINHA_DIG"))->asString().trimmed();
-        // A code left from another bank would send the payment elsewhere.
-        if (!codigoBarrasValido(barras) || barras.left(3) != StrZero(cab.codBanco.trimmed(), 3)) {
+        // A code left from another bank or account, or from an amount or
+        // due date since changed, would send the payment elsewhere.
+        const Recebivel r{cpr.field(QStringLiteral("ID_CPR"))->asLargeInt(),
+                          cpr.field(QStringLiteral("VENCIMENTO"))->asDate(), cpr.field(QStringLiteral("VALOR"))->asDouble()};
+        if (!regra || !codigoBarrasValido(barras) || regra->codigos(r, cab.conta, cab.codEmp).barras != barras) {
             deixados << QStringLiteral("Doc. %1, vencimento %2")
                             .arg(cpr.field(QStringLiteral("NUM_DOCUMENTO"))->asString().trimmed(),
                                  cpr.field(QStringLiteral("VENCIMENTO"))->asDate().toString(QStringLiteral("dd/MM/yyyy")));
@@ -135,10 +139,10 @@ QStringList TransfereBoletos::executa(Dataset &cpr, const QList<int> &posicoes, 
         poe(bol, "LINHA_DIG", barras);
         poe(bol, "COD_BANCO", cab.codBanco);
         poe(bol, "DV_BANCO", cab.dvBanco);
-        poe(bol, "NUM_AGENCIA", StrZero(cab.agencia, 4));
-        poe(bol, "NUM_CONTA", cab.conta);
-        poe(bol, "DV_CONTA", cab.dvConta);
-        poe(bol, "CODIGOCARTEIRA", cab.carteira);
+        poe(bol, "NUM_AGENCIA", StrZero(cab.conta.agencia, 4));
+        poe(bol, "NUM_CONTA", cab.conta.conta);
+        poe(bol, "DV_CONTA", cab.conta.dvConta);
+        poe(bol, "CODIGOCARTEIRA", cab.conta.carteira);
         poe(bol, "ESPECIEDOCUMENTO", cab.especieDocumento);
         poe(bol, "ACEITE", cab.aceite);
         poe(bol, "CODIGOCEDENTE", cab.codigoCedente);

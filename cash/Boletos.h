@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cash/CalculaBol.h"
 #include "data/ConsultaSql.h"
 
 #include <QDate>
@@ -46,10 +47,8 @@ struct CabecalhoBoleto
     QString dvBanco;
     QString localPag1;
     QString localPag2;
-    QString agencia;
-    QString conta;
-    QString dvConta;
-    QString carteira;
+    ContaBoleto conta; // the account the codes were computed for
+    int codEmp = 0;    // the working company, which enters some our-numbers
     QString especieDocumento;
     QString aceite;
     QString codigoCedente;
@@ -70,9 +69,10 @@ public:
     kx::data::ConsultaSql slipsDaEstacao() const;
 
     // Replaces this workstation's slips by the receivables of `cpr` at the
-    // 1-based positions given. Receivables without a valid bar code of the
-    // chosen bank are left out and returned, one description each. Texts
-    // are cut to their columns. Does not commit.
+    // 1-based positions given. Receivables whose stored bar code is not the
+    // one of the chosen bank and account for their due date and amount are
+    // left out and returned, one description each. Texts are cut to their
+    // columns. Does not commit.
     QStringList executa(Dataset &cpr, const QList<int> &posicoes, const CabecalhoBoleto &cab);
 
 private:

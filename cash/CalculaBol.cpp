@@ -33,10 +33,11 @@ QString confere(const QString &nome, const QString &texto, int largura, bool exa
 {
     if (soDigitos(texto) && (exata ? texto.size() == largura : texto.size() <= largura))
         return QString();
-    const QString regra =
-        exata ? QStringLiteral("deve ter %1 dígitos numéricos") : QStringLiteral("deve ter até %1 dígitos numéricos");
+    const QString regra = largura == 1 ? QStringLiteral("deve ser um dígito numérico")
+                          : exata      ? QStringLiteral("deve ter %1 dígitos numéricos").arg(largura)
+                                       : QStringLiteral("deve ter até %1 dígitos numéricos").arg(largura);
     return QStringLiteral("%1 \"%2\" da conta bancária %3; os códigos dos boletos não foram calculados.")
-        .arg(nome, texto, regra.arg(largura));
+        .arg(nome, texto, regra);
 }
 
 QString primeiraRecusa(std::initializer_list<QString> mensagens)
@@ -397,8 +398,8 @@ CalculaBol::Resultado CalculaBol::executa(Dataset &cpr, const QString &codBanco,
             continue;
         }
         if (nossoNumeroEmUso(*regra, c, r.idCpr)) {
-            res.semCodigo << descricao(cpr)
-                                 + QStringLiteral(": nosso número %1 já é de outro título em aberto desta conta").arg(c.nossoNum);
+            QString line = descricao(cpr)
+                           + QStringLiteral(": nosso número %1 já é de outro título em aberto desta conta").arg(c.nossoNum);
             // Two slips with one our-number must not both stay payable.
             if (cpr.field(QStringLiteral("NOSSO_NUM"))->asString() == c.nossoNum
                 && regra->contaNoCodigo(cpr.field(QStringLiteral("LINHA_DIG"))->asString()) == regra->contaNoCodigo(c.barras)) {
@@ -406,7 +407,9 @@ CalculaBol::Resultado CalculaBol::executa(Dataset &cpr, const QString &codBanco,
                 for (const char *column : {"LINHA_DIG", "NOSSO_NUM", "COD_BARRA"})
                     cpr.field(QLatin1String(column))->clear();
                 cpr.post();
+                line += QStringLiteral(" (o código que este título tinha foi apagado)");
             }
+            res.semCodigo << line;
             continue;
         }
         cpr.edit();
@@ -439,7 +442,7 @@ bool CalculaBol::nossoNumeroEmUso(const RegraBanco &regra, const CodigosBoleto &
 
 QString CalculaBol::mensagemSemCodigo(const QStringList &semCodigo)
 {
-    return QStringLiteral("Os títulos abaixo ficaram sem código de barras novo (mantêm o que tinham):\n")
+    return QStringLiteral("Os títulos abaixo ficaram sem código de barras novo:\n")
            + semCodigo.join(QLatin1Char('\n'));
 }
 

@@ -124,12 +124,18 @@ TXF_Boleto::TXF_Boleto(QWidget *parent)
     RadioGroup7->setVisible(false);
     left->addWidget(RadioGroup7);
     left->addStretch();
-    grid->addLayout(left, 0, 0, 2, 1);
+    auto *leftPanel = new QWidget(this);
+    leftPanel->setLayout(left);
+    left->setContentsMargins(0, 0, 0, 0);
+    leftPanel->setMaximumWidth(280);
+    grid->addWidget(leftPanel, 0, 0, 2, 1);
 
     auto *cprBox = namedBox("gbReceber", QStringLiteral("Boletos Selecionados para impressão"), this);
     auto *cprLayout = new QVBoxLayout(cprBox);
-    cprLayout->addWidget(
-        new QLabel(QStringLiteral("Click nos itens p/marcar os boletos p/impressão, se não marcar todos serão levados"), cprBox));
+    auto *hint =
+        new QLabel(QStringLiteral("Click nos itens p/marcar os boletos p/impressão, se não marcar todos serão levados"), cprBox);
+    hint->setWordWrap(true);
+    cprLayout->addWidget(hint);
     DBGrid1 = new kx::ui::DataGrid(cprBox);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setColumns({{QStringLiteral("VENCIMENTO"), QStringLiteral("Vencimento")},
@@ -269,6 +275,9 @@ void TXF_Boleto::edtDataiExit()
 void TXF_Boleto::AbreCpr()
 {
     kx::data::reabre(DM->XS_CPR, kx::cash::selecaoBoletos(pagador(), empresaDeTrabalho(), periodoInicio, periodoFim));
+    Field *valor = DM->XS_CPR->field(QStringLiteral("VALOR"));
+    if (valor->displayFormat().isEmpty())
+        valor->setDisplayFormat(QStringLiteral("###,###,###0.00"));
 }
 
 void TXF_Boleto::edtDatafExit()
@@ -300,14 +309,8 @@ void TXF_Boleto::CalculaBol()
                                                                    "os códigos dos boletos não foram calculados."));
         return;
     }
-    kx::cash::ContaBoleto conta;
-    conta.agencia = textOf(DM->XS_CON, "NUM_AGENCIA");
-    conta.conta = textOf(DM->XS_CON, "NUM_CONTA");
-    conta.dvConta = textOf(DM->XS_CON, "DV_CONTA");
-    conta.carteira = textOf(DM->XS_CON, "CODIGOCARTEIRA");
-    conta.cedente = textOf(DM->XS_CON, "COD_CEDENTE");
     try {
-        const auto res = kx::cash::CalculaBol(*DM).executa(*cpr, textOf(DM->OS_Banco, "COD_BANCO"), conta,
+        const auto res = kx::cash::CalculaBol(*DM).executa(*cpr, textOf(DM->OS_Banco, "COD_BANCO"), contaAtual(),
                                                            empresaDeTrabalho());
         qtdBoletos = res.processados;
         if (!res.semCodigo.isEmpty())
@@ -346,6 +349,17 @@ QString TXF_Boleto::loteEscolhido() const
     return b ? b->text() : QString();
 }
 
+kx::cash::ContaBoleto TXF_Boleto::contaAtual() const
+{
+    kx::cash::ContaBoleto conta;
+    conta.agencia = textOf(DM->XS_CON, "NUM_AGENCIA");
+    conta.conta = textOf(DM->XS_CON, "NUM_CONTA");
+    conta.dvConta = textOf(DM->XS_CON, "DV_CONTA");
+    conta.carteira = textOf(DM->XS_CON, "CODIGOCARTEIRA");
+    conta.cedente = textOf(DM->XS_CON, "COD_CEDENTE");
+    return conta;
+}
+
 kx::cash::CabecalhoBoleto TXF_Boleto::cabecalho() const
 {
     kx::cash::CabecalhoBoleto cab;
@@ -353,10 +367,8 @@ kx::cash::CabecalhoBoleto TXF_Boleto::cabecalho() const
     cab.dvBanco = textOf(DM->OS_Banco, "DV_BANCO");
     cab.localPag1 = textOf(DM->OS_Banco, "LOCAL_PAG1");
     cab.localPag2 = textOf(DM->OS_Banco, "LOCAL_PAG2");
-    cab.agencia = textOf(DM->XS_CON, "NUM_AGENCIA");
-    cab.conta = textOf(DM->XS_CON, "NUM_CONTA");
-    cab.dvConta = textOf(DM->XS_CON, "DV_CONTA");
-    cab.carteira = textOf(DM->XS_CON, "CODIGOCARTEIRA");
+    cab.conta = contaAtual();
+    cab.codEmp = empresaDeTrabalho();
     cab.especieDocumento = textOf(DM->XS_CON, "ESPECIEDOCUMENTO");
     cab.aceite = textOf(DM->XS_CON, "ACEITE");
     cab.codigoCedente = textOf(DM->XS_CON, "CODIGOCEDENTE");
@@ -397,7 +409,8 @@ void TXF_Boleto::BitBtn6Click()
     kx::data::reabre(IBQuery1, transfer.slipsDaEstacao());
     if (!deixados.isEmpty())
         dialogs().message(MessageKind::Warning,
-                          QStringLiteral("Sem código de barras válido deste banco, não foram transferidos:\n")
+                          QStringLiteral("Sem código de barras deste banco e conta (saia da data final do período para "
+                                         "calculá-lo), não foram transferidos:\n")
                               + deixados.join(QLatin1Char('\n')));
 }
 

@@ -84,6 +84,8 @@ private:
     void montaLotes();
     int empresaDeTrabalho() const;
     kx::cash::CabecalhoBoleto cabecalho() const;
+    // The current row of the account grid.
+    kx::cash::ContaBoleto contaAtual() const;
     bool m_shown = false;
 };
 

@@ -342,7 +342,7 @@ TEST_F(BoletoFormTest, ReceivablesWithoutCodeAreListedAndNotTransferred)
         3);
     ASSERT_EQ(dialogs.shown().size(), 4);
     EXPECT_TRUE(dialogs.shown().at(1).text.contains(QStringLiteral("99.999.999,99")));
-    EXPECT_TRUE(dialogs.shown().at(2).text.startsWith(QStringLiteral("Sem código de barras válido deste banco")));
+    EXPECT_TRUE(dialogs.shown().at(2).text.startsWith(QStringLiteral("Sem código de barras deste banco e conta")));
     EXPECT_TRUE(dialogs.shown().at(2).text.contains(QStringLiteral("Doc. 00000001")));
     EXPECT_TRUE(dialogs.shown().at(3).text.startsWith(QStringLiteral("Qtd Boletos p/vez")));
 }
@@ -445,8 +445,8 @@ TEST_F(BoletoFormTest, TwoWorkstationsKeepTheirOwnSlips)
     kx::data::reabre(dm->XS_CPR, selecaoBoletos(PagadorBoleto::Cliente, Company, {2024, 3, 1}, {2024, 3, 31}));
     CabecalhoBoleto cab;
     cab.codBanco = QStringLiteral("341");
-    cab.agencia = QStringLiteral("1234");
-    cab.conta = QStringLiteral("56789");
+    cab.conta = {"1234", "56789", "0", "109", ""};
+    cab.codEmp = Company;
     cab.sacado = QStringLiteral("PADARIA");
 
     kx::test::Desk other(server->location(db.path()), server->password());
@@ -489,4 +489,39 @@ TEST_F(BoletoFormTest, TheCashFormsBoletosButtonOpensIt)
     caixa.SpeedButton3->click();
     EXPECT_EQ(tag, 0);
     EXPECT_FALSE(dm->OS_Banco->isOpen());
+}
+
+// The transfer takes a receivable only with the code of the bank and
+// account chosen for its due date and amount: a code computed for another
+// account, or before the amount changed, would pay elsewhere or wrongly.
+TEST_F(BoletoFormTest, TransferTakesOnlyCodesOfTheChosenAccount)
+{
+    addAccount(Company, QStringLiteral("341"), QStringLiteral("4321"), QStringLiteral("11111"), QStringLiteral("109"));
+    addCpr(1, {2024, 3, 10}, 10);
+    addCpr(2, {2024, 3, 11}, 20);
+    kx::test::ScriptedDialogs dialogs;
+    run(
+        dialogs,
+        [&](TXF_Boleto *f) {
+            ASSERT_EQ(dm->XS_CON->value(QStringLiteral("NUM_AGENCIA")).toString(), QStringLiteral("1234"));
+            leave(f, f->edtDataf);
+            ASSERT_TRUE(dm->XS_CON->locate(QStringLiteral("NUM_AGENCIA"), QStringLiteral("4321")));
+            f->DBGrid1->markAll();
+            QTest::mouseClick(f->BitBtn6, Qt::LeftButton);
+            EXPECT_EQ(f->IBQuery1->recordCount(), 0);
+
+            ASSERT_TRUE(dm->XS_CON->locate(QStringLiteral("NUM_AGENCIA"), QStringLiteral("1234")));
+            exec(QStringLiteral("update X_CPR set VALOR = 25 where ID_CPR = 2"));
+            dm->XS_CPR->refresh();
+            f->DBGrid1->markAll();
+            QTest::mouseClick(f->BitBtn6, Qt::LeftButton);
+            ASSERT_EQ(f->IBQuery1->recordCount(), 1);
+            EXPECT_EQ(f->IBQuery1->field(QStringLiteral("NUM_DOCUMENTO"))->asString(), QStringLiteral("00000001"));
+        },
+        2);
+    ASSERT_EQ(dialogs.shown().size(), 3);
+    EXPECT_TRUE(dialogs.shown().at(1).text.contains(QStringLiteral("Doc. 00000001")));
+    EXPECT_TRUE(dialogs.shown().at(1).text.contains(QStringLiteral("Doc. 00000002")));
+    EXPECT_FALSE(dialogs.shown().at(2).text.contains(QStringLiteral("Doc. 00000001")));
+    EXPECT_TRUE(dialogs.shown().at(2).text.contains(QStringLiteral("Doc. 00000002")));
 }

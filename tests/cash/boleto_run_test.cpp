@@ -173,7 +173,9 @@ TEST_F(BoletoRunTest, ItauOurNumberHeldByAnotherOpenReceivableOfTheAccountIsRefu
     exec(QStringLiteral("update X_CPR set NOSSO_NUM = :p0, LINHA_DIG = :p1, COD_BARRA = :p2 where ID_CPR = 133456"),
          {held.at(0), held.at(1), held.at(2)});
     for (int pass = 0; pass < 2; ++pass) {
-        EXPECT_EQ(run(QStringLiteral("341")).semCodigo.size(), 1);
+        const QStringList listed = run(QStringLiteral("341")).semCodigo;
+        ASSERT_EQ(listed.size(), 1);
+        EXPECT_EQ(listed.at(0).endsWith(QStringLiteral("(o código que este título tinha foi apagado)")), pass == 0);
         EXPECT_EQ((stored(123456).at(0) == held.at(0)) + (stored(133456).at(0) == held.at(0)), 1);
         EXPECT_EQ((stored(123456) == none) + (stored(133456) == none), 1);
     }
