@@ -241,6 +241,12 @@ public:
         return monta(QStringLiteral("021"), r, chave, &Modulo11B, nosso + QLatin1Char('-') + d1 + d2);
     }
 
+    // Keys from 38890000 up make a key of 26 characters.
+    QString motivoInvalido(const CodigosBoleto &c) const override
+    {
+        return c.barras.size() != 44 ? QStringLiteral("Erro na Chave ASBACE") : RegraBanco::motivoInvalido(c);
+    }
+
 private:
     // Weights from 2 upwards from the right (2..9 again and again; with
     // `corrido` they go on 3..10 after the check digit's 2); remainder 0 or
@@ -394,7 +400,7 @@ CalculaBol::Resultado CalculaBol::executa(Dataset &cpr, const QString &codBanco,
         r.valor = cpr.field(QStringLiteral("VALOR"))->asDouble();
         const CodigosBoleto c = regra->codigos(r, conta, codEmp);
         if (!codigoBarrasValido(c.barras)) {
-            res.semCodigo << descricao(cpr) + QStringLiteral(": código de barras inválido");
+            res.semCodigo << descricao(cpr) + QStringLiteral(": ") + regra->motivoInvalido(c);
             continue;
         }
         if (nossoNumeroEmUso(*regra, c, r.idCpr)) {

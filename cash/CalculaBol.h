@@ -68,6 +68,12 @@ public:
     // otherwise why not, for the user.
     virtual QString recusaConta(const ContaBoleto &conta) const = 0;
     virtual CodigosBoleto codigos(const Recebivel &r, const ContaBoleto &conta, int codEmp) const = 0;
+    // Why a code built by this rule is not a valid bar code.
+    virtual QString motivoInvalido(const CodigosBoleto &c) const
+    {
+        Q_UNUSED(c);
+        return QStringLiteral("código de barras inválido");
+    }
     // The digits of a bar code of this bank that tell its account, for the
     // banks whose our-numbers repeat; empty when our-numbers are unique.
     virtual QString contaNoCodigo(const QString &barras) const

@@ -203,6 +203,11 @@ TXF_Boleto::TXF_Boleto(QWidget *parent)
     });
     connect(Button1, &QPushButton::clicked, this,
             [this] { kx::ui::ModuleRegistry::abre(QStringLiteral("TOF_Banco"), QStringLiteral("Bancos"), this); });
+    // The printing comes with its own module; until then the buttons say so.
+    connect(BitBtn4, &QPushButton::clicked, this,
+            [this] { kx::ui::ModuleRegistry::abre(QStringLiteral("BoletoA4"), QStringLiteral("Bol A4"), this); });
+    connect(BitBtn3, &QPushButton::clicked, this,
+            [this] { kx::ui::ModuleRegistry::abre(QStringLiteral("BoletoAvulso"), QStringLiteral("Avulso"), this); });
     connect(BitBtn6, &QPushButton::clicked, this, &TXF_Boleto::BitBtn6Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TXF_Boleto::BitBtn2Click);
     for (QWidget *w : {static_cast<QWidget *>(edtDatai), static_cast<QWidget *>(edtDataf)})

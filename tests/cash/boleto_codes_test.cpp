@@ -272,6 +272,12 @@ TEST(BoletoBanks, AsbaceKey)
         expectCodes(c, "021", Factor20240320, "0000123450", asbace);
     }
     EXPECT_EQ(codesOf("021", {"", "1", "", "", ""}, 5).nossoNum.left(9), "61110005-");
+    // From key 38890000 the our-number has nine digits and the key 26.
+    const CodigosBoleto longer = codesOf("021", {"", "1", "", "", ""}, 38890000);
+    EXPECT_EQ(longer.barras.size(), 45);
+    EXPECT_FALSE(codigoBarrasValido(longer.barras));
+    EXPECT_EQ(regraDoBanco("021", {})->motivoInvalido(longer), "Erro na Chave ASBACE");
+    EXPECT_EQ(regraDoBanco("341", {})->motivoInvalido(longer), "código de barras inválido");
 }
 
 TEST(BoletoBanks, WithoutARuleOrWithoutAValidCode)

@@ -227,13 +227,20 @@ TEST_F(BoletoFormTest, NoMarkAndNoBatchWritesNothing)
                         ":p0, 1)"),
          {Desk});
     kx::test::ScriptedDialogs dialogs;
-    run(dialogs, [&](TXF_Boleto *f) {
-        leave(f, f->edtDataf);
-        EXPECT_EQ(batches(f), QStringList{"001 a 003"});
-        QTest::mouseClick(f->BitBtn6, Qt::LeftButton);
-        EXPECT_EQ(f->IBQuery1->recordCount(), 0);
-    });
+    run(
+        dialogs,
+        [&](TXF_Boleto *f) {
+            leave(f, f->edtDataf);
+            EXPECT_EQ(batches(f), QStringList{"001 a 003"});
+            QTest::mouseClick(f->BitBtn6, Qt::LeftButton);
+            EXPECT_EQ(f->IBQuery1->recordCount(), 0);
+            // The printing is not there yet, and says so.
+            QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
+        },
+        1);
     EXPECT_EQ(slips(), 0);
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.shown().at(1).text, QStringLiteral("O módulo \"Bol A4\" ainda não está disponível nesta versão."));
 }
 
 // A company name of 55 characters is cut to the 52 of SACADO, a portfolio
