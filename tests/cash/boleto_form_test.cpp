@@ -532,3 +532,26 @@ TEST_F(BoletoFormTest, TransferTakesOnlyCodesOfTheChosenAccount)
     EXPECT_FALSE(dialogs.shown().at(2).text.contains(QStringLiteral("Doc. 00000001")));
     EXPECT_TRUE(dialogs.shown().at(2).text.contains(QStringLiteral("Doc. 00000002")));
 }
+
+// A bank without a rule (here "104" without a beneficiary code) computes
+// nothing: the receivables are listed at the end of the run.
+TEST_F(BoletoFormTest, ReceivablesLeftWithoutCodeAreListedAtTheEnd)
+{
+    addAccount(Company, QStringLiteral("104"), QStringLiteral("0001"), QStringLiteral("1"), QStringLiteral("1"));
+    addCpr(1, {2024, 3, 10}, 10);
+    kx::test::ScriptedDialogs dialogs;
+    run(
+        dialogs,
+        [&](TXF_Boleto *f) {
+            ASSERT_TRUE(dm->OS_Banco->locate(QStringLiteral("COD_BANCO"), QStringLiteral("104")));
+            ASSERT_EQ(dm->XS_CON->recordCount(), 1);
+            leave(f, f->edtDataf);
+            EXPECT_EQ(f->qtdBoletos, 1);
+        },
+        1);
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.shown().at(1).text,
+              QStringLiteral("Os títulos abaixo ficaram sem código de barras novo:\n"
+                             "Doc. 00000001, vencimento 10/03/2024, valor 10,00: banco 104 sem cálculo de código de barras"));
+    EXPECT_TRUE(scalar(QStringLiteral("select LINHA_DIG from X_CPR where ID_CPR = 1")).isNull());
+}
