@@ -5,6 +5,7 @@
 // registered here is walked too.
 
 #include "app/URemoto.h"
+#include "bookkeeping/CQ_Diario.h"
 #include "bookkeeping/CU_CONTABIL.h"
 #include "cash/XF_CAIXA.h"
 #include "fiscal/FU_FISCAL.h"
@@ -22,6 +23,7 @@ inline void registraModulos()
     kx::registers::registraCadastrosPessoal();
     kx::registers::registraTabelasCodigo();
     kx::bookkeeping::registraContabil();
+    kx::bookkeeping::registraLivros();
     kx::cash::registraCaixa();
     kx::fiscal::registraFiscal();
     kx::payroll::registraPessoal();

@@ -1,6 +1,7 @@
 // "Atualiz.Saldo" for a company with 200 cash accounts, 5 bank accounts and
 // 100,000 movements in the year, against one bare read of the same rows.
 // Run by hand: bench_cash_balances <database template> [repeats].
+#include "BenchDatabase.h"
 #include "Compare.h"
 
 #include "cash/CashBalances.h"
@@ -17,23 +18,12 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "uso: %s <banco modelo com a estrutura instalada>\n", argv[0]);
-        return 2;
-    }
     QTemporaryDir dir;
-    kx::sys::setProgramFolder(dir.path());
-    const QString path = dir.filePath(QStringLiteral("bench.fdb"));
-    QFile::copy(QString::fromLocal8Bit(argv[1]), path);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    TDM dm;
-    dm.DB_Main->setDatabaseName(path);
-    dm.DB_Main->setUserName(qEnvironmentVariable("KX_BENCH_USER", QStringLiteral("SYSDBA")));
-    dm.DB_Main->setPassword(qEnvironmentVariable("KX_BENCH_PASSWORD"));
-    dm.DB_Main->open();
-    dm.Tran_Main->start();
+    const std::unique_ptr<TDM> dm = bench::openCopy(argc, argv, dir);
+    if (!dm)
+        return 2;
     auto exec = [&](const QString &sql) {
-        Query q(dm.DB_Main, dm.Tran_Main);
+        Query q(dm->DB_Main, dm->Tran_Main);
         q.setSql(sql);
         q.exec();
     };
@@ -46,7 +36,7 @@ int main(int argc, char **argv)
     for (int b = 0; b < banks; ++b)
         exec(QStringLiteral("insert into X_CON (COD_EMP, COD_BANCO, NUM_AGENCIA, NUM_CONTA) values (7, '001', '1', 'C%1')")
                  .arg(b));
-    Query ins(dm.DB_Main, dm.Tran_Main);
+    Query ins(dm->DB_Main, dm->Tran_Main);
     ins.setSql(QStringLiteral("insert into X_CPR (ID_CPR, COD_EMP, COD_CONTA, COD_TIPO_LAN, VENCIMENTO, DATA_PAGAMENTO, "
                               "VALOR, VALOR_PAGO, NUM_CONTA) values (:id, 7, :c, :k, :d, :p, :v, :v, :n)"));
     for (int i = 1; i <= 100000; ++i) {
@@ -61,21 +51,21 @@ int main(int argc, char **argv)
                                                 : QVariant(QMetaType(QMetaType::QString)));
         ins.exec();
     }
-    dm.Tran_Main->commitRetaining();
+    dm->Tran_Main->commitRetaining();
 
     kx::cash::CashState state;
     state.openYear(2024);
-    kx::cash::CashBalances balances(dm);
+    kx::cash::CashBalances balances(*dm);
     int rows = 0;
     const int repeats = argc > 2 ? atoi(argv[2]) : 5;
     bench::compare("Atualiz.Saldo, 100000 movements, 200 cash accounts, 5 bank accounts", "CashBalances::recomputeYear",
                    [&] {
                        balances.recomputeYear(state, 7);
-                       dm.Tran_Main->commitRetaining();
+                       dm->Tran_Main->commitRetaining();
                    },
                    "one bare read of the year's movements",
                    [&] {
-                       Query q(dm.DB_Main, dm.Tran_Main);
+                       Query q(dm->DB_Main, dm->Tran_Main);
                        q.setSql(QStringLiteral("select COD_CONTA, DATA_PAGAMENTO, VENCIMENTO, VALOR_PAGO, VALOR, "
                                                "COD_TIPO_LAN, NUM_CONTA from X_CPR where COD_EMP = 7 and "
                                                "DATA_PAGAMENTO between '2024-01-01' and '2024-12-31'"));

@@ -28,6 +28,18 @@ void TextPageLayout::start(int line)
     writeHeader();
 }
 
+void TextPageLayout::startCopy()
+{
+    if (!m_started) {
+        start();
+        return;
+    }
+    m_job.newPage();
+    m_page = m_firstPage;
+    m_line = m_topLine;
+    writeHeader();
+}
+
 QString TextPageLayout::pageNumber(int digits) const
 {
     return QString::number(m_page).rightJustified(digits, QLatin1Char('0'));

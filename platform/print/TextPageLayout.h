@@ -36,6 +36,9 @@ public:
     // from `line` when the first page starts elsewhere.
     void start();
     void start(int line);
+    // Another copy of the report in the same job: a new page, numbered again
+    // from the first page and under the first page's header.
+    void startCopy();
 
     // The number of the current page, and as the headers print it: left
     // padded with zeros to `digits`, never cut.

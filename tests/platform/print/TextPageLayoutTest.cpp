@@ -147,3 +147,28 @@ TEST(TextPageLayout, HeaderIsNotBrokenByTheLastLine)
     EXPECT_EQ(job.pageCount(), 2);
     EXPECT_EQ(job.lineText(2, 4), QStringLiteral("d"));
 }
+
+TEST(TextPageLayout, EachCopyStartsANewPageNumberedFromTheFirstUnderTheFirstPageHeader)
+{
+    TextPrintJob job;
+    job.setLinesPerPage(8);
+    job.setColumns(30);
+    TextPageLayout layout(job);
+    layout.setTopLine(2);
+    layout.setFirstPage(3);
+    layout.setHeader([](TextPageLayout &page) {
+        page.put((page.firstPage() ? QStringLiteral("PRIMEIRA ") : QStringLiteral("SEGUINTE ")) + page.pageNumber());
+    });
+    layout.start();
+    layout.put(QStringLiteral("a"));
+    layout.newPage();
+    layout.startCopy();
+    layout.put(QStringLiteral("b"));
+
+    ASSERT_EQ(job.pageCount(), 3);
+    EXPECT_EQ(job.lineText(1, 2), QStringLiteral("PRIMEIRA 0003"));
+    EXPECT_EQ(job.lineText(2, 2), QStringLiteral("SEGUINTE 0004"));
+    EXPECT_EQ(job.lineText(3, 2), QStringLiteral("PRIMEIRA 0003"));
+    EXPECT_EQ(job.lineText(3, 3), QStringLiteral("b"));
+    EXPECT_EQ(layout.page(), 3);
+}

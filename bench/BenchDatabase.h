@@ -1,0 +1,41 @@
+#pragma once
+
+// The database of a benchmark: a private copy of the template named on the
+// command line, in a temporary folder that is also the program folder, opened
+// by a data module of its own.
+
+#include "data/UDados.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "platform/sys/ProgramFolder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+
+namespace bench {
+
+// A data module on a fresh copy of the template named on the command line,
+// logged in with KX_BENCH_USER and KX_BENCH_PASSWORD, its transaction
+// started; null (and the usage printed) without a template.
+inline std::unique_ptr<TDM> openCopy(int argc, char **argv, const QTemporaryDir &dir)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "uso: %s <banco modelo com a estrutura instalada>\n", argv[0]);
+        return nullptr;
+    }
+    kx::sys::setProgramFolder(dir.path());
+    const QString path = dir.filePath(QStringLiteral("bench.fdb"));
+    QFile::copy(QString::fromLocal8Bit(argv[1]), path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    auto dm = std::make_unique<TDM>();
+    dm->DB_Main->setDatabaseName(path);
+    dm->DB_Main->setUserName(qEnvironmentVariable("KX_BENCH_USER", QStringLiteral("SYSDBA")));
+    dm->DB_Main->setPassword(qEnvironmentVariable("KX_BENCH_PASSWORD"));
+    dm->DB_Main->open();
+    dm->Tran_Main->start();
+    return dm;
+}
+
+} // namespace bench
