@@ -148,6 +148,13 @@ SectionFormat formatOf(const QString &table)
     return SectionFormat::Generic;
 }
 
+QStringList mergeKeyOf(const QString &table)
+{
+    if (table.toUpper() == QLatin1String("O_IM"))
+        return {QStringLiteral("ANO"), QStringLiteral("MES")};
+    return {};
+}
+
 LookupDataFile LookupDataFile::read(const QString &path)
 {
     return LookupDataFile(readTextLines(path));

@@ -62,6 +62,12 @@ QString columnSpecsText(const QList<ColumnSpec> &specs);
 enum class SectionFormat { Generic, Cnae, Rubrica };
 SectionFormat formatOf(const QString &table);
 
+// The key by which a table's shipped rows are written over the rows there,
+// for tables that also hold what the office typed (O_IM by ANO, MES): no row
+// is deleted and columns the file does not name are kept. Empty for the
+// tables a reload replaces whole.
+QStringList mergeKeyOf(const QString &table);
+
 // One row to insert: the columns it names and their values (a null QVariant
 // is Null; numbers are qlonglong or double, dates QDate, the rest QString).
 struct LookupRow

@@ -14,13 +14,17 @@ namespace kx::lookup {
 
 namespace {
 
-QString insertStatement(const QString &table, const QStringList &columns)
+QString insertStatement(const QString &table, const QStringList &columns, const QStringList &mergeKey)
 {
     QStringList markers;
     for (int i = 0; i < columns.size(); ++i)
         markers << QStringLiteral(":p%1").arg(i);
-    return QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns.join(QLatin1Char(','))
-           + QStringLiteral(") VALUES(") + markers.join(QLatin1Char(',')) + QLatin1Char(')');
+    const QString values = QStringLiteral(" (") + columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES(")
+                           + markers.join(QLatin1Char(',')) + QLatin1Char(')');
+    if (mergeKey.isEmpty())
+        return QStringLiteral("INSERT INTO ") + table + values;
+    return QStringLiteral("UPDATE OR INSERT INTO ") + table + values + QStringLiteral(" MATCHING (")
+           + mergeKey.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
 } // namespace
@@ -29,19 +33,22 @@ void replaceTable(Database *database, const QString &table, const QList<LookupSe
 {
     if (!isPlainIdentifier(table))
         throw LookupError(QStringLiteral("Nome de tabela inválido \"%1\" no arquivo de tabelas").arg(table));
+    const QStringList mergeKey = mergeKeyOf(table);
     Transaction transaction(database);
     transaction.start();
     const LookupRow *current = nullptr;
     try {
         for (const LookupSection &section : sections) {
-            Query empty(database, &transaction);
-            empty.setSql(QStringLiteral("DELETE FROM ") + table);
-            empty.exec();
+            if (mergeKey.isEmpty()) {
+                Query empty(database, &transaction);
+                empty.setSql(QStringLiteral("DELETE FROM ") + table);
+                empty.exec();
+            }
             QString sql;
             std::optional<Query> insert;
             for (const LookupRow &row : section.rows) {
                 current = &row;
-                const QString wanted = insertStatement(table, row.columns);
+                const QString wanted = insertStatement(table, row.columns, mergeKey);
                 if (!insert || wanted != sql) {
                     sql = wanted;
                     insert.emplace(database, &transaction);

@@ -11,8 +11,9 @@ class Database;
 
 namespace kx::lookup {
 
-// Replaces the rows of a lookup table with those of its sections, inside one
-// transaction of its own: a refused row leaves the previous content in place.
+// Replaces the rows of a lookup table with those of its sections (or, for a
+// table with a merge key, writes them over the rows of the same key), inside
+// one transaction of its own: a refused row leaves the previous content in place.
 // Every value is bound as a parameter.
 void replaceTable(Database *database, const QString &table, const QList<LookupSection> &sections);
 
