@@ -9,7 +9,10 @@
 #include "data/UDados.h"
 #include "payroll/BirthdayList.h"
 #include "payroll/EmployeeList.h"
+#include "payroll/MonthOpening.h"
+#include "payroll/PayrollRun.h"
 #include "payroll/PersonnelOpening.h"
+#include "payroll/WorkedDays.h"
 #include "payroll/StandardPayrollItems.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
@@ -41,6 +44,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -918,28 +922,44 @@ void TPESSOAL::cpExit()
     const QDate rma = dIniMes.addDays(-30 * qMax(0, edt_rma->text().toInt()));
     dtFimRma = QDate(rma.year(), rma.month(), 1).addMonths(1).addDays(-1).toString(formato);
 
-    kx::data::reabre(DM->OS_Acm, {QStringLiteral("select * from O_ACM_MES where cod_emp = :emp "
-                                                 "and dataa >= :ini and dataa <= :fim"),
-                                  {{QStringLiteral("emp"), DM->OS_Empresas->value(QStringLiteral("COD_EMP"))},
-                                   {QStringLiteral("ini"), dIniMes},
-                                   {QStringLiteral("fim"), QDateTime(dFimMes, QTime(23, 59, 59))}}});
-    mostraEstadoMes();
+    kx::payroll::AberturaMes abertura(*DM, estado);
+    abertura.calendario(cp->text(), qMax(0, edt_rma->text().toInt()));
+    estado.pisca_cp = 1001;
+    edtPgtoM->setText(estado.data_pagto.toString(QStringLiteral("dd/MM/yyyy")));
     const bool altera = temDireitoAlteracao();
     Panel58->setEnabled(altera);
     Panel4->setEnabled(altera);
     habilitaBarra(true);
-    aplicaDireitos();
 
-    kx::data::reabre(DM->PS_Tomador,
-                     {QStringLiteral("select * from P_Tomador where cod_emp = :emp AND (ativo is null or ativo <> 'N') "
-                                     "ORDER BY cod_tomador"),
-                      {{QStringLiteral("emp"), DM->OS_Empresas->value(QStringLiteral("COD_EMP"))}}});
+    const bool temTomadores = abertura.tomadores();
     for (QAction *a : {AlocarTomador, ExcluirTomador})
-        a->setVisible(!DM->PS_Tomador->isEmpty());
+        a->setVisible(temTomadores);
+    abertura.datasDePagamento(cp->text(), estado.data_pagto, [this] {
+        dialogs().message(MessageKind::Information,
+                          QStringLiteral("Para atender o Evento S-1210, foi implantado data de pagamento\n"
+                                         "Mensal/Pro-Labore/Autonomos, Férias e Rescisão\n"
+                                         "Para datas em branco, o programa vai sugerir,\n"
+                                         "conforme Regime escolhido no cadastro de empresas\n"
+                                         "Aguarde..."));
+        abrefolha();
+    });
+    abertura.abreRubricas();
+    abertura.mesAcumulado();
+    mostraEstadoMes();
+    aplicaDireitos();
+    abertura.tabelasDoMes();
+    abertura.feriadosMunicipais();
+    // A month without indices offers their register, then reads them again.
+    if (!abertura.indices() && ModuleRegistry::abreSeRegistrado(QStringLiteral("TTF_im"), this))
+        abertura.indices();
+
     Dataset *var = DM->OS_Variavel;
     if (temLinha(var) && !var->field(QStringLiteral("ORDEM_PESSOAL"))->isNull())
         RadioGroup9->setItemIndex(var->field(QStringLiteral("ORDEM_PESSOAL"))->asInteger());
     abrefolha();
+    abertura.movimentoDoMes();
+    abertura.copiaFixos();
+    abertura.migraCadastros();
     atualiza();
 }
 
@@ -1145,7 +1165,58 @@ void TPESSOAL::atualiza_ficha()
 
 void TPESSOAL::Calcular()
 {
-    // The payroll engine runs here.
+    Dataset *folha = DM->PS_Folha;
+    if (!temLinha(folha))
+        return;
+    kx::payroll::ParametrosExecucao p;
+    p.tipo = RadioGroup1->itemIndex();
+    p.modo = RadioGroup7->itemIndex();
+    p.cp = cp->text();
+    p.pgtoMensal = edtPgtoM->text();
+    p.pgtoRescisao = edtPgtoR->text();
+    // the 13th-salary and vacation panels bring no dates of their own yet
+    p.pgtoDecimo = dIniMes.month() == 12
+                       ? kx::payroll::pagamentoDecimoTerceiro(dIniMes).toString(QStringLiteral("dd/MM/yyyy"))
+                       : edtPgtoM->text();
+    p.pgtoFerias = edtPgtoM->text();
+    p.fimFerias = dFimMes.toString(QStringLiteral("dd/MM/yyyy"));
+    QSet<QString> marcados;
+    DBGrid1->forEachMarked([&marcados](Dataset &ds) { marcados.insert(ds.field(QStringLiteral("MAT"))->asString()); });
+
+    kx::payroll::PassosCalculo passos; // the steps of each type come with the engine's next parts
+    kx::payroll::ExecucaoFolha execucao(*DM, estado, passos,
+                                        [](const QString &caption, const QString &prompt, QString &valor) {
+                                            return dialogs().inputQuery(caption, prompt, valor);
+                                        });
+    try {
+        const auto falhas = execucao.executa(p, marcados);
+        if (execucao.indisponivel()) {
+            dialogs().message(MessageKind::Information,
+                              QStringLiteral("O cálculo \"%1\" ainda não está disponível nesta versão.")
+                                  .arg(RadioGroup1->items().value(p.tipo).remove(QLatin1Char('&'))));
+            return;
+        }
+        if (!falhas.isEmpty()) {
+            QStringList linhas;
+            for (const auto &f : falhas)
+                linhas << QStringLiteral("%1: %2").arg(f.mat, f.mensagem);
+            dialogs().message(MessageKind::Warning,
+                              QStringLiteral("Não foi possível calcular estes empregados; os resultados anteriores "
+                                             "deles ficaram como estavam:\n")
+                                  + linhas.join(QLatin1Char('\n')));
+        }
+    } catch (const kx::payroll::ErroEntrada &e) {
+        dialogs().message(MessageKind::Error, e.mensagem());
+        return;
+    }
+    atualiza();
+    GroupBox6->hide();
+}
+
+void TPESSOAL::cal_vdtr()
+{
+    if (temLinha(DM->PS_Folha))
+        kx::payroll::calculaDiasTrabalhados(estado, kx::payroll::leDadosDoMes(*DM));
 }
 
 // --- menus ------------------------------------------------------------------------------

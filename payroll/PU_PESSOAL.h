@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payroll/CalculationState.h"
 #include "payroll/EmployeeReload.h"
 #include "platform/ui/Form.h"
 
@@ -133,8 +134,11 @@ public:
     void abrefolha();
     void atualiza();
     void atualiza_ficha();
-    // The calculation is the payroll engine's; the panels call it.
+    // The calculation is the payroll engine's; the panels call it. Its
+    // working values live in `estado` while the form is open.
     void Calcular();
+    void cal_vdtr();
+    kx::payroll::EstadoCalculo estado;
 
     void RadioGroup8Click();
     void RadioGroup9Click();

@@ -322,8 +322,8 @@ TEST_F(PessoalFormTest, DeletingAnEmployeeAsksTwiceAndLogsTheConfirmation)
 
 TEST_F(PessoalFormTest, DeletingAResultLineAsksOnce)
 {
-    exec(QStringLiteral("insert into P_PROVENTOS (COD_ID, COD_EMP, MAT, CODCH, VALOR, DATAP, TIPO) values "
-                        "(gen_id(GEN_P_PROVENTOS, 1), 7, '00012', '001', 1500, '2024-03-31', 'M')"));
+    exec(QStringLiteral("insert into P_PROVENTOS (COD_ID, COD_EMP, MAT, CODCH, VALOR, DATAP, TIPO, GPSP) values "
+                        "(gen_id(GEN_P_PROVENTOS, 1), 7, '00012', '001', 1500, '2024-03-31', 'M', '2024-04-05')"));
     TPESSOAL &f = open();
     ASSERT_TRUE(dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00012")));
     f.atualiza();
@@ -388,8 +388,8 @@ TEST_F(PessoalFormTest, ContextMenuAllocatesAndClearsTheMonthsServiceTaker)
     exec(QStringLiteral("insert into P_TOMADOR (COD_EMP, COD_TOMADOR, RAZAO_SOCIAL, ATIVO) values (7, 'A', 'OBRA A', 'S')"));
     exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM) values "
                         "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, '00001', '001', 1500, '2024-03-31')"));
-    exec(QStringLiteral("insert into P_PROVENTOS (COD_ID, COD_EMP, MAT, CODCH, VALOR, DATAP, TIPO) values "
-                        "(gen_id(GEN_P_PROVENTOS, 1), 7, '00001', '001', 1500, '2024-03-31', 'M')"));
+    exec(QStringLiteral("insert into P_PROVENTOS (COD_ID, COD_EMP, MAT, CODCH, VALOR, DATAP, TIPO, GPSP) values "
+                        "(gen_id(GEN_P_PROVENTOS, 1), 7, '00001', '001', 1500, '2024-03-31', 'M', '2024-04-05')"));
     ModuleRegistry::registra(QStringLiteral("TPF_tomador"), [](QWidget *, int) {
         DM->PS_Tomador->locate(QStringLiteral("COD_TOMADOR"), QStringLiteral("A"));
     });
@@ -440,4 +440,26 @@ TEST_F(PessoalFormTest, ReadjustmentOfTheMarkedEmployees)
     onlyCommitted();
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTD from P_MOVIMENTACAO where MAT = '00001'")).toDouble(), 1657.50);
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTD from P_MOVIMENTACAO where MAT = '00012'")).toDouble(), 1500);
+}
+
+// Leaving the competence: the month's lines without a payment date get one,
+// told once; the fixed inputs of the month before are copied.
+TEST_F(PessoalFormTest, OpeningTheMonthDatesItsLinesAndCopiesTheFixedInputs)
+{
+    exec(QStringLiteral("update O_EMPRESA set ATIVICO = 'Caixa' where COD_EMP = 7"));
+    dm->OS_Empresas->refresh();
+    exec(QStringLiteral("insert into P_PROVENTOS (COD_ID, COD_EMP, MAT, CODCH, VALOR, DATAP, TIPO) values "
+                        "(gen_id(GEN_P_PROVENTOS, 1), 7, '00012', '001', 1500, '2024-03-31', 'M')"));
+    exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM, FIXO) values "
+                        "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, '00012', '001', 1500, '2024-02-10', 'S')"));
+    dialogs.answer(Button::Ok);
+    TPESSOAL &f = open();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(dialogs.shown().first().text.startsWith("Para atender o Evento S-1210")) << dialogs.shown().first().text.toStdString();
+    EXPECT_EQ(f.edtPgtoM->text(), "05/04/2024");
+    EXPECT_EQ(f.estado.mes_fim, QDate(2024, 3, 31));
+    onlyCommitted();
+    EXPECT_EQ(scalar(QStringLiteral("select GPSP from P_PROVENTOS")).toDate(), QDate(2024, 4, 5));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from P_MOVIMENTACAO where DATAM = '2024-03-31' and FIXO = 'S'")), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select MACM_FOLHA from O_ACM_MES")).toString(), "*");
 }

@@ -1,0 +1,467 @@
+#include "payroll/PayrollRun.h"
+
+#include "data/ConsultaSql.h"
+#include "data/Savepoint.h"
+#include "data/UDados.h"
+#include "payroll/WorkedDays.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/sys/Clock.h"
+
+#include <QDateTime>
+#include <QTime>
+
+namespace kx::payroll {
+
+namespace {
+
+// An input box of an employee cancelled: his unit is undone and the run stops.
+struct Cancelamento
+{
+};
+
+QString texto(Dataset *ds, const char *coluna)
+{
+    return ds->field(QLatin1String(coluna))->asString().trimmed();
+}
+
+bool eh(const QString &t, std::initializer_list<const char *> letras)
+{
+    for (const char *l : letras)
+        if (t == QLatin1String(l))
+            return true;
+    return false;
+}
+
+QDate dataDigitada(const QString &t)
+{
+    const QDate d = QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid())
+        throw ErroEntrada(QStringLiteral("'%1' não é uma data válida.").arg(t.trimmed()));
+    return d;
+}
+
+double numeroDigitado(const QString &t)
+{
+    QString s = t.trimmed();
+    s.remove(QLatin1Char('.'));
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = s.toDouble(&ok);
+    if (!ok)
+        throw ErroEntrada(QStringLiteral("'%1' não é um valor numérico válido.").arg(t.trimmed()));
+    return v;
+}
+
+} // namespace
+
+QString tipoDoItem(const ParametrosExecucao &p)
+{
+    switch (p.tipo) {
+    case 0:
+        return QStringLiteral("M");
+    case 1:
+        return QStringLiteral("R");
+    case 2:
+    case 8:
+        return QStringLiteral("F");
+    case 3:
+        return p.decimoComplementar ? QStringLiteral("E") : QStringLiteral("D");
+    case 4:
+        return p.periodoAdiantamento <= 0 ? QStringLiteral("A") : QString::number(qMin(p.periodoAdiantamento, 4));
+    case 5:
+        return QStringLiteral("Q");
+    case 6:
+        return QStringLiteral("B");
+    case 7:
+        return QStringLiteral("T");
+    default:
+        return {};
+    }
+}
+
+QString modoDoItem(int tipo, int modo)
+{
+    if (tipo == 1 || tipo == 2 || tipo == 7)
+        return QStringLiteral("I");
+    return modo == 0 ? QStringLiteral("T") : modo == 1 ? QStringLiteral("M") : QStringLiteral("I");
+}
+
+ExecucaoFolha::ExecucaoFolha(TDM &dm, EstadoCalculo &estado, PassosCalculo &passos, Pergunta pergunta)
+    : m_dm(dm)
+    , m_e(estado)
+    , m_passos(passos)
+    , m_pergunta(std::move(pergunta))
+    , m_escritor(dm, estado)
+{
+}
+
+QVector<FalhaEmpregado> ExecucaoFolha::executa(const ParametrosExecucao &p, const QSet<QString> &marcadosNaLista)
+{
+    m_cancelada = m_indisponivel = false;
+    QVector<FalhaEmpregado> falhas;
+    Dataset *folha = m_dm.PS_Folha;
+    if (!folha->isOpen() || !folha->hasCurrentRow())
+        return falhas;
+
+    // The current employee always counts as marked.
+    QSet<QString> marcados = marcadosNaLista;
+    marcados.insert(texto(folha, "MAT"));
+
+    m_e.linha_ferias = QStringLiteral("N");
+    m_e.parte_ferias.clear();
+    m_e.media_calculada = QStringLiteral("N");
+    m_e.tipo_calc = QStringLiteral(" ");
+    m_e.perc_reducao = m_e.base_sal_fam = m_e.qtd_faltas_mes = m_e.dias_sal_fam = 0;
+    m_e.cd_fgts_causa = QStringLiteral("  ");
+    adiant13_junto = false;
+    base_adiantamento = QStringLiteral("S");
+
+    const QString tipo = tipoDoItem(p);
+    if (tipo.isEmpty())
+        return falhas;
+    if (!m_passos.disponivel(tipo)) {
+        m_indisponivel = true;
+        return falhas;
+    }
+    if (!datasDoMes(m_e, p.cp))
+        throw ErroEntrada(QStringLiteral("'01/%1' não é uma data válida.").arg(p.cp.trimmed()));
+    m_e.tipo_calc = tipo;
+    if (p.tipo == 0)
+        adiant13_junto = p.cp.trimmed().left(2) == QLatin1String("11") && p.adiantamento13Junto;
+    if (tipo == QLatin1String("A"))
+        base_adiantamento = p.baseAdiantamentoSalario ? QStringLiteral("S") : QStringLiteral("G");
+    m_e.modo_calc = modoDoItem(p.tipo, p.modo);
+
+    m_e.data_pagto = dataDigitada(p.pgtoMensal);
+    if (tipo == QLatin1String("R"))
+        m_e.data_pagto = dataDigitada(p.pgtoRescisao);
+    else if (tipo == QLatin1String("T"))
+        m_e.data_pagto = kx::clock::today();
+    else if (tipo == QLatin1String("D"))
+        m_e.data_pagto = dataDigitada(p.pgtoDecimo);
+    else if (tipo == QLatin1String("F"))
+        m_e.data_pagto = dataDigitada(p.pgtoFerias);
+    else if (tipo == QLatin1String("A")) {
+        QString data = kx::clock::today().toString(QStringLiteral("dd/MM/yyyy"));
+        if (!m_pergunta(QStringLiteral("Confirme"), QStringLiteral("Data de Pagamento do Adiantamento: "), data)) {
+            m_cancelada = true;
+            return falhas;
+        }
+        m_e.data_pagto = dataDigitada(data);
+    }
+
+    const bool individual = m_e.modo_calc == QLatin1String("I");
+    if (!individual)
+        folha->first();
+    while (folha->hasCurrentRow() && !folha->eof()) {
+        m_e.piso_hora = QStringLiteral("N");
+        m_e.parte_ferias.clear();
+        normaliza();
+        if (!salta(p, marcados)) {
+            const QString mat = texto(folha, "MAT");
+            try {
+                kx::data::inSavepoint(m_dm.DB_Main, m_dm.Tran_Main, QStringLiteral("KX_CALCULO"), [&] {
+                    m_escritor.adiaGravacao(true);
+                    QStringList tomadores = tomadoresDoMes();
+                    if (tomadores.isEmpty())
+                        tomadores << QString();
+                    for (const QString &t : tomadores) {
+                        m_e.tomador_atual = t;
+                        passagem(p);
+                    }
+                });
+                m_escritor.adiaGravacao(false);
+                m_dm.Tran_Main->commitRetaining();
+            } catch (const Cancelamento &) {
+                m_escritor.adiaGravacao(false);
+                m_dm.PS_Prov->close();
+                m_cancelada = true;
+                break;
+            } catch (const DbError &e) {
+                m_escritor.adiaGravacao(false);
+                m_dm.PS_Prov->close();
+                falhas.append({mat, e.message()});
+            } catch (const ErroEntrada &e) {
+                m_escritor.adiaGravacao(false);
+                m_dm.PS_Prov->close();
+                falhas.append({mat, e.mensagem()});
+            }
+        }
+        if (individual)
+            break;
+        folha->next();
+    }
+
+    const QString ultima = texto(m_dm.OS_Empresas, "MAT");
+    if (!individual && !ultima.isEmpty())
+        folha->locate(QStringLiteral("MAT"), ultima);
+    datasDoMes(m_e, p.cp);
+    return falhas;
+}
+
+void ExecucaoFolha::normaliza()
+{
+    Dataset *folha = m_dm.PS_Folha;
+    auto poe = [folha](const char *coluna, const QVariant &v) {
+        if (folha->state() == Dataset::State::Browse)
+            folha->edit();
+        folha->setValue(QLatin1String(coluna), v);
+    };
+    const QString sind = texto(folha, "CDSIND"), piso = texto(folha, "CDPISO");
+    if (!texto(folha, "MSIND").isEmpty()
+        && (sind.isEmpty() || sind == QLatin1String("00") || piso.isEmpty() || piso == QLatin1String("00")))
+        poe("MSIND", QVariant());
+    if (texto(folha, "TIPO_CONTR") <= QLatin1String("1") && texto(folha, "TIPO_CONTR") != QLatin1String("1"))
+        poe("TIPO_CONTR", QStringLiteral("1"));
+    const QString adesao = texto(folha, "TPADESAO");
+    if (!adesao.isEmpty() && adesao != QLatin1String("0") && adesao != QLatin1String("1"))
+        poe("TPADESAO", QVariant());
+    Field *meses = folha->field(QStringLiteral("MESES_DURACAO"));
+    if (!meses->isNull() && meses->asInteger() > 0 && meses->asInteger() <= 4)
+        poe("MESES_DURACAO", meses->asInteger() * 30);
+    const QString coda = texto(folha, "CODA");
+    if (coda == QLatin1String("10"))
+        poe("CODA", QStringLiteral("01"));
+    else if (coda == QLatin1String("20"))
+        poe("CODA", QStringLiteral("02"));
+    if (folha->state() != Dataset::State::Browse) {
+        folha->post();
+        m_dm.Tran_Main->commitRetaining();
+    }
+}
+
+bool ExecucaoFolha::salta(const ParametrosExecucao &p, const QSet<QString> &marcados) const
+{
+    Dataset *folha = m_dm.PS_Folha;
+    const QDate demissao = folha->field(QStringLiteral("DEMISSAO"))->asDate();
+    if (demissao.isValid() && demissao.toString(QStringLiteral("MM/yyyy")) == p.cp.trimmed()
+        && !eh(m_e.tipo_calc, {"R", "T"}))
+        return true;
+    return m_e.modo_calc != QLatin1String("T") && !marcados.contains(texto(folha, "MAT"));
+}
+
+QStringList ExecucaoFolha::tomadoresDoMes()
+{
+    Dataset *folha = m_dm.PS_Folha;
+    Dataset *var = m_dm.OS_Variavel;
+    const double horas = folha->field(QStringLiteral("QTD_SAL"))->asDouble();
+    if (var->isOpen() && var->hasCurrentRow() && texto(var, "ENVIA") == QLatin1String("S") && horas > 179
+        && horas < 193) {
+        const int normal = m_e.mes_ini.daysInMonth() == 31 ? 192 : 180;
+        if (horas != normal) {
+            folha->edit();
+            folha->setValue(QStringLiteral("QTD_SAL"), normal);
+            folha->post();
+        }
+    }
+    Query q(m_dm.DB_Main, m_dm.Tran_Main);
+    q.setSql(QStringLiteral("select P_MOVIMENTACAO.cod_tomador from P_MOVIMENTACAO INNER JOIN P_Tomador "
+                            "ON P_Tomador.cod_emp = P_MOVIMENTACAO.cod_emp "
+                            "AND P_Tomador.cod_tomador = P_MOVIMENTACAO.cod_tomador "
+                            "WHERE P_Tomador.cod_emp = :emp AND P_MOVIMENTACAO.mat = :mat "
+                            "AND P_MOVIMENTACAO.cod_emp = :emp AND P_MOVIMENTACAO.datam BETWEEN :vmesi AND :vmesf "
+                            "AND (P_Tomador.ativo is null OR P_Tomador.ativo <> 'N') "
+                            "Group By P_MOVIMENTACAO.cod_tomador ORDER BY P_MOVIMENTACAO.cod_tomador"));
+    q.setParams({{QStringLiteral("emp"), m_dm.OS_Empresas->value(QStringLiteral("COD_EMP"))},
+                 {QStringLiteral("mat"), texto(folha, "MAT")},
+                 {QStringLiteral("vmesi"), inicioDoDia(m_e.mes_ini)},
+                 {QStringLiteral("vmesf"), fimDoDia(m_e.mes_fim)}});
+    QStringList tomadores;
+    for (q.open(); !q.eof(); q.next())
+        tomadores << q.value(0).toString().trimmed();
+    return tomadores;
+}
+
+void ExecucaoFolha::carregaFilhos(const QString &mat)
+{
+    const QVariant emp = m_dm.OS_Empresas->value(QStringLiteral("COD_EMP"));
+    const QVariantMap chave = {{QStringLiteral("emp"), emp}, {QStringLiteral("mat"), mat}};
+    kx::data::reabre(m_dm.PS_Depe, {QStringLiteral("select * from P_DEPENDENTE where cod_emp = :emp AND mat = :mat"), chave});
+    kx::data::reabre(m_dm.PS_Ferias, {QStringLiteral("select * from P_FERIAS where cod_emp = :emp AND mat = :mat "
+                                                     "ORDER BY pfi DESC, dfi DESC"),
+                                      chave});
+    kx::data::reabre(m_dm.PS_Afast,
+                     {QStringLiteral("select * from P_AFASTAMENTO where cod_emp = :emp AND mat = :mat ORDER BY afi"), chave});
+    m_dm.PS_Afast->last();
+    kx::data::reabre(m_dm.PS_2210_Acidente, {QStringLiteral("select * from P_2210_ACIDENTE where cod_emp = :emp "
+                                                            "AND mat = :mat ORDER BY DTACID"),
+                                             chave});
+}
+
+void ExecucaoFolha::pisoDoSindicato()
+{
+    Dataset *folha = m_dm.PS_Folha;
+    const QString sind = texto(folha, "CDSIND");
+    if (sind.isEmpty())
+        return;
+    Dataset *piso = m_dm.OS_Piso;
+    kx::data::reabre(piso, {QStringLiteral("select * from O_PISO WHERE cdsind = :s ORDER BY cdsind,cdpiso"),
+                            {{QStringLiteral("s"), sind}}});
+    piso->first();
+    if (texto(folha, "MSIND") == QLatin1String("S"))
+        piso->locate(QStringLiteral("CDPISO"), texto(folha, "CDPISO"));
+    if (piso->hasCurrentRow() && texto(piso, "TIPOPG") == QLatin1String("H"))
+        m_e.piso_hora = QStringLiteral("S");
+}
+
+void ExecucaoFolha::abreMovimento()
+{
+    QString sql = QStringLiteral("select * from P_MOVIMENTACAO where cod_emp = :emp AND mat = :mat");
+    QVariantMap params = {{QStringLiteral("emp"), m_dm.OS_Empresas->value(QStringLiteral("COD_EMP"))},
+                          {QStringLiteral("mat"), texto(m_dm.PS_Folha, "MAT")},
+                          {QStringLiteral("ini"), inicioDoDia(m_e.mes_ini)},
+                          {QStringLiteral("fim"), fimDoDia(m_e.mes_fim)}};
+    if (!m_e.tomador_atual.isEmpty()) {
+        sql += QStringLiteral(" AND cod_tomador = :tomador");
+        params.insert(QStringLiteral("tomador"), m_e.tomador_atual);
+    }
+    sql += QStringLiteral(" AND datam >= :ini AND datam <= :fim ORDER BY codch");
+    kx::data::reabre(m_dm.PS_Mov, {sql, params});
+}
+
+void ExecucaoFolha::passagem(const ParametrosExecucao &p)
+{
+    Dataset *folha = m_dm.PS_Folha;
+    const QString mat = texto(folha, "MAT");
+    datasDoMes(m_e, p.cp);
+    carregaFilhos(mat);
+    pisoDoSindicato();
+    abreMovimento();
+    m_e.salario_mes = m_e.salario_base = m_e.base_he = m_e.base_an = m_e.salario_adic = 0;
+    m_passos.salarioDoMes(*this);
+
+    QDate ate = m_e.mes_fim;
+    if (m_e.tipo_calc == QLatin1String("F")) {
+        const QDate d = dataDigitada(p.fimFerias);
+        ate = QDate(d.year(), d.month(), d.daysInMonth());
+    }
+    m_e.mat_atual = mat;
+    m_escritor.abreLinhasDoMes(ate);
+
+    m_e.adiant_pagos = 0;
+    m_e.base_fgts_resc = 0;
+    m_e.base_he = 0;
+    m_e.cd_fgts_causa = QStringLiteral("  ");
+
+    if (m_e.tipo_calc == QLatin1String("F")) {
+        // the averages window ends on the 15th of the month it started in
+        m_e.media_fim = QDate(m_e.media_ini.year(), m_e.media_ini.month(), 15);
+        m_e.media_ini = m_e.media_fim.addDays(-385);
+        m_e.media_ini_txt = textoMesPrimeiro(m_e.media_ini);
+        m_e.media_fim_txt = textoMesPrimeiro(m_e.media_fim);
+    }
+    if (eh(m_e.tipo_calc, {"R", "T"})) {
+        desconta_aviso = QStringLiteral("S");
+        if (folha->field(QStringLiteral("AVISO"))->asString() == QLatin1String(" "))
+            desconta_aviso = p.descontaAvisoSemAviso ? QStringLiteral("S") : QStringLiteral("N");
+        const QVariant cd = m_dm.TS_Caf->isOpen()
+                                ? m_dm.TS_Caf->lookup(QStringLiteral("COD_CAF"), {texto(folha, "CAUSA")},
+                                                      QStringLiteral("CD_FGTS"))
+                                : QVariant();
+        if (!cd.isNull())
+            m_e.cd_fgts_causa = cd.toString();
+    }
+    if (m_e.tipo_calc == QLatin1String("T")) {
+        const QString nome = texto(folha, "EMPREGADO");
+        QString diferenca;
+        if (!m_pergunta(nome, QStringLiteral("Entre com o valor da diferença do Salário Base:"), diferenca))
+            throw Cancelamento{};
+        QString data = kx::clock::today().toString(QStringLiteral("dd/MM/yyyy"));
+        if (!m_pergunta(nome, QStringLiteral("Confirme a data do pagamento:"), data))
+            throw Cancelamento{};
+        m_e.salario_resc_compl = m_e.salario_mes = numeroDigitado(diferenca);
+        m_e.data_pagto = dataDigitada(data);
+    }
+
+    m_e.qtd_ferias_mes = 0;
+    Dataset *fer = m_dm.PS_Ferias;
+    for (fer->first(); !fer->eof(); fer->next()) {
+        const QDate dfi = fer->field(QStringLiteral("DFI"))->asDate(), dff = fer->field(QStringLiteral("DFF"))->asDate();
+        auto noMes = [this](const QDate &d) {
+            return d.isValid() && d.year() == m_e.mes_ini.year() && d.month() == m_e.mes_ini.month();
+        };
+        if (noMes(dfi) || noMes(dff))
+            ++m_e.qtd_ferias_mes;
+    }
+
+    m_escritor.removeLinhasAnteriores();
+    calculaDiasTrabalhados(m_e, leDadosDoMes(m_dm));
+
+    m_e.base_an = 0;
+    m_e.em_calculo = QStringLiteral("S");
+    if (m_e.tipo_calc == QLatin1String("T"))
+        m_e.salario_mes = m_e.salario_resc_compl;
+    Dataset *mov = m_dm.PS_Mov;
+    ultimo_codch_mov.clear();
+    if (!mov->isEmpty()) {
+        mov->last();
+        ultimo_codch_mov = texto(mov, "CODCH");
+    }
+    contaFaltas();
+    m_e.media_total = m_e.total_faltas = m_e.base_inss = m_e.base_ir = m_e.base_inss_13 = m_e.total_inss = 0;
+    executaPassos();
+}
+
+void ExecucaoFolha::contaFaltas()
+{
+    m_e.qtd_faltas_mes = 0;
+    tem_faltas = false;
+    Dataset *mov = m_dm.PS_Mov;
+    Dataset *ptrd = m_dm.PS_Ptrd;
+    const QString mat = texto(m_dm.PS_Folha, "MAT");
+    for (mov->first(); !mov->eof(); mov->next()) {
+        const QDate d = mov->field(QStringLiteral("DATAM"))->asDate();
+        if (d.year() != m_e.mes_ini.year() || d.month() != m_e.mes_ini.month() || texto(mov, "MAT") != mat)
+            continue;
+        const QVariantList item =
+            ptrd->lookup(QStringLiteral("CODCH"), {texto(mov, "CODCH")}, QStringLiteral("GPROV;UN")).toList();
+        if (item.size() != 2 || item.at(0).toString().trimmed() != QLatin1String("FA"))
+            continue;
+        const QString un = item.at(1).toString().trimmed();
+        const double qtd = mov->field(QStringLiteral("QTD"))->asDouble();
+        if (un == QLatin1String("D") || un == QLatin1String("V"))
+            m_e.qtd_faltas_mes += qtd;
+        else if (un == QLatin1String("H"))
+            m_e.qtd_faltas_mes += qtd / 24;
+        tem_faltas = true;
+    }
+}
+
+void ExecucaoFolha::executaPassos()
+{
+    Dataset *folha = m_dm.PS_Folha;
+    const QString &t = m_e.tipo_calc;
+    const QString contrato = texto(folha, "TIPO_CONTR");
+    const int cat = folha->field(QStringLiteral("CAT"))->asInteger();
+    const QString causa = texto(folha, "CAUSA");
+
+    if (eh(t, {"A", "1", "2", "3", "4"}))
+        m_passos.adiantamento(*this);
+    else if (t == QLatin1String("B"))
+        m_passos.diferencaSalarial(*this);
+    else if (eh(t, {"M", "R", "Q", "T"})) {
+        m_passos.linhasTransportadas(*this);
+        m_passos.avaliacao(*this);
+        m_passos.fechamento(*this);
+    }
+
+    const bool rescisao = eh(t, {"R", "T"});
+    if (contrato != QLatin1String("4") && cat != 901
+        && (eh(t, {"D", "E"}) || adiant13_junto || (rescisao && causa != QLatin1String("20"))))
+        m_passos.decimoTerceiro(*this);
+
+    const QString ferProp = m_dm.OS_Variavel->isOpen() && m_dm.OS_Variavel->hasCurrentRow()
+                                ? texto(m_dm.OS_Variavel, "CAL_FERIAS_PROP")
+                                : QString();
+    const bool intermitente = contrato == QLatin1String("4");
+    if (!(rescisao && causa == QLatin1String("21"))
+        && ((t == QLatin1String("F") && cat < 700 && !intermitente) || (t == QLatin1String("R") && !intermitente)
+            || (t == QLatin1String("R") && intermitente && ferProp == QLatin1String("P"))
+            || (t == QLatin1String("T") && !intermitente)))
+        m_passos.ferias(*this);
+}
+
+} // namespace kx::payroll

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "payroll/CalculationState.h"
+#include "payroll/ResultLines.h"
+
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <stdexcept>
+
+class TDM;
+
+// The payroll run: the calculation type chosen in the personnel form, the
+// employees it reaches, and for each employee and service taker the loading
+// of his rows, the removal of the earlier lines of the type, the worked days
+// and the type's steps in their fixed order. Each employee is one unit of
+// work: an error leaves his earlier results as they were and the run goes on
+// with the next employee.
+namespace kx::payroll {
+
+// What the form's controls hold when the run starts.
+struct ParametrosExecucao
+{
+    int tipo = -1;              // item of " TIPO "
+    int periodoAdiantamento = 0; // item of " Período " (0 monthly, 1..4 weeks)
+    bool decimoComplementar = false;
+    bool adiantamento13Junto = false; // "Sim" in November's question
+    int modo = 0;               // item of " Modo de Cálculo "
+    bool baseAdiantamentoSalario = true;
+    bool descontaAvisoSemAviso = true; // "Sim" to the notice question
+    QString cp;
+    QString pgtoMensal, pgtoRescisao, pgtoDecimo, pgtoFerias; // dd/mm/yyyy
+    QString fimFerias;          // end of the vacation typed, dd/mm/yyyy
+};
+
+// The type letter of an item ("" for the items that run nothing).
+QString tipoDoItem(const ParametrosExecucao &p);
+
+// T, M or I; termination, vacation and complementary termination always
+// calculate the current employee alone.
+QString modoDoItem(int tipo, int modo);
+
+// A typed value the run can't take: the run stops before any employee.
+class ErroEntrada : public std::runtime_error
+{
+public:
+    explicit ErroEntrada(const QString &m) : std::runtime_error(m.toStdString()), m_mensagem(m) {}
+    QString mensagem() const { return m_mensagem; }
+
+private:
+    QString m_mensagem;
+};
+
+class ExecucaoFolha;
+
+// The steps of the calculation that follow the worked days. The run calls
+// them in the type's order; each writes its lines through the run's writer.
+class PassosCalculo
+{
+public:
+    virtual ~PassosCalculo() = default;
+    // Whether the steps of a type are there: the run starts nothing, and
+    // removes no earlier line, for a type without them.
+    virtual bool disponivel(const QString &tipoCalc) const
+    {
+        Q_UNUSED(tipoCalc);
+        return false;
+    }
+    virtual void salarioDoMes(ExecucaoFolha &) {}
+    virtual void adiantamento(ExecucaoFolha &) {}
+    virtual void diferencaSalarial(ExecucaoFolha &) {}
+    virtual void linhasTransportadas(ExecucaoFolha &) {}
+    virtual void avaliacao(ExecucaoFolha &) {}
+    virtual void fechamento(ExecucaoFolha &) {}
+    virtual void decimoTerceiro(ExecucaoFolha &) {}
+    virtual void ferias(ExecucaoFolha &) {}
+};
+
+struct FalhaEmpregado
+{
+    QString mat;
+    QString mensagem;
+};
+
+class ExecucaoFolha
+{
+public:
+    // An input box: true with the text on OK, false on Cancel.
+    using Pergunta = std::function<bool(const QString &caption, const QString &prompt, QString &valor)>;
+
+    ExecucaoFolha(TDM &dm, EstadoCalculo &estado, PassosCalculo &passos, Pergunta pergunta);
+
+    // Runs over PS_Folha (the form's list) from its current row; `marcados`
+    // are the registration numbers marked in the list. Returns the employees
+    // whose work failed; throws ErroEntrada for a bad typed date. See
+    // cancelada() and indisponivel() for a run that did nothing.
+    QVector<FalhaEmpregado> executa(const ParametrosExecucao &p, const QSet<QString> &marcados);
+
+    bool cancelada() const { return m_cancelada; }
+    // The type chosen has no steps yet: nothing was done.
+    bool indisponivel() const { return m_indisponivel; }
+    EstadoCalculo &estado() { return m_e; }
+    EscritorLinhas &escritor() { return m_escritor; }
+    TDM &dm() { return m_dm; }
+
+    // Working values of one run, for the steps.
+    bool adiant13_junto = false;
+    QString base_adiantamento; // "S" salary, "G" salary and additions
+    QString desconta_aviso;
+    QString ultimo_codch_mov;
+    bool tem_faltas = false;
+
+private:
+    void normaliza();
+    bool salta(const ParametrosExecucao &p, const QSet<QString> &marcados) const;
+    QStringList tomadoresDoMes();
+    void passagem(const ParametrosExecucao &p);
+    void carregaFilhos(const QString &mat);
+    void pisoDoSindicato();
+    void abreMovimento();
+    void contaFaltas();
+    void executaPassos();
+
+    TDM &m_dm;
+    EstadoCalculo &m_e;
+    PassosCalculo &m_passos;
+    Pergunta m_pergunta;
+    EscritorLinhas m_escritor;
+    bool m_cancelada = false;
+    bool m_indisponivel = false;
+};
+
+} // namespace kx::payroll

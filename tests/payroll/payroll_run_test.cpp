@@ -1,0 +1,308 @@
+#include "payroll/PayrollRun.h"
+#include "platform/db/Dataset.h"
+#include "tests/payroll/payroll_fixture.h"
+
+using namespace kx::payroll;
+
+namespace {
+
+// Records the steps the run calls; writes one line per employee and can fail
+// on one of them after writing it.
+class PassosGravados : public PassosCalculo
+{
+public:
+    QStringList chamados;
+    QString falhaEm;
+
+    bool disponivel(const QString &) const override { return true; }
+
+    void registra(ExecucaoFolha &x, const char *passo)
+    {
+        const EstadoCalculo &e = x.estado();
+        chamados << e.mat_atual + (e.tomador_atual.isEmpty() ? QString() : QLatin1Char('/') + e.tomador_atual)
+                        + QLatin1Char(':') + QLatin1String(passo);
+    }
+    void adiantamento(ExecucaoFolha &x) override { registra(x, "adiantamento"); }
+    void diferencaSalarial(ExecucaoFolha &x) override { registra(x, "diferenca"); }
+    void linhasTransportadas(ExecucaoFolha &x) override { registra(x, "transportadas"); }
+    void avaliacao(ExecucaoFolha &x) override { registra(x, "avaliacao"); }
+    void decimoTerceiro(ExecucaoFolha &x) override { registra(x, "13"); }
+    void ferias(ExecucaoFolha &x) override { registra(x, "ferias"); }
+    void fechamento(ExecucaoFolha &x) override
+    {
+        registra(x, "fechamento");
+        EstadoCalculo &e = x.estado();
+        e.codch_linha = QStringLiteral("001");
+        e.valor_linha = e.dias_trab * 10;
+        e.ref_linha = QString::number(e.dias_trab) + QStringLiteral(" d");
+        e.comp_linha.clear();
+        x.escritor().escreveLinhaPreparada(e.tipo_calc);
+        if (e.mat_atual == falhaEm)
+            throw DbError(QStringLiteral("falha simulada"));
+    }
+};
+
+class PayrollRunTest : public PayrollTest
+{
+protected:
+    void SetUp() override
+    {
+        PayrollTest::SetUp();
+        employee(QStringLiteral("00012"), QStringLiteral("JOSÉ DA SILVA"), QDate(2020, 2, 1));
+        employee(QStringLiteral("00013"), QStringLiteral("MARIA SOUZA"), QDate(2024, 3, 10));
+        employee(QStringLiteral("00014"), QStringLiteral("ANA LIMA"), QDate(2021, 1, 1), QDate(2024, 3, 20));
+        insertItem("001", "SALARIO MENSAL", "SALARIO", "R", "SM");
+        insertItem("020", "FALTAS", "FALTAS", "D", "FA", ", UN", ", 'D'");
+        dm->PS_Ptrd->open();
+        dm->TS_Caf->open();
+        abreLista();
+        p.cp = QStringLiteral("03/2024");
+        p.pgtoMensal = QStringLiteral("05/04/2024");
+        p.pgtoRescisao = QStringLiteral("29/03/2024");
+        p.pgtoDecimo = QStringLiteral("20/03/2024");
+        p.pgtoFerias = QStringLiteral("08/03/2024");
+        p.fimFerias = QStringLiteral("30/03/2024");
+        p.tipo = 0;
+        p.modo = 0;
+    }
+
+    void abreLista()
+    {
+        kx::data::reabre(dm->PS_Folha, {QStringLiteral("select * from P_FOLHA where cod_emp = 7 order by MAT"), {}});
+    }
+
+    void linha(const QString &mat, const QString &tipo, const QString &codch = QStringLiteral("001"))
+    {
+        exec(QStringLiteral("insert into P_PROVENTOS (COD_ID, COD_EMP, MAT, CODCH, VALOR, DATAP, TIPO) values "
+                            "(gen_id(GEN_P_PROVENTOS, 1), 7, :p0, :p1, 1, '2024-03-31', :p2)"),
+             {mat, codch, tipo});
+    }
+
+    QString linhas()
+    {
+        return scalar("select list(MAT || TIPO || CODCH || '=' || cast(VALOR as integer), ' ') from "
+                      "(select * from P_PROVENTOS order by MAT, TIPO, CODCH, VALOR)")
+            .toString();
+    }
+
+    QVector<FalhaEmpregado> roda(const QSet<QString> &marcados = {}, ExecucaoFolha::Pergunta pergunta = {})
+    {
+        if (!pergunta)
+            pergunta = [this](const QString &, const QString &prompt, QString &valor) {
+                perguntas << prompt;
+                if (!respostas.isEmpty())
+                    valor = respostas.takeFirst();
+                return true;
+            };
+        ExecucaoFolha x(*dm, e, passos, pergunta);
+        auto falhas = x.executa(p, marcados);
+        cancelada = x.cancelada();
+        return falhas;
+    }
+
+    EstadoCalculo e;
+    PassosGravados passos;
+    ParametrosExecucao p;
+    QStringList perguntas, respostas;
+    bool cancelada = false;
+};
+
+} // namespace
+
+TEST(RunTypeTest, TypeLetterAndModeOfEachItem)
+{
+    const struct
+    {
+        int tipo, periodo;
+        bool comp13;
+        const char *letra;
+    } casos[] = {{0, 0, false, "M"}, {1, 0, false, "R"}, {2, 0, false, "F"}, {3, 0, false, "D"}, {3, 0, true, "E"},
+                 {4, 0, false, "A"}, {4, 1, false, "1"}, {4, 3, false, "3"}, {5, 0, false, "Q"}, {6, 0, false, "B"},
+                 {7, 0, false, "T"}, {8, 0, false, "F"}, {9, 0, false, ""},  {10, 0, false, ""}};
+    for (const auto &c : casos) {
+        ParametrosExecucao p;
+        p.tipo = c.tipo;
+        p.periodoAdiantamento = c.periodo;
+        p.decimoComplementar = c.comp13;
+        EXPECT_EQ(tipoDoItem(p), QLatin1String(c.letra)) << c.tipo << "/" << c.periodo;
+    }
+    EXPECT_EQ(modoDoItem(0, 0), "T");
+    EXPECT_EQ(modoDoItem(0, 1), "M");
+    EXPECT_EQ(modoDoItem(0, 2), "I");
+    EXPECT_EQ(modoDoItem(8, 0), "T"); // collective vacation follows the mode chosen
+    for (int individual : {1, 2, 7})
+        EXPECT_EQ(modoDoItem(individual, 0), "I");
+}
+
+TEST_F(PayrollRunTest, MonthlyRunOverEveryEmployeeSkipsTheDismissed)
+{
+    linha("00012", "M");
+    linha("00012", "F");
+    linha("00014", "M");
+    ASSERT_TRUE(roda().isEmpty());
+    EXPECT_EQ(passos.chamados.join(QLatin1Char(' ')),
+              "00012:transportadas 00012:avaliacao 00012:fechamento "
+              "00013:transportadas 00013:avaliacao 00013:fechamento");
+    committedOnly();
+    // worked days: 30, and 22 for the admission on the 10th; the dismissed keeps his line
+    EXPECT_EQ(linhas(), "00012F001=1 00012M001=300 00013M001=220 00014M001=1");
+    EXPECT_EQ(e.data_pagto, QDate(2024, 4, 5));
+}
+
+TEST_F(PayrollRunTest, TerminationRunReachesTheDismissedAlone)
+{
+    linha("00014", "M");
+    linha("00014", " ", "441");
+    dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00014"));
+    p.tipo = 1;
+    ASSERT_TRUE(roda().isEmpty());
+    EXPECT_EQ(passos.chamados.join(QLatin1Char(' ')),
+              "00014:transportadas 00014:avaliacao 00014:fechamento 00014:13 00014:ferias");
+    committedOnly();
+    EXPECT_EQ(linhas(), "00014R001=200");
+    EXPECT_EQ(e.data_pagto, QDate(2024, 3, 29));
+}
+
+TEST_F(PayrollRunTest, StepsOfEachTypeInTheirOrder)
+{
+    exec(QStringLiteral("update P_FOLHA set CAT = 101 where MAT = '00012'"));
+    dm->PS_Folha->refresh();
+    const struct
+    {
+        int tipo, periodo;
+        bool junto13;
+        const char *cp, *passos;
+    } casos[] = {
+        {0, 0, true, "03/2024", "transportadas avaliacao fechamento"},
+        {0, 0, true, "11/2024", "transportadas avaliacao fechamento 13"},
+        {2, 0, false, "03/2024", "ferias"},
+        {3, 0, false, "03/2024", "13"},
+        {4, 0, false, "03/2024", "adiantamento"},
+        {4, 2, false, "03/2024", "adiantamento"},
+        {5, 0, false, "03/2024", "transportadas avaliacao fechamento"},
+        {6, 0, false, "03/2024", "diferenca"},
+    };
+    for (const auto &c : casos) {
+        passos.chamados.clear();
+        p.tipo = c.tipo;
+        p.periodoAdiantamento = c.periodo;
+        p.adiantamento13Junto = c.junto13;
+        p.cp = QLatin1String(c.cp);
+        p.modo = 2;
+        dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00012"));
+        respostas = {QStringLiteral("15/03/2024")};
+        ASSERT_TRUE(roda().isEmpty()) << c.tipo;
+        EXPECT_EQ(passos.chamados.join(QLatin1Char(' ')).remove(QStringLiteral("00012:")), QLatin1String(c.passos))
+            << c.tipo << " " << c.cp;
+    }
+    EXPECT_EQ(perguntas, QStringList{"Data de Pagamento do Adiantamento: "}); // the monthly advance's date only
+
+    // an intermittent contract gets no 13th salary and no vacation in a termination without the parameter
+    exec(QStringLiteral("update P_FOLHA set TIPO_CONTR = '4', DEMISSAO = '2024-03-20' where MAT = '00012'"));
+    dm->PS_Folha->refresh();
+    passos.chamados.clear();
+    p.tipo = 1;
+    p.cp = QStringLiteral("03/2024");
+    roda();
+    EXPECT_EQ(passos.chamados.join(QLatin1Char(' ')).remove(QStringLiteral("00012:")),
+              "transportadas avaliacao fechamento");
+}
+
+TEST_F(PayrollRunTest, OneEmployeesFailureLeavesHisEarlierResultsWhole)
+{
+    linha("00012", "M");
+    linha("00012", "S", "916");
+    linha("00013", "M");
+    passos.falhaEm = QStringLiteral("00012");
+    const auto falhas = roda();
+    ASSERT_EQ(falhas.size(), 1);
+    EXPECT_EQ(falhas.first().mat, "00012");
+    EXPECT_EQ(falhas.first().mensagem, "falha simulada");
+    committedOnly();
+    // his old lines stay, his new line is gone; the next employee was calculated
+    EXPECT_EQ(linhas(), "00012M001=1 00012S916=1 00013M001=220");
+    EXPECT_EQ(scalar("select count(*) from P_FOLHA").toInt(), 3);
+}
+
+TEST_F(PayrollRunTest, CancelledInputBoxCancelsTheRun)
+{
+    linha("00012", "A");
+    linha("00012", "T");
+    auto cancela = [this](const QString &, const QString &prompt, QString &) {
+        perguntas << prompt;
+        return false;
+    };
+    p.tipo = 4;
+    EXPECT_TRUE(roda({}, cancela).isEmpty());
+    EXPECT_TRUE(cancelada);
+    EXPECT_TRUE(passos.chamados.isEmpty());
+
+    p.tipo = 7;
+    dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00012"));
+    EXPECT_TRUE(roda({}, cancela).isEmpty());
+    EXPECT_TRUE(cancelada);
+    EXPECT_EQ(perguntas.last(), "Entre com o valor da diferença do Salário Base:");
+    committedOnly();
+    EXPECT_EQ(linhas(), "00012A001=1 00012T001=1");
+    abreLista();
+    dm->PS_Ptrd->open();
+    dm->TS_Caf->open();
+
+    // confirmed, the complementary termination takes the difference and the date typed
+    respostas = {QStringLiteral("150,50"), QStringLiteral("28/03/2024")};
+    dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00012"));
+    EXPECT_TRUE(roda().isEmpty());
+    EXPECT_FALSE(cancelada);
+    EXPECT_DOUBLE_EQ(e.salario_resc_compl, 150.50);
+    EXPECT_EQ(e.data_pagto, QDate(2024, 3, 28));
+}
+
+TEST_F(PayrollRunTest, ATypeWithoutItsStepsTouchesNothing)
+{
+    linha("00012", "M");
+    PassosCalculo nenhum;
+    ExecucaoFolha x(*dm, e, nenhum, [](const QString &, const QString &, QString &) { return true; });
+    EXPECT_TRUE(x.executa(p, {}).isEmpty());
+    EXPECT_TRUE(x.indisponivel());
+    committedOnly();
+    EXPECT_EQ(linhas(), "00012M001=1");
+}
+
+TEST_F(PayrollRunTest, BadTypedDateStopsBeforeAnyEmployee)
+{
+    linha("00012", "M");
+    p.pgtoMensal = QStringLiteral("  /  /    ");
+    EXPECT_THROW(roda(), ErroEntrada);
+    EXPECT_TRUE(passos.chamados.isEmpty());
+    EXPECT_EQ(linhas(), "00012M001=1");
+}
+
+TEST_F(PayrollRunTest, OnePassPerActiveServiceTakerAndMarkedEmployees)
+{
+    exec(QStringLiteral("insert into P_TOMADOR (COD_EMP, COD_TOMADOR, RAZAO_SOCIAL, ATIVO) values (7, 'T01', 'TOMADOR T01', 'S')"));
+    exec(QStringLiteral("insert into P_TOMADOR (COD_EMP, COD_TOMADOR, RAZAO_SOCIAL, ATIVO) values (7, 'T02', 'TOMADOR T02', 'S')"));
+    exec(QStringLiteral("insert into P_TOMADOR (COD_EMP, COD_TOMADOR, RAZAO_SOCIAL, ATIVO) values (7, 'T03', 'TOMADOR T03', 'N')"));
+    for (const char *t : {"T02", "T01", "T03"})
+        exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM, COD_TOMADOR) values "
+                            "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, '00013', '001', 1000, '2024-03-15', :p0)"),
+             {QLatin1String(t)});
+    exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM) values "
+                        "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, '00013', '020', 2, '2024-03-15')"));
+    p.modo = 1; // the marked ones, and the current employee always
+    dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00012"));
+    ASSERT_TRUE(roda({QStringLiteral("00013")}).isEmpty());
+    EXPECT_EQ(passos.chamados.filter(QStringLiteral("fechamento")).join(QLatin1Char(' ')),
+              "00012:fechamento 00013/T01:fechamento 00013/T02:fechamento");
+    committedOnly();
+    EXPECT_EQ(scalar("select list(COD_TOMADOR) from (select * from P_PROVENTOS where MAT = '00013' order by 1)").toString(),
+              "T01,T02");
+
+    // nothing marked: the current employee alone
+    abreLista();
+    dm->PS_Ptrd->open();
+    passos.chamados.clear();
+    dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00013"));
+    ASSERT_TRUE(roda().isEmpty());
+    EXPECT_EQ(passos.chamados.filter(QStringLiteral("fechamento")).join(QLatin1Char(' ')),
+              "00013/T01:fechamento 00013/T02:fechamento");
+}
