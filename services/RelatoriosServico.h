@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <vector>
+
+namespace kx::print {
+class TextPrintJob;
+}
+
+// The text reports of the service form: the list of invoices, the
+// INSS-retention statement and the invoice on its pre-printed form. Each
+// writer places its lines on a job whose geometry it sets; the form opens the
+// preview.
+namespace kx::services {
+
+struct LinhaServico
+{
+    QDate data;
+    QString nota;
+    double valor = 0, valorbc = 0, iss = 0, issRetido = 0, valord = 0, valorIra = 0, bcimp = 0, valorRti = 0;
+    QString codIr, codTomador, obs;
+    int codCliente = 0;
+};
+
+struct EmpresaRelatorio
+{
+    int codEmp = 0;
+    QString razaoSocial, cpfCnpj, inscricaoMunicipal, endereco, numero, complemento, bairro, cidade, estado, cep;
+};
+
+struct Tomador
+{
+    QString razaoSocial, ceiCnpj;
+};
+using Tomadores = QHash<QString, Tomador>; // by COD_TOMADOR, trimmed
+
+struct ClienteNota
+{
+    QString razaoSocial, endereco, numero, complemento, bairro, cidade, estado, cpfCnpj, inscricaoMunicipal;
+};
+using Clientes = QHash<int, ClienteNota>;
+
+// "Lista de Notas Lançadas": `inicio` is the period start as typed.
+void escreveListaNotas(kx::print::TextPrintJob &job, const std::vector<LinhaServico> &notas,
+                       const EmpresaRelatorio &empresa, const QString &inicio, const Tomadores &tomadores);
+
+// "Demonstração de Retenção de INSS" of the invoices with INSS retained.
+void escreveDemonstrativoInss(kx::print::TextPrintJob &job, const std::vector<LinhaServico> &notas,
+                              const EmpresaRelatorio &empresa, const QDate &inicio, const Tomadores &tomadores);
+
+// "Imprimir Nota": one pre-printed form per invoice.
+void escreveNotas(kx::print::TextPrintJob &job, const std::vector<LinhaServico> &notas, const Clientes &clientes);
+
+// Epson text mode for printers whose name starts with the prefix given.
+bool modoTextoEpson(const QString &impressora, bool cincoLetras);
+
+} // namespace kx::services
