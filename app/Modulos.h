@@ -13,6 +13,7 @@
 #include "registers/CadastrosPessoal.h"
 #include "registers/TabelasCodigoModulo.h"
 #include "registers/UEmpresasModulo.h"
+#include "services/SU_SERVICO.h"
 
 namespace kx {
 
@@ -27,6 +28,7 @@ inline void registraModulos()
     kx::cash::registraCaixa();
     kx::fiscal::registraFiscal();
     kx::payroll::registraPessoal();
+    kx::services::registraServicos();
 }
 
 } // namespace kx

@@ -46,12 +46,9 @@ void geometria(kx::print::TextPrintJob &job, bool larga, const QString &titulo)
 
 } // namespace
 
-bool modoTextoEpson(const QString &impressora, bool cincoLetras)
+bool epsonNaNota(const QString &impressora)
 {
-    const QString nome = impressora.toUpper();
-    if (cincoLetras)
-        return nome.startsWith(QLatin1String("EPSON"));
-    return nome.startsWith(QLatin1String("EPSON F")) || nome.startsWith(QLatin1String("EPSON L"));
+    return impressora.toUpper().startsWith(QLatin1String("EPSON"));
 }
 
 void escreveListaNotas(kx::print::TextPrintJob &job, const std::vector<LinhaServico> &notas,

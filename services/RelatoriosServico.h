@@ -53,7 +53,8 @@ void escreveDemonstrativoInss(kx::print::TextPrintJob &job, const std::vector<Li
 // "Imprimir Nota": one pre-printed form per invoice.
 void escreveNotas(kx::print::TextPrintJob &job, const std::vector<LinhaServico> &notas, const Clientes &clientes);
 
-// Epson text mode for printers whose name starts with the prefix given.
-bool modoTextoEpson(const QString &impressora, bool cincoLetras);
+// The invoice print drives every printer whose name starts with "EPSON" in
+// text mode (the other reports only the "EPSON F" and "EPSON L" models).
+bool epsonNaNota(const QString &impressora);
 
 } // namespace kx::services

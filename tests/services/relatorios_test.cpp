@@ -156,11 +156,10 @@ TEST(RelatoriosServico, NotasImpressas)
     EXPECT_EQ(job.lineText(2, 42).mid(49), QStringLiteral("  1.234.567,80  1.234.567,80"));
     EXPECT_TRUE(job.lineText(3, 10).isEmpty());
     confere(job, QStringLiteral("notas.txt"));
-    EXPECT_TRUE(modoTextoEpson(QStringLiteral("Epson LX-300"), true));
-    EXPECT_FALSE(modoTextoEpson(QStringLiteral("Epson DFX-9000"), false));
-    EXPECT_TRUE(modoTextoEpson(QStringLiteral("Epson DFX-9000"), true));
-    EXPECT_TRUE(modoTextoEpson(QStringLiteral("epson FX-890"), false));
-    EXPECT_FALSE(modoTextoEpson(QStringLiteral("HP LaserJet"), true));
+    EXPECT_TRUE(epsonNaNota(QStringLiteral("Epson DFX-9000")));
+    EXPECT_TRUE(epsonNaNota(QStringLiteral("epson LX-300")));
+    EXPECT_FALSE(epsonNaNota(QStringLiteral("HP LaserJet")));
+    EXPECT_FALSE(epsonNaNota(QStringLiteral(" EPSON")));
 }
 
 } // namespace

@@ -1,0 +1,406 @@
+#include "platform/print/Printer.h"
+#include "platform/print/TextPrintJob.h"
+#include "platform/ui/CurrencyEdit.h"
+#include "platform/ui/DataChoice.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/ModuleRegistry.h"
+#include "data/LiteralSearch.h"
+#include "services/CopiaMesAnterior.h"
+#include "services/SU_SERVICO.h"
+#include "servicos_fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace kx::services;
+
+namespace {
+
+class ServicoForm : public ServicosTest
+{
+protected:
+    void SetUp() override
+    {
+        ServicosTest::SetUp();
+        exec(QStringLiteral("insert into F_FORMAPAG (COD_FORPAG, DESCRICAO, QTDPARCELAS, PRIMVENC, INTERVALODIAS) "
+                            "values (1, '30/60/90', 3, 15, 30)"));
+        // The customer chooser: takes the row the test names, or leaves the
+        // one the search left current.
+        kx::ui::ModuleRegistry::registra(QStringLiteral("TFF_Cliente"), [this](QWidget *, int tag) {
+            choosers << tag;
+            if (escolhe > 0)
+                dm->FS_Cliente->locate(QStringLiteral("COD_CLIENTE"), escolhe);
+            clientesVistos = dm->FS_Cliente->recordCount();
+        });
+        kx::ui::ModuleRegistry::registra(QStringLiteral("TFF_Produtos"), [this](QWidget *, int) {
+            dm->FS_Produto->locate(QStringLiteral("COD_PRODUTO"), QStringLiteral("P02"));
+        });
+    }
+
+    void TearDown() override
+    {
+        kx::ui::ModuleRegistry::limpa();
+        ServicosTest::TearDown();
+    }
+
+    // Shows the form; acao runs inside its event loop once its window has
+    // the focus (leaving a field is what runs its step).
+    void mostra(const std::function<void(TSS_SERVICO *)> &acao, const QList<kx::ui::Button> &respostas = {})
+    {
+        dialogos.form(QStringLiteral("TSS_SERVICO"), [&](QDialog *d) {
+            auto *f = qobject_cast<TSS_SERVICO *>(d);
+            ASSERT_NE(f, nullptr);
+            f->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+            acao(f);
+            if (f->isVisible())
+                f->accept();
+        });
+        for (kx::ui::Button b : respostas)
+            dialogos.answer(b);
+        TSS_SERVICO form;
+        form.showModal();
+    }
+
+    // Types into the focused control and leaves it with Tab.
+    static void digita(QWidget *w, const QString &texto)
+    {
+        w->setFocus();
+        QApplication::processEvents();
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            e->selectAll();
+        QTest::keyClicks(w, texto);
+        QTest::keyClick(w, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+
+    // The period of February typed and left.
+    static void fevereiro(TSS_SERVICO *f)
+    {
+        QTest::keyClick(f->edtDatai, Qt::Key_Tab);
+        QApplication::processEvents();
+        QTest::keyClick(f->edtDataf, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+
+    // A new invoice typed: number, day, customer search, total.
+    void novaNota(TSS_SERVICO *f, const QString &numero, const QString &busca, const QString &valor)
+    {
+        QTest::mouseClick(f->btnNov_Ser, Qt::LeftButton);
+        digita(f->sdtNNF, numero);
+        digita(f->sdtDiaEnt, QStringLiteral("10"));
+        digita(f->sdtCliente, busca);
+        digita(f->sdtValorc, valor);
+    }
+
+    QList<int> choosers;
+    int escolhe = 0;
+    int clientesVistos = -1;
+};
+
+TEST_F(ServicoForm, PeriodoPropostoFimDoMesEPastaDosXml)
+{
+    mostra([&](TSS_SERVICO *f) {
+        // The 5th of March: the previous month is proposed.
+        EXPECT_EQ(f->edtDatai->text(), QStringLiteral("01/02/2024"));
+        EXPECT_FALSE(f->btnNov_Ser->isEnabled());
+        fevereiro(f);
+        EXPECT_EQ(f->edtDataf->text(), QStringLiteral("29/02/2024"));
+        EXPECT_TRUE(QDir(program.path()).exists(QStringLiteral("NFS_XML/00007/2024_02")));
+        EXPECT_TRUE(f->btnNov_Ser->isEnabled());
+        EXPECT_TRUE(f->btnRel->isEnabled());
+        EXPECT_TRUE(dm->OS_Servico->isOpen());
+    });
+    // The series of service invoices was made for the company.
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from F_AIDF where COD_EMP = :p0 and ESPECIE = 'NFS' "
+                                   "and SERIE = 'B1' and COD_MODELO = '04'"),
+                    {Company}),
+              1);
+}
+
+TEST_F(ServicoForm, EmpresaSemIssFechaOFormulario)
+{
+    exec(QStringLiteral("update O_EMPRESA set MISS = 'N' where COD_EMP = :p0"), {Company});
+    dm->OS_Empresas->refresh();
+    bool aberto = true;
+    mostra([&](TSS_SERVICO *f) {
+        QTest::keyClick(f->edtDatai, Qt::Key_Tab);
+        QApplication::processEvents();
+        aberto = f->isVisible();
+    }, {kx::ui::Button::Ok});
+    EXPECT_FALSE(aberto);
+    ASSERT_FALSE(dialogos.shown().isEmpty());
+    EXPECT_TRUE(dialogos.shown().last().text.startsWith(QStringLiteral("Não está marcado no cadastro de empresas")));
+}
+
+TEST_F(ServicoForm, BuscasDeCliente)
+{
+    mostra([&](TSS_SERVICO *f) {
+        fevereiro(f);
+        QTest::mouseClick(f->btnNov_Ser, Qt::LeftButton);
+        digita(f->sdtNNF, QStringLiteral("1"));
+        digita(f->sdtDiaEnt, QStringLiteral("1"));
+        // A code, part of a name, a text with a quote: the chooser opens each time.
+        digita(f->sdtCliente, QStringLiteral("12"));
+        EXPECT_EQ(clientesVistos, 1);
+        EXPECT_EQ(f->lblCliente->text(), QStringLiteral("12 - DOZE TRANSPORTES"));
+        digita(f->sdtCliente, QStringLiteral("ab"));
+        EXPECT_EQ(clientesVistos, 1);
+        EXPECT_EQ(f->clienteEscolhido, 1);
+        digita(f->sdtCliente, QStringLiteral("d'ou"));
+        EXPECT_EQ(clientesVistos, 1);
+        EXPECT_EQ(f->clienteEscolhido, 3);
+        dialogos.answer(kx::ui::Button::Ok);
+        digita(f->sdtCliente, QStringLiteral("zzz"));
+        EXPECT_EQ(clientesVistos, 0);
+        f->btnFec_SerClick();
+    });
+    EXPECT_EQ(choosers, (QList<int>{1, 1, 1, 1}));
+    EXPECT_EQ(dialogos.shown().last().text, kx::data::MsgNadaEncontrado);
+}
+
+TEST_F(ServicoForm, DiaObrigatorioEInvalido)
+{
+    mostra([&](TSS_SERVICO *f) {
+        fevereiro(f);
+        QTest::mouseClick(f->btnNov_Ser, Qt::LeftButton);
+        digita(f->sdtNNF, QStringLiteral("1"));
+        for (const char *dia : {"0", "32"}) {
+            f->sdtDiaEnt->setText(QLatin1String(dia));
+            EXPECT_FALSE(f->sdtDiaEntExit());
+        }
+        f->sdtDiaEnt->setText(QStringLiteral("31"));
+        EXPECT_TRUE(f->sdtDiaEntExit());
+        f->btnFec_SerClick();
+    }, {kx::ui::Button::Ok, kx::ui::Button::Ok});
+    ASSERT_EQ(dialogos.shown().size(), 3); // the form and two messages
+    for (int i = 1; i < 3; ++i)
+        EXPECT_EQ(dialogos.shown().at(i).text, QStringLiteral("Dia Inválido"));
+}
+
+TEST_F(ServicoForm, NovaNotaAVistaGravaEPropoeAProxima)
+{
+    mostra([&](TSS_SERVICO *f) {
+        fevereiro(f);
+        novaNota(f, QStringLiteral("123"), QStringLiteral("12"), QStringLiteral("1000"));
+        // The total left: the federal base, and the ISS rate of the company.
+        EXPECT_DOUBLE_EQ(f->sdtVBCimp->amount(), 1000.0);
+        EXPECT_DOUBLE_EQ(f->sdtAl->amount(), 5.0);
+        EXPECT_TRUE(f->srdForma_pg->isVisible());
+        digita(f->sdtBc, QStringLiteral("600"));
+        digita(f->sdtAl, QStringLiteral("5"));
+        EXPECT_DOUBLE_EQ(f->sdtISS->amount(), 30.0);
+        digita(f->sdtAlira, QStringLiteral("4,65"));
+        EXPECT_DOUBLE_EQ(f->sdtVirant->amount(), 46.5);
+        QTest::mouseClick(f->btnSal_Ser, Qt::LeftButton);
+        EXPECT_EQ(f->sdtNNF->text(), QStringLiteral("124"));
+        EXPECT_TRUE(f->sdtDiaEnt->text().isEmpty());
+        EXPECT_DOUBLE_EQ(f->sdtValorc->amount(), 0.0);
+        EXPECT_TRUE(f->modoNovo);
+        f->btnFec_SerClick();
+        EXPECT_EQ(dm->OS_Servico->recordCount(), 1);
+    });
+    onlyCommitted();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from O_SERVICO where NOTA = 123 and COD_CLIENTE = 12 "
+                                   "and DATA = '2024-02-10' and VALORBC = 600 and ISS = 30 and VALOR_IRA = 46.5 "
+                                   "and COD_IR = 'PCLI' and COD_IRA = 'Ax V' and TOM_PRE = 'P'")),
+              1);
+    // The receivable is net of the Lei 10.833 retention.
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VALOR from X_CPR where trim(NUM_DOCUMENTO) = '123'")).toDouble(),
+                     953.5);
+}
+
+TEST_F(ServicoForm, VendaAPrazoPelaFormaDePagamento)
+{
+    mostra([&](TSS_SERVICO *f) {
+        fevereiro(f);
+        novaNota(f, QStringLiteral("77"), QStringLiteral("1"), QStringLiteral("100"));
+        f->srdForma_pg->setItemIndex(1);
+        emit f->srdForma_pg->itemClicked(1);
+        EXPECT_TRUE(f->GroupBoxFaturas->isVisible());
+        f->smbFormaPag->setFocus();
+        QApplication::processEvents();
+        f->btnSal_Ser->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(f->DBGridFaturas->rowCount(), 3);
+        EXPECT_EQ(f->DBGridFaturas->item(0, 0)->text(), QStringLiteral("77-1"));
+        EXPECT_EQ(f->DBGridFaturas->item(0, 1)->text(), QStringLiteral("25/02/2024"));
+        EXPECT_EQ(f->DBGridFaturas->item(2, 2)->text(), QStringLiteral("33,34"));
+        // A due date typed over in the grid is what is saved.
+        f->DBGridFaturas->item(2, 1)->setText(QStringLiteral("30/04/2024"));
+        QTest::mouseClick(f->btnSal_Ser, Qt::LeftButton);
+        EXPECT_EQ(f->srdForma_pg->itemIndex(), 0);
+        EXPECT_FALSE(f->GroupBoxFaturas->isVisible());
+    });
+    onlyCommitted();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from O_SERVICO_FATU")), 3);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from X_CPR where COD_CLIENTE = 1 and COD_TIPO_LAN = 'R'")), 3);
+    EXPECT_EQ(scalar(QStringLiteral("select DATAV from O_SERVICO_FATU where trim(DUP) = '77-3'")).toDate(),
+              QDate(2024, 4, 30));
+}
+
+TEST_F(ServicoForm, ItensPeloProduto)
+{
+    exec(QStringLiteral("update O_EMPRESA set MPROD = 'S' where COD_EMP = :p0"), {Company});
+    dm->OS_Empresas->refresh();
+    mostra([&](TSS_SERVICO *f) {
+        fevereiro(f);
+        novaNota(f, QStringLiteral("300"), QStringLiteral("1"), QStringLiteral("841"));
+        EXPECT_TRUE(f->GroupBoxItens->isVisible());
+        f->edtProds->setFocus();
+        QTest::keyClicks(f->edtProds, QStringLiteral("assess"));
+        QTest::keyClick(f->edtProds, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_DOUBLE_EQ(f->sdt_qtd->amount(), 1.0);
+        EXPECT_DOUBLE_EQ(f->sdt_vunit->amount(), 420.5);
+        digita(f->sdt_qtd, QStringLiteral("2"));
+        QTest::keyClick(f->sdt_vunit, Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_EQ(f->DBGridItens->rowCount(), 1);
+        EXPECT_EQ(f->DBGridItens->item(0, 4)->text(), QStringLiteral("841,00"));
+        QTest::mouseClick(f->btnSal_Ser, Qt::LeftButton);
+    });
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from O_SERVICO_ITEM where trim(COD_PRODUTO) = 'P02' "
+                                   "and QUANTIDADE = 2 and SUB_TOTAL = 841 and ITEM = 1")),
+              1);
+    EXPECT_EQ(scalar(QStringLiteral("select trim(OBSREC) from X_CPR")).toString(), QStringLiteral("P02"));
+}
+
+// Cancel in edit mode brings the invoice back as saved; a save in edit mode
+// shows the saved number, and leaving it makes no invoice.
+TEST_F(ServicoForm, EdicaoCanceladaERegravada)
+{
+    notaGravada(55, QDate(2024, 2, 15), 500.0, 2);
+    mostra([&](TSS_SERVICO *f) {
+        fevereiro(f);
+        ASSERT_EQ(dm->OS_Servico->recordCount(), 1);
+        QTest::mouseClick(f->btnEdi_Ser, Qt::LeftButton);
+        EXPECT_EQ(f->sdtNNF->text(), QStringLiteral("55"));
+        EXPECT_EQ(f->sdtDiaEnt->text(), QStringLiteral("15"));
+        EXPECT_DOUBLE_EQ(f->sdtValorc->amount(), 500.0);
+        EXPECT_FALSE(f->GroupBoxTomador->isVisible());
+        EXPECT_DOUBLE_EQ(f->sdtVrti->amount(), 0.0);
+        digita(f->sdtValorc, QStringLiteral("999"));
+        QTest::mouseClick(f->btnCan_Ser, Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(f->sdtValorc->amount(), 500.0);
+        EXPECT_FALSE(f->modoNovo);
+        digita(f->sdtObs, QStringLiteral("REVISTA"));
+        QTest::mouseClick(f->btnSal_Ser, Qt::LeftButton);
+        EXPECT_EQ(f->sdtNNF->text(), QStringLiteral("55"));
+        digita(f->sdtNNF, QStringLiteral("55"));
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from O_SERVICO")), 1);
+    });
+    onlyCommitted();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from O_SERVICO where OBS = 'REVISTA' and VALOR = 500")), 1);
+}
+
+TEST_F(ServicoForm, ExcluirLevaANotaInteira)
+{
+    const int id = notaGravada(60, QDate(2024, 2, 15), 90.0, 1);
+    exec(QStringLiteral("insert into O_SERVICO_ITEM (COD_EMP, ID, ID_SERVICO, ITEM) values (:p0, 1, :p1, 1)"),
+         {Company, id});
+    exec(QStringLiteral("insert into O_SERVICO_FATU (COD_EMP, ID, ID_SERVICO, DUP, VALOR) values (:p0, 1, :p1, '60-1', 90)"),
+         {Company, id});
+    exec(QStringLiteral("insert into X_CPR (ID_CPR, COD_EMP, COD_TIPO_LAN, NUM_DOCUMENTO, COD_CLIENTE, VALOR) "
+                        "values (1, :p0, 'R', '60-1', 1, 90)"),
+         {Company});
+    mostra([&](TSS_SERVICO *f) {
+        fevereiro(f);
+        EXPECT_TRUE(f->GroupBox9->isVisible());
+        QTest::mouseClick(f->btnExc_Ser, Qt::LeftButton);
+        EXPECT_EQ(dm->OS_Servico->recordCount(), 0);
+    }, {kx::ui::Button::Yes});
+    EXPECT_EQ(dialogos.shown().at(1).text, QStringLiteral("Elimina o registro corrente ?"));
+    onlyCommitted();
+    for (const char *t : {"O_SERVICO", "O_SERVICO_ITEM", "O_SERVICO_FATU", "X_CPR"})
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from %1").arg(QLatin1String(t))), 0) << t;
+}
+
+TEST_F(ServicoForm, CaixaDeReceberIncluiEBaixa)
+{
+    exec(QStringLiteral("insert into O_ESPECIE (COD_ESPECIE, DESCRICAO) values (1, 'DINHEIRO')"));
+    mostra([&](TSS_SERVICO *f) {
+        fevereiro(f);
+        novaNota(f, QStringLiteral("90"), QStringLiteral("2"), QStringLiteral("10"));
+        EXPECT_TRUE(f->GroupBox8->isVisible());
+        EXPECT_TRUE(f->lblContaReceita->text().contains(QStringLiteral("3.01.02")));
+        QTest::mouseClick(f->btnInc_cr, Qt::LeftButton);
+        EXPECT_EQ(f->PageControl2->currentIndex(), 1);
+        EXPECT_FALSE(f->PageControl2->isTabEnabled(0));
+        digita(f->edtNumDoc_cr, QStringLiteral("AVULSO"));
+        digita(f->edtVencimento_cr, QStringLiteral("20/03/2024"));
+        digita(f->edtValor_cr, QStringLiteral("75"));
+        QTest::mouseClick(f->btnCon_cr, Qt::LeftButton);
+        EXPECT_EQ(f->PageControl2->currentIndex(), 0);
+        // Settling: the payment is posted and committed, back to the list.
+        QTest::mouseClick(f->btnBai_cr, Qt::LeftButton);
+        EXPECT_EQ(f->PageControl2->currentIndex(), 2);
+        digita(f->edtDataPag_cr, QStringLiteral("21/03/2024"));
+        digita(f->edtValorPago_cr, QStringLiteral("75"));
+        QTest::mouseClick(f->btnConBai_cr, Qt::LeftButton);
+        EXPECT_EQ(f->PageControl2->currentIndex(), 0);
+        f->btnFec_SerClick();
+    });
+    onlyCommitted();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from X_CPR where trim(NUM_DOCUMENTO) = 'AVULSO' "
+                                   "and COD_TIPO_LAN = 'R' and COD_CLIENTE = 2 and COD_EMP = :p0 and VALOR = 75 "
+                                   "and DATA_PAGAMENTO = '2024-03-21' and VALOR_PAGO = 75 and ID_CAP = 12"),
+                    {Company}),
+              1);
+}
+
+TEST_F(ServicoForm, CapturaEImprimeAsNotas)
+{
+    kx::clock::setFixed(QDateTime(QDate(2024, 3, 25), QTime(9, 0)));
+    notaGravada(101, QDate(2024, 2, 5), 100.0, 1);
+    notaGravada(102, QDate(2024, 2, 10), 200.0, 2);
+    notaGravada(103, QDate(2024, 2, 20), 300.0, 3);
+    int paginas = 0;
+    const auto anterior = kx::print::setTextPreviewHandler([&](const kx::print::TextPrintJob &job) {
+        paginas = job.pageCount();
+    });
+    kx::print::setDefaultPrinterNameSource([] { return QStringLiteral("Epson LX-300"); });
+    mostra([&](TSS_SERVICO *f) {
+        EXPECT_EQ(f->edtDatai->text(), QStringLiteral("01/03/2024"));
+        fevereiro(f);
+        QTest::mouseClick(f->btnCap, Qt::LeftButton);
+        EXPECT_EQ(dm->OS_Servico->recordCount(), 3);
+        QTest::mouseClick(f->btnRel, Qt::LeftButton);
+        QTest::mouseClick(f->SpeedButton5, Qt::LeftButton);
+        EXPECT_EQ(paginas, 3);
+        QTest::mouseClick(f->btnRel, Qt::LeftButton);
+        QTest::mouseClick(f->SpeedButton4, Qt::LeftButton);
+        EXPECT_EQ(paginas, 1);
+        // A second copy is refused.
+        dialogos.answer(kx::ui::Button::Ok);
+        QTest::mouseClick(f->btnCap, Qt::LeftButton);
+    });
+    kx::print::setTextPreviewHandler(anterior);
+    kx::print::setDefaultPrinterNameSource({});
+    EXPECT_EQ(dialogos.shown().last().text, MsgExisteNota);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from O_SERVICO where DATA = '2024-03-31'")), 3);
+}
+
+TEST_F(ServicoForm, OrdemGuardadaAoFechar)
+{
+    mostra([&](TSS_SERVICO *f) {
+        fevereiro(f);
+        f->RadioGroup9->setItemIndex(1);
+    });
+    EXPECT_EQ(conta(QStringLiteral("select ORDEM_SERVICO from O_VARIAVEL")), 1);
+    mostra([&](TSS_SERVICO *f) {
+        EXPECT_EQ(f->RadioGroup9->itemIndex(), 0);
+        fevereiro(f);
+        EXPECT_EQ(f->RadioGroup9->itemIndex(), 1);
+    });
+}
+
+} // namespace
