@@ -243,4 +243,20 @@ void escreveNotas(kx::print::TextPrintJob &job, const std::vector<LinhaServico> 
     }
 }
 
+void escreveListaClientes(kx::print::TextPrintJob &job, const std::vector<LinhaServico> &notas,
+                          const Clientes &clientes)
+{
+    geometria(job, false, QStringLiteral("Notas de Serviço"));
+    job.open();
+    int lin = 3;
+    for (const LinhaServico &n : notas) {
+        if (lin >= job.linesPerPage()) {
+            job.newPage();
+            lin = 3;
+        }
+        job.print(lin, 3, n.nota + QStringLiteral(" - ") + clientes.value(n.codCliente).razaoSocial);
+        lin += 2;
+    }
+}
+
 } // namespace kx::services

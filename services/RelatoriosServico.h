@@ -53,6 +53,10 @@ void escreveDemonstrativoInss(kx::print::TextPrintJob &job, const std::vector<Li
 // "Imprimir Nota": one pre-printed form per invoice.
 void escreveNotas(kx::print::TextPrintJob &job, const std::vector<LinhaServico> &notas, const Clientes &clientes);
 
+// F5 in the list: each invoice's number and customer, two lines apart.
+void escreveListaClientes(kx::print::TextPrintJob &job, const std::vector<LinhaServico> &notas,
+                          const Clientes &clientes);
+
 // The invoice print drives every printer whose name starts with "EPSON" in
 // text mode (the other reports only the "EPSON F" and "EPSON L" models).
 bool epsonNaNota(const QString &impressora);

@@ -30,6 +30,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -131,6 +132,20 @@ TSS_SERVICO::TSS_SERVICO(QWidget *parent)
     setObjectName(QStringLiteral("SS_SERVICO"));
     setWindowTitle(QStringLiteral("SERVIÇO"));
     montaTela();
+    // The form's keys make it see every event of its controls first
+    // (eventFilter): leaving a field is caught there, once.
+    using kx::ui::ModuleRegistry;
+    onKey(Qt::Key_F9, [this] { ModuleRegistry::abre(QStringLiteral("TFEditor"), QStringLiteral("Editor"), this, 1); });
+    onKey(Qt::Key_F10, [this] {
+        ModuleRegistry::abre(QStringLiteral("TCalculatorForm"), QStringLiteral("Calculadora"), this);
+    });
+    onKey(Qt::Key_F11, [this] {
+        QVariantMap valores{{QStringLiteral("para"), daEmpresa("EMAIL")}};
+        if (DM->OS_Variavel->isOpen() && !DM->OS_Variavel->isEmpty())
+            valores.insert(QStringLiteral("nomeRemetente"),
+                           DM->OS_Variavel->field(QStringLiteral("RAZAO_SOCIAL"))->asString().trimmed());
+        ModuleRegistry::abre(QStringLiteral("TFrmEmail"), QStringLiteral("E-mail"), this, 0, valores);
+    });
 }
 
 TSS_SERVICO::~TSS_SERVICO() = default;
@@ -245,10 +260,6 @@ void TSS_SERVICO::montaTela()
     PageControl1->addTab(TabLan_Ser, QString());
     PageControl1->setTabEnabled(1, false);
     layout->addWidget(PageControl1, 1);
-
-    for (QWidget *w : {static_cast<QWidget *>(edtDatai), static_cast<QWidget *>(edtDataf),
-                       static_cast<QWidget *>(DBGrid1), DBGrid1->viewport()})
-        w->installEventFilter(this);
 
     connect(btnNov_Ser, &QPushButton::clicked, this, &TSS_SERVICO::btnNov_SerClick);
     connect(btnEdi_Ser, &QPushButton::clicked, this, &TSS_SERVICO::btnEdi_SerClick);
@@ -370,7 +381,6 @@ QWidget *TSS_SERVICO::montaLancamento()
         valores->addWidget(c.membro, i / 4, (i % 4) * 2 + 1);
         if (c.federal)
             federais << rotulo << c.membro;
-        c.membro->installEventFilter(this);
         ++i;
     }
     coluna->addLayout(valores);
@@ -393,7 +403,6 @@ QWidget *TSS_SERVICO::montaLancamento()
     caixa(sdtIRPJ, "sdtIRPJ", QStringLiteral("&IRPJ"));
     lf->addWidget(new QLabel(QStringLiteral("Base :"), federal));
     sdtVBCimp = valor(federal, "sdtVBCimp");
-    sdtVBCimp->installEventFilter(this);
     lf->addWidget(sdtVBCimp);
     meio->addWidget(federal, 1);
     coluna->addLayout(meio);
@@ -415,7 +424,6 @@ QWidget *TSS_SERVICO::montaLancamento()
     lblFormaPag = new QLabel(QStringLiteral("Forma de Pagamento :"), pagina);
     smbFormaPag = new QComboBox(pagina);
     smbFormaPag->setObjectName(QStringLiteral("smbFormaPag"));
-    smbFormaPag->installEventFilter(this);
     BitBtn6 = botao(pagina, nullptr, "BitBtn6", QStringLiteral("Cadastro Forma Pagto"));
     pagamento->addWidget(lblFormaPag);
     pagamento->addWidget(smbFormaPag, 1);
@@ -491,8 +499,6 @@ QWidget *TSS_SERVICO::montaLancamento()
     lblProduto->setObjectName(QStringLiteral("lblProduto"));
     sdt_qtd = valor(GroupBoxItens, "sdt_qtd");
     sdt_vunit = valor(GroupBoxItens, "sdt_vunit");
-    sdt_vunit->installEventFilter(this);
-    edtProds->installEventFilter(this);
     lit->addWidget(edtProds, 0, 0, 1, 2);
     lit->addWidget(BitBtn4, 0, 2);
     lit->addWidget(lblProduto, 0, 3, 1, 3);
@@ -528,9 +534,6 @@ QWidget *TSS_SERVICO::montaLancamento()
     coluna->addWidget(montaReceber());
     coluna->addStretch();
 
-    for (QWidget *w : {static_cast<QWidget *>(sdtNNF), static_cast<QWidget *>(sdtDiaEnt),
-                       static_cast<QWidget *>(sdtCliente)})
-        w->installEventFilter(this);
     connect(btnSal_Ser, &QPushButton::clicked, this, &TSS_SERVICO::btnSal_SerClick);
     connect(btnCan_Ser, &QPushButton::clicked, this, &TSS_SERVICO::btnCan_SerClick);
     connect(btnFec_Ser, &QPushButton::clicked, this, &TSS_SERVICO::btnFec_SerClick);
@@ -746,6 +749,12 @@ bool TSS_SERVICO::eventFilter(QObject *watched, QEvent *event)
             edtProdsEnter();
             return true;
         }
+    } else if (tipo == QEvent::KeyPress && watched == DBGrid1
+               && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F5) {
+        const auto linhas = linhasDaLista();
+        Clientes clientes = clientesDaEmpresa();
+        imprime([&](kx::print::TextPrintJob &job) { escreveListaClientes(job, linhas, clientes); }, false);
+        return true;
     } else if ((tipo == QEvent::KeyRelease || tipo == QEvent::MouseButtonRelease)
                && (watched == DBGrid1 || watched == DBGrid1->viewport())) {
         Atualiza_S();
@@ -1542,6 +1551,21 @@ Tomadores tomadoresDaEmpresa()
 
 } // namespace
 
+Clientes TSS_SERVICO::clientesDaEmpresa()
+{
+    Clientes clientes;
+    Query q(DM->DB_Main, DM->Tran_Main);
+    q.setSql(QStringLiteral("select * from F_Cliente where cod_emp = :emp"));
+    q.setParam(QStringLiteral("emp"), empresa());
+    for (q.open(); !q.eof(); q.next()) {
+        auto t = [&q](const char *c) { return q.asString(QLatin1String(c)); };
+        clientes.insert(q.asInteger(QStringLiteral("COD_CLIENTE")),
+                        {t("RAZAO_SOCIAL"), t("ENDERECO"), t("NUMERO"), t("COMPLEMENTO"), t("BAIRRO"), t("CIDADE"),
+                         t("ESTADO"), t("CPF_CNPJ"), t("INSCRICAO_MUNICIPAL")});
+    }
+    return clientes;
+}
+
 void TSS_SERVICO::imprime(const std::function<void(kx::print::TextPrintJob &)> &escreve, bool notaFiscal)
 {
     PNRel->setVisible(false);
@@ -1579,16 +1603,7 @@ void TSS_SERVICO::SpeedButton4Click()
 void TSS_SERVICO::SpeedButton5Click()
 {
     const auto linhas = linhasDaLista();
-    Clientes clientes;
-    Query q(DM->DB_Main, DM->Tran_Main);
-    q.setSql(QStringLiteral("select * from F_Cliente where cod_emp = :emp"));
-    q.setParam(QStringLiteral("emp"), empresa());
-    for (q.open(); !q.eof(); q.next()) {
-        auto t = [&q](const char *c) { return q.asString(QLatin1String(c)); };
-        clientes.insert(q.asInteger(QStringLiteral("COD_CLIENTE")),
-                        {t("RAZAO_SOCIAL"), t("ENDERECO"), t("NUMERO"), t("COMPLEMENTO"), t("BAIRRO"), t("CIDADE"),
-                         t("ESTADO"), t("CPF_CNPJ"), t("INSCRICAO_MUNICIPAL")});
-    }
+    const Clientes clientes = clientesDaEmpresa();
     imprime([&](kx::print::TextPrintJob &job) { escreveNotas(job, linhas, clientes); }, true);
 }
 

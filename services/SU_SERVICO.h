@@ -181,6 +181,7 @@ private:
     void paginaReceber(int pagina);
     void imprime(const std::function<void(kx::print::TextPrintJob &)> &escreve, bool nota);
     std::vector<kx::services::LinhaServico> linhasDaLista();
+    static kx::services::Clientes clientesDaEmpresa();
     bool empresaEmSimples() const;
 
     bool m_mostrado = false;

@@ -3,6 +3,7 @@
 #include "platform/ui/CurrencyEdit.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/DataGrid.h"
 #include "platform/ui/ModuleRegistry.h"
 #include "data/LiteralSearch.h"
 #include "services/CopiaMesAnterior.h"
@@ -401,6 +402,40 @@ TEST_F(ServicoForm, OrdemGuardadaAoFechar)
         fevereiro(f);
         EXPECT_EQ(f->RadioGroup9->itemIndex(), 1);
     });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ServicoForm, TeclasDoFormulario)
+{
+    notaGravada(10, QDate(2024, 2, 5), 100.0, 1);
+    notaGravada(11, QDate(2024, 2, 6), 100.0, 2);
+    QStringList abertos;
+    for (const char *f : {"TFEditor", "TCalculatorForm", "TFrmEmail"}) {
+        const QString nome = QLatin1String(f);
+        kx::ui::ModuleRegistry::registra(nome, [&abertos, nome](QWidget *, int tag, const QVariantMap &v) {
+            abertos << nome + QLatin1Char('/') + QString::number(tag) + QLatin1Char('/')
+                           + v.value(QStringLiteral("nomeRemetente")).toString();
+        });
+    }
+    QStringList linhas;
+    const auto anterior = kx::print::setTextPreviewHandler([&](const kx::print::TextPrintJob &job) {
+        linhas << job.lineText(1, 3) << job.lineText(1, 5);
+    });
+    mostra([&](TSS_SERVICO *f) {
+        fevereiro(f);
+        f->DBGrid1->setFocus();
+        QTest::keyClick(f->DBGrid1, Qt::Key_F5);
+        for (Qt::Key k : {Qt::Key_F9, Qt::Key_F10, Qt::Key_F11})
+            QTest::keyClick(f->DBGrid1, k);
+    });
+    kx::print::setTextPreviewHandler(anterior);
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("  10 - ABACAXI COMERCIO LTDA"),
+                                   QStringLiteral("  11 - BANANA SERVICOS ME")}));
+    EXPECT_EQ(abertos, (QStringList{QStringLiteral("TFEditor/1/"), QStringLiteral("TCalculatorForm/0/"),
+                                    QStringLiteral("TFrmEmail/0/ESCRITÓRIO MODELO")}));
 }
 
 } // namespace

@@ -163,3 +163,25 @@ TEST(RelatoriosServico, NotasImpressas)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RelatoriosServico, ListaDoF5)
+{
+    Clientes clientes;
+    clientes.insert(1, {QStringLiteral("ABACAXI COMERCIO LTDA"), {}, {}, {}, {}, {}, {}, {}, {}});
+    std::vector<LinhaServico> notas;
+    for (int i = 0; i < 33; ++i)
+        notas.push_back(linha(QString::number(200 + i), 5, 10.0));
+    notas[1].codCliente = 0;
+    kx::print::TextPrintJob job;
+    escreveListaClientes(job, notas, clientes);
+    ASSERT_EQ(job.pageCount(), 2);
+    EXPECT_EQ(job.lineText(1, 3), QStringLiteral("  200 - ABACAXI COMERCIO LTDA"));
+    EXPECT_EQ(job.lineText(1, 5), QStringLiteral("  201 -"));
+    EXPECT_TRUE(job.lineText(1, 4).isEmpty());
+    EXPECT_TRUE(job.lineText(1, 65).startsWith(QStringLiteral("  231 - ")));
+    EXPECT_TRUE(job.lineText(2, 3).startsWith(QStringLiteral("  232 - ")));
+}
+
+} // namespace
