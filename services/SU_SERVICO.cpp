@@ -541,6 +541,7 @@ QWidget *TSS_SERVICO::montaLancamento()
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
         kx::ui::ModuleRegistry::abre(QStringLiteral("TFF_Cliente"), QStringLiteral("Clientes"), this, 1);
         mostraCliente();
+        abreReceber();
     });
     connect(BitBtn4, &QPushButton::clicked, this, [this] {
         edtProds->clear();
@@ -908,6 +909,7 @@ void TSS_SERVICO::btnNov_SerClick()
 {
     // The page changes hands: the fields it leaves are not checked.
     const QScopedValueRollback<bool> trocando(m_voltando, true);
+    clienteEscolhido = 0;
     mostraLancamento();
     limpaEntrada();
     const bool simples = empresaEmSimples();
@@ -932,6 +934,7 @@ void TSS_SERVICO::btnEdi_SerClick()
     if (!DM->OS_Servico->hasCurrentRow())
         return;
     nota = carregaNota(*DM, DM->OS_Servico->value(QStringLiteral("ID_SERVICO")).toInt());
+    clienteEscolhido = nota.valor(QStringLiteral("COD_CLIENTE")).toInt();
     mostraLancamento();
     limpaEntrada();
     carregaNaTela();
@@ -1088,6 +1091,7 @@ void TSS_SERVICO::escolheCliente(const QString &texto)
         dialogs().message(MessageKind::Warning, kx::data::MsgNadaEncontrado);
     kx::ui::ModuleRegistry::abre(QStringLiteral("TFF_Cliente"), QStringLiteral("Clientes"), this, 1);
     mostraCliente();
+    abreReceber();
 }
 
 void TSS_SERVICO::mostraCliente()
@@ -1390,10 +1394,8 @@ void TSS_SERVICO::abreReceber()
     GroupBox8->setVisible(mantem);
     if (!mantem)
         return;
-    const int cliente = clienteEscolhido > 0 ? clienteEscolhido
-                        : DM->OS_Servico->hasCurrentRow() && PageControl1->currentIndex() == 0
-                            ? DM->OS_Servico->value(QStringLiteral("COD_CLIENTE")).toInt()
-                            : 0;
+    // The open receivables of the customer of the invoice being entered.
+    const int cliente = clienteEscolhido;
     reabre(DM->XS_CPR,
            QStringLiteral("SELECT X_CPR.* FROM X_CPR\nWHERE X_CPR.cod_emp = :emp\nAND X_CPR.data_pagamento IS NULL\n"
                           "AND X_CPR.cod_tipo_lan = 'R'\nAND X_CPR.cod_cliente = :cli\nORDER BY X_CPR.vencimento"),

@@ -328,10 +328,20 @@ TEST_F(ServicoForm, ExcluirLevaANotaInteira)
 TEST_F(ServicoForm, CaixaDeReceberIncluiEBaixa)
 {
     exec(QStringLiteral("insert into O_ESPECIE (COD_ESPECIE, DESCRICAO) values (1, 'DINHEIRO')"));
+    // Customer 2 owes one receivable; customer 1 another; one of 2 is paid.
+    exec(QStringLiteral("insert into X_CPR (ID_CPR, COD_EMP, COD_TIPO_LAN, NUM_DOCUMENTO, COD_CLIENTE, VALOR) "
+                        "values (501, :p0, 'R', '40', 2, 40)"), {Company});
+    exec(QStringLiteral("insert into X_CPR (ID_CPR, COD_EMP, COD_TIPO_LAN, NUM_DOCUMENTO, COD_CLIENTE, VALOR) "
+                        "values (502, :p0, 'R', '41', 1, 41)"), {Company});
+    exec(QStringLiteral("insert into X_CPR (ID_CPR, COD_EMP, COD_TIPO_LAN, NUM_DOCUMENTO, COD_CLIENTE, VALOR, "
+                        "DATA_PAGAMENTO) values (503, :p0, 'R', '42', 2, 42, '2024-01-10')"), {Company});
     mostra([&](TSS_SERVICO *f) {
         fevereiro(f);
         novaNota(f, QStringLiteral("90"), QStringLiteral("2"), QStringLiteral("10"));
         EXPECT_TRUE(f->GroupBox8->isVisible());
+        // The chosen customer's open receivables.
+        ASSERT_EQ(dm->XS_CPR->recordCount(), 1);
+        EXPECT_EQ(dm->XS_CPR->value(QStringLiteral("ID_CPR")).toInt(), 501);
         EXPECT_TRUE(f->lblContaReceita->text().contains(QStringLiteral("3.01.02")));
         QTest::mouseClick(f->btnInc_cr, Qt::LeftButton);
         EXPECT_EQ(f->PageControl2->currentIndex(), 1);
