@@ -669,7 +669,7 @@ CREATE TABLE O_SERVICO
                            COD_TOMADOR           VARCHAR(    10),
                            VALOR_RTI             DOUBLE PRECISION,
                            COD_IR                VARCHAR(     5),
-                           COD_IRA               VARCHAR(     5),
+                           COD_IRA               VARCHAR(     6),
                            BCIMP                 DOUBLE PRECISION,
                            COD_USUARIO           INTEGER,
                            VALOR_IRA             DOUBLE PRECISION,

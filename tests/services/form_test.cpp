@@ -449,3 +449,72 @@ TEST_F(ServicoForm, TeclasDoFormulario)
 }
 
 } // namespace
+
+namespace {
+
+// Simples Nacional: "&SIMPLES" ticked and stored, the federal withholding
+// fields hidden; the annex group only for CNF1 "03".
+TEST_F(ServicoForm, EmpresaDoSimplesNacional)
+{
+    exec(QStringLiteral("update O_EMPRESA set COD_TRIB = 'Y', CNF1 = '03' where COD_EMP = :p0"), {Company});
+    dm->OS_Empresas->refresh();
+    mostra([&](TSS_SERVICO *f) {
+        fevereiro(f);
+        novaNota(f, QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("100"));
+        EXPECT_TRUE(f->RadioGroup3->isVisible());
+        EXPECT_TRUE(f->sdtSimples->isVisible());
+        EXPECT_TRUE(f->sdtSimples->isChecked());
+        EXPECT_FALSE(f->sdtPis->isChecked());
+        EXPECT_FALSE(f->sdtAlira->isVisible());
+        EXPECT_FALSE(f->sdtVdir->isVisible());
+        f->RadioGroup3->setItemIndex(2);
+        QTest::mouseClick(f->btnSal_Ser, Qt::LeftButton);
+    });
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from O_SERVICO where COD_IR = 'S' and COD_IRA = 'Ax III'")), 1);
+    exec(QStringLiteral("update O_EMPRESA set COD_TRIB = 'L', CNF1 = '01' where COD_EMP = :p0"), {Company});
+    dm->OS_Empresas->refresh();
+    mostra([&](TSS_SERVICO *f) {
+        fevereiro(f);
+        QTest::mouseClick(f->btnNov_Ser, Qt::LeftButton);
+        EXPECT_FALSE(f->RadioGroup3->isVisible());
+        EXPECT_FALSE(f->sdtSimples->isVisible());
+        EXPECT_TRUE(f->sdtPis->isChecked() && f->sdtIRPJ->isChecked());
+        EXPECT_TRUE(f->sdtAlira->isVisible());
+        f->btnFec_SerClick();
+    });
+}
+
+// "Gravar" keeps the company's rates and the month's Lei 10.833 rate and
+// gives them to the entry.
+TEST_F(ServicoForm, GravarIndicesDaEmpresa)
+{
+    mostra([&](TSS_SERVICO *f) {
+        fevereiro(f);
+        QTest::mouseClick(f->btnNov_Ser, Qt::LeftButton);
+        digita(f->sdtNNF, QStringLiteral("8"));
+        digita(f->sdtDiaEnt, QStringLiteral("3"));
+        f->edtAliss->setAmount(3.0);
+        f->edtIrrfs->setAmount(1.5);
+        f->edtDedbc->setAmount(40.0);
+        f->edtAlimpfr->setAmount(0.0);
+        QTest::mouseClick(f->Button6, Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(f->sdtAl->amount(), 3.0);
+        EXPECT_DOUBLE_EQ(f->sdtAlirrf->amount(), 1.5);
+        EXPECT_DOUBLE_EQ(f->sdtAlira->amount(), 4.65);
+        // The reduction now cuts the base when the total is left.
+        digita(f->sdtValorc, QStringLiteral("1000"));
+        EXPECT_DOUBLE_EQ(f->sdtBc->amount(), 600.0);
+        f->edtAlimpfr->setAmount(4.0);
+        QTest::mouseClick(f->Button6, Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(f->sdtAlira->amount(), 4.0);
+        f->btnFec_SerClick();
+    });
+    onlyCommitted();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from O_EMPRESA where COD_EMP = :p0 and ALISS = 3 and IRRFS = 1.5 "
+                                   "and DEDBC = 40"),
+                    {Company}),
+              1);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select ALIMPFR from O_IM where ANO = 2024 and MES = 2")).toDouble(), 4.0);
+}
+
+} // namespace

@@ -297,3 +297,18 @@ TEST_F(GravacaoServico, DuasMesasNaMesmaNota)
 }
 
 } // namespace
+
+namespace {
+
+// Every annex fits its column, "Ax III" the longest.
+TEST_F(GravacaoServico, TodosOsAnexosGravam)
+{
+    for (int i = 0; i < 5; ++i) {
+        NotaServico n = nova(QString::number(600 + i), QDate(2024, 3, 10), 10.0);
+        n.campos.insert(QStringLiteral("COD_IRA"), codigoAnexo(i));
+        EXPECT_NO_THROW(gravaNota(*dm, n, {})) << codigoAnexo(i).toStdString();
+    }
+    EXPECT_EQ(conta(QStringLiteral("select count(distinct COD_IRA) from O_SERVICO")), 5);
+}
+
+} // namespace
