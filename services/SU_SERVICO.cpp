@@ -235,6 +235,10 @@ void TSS_SERVICO::montaTela()
                          {"TOM_PRE", "Tomado(T)/Prestador(P)"},
                          {"COD_IRA", "Anexo SN"},
                          {"TPSERVICO", "TP Serviço"}});
+    // Cells are edited in place; Enter posts the invoice, the next commit
+    // of any operation keeps it.
+    DBGrid1->setEditable(true);
+    connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, [] { DM->OS_Servico->checkBrowseMode(); });
     ls->addWidget(DBGrid1, 3);
     GroupBox9 = new QGroupBox(QStringLiteral("Detalhe Serviço a Prazo"), saidas);
     GroupBox9->setObjectName(QStringLiteral("GroupBox9"));
@@ -811,6 +815,8 @@ void TSS_SERVICO::abreServico()
 {
     if (!dataIni.isValid() || !dataFim.isValid())
         return;
+    if (DM->OS_Servico->isOpen())
+        DM->OS_Servico->checkBrowseMode();
     QString ordem;
     switch (RadioGroup9->itemIndex()) {
     case 0: ordem = QStringLiteral("ORDER BY O_Servico.data,O_Servico.nota"); break;
@@ -929,6 +935,7 @@ void TSS_SERVICO::btnNov_SerClick()
 
 void TSS_SERVICO::btnEdi_SerClick()
 {
+    DM->OS_Servico->checkBrowseMode();
     // The page changes hands: the fields it leaves are not checked.
     const QScopedValueRollback<bool> trocando(m_voltando, true);
     if (!DM->OS_Servico->hasCurrentRow())
@@ -1022,6 +1029,7 @@ void TSS_SERVICO::btnFec_SerClick()
 
 void TSS_SERVICO::btnExc_SerClick()
 {
+    DM->OS_Servico->checkBrowseMode();
     if (!DM->OS_Servico->hasCurrentRow())
         return;
     if (!dialogs().confirm(MsgElimina))

@@ -518,3 +518,29 @@ TEST_F(ServicoForm, GravarIndicesDaEmpresa)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ServicoForm, ListaEditadaNaGrade)
+{
+    const int id = notaGravada(70, QDate(2024, 2, 15), 500.0, 1);
+    mostra([&](TSS_SERVICO *f) {
+        fevereiro(f);
+        auto *m = f->DBGrid1->datasetModel();
+        const int obs = m->columnOfField(QStringLiteral("OBS"));
+        ASSERT_GE(obs, 0);
+        ASSERT_TRUE(m->setData(m->index(0, obs), QStringLiteral("NA GRADE")));
+        EXPECT_EQ(dm->OS_Servico->state(), Dataset::State::Edit);
+        f->DBGrid1->setFocus();
+        QTest::keyClick(f->DBGrid1, Qt::Key_Return);
+        EXPECT_EQ(dm->OS_Servico->state(), Dataset::State::Browse);
+        EXPECT_EQ(scalar(QStringLiteral("select OBS from O_SERVICO where ID_SERVICO = :p0"), {id}).toString(),
+                  QStringLiteral("NA GRADE"));
+    });
+    // Closing the form commits.
+    onlyCommitted();
+    EXPECT_EQ(scalar(QStringLiteral("select OBS from O_SERVICO where ID_SERVICO = :p0"), {id}).toString(),
+              QStringLiteral("NA GRADE"));
+}
+
+} // namespace
