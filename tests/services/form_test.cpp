@@ -544,3 +544,60 @@ TEST_F(ServicoForm, ListaEditadaNaGrade)
 }
 
 } // namespace
+
+namespace {
+
+// An INSS retention shows the takers; the one current in their grid is the
+// invoice's taker, and the retentions worked out from the typed rates.
+TEST_F(ServicoForm, RetencaoDeInssComTomador)
+{
+    exec(QStringLiteral("insert into P_TOMADOR (COD_EMP, COD_TOMADOR, RAZAO_SOCIAL, CEI_CNPJ) values "
+                        "(:p0, 'T01', 'CONSTRUTORA ALFA', '98.765.432/0001-10')"), {Company});
+    exec(QStringLiteral("insert into P_TOMADOR (COD_EMP, COD_TOMADOR, RAZAO_SOCIAL, CEI_CNPJ) values "
+                        "(:p0, 'T02', 'CONSTRUTORA BETA', '11.111.111/0001-11')"), {Company});
+    exec(QStringLiteral("update O_EMPRESA set IRRFS = 1.5 where COD_EMP = :p0"), {Company});
+    exec(QStringLiteral("update O_IM set ALIMPFR = 4.65 where ANO = 2024 and MES = 2"));
+    dm->OS_Empresas->refresh();
+    mostra([&](TSS_SERVICO *f) {
+        fevereiro(f);
+        novaNota(f, QStringLiteral("400"), QStringLiteral("1"), QStringLiteral("1000"));
+        EXPECT_DOUBLE_EQ(f->sdtAlirrf->amount(), 1.5);
+        EXPECT_DOUBLE_EQ(f->sdtAlira->amount(), 4.65);
+        EXPECT_FALSE(f->GroupBoxTomador->isVisible());
+        digita(f->sdtVrti, QStringLiteral("110"));
+        EXPECT_TRUE(f->GroupBoxTomador->isVisible());
+        EXPECT_DOUBLE_EQ(f->sdtVdir->amount(), 15.0);
+        EXPECT_DOUBLE_EQ(f->sdtVirant->amount(), 46.5);
+        ASSERT_TRUE(dm->PS_Tomador->locate(QStringLiteral("COD_TOMADOR"), QStringLiteral("T02")));
+        QTest::mouseClick(f->btnSal_Ser, Qt::LeftButton);
+    });
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from O_SERVICO where COD_TOMADOR = 'T02' and VALOR_RTI = 110 "
+                                   "and VALORD = 15 and VALOR_IRA = 46.5")),
+              1);
+    // Received net of the four retentions.
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VALOR from X_CPR where trim(NUM_DOCUMENTO) = '400'")).toDouble(),
+                     828.5);
+}
+
+TEST_F(ServicoForm, ExcluirUmReceberPerguntaEConfirma)
+{
+    exec(QStringLiteral("insert into X_CPR (ID_CPR, COD_EMP, COD_TIPO_LAN, NUM_DOCUMENTO, COD_CLIENTE, VALOR) "
+                        "values (601, :p0, 'R', '60', 2, 60)"), {Company});
+    exec(QStringLiteral("insert into X_CPR (ID_CPR, COD_EMP, COD_TIPO_LAN, NUM_DOCUMENTO, COD_CLIENTE, VALOR) "
+                        "values (602, :p0, 'R', '61', 2, 61)"), {Company});
+    mostra([&](TSS_SERVICO *f) {
+        fevereiro(f);
+        novaNota(f, QStringLiteral("91"), QStringLiteral("2"), QStringLiteral("10"));
+        ASSERT_EQ(dm->XS_CPR->recordCount(), 2);
+        dialogos.answer(kx::ui::Button::No);
+        QTest::mouseClick(f->btnExc_cr, Qt::LeftButton);
+        EXPECT_EQ(dm->XS_CPR->recordCount(), 2);
+        dialogos.answer(kx::ui::Button::Yes);
+        QTest::mouseClick(f->btnExc_cr, Qt::LeftButton);
+        EXPECT_EQ(dm->XS_CPR->recordCount(), 1);
+        EXPECT_EQ(committed(QStringLiteral("select count(*) from X_CPR")).toInt(), 1);
+        f->btnFec_SerClick();
+    });
+}
+
+} // namespace
