@@ -20,6 +20,7 @@
 #include "services/CopiaMesAnterior.h"
 #include "services/ServicoRegras.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -312,6 +313,12 @@ void TSS_SERVICO::montaTela()
     connect(btnTabProdutos, &QPushButton::clicked, this, [this] {
         kx::ui::ModuleRegistry::abre(QStringLiteral("TFF_Produtos"), QStringLiteral("Produtos"), this, 1);
         PNTab->setVisible(false);
+    });
+    // A panel the focus leaves goes away.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *depois) {
+        for (QFrame *painel : {PNRel, PNTab})
+            if (antes && painel->isAncestorOf(antes) && !(depois && painel->isAncestorOf(depois)))
+                painel->setVisible(false);
     });
     connect(RadioGroup9, &kx::ui::RadioGroup::itemClicked, this, [this](int) {
         if (DM->OS_Servico->isOpen() && dataIni.isValid())
@@ -754,6 +761,12 @@ bool TSS_SERVICO::eventFilter(QObject *watched, QEvent *event)
             edtProdsEnter();
             return true;
         }
+    } else if (tipo == QEvent::Enter
+               && (watched == DBGrid1->viewport() || watched == PageControl1 || watched == btnExc_Ser
+                   || watched == btnFec)) {
+        // The mouse over the list, the pages, "Excluir" or "&Fechar" puts the panels away.
+        PNRel->setVisible(false);
+        PNTab->setVisible(false);
     } else if (tipo == QEvent::KeyPress && watched == DBGrid1
                && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F5) {
         const auto linhas = linhasDaLista();

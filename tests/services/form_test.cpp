@@ -601,3 +601,27 @@ TEST_F(ServicoForm, ExcluirUmReceberPerguntaEConfirma)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ServicoForm, PaineisSomem)
+{
+    mostra([&](TSS_SERVICO *f) {
+        fevereiro(f);
+        QTest::mouseClick(f->btnRel, Qt::LeftButton);
+        EXPECT_TRUE(f->PNRel->isVisible());
+        QEvent entra(QEvent::Enter);
+        QApplication::sendEvent(f->DBGrid1->viewport(), &entra);
+        EXPECT_FALSE(f->PNRel->isVisible());
+        QTest::mouseClick(f->btnTab, Qt::LeftButton);
+        EXPECT_TRUE(f->PNTab->isVisible());
+        f->btnTabClientes->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->PNTab->isVisible());
+        f->DBGrid1->setFocus();
+        QApplication::processEvents();
+        EXPECT_FALSE(f->PNTab->isVisible());
+    });
+}
+
+} // namespace
