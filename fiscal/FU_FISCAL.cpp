@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -66,6 +67,22 @@ QComboBox *lista(QWidget *pai, const char *nome)
     return c;
 }
 
+class FiltroCampos : public QObject
+{
+public:
+    explicit FiltroCampos(TFF_FISCAL *form)
+        : QObject(form)
+        , m_form(form)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override { return m_form->filtraCampo(watched, event); }
+
+private:
+    TFF_FISCAL *m_form;
+};
+
 void enche(QComboBox *combo, const QStringList &itens)
 {
     combo->clear();
@@ -80,6 +97,7 @@ TFF_FISCAL::TFF_FISCAL(QWidget *parent)
 {
     setObjectName(QStringLiteral("FF_FISCAL"));
     setWindowTitle(QStringLiteral("Fiscal"));
+    m_campos = new FiltroCampos(this);
     if (!FF_FISCAL)
         FF_FISCAL = this;
     montaTela();
@@ -100,6 +118,9 @@ void TFF_FISCAL::montaTela()
         membro = new QPushButton(texto, this);
         membro->setObjectName(QLatin1String(nome));
         membro->setAutoDefault(false);
+        // Tool-bar buttons take no focus: pressing one does not leave the
+        // field being typed, whose exit step would run first.
+        membro->setFocusPolicy(Qt::NoFocus);
         barra->addWidget(membro);
     };
     botao(btnSal, "btnSal", QStringLiteral("Salvar"));
@@ -122,6 +143,7 @@ void TFF_FISCAL::montaTela()
     btnNov_Sai->setEnabled(false);
     connect(btnFec, &QPushButton::clicked, this, &TFF_FISCAL::btnFecClick);
     montaTabelas();
+    montaRelatorios();
 
     auto *periodo = new QHBoxLayout;
     periodo->addWidget(new QLabel(QStringLiteral("Período:"), this));
@@ -131,7 +153,7 @@ void TFF_FISCAL::montaTela()
     edtDataf->setObjectName(QStringLiteral("edtDataf"));
     for (QLineEdit *e : {edtDatai, edtDataf}) {
         e->setInputMask(QStringLiteral("99/99/9999"));
-        e->installEventFilter(this);
+        e->installEventFilter(m_campos);
         periodo->addWidget(e);
     }
     RadioGroup8 = new kx::ui::RadioGroup(QString(), {QStringLiteral("Todos"), QStringLiteral("1° "),
@@ -191,55 +213,28 @@ void TFF_FISCAL::montaTela()
     // Moving in a list always shows the current document's breakdown.
     for (QWidget *w : {static_cast<QWidget *>(DBGrid1), DBGrid1->viewport(), static_cast<QWidget *>(DBGrid2),
                        DBGrid2->viewport()})
-        w->installEventFilter(this);
+        w->installEventFilter(m_campos);
 
-    // The recording pages hold the lists the opening fills.
-    auto pagina = [](QWidget *tab) {
-        auto *f = new QFormLayout(tab);
-        return f;
-    };
-    QFormLayout *le = pagina(TabLan_Ent);
-    cmbAidf = lista(TabLan_Ent, "cmbAidf");
-    cmbCfop = lista(TabLan_Ent, "cmbCfop");
-    cmbSitr = lista(TabLan_Ent, "cmbSitr");
-    cmbFormaPag = lista(TabLan_Ent, "cmbFormaPag");
-    cmbCcustoe = lista(TabLan_Ent, "cmbCcustoe");
-    le->addRow(QStringLiteral("Série:"), cmbAidf);
-    le->addRow(QStringLiteral("Situação:"), cmbSitr);
-    le->addRow(QStringLiteral("CFOP:"), cmbCfop);
-    le->addRow(QStringLiteral("Forma de Pagamento:"), cmbFormaPag);
-    le->addRow(QStringLiteral("Centro de Custo:"), cmbCcustoe);
-    GroupBox2 = new QGroupBox(QStringLiteral("IPI"), TabLan_Ent);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox5 = new QGroupBox(QStringLiteral("Imobilizado / CIAP"), TabLan_Ent);
-    GroupBox5->setObjectName(QStringLiteral("GroupBox5"));
-    GroupBox17 = new QGroupBox(QStringLiteral("Produtos"), TabLan_Ent);
-    GroupBox17->setObjectName(QStringLiteral("GroupBox17"));
-    for (QGroupBox *g : {GroupBox2, GroupBox5, GroupBox17})
-        le->addRow(g);
+    montaPesquisa(TabPes);
+    montaMenusListas();
+    montaEntrada();
+    montaSaida();
+    connect(btnSal, &QPushButton::clicked, this, &TFF_FISCAL::btnSalClick);
+    connect(btnCan, &QPushButton::clicked, this, &TFF_FISCAL::btnCanClick);
+    connect(btnNov_Ent, &QPushButton::clicked, this, &TFF_FISCAL::btnNov_EntClick);
+    connect(btnEdi_Ent, &QPushButton::clicked, this, &TFF_FISCAL::btnEdi_EntClick);
+    connect(btnExc_Ent, &QPushButton::clicked, this, &TFF_FISCAL::btnExc_EntClick);
+    connect(btnNov_Sai, &QPushButton::clicked, this, &TFF_FISCAL::btnNov_SaiClick);
+    connect(btnEdi_Sai, &QPushButton::clicked, this, &TFF_FISCAL::btnEdi_SaiClick);
+    connect(btnExc_Sai, &QPushButton::clicked, this, &TFF_FISCAL::btnExc_SaiClick);
+    connect(RadioGroup8, &kx::ui::RadioGroup::itemClicked, this, &TFF_FISCAL::RadioGroup8Click);
+    m_registroEntrada = std::make_unique<kx::fiscal::RegistroDocumento>(*DM, kx::fiscal::Lado::Entrada);
+    m_registroSaida = std::make_unique<kx::fiscal::RegistroDocumento>(*DM, kx::fiscal::Lado::Saida);
+    DBGrid6->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid6, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { menuItensSaida->popup(DBGrid6->viewport()->mapToGlobal(p)); });
 
-    QFormLayout *ls = pagina(TabLan_Sai);
-    smbAidf = lista(TabLan_Sai, "smbAidf");
-    smbCfop = lista(TabLan_Sai, "smbCfop");
-    smbSitr = lista(TabLan_Sai, "smbSitr");
-    smbFormaPag = lista(TabLan_Sai, "smbFormaPag");
-    cmbCcustos = lista(TabLan_Sai, "cmbCcustos");
-    sdtBCImp = new QLineEdit(TabLan_Sai);
-    sdtBCImp->setObjectName(QStringLiteral("sdtBCImp"));
-    ls->addRow(QStringLiteral("Série:"), smbAidf);
-    ls->addRow(QStringLiteral("Situação:"), smbSitr);
-    ls->addRow(QStringLiteral("CFOP:"), smbCfop);
-    ls->addRow(QStringLiteral("Forma de Pagamento:"), smbFormaPag);
-    ls->addRow(QStringLiteral("Centro de Custo:"), cmbCcustos);
-    ls->addRow(QStringLiteral("Base de Cálculo"), sdtBCImp);
-    GroupBox11 = new QGroupBox(QStringLiteral("Produtos"), TabLan_Sai);
-    GroupBox11->setObjectName(QStringLiteral("GroupBox11"));
-    ls->addRow(GroupBox11);
-
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index > 0)
-            produtoEscolhido = QStringLiteral("N");
-    });
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TFF_FISCAL::iniciaPagina);
     Configura_BotoesClick();
 }
 
@@ -294,8 +289,10 @@ void TFF_FISCAL::done(int result)
     kx::ui::Form::done(result);
 }
 
-bool TFF_FISCAL::eventFilter(QObject *watched, QEvent *event)
+bool TFF_FISCAL::filtraCampo(QObject *watched, QEvent *event)
 {
+    if (teclaItem(watched, event))
+        return true;
     const QEvent::Type tipo = event->type();
     // Leaving a field for another of the form; not the window losing focus
     // to a message box or another window.
@@ -306,13 +303,19 @@ bool TFF_FISCAL::eventFilter(QObject *watched, QEvent *event)
         edtDataiExit();
     else if (sai && watched == edtDataf)
         edtDatafExit();
+    else if (sai && !m_semSaidas && m_saidas.contains(watched)) {
+        // The step runs before the focus is anywhere else: where it sends the
+        // focus, the field the focus had reached on its way is not left.
+        const QScopedValueRollback guarda(m_semSaidas, true);
+        (this->*m_saidas.value(watched))();
+    }
     else if (tipo == QEvent::KeyRelease || tipo == QEvent::MouseButtonRelease) {
         if (watched == DBGrid1 || watched == DBGrid1->viewport())
             Atualiza_E();
         else if (watched == DBGrid2 || watched == DBGrid2->viewport())
             Atualiza_S();
     }
-    return kx::ui::Form::eventFilter(watched, event);
+    return false;
 }
 
 // --- published routines ---------------------------------------------------
@@ -477,9 +480,12 @@ void TFF_FISCAL::FormShow()
     situ->open();
 
     const QStringList situacoes = kx::fiscal::ajustaSituacoes();
+    // The situation starts blank: leaving the UF proposes one.
     for (QComboBox *c : {cmbSitr, smbSitr}) {
         c->clear();
         c->addItems(situacoes);
+        c->setCurrentIndex(-1);
+        c->clearEditText();
     }
 
     Dataset *formas = DM->FS_FormaPag;
@@ -623,11 +629,20 @@ void TFF_FISCAL::Configura_BotoesClick()
 
 void TFF_FISCAL::btnFecClick()
 {
+    const QScopedValueRollback guarda(m_semSaidas, true);
     const int pagina = PageControl1->currentIndex();
     if (pagina == 0) {
         close();
         return;
     }
+    // What was typed and not saved does not stay behind for the next commit.
+    kx::fiscal::RegistroDocumento &registro = pagina == 1 ? *m_registroEntrada : *m_registroSaida;
+    if (registro.cabecalhoCriado())
+        desfazDocumento(pagina == 1);
+    if (pagina == 1)
+        limpaEntrada(true);
+    else
+        limpaSaida(true);
     PageControl1->setTabEnabled(0, true);
     PageControl1->setCurrentIndex(0);
     Configura_BotoesClick();

@@ -2,11 +2,19 @@
 
 #include "platform/ui/Form.h"
 
+#include "fiscal/DocumentoFiscal.h"
+
 #include <QDate>
+#include <QHash>
 #include <QString>
+#include <functional>
+#include <memory>
 
 class Dataset;
+class QCheckBox;
 class QComboBox;
+class QLabel;
+class QPlainTextEdit;
 class QGroupBox;
 class QLineEdit;
 class QMenu;
@@ -15,7 +23,11 @@ class QTabWidget;
 class QWidget;
 
 namespace kx::ui {
+class CurrencyEdit;
+class DataEdit;
 class DataGrid;
+class DataLookupCombo;
+class DataMemo;
 class RadioGroup;
 } // namespace kx::ui
 
@@ -59,6 +71,83 @@ public:
     QGroupBox *GroupBox11 = nullptr; // items of the exit
     QLineEdit *sdtBCImp = nullptr;   // base of the federal taxes of the exit
 
+    // Entry page, in tab order.
+    QLineEdit *edtNNF = nullptr, *edtDiaEnt = nullptr, *edtDatal = nullptr, *edtEmissao = nullptr;
+    QLineEdit *edtFornecedor = nullptr;
+    QPushButton *BitBtn3 = nullptr, *btnAidfe = nullptr, *btnSitre = nullptr;
+    QLabel *lblFornecedor = nullptr;
+    QComboBox *edtUF = nullptr;
+    QLineEdit *edtValorc = nullptr, *edtValor = nullptr, *edtAl = nullptr, *edtICMS = nullptr, *edtDif = nullptr;
+    QLineEdit *edtBC_IPI = nullptr, *edtIMP_IPI = nullptr, *edtIS_IPI = nullptr, *edtOU_IPI = nullptr;
+    kx::ui::RadioGroup *radForma_pg = nullptr;
+    QLabel *lblFormaPage = nullptr;
+    QPushButton *btnFormaPage = nullptr;
+    kx::ui::DataGrid *DBGrid5 = nullptr; // instalments of the entry
+    QLineEdit *edtObs = nullptr;
+    QLabel *lblCcustoe = nullptr;
+    QPushButton *btnCcustoe = nullptr;
+    kx::ui::RadioGroup *erdFrete = nullptr;
+    QLineEdit *edtProde = nullptr;
+    QPushButton *btnProde = nullptr;
+    kx::ui::DataEdit *DBEdit9 = nullptr, *DBEdit2 = nullptr, *DBEdit3 = nullptr, *DBEdit4 = nullptr,
+                     *DBEdit10 = nullptr, *DBEdit11 = nullptr, *DBEdit13 = nullptr, *DBEdit12 = nullptr;
+    kx::ui::DataLookupCombo *cmbNatue = nullptr;
+    kx::ui::DataGrid *DBGrid3 = nullptr, *DBGrid4 = nullptr; // lines and items of the entry
+    QLineEdit *edtSalvar = nullptr;
+
+    // Fixed assets of the entry ("Imobilizado / CIAP").
+    QTabWidget *PageControlBem = nullptr;
+    QWidget *TabBemLista = nullptr, *TabBemEdicao = nullptr;
+    kx::ui::DataGrid *DBGridBem = nullptr;
+    QPushButton *btnIncBem = nullptr, *btnAltBem = nullptr, *btnExcBem = nullptr, *btnSalBem = nullptr,
+                *btnCanBem = nullptr;
+    kx::ui::DataEdit *edtCodBem = nullptr, *edtDataBem = nullptr, *edtValorAqBem = nullptr,
+                     *edtValorCredBem = nullptr;
+    kx::ui::DataMemo *memDescBem = nullptr;
+
+    // Exit page, in tab order.
+    QLabel *lblNNF = nullptr, *lblNNFF = nullptr;
+    QLineEdit *sdtNNF = nullptr, *sdtNNFF = nullptr, *sdtDiaEnt = nullptr, *sdtDatal = nullptr;
+    QLineEdit *sdtCliente = nullptr;
+    QPushButton *BitBtn1 = nullptr, *btnAidfs = nullptr, *btnSitrs = nullptr;
+    QLabel *lblCliente = nullptr;
+    QComboBox *sdtUF = nullptr;
+    QLineEdit *sdtValorc = nullptr, *sdtValor = nullptr, *sdtAl = nullptr, *sdtICMS = nullptr, *sdtDif = nullptr;
+    QGroupBox *GroupBox8 = nullptr; // IPI of the exit
+    QLineEdit *sdtBC_IPI = nullptr, *sdtIMP_IPI = nullptr, *sdtIS_IPI = nullptr, *sdtOU_IPI = nullptr;
+    kx::ui::RadioGroup *srdForma_pg = nullptr;
+    QLabel *lblFormaPags = nullptr, *lblValorPrazo = nullptr;
+    QPushButton *btnFormaPags = nullptr;
+    QLineEdit *sdtValorPrazo = nullptr;
+    kx::ui::DataGrid *DBGrid9 = nullptr; // instalments of the exit
+    QCheckBox *scbSimples = nullptr, *scbPis = nullptr, *scbCofins = nullptr, *scbCSLL = nullptr,
+              *scbIRPJ = nullptr;
+    QGroupBox *GroupBox21 = nullptr; // ECF / PDV
+    QLineEdit *sdtOrdemi = nullptr, *sdtOrdemf = nullptr, *sdtCRO = nullptr;
+    QLineEdit *sdtObs = nullptr;
+    QLabel *lblCcustos = nullptr;
+    QPushButton *btnCcustos = nullptr;
+    kx::ui::RadioGroup *srdFrete = nullptr;
+    QGroupBox *GroupBox14 = nullptr; // the document covering the transported goods
+    kx::ui::RadioGroup *RadioGroup5 = nullptr;
+    QLineEdit *edt_cnpj_ac = nullptr, *edt_uf_ac = nullptr, *edt_ie_ac = nullptr, *edt_especie_ac = nullptr,
+              *edt_serie_ac = nullptr, *edt_emissao_ac = nullptr, *edt_nf_ac = nullptr;
+    kx::ui::CurrencyEdit *edt_valor_ac = nullptr;
+    QLineEdit *edtProds = nullptr;
+    QPushButton *btnProds = nullptr;
+    kx::ui::DataEdit *DBEdit1 = nullptr, *DBEdit5 = nullptr, *DBEdit7 = nullptr, *DBEdit14 = nullptr,
+                     *DBEdit6 = nullptr, *DBEdit15 = nullptr, *DBEdit16 = nullptr, *DBEdit8 = nullptr;
+    kx::ui::DataLookupCombo *cmbNatus = nullptr;
+    kx::ui::DataGrid *DBGrid10 = nullptr, *DBGrid6 = nullptr; // lines and items of the exit
+
+    // Listing: search box, tools and the check's report.
+    QGroupBox *gbPesquisa = nullptr;
+    kx::ui::RadioGroup *rgEntSai = nullptr;
+    QComboBox *cbTipo = nullptr;
+    QLineEdit *edtPes = nullptr;
+    QMenu *menuRelatorios = nullptr, *menuListas = nullptr, *menuItensSaida = nullptr;
+    QPlainTextEdit *memVerifica = nullptr;
+
     // Published routines.
     void abreEntSai();
     void Atualiza_E();
@@ -89,14 +178,152 @@ public:
     void preencheSeries();
     void preencheFormasPag();
 
+    // Recording an entry.
+    void btnNov_EntClick();
+    void btnEdi_EntClick();
+    void btnExc_EntClick();
+    void cmbAidfExit();
+    void edtNNFExit();
+    void edtDiaEntExit();
+    void edtFornecedorExit();
+    void BitBtn3Click();
+    void edtUFExit();
+    void edtValorcExit();
+    void cmbSitrExit();
+    void cmbCfopExit();
+    void edtValorExit();
+    void edtAlExit();
+    void edtICMSExit();
+    void radForma_pgClick();
+    void radForma_pgExit();
+    void cmbFormaPagExit();
+    void btnCcustoeClick();
+    void edtProdeExit();
+    void btnProdeClick();
+
+    // Recording an exit.
+    void btnNov_SaiClick();
+    void btnEdi_SaiClick();
+    void btnExc_SaiClick();
+    void smbAidfExit();
+    void sdtNNFExit();
+    void sdtDiaEntExit();
+    void sdtClienteExit();
+    void BitBtn1Click();
+    void sdtUFExit();
+    void sdtValorcExit();
+    void smbSitrExit();
+    void smbCfopExit();
+    void sdtValorExit();
+    void sdtAlExit();
+    void sdtICMSExit();
+    void srdForma_pgClick();
+    void srdForma_pgExit();
+    void smbFormaPagExit();
+    void sdtValorPrazoExit();
+    void sdtOrdemfExit();
+    void RadioGroup5Click();
+    void edt_uf_acExit();
+    void btnCcustosClick();
+    void edtProdsExit();
+    void btnProdsClick();
+
+    // Saving and cancelling.
+    void btnSalClick();
+    void btnCanClick();
+
+    // Fixed assets of the entry.
+    void btnIncBemClick();
+    void btnAltBemClick();
+    void btnExcBemClick();
+    void btnSalBemClick();
+    void btnCanBemClick();
+
+    // Tools of the listing.
+    void pesquisa();
+    void excluiTodasEntradas();
+    void excluiTodasSaidas();
+    void excluiInventario();
+    void excluiProdutos();
+    void excluiAidfDuplicadas();
+    void verificaDiferenca();
+    void totalBaseIcms();
+    void mudaParaSimples();
+    void RadioGroup8Click();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public:
+    // What the form's fields and grids do with their events: exit steps,
+    // Enter in the save edit and the search, the lists' moves.
+    bool filtraCampo(QObject *watched, QEvent *event);
+
+private:
 
 private:
     void montaTela();
     void montaTabelas();
+    void montaRelatorios();
+    void montaEntrada();
+    void montaSaida();
+    void montaBens(QWidget *pai);
+    void montaPesquisa(QWidget *pai);
+    void montaMenusListas();
+    // Runs handler when the field is left for another control of the form.
+    void aoSair(QWidget *campo, void (TFF_FISCAL::*handler)());
+    void volta(QWidget *campo);
+    void iniciaPagina(int pagina);
+    void limpaEntrada(bool situacao);
+    void limpaSaida(bool tudo);
+    void mostraPrazoEntrada(bool prazo);
+    void mostraPrazoSaida(int condicao);
+    void proximaLinha(bool entrada);
+    void fimDasLinhas(bool entrada);
+    void escolheParceiro(bool fornecedor, const QString &texto);
+    void abreParceiro(bool fornecedor, const QVariant &codigo);
+    void escolheProduto(bool entrada);
+    void geraParcelas(bool entrada);
+    void reabreNaturezas();
+    void posicionaSerie(const QString &item);
+    bool salvaEntrada();
+    bool salvaSaida();
+    bool confereItens(Dataset *itens);
+    void gravaLinhas(Dataset *linhas);
+    void concluiSalvar(bool entrada);
+    void desfazDocumento(bool entrada);
+    void excluiCorrente(bool entrada);
+    // The controls and state of the entry or of the exit page, for the
+    // steps both pages share.
+    struct Pagina
+    {
+        bool entrada;
+        QComboBox *sitr, *cfop, *uf;
+        QLineEdit *valor, *al, *icms, *dif;
+        QComboBox *centro;
+        QLineEdit *produto;
+        double *diferenca;
+        QString *nova;
+        kx::fiscal::RegistroDocumento *registro;
+        Dataset *cabecalho, *linhas;
+        QString chave;
+    };
+    Pagina pagina(bool entrada);
+    void propoeSituacao(const Pagina &p);
+    void propoeCfop(const Pagina &p);
+    void confereCfop(const Pagina &p);
+    void valorDaLinha(const Pagina &p);
+    void aliquotaDaLinha(const Pagina &p);
+    void icmsDaLinha(const Pagina &p);
+    void escolheCentro(const Pagina &p);
+    void produtoDoBotao(const Pagina &p);
+    bool mesmoEstado(const QString &uf) const;
+    // A column of the parameters row, trimmed.
+    QString variavel(const QString &coluna) const;
+    // The item keys of the products boxes (Enter in BC ICMS, leaving QTD, CFOP, VR IPI).
+    bool teclaItem(QObject *watched, QEvent *event);
+    void abreTabela(const QString &chave, const QString &texto, int tag);
     QString empresa(const QString &coluna) const;
     void abreFilhos(const QString &tabela, const QString &chave, const QVariant &id, const QString &ordem,
                     Dataset *ds);
@@ -106,6 +333,12 @@ private:
 
     QString m_brancos;
     bool m_mostrado = false;
+    // Watches the fields (the form itself also sees every key of the program).
+    QObject *m_campos = nullptr;
+    QHash<QObject *, void (TFF_FISCAL::*)()> m_saidas;
+    // Set while a button moves the focus itself: the fields it leaves run no exit step.
+    bool m_semSaidas = false;
+    std::unique_ptr<kx::fiscal::RegistroDocumento> m_registroEntrada, m_registroSaida;
 };
 
 // The open fiscal form, while one exists.

@@ -1,0 +1,284 @@
+#include "fiscal/DocumentoFiscal.h"
+
+#include "common/NumberFormat.h"
+#include "data/UDados.h"
+#include "fiscal/RegrasLancamento.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+
+#include <QDateTime>
+
+namespace kx::fiscal {
+
+namespace {
+
+void executa(TDM &dm, const QString &sql, const QVariantMap &params)
+{
+    Query q(dm.DB_Main, dm.Tran_Main);
+    q.setSql(sql);
+    q.setParams(params);
+    q.exec();
+}
+
+QVariant empresa(TDM &dm)
+{
+    return dm.OS_Empresas->value(QStringLiteral("COD_EMP"));
+}
+
+} // namespace
+
+const TabelasDocumento &tabelasDocumento(Lado lado)
+{
+    static const TabelasDocumento entrada{
+        QStringLiteral("F_ENTRADA"), QStringLiteral("ID_ENTRADA"),
+        {QStringLiteral("F_ENTRADA_SITR"), QStringLiteral("F_ENTRADA_DUPL"), QStringLiteral("F_ENTRADA_PRODUTOS"),
+         QStringLiteral("F_ENTRADA_BEM")}};
+    static const TabelasDocumento saida{
+        QStringLiteral("F_SAIDA"), QStringLiteral("ID_SAIDA"),
+        {QStringLiteral("F_SAIDA_SITR"), QStringLiteral("F_SAIDA_FATU"), QStringLiteral("F_SAIDA_PRODUTOS")}};
+    return lado == Lado::Entrada ? entrada : saida;
+}
+
+void excluiDocumento(TDM &dm, Lado lado, const QVariant &id)
+{
+    const TabelasDocumento &t = tabelasDocumento(lado);
+    const QVariantMap p{{QStringLiteral("id"), id}};
+    for (const QString &filho : t.filhos)
+        executa(dm, QStringLiteral("delete from %1 where %2 = :id").arg(filho, t.chave), p);
+    executa(dm, QStringLiteral("delete from %1 where %2 = :id").arg(t.cabecalho, t.chave), p);
+}
+
+int excluiDocumentosListados(TDM &dm, Lado lado, Dataset *documentos)
+{
+    const QString chave = tabelasDocumento(lado).chave;
+    QVariantList ids;
+    for (documentos->first(); !documentos->eof(); documentos->next())
+        ids << documentos->value(chave);
+    for (const QVariant &id : ids)
+        excluiDocumento(dm, lado, id);
+    dm.Tran_Main->commitRetaining();
+    documentos->close();
+    documentos->open();
+    return int(ids.size());
+}
+
+// --- a recording ------------------------------------------------------------
+
+RegistroDocumento::RegistroDocumento(TDM &dm, Lado lado)
+    : m_dm(dm)
+    , m_lado(lado)
+{
+}
+
+void RegistroDocumento::inicia(const QVariant &idExistente)
+{
+    m_id = idExistente.isValid() && !idExistente.isNull() ? idExistente : QVariant();
+    m_existente = !m_id.isNull();
+    m_cabecalho.clear();
+    m_filhos.clear();
+    if (!m_existente)
+        return;
+    const TabelasDocumento &t = tabelasDocumento(m_lado);
+    m_cabecalho = le(t.cabecalho, t.chave);
+    for (const QString &filho : t.filhos)
+        m_filhos << le(filho, t.chave);
+}
+
+RegistroDocumento::Linhas RegistroDocumento::le(const QString &tabela, const QString &chave) const
+{
+    Query q(m_dm.DB_Main, m_dm.Tran_Main);
+    q.setSql(QStringLiteral("select * from %1 where %2 = :id").arg(tabela, chave));
+    q.setParam(QStringLiteral("id"), m_id);
+    Linhas r;
+    for (q.open(); !q.eof(); q.next()) {
+        QVariantMap linha;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            linha.insert(q.fieldName(i), q.value(i));
+        r << linha;
+    }
+    return r;
+}
+
+void RegistroDocumento::insere(const QString &tabela, const QVariantMap &linha) const
+{
+    const QStringList colunas = linha.keys();
+    QStringList marcas;
+    QVariantMap params;
+    for (int i = 0; i < colunas.size(); ++i) {
+        marcas << QStringLiteral(":c%1").arg(i);
+        params.insert(QStringLiteral("c%1").arg(i), linha.value(colunas[i]));
+    }
+    executa(m_dm,
+            QStringLiteral("insert into %1 (%2) values (%3)")
+                .arg(tabela, colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
+            params);
+}
+
+QList<Dataset *> RegistroDocumento::datasets() const
+{
+    if (m_lado == Lado::Entrada)
+        return {m_dm.FS_Entrada, m_dm.FS_Entrada_Sitr, m_dm.FS_Entrada_Dupl, m_dm.FS_Entrada_Produtos,
+                m_dm.FS_Entrada_Bem};
+    return {m_dm.FS_Saida, m_dm.FS_Saida_Sitr, m_dm.FS_Saida_Fatu, m_dm.FS_Saida_Produtos};
+}
+
+void RegistroDocumento::desfaz()
+{
+    for (Dataset *ds : datasets())
+        if (ds->isOpen())
+            ds->cancel();
+    if (!m_id.isNull()) {
+        excluiDocumento(m_dm, m_lado, m_id);
+        if (m_existente) {
+            const TabelasDocumento &t = tabelasDocumento(m_lado);
+            for (const QVariantMap &linha : std::as_const(m_cabecalho))
+                insere(t.cabecalho, linha);
+            for (int i = 0; i < m_filhos.size(); ++i)
+                for (const QVariantMap &linha : std::as_const(m_filhos[i]))
+                    insere(t.filhos[i], linha);
+        }
+    }
+    m_dm.Tran_Main->commitRetaining();
+    conclui();
+}
+
+void RegistroDocumento::conclui()
+{
+    m_id = QVariant();
+    m_existente = false;
+    m_cabecalho.clear();
+    m_filhos.clear();
+}
+
+// --- CIAP assets ------------------------------------------------------------
+
+void salvaBem(TDM &dm, Dataset *bens)
+{
+    if (bens->state() == Dataset::State::Insert) {
+        // Holds the company row until the commit below: a second desk
+        // drawing its number meanwhile is refused instead of repeating it.
+        executa(dm, QStringLiteral("update O_EMPRESA set COD_EMP = COD_EMP where COD_EMP = :emp"),
+                {{QStringLiteral("emp"), empresa(dm)}});
+        Query q(dm.DB_Main, dm.Tran_Main);
+        q.setSql(QStringLiteral("select max(ORDEM) from F_ENTRADA_BEM where COD_EMP = :emp"));
+        q.setParam(QStringLiteral("emp"), empresa(dm));
+        q.open();
+        const int proximo = (q.eof() || q.value(0).isNull() ? 0 : q.value(0).toInt()) + 1;
+        q.close();
+        const int atual = bens->value(QStringLiteral("ORDEM")).toInt();
+        if (proximo != atual) {
+            bens->setValue(QStringLiteral("ORDEM"), proximo);
+            const QString codigo = bens->field(QStringLiteral("COD_BEM"))->asString().trimmed();
+            const int traco = codigo.lastIndexOf(QLatin1Char('-'));
+            if (traco >= 0) {
+                const QString dia = codigo.left(2);
+                const QString mes = codigo.mid(codigo.indexOf(QLatin1Char('/')) + 1, 2);
+                bens->setValue(QStringLiteral("COD_BEM"), codigoBem(dia, mes, proximo));
+            } else {
+                bens->setValue(QStringLiteral("COD_BEM"),
+                               QString::number(proximo).rightJustified(5, QLatin1Char('0')));
+            }
+        }
+    }
+    bens->post();
+    dm.Tran_Main->commitRetaining();
+}
+
+// --- tools of the listing -----------------------------------------------------
+
+QStringList verificaDocumentos(TDM &dm, Dataset *entradas, Dataset *saidas, bool mipi, bool fiscalStImp)
+{
+    QStringList relatorio;
+    const QVariant emp = empresa(dm);
+    auto confere = [&](Dataset *docs, Lado lado) {
+        if (!docs || !docs->isOpen())
+            return;
+        const bool saida = lado == Lado::Saida;
+        const TabelasDocumento &t = tabelasDocumento(lado);
+        const QString dataCol = saida ? QStringLiteral("DATAS") : QStringLiteral("DATAE");
+        for (docs->first(); !docs->eof(); docs->next()) {
+            const QVariant id = docs->value(t.chave);
+            struct Linha
+            {
+                QVariant id;
+                QString st;
+                double vap;
+                double icm;
+            };
+            QList<Linha> linhas;
+            {
+                Query q(dm.DB_Main, dm.Tran_Main);
+                q.setSql(QStringLiteral("select ID, ST, VAP, ICM from %1 where COD_EMP = :emp and %2 = :id")
+                             .arg(t.filhos.first(), t.chave));
+                q.setParam(QStringLiteral("emp"), emp);
+                q.setParam(QStringLiteral("id"), id);
+                for (q.open(); !q.eof(); q.next())
+                    linhas << Linha{q.value(0), q.asString(QStringLiteral("ST")), q.asDouble(QStringLiteral("VAP")),
+                                    q.asDouble(QStringLiteral("ICM"))};
+            }
+            QList<LinhaVerificada> verificadas;
+            for (Linha &l : linhas) {
+                // Only amounts above zero are rounded; an empty one stays empty.
+                if (l.vap > 0) {
+                    l.vap = RoundHalfEven(l.vap);
+                    executa(dm, QStringLiteral("update %1 set VAP = :v where ID = :id").arg(t.filhos.first()),
+                            {{QStringLiteral("v"), l.vap}, {QStringLiteral("id"), l.id}});
+                }
+                if (l.icm > 0)
+                    executa(dm, QStringLiteral("update %1 set ICM = :v where ID = :id").arg(t.filhos.first()),
+                            {{QStringLiteral("v"), RoundHalfEven(l.icm)}, {QStringLiteral("id"), l.id}});
+                verificadas << LinhaVerificada{l.st, l.vap};
+            }
+            dm.Tran_Main->commitRetaining();
+
+            const double valorc = docs->field(QStringLiteral("VALORC"))->asDouble();
+            const Verificacao v = verifica(valorc, verificadas, saida, fiscalStImp);
+            if (saida && v.excluido > 0) {
+                docs->edit();
+                docs->setValue(QStringLiteral("BCIMP"), RoundHalfEven(valorc - v.excluido));
+                docs->post();
+            }
+            const QDate data = docs->value(dataCol).toDate();
+            const QString enf = docs->field(QStringLiteral("ENF"))->asString();
+            const QString nnf = docs->field(QStringLiteral("NNF"))->asString();
+            if (v.difere()) {
+                const bool corrige = !saida && linhas.size() == 1;
+                relatorio << linhaVerificacao(saida ? QStringLiteral("SAI ")
+                                                    : corrige ? QStringLiteral("ENT CORRIGIDO ")
+                                                              : QStringLiteral("ENT "),
+                                              data, enf, nnf, v);
+                if (corrige)
+                    executa(dm, QStringLiteral("update F_ENTRADA_SITR set VAP = :vap where ID = :id"),
+                            {{QStringLiteral("vap"), valorc}, {QStringLiteral("id"), linhas.first().id}});
+            }
+            if (!saida && !docs->value(QStringLiteral("BCIPI")).isNull() && !mipi) {
+                relatorio << QStringLiteral("ZERADO IPI ") + data.toString(QStringLiteral("dd/MM/yyyy"))
+                                 + QLatin1Char(' ') + enf + QLatin1Char(' ') + nnf + QLatin1Char(' ')
+                                 + FloatToStr(docs->field(QStringLiteral("BCIPI"))->asDouble());
+                docs->edit();
+                for (const char *c : {"BCIPI", "ICIPI", "ISIPI", "OUIPI"})
+                    docs->setValue(QLatin1String(c), QVariant());
+                docs->post();
+            }
+        }
+        docs->first();
+    };
+    confere(entradas, Lado::Entrada);
+    confere(saidas, Lado::Saida);
+    dm.Tran_Main->commitRetaining();
+    return relatorio;
+}
+
+void marcaSimples(TDM &dm, Dataset *saidas)
+{
+    for (saidas->first(); !saidas->eof(); saidas->next()) {
+        saidas->edit();
+        saidas->setValue(QStringLiteral("COD_IR"), QStringLiteral("S"));
+        saidas->post();
+    }
+    saidas->first();
+    dm.Tran_Main->commitRetaining();
+}
+
+} // namespace kx::fiscal

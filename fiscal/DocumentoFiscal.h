@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+class Dataset;
+class TDM;
+
+// A fiscal document with its children as one unit in the database: deleted
+// together, and a recording undone together.
+namespace kx::fiscal {
+
+enum class Lado { Entrada, Saida };
+
+struct TabelasDocumento
+{
+    QString cabecalho; // F_ENTRADA
+    QString chave;     // ID_ENTRADA
+    QStringList filhos; // lines, instalments, items and (entries) assets
+};
+const TabelasDocumento &tabelasDocumento(Lado lado);
+
+// The header, lines, instalments, items and assets of the document, in the
+// open transaction (the caller commits).
+void excluiDocumento(TDM &dm, Lado lado, const QVariant &id);
+
+// Deletes every document the dataset lists, each with its children, then
+// commits; the dataset is opened again on the same select. Returns how
+// many were deleted.
+int excluiDocumentosListados(TDM &dm, Lado lado, Dataset *documentos);
+
+// A recording in progress on the entry or exit page. A document under edit
+// is photographed as it stands in the database when the recording starts;
+// undoing puts it back as it was, a new one is removed with all it added.
+class RegistroDocumento
+{
+public:
+    RegistroDocumento(TDM &dm, Lado lado);
+
+    // A new document (no id yet) or an existing one.
+    void inicia(const QVariant &idExistente = QVariant());
+    // The id drawn for the new document's header.
+    void novo(const QVariant &id) { m_id = id; }
+    QVariant id() const { return m_id; }
+    bool existente() const { return m_existente; }
+    bool cabecalhoCriado() const { return !m_id.isNull(); }
+
+    // Drops what the document's datasets hold unposted, removes a new
+    // document or restores an edited one, and commits.
+    void desfaz();
+    // The recording was saved: nothing to undo any more.
+    void conclui();
+
+private:
+    using Linhas = QList<QVariantMap>;
+    Linhas le(const QString &tabela, const QString &chave) const;
+    void insere(const QString &tabela, const QVariantMap &linha) const;
+    QList<Dataset *> datasets() const;
+
+    TDM &m_dm;
+    Lado m_lado;
+    QVariant m_id;
+    bool m_existente = false;
+    Linhas m_cabecalho;
+    QList<Linhas> m_filhos;
+};
+
+// Posts a CIAP asset row and commits. A row still holding the number drawn
+// when it was created is numbered again now, under a lock on the company,
+// so that two desks never keep the same number; its code follows the number.
+void salvaBem(TDM &dm, Dataset *bens);
+
+// The consistency check of the documents listed: lines rounded to the cent,
+// value and lines compared by whole units, the exits' federal base lowered
+// by their excluded lines, a single-line entry corrected to its value and
+// the IPI of a company that is not an IPI taxpayer cleared. Returns the
+// report lines.
+QStringList verificaDocumentos(TDM &dm, Dataset *entradas, Dataset *saidas, bool mipi, bool fiscalStImp);
+
+// Every exit listed becomes a Simples exit (COD_IR "S"); one commit.
+void marcaSimples(TDM &dm, Dataset *saidas);
+
+} // namespace kx::fiscal

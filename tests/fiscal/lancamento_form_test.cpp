@@ -1,0 +1,516 @@
+#include "fiscal/FiscalPeriodo.h"
+#include "fiscal/RegrasLancamento.h"
+#include "platform/ui/DataChoice.h"
+#include "platform/ui/DataGrid.h"
+#include "tests/fiscal/fiscal_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using kx::ui::Button;
+namespace rl = kx::fiscal;
+
+namespace {
+
+// A company of São Paulo with its series, situations, CFOPs, a supplier, a
+// customer and a payment form in three monthly instalments; the period of
+// March 2024 confirmed.
+class Lancamento : public FiscalTest
+{
+protected:
+    void SetUp() override
+    {
+        FiscalTest::SetUp();
+        exec("insert into F_AIDF (COD_AIDF, COD_EMP, ESPECIE, SERIE, DESCRICAO) values (1, 7, 'NF', '1', 'MODELO 1')");
+        exec("insert into F_AIDF (COD_AIDF, COD_EMP, ESPECIE, SERIE, DESCRICAO) values (2, 7, 'NFE', '1', 'DANFE')");
+        exec("insert into T_SITR (COD_SITR, DESCRICAO, OP, CFED, CFEF, CFSD, CFSF) "
+             "values ('1700', 'TRIBUTADA', 'TR', '1.102', '2.102', '5.102', '6.102')");
+        exec("insert into T_SITR (COD_SITR, DESCRICAO, OP, CFED, CFEF, CFSD, CFSF) "
+             "values ('0700', 'TRIBUTADA 7', 'TR', '1.102', '2.102', '5.102', '6.102')");
+        exec("insert into T_SITR (COD_SITR, DESCRICAO, OP, CFED, CFEF, CFSD, CFSF) "
+             "values ('1200', 'TRIBUTADA 12', 'TR', '1.102', '2.102', '5.102', '6.102')");
+        exec("insert into T_SITR (COD_SITR, DESCRICAO, OP, CFED, CFEF, CFSD, CFSF) "
+             "values ('OU', 'OUTRAS', 'OU', '1.949', '2.949', '5.949', '6.949')");
+        exec("insert into T_SITR (COD_SITR, DESCRICAO, OP, CFED, CFEF, CFSD, CFSF) "
+             "values ('DEV', 'DEVOLUCAO', 'OU', '1.202', '2.202', '5.202', '6.202')");
+        for (const char *c : {"1.102", "1.202", "1.949", "2.102", "5.102", "5.202", "5.949", "6.102", "6.202"})
+            exec("insert into T_CFOP (COD_CFOP, DESCRICAO) values (:p0, 'X')", {QString::fromLatin1(c)});
+        exec("insert into F_FORNECEDOR (COD_FORNECEDOR, RAZAO_SOCIAL, COD_EMP, COD_USUARIO, ESTADO) "
+             "values (1, 'ACME LTDA', 7, 3, 'SP')");
+        exec("insert into F_CLIENTE (COD_CLIENTE, RAZAO_SOCIAL, COD_EMP, COD_USUARIO, ESTADO) "
+             "values (1, 'CLIENTE MINEIRO', 7, 3, 'MG')");
+        exec("insert into F_FORMAPAG (COD_FORPAG, DESCRICAO, QTDPARCELAS, PRIMVENC, INTERVALODIAS) "
+             "values (1, '30/60/90', 3, 30, 30)");
+    }
+
+    // Shows the form with March 2024 confirmed; acao runs inside its event loop.
+    void mostraForm(const std::function<void(TFF_FISCAL *)> &acao)
+    {
+        mostra<TFF_FISCAL>(0, [&](TFF_FISCAL *f) {
+            f->edtDatai->setText("01/03/2024");
+            f->edtDataiExit();
+            f->edtDatafExit();
+            acao(f);
+        });
+    }
+
+    // Types into a field and presses Enter, as the user does.
+    static void digita(QWidget *campo, const QString &texto)
+    {
+        campo->setFocus();
+        if (auto *e = qobject_cast<QLineEdit *>(campo)) {
+            e->selectAll();
+            QTest::keyClicks(e, texto);
+        } else if (auto *c = qobject_cast<QComboBox *>(campo)) {
+            c->setEditText(texto);
+        }
+        enter(campo);
+    }
+
+    // The form active again once a chooser shown over it has closed.
+    static void reativa(QWidget *f)
+    {
+        f->activateWindow();
+        QApplication::setActiveWindow(f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    }
+
+    static void enter(QWidget *campo)
+    {
+        QTest::keyClick(campo, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+    // The head of a new entry from the keyboard: series NF 1, number, day 10,
+    // the supplier chosen, the UF proposed, the accounting value.
+    void cabecalhoEntrada(TFF_FISCAL *f, const QString &nnf, const QString &valorc)
+    {
+        QTest::mouseClick(f->btnNov_Ent, Qt::LeftButton);
+        EXPECT_TRUE(f->cmbAidf->hasFocus());
+        enter(f->cmbAidf);
+        digita(f->edtNNF, nnf);
+        digita(f->edtDiaEnt, "10");
+        EXPECT_EQ(f->edtEmissao->text(), QStringLiteral("10/03/2024"));
+        enter(f->edtEmissao);
+        dialogos.form("TFF_Fornecedor", [](QDialog *d) { d->accept(); });
+        digita(f->edtFornecedor, "1");
+        reativa(f);
+        EXPECT_EQ(f->edtUF->currentText(), QStringLiteral("SP"));
+        f->edtUF->setFocus();
+        enter(f->edtUF);
+        EXPECT_EQ(f->cmbSitr->currentText(), QStringLiteral("1700    |  TRIBUTADA"));
+        digita(f->edtValorc, valorc);
+    }
+
+    // One text from the database, as GoogleTest prints it.
+    std::string texto(const QString &sql) { return scalar(sql).toString().toStdString(); }
+
+    int comitadas(const QString &tabela)
+    {
+        return scalar(QStringLiteral("select count(*) from %1").arg(tabela)).toInt();
+    }
+};
+
+// 1000,00 broken into 600,00 at 17 % and 400,00 of other: ICMS 102,00, the
+// difference walks to zero, Enter on the waiting edit saves and commits.
+TEST_F(Lancamento, EntradaEmDuasLinhasPeloTeclado)
+{
+    mostraForm([&](TFF_FISCAL *f) {
+        cabecalhoEntrada(f, "1", "1000");
+        EXPECT_EQ(f->edtDif->text(), QStringLiteral("1000,00"));
+        enter(f->cmbSitr);
+        EXPECT_EQ(f->cmbCfop->currentText(), QStringLiteral("1.102"));
+        enter(f->cmbCfop);
+        EXPECT_TRUE(f->edtValor->hasFocus());
+        digita(f->edtValor, "600");
+        EXPECT_EQ(f->edtDif->text(), QStringLiteral("400,00"));
+        EXPECT_EQ(f->edtAl->text(), QStringLiteral("17,00"));
+        EXPECT_EQ(f->edtICMS->text(), QStringLiteral("102,00"));
+        EXPECT_TRUE(f->edtAl->hasFocus());
+        enter(f->edtAl);
+        EXPECT_EQ(f->edtICMS->text(), QStringLiteral("102,00"));
+        enter(f->edtICMS);
+        EXPECT_TRUE(f->cmbSitr->hasFocus());
+        EXPECT_EQ(f->edtValor->text(), QStringLiteral("400,00"));
+        digita(f->cmbSitr, "OU      |  OUTRAS");
+        EXPECT_EQ(f->cmbCfop->currentText(), QStringLiteral("1.949"));
+        enter(f->cmbCfop);
+        enter(f->edtValor);
+        EXPECT_EQ(f->edtDif->text(), QStringLiteral("0,00"));
+        EXPECT_TRUE(f->edtSalvar->hasFocus());
+        EXPECT_TRUE(f->btnSal->font().bold());
+        enter(f->edtSalvar);
+        // Saved: the page waits for the next document.
+        EXPECT_TRUE(f->edtNNF->text().isEmpty());
+        EXPECT_EQ(f->novaEntrada, QStringLiteral("S"));
+        EXPECT_FALSE(f->btnSal->font().bold());
+        EXPECT_TRUE(f->cmbAidf->hasFocus());
+    });
+    soOConfirmado();
+    EXPECT_EQ(texto("select NNF || '/' || cast(VALORC as integer) || '/' || COD_FOR || '/' || UF || '/' || "
+                     "extract(day from DATAE) || '/' || extract(day from DATAD) from F_ENTRADA"), "1/1000/1/SP/10/10");
+    EXPECT_EQ(texto("select list(trim(ST) || ' ' || CF || ' ' || cast(VAP as integer) || ' ' || "
+                     "coalesce(cast(ICM * 100 as integer), -1), ',') from (select * from F_ENTRADA_SITR order by ST)"), "1700 1.102 600 10200,OU 1.949 400 -1");
+}
+
+TEST_F(Lancamento, IcmsTruncadoNaPropostaEArredondadoNaAliquota)
+{
+    mostraForm([&](TFF_FISCAL *f) {
+        cabecalhoEntrada(f, "2", "100");
+        enter(f->cmbSitr);
+        enter(f->cmbCfop);
+        digita(f->edtValor, "10,57");
+        EXPECT_EQ(f->edtICMS->text(), QStringLiteral("1,79"));
+        // A rate below 1 is refused and the code's rate comes back.
+        dialogos.answer(Button::Ok);
+        digita(f->edtAl, "0");
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgAliquotaZero);
+        EXPECT_EQ(f->edtAl->text(), QStringLiteral("17,00"));
+        EXPECT_TRUE(f->edtAl->hasFocus());
+        enter(f->edtAl);
+        EXPECT_EQ(f->edtICMS->text(), QStringLiteral("1,80"));
+        EXPECT_TRUE(f->edtICMS->hasFocus());
+        QTest::mouseClick(f->btnCan, Qt::LeftButton);
+    });
+}
+
+// The number left twice starts one header only; a day out of range keeps
+// the focus in the day.
+TEST_F(Lancamento, NumeroDeixadoDuasVezesUmCabecalhoSo)
+{
+    mostraForm([&](TFF_FISCAL *f) {
+        QTest::mouseClick(f->btnNov_Ent, Qt::LeftButton);
+        enter(f->cmbAidf);
+        digita(f->edtNNF, "7");
+        const int linhas = dm->FS_Entrada->recordCount();
+        digita(f->edtDiaEnt, "10");
+        f->edtNNF->setFocus();
+        enter(f->edtNNF);
+        EXPECT_EQ(dm->FS_Entrada->recordCount(), linhas);
+        dialogos.answer(Button::Ok);
+        digita(f->edtDiaEnt, "32");
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgDiaInvalido);
+        EXPECT_TRUE(f->edtDiaEnt->hasFocus());
+        QTest::mouseClick(f->btnCan, Qt::LeftButton);
+    });
+    soOConfirmado();
+    EXPECT_EQ(comitadas("F_ENTRADA"), 0);
+}
+
+TEST_F(Lancamento, CfopDoLadoErradoERecusado)
+{
+    mostraForm([&](TFF_FISCAL *f) {
+        QTest::mouseClick(f->btnNov_Ent, Qt::LeftButton);
+        dialogos.answer(Button::Ok);
+        digita(f->cmbCfop, "5.102");
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgCfopInvalido);
+        EXPECT_TRUE(f->cmbCfop->hasFocus());
+        QTest::mouseClick(f->btnFec, Qt::LeftButton);
+        QTest::mouseClick(f->btnNov_Sai, Qt::LeftButton);
+        const int antes = int(dialogos.shown().size());
+        for (const char *cfop : {"1.102", "5102"}) {
+            dialogos.answer(Button::Ok);
+            digita(f->smbCfop, QString::fromLatin1(cfop));
+            EXPECT_TRUE(f->smbCfop->hasFocus()) << cfop;
+        }
+        EXPECT_EQ(dialogos.shown().size(), antes + 2);
+        digita(f->smbCfop, "5.102");
+        EXPECT_FALSE(f->smbCfop->hasFocus());
+        EXPECT_EQ(dialogos.shown().size(), antes + 2);
+    });
+}
+
+// Term payment: 100,00 in three, issued 10/01/2024.
+TEST_F(Lancamento, ParcelasDaEntradaGeradasESalvas)
+{
+    mostraForm([&](TFF_FISCAL *f) {
+        cabecalhoEntrada(f, "1", "100");
+        f->edtEmissao->setText("10/01/2024");
+        f->edtValorcExit();
+        enter(f->cmbSitr);
+        enter(f->cmbCfop);
+        enter(f->edtValor);
+        enter(f->edtAl);
+        enter(f->edtICMS);
+        f->radForma_pg->setItemIndex(1);
+        f->radForma_pgClick();
+        EXPECT_FALSE(f->cmbFormaPag->isHidden());
+        digita(f->cmbFormaPag, "30/60/90");
+        EXPECT_EQ(coluna(dm->FS_Entrada_Dupl, "DUP"), QStringList({"1-1", "1-2", "1-3"}));
+        // Leaving the form again makes the same three, not six.
+        f->cmbFormaPag->setFocus();
+        enter(f->cmbFormaPag);
+        EXPECT_EQ(dm->FS_Entrada_Dupl->recordCount(), 3);
+        QTest::mouseClick(f->btnSal, Qt::LeftButton);
+    });
+    soOConfirmado();
+    EXPECT_EQ(texto("select list(trim(DUP) || ' ' || cast(VALOR * 100 as integer) || ' ' || "
+                     "extract(day from DATAV) || '/' || extract(month from DATAV), ',') "
+                     "from (select * from F_ENTRADA_DUPL order by DUP)"), "1-1 3333 9/2,1-2 3333 10/3,1-3 3334 9/4");
+}
+
+// Lines adding up to more than the document are refused and nothing is committed.
+TEST_F(Lancamento, LinhasAlemDoValorContabilSaoRecusadas)
+{
+    mostraForm([&](TFF_FISCAL *f) {
+        cabecalhoEntrada(f, "3", "100");
+        enter(f->cmbSitr);
+        enter(f->cmbCfop);
+        digita(f->edtValor, "150");
+        enter(f->edtAl);
+        enter(f->edtICMS);
+        EXPECT_EQ(f->edtDif->text(), QStringLiteral("-50,00"));
+        dialogos.answer(Button::Ok);
+        QTest::mouseClick(f->btnSal, Qt::LeftButton);
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgLinhasExcedem);
+        EXPECT_EQ(f->novaEntrada, QStringLiteral("S"));
+        EXPECT_EQ(f->edtNNF->text(), QStringLiteral("3"));
+    });
+    soOConfirmado();
+    EXPECT_EQ(comitadas("F_ENTRADA"), 0);
+    EXPECT_EQ(comitadas("F_ENTRADA_SITR"), 0);
+}
+
+TEST_F(Lancamento, SalvarSemNumeroOuFornecedorOuComDiferenca)
+{
+    mostraForm([&](TFF_FISCAL *f) {
+        QTest::mouseClick(f->btnNov_Ent, Qt::LeftButton);
+        dialogos.answer(Button::Ok);
+        QTest::mouseClick(f->btnSal, Qt::LeftButton);
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgNfObrigatorio);
+        enter(f->cmbAidf);
+        digita(f->edtNNF, "4");
+        dialogos.answer(Button::Ok);
+        QTest::mouseClick(f->btnSal, Qt::LeftButton);
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgSemFornecedor);
+        QTest::mouseClick(f->btnCan, Qt::LeftButton);
+        cabecalhoEntrada(f, "5", "100");
+        enter(f->cmbSitr);
+        enter(f->cmbCfop);
+        digita(f->edtValor, "60");
+        dialogos.answer(Button::Ok);
+        QTest::mouseClick(f->btnSal, Qt::LeftButton);
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgDiferenca);
+        QTest::mouseClick(f->btnCan, Qt::LeftButton);
+    });
+    soOConfirmado();
+    EXPECT_EQ(comitadas("F_ENTRADA"), 0);
+}
+
+// A save the database refuses leaves nothing behind, not even the header
+// written as the value was left.
+TEST_F(Lancamento, SalvarQueFalhaNaoDeixaNadaPendente)
+{
+    mostraForm([&](TFF_FISCAL *f) {
+        cabecalhoEntrada(f, "6", "100");
+        enter(f->cmbSitr);
+        enter(f->cmbCfop);
+        enter(f->edtValor);
+        enter(f->edtAl);
+        enter(f->edtICMS);
+        f->cmbCcustoe->setEditText("CENTRO DE CUSTO LONGO");
+        dialogos.answer(Button::Ok);
+        QTest::mouseClick(f->btnSal, Qt::LeftButton);
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgErroGravacao);
+        EXPECT_EQ(f->novaEntrada, QStringLiteral("S"));
+        // What the next commit takes does not include the failed document.
+        dm->Tran_Main->commitRetaining();
+    });
+    soOConfirmado();
+    EXPECT_EQ(comitadas("F_ENTRADA"), 0);
+    EXPECT_EQ(comitadas("F_ENTRADA_SITR"), 0);
+}
+
+// Cancelling a new entry before the value was left removes nothing; after
+// it, the header and its lines; an edited entry comes back as it was.
+TEST_F(Lancamento, CancelarDesfazNovaERestauraEditada)
+{
+    const int existente = documento(true, QDate(2024, 3, 2), "90", 90.0);
+    mostraForm([&](TFF_FISCAL *f) {
+        cabecalhoEntrada(f, "8", "100");
+        enter(f->cmbSitr);
+        enter(f->cmbCfop);
+        enter(f->edtValor);
+        enter(f->edtAl);
+        enter(f->edtICMS);
+        QTest::mouseClick(f->btnCan, Qt::LeftButton);
+        EXPECT_TRUE(f->cmbAidf->hasFocus());
+        EXPECT_TRUE(f->cmbSitr->currentText().isEmpty());
+        QTest::mouseClick(f->btnFec, Qt::LeftButton);
+        ASSERT_TRUE(dm->FS_Entrada->locate("NNF", "90"));
+        QTest::mouseClick(f->btnEdi_Ent, Qt::LeftButton);
+        EXPECT_EQ(f->edtValorc->text(), QStringLiteral("90,00"));
+        EXPECT_EQ(f->novaEntrada, QStringLiteral("N"));
+        digita(f->edtValorc, "95");
+        digita(f->edtValor, "95");
+        QTest::mouseClick(f->btnCan, Qt::LeftButton);
+    });
+    soOConfirmado();
+    EXPECT_EQ(texto("select list(NNF) from F_ENTRADA"), "90");
+    EXPECT_DOUBLE_EQ(scalar("select VALORC from F_ENTRADA where ID_ENTRADA = :p0", {existente}).toDouble(), 90.0);
+    EXPECT_DOUBLE_EQ(scalar("select sum(VAP) from F_ENTRADA_SITR").toDouble(), 90.0);
+    EXPECT_EQ(comitadas("F_ENTRADA_DUPL"), 1);
+}
+
+TEST_F(Lancamento, ExcluirEntradaLevaOsFilhosSoComSim)
+{
+    const int id = documento(true, QDate(2024, 3, 2), "90", 90.0);
+    exec("insert into F_ENTRADA_BEM (COD_EMP, ID, ID_ENTRADA, ORDEM) values (7, 1, :p0, 1)", {id});
+    mostraForm([&](TFF_FISCAL *f) {
+        dialogos.answer(Button::No);
+        QTest::mouseClick(f->btnExc_Ent, Qt::LeftButton);
+        EXPECT_EQ(dm->FS_Entrada->recordCount(), 1);
+        dialogos.answer(Button::Yes);
+        QTest::mouseClick(f->btnExc_Ent, Qt::LeftButton);
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgEliminaCorrente);
+        EXPECT_EQ(dm->FS_Entrada->recordCount(), 0);
+    });
+    soOConfirmado();
+    for (const char *t : {"F_ENTRADA", "F_ENTRADA_SITR", "F_ENTRADA_DUPL", "F_ENTRADA_BEM"})
+        EXPECT_EQ(comitadas(QString::fromLatin1(t)), 0) << t;
+}
+
+// A Simples company: only "SIMPLES", checked; a DEV line of 100 lowers the
+// base to 400; the next number follows the saved one.
+TEST_F(Lancamento, SaidaDoSimplesComDevolucaoEProximoNumero)
+{
+    chave("COD_TRIB", "Y");
+    mostraForm([&](TFF_FISCAL *f) {
+        QTest::mouseClick(f->btnNov_Sai, Qt::LeftButton);
+        EXPECT_FALSE(f->scbSimples->isHidden());
+        EXPECT_TRUE(f->scbSimples->isChecked());
+        for (QCheckBox *c : {f->scbPis, f->scbCofins, f->scbCSLL, f->scbIRPJ})
+            EXPECT_TRUE(c->isHidden() && !c->isChecked());
+        EXPECT_TRUE(f->sdtNNFF->isHidden());
+        EXPECT_EQ(f->sdtDatal->text(), QStringLiteral("03/2024"));
+        enter(f->smbAidf);
+        digita(f->sdtNNF, "150");
+        digita(f->sdtDiaEnt, "15");
+        EXPECT_TRUE(f->sdtCliente->hasFocus());
+        dialogos.form("TFF_Cliente", [](QDialog *d) { d->accept(); });
+        digita(f->sdtCliente, "1");
+        reativa(f);
+        EXPECT_EQ(f->sdtUF->currentText(), QStringLiteral("MG"));
+        f->sdtUF->setFocus();
+        enter(f->sdtUF);
+        EXPECT_EQ(f->smbSitr->currentText(), QStringLiteral("1200    |  TRIBUTADA 12"));
+        digita(f->sdtValorc, "500");
+        EXPECT_EQ(f->sdtBCImp->text(), QStringLiteral("500,00"));
+        digita(f->smbSitr, "DEV     |  DEVOLUCAO");
+        EXPECT_EQ(f->smbCfop->currentText(), QStringLiteral("6.202"));
+        f->smbCfop->setEditText("5.202");
+        enter(f->smbCfop);
+        digita(f->sdtValor, "100");
+        EXPECT_EQ(f->sdtBCImp->text(), QStringLiteral("400,00"));
+        EXPECT_TRUE(f->smbSitr->hasFocus());
+        digita(f->smbSitr, "1700    |  TRIBUTADA");
+        f->smbCfop->setEditText("5.102");
+        enter(f->smbCfop);
+        enter(f->sdtValor);
+        enter(f->sdtAl);
+        enter(f->sdtICMS);
+        EXPECT_EQ(f->sdtDif->text(), QStringLiteral("0,00"));
+        EXPECT_TRUE(f->edtSalvar->hasFocus());
+        QTest::mouseClick(f->btnSal, Qt::LeftButton);
+        EXPECT_EQ(f->sdtNNF->text(), QStringLiteral("151"));
+        EXPECT_EQ(f->sdtDiaEnt->text(), QStringLiteral("15"));
+    });
+    soOConfirmado();
+    EXPECT_EQ(texto("select NNF || ' ' || trim(COD_IR) || ' ' || cast(BCIMP as integer) || ' ' || COD_CLI "
+                     "from F_SAIDA where NNF = '150'"), "150 S 400 1");
+}
+
+TEST_F(Lancamento, FaixaDeNumerosPropoeOFimMaisUm)
+{
+    exec("update O_VARIAVEL set NFFINAL = 'S'");
+    dm->OS_Variavel->refresh();
+    mostraForm([&](TFF_FISCAL *f) {
+        QTest::mouseClick(f->btnNov_Sai, Qt::LeftButton);
+        EXPECT_FALSE(f->sdtNNFF->isHidden());
+        enter(f->smbAidf);
+        digita(f->sdtNNF, "150");
+        f->sdtNNFF->setText("175");
+        f->sdtDiaEnt->setText("15");
+        f->smbSitr->setEditText("OU      |  OUTRAS");
+        f->smbCfop->setEditText("5.949");
+        digita(f->sdtValorc, "10");
+        f->sdtValor->setText("10");
+        f->sdtValorExit();
+        QTest::mouseClick(f->btnSal, Qt::LeftButton);
+        EXPECT_EQ(f->sdtNNF->text(), QStringLiteral("176"));
+        EXPECT_TRUE(f->sdtNNFF->text().isEmpty());
+    });
+    soOConfirmado();
+    EXPECT_EQ(scalar("select NNF || '-' || NNFF from F_SAIDA where NNF = '150'").toString(), "150-175");
+}
+
+// "Ambos": 300,00 in term out of 1000,00, three instalments of 100,00.
+TEST_F(Lancamento, AmbosDivideOValorAPrazo)
+{
+    mostraForm([&](TFF_FISCAL *f) {
+        QTest::mouseClick(f->btnNov_Sai, Qt::LeftButton);
+        enter(f->smbAidf);
+        digita(f->sdtNNF, "160");
+        f->sdtDiaEnt->setText("15");
+        digita(f->sdtValorc, "1000");
+        f->srdForma_pg->setItemIndex(2);
+        f->srdForma_pgExit();
+        EXPECT_TRUE(f->sdtValorPrazo->hasFocus());
+        digita(f->sdtValorPrazo, "300");
+        EXPECT_TRUE(f->smbFormaPag->hasFocus());
+        digita(f->smbFormaPag, "30/60/90");
+        EXPECT_EQ(coluna(dm->FS_Saida_Fatu, "VALOR"), QStringList({"100", "100", "100"}));
+        EXPECT_EQ(coluna(dm->FS_Saida_Fatu, "DUP"), QStringList({"160-1", "160-2", "160-3"}));
+        f->sdtValorPrazo->clear();
+        f->smbFormaPagExit();
+        EXPECT_EQ(coluna(dm->FS_Saida_Fatu, "VALOR"), QStringList({"333,33", "333,33", "333,34"}));
+        QTest::mouseClick(f->btnCan, Qt::LeftButton);
+    });
+    soOConfirmado();
+    EXPECT_EQ(comitadas("F_SAIDA_FATU"), 0);
+}
+
+// Editing an exit of NFE 1 shows NFE 1, not the NF 1 that shares the series.
+TEST_F(Lancamento, EditarSaidaAchaASeriePelaEspecie)
+{
+    const int id = documento(false, QDate(2024, 3, 15), "700", 70.0);
+    exec("update F_SAIDA set ENF = 'NFE', COD_IR = 'PC' where ID_SAIDA = :p0", {id});
+    mostraForm([&](TFF_FISCAL *f) {
+        ASSERT_TRUE(dm->FS_Saida->locate("NNF", "700"));
+        QTest::mouseClick(f->btnEdi_Sai, Qt::LeftButton);
+        EXPECT_TRUE(f->smbAidf->currentText().startsWith("NFE")) << f->smbAidf->currentText().toStdString();
+        EXPECT_TRUE(f->scbPis->isChecked());
+        EXPECT_TRUE(f->scbCofins->isChecked());
+        EXPECT_FALSE(f->scbCSLL->isChecked() || f->scbIRPJ->isChecked() || f->scbSimples->isChecked());
+        EXPECT_EQ(f->sdtNNF->text(), QStringLiteral("700"));
+        EXPECT_EQ(f->novaSaida, QStringLiteral("N"));
+        QTest::mouseClick(f->btnCan, Qt::LeftButton);
+    });
+}
+
+TEST_F(Lancamento, OrdemFinalMenorQueAInicialERecusada)
+{
+    exec("insert into F_AIDF (COD_AIDF, COD_EMP, ESPECIE, SERIE, DESCRICAO) values (3, 7, 'PDV', '1', 'CAIXA')");
+    mostraForm([&](TFF_FISCAL *f) {
+        QTest::mouseClick(f->btnNov_Sai, Qt::LeftButton);
+        f->smbAidf->setEditText(rl::itemSerie("PDV", "1", "", "CAIXA", 3));
+        enter(f->smbAidf);
+        EXPECT_FALSE(f->GroupBox21->isHidden());
+        f->sdtOrdemi->setText("12");
+        dialogos.answer(Button::Ok);
+        digita(f->sdtOrdemf, "10");
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgOrdemFinal);
+        EXPECT_TRUE(f->sdtOrdemf->hasFocus());
+    });
+}
+
+} // namespace
