@@ -444,6 +444,7 @@ bool TFF_FISCAL::VerificaBase(const QString &tipo)
 void TFF_FISCAL::FormShow()
 {
     m_brancos = QString(165, QLatin1Char(' '));
+    habilitaRelatorios();
 
     Dataset *centros = DM->OS_Ccusto;
     if (!centros->isOpen()) {

@@ -266,6 +266,8 @@ private:
     void montaTela();
     void montaTabelas();
     void montaRelatorios();
+    // The reports that depend on the company's CIAP and small-company switches.
+    void habilitaRelatorios();
     void montaEntrada();
     void montaSaida();
     void montaBens(QWidget *pai);

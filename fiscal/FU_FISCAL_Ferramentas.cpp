@@ -121,6 +121,22 @@ void TFF_FISCAL::montaRelatorios()
     });
 }
 
+void TFF_FISCAL::habilitaRelatorios()
+{
+    const bool ciap = empresa(QStringLiteral("MCIAP")) == QLatin1String("S");
+    const bool mepes = empresa(QStringLiteral("MMEPES")) == QLatin1String("S");
+    for (QAction *a : menuRelatorios->actions()) {
+        const QString nome = a->objectName();
+        if (nome == QLatin1String("TFR_Ciap_ModD0") || nome == QLatin1String("TFR_LisBensCiap0")
+            || nome == QLatin1String("TFR_ResMesCiap0"))
+            a->setEnabled(ciap);
+        else if (nome == QLatin1String("TFR_DIEF1"))
+            a->setEnabled(!mepes);
+        else if (nome == QLatin1String("TFR_DIEF2"))
+            a->setEnabled(mepes);
+    }
+}
+
 void TFF_FISCAL::montaPesquisa(QWidget *pai)
 {
     gbPesquisa = new QGroupBox(QStringLiteral(" Pesquisa "), pai);
@@ -152,10 +168,8 @@ void TFF_FISCAL::montaPesquisa(QWidget *pai)
         edtPes->clear();
     };
     filtro(0);
-    connect(cbTipo, &QComboBox::activated, this, [this, filtro](int tipo) {
-        filtro(tipo);
-        edtPes->setFocus();
-    });
+    connect(cbTipo, &QComboBox::currentIndexChanged, this, filtro);
+    connect(cbTipo, &QComboBox::activated, this, [this] { edtPes->setFocus(); });
 
     memVerifica = new QPlainTextEdit(pai);
     memVerifica->setObjectName(QStringLiteral("memVerifica"));

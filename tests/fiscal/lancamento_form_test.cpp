@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -92,14 +93,14 @@ protected:
 
     // The head of a new entry from the keyboard: series NF 1, number, day 10,
     // the supplier chosen, the UF proposed, the accounting value.
-    void cabecalhoEntrada(TFF_FISCAL *f, const QString &nnf, const QString &valorc)
+    void cabecalhoEntrada(TFF_FISCAL *f, const QString &nnf, const QString &valorc, const QString &dia = "10")
     {
         QTest::mouseClick(f->btnNov_Ent, Qt::LeftButton);
         EXPECT_TRUE(f->cmbAidf->hasFocus());
         enter(f->cmbAidf);
         digita(f->edtNNF, nnf);
-        digita(f->edtDiaEnt, "10");
-        EXPECT_EQ(f->edtEmissao->text(), QStringLiteral("10/03/2024"));
+        digita(f->edtDiaEnt, dia);
+        EXPECT_EQ(f->edtEmissao->text(), dia.rightJustified(2, '0') + QStringLiteral("/03/2024"));
         enter(f->edtEmissao);
         dialogos.form("TFF_Fornecedor", [](QDialog *d) { d->accept(); });
         digita(f->edtFornecedor, "1");
@@ -109,6 +110,15 @@ protected:
         enter(f->edtUF);
         EXPECT_EQ(f->cmbSitr->currentText(), QStringLiteral("1700    |  TRIBUTADA"));
         digita(f->edtValorc, valorc);
+    }
+
+    // The menu item whose text starts with the one given.
+    static QAction *item(QMenu *menu, const QString &texto)
+    {
+        for (QAction *a : menu->actions())
+            if (a->text().startsWith(texto))
+                return a;
+        return nullptr;
     }
 
     // One text from the database, as GoogleTest prints it.
@@ -511,6 +521,274 @@ TEST_F(Lancamento, OrdemFinalMenorQueAInicialERecusada)
         EXPECT_EQ(dialogos.shown().last().text, rl::MsgOrdemFinal);
         EXPECT_TRUE(f->sdtOrdemf->hasFocus());
     });
+}
+
+// --- items ---------------------------------------------------------------------
+
+// Items of a company that records them: numbered from 1, the product's rate
+// on Enter in "BC ICMS"; an item without quantity stops the save.
+TEST_F(Lancamento, ItensNumeradosEQuantidadeObrigatoria)
+{
+    chave("MPROD", "S");
+    exec("insert into F_PRODUTO (COD_PRODUTO, COD_EMP, DESCRICAO, AL_ICMS) values ('001', 7, 'PARAFUSO', 18)");
+    exec("insert into F_PRODUTO (COD_PRODUTO, COD_EMP, DESCRICAO, AL_ICMS) values ('002', 7, 'PORCA', 12)");
+    mostraForm([&](TFF_FISCAL *f) {
+        cabecalhoEntrada(f, "20", "100");
+        enter(f->cmbSitr);
+        enter(f->cmbCfop);
+        enter(f->edtValor);
+        enter(f->edtAl);
+        enter(f->edtICMS);
+        EXPECT_TRUE(f->edtProde->hasFocus());
+        dialogos.form("TFF_Produtos", [](QDialog *d) {
+            ASSERT_TRUE(DM->FS_Produto->locate("COD_PRODUTO", "001"));
+            d->accept();
+        });
+        digita(f->edtProde, "PARA");
+        reativa(f);
+        EXPECT_EQ(coluna(dm->FS_Entrada_Produtos, "ITEM"), QStringList({"1"}));
+        EXPECT_TRUE(f->edtProde->text().isEmpty());
+        f->DBEdit10->setFocus();
+        QTest::keyClick(f->DBEdit10, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(dm->FS_Entrada_Produtos->field("AL_ICMS")->asDouble(), 18.0);
+        dm->FS_Entrada_Produtos->setValue("QTD", 2.0);
+        dm->FS_Entrada_Produtos->setValue("VALOR", 5.0);
+        // The product button chooses; leaving the search then adds it without a second chooser.
+        dialogos.form("TFF_Produtos", [](QDialog *d) {
+            ASSERT_TRUE(DM->FS_Produto->locate("COD_PRODUTO", "002"));
+            d->accept();
+        });
+        QTest::mouseClick(f->btnProde, Qt::LeftButton);
+        reativa(f);
+        EXPECT_EQ(f->edtProde->text(), QStringLiteral("002"));
+        EXPECT_EQ(f->produtoEscolhido, QStringLiteral("S"));
+        enter(f->edtProde);
+        EXPECT_EQ(coluna(dm->FS_Entrada_Produtos, "COD_PRODUTO"), QStringList({"001", "002"}));
+        EXPECT_EQ(coluna(dm->FS_Entrada_Produtos, "ITEM"), QStringList({"1", "2"}));
+        dialogos.answer(Button::Ok);
+        QTest::mouseClick(f->btnSal, Qt::LeftButton);
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgQuantidade);
+        EXPECT_EQ(f->novaEntrada, QStringLiteral("S"));
+        EXPECT_EQ(f->edtNNF->text(), QStringLiteral("20"));
+        QTest::mouseClick(f->btnCan, Qt::LeftButton);
+    });
+    soOConfirmado();
+    EXPECT_EQ(comitadas("F_ENTRADA_PRODUTOS"), 0);
+    EXPECT_EQ(comitadas("F_ENTRADA"), 0);
+}
+
+// --- CIAP assets ------------------------------------------------------------------
+
+// Entry day 05 of March and running number 12 give 05/03-0012, the credit
+// is the entry's ICMS; the asset saved goes when the entry is cancelled.
+TEST_F(Lancamento, BemDaEntradaPreenchidoESalvo)
+{
+    chave("MCIAP", "S");
+    const int outra = documento(true, QDate(2024, 2, 1), "1", 1.0);
+    exec("insert into F_ENTRADA_BEM (COD_EMP, ID, ID_ENTRADA, ORDEM, COD_BEM) values (7, 900, :p0, 11, 'X')", {outra});
+    mostraForm([&](TFF_FISCAL *f) {
+        cabecalhoEntrada(f, "30", "1000", "5");
+        EXPECT_FALSE(f->GroupBox5->isHidden());
+        enter(f->cmbSitr);
+        enter(f->cmbCfop);
+        digita(f->edtValor, "600");
+        enter(f->edtAl);
+        QTest::mouseClick(f->btnIncBem, Qt::LeftButton);
+        EXPECT_EQ(f->PageControlBem->currentIndex(), 1);
+        EXPECT_FALSE(f->TabBemLista->isEnabled());
+        Dataset *bem = dm->FS_Entrada_Bem;
+        EXPECT_EQ(bem->field("COD_BEM")->asString(), QStringLiteral("05/03-0012"));
+        EXPECT_EQ(bem->value("DATA_AQUISICAO").toDate(), QDate(2024, 3, 5));
+        EXPECT_DOUBLE_EQ(bem->field("VALOR_AQUISICAO")->asDouble(), 1000.0);
+        EXPECT_DOUBLE_EQ(bem->field("VALOR_CREDITO")->asDouble(), 102.0);
+        bem->setValue("DESCRICAO", "TORNO");
+        QTest::mouseClick(f->btnSalBem, Qt::LeftButton);
+        EXPECT_EQ(f->PageControlBem->currentIndex(), 0);
+        EXPECT_EQ(scalar("select count(*) from F_ENTRADA_BEM where COD_BEM = '05/03-0012'").toInt(), 1);
+        // No ICMS, no credit.
+        f->edtICMS->setText("0,00");
+        QTest::mouseClick(f->btnIncBem, Qt::LeftButton);
+        EXPECT_TRUE(bem->value("VALOR_CREDITO").isNull());
+        QTest::mouseClick(f->btnCanBem, Qt::LeftButton);
+        EXPECT_EQ(bem->recordCount(), 1);
+        dialogos.answer(Button::No);
+        QTest::mouseClick(f->btnExcBem, Qt::LeftButton);
+        EXPECT_EQ(bem->recordCount(), 1);
+        QTest::mouseClick(f->btnCan, Qt::LeftButton);
+    });
+    soOConfirmado();
+    EXPECT_EQ(comitadas("F_ENTRADA_BEM"), 1);
+    EXPECT_EQ(comitadas("F_ENTRADA"), 1);
+}
+
+// --- the listing's tools --------------------------------------------------------
+
+TEST_F(Lancamento, PesquisaPorNumeroDiaEValor)
+{
+    documento(true, QDate(2024, 3, 1), "100", 100.0);
+    documento(true, QDate(2024, 3, 5), "101", 101.5);
+    documento(false, QDate(2024, 3, 15), "500", 500.0);
+    mostraForm([&](TFF_FISCAL *f) {
+        EXPECT_FALSE(f->gbPesquisa->isHidden());
+        auto pesquisa = [&](int tipo, const QString &texto) {
+            f->cbTipo->setCurrentIndex(tipo);
+            f->edtPes->setFocus();
+            f->edtPes->clear();
+            QTest::keyClicks(f->edtPes, texto);
+            QTest::keyClick(f->edtPes, Qt::Key_Return);
+            return coluna(f->rgEntSai->itemIndex() == 1 ? dm->FS_Saida : dm->FS_Entrada, "NNF");
+        };
+        EXPECT_EQ(pesquisa(0, "100"), QStringList({"100"}));
+        EXPECT_EQ(f->GroupBox6->title(), QStringLiteral(" Entradas - 1 Notas "));
+        // The number is compared as text: 0100 is not 100.
+        EXPECT_EQ(pesquisa(0, "0100"), QStringList());
+        // Letters are not taken in a number.
+        EXPECT_EQ(pesquisa(0, "1x01"), QStringList({"101"}));
+        EXPECT_EQ(pesquisa(1, "5"), QStringList({"101"}));
+        EXPECT_EQ(pesquisa(2, "101,50"), QStringList({"101"}));
+        EXPECT_EQ(pesquisa(0, ""), QStringList({"100", "101"}));
+        f->rgEntSai->setItemIndex(1);
+        EXPECT_EQ(pesquisa(0, "500"), QStringList({"500"}));
+        EXPECT_EQ(f->GroupBox1->title(), QStringLiteral(" Saídas - 1 Notas "));
+    });
+}
+
+TEST_F(Lancamento, ExcluirTodasAsEntradasListadasComOsFilhos)
+{
+    const int marco = documento(true, QDate(2024, 3, 1), "100", 100.0);
+    exec("insert into F_ENTRADA_BEM (COD_EMP, ID, ID_ENTRADA, ORDEM) values (7, 1, :p0, 1)", {marco});
+    documento(true, QDate(2024, 4, 1), "102", 102.0);
+    mostraForm([&](TFF_FISCAL *f) {
+        QAction *excluir = item(f->menuListas, "Excluir Todas as ENTRADAS");
+        ASSERT_NE(excluir, nullptr);
+        dialogos.answer(Button::No);
+        excluir->trigger();
+        EXPECT_EQ(dm->FS_Entrada->recordCount(), 1);
+        dialogos.answer(Button::Yes);
+        excluir->trigger();
+        EXPECT_EQ(dialogos.shown().last().text,
+                  QStringLiteral("Deseja realmente eliminar todos os registros de Entrada do período ?"));
+        EXPECT_TRUE(dm->FS_Entrada->isEmpty());
+    });
+    soOConfirmado();
+    EXPECT_EQ(texto("select list(NNF) from F_ENTRADA"), "102");
+    EXPECT_EQ(scalar("select count(*) from F_ENTRADA_SITR where ID_ENTRADA = :p0", {marco}).toInt(), 0);
+    EXPECT_EQ(comitadas("F_ENTRADA_BEM"), 0);
+}
+
+TEST_F(Lancamento, F5MudaAsSaidasListadasParaSimples)
+{
+    const int marco = documento(false, QDate(2024, 3, 15), "500", 500.0);
+    const int abril = documento(false, QDate(2024, 4, 15), "501", 501.0);
+    exec("update F_SAIDA set COD_IR = 'PC'");
+    mostraForm([&](TFF_FISCAL *f) {
+        dialogos.answer(Button::No);
+        QTest::keyClick(f->DBGrid1, Qt::Key_F5);
+        EXPECT_EQ(dialogos.shown().last().text, QStringLiteral("Confirma mudança de lançamentos para imposto SIMPLES ?"));
+        EXPECT_EQ(texto("select trim(COD_IR) from F_SAIDA where NNF = '500'"), "PC");
+        dialogos.answer(Button::Yes);
+        QTest::keyClick(f->DBGrid1, Qt::Key_F5);
+    });
+    soOConfirmado();
+    EXPECT_EQ(texto(QStringLiteral("select trim(COD_IR) from F_SAIDA where ID_SAIDA = %1").arg(marco)), "S");
+    EXPECT_EQ(texto(QStringLiteral("select trim(COD_IR) from F_SAIDA where ID_SAIDA = %1").arg(abril)), "PC");
+}
+
+TEST_F(Lancamento, VerificacaoMostraORelatorioEEscEsconde)
+{
+    const int id = documento(true, QDate(2024, 3, 1), "100", 100.0);
+    exec("update F_ENTRADA_SITR set VAP = 99.99 where ID_ENTRADA = :p0", {id});
+    mostraForm([&](TFF_FISCAL *f) {
+        QAction *verifica = item(f->menuListas, QStringLiteral("Verificar Diferença"));
+        ASSERT_NE(verifica, nullptr);
+        verifica->trigger();
+        ASSERT_FALSE(f->memVerifica->isHidden());
+        const QStringList linhas = f->memVerifica->toPlainText().split('\n');
+        ASSERT_EQ(linhas.size(), 3);
+        EXPECT_TRUE(linhas[2].startsWith(QLatin1String("ENT CORRIGIDO 01/03/2024"))) << linhas[2].toStdString();
+        EXPECT_EQ(coluna(dm->FS_Entrada_Sitr, "VAP"), QStringList({"100"}));
+        QTest::keyClick(f->memVerifica, Qt::Key_Escape);
+        EXPECT_TRUE(f->memVerifica->isHidden());
+        EXPECT_TRUE(f->isVisible());
+    });
+}
+
+TEST_F(Lancamento, DecendioTerceiroEscolhidoEm5DeMarco)
+{
+    chave("MIPI", "S");
+    kx::clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    mostraForm([&](TFF_FISCAL *f) {
+        QRadioButton *terceiro = nullptr;
+        for (auto *r : f->RadioGroup8->findChildren<QRadioButton *>())
+            if (r->text() == QStringLiteral("3°"))
+                terceiro = r;
+        ASSERT_NE(terceiro, nullptr);
+        QTest::mouseClick(terceiro, Qt::LeftButton);
+        EXPECT_EQ(f->edtDatai->text(), QStringLiteral("21/02/2024"));
+        EXPECT_TRUE(f->edtDatai->hasFocus());
+    });
+}
+
+TEST_F(Lancamento, RelatoriosPelasChavesDaEmpresa)
+{
+    chave("MMEPES", "S");
+    mostraForm([&](TFF_FISCAL *f) {
+        QStringList textos;
+        QMap<QString, bool> ligado;
+        for (QAction *a : f->menuRelatorios->actions())
+            if (!a->isSeparator()) {
+                textos << a->text();
+                ligado[a->text()] = a->isEnabled();
+            }
+        EXPECT_EQ(textos.size(), 13);
+        EXPECT_FALSE(ligado["CIAP - Modelo D"]);
+        EXPECT_FALSE(ligado["Lista dos Bens Cadastrados - CIAP"]);
+        EXPECT_TRUE(ligado["CIAP - Modelo C"]);
+        EXPECT_FALSE(ligado["Registro de Apuração de ICMS - DIEF Normal"]);
+        EXPECT_TRUE(ligado["Resumo DIEF Estimativa"]);
+        // The PED warns first.
+        dialogos.answer(Button::Ok).answer(Button::Ok);
+        f->menuRelatorios->actions().last()->trigger();
+        ASSERT_GE(dialogos.shown().size(), 2);
+        EXPECT_EQ(dialogos.shown().at(dialogos.shown().size() - 2).text,
+                  QStringLiteral("O Pedido Uso de Sistema Eletrônico,\nsó poderá ser feito diretamente pelo site da "
+                                 "sefaz,\neste é apenas um rascunho para impressão."));
+    });
+}
+
+TEST_F(Lancamento, TotalDaBaseDeIcmsDosItensDaSaida)
+{
+    chave("MPROD", "S");
+    const int id = documento(false, QDate(2024, 3, 15), "500", 500.0);
+    for (double b : {100.0, -5.0, 50.25})
+        exec("insert into F_SAIDA_PRODUTOS (COD_EMP, ID, ID_SAIDA, ITEM, BCICMS) "
+             "values (7, gen_id(GEN_F_SAIDA_PRODUTOS, 1), :p0, 1, :p1)",
+             {id, b});
+    mostraForm([&](TFF_FISCAL *f) {
+        dialogos.answer(Button::Ok);
+        f->menuItensSaida->actions().first()->trigger();
+        EXPECT_EQ(dialogos.shown().last().text, QStringLiteral("150,25"));
+    });
+}
+
+TEST_F(Lancamento, AidfDuplicadasSaemSoComSim)
+{
+    exec("insert into F_AIDF (COD_AIDF, COD_EMP, ESPECIE, SERIE, SUB_SERIE, DESCRICAO) "
+         "values (5, 7, 'NF', '1', 'A', 'OUTRA')");
+    mostraForm([&](TFF_FISCAL *f) {
+        QAction *acao = item(f->menuListas, "Excluir Aidf Duplicadas");
+        ASSERT_NE(acao, nullptr);
+        dialogos.answer(Button::No);
+        acao->trigger();
+        EXPECT_EQ(f->cmbAidf->count(), 3);
+        dialogos.answer(Button::Yes);
+        acao->trigger();
+        EXPECT_EQ(f->cmbAidf->count(), 2);
+    });
+    soOConfirmado();
+    // One NF 1 stays, whichever sub-series; NFE 1 is another kind.
+    EXPECT_EQ(scalar("select count(*) from F_AIDF where ESPECIE = 'NF'").toInt(), 1);
+    EXPECT_EQ(scalar("select count(*) from F_AIDF where ESPECIE = 'NFE'").toInt(), 1);
 }
 
 } // namespace
