@@ -176,7 +176,7 @@ QList<LedgerAccount> loadAssetLedger(const Ledger &ledger, const QList<Depreciab
         const QList<FixedAsset> assets = loadAccountAssets(ledger, a.code);
         if (assets.isEmpty())
             continue;
-        list.append({a.code.trimmed(), a.title.trimmed(), yearTotals(assets, a.rate, ledger.year, false)});
+        list.append({a.code.trimmed(), a.title.trimmed(), yearTotals(assets, a.rate, ledger.year)});
     }
     return list;
 }

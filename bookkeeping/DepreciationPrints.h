@@ -64,7 +64,7 @@ struct LedgerAccount
 {
     QString code;
     QString title;
-    YearTotals totals; // built with unrounded quotas
+    YearTotals totals; // built with the quotas as posted
 };
 
 // The ledger's accounts: those with assets, with their year's totals.

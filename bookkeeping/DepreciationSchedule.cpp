@@ -11,27 +11,32 @@ int usefulLifeMonths(double rate)
 {
     if (!(rate > 0) || rate > MaximumDepreciationRate)
         return 0;
-    // The next whole year counts when its own rate, shown with two decimals,
-    // is the rate typed: 100 / 15 = 6,666... is typed as 6,67.
-    const double typed = RoundHalfEven(rate, 2);
-    auto years = int(std::floor(RoundHalfEven(100.0 / rate, 9)));
-    if (RoundHalfEven(100.0 / (years + 1), 2) == typed)
-        ++years;
-    return 12 * std::max(years, 1);
+    // The life in months the rate stands for: 15 % is 80 months, 6,67 % is 180.
+    return int(std::lround(1200.0 / rate));
 }
 
-QList<MonthlyQuota> monthlySchedule(const FixedAsset &asset, double rate, bool rounded)
+QList<MonthlyQuota> monthlySchedule(const FixedAsset &asset, double rate)
 {
     QList<MonthlyQuota> run;
     const int life = usefulLifeMonths(rate);
     if (life == 0 || !asset.acquisition.isValid())
         return run;
-    const double quota = rounded ? RoundHalfEven(asset.value / life, 2) : asset.value / life;
+    // In cents, so that the quotas add up to the value exactly.
+    qint64 left = std::llround(RoundHalfEven(asset.value, 2) * 100);
+    const qint64 quota = std::llround(RoundHalfEven(asset.value / life, 2) * 100);
     QDate month(asset.acquisition.year(), asset.acquisition.month(), 1);
-    const QDate stop = asset.writeOff.isValid() ? QDate(asset.writeOff.year(), asset.writeOff.month(), 1)
-                                                : month.addMonths(life);
-    for (; month < stop; month = month.addMonths(1))
-        run.append({month.year(), month.month(), quota});
+    const QDate lastOfLife = month.addMonths(life - 1);
+    QDate stop = lastOfLife.addMonths(1);
+    if (asset.writeOff.isValid())
+        stop = std::min(stop, QDate(asset.writeOff.year(), asset.writeOff.month(), 1));
+    for (; month < stop && left > 0; month = month.addMonths(1)) {
+        // The last month of the life takes what rounding left over.
+        const qint64 cents = month == lastOfLife ? left : std::min(quota, left);
+        if (cents <= 0)
+            continue;
+        run.append({month.year(), month.month(), double(cents) / 100});
+        left -= cents;
+    }
     return run;
 }
 
@@ -43,11 +48,14 @@ bool YearTotals::anyDepreciation() const
     return false;
 }
 
-YearTotals yearTotals(const QList<FixedAsset> &assets, double rate, int year, bool rounded)
+YearTotals yearTotals(const QList<FixedAsset> &assets, double rate, int year)
 {
     YearTotals totals;
     for (const FixedAsset &asset : assets) {
-        for (const MonthlyQuota &q : monthlySchedule(asset, rate, rounded)) {
+        // Written off before the year: nothing of it is left to depreciate.
+        if (asset.writeOff.isValid() && asset.writeOff.year() < year)
+            continue;
+        for (const MonthlyQuota &q : monthlySchedule(asset, rate)) {
             if (q.year == year)
                 totals.depreciation[q.month - 1] += q.quota;
             else if (q.year < year)

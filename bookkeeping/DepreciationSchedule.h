@@ -25,9 +25,8 @@ struct FixedAsset
 // The highest rate that still gives a useful life.
 inline constexpr double MaximumDepreciationRate = 100.0;
 
-// Months of useful life for an annual rate in percent: whole years, 100 / rate,
-// where a rate typed with two decimals counts for the years it stands for
-// (6,67 is 15 years, not 14). 0 for a rate of 0 or less or above 100.
+// Months of useful life for an annual rate in percent: 1200 / rate rounded to
+// whole months (15 % is 80, 6,67 % is 180). 0 for a rate of 0 or less or above 100.
 int usefulLifeMonths(double rate);
 
 // One month of an asset's run.
@@ -38,10 +37,12 @@ struct MonthlyQuota
     double quota = 0;
 };
 
-// Straight-line quotas from the acquisition month: the whole life without a
-// write-off, up to the month before the write-off month with one. Quotas are
-// the value / life, rounded to cents (ties to even) when `rounded`.
-QList<MonthlyQuota> monthlySchedule(const FixedAsset &asset, double rate, bool rounded = true);
+// Straight-line quotas from the acquisition month up to the end of the life or
+// the month before the write-off month, whichever comes first. Quotas are the
+// value / life rounded to cents (ties to even); the last month of the life
+// takes the difference, so that a whole life sums to the value to the cent,
+// and no quota follows once the value is reached.
+QList<MonthlyQuota> monthlySchedule(const FixedAsset &asset, double rate);
 
 // What an account's assets add up to in one year.
 struct YearTotals
@@ -56,7 +57,8 @@ struct YearTotals
     bool anyDepreciation() const;
 };
 
-YearTotals yearTotals(const QList<FixedAsset> &assets, double rate, int year, bool rounded = true);
+// Assets written off before the year are left out.
+YearTotals yearTotals(const QList<FixedAsset> &assets, double rate, int year);
 
 // A row of the tab's account list.
 struct DepreciableAccount

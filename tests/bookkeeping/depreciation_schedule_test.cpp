@@ -1,6 +1,10 @@
 #include "bookkeeping/DepreciationSchedule.h"
+#include "tests/bookkeeping/property_seed.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+#include <cmath>
+#include <random>
 
 using namespace kx::bookkeeping;
 
@@ -26,8 +30,8 @@ QString monthText(const MonthlyQuota &q)
 TEST(DepreciationSchedule, UsefulLifeFromTheRate)
 {
     const struct { double rate; int months; } cases[] = {
-        {10, 120}, {20, 60}, {6.67, 180}, {4, 300}, {25, 100 / 25 * 12}, {33.33, 36}, {3, 396}, {40, 24},
-        {100, 12}, {12.5, 96}, {100.01, 0}, {150, 0}, {0, 0}, {-5, 0}};
+        {10, 120}, {20, 60}, {6.67, 180}, {4, 300}, {25, 48}, {33.33, 36}, {3, 400}, {40, 30}, {15, 80},
+        {12, 100}, {100, 12}, {12.5, 96}, {100.01, 0}, {150, 0}, {0, 0}, {-5, 0}};
     for (const auto &c : cases)
         EXPECT_EQ(usefulLifeMonths(c.rate), c.months) << "taxa " << c.rate;
 }
@@ -38,8 +42,10 @@ TEST(DepreciationSchedule, TenPercentFromMarchRunsOneHundredTwentyEqualQuotas)
     ASSERT_EQ(run.size(), 120);
     EXPECT_EQ(monthText(run.first()), QStringLiteral("03/2020"));
     EXPECT_EQ(monthText(run.last()), QStringLiteral("02/2030"));
-    for (const MonthlyQuota &q : run)
-        EXPECT_DOUBLE_EQ(q.quota, 83.33);
+    for (int i = 0; i < 119; ++i)
+        EXPECT_DOUBLE_EQ(run[i].quota, 83.33);
+    // The last quota takes what rounding left: 10.000,00 - 119 x 83,33.
+    EXPECT_DOUBLE_EQ(run.last().quota, 83.73);
     // Consecutive months, none skipped nor repeated.
     for (int i = 1; i < run.size(); ++i)
         EXPECT_EQ(QDate(run[i].year, run[i].month, 1), QDate(run[i - 1].year, run[i - 1].month, 1).addMonths(1));
@@ -52,9 +58,87 @@ TEST(DepreciationSchedule, WriteOffEndsTheRunBeforeItsMonth)
     EXPECT_EQ(monthText(run.last()), QStringLiteral("06/2021"));
 
     // A write-off in the acquisition month leaves nothing; one after the
-    // life keeps adding quotas up to it.
+    // life adds nothing past the life.
     EXPECT_TRUE(monthlySchedule(asset(QDate(2020, 3, 1), 1000, QDate(2020, 3, 31)), 10).isEmpty());
-    EXPECT_EQ(monthlySchedule(asset(QDate(2020, 1, 31), 1200, QDate(2021, 4, 1)), 100).size(), 15);
+    EXPECT_EQ(monthlySchedule(asset(QDate(2020, 1, 31), 1200, QDate(2021, 4, 1)), 100).size(), 12);
+}
+
+TEST(DepreciationSchedule, RunStopsAtTheAssetsValue)
+{
+    const struct { double value; double rate; QDate bought; QDate writeOff; int quotas; double total; double last; } cases[] = {
+        // Life ended years before the write-off: 60 quotas, the whole value, no more.
+        {1200, 20, QDate(2015, 1, 10), QDate(2024, 6, 5), 60, 1200, 20},
+        // 120 x 8,33 would leave 0,40 undepreciated.
+        {1000, 10, QDate(2023, 1, 1), QDate(), 120, 1000, 8.73},
+        // 15 %: 80 months, not 72.
+        {800, 15, QDate(2023, 1, 1), QDate(), 80, 800, 10},
+        // A quota rounded up reaches the value before the life ends.
+        {1, 6.67, QDate(2023, 1, 1), QDate(), 100, 1, 0.01},
+    };
+    for (const auto &c : cases) {
+        const QList<MonthlyQuota> run = monthlySchedule(asset(c.bought, c.value, c.writeOff), c.rate);
+        double total = 0;
+        for (const MonthlyQuota &q : run)
+            total += q.quota;
+        EXPECT_EQ(run.size(), c.quotas) << c.value << " " << c.rate;
+        EXPECT_NEAR(total, c.total, 0.001) << c.value << " " << c.rate;
+        ASSERT_FALSE(run.isEmpty());
+        EXPECT_DOUBLE_EQ(run.last().quota, c.last) << c.value << " " << c.rate;
+    }
+}
+
+// Over random assets at the shipped rates: a whole life sums to the value to
+// the cent, a cut one to no more; no quota after the value is reached, after
+// the life or in and after the write-off month.
+TEST(DepreciationSchedule, QuotasSumToTheValueToTheCent)
+{
+    QFile file(QStringLiteral(KORDEX_SOURCE_DIR "/bookkeeping/files/TABTXTI.TXT"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'));
+    QList<double> rates;
+    bool inRates = false;
+    for (const QString &line : lines) {
+        if (line.trimmed() == QLatin1String("T_TaxaDep"))
+            inRates = true;
+        else if (inRates && line.startsWith(QLatin1Char('*')))
+            break;
+        else if (inRates)
+            rates.append(line.mid(37).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+    }
+    ASSERT_GE(rates.size(), 4);
+    rates << 12 << 40 << 3 << 6.67 << 33.33;
+
+    const unsigned seed = propertySeed();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<qint64> cents(1, 50'000'000);
+    std::uniform_int_distribution<int> day(0, 365 * 30), pick(0, int(rates.size()) - 1), writeOffChance(0, 2);
+    for (int i = 0; i < 3000; ++i) {
+        const double value = double(cents(rng)) / 100;
+        const double rate = rates[pick(rng)];
+        const QDate bought = QDate(2000, 1, 1).addDays(day(rng));
+        const QDate writeOff = writeOffChance(rng) == 0 ? bought.addDays(day(rng) / 2) : QDate();
+        const QList<MonthlyQuota> run = monthlySchedule(asset(bought, value, writeOff), rate);
+        const QDate first(bought.year(), bought.month(), 1);
+        const QDate endOfLife = first.addMonths(usefulLifeMonths(rate));
+        qint64 sum = 0;
+        for (const MonthlyQuota &q : run) {
+            const QDate month(q.year, q.month, 1);
+            ASSERT_LT(sum, std::llround(value * 100)) << "quota after the value was reached";
+            ASSERT_GE(month, first);
+            ASSERT_LT(month, endOfLife);
+            if (writeOff.isValid())
+                ASSERT_LT(month, QDate(writeOff.year(), writeOff.month(), 1));
+            ASSERT_GT(q.quota, 0);
+            ASSERT_DOUBLE_EQ(q.quota * 100, double(std::llround(q.quota * 100))) << "quota in cents";
+            sum += std::llround(q.quota * 100);
+        }
+        const bool cut = writeOff.isValid() && QDate(writeOff.year(), writeOff.month(), 1) < endOfLife;
+        if (cut)
+            ASSERT_LE(sum, std::llround(value * 100)) << value << " " << rate;
+        else
+            ASSERT_EQ(sum, std::llround(value * 100)) << value << " " << rate;
+    }
 }
 
 TEST(DepreciationSchedule, DayOfTheMonthNeverMattersAndQuotasRoundHalfToEven)
@@ -66,8 +150,6 @@ TEST(DepreciationSchedule, DayOfTheMonthNeverMattersAndQuotasRoundHalfToEven)
     EXPECT_DOUBLE_EQ(run.first().quota, 25.00); // 25,005 -> 25,00
     EXPECT_DOUBLE_EQ(monthlySchedule(asset(QDate(2023, 1, 1), 1500.90), 20).first().quota, 25.02); // 25,015
 
-    // Unrounded for the ledger.
-    EXPECT_DOUBLE_EQ(monthlySchedule(asset(QDate(2023, 1, 1), 100), 10, false).first().quota, 100.0 / 120);
     // A rate without life gives no quota at all.
     EXPECT_TRUE(monthlySchedule(asset(QDate(2023, 1, 1), 100), 120).isEmpty());
 }
@@ -89,7 +171,9 @@ TEST(DepreciationSchedule, YearTotalsSplitBeforeAndWithinTheYear)
 
     const YearTotals later = yearTotals(assets, 10, 2035);
     EXPECT_FALSE(later.anyDepreciation());
-    EXPECT_DOUBLE_EQ(later.acquiredBefore, 15600);
+    // The asset written off in 2022 is no longer on the books.
+    EXPECT_DOUBLE_EQ(later.acquiredBefore, 14400);
+    EXPECT_DOUBLE_EQ(later.openingBalance(), 0);
 }
 
 TEST(DepreciationSchedule, AccountWalkTakesTheFirstRunOfAnalyticAccounts)

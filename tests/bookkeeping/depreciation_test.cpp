@@ -386,7 +386,8 @@ TEST_F(DepreciationPrintsTest, LedgerMatchesTheModel)
 
     const QList<LedgerAccount> list = loadAssetLedger(ledger, accounts);
     ASSERT_EQ(list.size(), 3);
-    EXPECT_NEAR(list[0].totals.openingBalance(), 13234.56 - 4600 - 19 * 1234.56 / 120, 1e-9);
+    // The quotas as posted; the asset written off in 2023 is no longer on the books.
+    EXPECT_NEAR(list[0].totals.openingBalance(), 12000 - 46 * 100.0, 1e-9);
 
     kx::print::TextPrintJob job;
     writeAssetLedger(job, QStringLiteral(" PADARIA LTDA "), Year, list);

@@ -1,6 +1,7 @@
 #include "bk_fixture.h"
 
 #include "bookkeeping/MonthlyBalances.h"
+#include "tests/bookkeeping/property_seed.h"
 
 #include <cmath>
 #include <random>
@@ -65,7 +66,7 @@ TEST_F(MonthlyBalancesTest, MonthCloseRoundsHalfToEven)
 // credits, and opens at the previous month's close.
 TEST_F(MonthlyBalancesTest, BalancesChainMonthToMonthForRandomEntries)
 {
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = propertySeed();
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> cents(1, 500000), day(0, 365), side(0, 1);
