@@ -78,6 +78,7 @@ public:
     void Acrescentar1dgitonograu5XXXpXXXXdamascarapadro1Click();
     void ReordenaFornecedores1Click();
     void AtualizarPlanodeContascomaLei11638eMp4491Click();
+    void IncluirNoCirculantenoPlanodeConstasparapartidopolitico1Click();
     void LabelMesClick(int month);
     void DBGrid1CellClick();
     void TabPlaHide();
@@ -214,6 +215,11 @@ public:
     // Searches the chart as the account edits do and lets the user choose;
     // the chosen code, empty when none.
     QString chooseAccount(const QString &text, bool maskFallback);
+    // The chart rows the account searches of the tabs list and choose from,
+    // kept apart from the chart list the tabs work on.
+    Dataset *chartSearch();
+    // Opens the chooser over the search result.
+    void showChooser(int tag);
 
     // Closing tab.
     QTabWidget *PageControl4 = nullptr;
@@ -410,6 +416,7 @@ private:
     void buildReportMenu();
     void buildImportTab();
     // Consultation tools.
+    // Both fill the search list (chartSearch()), never the tabs' chart list.
     bool searchChart(const QString &text, bool maskFallback);
     void openWholeChart();
     void deleteLotDay(const QList<kx::bookkeeping::ViewEntry> &rows, const QString &lote);
@@ -436,6 +443,7 @@ private:
     // Asks whether a lot being typed is saved or dropped; false when its save failed.
     bool settleTypedLot();
     bool m_shown = false;
+    Dataset *m_chartSearch = nullptr;
 };
 
 extern TCF_CONTABIL *CF_CONTABIL;

@@ -449,7 +449,7 @@ void TCF_CONTABIL::TabEdi_LancShow()
     // The counterpart list: the chart's codes with their titles.
     QList<QPair<QString, QString>> items;
     openWholeChart();
-    Dataset *plano = DM->CS_Plano;
+    Dataset *plano = chartSearch();
     for (plano->first(); !plano->eof(); plano->next()) {
         const QString code = plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
         items << qMakePair(code + QStringLiteral(" - ") + plano->field(QStringLiteral("TITULO"))->asString().trimmed(), code);
@@ -463,7 +463,7 @@ void TCF_CONTABIL::TabEdi_LancShow()
 
 void TCF_CONTABIL::showEditAccount()
 {
-    Dataset *plano = DM->CS_Plano;
+    Dataset *plano = chartSearch();
     const bool current = plano->hasCurrentRow();
     DBText2->setText(current ? plano->field(QStringLiteral("N_CONTA"))->asString().trimmed() : QString());
     DBText1->setText(current ? plano->field(QStringLiteral("TITULO"))->asString().trimmed() : QString());
@@ -511,6 +511,11 @@ void TCF_CONTABIL::Button3Click()
     after.counterpart = lanca->field(QStringLiteral("CPARTI"))->asString().trimmed();
     after.historico = DBMemo1->toPlainText();
     after.account = DBText2->text().trimmed().isEmpty() ? m_beforeEdit->account : DBText2->text().trimmed();
+    // Refused amounts stay typed, to be put right.
+    if (const QString problem = EntryMaintenance::amountProblem(after.debit, after.credit); !problem.isEmpty()) {
+        dialogs().message(MessageKind::Warning, problem);
+        return;
+    }
     if (lanca->state() != Dataset::State::Browse)
         lanca->cancel();
     try {
@@ -561,9 +566,24 @@ void TCF_CONTABIL::btnExc_LancClick()
 
 // --- consultation tools -------------------------------------------------------
 
+Dataset *TCF_CONTABIL::chartSearch()
+{
+    if (!m_chartSearch)
+        m_chartSearch = new Dataset(DM->DB_Main, DM->Tran_Main, QStringLiteral("CS_PlanoBusca"), this);
+    return m_chartSearch;
+}
+
+void TCF_CONTABIL::showChooser(int tag)
+{
+    TCF_PlanoConta chooser(this);
+    chooser.setDataset(chartSearch());
+    chooser.setTag(tag);
+    chooser.showModal();
+}
+
 void TCF_CONTABIL::openWholeChart()
 {
-    Dataset *plano = DM->CS_Plano;
+    Dataset *plano = chartSearch();
     plano->close();
     plano->setSelectSql(QStringLiteral("select * from C_PLANO where COD_EMP = :emp order by N_CONTA"));
     plano->setParam(QStringLiteral("emp"), ledger().company);
@@ -573,7 +593,7 @@ void TCF_CONTABIL::openWholeChart()
 bool TCF_CONTABIL::searchChart(const QString &text, bool maskFallback)
 {
     const QString t = text.trimmed();
-    Dataset *plano = DM->CS_Plano;
+    Dataset *plano = chartSearch();
     auto select = [&](const kx::data::SqlCondition &condition) {
         kx::data::ConsultaSql query{QStringLiteral("select * from C_PLANO where COD_EMP = :emp and ") + condition.sql
                                         + QStringLiteral(" order by N_CONTA"),
@@ -610,12 +630,8 @@ QString TCF_CONTABIL::chooseAccount(const QString &text, bool maskFallback)
         openWholeChart();
     else
         searchChart(text, maskFallback);
-    {
-        TCF_PlanoConta chooser(this);
-        chooser.setTag(1);
-        chooser.showModal();
-    }
-    Dataset *plano = DM->CS_Plano;
+    showChooser(1);
+    Dataset *plano = chartSearch();
     if (!plano->hasCurrentRow())
         return QString();
     return plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
@@ -628,7 +644,7 @@ static void takeRangeEnd(TCF_CONTABIL *form, QLineEdit *edit, QLabel *code, QLab
     edit->clear();
     if (!chosen.isEmpty()) {
         code->setText(chosen);
-        title->setText(QStringLiteral(" - ") + DM->CS_Plano->field(QStringLiteral("TITULO"))->asString().trimmed());
+        title->setText(QStringLiteral(" - ") + form->chartSearch()->field(QStringLiteral("TITULO"))->asString().trimmed());
     }
     next->setFocus();
 }

@@ -681,6 +681,10 @@ void TCF_CONTABIL::BitBtn4Click()
     case S::AmbiguousCounterpart:
         dialogs().message(MessageKind::Error, result.message);
         break;
+    case S::NothingPosted:
+        dialogs().message(MessageKind::Information, result.message);
+        break;
+    case S::NoAccounts:
     case S::InvalidMonths:
     case S::RateTooHigh:
     case S::InvalidDebit:
@@ -720,22 +724,17 @@ void TCF_CONTABIL::edt_contad_depExit()
         return;
     const int emp = ledger().company;
     const bool byReduced = company(QStringLiteral("MCRED")).toString() == QLatin1String("S");
-    Dataset *plano = DM->CS_Plano;
+    // The search has a list of its own: the tab's asset accounts stay listed
+    // for the calculation and the posting.
+    Dataset *plano = chartSearch();
     kx::data::reabre(plano, accountSearchQuery(emp, typed, byReduced));
     while (!plano->eof() && plano->field(QStringLiteral("GRAU"))->asInteger() < nGrauMax)
         plano->next();
     if (plano->isEmpty()) {
         dialogs().message(MessageKind::Warning, NothingFound);
-        plano->close();
-        plano->setSelectSql(QStringLiteral("select * from C_PLANO where COD_EMP = :emp order by N_CONTA"));
-        plano->setParam(QStringLiteral("emp"), emp);
-        plano->open();
+        openWholeChart();
     }
-    {
-        TCF_PlanoConta chooser(this);
-        chooser.setTag(1);
-        chooser.showModal();
-    }
+    showChooser(1);
     if (plano->hasCurrentRow()) {
         edt_contad_dep->setEditMask(QString());
         edt_contad_dep->setText(columnText(plano, QStringLiteral("N_CONTA")));

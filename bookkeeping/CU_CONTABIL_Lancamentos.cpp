@@ -345,13 +345,16 @@ bool TCF_CONTABIL::accountExit(QLineEdit *field, bool debitSide)
         return false;
     }
     sOperacao = sLado;
-    Dataset *plano = DM->CS_Plano;
+    Dataset *plano = chartSearch();
     const bool digit = text.at(0).isDigit();
     const bool byReduced = company(QStringLiteral("MCRED")).toString() == QLatin1String("S");
     kx::data::reabre(plano, accountSearchQuery(ledger().company, text, byReduced));
     auto take = [&] {
         chosen = plano->field(QStringLiteral("N_CONTA"))->asString().trimmed();
         label->setText(chosen + QStringLiteral(" - ") + plano->field(QStringLiteral("TITULO"))->asString().trimmed());
+        // The tab takes the chart's current account for this side when shown again.
+        if (DM->CS_Plano->isOpen())
+            DM->CS_Plano->locate(QStringLiteral("N_CONTA"), chosen);
     };
     if (digit && !plano->isEmpty()) {
         take();
@@ -361,14 +364,10 @@ bool TCF_CONTABIL::accountExit(QLineEdit *field, bool debitSide)
         plano->next();
     if (plano->eof()) {
         dialogs().message(MessageKind::Warning, NothingFound);
-        AbrePlano();
+        openWholeChart();
         plano->locate(QStringLiteral("N_CONTA"), text);
     }
-    {
-        TCF_PlanoConta chooser(this);
-        chooser.setTag(3);
-        chooser.showModal();
-    }
+    showChooser(3);
     if (plano->hasCurrentRow() && plano->field(QStringLiteral("GRAU"))->asInteger() == nGrauMax) {
         take();
         pendingDuplicates(chosen);
@@ -574,30 +573,40 @@ void TCF_CONTABIL::btnConfirmaClick()
                != kx::ui::Button::Yes)
         return;
     QList<LotRow> saved;
+    const bool update = company(QStringLiteral("ATU_LAN")).toString() == QLatin1String("S");
     try {
         m_lot->setSettlements(settlementsOf(Memo4->toPlainText()));
-        const bool update = company(QStringLiteral("ATU_LAN")).toString() == QLatin1String("S");
         if (update)
             m_lot->keepBalances(closingFlag(), nMesFinal);
         saved = m_lot->save();
-        for (const LotRow &r : std::as_const(saved)) {
-            const int row = DBGrid15->rowCount();
-            DBGrid15->insertRow(row);
-            const QStringList cells = {QString::number(r.id), r.date.toString(QStringLiteral("dd/MM/yyyy")),
-                                       QString::number(r.nLance), r.account, r.title, r.historico,
-                                       r.debit > 0 ? FormatFloat(QStringLiteral("###,###,##0.00"), r.debit) : QString(),
-                                       r.credit > 0 ? FormatFloat(QStringLiteral("###,###,##0.00"), r.credit) : QString(),
-                                       QString::number(r.loted)};
-            for (int c = 0; c < cells.size(); ++c)
-                DBGrid15->setItem(row, c, new QTableWidgetItem(cells[c]));
-        }
-        if (!update)
-            setCompany(QStringLiteral("CONF_ATU"), QStringLiteral("N"));
-        DM->Tran_Main->commitRetaining();
     } catch (const DbError &e) {
         kx::ui::showSaveError(e, SaveFailed);
         return;
     }
+    // From here on the lot is in the books, whatever else fails.
+    bool outdated = m_lot->balancesOutdated();
+    if (outdated || !update) {
+        try {
+            setCompany(QStringLiteral("CONF_ATU"), QStringLiteral("N"));
+        } catch (const DbError &) {
+            // Another desk holds the company row: the user is told to rebuild instead.
+            DM->OS_Empresas->cancel();
+            outdated = true;
+        }
+    }
+    for (const LotRow &r : std::as_const(saved)) {
+        const int row = DBGrid15->rowCount();
+        DBGrid15->insertRow(row);
+        const QStringList cells = {QString::number(r.id), r.date.toString(QStringLiteral("dd/MM/yyyy")),
+                                   QString::number(r.nLance), r.account, r.title, r.historico,
+                                   r.debit > 0 ? FormatFloat(QStringLiteral("###,###,##0.00"), r.debit) : QString(),
+                                   r.credit > 0 ? FormatFloat(QStringLiteral("###,###,##0.00"), r.credit) : QString(),
+                                   QString::number(r.loted)};
+        for (int c = 0; c < cells.size(); ++c)
+            DBGrid15->setItem(row, c, new QTableWidgetItem(cells[c]));
+    }
+    if (outdated)
+        dialogs().message(MessageKind::Warning, LotPosting::balancesOutdatedMessage());
     AbrePlano();
     m_lot.reset();
     clearEntry();
@@ -722,7 +731,7 @@ void TCF_CONTABIL::edtHistoExit()
 bool TCF_CONTABIL::takeStandardAccount(const QString &account, bool debitSide)
 {
     (debitSide ? edtConta_deb : edtConta_cre)->setText(account);
-    Dataset *plano = DM->CS_Plano;
+    Dataset *plano = chartSearch();
     kx::data::SqlCondition match = kx::data::containsText(QStringLiteral("N_CONTA"), QStringLiteral("conta"), account.trimmed());
     match.params.insert(QStringLiteral("emp"), ledger().company);
     kx::data::reabre(plano, {QStringLiteral("select * from C_PLANO where COD_EMP = :emp and ") + match.sql
@@ -731,7 +740,7 @@ bool TCF_CONTABIL::takeStandardAccount(const QString &account, bool debitSide)
     if (account.trimmed().isEmpty() || plano->isEmpty()) {
         // The user picks the account on the chart tab.
         dialogs().message(MessageKind::Warning, NothingFound);
-        openWholeChart();
+        openChart(false);
         setTag(debitSide ? 1 : 2);
         sLado = debitSide ? QStringLiteral("D") : QStringLiteral("C");
         PageControl1->setCurrentWidget(TabPla);

@@ -166,7 +166,9 @@ void TCF_CONTABIL::rebuildYear()
             balances.renumber();
             DM->Tran_Main->commitRetaining();
         }
-        if (company(QStringLiteral("ATU_LAN")).toString() != QLatin1String("S"))
+        // Also clears the mark a lot left when its balances could not be updated.
+        if (company(QStringLiteral("ATU_LAN")).toString() != QLatin1String("S")
+            || company(QStringLiteral("CONF_ATU")).toString() == QLatin1String("N"))
             setCompany(QStringLiteral("CONF_ATU"), QStringLiteral("S"));
     } catch (const DbError &err) {
         dialogs().message(MessageKind::Error, err.message());

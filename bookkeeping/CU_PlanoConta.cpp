@@ -59,12 +59,7 @@ TCF_PlanoConta::TCF_PlanoConta(QWidget *parent)
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setStyleSheet(QStringLiteral("QTableView { background: #ffffe1; }"));
     DBGrid1->setItemDelegate(new GradeDelegate(this, DBGrid1));
-    if (DM)
-        DBGrid1->setDataset(DM->CS_Plano);
-    DBGrid1->setColumns({{QStringLiteral("N_CONTA"), QStringLiteral("CONTA")},
-                         {QStringLiteral("GRAU"), QString()},
-                         {QStringLiteral("TITULO"), QString()},
-                         {QStringLiteral("REDUZ"), QStringLiteral("COD.REDUZ.")}});
+    setDataset(DM ? DM->CS_Plano : nullptr);
     layout->addWidget(DBGrid1);
     Panel1 = new QLabel(QStringLiteral("Escolha a conta(vermelha) e tecle ENTER ou dê dois cliques"), this);
     Panel1->setStyleSheet(QStringLiteral("background: black; color: white; padding: 4px;"));
@@ -72,6 +67,15 @@ TCF_PlanoConta::TCF_PlanoConta(QWidget *parent)
     connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, &TCF_PlanoConta::DBGrid1DblClick);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(); });
     resize(640, 420);
+}
+
+void TCF_PlanoConta::setDataset(Dataset *dataset)
+{
+    DBGrid1->setDataset(dataset);
+    DBGrid1->setColumns({{QStringLiteral("N_CONTA"), QStringLiteral("CONTA")},
+                         {QStringLiteral("GRAU"), QString()},
+                         {QStringLiteral("TITULO"), QString()},
+                         {QStringLiteral("REDUZ"), QStringLiteral("COD.REDUZ.")}});
 }
 
 QString TCF_PlanoConta::lastGradeWarning()

@@ -2,11 +2,12 @@
 
 #include "platform/ui/Form.h"
 
+class Dataset;
 class QLabel;
 namespace kx::ui { class DataGrid; }
 
-// The account chooser: a grid over DM->CS_Plano as the caller left it; the
-// row current when it closes is the choice. Tag 3 takes only accounts of the
+// The account chooser: a grid over DM->CS_Plano (or the dataset given) as the
+// caller left it; the row current when it closes is the choice. Tag 3 takes only accounts of the
 // highest grade; Tag 4 works without the bookkeeping form.
 class TCF_PlanoConta : public kx::ui::Form
 {
@@ -18,6 +19,7 @@ public:
     QLabel *Panel1 = nullptr;
 
     void FormShow();
+    void setDataset(Dataset *dataset);
     // Enter or a double click.
     void DBGrid1DblClick();
     int grauMax() const { return m_grauMax; }

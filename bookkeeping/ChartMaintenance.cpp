@@ -154,6 +154,7 @@ void ChartMaintenance::deleteAccount(const QString &code, bool withEntries, cons
     if (!withEntries && entryCount(account) > 0)
         throw DbError(QStringLiteral("Existe lançamento nesta conta ") + account
                       + QStringLiteral(", a conta não foi eliminada."));
+    QStringList logLines;
     kx::bookkeeping::inSavepoint(m_ledger.database, m_ledger.transaction, QStringLiteral("KX_PLANO"), [&] {
         Query entries(m_ledger.database, m_ledger.transaction);
         entries.setSql(QStringLiteral("select ID, VR_DEBITO, VR_CREDITO, HISTORICO from C_LANCAMENTOS "
@@ -166,13 +167,12 @@ void ChartMaintenance::deleteAccount(const QString &code, bool withEntries, cons
             run(m_ledger, QStringLiteral("delete from C_CONC where COD_EMP = :emp and N_CONTA = :conta and "
                                          "ID_LANCA = :id"), id);
             // Amounts as stored: a zero side is logged as "0", an empty one as nothing.
-            kx::data::appendLogLine(
-                logPath, kx::data::finishedLogLine(
-                             kx::data::journalEntryDeletedLine(account, entries.value(QStringLiteral("VR_DEBITO")),
-                                                               entries.value(QStringLiteral("VR_CREDITO")),
-                                                               entries.asString(QStringLiteral("HISTORICO")).trimmed(),
-                                                               QString::number(m_ledger.company), now),
-                             QStringLiteral("S")));
+            logLines << kx::data::finishedLogLine(
+                kx::data::journalEntryDeletedLine(account, entries.value(QStringLiteral("VR_DEBITO")),
+                                                  entries.value(QStringLiteral("VR_CREDITO")),
+                                                  entries.asString(QStringLiteral("HISTORICO")).trimmed(),
+                                                  QString::number(m_ledger.company), now),
+                QStringLiteral("S"));
             run(m_ledger, QStringLiteral("delete from C_LANCAMENTOS where ID = :id"),
                 {{QStringLiteral("id"), entries.value(QStringLiteral("ID"))}});
         }
@@ -182,6 +182,7 @@ void ChartMaintenance::deleteAccount(const QString &code, bool withEntries, cons
         run(m_ledger, QStringLiteral("delete from C_PLANO where COD_EMP = :emp and N_CONTA = :conta"), key);
     });
     m_ledger.transaction->commitRetaining();
+    kx::data::appendCommittedLogLines(logPath, logLines);
 }
 
 } // namespace kx::chart

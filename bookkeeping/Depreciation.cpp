@@ -332,18 +332,17 @@ int Depreciation::deleteEarlierPostings(const QDate &from, const QDate &to)
                          q.value(QStringLiteral("VR_DEBITO")), q.value(QStringLiteral("VR_CREDITO")),
                          q.asString(QStringLiteral("HISTORICO")), q.asDate(QStringLiteral("DATAL"))});
     }
+    QStringList logLines;
     inSavepoint(m_ledger.database, m_ledger.transaction, QStringLiteral("KX_DEPRECIA"), [&] {
         Query del(m_ledger.database, m_ledger.transaction);
         del.setSql(QStringLiteral("delete from C_LANCAMENTOS where ID = :id"));
         TouchedMonths touched;
         const QDateTime now = kx::clock::now();
         for (const Row &r : std::as_const(rows)) {
-            // The line goes first: a log that cannot be written stops the deletion.
-            kx::data::appendLogLine(m_logPath,
-                                    kx::data::finishedLogLine(kx::data::journalEntryDeletedLine(
-                                                                  r.account, r.debit, r.credit, r.historico,
-                                                                  QString::number(m_ledger.company), now),
-                                                              QStringLiteral("S")));
+            logLines << kx::data::finishedLogLine(kx::data::journalEntryDeletedLine(r.account, r.debit, r.credit,
+                                                                                    r.historico,
+                                                                                    QString::number(m_ledger.company), now),
+                                                  QStringLiteral("S"));
             del.setParam(QStringLiteral("id"), r.id);
             del.exec();
             touched.add(r.account, r.date.month());
@@ -351,6 +350,7 @@ int Depreciation::deleteEarlierPostings(const QDate &from, const QDate &to)
         MonthlyBalances(m_ledger).recompute(touched);
     });
     m_ledger.transaction->commitRetaining();
+    kx::data::appendCommittedLogLines(m_logPath, logLines);
     return int(rows.size());
 }
 
@@ -366,6 +366,8 @@ Depreciation::PostingResult Depreciation::post(const PostingRequest &request, co
         return stop(PostingStatus::ClosedYear);
     if (request.firstMonth < 1 || request.lastMonth > 12 || request.firstMonth > request.lastMonth)
         return stop(PostingStatus::InvalidMonths, invalidMonthsMessage());
+    if (request.accounts.isEmpty())
+        return stop(PostingStatus::NoAccounts, noAccountsMessage());
 
     const int grade = highestGrade(m_ledger);
     const ChartAccount debit = findAccount(m_ledger, request.debitAccount);
@@ -432,7 +434,21 @@ Depreciation::PostingResult Depreciation::post(const PostingRequest &request, co
         if (questions.progress)
             questions.progress(0);
     }
+    if (result.lots == 0)
+        return stop(PostingStatus::NothingPosted, nothingPostedMessage(request.firstMonth, request.lastMonth));
     return result;
+}
+
+QString Depreciation::noAccountsMessage()
+{
+    return QStringLiteral("Nenhuma conta do imobilizado com taxa de depreciação foi escolhida: nada foi lançado.");
+}
+
+QString Depreciation::nothingPostedMessage(int firstMonth, int lastMonth)
+{
+    return QStringLiteral("Não há depreciação a lançar nos meses %1 a %2: nada foi lançado.")
+        .arg(firstMonth, 2, 10, QLatin1Char('0'))
+        .arg(lastMonth, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace kx::bookkeeping

@@ -94,7 +94,7 @@ public:
     };
     enum class PostingStatus {
         Posted, Declined, ClosedYear, InvalidMonths, RateTooHigh, InvalidDebit, NoCounterpart,
-        AmbiguousCounterpart, InvalidCredit
+        AmbiguousCounterpart, InvalidCredit, NoAccounts, NothingPosted
     };
     struct PostingResult
     {
@@ -111,6 +111,8 @@ public:
     PostingResult post(const PostingRequest &request, const PostingQuestions &questions);
 
     static QString existingEntriesText(int firstMonth, int lastMonth);
+    static QString noAccountsMessage();
+    static QString nothingPostedMessage(int firstMonth, int lastMonth);
     static QString invalidMonthsMessage();
 
 private:

@@ -9,6 +9,8 @@
 #include "platform/db/Transaction.h"
 #include "platform/sys/Clock.h"
 
+#include <algorithm>
+
 
 namespace kx::bookkeeping {
 
@@ -79,7 +81,7 @@ QString EntryMaintenance::notAnalyticMessage()
     return QStringLiteral("Só pode fazer lançamento para conta de maior grau, escolha outra conta e depois retorne.");
 }
 
-void EntryMaintenance::removeRow(const ViewEntry &e, TouchedMonths &touched)
+void EntryMaintenance::removeRow(const ViewEntry &e, TouchedMonths &touched, QStringList &logLines)
 {
     Query conc(m_ledger.database, m_ledger.transaction);
     conc.setSql(QStringLiteral("delete from C_CONC where COD_EMP = :emp and N_CONTA = :conta and ID_LANCA = :id"));
@@ -87,12 +89,11 @@ void EntryMaintenance::removeRow(const ViewEntry &e, TouchedMonths &touched)
     conc.setParam(QStringLiteral("conta"), e.account);
     conc.setParam(QStringLiteral("id"), e.id);
     conc.exec();
-    kx::data::appendLogLine(
-        m_logPath, kx::data::finishedLogLine(
-                       kx::data::journalEntryDeletedLine(e.account, e.debit > 0 ? QVariant(e.debit) : QVariant(),
-                                                         e.credit > 0 ? QVariant(e.credit) : QVariant(), e.historico,
-                                                         QString::number(m_ledger.company), kx::clock::now()),
-                       QStringLiteral("S")));
+    logLines << kx::data::finishedLogLine(
+        kx::data::journalEntryDeletedLine(e.account, e.debit > 0 ? QVariant(e.debit) : QVariant(),
+                                          e.credit > 0 ? QVariant(e.credit) : QVariant(), e.historico,
+                                          QString::number(m_ledger.company), kx::clock::now()),
+        QStringLiteral("S"));
     Query del(m_ledger.database, m_ledger.transaction);
     del.setSql(QStringLiteral("delete from C_LANCAMENTOS where ID = :id"));
     del.setParam(QStringLiteral("id"), e.id);
@@ -102,42 +103,71 @@ void EntryMaintenance::removeRow(const ViewEntry &e, TouchedMonths &touched)
 
 void EntryMaintenance::deleteMarked(const QList<ViewEntry> &view, const QSet<qint64> &marked)
 {
+    QStringList logLines;
     inSavepoint(m_ledger.database, m_ledger.transaction, QStringLiteral("KX_ALTERA"), [&] {
+        TouchedMonths touched;
+        QList<const ViewEntry *> remaining;
+        QList<int> numbers;
+        for (const ViewEntry &e : view) {
+            // Numbers from the first remaining row's on are the ones to hand out.
+            if (!remaining.isEmpty() || !marked.contains(e.id))
+                numbers << e.nLance;
+            if (marked.contains(e.id))
+                removeRow(e, touched, logLines);
+            else
+                remaining << &e;
+        }
+        // The n-th remaining row takes the n-th smallest of those numbers:
+        // never more than its own, so the updates in order meet no number in use.
+        std::sort(numbers.begin(), numbers.end());
         Query num(m_ledger.database, m_ledger.transaction);
         num.setSql(QStringLiteral("update C_LANCAMENTOS set N_LANCE = :n where ID = :id"));
-        TouchedMonths touched;
-        int counter = -1;
-        for (const ViewEntry &e : view) {
-            if (!marked.contains(e.id)) {
-                if (counter < 0)
-                    counter = e.nLance;
-                num.setParam(QStringLiteral("n"), counter++);
-                num.setParam(QStringLiteral("id"), e.id);
-                num.exec();
+        for (int i = 0; i < remaining.size(); ++i) {
+            if (remaining[i]->nLance == numbers[i])
                 continue;
-            }
-            removeRow(e, touched);
+            num.setParam(QStringLiteral("n"), numbers[i]);
+            num.setParam(QStringLiteral("id"), remaining[i]->id);
+            num.exec();
         }
         MonthlyBalances(m_ledger).recompute(touched);
     });
     m_ledger.transaction->commitRetaining();
+    kx::data::appendCommittedLogLines(m_logPath, logLines);
 }
 
 void EntryMaintenance::deleteRows(const QList<ViewEntry> &rows, const QString &lote)
 {
+    QStringList logLines;
     inSavepoint(m_ledger.database, m_ledger.transaction, QStringLiteral("KX_ALTERA"), [&] {
         TouchedMonths touched;
         for (const ViewEntry &e : rows)
-            removeRow(e, touched);
+            removeRow(e, touched, logLines);
         MonthlyBalances(m_ledger).recompute(touched, isClosingLot(lote) ? MonthlyBalances::Closing::Deleting
                                                                         : MonthlyBalances::Closing::None);
     });
     m_ledger.transaction->commitRetaining();
+    kx::data::appendCommittedLogLines(m_logPath, logLines);
 }
 
-int EntryMaintenance::alter(const QList<ViewEntry> &view, int edited, const ViewEntry &after)
+QString EntryMaintenance::amountProblem(double debit, double credit)
+{
+    if (roundCents(debit) < 0 || roundCents(credit) < 0)
+        return QStringLiteral("O valor do lançamento não pode ser negativo.");
+    if (roundCents(debit) > 0 && roundCents(credit) > 0)
+        return QStringLiteral("O lançamento deve ter valor só no débito ou só no crédito.");
+    if (!(roundCents(debit) > 0) && !(roundCents(credit) > 0))
+        return QStringLiteral("Informe o valor do lançamento, a débito ou a crédito.");
+    return QString();
+}
+
+int EntryMaintenance::alter(const QList<ViewEntry> &view, int edited, const ViewEntry &typed)
 {
     const ViewEntry &before = view.at(edited);
+    if (const QString problem = amountProblem(typed.debit, typed.credit); !problem.isEmpty())
+        throw DbError(problem);
+    ViewEntry after = typed;
+    after.debit = roundCents(typed.debit);
+    after.credit = roundCents(typed.credit);
     if (!after.date.isValid() || after.date.year() != m_ledger.year)
         throw DbError(QStringLiteral("A data do lançamento deve estar no ano de trabalho."));
     const ChartAccount account = findAccount(m_ledger, after.account);

@@ -51,9 +51,11 @@ class EntryMaintenance
 public:
     EntryMaintenance(const Ledger &ledger, const QString &logPath);
 
-    // Deletes the marked rows (each logged as confirmed, with its pending
-    // duplicate link), renumbers the rest of the view from the number of its
-    // first remaining row, recomputes the balances touched and commits.
+    // Deletes the marked rows (with their pending duplicate links),
+    // renumbers the rest of the view, recomputes the balances touched,
+    // commits and then logs each deleted row as confirmed. The remaining rows
+    // close up onto the numbers the view's rows held, in order, so no row
+    // takes a number that a row of another day or lot holds.
     void deleteMarked(const QList<ViewEntry> &view, const QSet<qint64> &marked);
 
     // Deletes all the rows given, of the lot code given, without renumbering;
@@ -64,14 +66,20 @@ public:
     // balances of the account and month it left and of those it has now,
     // gives the counterpart the description and the new account, and commits.
     // Returns the counterpart's index in the view, -1 when none was found.
+    // The amounts are rounded to cents; amounts refused by amountProblem()
+    // throw DbError with its message and change nothing.
     int alter(const QList<ViewEntry> &view, int edited, const ViewEntry &after);
+
+    // Why an altered row's amounts can't be saved: a row has one side, a
+    // positive amount on either the debit or the credit. Empty when fine.
+    static QString amountProblem(double debit, double credit);
 
     static QString notAnalyticMessage();
 
 private:
-    // The pending duplicate link, the log line and the row; adds the
-    // account and month to touched.
-    void removeRow(const ViewEntry &e, TouchedMonths &touched);
+    // The pending duplicate link and the row; adds the account and month to
+    // touched and the row's log line to logLines.
+    void removeRow(const ViewEntry &e, TouchedMonths &touched, QStringList &logLines);
 
     Ledger m_ledger;
     QString m_logPath;

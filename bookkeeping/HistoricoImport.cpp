@@ -54,29 +54,38 @@ int HistoricoImport::descriptionCount(const QString &kind) const
     return q.value(0).toInt();
 }
 
-bool HistoricoImport::emptyFirst(const QString &table, const QString &fileName, const QString &kind,
-                                 const QString &condition, const CopyDialogs &dialogs)
+namespace {
+
+std::unique_ptr<Query> ofCompany(Database *database, Transaction *transaction, const QString &verb,
+                                 const QString &table, int company, const QString &kind, const QString &condition)
 {
-    auto query = [&](const QString &verb) {
-        auto q = std::make_unique<Query>(m_database, m_transaction);
-        q->setSql(verb + QStringLiteral(" from %1 where COD_EMP = :emp ").arg(table) + condition);
-        q->setParam(QStringLiteral("emp"), m_company);
-        if (q->paramNames().contains(QStringLiteral("KIND")))
-            q->setParam(QStringLiteral("kind"), kind);
-        return q;
-    };
-    auto count = query(QStringLiteral("select count(*)"));
+    auto q = std::make_unique<Query>(database, transaction);
+    q->setSql(verb + QStringLiteral(" from %1 where COD_EMP = :emp ").arg(table) + condition);
+    q->setParam(QStringLiteral("emp"), company);
+    if (q->paramNames().contains(QStringLiteral("KIND")))
+        q->setParam(QStringLiteral("kind"), kind);
+    return q;
+}
+
+} // namespace
+
+bool HistoricoImport::mayEmpty(const QString &table, const QString &fileName, const QString &kind,
+                               const QString &condition, const CopyDialogs &dialogs)
+{
+    auto count = ofCompany(m_database, m_transaction, QStringLiteral("select count(*)"), table, m_company, kind,
+                           condition);
     count->open();
     if (count->value(0).toInt() == 0)
         return true;
-    if (!dialogs.confirm
-        || !dialogs.confirm(QStringLiteral("LOTE:") + kind + QStringLiteral("  O arquivo ") + fileName
-                            + QStringLiteral(" não está vazio. Deseja eliminar os registros para permitir a "
-                                             "importação ? ")))
-        return false;
-    query(QStringLiteral("delete"))->exec();
-    m_transaction->commitRetaining();
-    return true;
+    return dialogs.confirm
+           && dialogs.confirm(QStringLiteral("LOTE:") + kind + QStringLiteral("  O arquivo ") + fileName
+                              + QStringLiteral(" não está vazio. Deseja eliminar os registros para permitir a "
+                                               "importação ? "));
+}
+
+void HistoricoImport::empty(const QString &table, const QString &kind, const QString &condition)
+{
+    ofCompany(m_database, m_transaction, QStringLiteral("delete"), table, m_company, kind, condition)->exec();
 }
 
 QString HistoricoImport::salariesAccount() const
@@ -101,8 +110,8 @@ bool HistoricoImport::importDescriptions(const QString &kind, const QStringList 
                                          const CopyDialogs &dialogs)
 {
     using namespace kx::tabtxt;
-    if (!emptyFirst(QStringLiteral("C_HISTORICO"), QStringLiteral("C_Historico"), kind,
-                    QStringLiteral("and COD_LOTE = :kind"), dialogs))
+    const QString ofKind = QStringLiteral("and COD_LOTE = :kind");
+    if (!mayEmpty(QStringLiteral("C_HISTORICO"), QStringLiteral("C_Historico"), kind, ofKind, dialogs))
         return false;
     const Layout *layout = layoutOf(QStringLiteral("C_Historico"));
     const bool payroll = PayrollKinds.contains(kind);
@@ -112,6 +121,7 @@ bool HistoricoImport::importDescriptions(const QString &kind, const QStringList 
     };
     gauge(0);
     kx::bookkeeping::inSavepoint(m_database, m_transaction, QStringLiteral("KX_HIST"), [&] {
+        empty(QStringLiteral("C_HISTORICO"), kind, ofKind);
         for (const QString &line :
              sectionLines(fileLines, QStringLiteral("C_Historico"), NameMatch::IgnoreCase, EndMark::FirstChar, gauge)) {
             if (field(line, 1, 3) != kind)
@@ -142,22 +152,27 @@ bool HistoricoImport::importPayrollLinks(const QString &kind, const QStringList 
                                          const CopyDialogs &dialogs)
 {
     using namespace kx::tabtxt;
-    if (!emptyFirst(QStringLiteral("C_HISTORICO_CODCH"), QStringLiteral("C_Historico_codch"), kind,
-                    payrollCondition(kind), dialogs))
+    if (!mayEmpty(QStringLiteral("C_HISTORICO_CODCH"), QStringLiteral("C_Historico_codch"), kind,
+                  payrollCondition(kind), dialogs))
         return false;
-    for (const QString &line : sectionLines(fileLines, QStringLiteral("C_Historico_Codch"), NameMatch::IgnoreCase)) {
-        if (field(line, 1, 3) != kind)
-            continue;
-        try {
-            insertRow(m_database, m_transaction, QStringLiteral("C_HISTORICO_CODCH"), m_company, m_user,
-                      {{QStringLiteral("COD_LOTE"), field(line, 1, 3)},
-                       {QStringLiteral("COD_HIST"), field(line, 5, 7)},
-                       {QStringLiteral("CODCH"), field(line, 9, 11)}});
-        } catch (const DbError &) {
-            if (dialogs.error)
-                dialogs.error(kx::chart::lineError(line));
+    kx::bookkeeping::inSavepoint(m_database, m_transaction, QStringLiteral("KX_HIST"), [&] {
+        empty(QStringLiteral("C_HISTORICO_CODCH"), kind, payrollCondition(kind));
+        for (const QString &line :
+             sectionLines(fileLines, QStringLiteral("C_Historico_Codch"), NameMatch::IgnoreCase)) {
+            if (field(line, 1, 3) != kind)
+                continue;
+            // A refused line is said and skipped; the others go in.
+            try {
+                insertRow(m_database, m_transaction, QStringLiteral("C_HISTORICO_CODCH"), m_company, m_user,
+                          {{QStringLiteral("COD_LOTE"), field(line, 1, 3)},
+                           {QStringLiteral("COD_HIST"), field(line, 5, 7)},
+                           {QStringLiteral("CODCH"), field(line, 9, 11)}});
+            } catch (const DbError &) {
+                if (dialogs.error)
+                    dialogs.error(kx::chart::lineError(line));
+            }
         }
-    }
+    });
     m_transaction->commitRetaining();
     return true;
 }
@@ -165,10 +180,11 @@ bool HistoricoImport::importPayrollLinks(const QString &kind, const QStringList 
 bool HistoricoImport::importCfopLinks(const QString &kind, const QStringList &fileLines, const CopyDialogs &dialogs)
 {
     using namespace kx::tabtxt;
-    if (!emptyFirst(QStringLiteral("C_HISTORICO_CFOP"), QStringLiteral("CS_Historico_cfop"), kind,
-                    QStringLiteral("and COD_LOTE = :kind"), dialogs))
+    const QString ofKind = QStringLiteral("and COD_LOTE = :kind");
+    if (!mayEmpty(QStringLiteral("C_HISTORICO_CFOP"), QStringLiteral("CS_Historico_cfop"), kind, ofKind, dialogs))
         return false;
     kx::bookkeeping::inSavepoint(m_database, m_transaction, QStringLiteral("KX_HIST"), [&] {
+        empty(QStringLiteral("C_HISTORICO_CFOP"), kind, ofKind);
         for (const QString &line : sectionLines(fileLines, QStringLiteral("C_Historico_Cfop"), NameMatch::IgnoreCase))
             if (field(line, 1, 3) == kind)
                 insertRow(m_database, m_transaction, QStringLiteral("C_HISTORICO_CFOP"), m_company, m_user,
@@ -187,7 +203,7 @@ bool HistoricoImport::copyFromCompany(int source, const QString &kind, bool allK
     if (source == m_company)
         return false;
     const QString ofKind = allKinds ? QString() : QStringLiteral("and COD_LOTE = :kind");
-    if (!emptyFirst(QStringLiteral("C_HISTORICO"), QStringLiteral("C_Historico"), kind, ofKind, dialogs))
+    if (!mayEmpty(QStringLiteral("C_HISTORICO"), QStringLiteral("C_Historico"), kind, ofKind, dialogs))
         return false;
     auto rows = [&](const QString &table, const QString &columns, const QString &condition, const QString &order) {
         Query q(m_database, m_transaction);
@@ -214,6 +230,7 @@ bool HistoricoImport::copyFromCompany(int source, const QString &kind, bool allK
         }
     };
     kx::bookkeeping::inSavepoint(m_database, m_transaction, QStringLiteral("KX_HIST"), [&] {
+        empty(QStringLiteral("C_HISTORICO"), kind, ofKind);
         copy(QStringLiteral("C_HISTORICO"),
              rows(QStringLiteral("C_HISTORICO"),
                   QStringLiteral("COD_LOTE,COD_HIST,HISTORICO,CONTAD,CONTAC,CONTAR,DESCRICAO,MLIQFOL"), ofKind,
@@ -228,9 +245,10 @@ bool HistoricoImport::copyFromCompany(int source, const QString &kind, bool allK
          allKinds || PayrollKinds.contains(kind)},
     };
     for (const auto &l : links) {
-        if (!l.wanted || !emptyFirst(QString::fromLatin1(l.table), QString::fromLatin1(l.file), kind, QString(), dialogs))
+        if (!l.wanted || !mayEmpty(QString::fromLatin1(l.table), QString::fromLatin1(l.file), kind, QString(), dialogs))
             continue;
         kx::bookkeeping::inSavepoint(m_database, m_transaction, QStringLiteral("KX_HIST"), [&] {
+            empty(QString::fromLatin1(l.table), kind, QString());
             copy(QString::fromLatin1(l.table), rows(QString::fromLatin1(l.table), QString::fromLatin1(l.columns),
                                                     QString(), QString::fromLatin1(l.order)));
         });

@@ -44,8 +44,12 @@ public:
     int descriptionCount(const QString &kind) const;
 
 private:
-    bool emptyFirst(const QString &table, const QString &fileName, const QString &kind, const QString &condition,
-                    const CopyDialogs &dialogs);
+    // Asks to empty what is about to be filled when it holds rows; false
+    // when the answer was No. The emptying itself, empty(), belongs to the
+    // filling's savepoint, so that a failed import leaves the rows as they were.
+    bool mayEmpty(const QString &table, const QString &fileName, const QString &kind, const QString &condition,
+                  const CopyDialogs &dialogs);
+    void empty(const QString &table, const QString &kind, const QString &condition);
 
     Database *m_database;
     Transaction *m_transaction;

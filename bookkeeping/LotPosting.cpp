@@ -220,39 +220,60 @@ void LotPosting::keepBalances(MonthlyBalances::Closing closing, int finalMonth)
     m_finalMonth = finalMonth;
 }
 
-void LotPosting::updateBalances(const QList<LotRow> &saved)
+template <typename Step> void LotPosting::inRetriedSavepoint(const QString &name, Step step)
 {
-    if (!m_keepBalances)
-        return;
-    TouchedMonths touched;
-    for (const LotRow &r : saved)
-        touched.add(r.account, r.date.month());
-    MonthlyBalances(m_ledger).recompute(touched, m_closing, m_finalMonth);
-}
-
-QList<LotRow> LotPosting::save()
-{
-    if (m_rows.isEmpty()) {
-        reset();
-        return {};
-    }
     for (int attempt = 1;; ++attempt) {
-        run(m_ledger, QStringLiteral("SAVEPOINT KX_LOTE"));
+        run(m_ledger, QStringLiteral("SAVEPOINT ") + name);
         try {
-            QList<LotRow> saved = writeOnce();
-            updateBalances(saved);
-            run(m_ledger, QStringLiteral("RELEASE SAVEPOINT KX_LOTE"));
+            step();
+            run(m_ledger, QStringLiteral("RELEASE SAVEPOINT ") + name);
             m_ledger.transaction->commitRetaining();
-            reset();
-            return saved;
+            return;
         } catch (const DbError &e) {
-            run(m_ledger, QStringLiteral("ROLLBACK TO SAVEPOINT KX_LOTE"));
-            run(m_ledger, QStringLiteral("RELEASE SAVEPOINT KX_LOTE"));
+            run(m_ledger, QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
+            run(m_ledger, QStringLiteral("RELEASE SAVEPOINT ") + name);
             if (!e.isLockConflict() || attempt >= m_attempts)
                 throw;
             QThread::msleep(m_delayMs);
         }
     }
+}
+
+bool LotPosting::updateBalances(const QList<LotRow> &saved)
+{
+    TouchedMonths touched;
+    for (const LotRow &r : saved)
+        touched.add(r.account, r.date.month());
+    try {
+        inRetriedSavepoint(QStringLiteral("KX_SALDO"),
+                           [&] { MonthlyBalances(m_ledger).recompute(touched, m_closing, m_finalMonth); });
+    } catch (const DbError &) {
+        // The lot is in the books already; its balances wait for a rebuild.
+        return false;
+    }
+    return true;
+}
+
+QList<LotRow> LotPosting::save()
+{
+    m_balancesOutdated = false;
+    if (m_rows.isEmpty()) {
+        reset();
+        return {};
+    }
+    QList<LotRow> saved;
+    inRetriedSavepoint(QStringLiteral("KX_LOTE"), [&] { saved = writeOnce(); });
+    reset();
+    if (m_keepBalances)
+        m_balancesOutdated = !updateBalances(saved);
+    return saved;
+}
+
+QString LotPosting::balancesOutdatedMessage()
+{
+    return QStringLiteral("O lote foi gravado, mas o saldo de algumas contas não pôde ser atualizado "
+                          "(outro terminal estava usando estes saldos).\r\n"
+                          "Click no botão \"Atualiz Saldo\" para reorganizar os saldos !");
 }
 
 void LotPosting::cancel(const QString &logPath)

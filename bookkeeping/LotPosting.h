@@ -75,9 +75,14 @@ public:
     // and ids. On failure nothing of the lot stays in the transaction.
     QList<LotRow> save();
 
-    // Saving also brings the balances of the lot's accounts and months up to
-    // date, in the same step as its rows; a closing lot passes its flag.
+    // Saving then brings the balances of the lot's accounts and months up to
+    // date and commits again; a closing lot passes its flag. A desk holding
+    // one of those balances does not undo the saved lot: the balances are
+    // left as they were and balancesOutdated() says so.
     void keepBalances(MonthlyBalances::Closing closing = MonthlyBalances::Closing::None, int finalMonth = 0);
+    bool balancesOutdated() const { return m_balancesOutdated; }
+    // "O lote foi gravado, mas ..." with the rebuild to do.
+    static QString balancesOutdatedMessage();
 
     // The pending duplicates the lot pays: settled (deleted) when it is saved.
     void setSettlements(const QList<Settlement> &settlements) { m_settlements = settlements; }
@@ -100,7 +105,10 @@ private:
     void fillCounterparts(const QString &account, bool debitSide);
     void reset();
     QList<LotRow> writeOnce();
-    void updateBalances(const QList<LotRow> &saved);
+    bool updateBalances(const QList<LotRow> &saved);
+    // Runs a step in a savepoint and commits, retrying while another desk
+    // holds what it writes; the last error is thrown.
+    template <typename Step> void inRetriedSavepoint(const QString &name, Step step);
 
     Ledger m_ledger;
     int m_user = 0;
@@ -117,6 +125,7 @@ private:
     bool m_keepBalances = false;
     MonthlyBalances::Closing m_closing = MonthlyBalances::Closing::None;
     int m_finalMonth = 0;
+    bool m_balancesOutdated = false;
     int m_attempts = 50;
     int m_delayMs = 100;
 };

@@ -68,4 +68,16 @@ void appendLogLine(const QString &path, const QString &line)
                           .arg(path, file.errorString()));
 }
 
+void appendCommittedLogLines(const QString &path, const QStringList &lines)
+{
+    try {
+        for (const QString &line : lines)
+            appendLogLine(path, line);
+    } catch (const DbError &e) {
+        throw DbError(QStringLiteral("Os registros foram excluídos, mas o arquivo de registro de exclusões não foi "
+                                     "atualizado.\r\n")
+                      + e.message());
+    }
+}
+
 } // namespace kx::data

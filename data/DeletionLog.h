@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // The deletion log Kordex.log: one line per deleted journal entry, company,
@@ -31,5 +32,10 @@ QString finishedLogLine(const QString &line, const QString &exclusaoConfirmada);
 // DbError when the file can't be opened or written, so that the deletion
 // that asked for the line does not happen.
 void appendLogLine(const QString &path, const QString &line);
+
+// Appends the lines of a deletion that has committed, so that the log never
+// names a row still in the database. The rows are gone whatever happens here:
+// a file that can't be written throws DbError saying so.
+void appendCommittedLogLines(const QString &path, const QStringList &lines);
 
 } // namespace kx::data

@@ -1,4 +1,5 @@
 #include "contabil_fixture.h"
+#include "tests/support/Desk.h"
 
 TEST_F(ContabilFormTest, OpensOnTheCurrentYearAndKeepsTheYearTyped)
 {
@@ -116,6 +117,40 @@ TEST_F(ContabilFormTest, CancelDropsTheLotAndLogsIt)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(log.readAll().count("\r\n"), 2);
     EXPECT_FALSE(f.btnDesiste->isEnabled());
+}
+
+// The lot commits and then another desk's balance row stops its balances:
+// the user hears the lot was saved and that the balances need a rebuild,
+// the typed grid is cleared and the company is marked as outdated.
+TEST_F(ContabilFormTest, ALotSavedWhoseBalancesFailIsReportedAsSaved)
+{
+    exec(QStringLiteral("insert into C_PLANOAUX (ID, COD_EMP, N_CONTA, ANO, ID_PLANO, S_ANT_01) "
+                        "values (gen_id(GEN_C_PLANOAUX, 1), 7, '3.1.1.01.001', 2024, 0, 0)"));
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = open();
+    f.btnLanClick();
+    f.edtDatalExit();
+    value(f, QStringLiteral("1.1.1.01.001"), QStringLiteral("3.1.1.01.001"), 40);
+    ASSERT_EQ(f.DBGrid5->rowCount(), 2);
+    f.lote()->setRetry(2, 10);
+
+    kx::test::Desk desk(db.path());
+    Query hold(desk.database.get(), desk.transaction.get());
+    hold.setSql(QStringLiteral("update C_PLANOAUX set S_ANT_01 = S_ANT_01 where COD_EMP = 7"));
+    hold.exec();
+    dialogs.answer(Button::Ok);
+    f.btnConfirmaClick();
+    desk.letGo();
+
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().text, kx::bookkeeping::LotPosting::balancesOutdatedMessage());
+    EXPECT_FALSE(dialogs.shown().last().text.contains(QStringLiteral("Houve erro")));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where COD_EMP = 7")).toInt(), 2);
+    EXPECT_EQ(f.DBGrid5->rowCount(), 0);
+    EXPECT_EQ(f.DBGrid15->rowCount(), 2);
+    EXPECT_FALSE(f.btnConfirma->isEnabled());
+    EXPECT_EQ(scalar(QStringLiteral("select CONF_ATU from O_EMPRESA where COD_EMP = 7")).toString(),
+              QStringLiteral("N"));
 }
 
 class PlanoContaTest : public ContabilFormTest

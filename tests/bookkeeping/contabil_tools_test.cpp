@@ -137,8 +137,9 @@ TEST_F(ContabilToolsTest, TransferKeyRefusesAClosedYearAndASyntheticDestination)
     entry(QStringLiteral("08/02/2024"), Caixa, 30.0, QVariant(), 1);
     kx::test::ScriptedDialogs dialogs;
     auto pick = [this](const QString &code) {
-        return [this, code](QDialog *chooser) {
-            dm->CS_Plano->locate(QStringLiteral("N_CONTA"), code);
+        return [code](QDialog *chooser) {
+            // The chooser lists the search's own rows.
+            static_cast<TCF_PlanoConta *>(chooser)->DBGrid1->dataset()->locate(QStringLiteral("N_CONTA"), code);
             chooser->close();
         };
     };

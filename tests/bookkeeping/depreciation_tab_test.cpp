@@ -1,5 +1,6 @@
 #include "tests/bookkeeping/contabil_fixture.h"
 
+#include "bookkeeping/Depreciation.h"
 #include "platform/db/DatasetModel.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DataChoice.h"
@@ -172,4 +173,50 @@ TEST_F(DepreciationTabTest, AssetEditingWriteOffAndItsRemoval)
     EXPECT_EQ(scalar(QStringLiteral("select N_CONTA from F_ENTRADA_BEM where COD_BEM = '00002'")).toString().trimmed(),
               QStringLiteral("1.2.1.01.002"));
     EXPECT_EQ(f.pagecontrol8->currentIndex(), 0);
+}
+
+// Choosing the expense account by a search leaves the tab's asset accounts
+// listed: "&Lancar" then posts them; with nothing to post it says so.
+TEST_F(DepreciationTabTest, SearchingTheExpenseAccountKeepsTheAssetListAndPostingNeverSaysNothing)
+{
+    exec(QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, GRAU, TITULO, ID_PLANO) "
+                        "values (7, '3.2.1.01.002', 5, 'OUTRAS DESPESAS DE DEPRECIACAO', gen_id(GEN_C_PLANO, 1))"));
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = openTab();
+    const int listed = dm->CS_Plano->recordCount();
+    select(QStringLiteral("1.2.1.01.001"));
+    f.BitBtn2Click();
+    ASSERT_TRUE(f.BitBtn4->isEnabled());
+
+    int searchRows = -1;
+    dialogs.form(QStringLiteral("TCF_PlanoConta"), [&](QDialog *chooser) {
+        Dataset *found = static_cast<TCF_PlanoConta *>(chooser)->DBGrid1->dataset();
+        searchRows = found->recordCount();
+        found->locate(QStringLiteral("N_CONTA"), QStringLiteral("3.2.1.01.002"));
+        chooser->close();
+    });
+    f.edt_contad_dep->setText(QStringLiteral("DEPRECIACAO"));
+    f.edt_contad_depExit();
+    EXPECT_EQ(searchRows, 2);
+    EXPECT_EQ(f.edt_contad_dep->text(), QStringLiteral("3.2.1.01.002"));
+    EXPECT_EQ(f.Label65->text(), QStringLiteral("OUTRAS DESPESAS DE DEPRECIACAO"));
+    EXPECT_EQ(dm->CS_Plano->recordCount(), listed) << "the tab's account list was replaced by the search";
+    EXPECT_TRUE(dm->CS_Plano->locate(QStringLiteral("N_CONTA"), QStringLiteral("1.2.1.01.001")));
+
+    f.edtMesi_dep->setText(QStringLiteral("01"));
+    f.edtMesf_dep->setText(QStringLiteral("01"));
+    f.BitBtn4Click();
+    ASSERT_EQ(dialogs.shown().size(), 1) << "only the chooser, no message";
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where LOTE = 'DEP' and N_CONTA = '3.2.1.01.002'"))
+                  .toInt(),
+              1);
+
+    // Months without depreciation: said, not silently passed over.
+    exec(QStringLiteral("update F_ENTRADA_BEM set DATA_AQUISICAO = '2024-11-10'"));
+    dialogs.answer(Button::Ok);
+    f.edtMesi_dep->setText(QStringLiteral("02"));
+    f.edtMesf_dep->setText(QStringLiteral("03"));
+    f.BitBtn4Click();
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.shown()[1].text, kx::bookkeeping::Depreciation::nothingPostedMessage(2, 3));
 }

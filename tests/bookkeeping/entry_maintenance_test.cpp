@@ -4,6 +4,7 @@
 #include "bookkeeping/MonthlyBalances.h"
 #include "platform/db/DbError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -58,6 +59,78 @@ TEST_F(EntryMaintenanceTest, DeletingRowsRenumbersTheRestOfTheLotOnly)
     EXPECT_TRUE(lines[0].contains(Caixa));
     EXPECT_TRUE(lines[1].contains(Receita));
     EXPECT_TRUE(lines[1].contains(QStringLiteral("(confirmado pelo usu")));
+}
+
+// A lot/day whose numbers have a gap another day fills: closing up the lot
+// never hands out a number of that day.
+TEST_F(EntryMaintenanceTest, DeletingKeepsEveryNumberUnique)
+{
+    const QDate day(Year, 3, 10), next(Year, 3, 11);
+    const QString accounts[] = {Caixa, Receita};
+    for (int n : {120, 121, 122, 123, 124, 125, 128, 129})
+        addEntry(day, accounts[n % 2], n % 2 ? QVariant() : QVariant(10.0), n % 2 ? QVariant(10.0) : QVariant(), n, 120);
+    addEntry(next, Caixa, 7.0, QVariant(), 126, 126);
+    addEntry(next, Receita, QVariant(), 7.0, 127, 126);
+
+    const QList<ViewEntry> view = loadLotDay(ledger, day, QString());
+    ASSERT_EQ(view.size(), 8);
+    ASSERT_EQ(view[2].nLance, 122);
+    EntryMaintenance(ledger, logPath()).deleteMarked(view, {view[2].id});
+
+    EXPECT_EQ(numbersOf(day),
+              (QStringList{"120/120", "121/120", "122/120", "123/120", "124/120", "125/120", "128/120"}));
+    EXPECT_EQ(numbersOf(next), (QStringList{"126/126", "127/126"}));
+    EXPECT_EQ(scalar(QStringLiteral("select count(distinct N_LANCE) from C_LANCAMENTOS")).toInt(),
+              scalar(QStringLiteral("select count(*) from C_LANCAMENTOS")).toInt());
+
+    // Deleting the first rows leaves the numbers before the first remaining row free.
+    const QList<ViewEntry> again = loadLotDay(ledger, day, QString());
+    EntryMaintenance(ledger, logPath()).deleteMarked(again, {again[0].id, again[1].id});
+    EXPECT_EQ(numbersOf(day), (QStringList{"122/120", "123/120", "124/120", "125/120", "128/120"}));
+}
+
+// The log names only rows that are gone: nothing for a deletion that failed,
+// and a log that can't be written does not bring deleted rows back.
+TEST_F(EntryMaintenanceTest, DeletionLogIsWrittenOnlyAfterTheCommit)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server on this machine";
+    const QDate day(Year, 5, 2);
+    setOpening(Caixa, 0);
+    addEntry(day, Caixa, 50.0, QVariant(), 1, 1);
+    addEntry(day, Receita, QVariant(), 50.0, 2, 1);
+    db.transaction()->commitRetaining();
+
+    {
+        auto other = holdBalance(Caixa);
+        const QList<ViewEntry> view = loadLotDay(ledger, day, QString());
+        EXPECT_THROW(EntryMaintenance(ledger, logPath()).deleteMarked(view, {view[0].id}), DbError);
+        db.transaction()->commitRetaining();
+        other->letGo();
+    }
+    EXPECT_EQ(committed(QStringLiteral("select count(*) from C_LANCAMENTOS")).toInt(), 2);
+    EXPECT_FALSE(QFile::exists(logPath())) << "a line for a row still in the books";
+
+    // The log's place is a folder: the deletion stands and the message says so.
+    const QString unwritable = dir.filePath(QStringLiteral("pasta"));
+    ASSERT_TRUE(QDir().mkpath(unwritable));
+    const QList<ViewEntry> view = loadLotDay(ledger, day, QString());
+    try {
+        EntryMaintenance(ledger, unwritable).deleteMarked(view, {view[0].id});
+        ADD_FAILURE() << "the log failure went unreported";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Os registros foram excluídos"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(committed(QStringLiteral("select count(*) from C_LANCAMENTOS")).toInt(), 1);
+
+    const QList<ViewEntry> rest = loadLotDay(ledger, day, QString());
+    EntryMaintenance(ledger, logPath()).deleteRows(rest, QString());
+    EXPECT_EQ(committed(QStringLiteral("select count(*) from C_LANCAMENTOS")).toInt(), 0);
+    QFile f(logPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains(Receita));
 }
 
 TEST(Counterpart, SearchForwardThenBackward)
@@ -185,4 +258,50 @@ TEST_F(EntryMaintenanceTest, AlterationRefusesSyntheticAccountsAndOtherYears)
     outside.date = QDate(Year + 1, 1, 2);
     EXPECT_THROW(EntryMaintenance(ledger, logPath()).alter(view, 0, outside), DbError);
     EXPECT_EQ(scalar(QStringLiteral("select N_CONTA from C_LANCAMENTOS")).toString().trimmed(), Caixa);
+}
+
+// An altered row keeps one positive side, in cents; anything else is refused
+// with a message and changes nothing.
+TEST_F(EntryMaintenanceTest, AlterationKeepsOnePositiveSideInCents)
+{
+    const QDate day(Year, 5, 2);
+    addEntry(day, Caixa, 50.0, QVariant(), 1, 1);
+    addEntry(day, Receita, QVariant(), 50.0, 2, 1);
+    const struct { double debit, credit; const char *refusal; double savedDebit, savedCredit; } cases[] = {
+        {40, 30, "só no débito ou só no crédito", 0, 0},
+        {-30, 0, "não pode ser negativo", 0, 0},
+        {0, -30, "não pode ser negativo", 0, 0},
+        {0, 0, "Informe o valor", 0, 0},
+        {0.004, 0, "Informe o valor", 0, 0},
+        {12.345, 0, nullptr, 12.34, 0},
+        {0, 12.346, nullptr, 0, 12.35},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.debit << " / " << c.credit);
+        const QList<ViewEntry> view = loadLotDay(ledger, day, QString());
+        ViewEntry after = view[0];
+        after.debit = c.debit;
+        after.credit = c.credit;
+        const QString problem = EntryMaintenance::amountProblem(c.debit, c.credit);
+        if (c.refusal) {
+            EXPECT_TRUE(problem.contains(QString::fromUtf8(c.refusal))) << problem.toStdString();
+            try {
+                EntryMaintenance(ledger, logPath()).alter(view, 0, after);
+                ADD_FAILURE() << "saved";
+            } catch (const DbError &e) {
+                EXPECT_EQ(e.message(), problem);
+            }
+            EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VR_DEBITO from C_LANCAMENTOS where N_LANCE = 1")).toDouble(), 50.0);
+            continue;
+        }
+        EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+        EntryMaintenance(ledger, logPath()).alter(view, 0, after);
+        const QVariant debit = scalar(QStringLiteral("select VR_DEBITO from C_LANCAMENTOS where N_LANCE = 1"));
+        const QVariant credit = scalar(QStringLiteral("select VR_CREDITO from C_LANCAMENTOS where N_LANCE = 1"));
+        EXPECT_EQ(debit.isNull(), c.savedDebit == 0);
+        EXPECT_EQ(credit.isNull(), c.savedCredit == 0);
+        EXPECT_DOUBLE_EQ(debit.toDouble(), c.savedDebit);
+        EXPECT_DOUBLE_EQ(credit.toDouble(), c.savedCredit);
+        EXPECT_DOUBLE_EQ(figure(Caixa, QStringLiteral("V_DEB_05")), c.savedDebit);
+    }
 }

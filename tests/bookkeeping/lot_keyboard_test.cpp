@@ -3,6 +3,7 @@
 #include "bookkeeping/CU_Historico.h"
 
 #include "platform/ui/DataGrid.h"
+#include "tests/support/Desk.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -291,4 +292,41 @@ TEST_F(LotKeyboardTest, EmptyingAnAccountFieldDropsItsAccountAndName)
     ASSERT_EQ(f.lote()->rows().size(), 1);
     EXPECT_EQ(f.lote()->rows()[0].account, QStringLiteral("3.1.1.01.001"));
     EXPECT_DOUBLE_EQ(f.lote()->rows()[0].credit, 40.0);
+}
+
+// The window's close box asks about a typed lot as "Fechar" does: a save
+// that fails keeps the window open with the lot, "No" drops it (logged).
+TEST_F(LotKeyboardTest, ClosingTheWindowWithATypedLotAsks)
+{
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = shown();
+    f.btnLanClick();
+    typeAccounts(f, QStringLiteral("1.1.1.01.001"), QStringLiteral("3.1.1.01.001"));
+    QTest::keyClicks(f.edtValor, QStringLiteral("25"));
+    QTest::keyClick(f.edtValor, Qt::Key_Tab);
+    ASSERT_EQ(f.lote()->rows().size(), 2);
+    f.lote()->setRetry(2, 10);
+
+    {
+        // Another desk is saving a lot of the company: this save can't get through.
+        kx::test::Desk desk(db.path());
+        Query hold(desk.database.get(), desk.transaction.get());
+        hold.setSql(QStringLiteral("update O_EMPRESA set MACON = MACON where COD_EMP = 7"));
+        hold.exec();
+        dialogs.answer(Button::Yes).answer(Button::Ok); // save it; the save's error
+        EXPECT_FALSE(f.close());
+    }
+    ASSERT_GE(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("O lote em digitação ainda não foi salvo. Deseja salvá-lo agora ?"));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.lote()->rows().size(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where COD_EMP = 7")).toInt(), 0);
+
+    dialogs.answer(Button::No);
+    EXPECT_TRUE(f.close());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where COD_EMP = 7")).toInt(), 0);
+    QFile log(dm->logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll().count("\r\n"), 2);
 }

@@ -216,9 +216,10 @@ TEST_F(LotPostingTest, SaveWaitsForAnotherDeskNumberingTheSameCompany)
     EXPECT_EQ(stored(), 2);
 }
 
-// The balances a lot keeps are saved with its rows: a balance row another
-// desk holds stops the whole save, and once it is free both accounts move.
-TEST_F(LotPostingTest, BalancesAreSavedInTheSameStepAsTheRows)
+// The lot commits first, its balances after: a balance row another desk
+// holds leaves the saved lot in the books and says the balances are
+// outdated; once the row is free the next lot moves both accounts again.
+TEST_F(LotPostingTest, ABalanceAnotherDeskHoldsLeavesTheLotSavedAndTheBalancesOutdated)
 {
     if (!shareThroughServer())
         GTEST_SKIP() << "no Firebird server on this machine";
@@ -231,23 +232,22 @@ TEST_F(LotPostingTest, BalancesAreSavedInTheSameStepAsTheRows)
     lot.setRetry(2, 10);
     lot.start();
     lot.post(entry(Caixa, Receita, 80));
-    try {
-        lot.save();
-        FAIL() << "saved while another desk held a balance of the lot";
-    } catch (const DbError &e) {
-        EXPECT_TRUE(e.isLockConflict()) << e.message().toStdString();
-    }
-    db.transaction()->commitRetaining();
-    other->letGo();
-    EXPECT_EQ(stored(), 0);
-    EXPECT_FALSE(balance(Caixa, "ID").isValid()) << "Caixa's new balance row went with the rows";
-    EXPECT_DOUBLE_EQ(balance(Receita, "V_CRE_03").toDouble(), 0.0);
-    EXPECT_DOUBLE_EQ(balance(Receita, "S_ANT_01").toDouble(), -10.0);
-
-    EXPECT_EQ(lot.save().size(), 2);
+    const QList<LotRow> saved = lot.save();
+    EXPECT_EQ(saved.size(), 2);
+    EXPECT_TRUE(lot.balancesOutdated());
+    EXPECT_TRUE(lot.rows().isEmpty()) << "the saved lot is no longer typed";
     EXPECT_EQ(committed(QStringLiteral("select count(*) from C_LANCAMENTOS where COD_EMP = :p0"), {Company}).toInt(), 2);
-    EXPECT_DOUBLE_EQ(balance(Caixa, "V_DEB_03").toDouble(), 80.0);
-    EXPECT_DOUBLE_EQ(balance(Caixa, "S_ATU_12").toDouble(), 80.0);
-    EXPECT_DOUBLE_EQ(balance(Receita, "V_CRE_03").toDouble(), 80.0);
-    EXPECT_DOUBLE_EQ(balance(Receita, "S_ATU_12").toDouble(), -90.0);
+    EXPECT_FALSE(balance(Caixa, "ID").isValid()) << "no balance written beside the held one";
+    EXPECT_DOUBLE_EQ(balance(Receita, "V_CRE_03").toDouble(), 0.0);
+    other->letGo();
+
+    lot.start();
+    lot.post(entry(Caixa, Receita, 5));
+    EXPECT_EQ(lot.save().size(), 2);
+    EXPECT_FALSE(lot.balancesOutdated());
+    EXPECT_EQ(committed(QStringLiteral("select count(*) from C_LANCAMENTOS where COD_EMP = :p0"), {Company}).toInt(), 4);
+    EXPECT_DOUBLE_EQ(balance(Caixa, "V_DEB_03").toDouble(), 85.0);
+    EXPECT_DOUBLE_EQ(balance(Caixa, "S_ATU_12").toDouble(), 85.0);
+    EXPECT_DOUBLE_EQ(balance(Receita, "V_CRE_03").toDouble(), 85.0);
+    EXPECT_DOUBLE_EQ(balance(Receita, "S_ATU_12").toDouble(), -95.0);
 }
