@@ -719,12 +719,13 @@ void TCF_CONTABIL::BitBtn8Click()
             s.partners << Signer{socios.asString(QStringLiteral("NOME_SOCIO")), socios.asString(QStringLiteral("CARGO")),
                                  socios.asString(QStringLiteral("CPF")), socios.asString(QStringLiteral("CI"))};
 
+        int lastPage = nPagina;
         const bool printed = previewTextReport(
             QStringLiteral("Carta de Responsabilidade da Administração"),
             [&](kx::print::TextPrintJob &job) {
                 setUpLetterJob(job);
                 job.setFoldAccents(printerFoldsAccents());
-                writeRepresentationLetter(job, in);
+                lastPage = writeRepresentationLetter(job, in);
             },
             [&](kx::print::TextPrintJob &job) {
                 if (!in.digitalFile)
@@ -736,7 +737,8 @@ void TCF_CONTABIL::BitBtn8Click()
             return;
         const PageCounters counters{counter(company(QStringLiteral("DIARIO_PF"))),
                                     counter(company(QStringLiteral("DR_PF"))), 0};
-        setCompany(QStringLiteral("BALANCO_PF"), letterPageCount(nPagina, counters));
+        // Every page of the letter counts, a page of signatures too.
+        setCompany(QStringLiteral("BALANCO_PF"), letterPageCount(lastPage, counters));
     } catch (const DbError &e) {
         kx::ui::showSaveError(e, SaveFailed);
     }

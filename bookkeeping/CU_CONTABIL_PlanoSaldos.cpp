@@ -32,6 +32,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <functional>
+
 using namespace kx::bookkeeping;
 using kx::bookkeeping::contabil::EventHook;
 using kx::ui::dialogs;
@@ -121,6 +123,8 @@ void TCF_CONTABIL::buildChartTools()
         {"Reordena Fornecedores", &TCF_CONTABIL::ReordenaFornecedores1Click},
         {"Atualizar Plano de Contas com a Lei 11638 e Mp 449",
          &TCF_CONTABIL::AtualizarPlanodeContascomaLei11638eMp4491Click},
+        {"Incluir Não Circulante no Plano de Constas para partido politico",
+         &TCF_CONTABIL::IncluirNoCirculantenoPlanodeConstasparapartidopolitico1Click},
     };
     for (const auto &item : items) {
         if (!item.caption) {
@@ -431,6 +435,23 @@ void TCF_CONTABIL::ReordenaFornecedores1Click()
     cpa->setFocus();
 }
 
+// Runs a tool on a template's chart rows; a file that can't be read or a
+// failed step is said, and the step's savepoint left the chart as it was.
+static bool withTemplateChart(const QString &path, const std::function<void(const kx::chart::TemplateChart &)> &step)
+{
+    try {
+        step(kx::chart::templateChart(kx::chart::readTemplate(kx::tabtxt::readLines(path))));
+    } catch (const kx::tabtxt::TabTxtError &err) {
+        dialogs().message(MessageKind::Error, QString::fromUtf8(err.what()));
+        return false;
+    } catch (const DbError &err) {
+        dialogs().message(MessageKind::Error,
+                          err.message() + QStringLiteral("\r\nNenhuma alteração foi gravada no plano de contas."));
+        return false;
+    }
+    return true;
+}
+
 void TCF_CONTABIL::AtualizarPlanodeContascomaLei11638eMp4491Click()
 {
     const QString path = QDir(kx::sys::programFolder()).filePath(QStringLiteral("C__PADRAO.TXT"));
@@ -451,25 +472,10 @@ void TCF_CONTABIL::AtualizarPlanodeContascomaLei11638eMp4491Click()
                                          "\r\n - Máscara do plano de contas: 9.9.9.99.999-9\r\n - Utiliza dígito "
                                          "verificador na conta\r\n - Não utiliza dígito verificador no código reduzido"));
     kx::chart::GroupReplacement done;
-    try {
-        const kx::chart::TemplateContents contents = kx::chart::readTemplate(kx::tabtxt::readLines(path));
-        std::vector<QVariantMap> rows;
-        QStringList lines;
-        for (size_t i = 0; i < contents.sections.size(); ++i)
-            if (contents.sections[i].first.compare(QLatin1String("C_Plano"), Qt::CaseInsensitive) == 0) {
-                rows = contents.sections[i].second;
-                lines = contents.sourceLines[i];
-                break;
-            }
-        done = tools.replaceNonCurrent(rows, lines, standardMask);
-    } catch (const kx::tabtxt::TabTxtError &err) {
-        dialogs().message(MessageKind::Error, QString::fromUtf8(err.what()));
+    if (!withTemplateChart(path, [&](const kx::chart::TemplateChart &chart) {
+            done = tools.replaceNonCurrent(chart.rows, chart.lines, standardMask);
+        }))
         return;
-    } catch (const DbError &err) {
-        dialogs().message(MessageKind::Error,
-                          err.message() + QStringLiteral("\r\nNenhuma alteração foi gravada no plano de contas."));
-        return;
-    }
     for (const QString &failed : std::as_const(done.failed))
         dialogs().message(MessageKind::Error, failed);
     if (!done.kept.isEmpty())
@@ -488,4 +494,12 @@ void TCF_CONTABIL::AtualizarPlanodeContascomaLei11638eMp4491Click()
     PageControl1->setCurrentIndex(0);
     btnAtuPlaClick();
     Panel21->setVisible(false);
+}
+
+void TCF_CONTABIL::IncluirNoCirculantenoPlanodeConstasparapartidopolitico1Click()
+{
+    const QString path = QDir(kx::sys::programFolder()).filePath(QStringLiteral("C__POLIT.TXT"));
+    kx::chart::ChartTools tools(ledger());
+    if (withTemplateChart(path, [&](const kx::chart::TemplateChart &chart) { tools.addPartyNonCurrent(chart.rows); }))
+        AbrePlano();
 }

@@ -75,4 +75,13 @@ std::vector<QVariantMap> missingAccounts(const std::vector<QVariantMap> &source,
     return missing;
 }
 
+TemplateChart templateChart(const TemplateContents &contents)
+{
+    for (size_t i = 0; i < contents.sections.size(); ++i)
+        if (contents.sections[i].first.compare(QLatin1String("C_Plano"), Qt::CaseInsensitive) == 0)
+            return {contents.sections[i].second,
+                    i < contents.sourceLines.size() ? contents.sourceLines[i] : QStringList()};
+    return {};
+}
+
 } // namespace kx::chart

@@ -36,6 +36,15 @@ struct TemplateContents
 // Reads every section the template import knows, in file order.
 TemplateContents readTemplate(const QStringList &lines);
 
+// The rows of a template's chart section (C_Plano, any case) and the lines
+// they came from; empty when it has none.
+struct TemplateChart
+{
+    std::vector<QVariantMap> rows;
+    QStringList lines;
+};
+TemplateChart templateChart(const TemplateContents &contents);
+
 // Accounts of a source chart that a missing-only copy appends: those whose
 // code the target doesn't hold yet (codes compared without trailing blanks).
 std::vector<QVariantMap> missingAccounts(const std::vector<QVariantMap> &source,

@@ -376,6 +376,57 @@ GroupReplacement ChartTools::replaceNonCurrent(
     return result;
 }
 
+int ChartTools::addPartyNonCurrent(const std::vector<QVariantMap> &rows)
+{
+    auto text = [](const QVariantMap &row, const char *key) {
+        return row.value(QString::fromLatin1(key)).toString().trimmed();
+    };
+    auto orNull = [&text](const QVariantMap &row, const char *key) {
+        const QString value = text(row, key);
+        return value.isEmpty() ? QVariant() : QVariant(value);
+    };
+    QSet<QString> held;
+    for (const ChartEntry &account : chart())
+        held.insert(account.code);
+    int added = 0;
+    kx::bookkeeping::inSavepoint(m_ledger.database, m_ledger.transaction, QStringLiteral("KX_FERRAMENTA"), [&] {
+        Query retitle(m_ledger.database, m_ledger.transaction);
+        retitle.setSql(QStringLiteral("update C_PLANO set TITULO = :titulo where COD_EMP = :emp and N_CONTA = :conta"));
+        Query insert(m_ledger.database, m_ledger.transaction);
+        insert.setSql(QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, TITULO, GRAU, REDUZ, ID_PLANO) "
+                                     "values (:emp, :conta, :titulo, :grau, :reduz, gen_id(GEN_C_PLANO, 1))"));
+        // The group whose rows are being added ends where this digit begins.
+        QChar addingUpTo;
+        for (const QVariantMap &row : rows) {
+            const QString code = text(row, "n_conta");
+            if (!addingUpTo.isNull() && code.startsWith(addingUpTo))
+                addingUpTo = QChar();
+            if (!addingUpTo.isNull() && !held.contains(code)) {
+                insert.setParam(QStringLiteral("emp"), m_ledger.company);
+                insert.setParam(QStringLiteral("conta"), code);
+                insert.setParam(QStringLiteral("titulo"), orNull(row, "titulo"));
+                insert.setParam(QStringLiteral("grau"), row.value(QStringLiteral("grau")));
+                insert.setParam(QStringLiteral("reduz"), orNull(row, "reduz"));
+                insert.exec();
+                held.insert(code);
+                ++added;
+            }
+            if (PreparaSefip(code).trimmed() == QLatin1String("13") && held.contains(code)) {
+                retitle.setParam(QStringLiteral("titulo"), orNull(row, "titulo"));
+                retitle.setParam(QStringLiteral("emp"), m_ledger.company);
+                retitle.setParam(QStringLiteral("conta"), code);
+                retitle.exec();
+            }
+            if (code == QLatin1String("1.3.2.10.301-1"))
+                addingUpTo = QLatin1Char('2');
+            else if (code == QLatin1String("2.1.2.20.005-8"))
+                addingUpTo = QLatin1Char('3');
+        }
+    });
+    m_ledger.transaction->commitRetaining();
+    return added;
+}
+
 void ChartTools::setMask(const QString &mask)
 {
     Query q(m_ledger.database, m_ledger.transaction);

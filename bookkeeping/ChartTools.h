@@ -118,6 +118,14 @@ public:
     GroupReplacement replaceNonCurrent(const std::vector<QVariantMap> &rows, const QStringList &lines,
                                        bool standardMask);
 
+    // A political party's chart of the older layout brought to the party
+    // template's (C_Plano rows): the account "1.3" takes the template's
+    // title, and the rows that follow "1.3.2.10.301-1" up to the liabilities
+    // and "2.1.2.20.005-8" up to the revenues are added, except the accounts
+    // the chart already has. One step, committed retaining; returns the
+    // accounts added.
+    int addPartyNonCurrent(const std::vector<QVariantMap> &rows);
+
 private:
     void setMask(const QString &mask);
     QSet<QString> referencedCodes() const;

@@ -33,7 +33,7 @@ struct ProposedPages
 
 ProposedPages proposePages(const PageCounters &counters);
 
-// BALANCO_PF after a letter printed on `page`: the page less the journal's
+// BALANCO_PF after a letter whose last page is `page`: the page less the journal's
 // and the statement's pages.
 int letterPageCount(int page, const PageCounters &counters);
 

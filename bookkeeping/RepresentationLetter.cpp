@@ -66,17 +66,19 @@ void setUpLetterJob(kx::print::TextPrintJob &job)
     job.setCharsPerInch(12);
 }
 
-void writeRepresentationLetter(kx::print::TextPrintJob &job, const LetterInput &in)
+int writeRepresentationLetter(kx::print::TextPrintJob &job, const LetterInput &in)
 {
     kx::print::TextPageLayout layout(job);
     layout.setTopLine(2);
     layout.setFirstPage(in.page);
-    layout.start();
     auto put = [&](const QString &text) { layout.put(Margin + text); };
-    if (in.digitalFile)
-        layout.skip();
-    else
-        put(QString(66, QLatin1Char(' ')) + QStringLiteral("    Paginas/Folhas: ") + layout.pageNumber());
+    layout.setHeader([&](kx::print::TextPageLayout &) {
+        if (in.digitalFile)
+            layout.skip();
+        else
+            put(QString(66, QLatin1Char(' ')) + QStringLiteral("    Paginas/Folhas: ") + layout.pageNumber());
+    });
+    layout.start();
     put(QStringLiteral("À"));
     if (!in.auditor.trimmed().isEmpty())
         put(in.auditor);
@@ -104,6 +106,7 @@ void writeRepresentationLetter(kx::print::TextPrintJob &job, const LetterInput &
     SignatureInput signature = in.signature;
     signature.margin = Margin;
     printSignature(layout, signature);
+    return layout.page();
 }
 
 QString digitalBookFolder(const QString &programFolder, int company, int year)

@@ -25,8 +25,9 @@ struct LetterInput
 // Page geometry of the letter: 66 lines, 96 columns, 6 lpi, 12 cpi.
 void setUpLetterJob(kx::print::TextPrintJob &job);
 
-// Opens the job and places the letter.
-void writeRepresentationLetter(kx::print::TextPrintJob &job, const LetterInput &in);
+// Opens the job and places the letter; returns the number of its last page
+// (every page carries its number, as the first does).
+int writeRepresentationLetter(kx::print::TextPrintJob &job, const LetterInput &in);
 
 // The folder of the company's digital book for a year, under the program folder.
 QString digitalBookFolder(const QString &programFolder, int company, int year);

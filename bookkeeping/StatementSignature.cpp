@@ -38,22 +38,25 @@ QString placeAndDate(const SignatureInput &in)
 
 void printSignature(kx::print::TextPageLayout &layout, const SignatureInput &in)
 {
+    const bool hasAccountant = !in.accountant.name.trimmed().isEmpty();
+    QStringList information;
+    if (in.signatures && in.information)
+        for (const QString &text : in.informationLines)
+            if (!text.trimmed().isEmpty() && information.size() < 6)
+                information << text;
+    // Signatures never stand alone on a page of their own, away from the
+    // date they sign: the place-and-date line moves with the first block.
+    int together = 3 + int(information.size());
+    if (in.signatures && (!in.partners.isEmpty() || hasAccountant))
+        together += SignSpace + BlockLines + FootLines;
+    layout.keepTogether(together);
     layout.skip();
     layout.put(in.margin + placeAndDate(in));
     layout.skip();
     if (!in.signatures)
         return;
-    if (in.information) {
-        int shown = 0;
-        for (const QString &text : in.informationLines) {
-            if (text.trimmed().isEmpty())
-                continue;
-            layout.put(in.margin + text);
-            if (++shown == 6)
-                break;
-        }
-    }
-    const bool hasAccountant = !in.accountant.name.trimmed().isEmpty();
+    for (const QString &text : std::as_const(information))
+        layout.put(in.margin + text);
     auto block = [&](const QStringList &left, const QStringList &right) {
         layout.keepTogether(SignSpace + BlockLines + FootLines);
         layout.skip(SignSpace);

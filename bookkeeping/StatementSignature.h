@@ -46,7 +46,8 @@ struct SignatureInput
 
 // Prints from the line after the layout's current line and leaves it on the
 // line that follows the last one printed. A signature block that would reach
-// into the last two lines of the page starts a new page.
+// into the last two lines of the page starts a new page; the place-and-date
+// line and the information lines go with the first block.
 void printSignature(kx::print::TextPageLayout &layout, const SignatureInput &in);
 
 // The place-and-date line without the margin.

@@ -368,6 +368,60 @@ TEST_F(ChartToolsTest, NonCurrentGroupsComeFromTheTemplateButNamedAccountsStay)
     EXPECT_FALSE(s.reducedCheckDigit);
 }
 
+// A party's chart of the older layout: the template without what follows its
+// two closing accounts, and "1.3" under its old title. The tool brings it to
+// the template; run again it adds nothing.
+TEST_F(ChartToolsTest, PartyChartTakesTheNonCurrentAccountsOfThePartyTemplate)
+{
+    const TemplateChart party =
+        templateChart(readTemplate(kx::tabtxt::readLines(QStringLiteral(KORDEX_PROGRAM_DIR "/C__POLIT.TXT"))));
+    ASSERT_FALSE(party.rows.empty());
+    exec(QStringLiteral("delete from C_PLANO where COD_EMP = :p0"), {Company});
+    auto code = [](const QVariantMap &row) { return row.value(QStringLiteral("n_conta")).toString().trimmed(); };
+    QStringList expectedNew;
+    QString older;
+    bool markers[2] = {false, false};
+    for (const QVariantMap &row : party.rows) {
+        const QString c = code(row);
+        if (!older.isEmpty() && c.startsWith(older)) // the group the marker opened has ended
+            older.clear();
+        if (!older.isEmpty()) {
+            expectedNew << c;
+        } else {
+            const bool nonCurrent = c.startsWith(QLatin1String("1.3. "));
+            addAccount(c, row.value(QStringLiteral("grau")).toInt(),
+                       nonCurrent ? QStringLiteral("PERMANENTE") : row.value(QStringLiteral("titulo")).toString());
+        }
+        if (c == QLatin1String("1.3.2.10.301-1"))
+            older = QStringLiteral("2"), markers[0] = true;
+        if (c == QLatin1String("2.1.2.20.005-8"))
+            older = QStringLiteral("3"), markers[1] = true;
+    }
+    ASSERT_TRUE(markers[0] && markers[1]) << "the template carries the accounts the tool keys on";
+    ASSERT_GE(expectedNew.size(), 6);
+    ASSERT_TRUE(expectedNew.contains(QStringLiteral("2.2.1.01.001-7")));
+    ASSERT_TRUE(expectedNew.contains(QStringLiteral("1.3.2.01.001-1")));
+    const int before = scalar(QStringLiteral("select count(*) from C_PLANO where COD_EMP = :p0"), {Company}).toInt();
+
+    ChartTools t = tools();
+    EXPECT_EQ(t.addPartyNonCurrent(party.rows), expectedNew.size());
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_PLANO where COD_EMP = :p0"), {Company}).toInt(),
+              before + expectedNew.size());
+    EXPECT_EQ(kx::bookkeeping::findAccount(ledger, QStringLiteral("1.3. .  .")).title, QStringLiteral("NAO CIRCULANTE"));
+    const kx::bookkeeping::ChartAccount loan = kx::bookkeeping::findAccount(ledger, QStringLiteral("2.2.1.01.001-7"));
+    EXPECT_TRUE(loan.found);
+    EXPECT_EQ(loan.grade, 5);
+    EXPECT_EQ(scalar(QStringLiteral("select REDUZ from C_PLANO where COD_EMP = :p0 and N_CONTA = '2.2.1.01.001-7'"),
+                     {Company}).toString().trimmed(),
+              QStringLiteral("2008"));
+    // The revenues that follow the liabilities are not part of it.
+    EXPECT_TRUE(kx::bookkeeping::findAccount(ledger, QStringLiteral("3.1.1.01.001-6")).found);
+
+    EXPECT_EQ(t.addPartyNonCurrent(party.rows), 0);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_PLANO where COD_EMP = :p0"), {Company}).toInt(),
+              before + expectedNew.size());
+}
+
 class OpeningBalancesTest : public BooksTest
 {
 };

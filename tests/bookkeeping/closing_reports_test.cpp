@@ -90,6 +90,48 @@ TEST(RepresentationLetter, SignaturesFollowTheOptions)
     EXPECT_TRUE(text.contains(QStringLiteral("CONTADOR  N° CRC: ES-012345-ES")));
 }
 
+// With or without addressee the signatures sign on the page of the place-and-
+// date line, and every page the letter takes is numbered and counted.
+TEST(RepresentationLetter, SignaturesStayWithThePlaceAndDateOnANumberedPage)
+{
+    const QString place = QStringLiteral("VITÓRIA - ES, 29 de Fevereiro de 2024");
+    for (const bool addressee : {true, false}) {
+        SCOPED_TRACE(addressee ? "com destinatário" : "sem destinatário");
+        LetterInput in = letter();
+        if (!addressee) {
+            in.auditor.clear();
+            in.auditorAddress.clear();
+        }
+        TextPrintJob job;
+        setUpLetterJob(job);
+        job.setFoldAccents(false);
+        const int last = writeRepresentationLetter(job, in);
+        EXPECT_EQ(last, in.page + job.pageCount() - 1);
+        int placePage = 0, firstRulePage = 0, accountantPage = 0;
+        for (int page = 1; page <= job.pageCount(); ++page) {
+            EXPECT_TRUE(job.lineText(page, 2).endsWith(
+                QStringLiteral("Paginas/Folhas: %1").arg(in.page + page - 1, 4, 10, QLatin1Char('0'))))
+                << "página " << page << " sem número";
+            for (int line = 1; line <= 66; ++line) {
+                const QString text = job.lineText(page, line);
+                if (text.contains(place))
+                    placePage = page;
+                if (!firstRulePage && text.trimmed().startsWith(QString(40, QLatin1Char('-'))))
+                    firstRulePage = page;
+                if (text.contains(QStringLiteral("PEDRO CONTADOR")))
+                    accountantPage = page;
+            }
+        }
+        ASSERT_GT(placePage, 0);
+        EXPECT_EQ(firstRulePage, placePage);
+        EXPECT_EQ(accountantPage, placePage);
+        // Every line fits the page.
+        for (int page = 1; page <= job.pageCount(); ++page)
+            for (int line = 1; line <= 66; ++line)
+                EXPECT_LE(job.lineText(page, line).size(), 96);
+    }
+}
+
 TEST(RepresentationLetter, PdfIsProduced)
 {
     QTemporaryDir dir;

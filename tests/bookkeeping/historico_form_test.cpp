@@ -171,10 +171,10 @@ protected:
 
 TEST_F(HistoricoCardTest, NewDescriptionProposesTheCodeAfterTheLastOfItsList)
 {
-    const struct { int tag; QStringList codes; const char *proposal; const char *kind; bool typeShown; } cases[] = {
-        {7, {}, "001", "IMP", true},                    // no standard IMP descriptions: the list stays empty
-        {0, {"001", "009"}, "010", "NNN", false},
-        {0, {"009", "A01"}, "   ", "NNN", false},      // the last code begins with a letter
+    const struct { int tag; QStringList codes; const char *proposal; const char *kind; bool typeShown; int stored; } cases[] = {
+        {7, {}, "004", "IMP", true, 3},                 // the empty IMP list takes the three standard ones first
+        {0, {"001", "009"}, "010", "NNN", false, 2},
+        {0, {"009", "A01"}, "   ", "NNN", false, 2},   // the last code begins with a letter
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.proposal);
@@ -194,7 +194,7 @@ TEST_F(HistoricoCardTest, NewDescriptionProposesTheCodeAfterTheLastOfItsList)
         form.btnDesisteClick();
         EXPECT_EQ(form.PageControl1->currentIndex(), c.tag);
         EXPECT_TRUE(form.btnNov->isEnabled());
-        EXPECT_EQ(count(QStringLiteral("select count(*) from C_HISTORICO")), c.codes.size());
+        EXPECT_EQ(count(QStringLiteral("select count(*) from C_HISTORICO")), c.stored);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "bookkeeping/HistoricoImport.h"
+#include "data/TabTxtI.h"
 #include "platform/db/DbError.h"
 #include "tests/bookkeeping/bk_fixture.h"
 
@@ -205,4 +206,69 @@ TEST_F(HistoricoImportTest, CopyFromAnotherCompanyAsksBeforeReplacingLinks)
     EXPECT_EQ(links(), QStringLiteral("PDT020"));
     EXPECT_EQ(text(QStringLiteral("select list(HISTORICO) from C_HISTORICO where COD_EMP = :p0"), {Company}),
               QStringLiteral("SALARIOS"));
+}
+
+// Emptying the descriptions belongs to the import: a line the database
+// refuses undoes the emptying too, and the earlier descriptions stay.
+TEST_F(HistoricoImportTest, AFailedImportLeavesTheEarlierDescriptions)
+{
+    exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO) values "
+                        "(:p0, 'NNN', '007', 'MEU ALUGUEL')"),
+         {Company});
+    QStringList lines = TabLines;
+    // A second description 001 of the kind: refused by the key.
+    lines.insert(5, columns({{1, "NNN"}, {5, "001"}, {9, "OUTRO ALUGUEL"}}));
+    EXPECT_THROW(import().importDescriptions(QStringLiteral("NNN"), lines, dialogs), DbError);
+    ASSERT_EQ(asked.size(), 1);
+    db.transaction()->commitRetaining();
+    EXPECT_EQ(text(QStringLiteral("select list(COD_HIST || ' ' || HISTORICO) from C_HISTORICO where COD_EMP = :p0"),
+                   {Company}),
+              QStringLiteral("007 MEU ALUGUEL"));
+}
+
+// The copy from another company: a description another desk is adding under
+// the same code stops the copy, and the company keeps what it had.
+TEST_F(HistoricoImportTest, AFailedCopyLeavesTheCompanyAsItWas)
+{
+    exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL) values (8, 'ORIGEM')"));
+    exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO) values "
+                        "(8, 'PES', '001', 'SALARIOS')"));
+    exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO) values "
+                        "(:p0, 'PES', '009', 'MEUS SALARIOS')"),
+         {Company});
+    db.transaction()->commitRetaining();
+
+    auto other = otherDesk();
+    Query adding(other->database.get(), other->transaction.get());
+    adding.setSql(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO) values "
+                                 "(:emp, 'PES', '001', 'DO OUTRO TERMINAL')"));
+    adding.setParam(QStringLiteral("emp"), Company);
+    adding.exec();
+
+    EXPECT_THROW(import().copyFromCompany(8, QStringLiteral("PES"), false, dialogs), DbError);
+    db.transaction()->commitRetaining();
+    other->letGo();
+    EXPECT_EQ(committed(QStringLiteral("select list(COD_HIST || ' ' || HISTORICO) from C_HISTORICO where COD_EMP = :p0"),
+                        {Company}),
+              QStringLiteral("009 MEUS SALARIOS"));
+}
+
+// Every lot kind the descriptions form imports finds standard descriptions
+// in the shipped standard-tables file.
+TEST_F(HistoricoImportTest, TheShippedFileHasDescriptionsForEveryLotKind)
+{
+    const QStringList shipped =
+        kx::tabtxt::readLines(QStringLiteral(KORDEX_SOURCE_DIR "/bookkeeping/files/TABTXTI.TXT"));
+    for (const char *kind : {"NNN", "PES", "PDT", "PCH", "ENT", "SAI", "SER", "IMP"}) {
+        const QString k = QString::fromLatin1(kind);
+        ASSERT_TRUE(import().importDescriptions(k, shipped, dialogs)) << kind;
+        EXPECT_GT(import().descriptionCount(k), 0) << kind;
+        EXPECT_TRUE(errors.isEmpty()) << kind;
+    }
+    // The service kind counts as filled once one of its types is an INSS one.
+    EXPECT_GT(scalar(QStringLiteral("select count(*) from C_HISTORICO where COD_EMP = :p0 and COD_LOTE = 'SER' "
+                                    "and DESCRICAO starting with 'INS'"),
+                     {Company})
+                  .toInt(),
+              0);
 }
