@@ -12,6 +12,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/ProgramFolder.h"
 
+#include <utility>
 #include <QDir>
 
 TDM *DM = nullptr;
@@ -559,7 +560,25 @@ QString TDM::logFilePath() const
 
 void TDM::writeLog(const QString &line)
 {
-    kx::data::appendLogLine(logFilePath(), kx::data::finishedLogLine(line, ExclusaoConfirmada));
+    const QString finished = kx::data::finishedLogLine(line, ExclusaoConfirmada);
+    if (m_holdLog)
+        m_heldLog << finished;
+    else
+        kx::data::appendLogLine(logFilePath(), finished);
+}
+
+void TDM::writeHeldLog()
+{
+    const QStringList lines = std::exchange(m_heldLog, {});
+    m_holdLog = false;
+    for (const QString &line : lines)
+        kx::data::appendLogLine(logFilePath(), line);
+}
+
+void TDM::dropHeldLog()
+{
+    m_heldLog.clear();
+    m_holdLog = false;
 }
 
 void TDM::deleteJournalEntry(Dataset &ds)

@@ -46,6 +46,14 @@ public:
     const QList<Dataset *> &datasets() const { return m_datasets; }
     Dataset *dataset(const QString &name) const { return m_byName.value(name); }
 
+    // Deletion-log lines wait while held, so that work undone before its
+    // commit leaves no line: the holder writes them before it commits (a
+    // line that can't be written still stops the work) or drops them with
+    // the work it undoes.
+    void holdLog() { m_holdLog = true; }
+    void writeHeldLog();
+    void dropHeldLog();
+
     // Folder of Kordex.log; the program folder unless a test points elsewhere.
     void setLogFolder(const QString &folder) { m_logFolder = folder; }
     QString logFilePath() const;
@@ -82,6 +90,8 @@ private:
     QList<Dataset *> m_datasets;
     QHash<QString, Dataset *> m_byName;
     QString m_logFolder;
+    bool m_holdLog = false;
+    QStringList m_heldLog;
     bool m_fieldsDeclared = false;
 };
 

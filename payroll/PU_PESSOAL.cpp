@@ -8,6 +8,7 @@
 #include "data/TabTxtI.h"
 #include "data/UDados.h"
 #include "payroll/BirthdayList.h"
+#include "payroll/CalculationSelector.h"
 #include "payroll/EmployeeList.h"
 #include "payroll/MonthOpening.h"
 #include "payroll/PayrollRun.h"
@@ -1477,10 +1478,26 @@ void TPESSOAL::RadioGroup1Click()
         Dataset *folha = DM->PS_Folha;
         if (temLinha(folha) && DM->TS_Caf->isOpen() && !texto(folha, "CAUSA").isEmpty())
             DM->TS_Caf->locate(QStringLiteral("COD_CAF"), texto(folha, "CAUSA"));
+        if (temLinha(folha))
+            kx::payroll::preparaRescisao(*DM, estado);
         mostra(GroupBox22);
         DBEdit83->setFocus();
         break;
     }
+    case 10:
+        if (temLinha(DM->PS_Folha)) {
+            try {
+                kx::payroll::transfereSemRescisao(*DM, estado,
+                                                  [](const QString &caption, const QString &prompt, QString &valor) {
+                                                      return dialogs().inputQuery(caption, prompt, valor);
+                                                  });
+            } catch (const kx::payroll::ErroEntrada &e) {
+                dialogs().message(MessageKind::Error, e.mensagem());
+            }
+            atualiza();
+        }
+        GroupBox6->hide();
+        break;
     case 2:
     case 8:
         mostra(GroupBox25);

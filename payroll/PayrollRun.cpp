@@ -162,7 +162,14 @@ QVector<FalhaEmpregado> ExecucaoFolha::executa(const ParametrosExecucao &p, cons
         normaliza();
         if (!salta(p, marcados)) {
             const QString mat = texto(folha, "MAT");
+            // the employee's lines and their deletion log go in together, or not at all
+            auto desfeito = [this] {
+                m_escritor.adiaGravacao(false);
+                m_dm.dropHeldLog();
+                m_dm.PS_Prov->close();
+            };
             try {
+                m_dm.holdLog();
                 kx::data::inSavepoint(m_dm.DB_Main, m_dm.Tran_Main, QStringLiteral("KX_CALCULO"), [&] {
                     m_escritor.adiaGravacao(true);
                     QStringList tomadores = tomadoresDoMes();
@@ -172,22 +179,23 @@ QVector<FalhaEmpregado> ExecucaoFolha::executa(const ParametrosExecucao &p, cons
                         m_e.tomador_atual = t;
                         passagem(p);
                     }
+                    m_dm.writeHeldLog();
                 });
                 m_escritor.adiaGravacao(false);
                 m_dm.Tran_Main->commitRetaining();
             } catch (const Cancelamento &) {
-                m_escritor.adiaGravacao(false);
-                m_dm.PS_Prov->close();
+                desfeito();
                 m_cancelada = true;
                 break;
             } catch (const DbError &e) {
-                m_escritor.adiaGravacao(false);
-                m_dm.PS_Prov->close();
+                desfeito();
                 falhas.append({mat, e.message()});
             } catch (const ErroEntrada &e) {
-                m_escritor.adiaGravacao(false);
-                m_dm.PS_Prov->close();
+                desfeito();
                 falhas.append({mat, e.mensagem()});
+            } catch (...) {
+                desfeito();
+                throw;
             }
         }
         if (individual)

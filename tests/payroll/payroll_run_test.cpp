@@ -222,6 +222,9 @@ TEST_F(PayrollRunTest, OneEmployeesFailureLeavesHisEarlierResultsWhole)
     // his old lines stay, his new line is gone; the next employee was calculated
     EXPECT_EQ(linhas(), "00012M001=1 00012S916=1 00013M001=220");
     EXPECT_EQ(scalar("select count(*) from P_FOLHA").toInt(), 3);
+    // and the log tells only the deletion that stayed
+    EXPECT_EQ(logBytes(), kx::win1252::encode(QStringLiteral("Deletado código 001-SALARIO MENSAL/MATR: 00013/EMP: 7 no "
+                                                             "dia 05/03/2024 14:30:00 \r\n")));
 }
 
 TEST_F(PayrollRunTest, CancelledInputBoxCancelsTheRun)

@@ -1,0 +1,111 @@
+#include "payroll/CalculationSelector.h"
+
+#include "data/UDados.h"
+#include "payroll/PayrollRun.h"
+#include "payroll/ResultLines.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/sys/Clock.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace kx::payroll {
+
+namespace {
+
+QString texto(Dataset *ds, const char *coluna)
+{
+    return ds->field(QLatin1String(coluna))->asString().trimmed();
+}
+
+void lembreteDeOntem(TDM &dm)
+{
+    Dataset *var = dm.OS_Variavel;
+    if (!var->isOpen() || !var->hasCurrentRow())
+        return;
+    var->edit();
+    var->setValue(QStringLiteral("DATA_LEMBRETE"), kx::clock::now().addDays(-1).date());
+    var->post();
+    dm.Tran_Main->commitRetaining();
+}
+
+} // namespace
+
+int diasDeAviso(const QString &aviso, const QString &causa, const QDate &admissao, const QDate &demissao)
+{
+    int dias = aviso == QLatin1String("I") ? 30 : 0;
+    if (causa.left(2).trimmed() != QLatin1String("10") && admissao.isValid() && demissao.isValid()) {
+        const qint64 anos = admissao.daysTo(demissao) / 365;
+        dias += 3 * int(std::clamp<qint64>(anos, 0, 20));
+    }
+    return dias;
+}
+
+void preparaRescisao(TDM &dm, const EstadoCalculo &e)
+{
+    Dataset *folha = dm.PS_Folha;
+    const QDate admissao = folha->field(QStringLiteral("ADMISSAO"))->asDate();
+    const QDate demissao = folha->field(QStringLiteral("DEMISSAO"))->asDate();
+    folha->edit();
+    if (demissao.isValid() && demissao.month() == e.mes_ini.month()) {
+        folha->setValue(QStringLiteral("DIAS_AVISO"), diasDeAviso(folha->field(QStringLiteral("AVISO"))->asString(),
+                                                                   texto(folha, "CAUSA"), admissao, demissao));
+    } else {
+        if (folha->field(QStringLiteral("DTAVISO"))->isNull())
+            folha->setValue(QStringLiteral("DTAVISO"), kx::clock::today());
+        if (!demissao.isValid() || admissao > demissao)
+            folha->setValue(QStringLiteral("DIAS_AVISO"), 0);
+    }
+    folha->post();
+    dm.Tran_Main->commitRetaining();
+    lembreteDeOntem(dm);
+}
+
+bool transfereSemRescisao(TDM &dm, EstadoCalculo &e,
+                          const std::function<bool(const QString &, const QString &, QString &)> &pergunta)
+{
+    Dataset *folha = dm.PS_Folha;
+    QString resposta = kx::clock::today().toString(QStringLiteral("dd/MM/yyyy"));
+    if (!pergunta(texto(folha, "EMPREGADO"), QStringLiteral("Data da Transferencia: "), resposta))
+        return false;
+    QDate data;
+    if (!resposta.trimmed().isEmpty() && !resposta.contains(QRegularExpression(QStringLiteral("^[\\s/_]*$")))) {
+        data = QDate::fromString(resposta.trimmed(), QStringLiteral("dd/MM/yyyy"));
+        if (!data.isValid())
+            throw ErroEntrada(QStringLiteral("'%1' não é uma data válida.").arg(resposta.trimmed()));
+    }
+    folha->edit();
+    folha->setValue(QStringLiteral("CAUSA"), QStringLiteral("23"));
+    folha->setValue(QStringLiteral("DTAVISO"), data.isValid() ? QVariant(data) : QVariant());
+    folha->setValue(QStringLiteral("DEMISSAO"), data.isValid() ? QVariant(data) : QVariant());
+    folha->post();
+    dm.Tran_Main->commitRetaining();
+
+    const QVariant emp = dm.OS_Empresas->value(QStringLiteral("COD_EMP"));
+    const QString mat = texto(folha, "MAT");
+    Query afast(dm.DB_Main, dm.Tran_Main);
+    afast.setSql(QStringLiteral("select AFICA from P_AFASTAMENTO where cod_emp = :emp AND mat = :mat ORDER BY afi DESC"));
+    afast.setParams({{QStringLiteral("emp"), emp}, {QStringLiteral("mat"), mat}});
+    afast.open();
+    const QString causa = afast.eof() ? QString() : afast.value(0).toString().trimmed();
+    if (causa == QLatin1String("81") || causa == QLatin1String("82") || causa == QLatin1String("91")
+        || causa == QLatin1String("92"))
+        return true;
+
+    Query item(dm.DB_Main, dm.Tran_Main);
+    item.setSql(QStringLiteral("select CODCH from P_PTRD where GPROV = 'AB' ORDER BY CODCH"));
+    item.open();
+    const QString codch = item.eof() ? QStringLiteral("916") : item.value(0).toString().trimmed();
+    e.mat_atual = mat;
+    e.tomador_atual.clear();
+    EscritorLinhas escritor(dm, e);
+    escritor.abreLinhasDoMes(e.mes_fim);
+    // the line marks the transfer; it carries no amount of its own
+    escritor.escreve({codch, 0.0, QString(), QString(), QStringLiteral("S"), e.mes_fim, e.data_pagto});
+    return true;
+}
+
+} // namespace kx::payroll

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "payroll/CalculationState.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+class TDM;
+
+// What the choice of a calculation type does before any run: the notice days
+// of a termination and the transfer without termination.
+namespace kx::payroll {
+
+// Notice days of a termination in the competence month: 30 for an
+// indemnified notice, and 3 more per full year of service up to 60, unless
+// the cause begins with "10".
+int diasDeAviso(const QString &aviso, const QString &causa, const QDate &admissao, const QDate &demissao);
+
+// Prepares the current employee of PS_Folha for the termination panel and
+// commits: the notice days when he is dismissed in the competence month,
+// otherwise today's notice date when he has none (and no notice days when he
+// has no dismissal after his admission). The parameters' reminder date goes
+// back a day so that today's reminders show again.
+void preparaRescisao(TDM &dm, const EstadoCalculo &e);
+
+// The transfer without termination of the current employee: asks the date
+// (Cancel leaves everything as it was and returns false), sets the cause "23"
+// and the notice and dismissal dates, and, unless his latest leave is an
+// agreement's, writes the transfer line of type "S" with no amount.
+bool transfereSemRescisao(TDM &dm, EstadoCalculo &e,
+                          const std::function<bool(const QString &, const QString &, QString &)> &pergunta);
+
+} // namespace kx::payroll
