@@ -423,6 +423,15 @@ bool TFF_FISCAL::teclaItem(QObject *watched, QEvent *event)
         }
         return false;
     }
+    // The covering document's issue date takes its mask when entered; left
+    // empty, it loses it again so that nothing is stored.
+    if (watched == edt_emissao_ac) {
+        if ((tipo == QEvent::FocusIn || tipo == QEvent::MouseButtonPress) && edt_emissao_ac->inputMask().isEmpty())
+            edt_emissao_ac->setInputMask(QStringLiteral("99/99/9999;_"));
+        else if (tipo == QEvent::FocusOut && edt_emissao_ac->text() == QLatin1String("//"))
+            edt_emissao_ac->setInputMask(QString());
+        return false;
+    }
     if (tipo == QEvent::FocusOut && isVisible()) {
         if (watched == DBEdit2 || watched == DBEdit1 || watched == DBEdit5)
             produtoEscolhido = QStringLiteral("N");

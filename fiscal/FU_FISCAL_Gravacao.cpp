@@ -311,7 +311,7 @@ bool TFF_FISCAL::salvaSaida()
     if (GroupBox14->isVisible()) {
         const QString emissao = edt_emissao_ac->text().trimmed();
         QDate data;
-        if (!emissao.isEmpty() && emissao != QLatin1String("/  /")) {
+        if (!emissao.isEmpty() && emissao != QLatin1String("//")) {
             data = QDate::fromString(emissao, QStringLiteral("dd/MM/yyyy"));
             if (!data.isValid()) {
                 dialogs().message(MessageKind::Error, QStringLiteral("'%1' não é uma data válida").arg(emissao));

@@ -507,6 +507,7 @@ void TFF_FISCAL::montaSaida()
     edt_serie_ac = campo(GroupBox14, gc, 1, 2, "edt_serie_ac", QStringLiteral("Série:"), 6);
     edt_emissao_ac = campo(GroupBox14, gc, 1, 4, "edt_emissao_ac", QStringLiteral("Emissão:"));
     edt_nf_ac = campo(GroupBox14, gc, 1, 6, "edt_nf_ac", QStringLiteral("Nº NF:"), 9);
+    edt_emissao_ac->installEventFilter(m_campos);
     gc->addWidget(new QLabel(QStringLiteral("Valor da NF:"), GroupBox14), 2, 0);
     edt_valor_ac = new kx::ui::CurrencyEdit(GroupBox14);
     edt_valor_ac->setObjectName(QStringLiteral("edt_valor_ac"));

@@ -1,7 +1,9 @@
 #include "fiscal/FiscalPeriodo.h"
 #include "fiscal/RegrasLancamento.h"
+#include "platform/ui/CurrencyEdit.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/ModuleRegistry.h"
 #include "tests/fiscal/fiscal_fixture.h"
 
 #include <QAction>
@@ -75,6 +77,14 @@ protected:
             c->setEditText(texto);
         }
         enter(campo);
+    }
+
+    // A new exit of the series given (its species, series and code).
+    static void novaSaida(TFF_FISCAL *f, const QString &especie, const QString &descricao, int codigo)
+    {
+        QTest::mouseClick(f->btnNov_Sai, Qt::LeftButton);
+        f->smbAidf->setEditText(rl::itemSerie(especie, "1", "", descricao, codigo));
+        enter(f->smbAidf);
     }
 
     // The form active again once a chooser shown over it has closed.
@@ -511,9 +521,7 @@ TEST_F(Lancamento, OrdemFinalMenorQueAInicialERecusada)
 {
     exec("insert into F_AIDF (COD_AIDF, COD_EMP, ESPECIE, SERIE, DESCRICAO) values (3, 7, 'PDV', '1', 'CAIXA')");
     mostraForm([&](TFF_FISCAL *f) {
-        QTest::mouseClick(f->btnNov_Sai, Qt::LeftButton);
-        f->smbAidf->setEditText(rl::itemSerie("PDV", "1", "", "CAIXA", 3));
-        enter(f->smbAidf);
+        novaSaida(f, "PDV", "CAIXA", 3);
         EXPECT_FALSE(f->GroupBox21->isHidden());
         f->sdtOrdemi->setText("12");
         dialogos.answer(Button::Ok);
@@ -789,6 +797,83 @@ TEST_F(Lancamento, AidfDuplicadasSaemSoComSim)
     // One NF 1 stays, whichever sub-series; NFE 1 is another kind.
     EXPECT_EQ(scalar("select count(*) from F_AIDF where ESPECIE = 'NF'").toInt(), 1);
     EXPECT_EQ(scalar("select count(*) from F_AIDF where ESPECIE = 'NFE'").toInt(), 1);
+}
+
+// An entry under edit saved keeps its one header and takes the changes;
+// "Fechar" on a page with a document not saved leaves nothing of it.
+TEST_F(Lancamento, EdicaoSalvaEFecharSemSalvarNaoDeixaNada)
+{
+    const int id = documento(true, QDate(2024, 3, 2), "90", 90.0);
+    exec("update F_ENTRADA set COD_FOR = 1 where ID_ENTRADA = :p0", {id});
+    mostraForm([&](TFF_FISCAL *f) {
+        ASSERT_TRUE(dm->FS_Entrada->locate("NNF", "90"));
+        QTest::mouseClick(f->btnEdi_Ent, Qt::LeftButton);
+        EXPECT_EQ(f->lblFornecedor->text(), QStringLiteral("1 - ACME LTDA"));
+        f->edtObs->setText("CONFERIDA");
+        QTest::mouseClick(f->btnSal, Qt::LeftButton);
+        EXPECT_EQ(f->novaEntrada, QStringLiteral("S"));
+        // A new one typed up to its lines, then the page closed.
+        cabecalhoEntrada(f, "91", "50");
+        enter(f->cmbSitr);
+        enter(f->cmbCfop);
+        enter(f->edtValor);
+        QTest::mouseClick(f->btnFec, Qt::LeftButton);
+        EXPECT_EQ(f->PageControl1->currentIndex(), 0);
+        EXPECT_EQ(coluna(dm->FS_Entrada, "NNF"), QStringList({"90"}));
+        // What a later commit takes does not bring it back.
+        dm->Tran_Main->commitRetaining();
+    });
+    soOConfirmado();
+    EXPECT_EQ(texto("select list(NNF || ' ' || trim(OBS)) from F_ENTRADA"), "90 CONFERIDA");
+    EXPECT_EQ(comitadas("F_ENTRADA_SITR"), 1);
+}
+
+// F11 opens the e-mail to the company from the office.
+TEST_F(Lancamento, F11AbreOEmailDaEmpresa)
+{
+    exec("update O_EMPRESA set EMAIL = 'padaria@exemplo.com.br' where COD_EMP = 7");
+    dm->OS_Empresas->refresh();
+    QVariantMap visto;
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TFrmEmail"),
+                                     [&](QWidget *, int, const QVariantMap &valores) { visto = valores; });
+    mostraForm([&](TFF_FISCAL *f) { QTest::keyClick(f->DBGrid1, Qt::Key_F11); });
+    kx::ui::ModuleRegistry::limpa();
+    EXPECT_EQ(visto.value("para").toString(), QStringLiteral("padaria@exemplo.com.br"));
+    EXPECT_EQ(visto.value("nomeRemetente").toString(), QStringLiteral("ESCRITÓRIO MODELO"));
+}
+
+// A transport document keeps the document that covers the goods, tax ids
+// with digits only, and its freight mode.
+TEST_F(Lancamento, SaidaDeTransporteGuardaANotaQueAcobertaACarga)
+{
+    exec("insert into F_AIDF (COD_AIDF, COD_EMP, ESPECIE, SERIE, DESCRICAO) values (4, 7, 'CTE', '1', 'CONHEC')");
+    mostraForm([&](TFF_FISCAL *f) {
+        novaSaida(f, "CTE", "CONHEC", 4);
+        EXPECT_FALSE(f->GroupBox14->isHidden());
+        EXPECT_TRUE(f->GroupBox21->isHidden());
+        digita(f->sdtNNF, "300");
+        EXPECT_FALSE(f->srdFrete->isHidden());
+        f->sdtDiaEnt->setText("15");
+        f->smbSitr->setEditText("OU      |  OUTRAS");
+        f->smbCfop->setEditText("5.949");
+        digita(f->sdtValorc, "10");
+        f->sdtValor->setText("10");
+        f->sdtValorExit();
+        f->srdFrete->setItemIndex(1);
+        f->edt_cnpj_ac->setText("11222333000181");
+        f->edt_uf_ac->setText("SP");
+        f->edt_nf_ac->setText("4567");
+        f->edt_emissao_ac->setFocus();
+        EXPECT_FALSE(f->edt_emissao_ac->inputMask().isEmpty());
+        f->edt_emissao_ac->setText("12/03/2024");
+        f->edt_valor_ac->setAmount(1234.5);
+        QTest::mouseClick(f->btnSal, Qt::LeftButton);
+    });
+    soOConfirmado();
+    EXPECT_EQ(texto("select trim(CNPJ_RD) || ' ' || trim(UF_RD) || ' ' || NNF_AC || ' ' || "
+                    "extract(day from DATAE_AC) || ' ' || cast(VALORC_AC * 10 as integer) || ' ' || CIF_FOB "
+                    "from F_SAIDA where NNF = '300'"),
+              "11222333000181 SP 4567 12 12345 2");
 }
 
 } // namespace
