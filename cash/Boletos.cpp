@@ -3,6 +3,7 @@
 #include "cash/CalculaBol.h"
 #include "cash/CashList.h"
 #include "cash/CashState.h"
+#include "cash/XF_CAIXA.h"
 #include "common/NumberFormat.h"
 #include "common/TextRoutines.h"
 #include "data/UDados.h"
@@ -42,6 +43,53 @@ kx::data::ConsultaSql selecaoBoletos(PagadorBoleto pagador, int company, const Q
     q.params.insert(QStringLiteral("fim"), fim.addDays(1).startOfDay());
     q.sql = lines.join(QLatin1Char('\n'));
     return q;
+}
+
+namespace {
+
+QString textOf(Dataset *ds, const char *column)
+{
+    return ds->isOpen() && ds->hasCurrentRow() ? ds->field(QLatin1String(column))->asString() : QString();
+}
+
+} // namespace
+
+PagadorBoleto CaixaAberto::pagador()
+{
+    if (XF_CAIXA && XF_CAIXA->ModoEscritorio())
+        return PagadorBoleto::Escritorio;
+    if ((XF_CAIXA && XF_CAIXA->Tag() == 2) || textOf(DM->OS_Empresas, "MCONDO").trimmed() == QLatin1String("S"))
+        return PagadorBoleto::Condominio;
+    return PagadorBoleto::Cliente;
+}
+
+int CaixaAberto::empresaDeTrabalho()
+{
+    Dataset *e = DM->OS_Empresas;
+    return e->isOpen() && e->hasCurrentRow() ? e->value(QStringLiteral("COD_EMP")).toInt() : 0;
+}
+
+int CaixaAberto::empresaDoCaixa()
+{
+    return pagador() == PagadorBoleto::Escritorio ? COD_EMP_ESCRITORIO : empresaDeTrabalho();
+}
+
+void CaixaAberto::abreContas(const QString &codBanco)
+{
+    kx::data::reabre(DM->XS_CON, {QStringLiteral("select * from X_CON\nwhere cod_emp = :emp\nAND cod_banco = :banco\n"
+                                                 "ORDER BY NUM_AGENCIA,NUM_CONTA"),
+                                  {{QStringLiteral("emp"), empresaDoCaixa()}, {QStringLiteral("banco"), codBanco}}});
+}
+
+ContaBoleto CaixaAberto::contaAtual()
+{
+    ContaBoleto conta;
+    conta.agencia = textOf(DM->XS_CON, "NUM_AGENCIA");
+    conta.conta = textOf(DM->XS_CON, "NUM_CONTA");
+    conta.dvConta = textOf(DM->XS_CON, "DV_CONTA");
+    conta.carteira = textOf(DM->XS_CON, "CODIGOCARTEIRA");
+    conta.cedente = textOf(DM->XS_CON, "COD_CEDENTE");
+    return conta;
 }
 
 QDate ultimoDiaDoMes(const QDate &date)

@@ -24,6 +24,22 @@ enum class PagadorBoleto {
 // payer's columns (CPF_CNPJ, RAZAO_SOCIAL ... CEP).
 kx::data::ConsultaSql selecaoBoletos(PagadorBoleto pagador, int company, const QDate &inicio, const QDate &fim);
 
+// What the bank-slip and remittance forms read of the open cash form and the
+// working company (OS_Empresas).
+struct CaixaAberto
+{
+    // Who pays: the office mode, then the condominium mode or a condominium
+    // company, else the customers.
+    static PagadorBoleto pagador();
+    static int empresaDeTrabalho();
+    // The company whose accounts and receivables are listed.
+    static int empresaDoCaixa();
+    // The company's accounts at the bank, re-opened into XS_CON.
+    static void abreContas(const QString &codBanco);
+    // The account of the current row of XS_CON.
+    static ContaBoleto contaAtual();
+};
+
 // The last day of the date's month.
 QDate ultimoDiaDoMes(const QDate &date);
 

@@ -2,6 +2,7 @@
 
 #include "cash/CashList.h"
 #include "cash/XQ_Boleto.h"
+#include "cash/XU_Remessa.h"
 #include "data/ConsultaSql.h"
 #include "data/Permissoes.h"
 #include "data/UDados.h"
@@ -172,6 +173,8 @@ void TXF_CAIXA::buildToolBar()
         kx::ui::ModuleRegistry::abre(QStringLiteral("TXF_Boleto"), QStringLiteral("Boletos"), this, 0);
         AbreGrid();
     });
+    connect(SpeedButton1, &QPushButton::clicked, this,
+            [this] { kx::ui::ModuleRegistry::abre(QStringLiteral("TXF_Remessa"), QStringLiteral("Remessa"), this, 1); });
     connect(btnRel, &QPushButton::clicked, this, [this] {
         PNTab->setVisible(false);
         PNRel->setVisible(!PNRel->isVisible());
@@ -745,6 +748,7 @@ void registraCaixa()
 {
     kx::ui::ModuleRegistry::registra(QStringLiteral("TXF_CAIXA"), &kx::ui::abreFormulario<TXF_CAIXA>);
     registraBoleto();
+    registraRemessa();
 }
 
 } // namespace kx::cash

@@ -225,21 +225,17 @@ void TXF_Boleto::showEvent(QShowEvent *event)
 
 int TXF_Boleto::empresaDeTrabalho() const
 {
-    return hasRow(DM->OS_Empresas) ? DM->OS_Empresas->value(QStringLiteral("COD_EMP")).toInt() : 0;
+    return kx::cash::CaixaAberto::empresaDeTrabalho();
 }
 
 int TXF_Boleto::empresaDoCaixa() const
 {
-    return pagador() == PagadorBoleto::Escritorio ? kx::cash::COD_EMP_ESCRITORIO : empresaDeTrabalho();
+    return kx::cash::CaixaAberto::empresaDoCaixa();
 }
 
 PagadorBoleto TXF_Boleto::pagador() const
 {
-    if (XF_CAIXA && XF_CAIXA->ModoEscritorio())
-        return PagadorBoleto::Escritorio;
-    if ((XF_CAIXA && XF_CAIXA->Tag() == 2) || textOf(DM->OS_Empresas, "MCONDO").trimmed() == QLatin1String("S"))
-        return PagadorBoleto::Condominio;
-    return PagadorBoleto::Cliente;
+    return kx::cash::CaixaAberto::pagador();
 }
 
 void TXF_Boleto::FormShow()
@@ -261,10 +257,7 @@ void TXF_Boleto::FormShow()
 
 void TXF_Boleto::Atualiza()
 {
-    kx::data::reabre(DM->XS_CON, {QStringLiteral("select * from X_CON\nwhere cod_emp = :emp\nAND cod_banco = :banco\n"
-                                                 "ORDER BY NUM_AGENCIA,NUM_CONTA"),
-                                  {{QStringLiteral("emp"), empresaDoCaixa()},
-                                   {QStringLiteral("banco"), textOf(DM->OS_Banco, "COD_BANCO")}}});
+    kx::cash::CaixaAberto::abreContas(textOf(DM->OS_Banco, "COD_BANCO"));
 }
 
 void TXF_Boleto::edtDataiExit()
@@ -356,13 +349,7 @@ QString TXF_Boleto::loteEscolhido() const
 
 kx::cash::ContaBoleto TXF_Boleto::contaAtual() const
 {
-    kx::cash::ContaBoleto conta;
-    conta.agencia = textOf(DM->XS_CON, "NUM_AGENCIA");
-    conta.conta = textOf(DM->XS_CON, "NUM_CONTA");
-    conta.dvConta = textOf(DM->XS_CON, "DV_CONTA");
-    conta.carteira = textOf(DM->XS_CON, "CODIGOCARTEIRA");
-    conta.cedente = textOf(DM->XS_CON, "COD_CEDENTE");
-    return conta;
+    return kx::cash::CaixaAberto::contaAtual();
 }
 
 kx::cash::CabecalhoBoleto TXF_Boleto::cabecalho() const

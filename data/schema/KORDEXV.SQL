@@ -2249,6 +2249,7 @@ CREATE TABLE X_CON
                            CONTAV_IMP            VARCHAR(    20),
                            TITULOP_IMP           VARCHAR(    40),
                            TITULOV_IMP           VARCHAR(    40),
+                           COD_EMPRESA_BANCO     VARCHAR(    20),
                            CONSTRAINT PK_X_CON PRIMARY KEY (COD_BANCO, NUM_AGENCIA, NUM_CONTA, COD_EMP)
 );
 

@@ -1,0 +1,140 @@
+#include "common/RegistroFixo.h"
+
+#include "common/NumberFormat.h"
+#include "common/TextRoutines.h"
+#include "common/Win1252.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/ui/DialogService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace kx::arquivo {
+
+namespace {
+
+[[noreturn]] void falhaDoLayout(const Campo &c, const char *why)
+{
+    throw std::logic_error(QStringLiteral("campo na posição %1 (%2): %3")
+                               .arg(c.inicio)
+                               .arg(c.fonte, QLatin1String(why))
+                               .toStdString());
+}
+
+QString semControles(QString text)
+{
+    for (QChar &ch : text)
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7f)
+            ch = QLatin1Char(' ');
+    return text;
+}
+
+QString digitosDoValor(double valor)
+{
+    // "0.00" in the decimal-comma locale, without its comma.
+    return SoNumeros(FormatFloat(QStringLiteral("0.00"), valor));
+}
+
+} // namespace
+
+Registro monta(const Layout &layout, const Valores &valores, int tamanho)
+{
+    Registro r;
+    for (const Campo &c : layout) {
+        if (c.largura <= 0 || c.inicio != r.texto.size() + 1)
+            falhaDoLayout(c, "fora de sequência");
+        QString parte;
+        bool cabe = true;
+        auto valor = [&]() -> QVariant {
+            const auto it = valores.constFind(c.fonte);
+            if (it == valores.constEnd())
+                falhaDoLayout(c, "valor ausente");
+            return *it;
+        };
+        switch (c.formato) {
+        case Formato::Fixo:
+            if (c.fonte.size() != c.largura)
+                falhaDoLayout(c, "literal de outra largura");
+            parte = c.fonte;
+            break;
+        case Formato::Brancos:
+            parte = Espacos(c.largura);
+            break;
+        case Formato::Zeros:
+            parte = StrZero(semControles(valor().toString()), c.largura);
+            break;
+        case Formato::ZerosCorta:
+            parte = StrZero(semControles(valor().toString()), c.largura).left(c.largura);
+            break;
+        case Formato::Texto:
+            parte = AlinhaEsq(semControles(PreparaSefip(valor().toString())), c.largura);
+            break;
+        case Formato::Esquerda:
+            parte = AlinhaEsq(semControles(valor().toString()), c.largura);
+            break;
+        case Formato::Direita: {
+            const QString text = semControles(valor().toString());
+            parte = text.size() > c.largura ? text : AlinhaDir(text, c.largura);
+            break;
+        }
+        case Formato::Valor: {
+            const double v = valor().toDouble();
+            cabe = v >= 0;
+            parte = StrZero(digitosDoValor(v), c.largura);
+            break;
+        }
+        case Formato::Data: {
+            const QDate d = valor().toDate();
+            parte = d.isValid() ? d.toString(QStringLiteral("ddMMyy")) : QString(c.largura, QLatin1Char('0'));
+            break;
+        }
+        }
+        if (!cabe || parte.size() != c.largura) {
+            r.naoCabem << c.fonte;
+            parte = parte.left(c.largura).leftJustified(c.largura, QLatin1Char(' '));
+        }
+        r.texto += parte;
+    }
+    if (r.texto.size() != tamanho)
+        throw std::logic_error(QStringLiteral("registro de %1 posições, esperado %2").arg(r.texto.size()).arg(tamanho)
+                                   .toStdString());
+    return r;
+}
+
+void gravaEditorTxt(const QStringList &registros)
+{
+    const QString path = kx::sys::programFile(QStringLiteral("Editor.txt"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EInOutError(("Não foi possível gravar " + path).toStdString());
+    for (const QString &r : registros)
+        if (f.write(kx::win1252::encode(r) + "\r\n") < 0)
+            throw EInOutError(("Não foi possível gravar " + path).toStdString());
+    if (!f.flush())
+        throw EInOutError(("Não foi possível gravar " + path).toStdString());
+}
+
+QString entregaEditorTxt(const QString &nome, const QString &pasta)
+{
+    const QString inicial = !pasta.isEmpty() && QDir(pasta).exists() ? QDir(pasta).filePath(nome) : nome;
+    const QString destino =
+        kx::ui::dialogs().saveFile(QString(), inicial, QStringLiteral("Text Files (*.TXT)|*.TXT"));
+    if (destino.isEmpty())
+        return QString();
+    const QString origem = kx::sys::programFile(QStringLiteral("Editor.txt"));
+    if (QFileInfo(destino) != QFileInfo(origem)) {
+        if (QFile::exists(destino))
+            QFile::remove(destino);
+        if (!QFile::copy(origem, destino)) {
+            kx::ui::dialogs().message(kx::ui::MessageKind::Error,
+                                      QStringLiteral("Erro ao copiar arquivo Editor.TXT p/ ") + destino);
+            return QString();
+        }
+    }
+    return destino;
+}
+
+} // namespace kx::arquivo

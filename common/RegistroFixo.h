@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+// Fixed-width records of bank and government files, described as tables of
+// fields. A field that does not fit its width is reported, never written
+// longer or shorter: the receiving side rejects a whole file for one record
+// off by a character.
+namespace kx::arquivo {
+
+enum class Formato {
+    Fixo,       // the literal itself, exactly the width
+    Brancos,    // blanks
+    Zeros,      // the value's text zero-filled on the left; a longer one does not fit
+    ZerosCorta, // the value's text zero-filled on the left, then its first characters
+    Texto,      // the value through PreparaSefip, blanks on the right, cut
+    Esquerda,   // the value as it is, blanks on the right, cut
+    Direita,    // the value as it is, blanks on the left; a longer one does not fit
+    Valor,      // an amount: its digits with two decimals, zero-filled; a negative or longer one does not fit
+    Data,       // "ddMMyy"; six zeros without a date
+};
+
+struct Campo
+{
+    int inicio = 0;  // first position, from 1
+    int largura = 0;
+    Formato formato = Formato::Brancos;
+    QString fonte;   // the literal (Fixo) or the name of the value
+};
+
+using Layout = std::vector<Campo>;
+using Valores = QHash<QString, QVariant>;
+
+struct Registro
+{
+    QString texto;        // the record; its width only when every field fits
+    QStringList naoCabem; // the names of the values that did not fit
+    bool cabe() const { return naoCabem.isEmpty(); }
+};
+
+// Builds one record of `tamanho` characters. Line breaks and other control
+// characters in texts become blanks. Throws std::logic_error when the fields
+// leave a gap, overlap, end short of or past `tamanho`, a literal is not of
+// its width, or a named value is missing: faults of the table, not of data.
+Registro monta(const Layout &layout, const Valores &valores, int tamanho);
+
+// Writes the records, each followed by CR LF, in Windows-1252 to Editor.txt
+// in the program folder, replacing what it held. Raises EInOutError when the
+// file can't be written.
+void gravaEditorTxt(const QStringList &registros);
+
+// Proposes `nome` in the save dialog (starting in `pasta` when that folder
+// exists) and copies Editor.txt onto the chosen file, replacing it. A failed
+// copy is shown. The chosen path, or empty when cancelled or failed.
+QString entregaEditorTxt(const QString &nome, const QString &pasta = QString());
+
+} // namespace kx::arquivo

@@ -1,0 +1,110 @@
+#include "common/RegistroFixo.h"
+#include "platform/sys/ProgramFolder.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using kx::arquivo::Formato;
+using kx::arquivo::Layout;
+
+namespace {
+
+std::string s(const QString &text)
+{
+    return text.toStdString();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class EditorTxt : public ::testing::Test
+{
+protected:
+    void SetUp() override { kx::sys::setProgramFolder(program.path()); }
+    void TearDown() override { kx::sys::setProgramFolder(QString()); }
+    QString editor() const { return QDir(program.path()).filePath(QStringLiteral("Editor.txt")); }
+    QTemporaryDir program;
+};
+
+} // namespace
+
+// Gaps, overlaps, literals of another width and missing values are faults of
+// the table; values that don't fit are reported and the record keeps its width.
+TEST(RegistroFixo, TableFaultsThrowAndValuesThatDontFitAreReported)
+{
+    const Layout gap{{1, 2, Formato::Fixo, QStringLiteral("AB")}, {4, 1, Formato::Brancos, {}}};
+    const Layout overlap{{1, 2, Formato::Fixo, QStringLiteral("AB")}, {2, 2, Formato::Brancos, {}}};
+    const Layout literal{{1, 3, Formato::Fixo, QStringLiteral("AB")}};
+    const Layout missing{{1, 3, Formato::Zeros, QStringLiteral("x")}};
+    for (const Layout *l : {&gap, &overlap, &literal, &missing})
+        EXPECT_THROW(kx::arquivo::monta(*l, {}, 3), std::logic_error);
+    EXPECT_THROW(kx::arquivo::monta({{1, 2, Formato::Brancos, {}}}, {}, 3), std::logic_error);
+
+    const struct
+    {
+        Formato formato;
+        QVariant valor;
+        const char *texto;
+        bool cabe;
+    } cases[] = {
+        {Formato::Zeros, QStringLiteral("42"), "00042", true},
+        {Formato::Zeros, QStringLiteral("123456"), "12345", false},
+        {Formato::ZerosCorta, QStringLiteral("1234567"), "12345", true},
+        {Formato::Texto, QStringLiteral("São  J.|x"), "Sao J", true},
+        {Formato::Esquerda, QStringLiteral("a\r\nb"), "a  b ", true},
+        {Formato::Direita, QStringLiteral("123"), "  123", true},
+        {Formato::Direita, QStringLiteral("123456"), "12345", false},
+        {Formato::Valor, 1234.5, "23450", false},
+        {Formato::Valor, 123.45, "12345", true},
+        {Formato::Valor, 0.0, "00000", true},
+        {Formato::Valor, -1.0, "00100", false},
+        {Formato::Data, QDate(2024, 2, 29), "29022", false},
+        {Formato::Data, QDate(), "00000", true},
+    };
+    for (const auto &c : cases) {
+        const Layout l{{1, 5, c.formato, QStringLiteral("x")}, {6, 1, Formato::Fixo, QStringLiteral("|")}};
+        const auto r = kx::arquivo::monta(l, {{QStringLiteral("x"), c.valor}}, 6);
+        EXPECT_EQ(r.texto.size(), 6) << c.texto;
+        EXPECT_EQ(r.cabe(), c.cabe) << c.texto;
+        if (c.cabe)
+            EXPECT_EQ(s(r.texto), std::string(c.texto) + "|");
+        else
+            EXPECT_EQ(r.naoCabem, QStringList{QStringLiteral("x")});
+    }
+}
+
+// Editor.txt goes to the file chosen in the save dialog, replacing it; a
+// cancelled dialog leaves it in Editor.txt; a failed copy is shown.
+TEST_F(EditorTxt, HandOverToTheChosenFile)
+{
+    kx::arquivo::gravaEditorTxt({QStringLiteral("ÁB"), QStringLiteral("C")});
+    EXPECT_EQ(readAll(editor()), QByteArray("\xC1" "B\r\nC\r\n"));
+    QTemporaryDir target;
+    const QString chosen = QDir(target.path()).filePath(QStringLiteral("CB05030000042.REM"));
+    QFile old(chosen);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("antigo");
+    old.close();
+    const QString missing = QDir(target.path()).filePath(QStringLiteral("nao/existe.REM"));
+    {
+        kx::test::ScriptedDialogs dialogs;
+        dialogs.file(chosen).file(QString()).file(missing).answer(kx::ui::Button::Ok);
+        EXPECT_EQ(s(kx::arquivo::entregaEditorTxt(QStringLiteral("CB05030000042.REM"))), s(chosen));
+        EXPECT_EQ(readAll(chosen), readAll(editor()));
+        EXPECT_EQ(kx::arquivo::entregaEditorTxt(QStringLiteral("X.REM")), QString());
+        EXPECT_EQ(kx::arquivo::entregaEditorTxt(QStringLiteral("X.REM")), QString());
+        ASSERT_EQ(dialogs.shown().size(), 4);
+        EXPECT_EQ(s(dialogs.shown().at(0).value), "CB05030000042.REM");
+        EXPECT_EQ(s(dialogs.shown().at(3).text), "Erro ao copiar arquivo Editor.TXT p/ " + s(missing));
+    }
+    EXPECT_EQ(readAll(editor()), QByteArray("\xC1" "B\r\nC\r\n"));
+}
