@@ -261,3 +261,67 @@ TEST_F(RemessaFormTest, TwoDesksNeverShareAFileNumber)
     EXPECT_EQ(atual.toInt(), 43);
     EXPECT_EQ(dc1(), 43);
 }
+
+// "Gerar em TESTE" at Caixa warns that production can't go back to test,
+// and the file carries "REM.TST" under the same name.
+TEST_F(RemessaFormTest, CaixaTestMode)
+{
+    kx::clock::FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    exec(QStringLiteral("insert into X_CON (COD_EMP, COD_BANCO, NUM_AGENCIA, NUM_CONTA, DV_CONTA, COD_CEDENTE) "
+                        "values (7, '104', '0765', '1111', '0', '123456')"));
+    QTemporaryDir target;
+    kx::test::ScriptedDialogs dialogs;
+    run(dialogs, [&](TXF_Remessa *f) {
+        selectBank(QStringLiteral("104"));
+        dialogs.answer(Button::Ok);
+        QTest::mouseClick(f->cbTeste, Qt::LeftButton);
+        EXPECT_TRUE(f->cbTeste->isChecked());
+        const Shown warned = dialogs.shown().last();
+        EXPECT_EQ(warned.messageKind, kx::ui::MessageKind::Information);
+        EXPECT_EQ(warned.text, QStringLiteral("Obs.: após a alteração da situação do Beneficiário de TESTE para PRODUÇÃO "
+                                              "não haverá a possibilidade de retorno ao status de Testes/Simulado."));
+        dialogs.answer(Button::Ok).file(QDir(target.path()).filePath(QStringLiteral("E05000042.REM")));
+        QTest::mouseClick(f->btnGerar, Qt::LeftButton);
+        // Another bank's account: no warning.
+        selectBank(QStringLiteral("237"));
+        const auto before = dialogs.shown().size();
+        QTest::mouseClick(f->cbTeste, Qt::LeftButton);
+        EXPECT_EQ(dialogs.shown().size(), before);
+    });
+    EXPECT_EQ(dialogs.shown().last().value, QStringLiteral("E05000042.REM"));
+    const QByteArray header = readAll(editor()).left(400);
+    EXPECT_EQ(header.mid(2, 7), QByteArray("REM.TST"));
+    EXPECT_EQ(header.mid(26, 10), QByteArray("0765123456"));
+    EXPECT_EQ(header.mid(389, 5), QByteArray("00042"));
+}
+
+// A condominium's receivables are paid by their units: the unit's name and
+// document go to the file, not a customer's of the same code.
+TEST_F(RemessaFormTest, CondominiumUnitsArePayers)
+{
+    kx::clock::FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    exec(QStringLiteral("update O_EMPRESA set CPF_CNPJ = '98.765.432/0001-10' where COD_EMP = 8"));
+    exec(QStringLiteral("insert into X_CON (COD_EMP, COD_BANCO, NUM_AGENCIA, NUM_CONTA, DV_CONTA) "
+                        "values (8, '021', '0003', '11112222', '0')"));
+    exec(QStringLiteral("insert into M_APARTAMENTO (ID, NUMAPT, COD_EMP, RAZAO_SOCIAL, CPF_CNPJ) "
+                        "values (1, '101', 8, 'ANA MORADORA', '123.456.789-09')"));
+    exec(QStringLiteral("insert into F_CLIENTE (COD_EMP, COD_CLIENTE, RAZAO_SOCIAL, CPF_CNPJ, COD_SERVICO) "
+                        "values (8, 1, 'CLIENTE ERRADO', '11.222.333/0001-81', 'A')"));
+    addCpr(1, {2024, 3, 10}, 500, Condo, 1);
+    exec(QStringLiteral("update X_CPR set NUMAPT = '101'"));
+    openCompany(Condo);
+    QTemporaryDir target;
+    kx::test::ScriptedDialogs dialogs;
+    run(dialogs, [&](TXF_Remessa *f) {
+        EXPECT_EQ(f->pagador(), PagadorBoleto::Condominio);
+        selectBank(QStringLiteral("021"));
+        ASSERT_EQ(dm->XS_CPR->recordCount(), 1);
+        f->DBGrid1->markAll();
+        dialogs.answer(Button::Ok).file(QDir(target.path()).filePath(QStringLiteral("c.REM")));
+        QTest::mouseClick(f->btnGerar, Qt::LeftButton);
+    });
+    const QList<QByteArray> lines = readAll(editor()).split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines.at(1).mid(234, 12), QByteArray("ANA MORADORA"));
+    EXPECT_EQ(lines.at(1).mid(92, 15), QByteArray("100012345678909"));
+}
