@@ -157,6 +157,7 @@ QString rotulo(const QString &campo)
         {QStringLiteral("carteira"), QStringLiteral("carteira")},
         {QStringLiteral("cedente"), QStringLiteral("código do cedente")},
         {QStringLiteral("codigoEmpresa"), QStringLiteral("código da empresa no banco")},
+        {QStringLiteral("sequencia"), QStringLiteral("número do arquivo")},
     };
     return rotulos.value(campo, campo);
 }

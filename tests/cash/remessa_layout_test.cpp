@@ -297,3 +297,15 @@ TEST(RemessaCampos, FileNamesAndNoWriterForOtherBanks)
     for (const char *other : {"341", "001", "", "2370"})
         EXPECT_EQ(layoutRemessa(QLatin1String(other)), nullptr) << other;
 }
+
+// A file number wider than Caixa's five header digits writes no file.
+TEST(RemessaCampos, HeaderThatDoesNotFitWritesNothing)
+{
+    Cenario cen(QStringLiteral("104"));
+    cen.dados.sequencia = 100000;
+    const ArquivoRemessa a = cen.monta(QStringLiteral("104"));
+    EXPECT_TRUE(a.registros.isEmpty());
+    EXPECT_EQ(s(a.recusaHeader), "não cabe no arquivo: número do arquivo");
+    cen.dados.sequencia = 99999;
+    EXPECT_EQ(cen.monta(QStringLiteral("104")).registros.size(), 4);
+}
