@@ -432,6 +432,8 @@ private:
     QVariant company(const QString &column) const;
     void setCompany(const QString &column, const QVariant &value);
     bool accountExit(QLineEdit *field, bool debitSide);
+    // CONF_ATU := 'N'; false when another desk holds the company's row.
+    bool markBalancesOutdated();
     void showLotRows();
     void clearEntry();
     QDate lotDate(bool *ok) const;

@@ -4,6 +4,7 @@
 #include "bookkeeping/CU_PlanoConta.h"
 #include "bookkeeping/Depreciation.h"
 #include "bookkeeping/DepreciationPrints.h"
+#include "bookkeeping/LotPosting.h"
 #include "bookkeeping/PostingAids.h"
 #include "common/NumberFormat.h"
 #include "data/TabTxtI.h"
@@ -694,6 +695,10 @@ void TCF_CONTABIL::BitBtn4Click()
     case S::Posted:
     case S::Declined:
         break;
+    }
+    if (result.balancesOutdated) {
+        markBalancesOutdated();
+        dialogs().message(MessageKind::Warning, LotPosting::balancesOutdatedMessage());
     }
     if (DM->CS_LANCA->isOpen())
         DM->CS_LANCA->close();

@@ -585,15 +585,9 @@ void TCF_CONTABIL::btnConfirmaClick()
     }
     // From here on the lot is in the books, whatever else fails.
     bool outdated = m_lot->balancesOutdated();
-    if (outdated || !update) {
-        try {
-            setCompany(QStringLiteral("CONF_ATU"), QStringLiteral("N"));
-        } catch (const DbError &) {
-            // Another desk holds the company row: the user is told to rebuild instead.
-            DM->OS_Empresas->cancel();
-            outdated = true;
-        }
-    }
+    // Without the mark the user is told to rebuild instead.
+    if ((outdated || !update) && !markBalancesOutdated())
+        outdated = true;
     for (const LotRow &r : std::as_const(saved)) {
         const int row = DBGrid15->rowCount();
         DBGrid15->insertRow(row);
@@ -610,6 +604,17 @@ void TCF_CONTABIL::btnConfirmaClick()
     AbrePlano();
     m_lot.reset();
     clearEntry();
+}
+
+bool TCF_CONTABIL::markBalancesOutdated()
+{
+    try {
+        setCompany(QStringLiteral("CONF_ATU"), QStringLiteral("N"));
+    } catch (const DbError &) {
+        DM->OS_Empresas->cancel();
+        return false;
+    }
+    return true;
 }
 
 void TCF_CONTABIL::btnDesisteClick()

@@ -429,6 +429,7 @@ Depreciation::PostingResult Depreciation::post(const PostingRequest &request, co
             if (outcome != LotPosting::Outcome::Posted)
                 continue;
             lot.save();
+            result.balancesOutdated = result.balancesOutdated || lot.balancesOutdated();
             ++result.lots;
         }
         if (questions.progress)

@@ -102,6 +102,8 @@ public:
         QString message; // empty for Posted, Declined and ClosedYear
         int lots = 0;
         int deleted = 0;
+        // Some lots were saved while another desk held their balances.
+        bool balancesOutdated = false;
     };
 
     // Validates everything first (closed year, months, debit account, rates,

@@ -228,6 +228,30 @@ TEST_F(DepreciationTest, TwoMonthsOfTwoAccountsGiveFourLotsAfterTheYearsLargestN
     EXPECT_DOUBLE_EQ(figure(DepMoveis, QStringLiteral("S_ATU_02")), -200);
 }
 
+// A balance another desk holds does not undo a posted month: the lots stay
+// and the result says their balances wait for a rebuild.
+TEST_F(DepreciationTest, PostingWithABalanceHeldElsewhereSaysTheBalancesAreOutdated)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server on this machine";
+    addAsset(QStringLiteral("00001"), Moveis, QDate(2023, 6, 1), 12000);
+    setOpening(Despesa, 0);
+    db.transaction()->commitRetaining();
+    const QList<DepreciableAccount> moveis{account(Moveis, QStringLiteral("MOVEIS E UTENSILIOS"), 10)};
+    {
+        auto other = holdBalance(Despesa);
+        const auto r = depreciation().post(request(1, 1, moveis), answers(true, true));
+        EXPECT_EQ(r.status, Status::Posted) << r.message.toStdString();
+        EXPECT_EQ(r.lots, 1);
+        EXPECT_TRUE(r.balancesOutdated);
+    }
+    EXPECT_EQ(committed(QStringLiteral("select count(*) from C_LANCAMENTOS where LOTE = 'DEP'")).toInt(), 2);
+
+    const auto r = depreciation().post(request(2, 2, moveis), answers(true, true));
+    EXPECT_EQ(r.lots, 1);
+    EXPECT_FALSE(r.balancesOutdated);
+}
+
 TEST_F(DepreciationTest, EarlierPostingsOfThePeriodAreKeptReplacedOrAddedTo)
 {
     addAsset(QStringLiteral("00001"), Moveis, QDate(2023, 6, 1), 12000);
