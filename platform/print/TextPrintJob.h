@@ -31,8 +31,9 @@ private:
 enum class PrinterMode { EpsonText, Graphic };
 
 // Red is for graphic output (contra balances, losses); dot-matrix printers
-// print it black.
-enum class Ink { Black, Red };
+// print it black. One byte, so that a cell takes four: a year's journal holds
+// millions of them.
+enum class Ink : quint8 { Black, Red };
 
 struct TextCell
 {
@@ -40,6 +41,7 @@ struct TextCell
     bool bold = false;
     Ink ink = Ink::Black;
 };
+static_assert(sizeof(TextCell) == 4);
 
 // A rule through the middle of a line (horizontal) or of a column (vertical).
 struct TextRule

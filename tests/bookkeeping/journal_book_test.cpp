@@ -400,3 +400,34 @@ TEST_F(JournalTest, LinesPerPageAndCopiesOutOfRangeStopTheRun)
     TextPrintJob job;
     EXPECT_NO_THROW(run(job, company(), o));
 }
+
+TEST_F(JournalTest, HistoryRunningPastThePaperGoesOnUnderTheNextPageHeading)
+{
+    // 77 one-line sides fill lines 8 to 84 of a page of 88 lines; the next
+    // side starts on 85 and its history needs five lines.
+    for (int n = 1; n <= 77; ++n)
+        side(QDate(2024, 1, 2), n, Caixa, 1, 0, QStringLiteral("LINHA %1").arg(n));
+    QStringList words;
+    for (int i = 1; i <= 30; ++i)
+        words << QStringLiteral("PALAVRA%1").arg(i, 2, 10, QLatin1Char('0'));
+    const QString history = words.join(QLatin1Char(' ')).left(200);
+    side(QDate(2024, 1, 2), 78, Caixa, 0, 9, history);
+    JournalOptions o = options();
+    o.linesPerPage = 88;
+    TextPrintJob job;
+    const JournalResult r = run(job, company(), o);
+    EXPECT_TRUE(job.lineText(1, 85).contains(QStringLiteral("PALAVRA01")));
+    EXPECT_TRUE(job.lineText(1, 88).mid(70).startsWith(QStringLiteral("PALAVRA")));
+    // The fifth line heads the next page's first line, with the amount.
+    EXPECT_TRUE(job.lineText(2, 2).contains(QStringLiteral("Pagina: 0003")));
+    EXPECT_TRUE(job.lineText(2, 6).mid(70).startsWith(QStringLiteral("PALAVRA")));
+    EXPECT_TRUE(job.lineText(2, 6).endsWith(QStringLiteral("9,00")));
+    QString printed;
+    for (int p = 1; p <= 2; ++p)
+        for (const QString &l : page(job, p))
+            if (l.size() > 70 && l.mid(70, 7) == QLatin1String("PALAVRA"))
+                printed += l.mid(70, 40) + QLatin1Char(' ');
+    EXPECT_EQ(printed.simplified(), history.simplified());
+    EXPECT_TRUE(job.plainText().contains(total(QStringLiteral("D I A"), QStringLiteral("77,00"), QStringLiteral("9,00"))));
+    EXPECT_EQ(r.lastPage, 3);
+}

@@ -217,3 +217,41 @@ TEST_F(JournalFormTest, MenuItemWarnsOfStaleBalancesThenOpensTheJournalOnTheForm
     EXPECT_EQ(period, QStringLiteral("01/01/2023-31/12/2023"));
     EXPECT_EQ(order, QStringLiteral("2"));
 }
+
+TEST_F(JournalFormTest, EnterMovesToTheNextField)
+{
+    kx::test::ScriptedDialogs dialogs;
+    auto f = journal();
+    f->edtNumOrdem->setFocus();
+    QTest::keyClick(f->edtNumOrdem, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f->edtPeriodoi);
+    f->edtNPP->setFocus();
+    QTest::keyClick(f->edtNPP, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f->edtQvias);
+}
+
+// Two desks on the office's server: the last page goes in beside what the
+// other desk saved in the company's row; when the other desk printed the
+// journal in between, the user is told and the other desk's page stays.
+TEST_F(JournalFormTest, LastPageBesideAnotherDesksChangeOfTheCompany)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server on this machine";
+    openCompany(Company);
+    kx::test::ScriptedDialogs dialogs;
+    dialogs.preview().preview().answer(Button::Ok);
+    auto f = journal();
+    execElsewhere(QStringLiteral("update O_EMPRESA set LOCALREG = 'JUNTA COMERCIAL' where COD_EMP = 7"));
+    QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+    EXPECT_EQ(committed(QStringLiteral("select DIARIO_PF from O_EMPRESA where COD_EMP = 7")).toInt(), 3);
+    EXPECT_EQ(committed(QStringLiteral("select LOCALREG from O_EMPRESA where COD_EMP = 7")).toString(),
+              QStringLiteral("JUNTA COMERCIAL"));
+
+    execElsewhere(QStringLiteral("update O_EMPRESA set DIARIO_PF = 90 where COD_EMP = 7"));
+    f->edtNPP->setText(QStringLiteral("5"));
+    QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown().size(), 3);
+    EXPECT_TRUE(dialogs.shown()[2].text.contains(QStringLiteral("alterado por outro usuário")))
+        << dialogs.shown()[2].text.toStdString();
+    EXPECT_EQ(committed(QStringLiteral("select DIARIO_PF from O_EMPRESA where COD_EMP = 7")).toInt(), 90);
+}
