@@ -171,8 +171,8 @@ void TFF_FISCAL::montaTela()
     TabLan_Ent = new QWidget(PageControl1);
     TabLan_Sai = new QWidget(PageControl1);
     PageControl1->addTab(TabPes, QStringLiteral("Listagem"));
-    PageControl1->addTab(TabLan_Ent, QStringLiteral("Lançamento ENTRADAS"));
-    PageControl1->addTab(TabLan_Sai, QStringLiteral("Lançamento SAIDAS"));
+    PageControl1->addTab(TabLan_Ent, tituloPagina(1));
+    PageControl1->addTab(TabLan_Sai, tituloPagina(2));
     PageControl1->setTabEnabled(1, false);
     PageControl1->setTabEnabled(2, false);
     layout->addWidget(PageControl1, 1);

@@ -277,6 +277,7 @@ private:
     void aoSair(QWidget *campo, void (TFF_FISCAL::*handler)());
     void volta(QWidget *campo);
     void iniciaPagina(int pagina);
+    static QString tituloPagina(int pagina);
     void limpaEntrada(bool situacao);
     void limpaSaida(bool tudo);
     void mostraPrazoEntrada(bool prazo);

@@ -656,13 +656,22 @@ bool TFF_FISCAL::mesmoEstado(const QString &uf) const
     return uf.trimmed().toUpper() == empresa(QStringLiteral("ESTADO")).toUpper();
 }
 
+QString TFF_FISCAL::tituloPagina(int pagina)
+{
+    return pagina == 1 ? QStringLiteral("Lançamento ENTRADAS") : QStringLiteral("Lançamento SAIDAS");
+}
+
 void TFF_FISCAL::iniciaPagina(int index)
 {
     const bool recording = index > 0;
     if (gbPesquisa)
         gbPesquisa->setVisible(!recording);
-    if (!recording)
+    if (!recording) {
+        PageControl1->setTabText(1, QString());
+        PageControl1->setTabText(2, QString());
         return;
+    }
+    PageControl1->setTabText(index, tituloPagina(index));
     produtoEscolhido = QStringLiteral("N");
     const bool centros = DM->OS_Ccusto->isOpen() && !DM->OS_Ccusto->isEmpty();
     const bool produtos = empresa(QStringLiteral("MPROD")) == QLatin1String("S");

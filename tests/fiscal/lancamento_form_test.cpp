@@ -808,6 +808,7 @@ TEST_F(Lancamento, EdicaoSalvaEFecharSemSalvarNaoDeixaNada)
     mostraForm([&](TFF_FISCAL *f) {
         ASSERT_TRUE(dm->FS_Entrada->locate("NNF", "90"));
         QTest::mouseClick(f->btnEdi_Ent, Qt::LeftButton);
+        EXPECT_EQ(f->PageControl1->tabText(1), QStringLiteral("Lançamento ENTRADAS"));
         EXPECT_EQ(f->lblFornecedor->text(), QStringLiteral("1 - ACME LTDA"));
         f->edtObs->setText("CONFERIDA");
         QTest::mouseClick(f->btnSal, Qt::LeftButton);
@@ -819,6 +820,9 @@ TEST_F(Lancamento, EdicaoSalvaEFecharSemSalvarNaoDeixaNada)
         enter(f->edtValor);
         QTest::mouseClick(f->btnFec, Qt::LeftButton);
         EXPECT_EQ(f->PageControl1->currentIndex(), 0);
+        // Back on the listing the recording pages lose their captions.
+        EXPECT_EQ(f->PageControl1->tabText(1), QString());
+        EXPECT_EQ(f->PageControl1->tabText(2), QString());
         EXPECT_EQ(coluna(dm->FS_Entrada, "NNF"), QStringList({"90"}));
         // What a later commit takes does not bring it back.
         dm->Tran_Main->commitRetaining();
