@@ -120,19 +120,7 @@ protected:
     template <class F>
     void mostra(int tag, const std::function<void(F *)> &acao)
     {
-        dialogos.form(QString::fromLatin1(F::staticMetaObject.className()), [&](QDialog *d) {
-            auto *f = qobject_cast<F *>(d);
-            ASSERT_NE(f, nullptr);
-            // Leaving a box is what runs its step: the window must have the focus.
-            f->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-            acao(f);
-            if (f->isVisible())
-                f->accept();
-        });
-        F form;
-        form.setTag(tag);
-        form.showModal();
+        dialogos.mostra<F>(tag, acao);
     }
 
     kx::test::ScriptedDialogs dialogos;

@@ -56,19 +56,7 @@ protected:
     // the focus (leaving a field is what runs its step).
     void mostra(const std::function<void(TSS_SERVICO *)> &acao, const QList<kx::ui::Button> &respostas = {})
     {
-        dialogos.form(QStringLiteral("TSS_SERVICO"), [&](QDialog *d) {
-            auto *f = qobject_cast<TSS_SERVICO *>(d);
-            ASSERT_NE(f, nullptr);
-            f->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-            acao(f);
-            if (f->isVisible())
-                f->accept();
-        });
-        for (kx::ui::Button b : respostas)
-            dialogos.answer(b);
-        TSS_SERVICO form;
-        form.showModal();
+        dialogos.mostra<TSS_SERVICO>(0, acao, respostas);
     }
 
     // Types into the focused control and leaves it with Tab.

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
+#include <functional>
+
 namespace kx::test {
 
 // The scripted dialog service wired to GoogleTest: a dialog or form without
@@ -18,6 +22,29 @@ public:
     ~ScriptedDialogs() override
     {
         EXPECT_EQ(pending(), 0) << "respostas previstas que nenhum diálogo usou";
+    }
+
+    // Shows a form of type F modally with the tag given, runs acao on it once
+    // its window has the focus (leaving a box is what runs its step) and
+    // closes it when acao left it open. The answers are scripted after acao's
+    // form, for the dialogs that closing it or acao may show.
+    template <class F>
+    void mostra(int tag, const std::function<void(F *)> &acao, const QList<kx::ui::Button> &respostas = {})
+    {
+        form(QString::fromLatin1(F::staticMetaObject.className()), [&](QDialog *d) {
+            auto *f = qobject_cast<F *>(d);
+            ASSERT_NE(f, nullptr);
+            f->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+            acao(f);
+            if (f->isVisible())
+                f->accept();
+        });
+        for (kx::ui::Button b : respostas)
+            answer(b);
+        F janela;
+        janela.setTag(tag);
+        janela.showModal();
     }
 };
 
