@@ -105,6 +105,20 @@ protected:
         ASSERT_TRUE(ds->locate(field, value)) << ds->name().toStdString();
     }
 
+    // A desk's own data module on the database a server serves at path, on
+    // the test company and user.
+    static std::unique_ptr<TDM> deskModule(FirebirdServer &office, const QString &path)
+    {
+        auto m = std::make_unique<TDM>();
+        m->DB_Main->setDatabaseName(office.location(path));
+        m->DB_Main->setParams({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + office.password()});
+        m->DB_Main->open();
+        m->Tran_Main->start();
+        openOn(m->OS_Empresas, QStringLiteral("COD_EMP"), Company);
+        openOn(m->OS_Usuario, QStringLiteral("COD_USUARIO"), User);
+        return m;
+    }
+
     // Serves the database through a private server on loopback, the way
     // desks share the office's, and connects the data module through it;
     // false when this machine has no server.

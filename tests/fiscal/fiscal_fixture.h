@@ -105,14 +105,7 @@ protected:
     // A desk's data module on the office server, on the company and the user.
     static std::unique_ptr<TDM> mesa(FirebirdServer &server, const QString &path)
     {
-        auto m = std::make_unique<TDM>();
-        m->DB_Main->setDatabaseName(server.location(path));
-        m->DB_Main->setParams({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + server.password()});
-        m->DB_Main->open();
-        m->Tran_Main->start();
-        openOn(m->OS_Empresas, QStringLiteral("COD_EMP"), Company);
-        openOn(m->OS_Usuario, QStringLiteral("COD_USUARIO"), User);
-        return m;
+        return deskModule(server, path);
     }
 
     // Shows a form of type F with the tag given, runs acao on it once its

@@ -247,13 +247,7 @@ TEST_F(RegisterTest, TwoDesksSameRegistrationNumber)
     dm.reset();
     ASSERT_TRUE(QFile::copy(db.path(), path));
     auto mesa = [&] {
-        auto m = std::make_unique<TDM>();
-        m->DB_Main->setDatabaseName(server.location(path));
-        m->DB_Main->setParams({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + server.password()});
-        m->DB_Main->open();
-        m->Tran_Main->start();
-        openOn(m->OS_Empresas, QStringLiteral("COD_EMP"), Company);
-        openOn(m->OS_Usuario, QStringLiteral("COD_USUARIO"), User);
+        auto m = deskModule(server, path);
         abreLista(*m);
         return m;
     };
