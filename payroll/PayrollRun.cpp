@@ -410,6 +410,8 @@ void ExecucaoFolha::passagem(const ParametrosExecucao &p)
     }
     contaFaltas();
     m_e.media_total = m_e.total_faltas = m_e.base_inss = m_e.base_ir = m_e.base_inss_13 = m_e.total_inss = 0;
+    // nothing of the employee before may reach this one's income tax or alimony
+    m_e.valor_pensao = m_e.valor_sal_fam = 0;
     executaPassos();
 }
 

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "payroll/CalculationState.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class Dataset;
+class Query;
+class TDM;
+
+// What the tax and net-pay steps of the payroll share: the month's bracket
+// tables, the payroll items they look up, and the texts and dates of their
+// lines.
+namespace kx::payroll {
+
+// The dates typed in the vacation panel (start and end of the vacation),
+// which date the tax lines the vacation step writes.
+class ExecucaoFolha;
+
+struct DatasFerias
+{
+    QDate inicio;
+    QDate fim;
+};
+
+struct FaixaTabela
+{
+    int faixa = 0;
+    double ri = 0;
+    double rs = 0;
+    double al = 0;
+    double pd = 0;
+};
+
+// The brackets of the month's table as the month opening loaded them, in
+// ascending order of the lower bound (the walk relies on it).
+QVector<FaixaTabela> faixasDoMes(Dataset *tabela);
+
+// The first bracket with RI <= base <= RS, else the last one; nullptr for an
+// empty table.
+const FaixaTabela *faixaDaBase(const QVector<FaixaTabela> &faixas, double base);
+
+// A money amount cut to cents, on the value as written (112,9212 gives
+// 112,92; 105,9 stays 105,90).
+double truncaCentavos(double valor);
+
+// A rate as a line's reference: the general number format and "%" (7,5%).
+QString textoTaxa(double taxa);
+
+// Individual contributors (pro-labore): categories 701 to 779.
+bool contribuinteIndividual(int cat);
+
+// The code of the first payroll item of a group, in code order; when
+// `inicioDescr` is given, of the first whose short description begins with
+// it, blanks included. Empty when there is none.
+QString primeiraRubrica(TDM &dm, const QString &gprov, const QString &inicioDescr = {});
+
+// The last day of the month of a date.
+QDate ultimoDiaDoMes(const QDate &d);
+
+// The GPSP of a line dated on `datap`: the vacation run keeps the date,
+// every other run pays on data_pagto.
+QDate pagamentoDaLinha(const EstadoCalculo &e, const QDate &datap);
+
+// The trimmed text of a column of a dataset's current row.
+QString textoDe(Dataset *ds, const char *coluna);
+
+enum class LinhasDoMes {
+    TodasDoTomador,      // every line, of the current service taker when there is one
+    ComRubricaDoTomador, // only lines whose item exists, same service taker
+    Todas                // every line of the employee in the month
+};
+
+// Walks the current employee's result lines of the competence month with the
+// columns TIPO, VALOR and their item's INSS, IR and GPROV; `condicao` adds to
+// the filter (an "AND ..." on P_PROVENTOS).
+void linhasDoMes(ExecucaoFolha &x, LinhasDoMes quais, const QString &condicao,
+                 const std::function<void(Query &)> &cadaLinha);
+
+} // namespace kx::payroll
