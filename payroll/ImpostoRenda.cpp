@@ -6,6 +6,8 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 
+#include <algorithm>
+
 namespace kx::payroll {
 
 namespace {
@@ -35,6 +37,31 @@ int dependentes(TDM &dm)
 }
 
 } // namespace
+
+std::optional<ReducaoImposto> reducaoDoMes(TDM &dm, const QDate &mesIni, const QDate &mesFim)
+{
+    Query q(dm.DB_Main, dm.Tran_Main);
+    q.setSql(QStringLiteral("select * from T_IRRF_REDUCAO where periodoi = (select max(periodoi) from T_IRRF_REDUCAO "
+                            "where periodoi <= :ini AND (periodof >= :fim OR periodof IS NULL))"));
+    q.setParam(QStringLiteral("ini"), fimDoDia(mesIni));
+    q.setParam(QStringLiteral("fim"), inicioDoDia(mesFim));
+    q.open();
+    if (q.eof())
+        return std::nullopt;
+    return ReducaoImposto{q.asDouble(QStringLiteral("RENDA_ISENTA")), q.asDouble(QStringLiteral("REDUCAO_MAX")),
+                          q.asDouble(QStringLiteral("RENDA_LIMITE")), q.asDouble(QStringLiteral("PARCELA")),
+                          q.asDouble(QStringLiteral("FATOR"))};
+}
+
+double impostoReduzido(const ReducaoImposto &r, double renda, double imposto)
+{
+    double reducao = 0;
+    if (renda <= r.rendaIsenta)
+        reducao = std::min(r.reducaoMax, imposto);
+    else if (renda <= r.rendaLimite)
+        reducao = RoundHalfEven(r.parcela - r.fator * renda);
+    return std::max(RoundHalfEven(imposto - std::max(reducao, 0.0)), 0.0);
+}
 
 ImpostoCalculado impostoDaTabela(const QVector<FaixaTabela> &faixas, double base)
 {
@@ -78,6 +105,8 @@ void cal_ir(ExecucaoFolha &x, const DatasFerias &ferias)
             if (!(simplificado.valor > imposto.valor))
                 imposto = simplificado;
         }
+        if (const auto reducao = reducaoDoMes(dm, e.mes_ini, e.mes_fim); reducao && imposto.valor > 0)
+            imposto.valor = impostoReduzido(*reducao, e.base_ir, imposto.valor);
         e.valor_linha = imposto.valor;
         e.ref_linha = imposto.referencia;
         if (e.valor_linha > 10.00) {

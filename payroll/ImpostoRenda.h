@@ -2,6 +2,8 @@
 
 #include "payroll/TributosFolha.h"
 
+#include <optional>
+
 // The income tax withheld at source (IRRF) on the amounts of one step of the
 // payroll run, written as one result line.
 namespace kx::payroll {
@@ -19,10 +21,28 @@ struct ImpostoCalculado
 // rounded to cents.
 ImpostoCalculado impostoDaTabela(const QVector<FaixaTabela> &faixas, double base);
 
+// The monthly reduction of the tax by the income of the month, where the
+// law gives one (from 01/2026).
+struct ReducaoImposto
+{
+    double rendaIsenta = 0;  // up to it, the whole tax up to reducaoMax
+    double reducaoMax = 0;
+    double rendaLimite = 0;  // up to it, parcela - fator x income
+    double parcela = 0;
+    double fator = 0;
+};
+
+// The reduction in force in the competence month; nothing before the law.
+std::optional<ReducaoImposto> reducaoDoMes(TDM &dm, const QDate &mesIni, const QDate &mesFim);
+
+// The tax after the reduction for the month's taxable income, never below 0.
+double impostoReduzido(const ReducaoImposto &r, double renda, double imposto);
+
 // The tax of the step: the base (base_ir, 40 % of it in a month with a
 // carrier's line) less INSS, absences, alimony and dependants, compared from
 // May 2023 with the base less the simplified discount, the smaller tax kept.
-// A tax of 10,00 or less is not withheld.
+// The tax is then reduced by the month's reduction on base_ir. A tax of 10,00
+// or less is not withheld.
 void cal_ir(ExecucaoFolha &x, const DatasFerias &ferias = {});
 
 } // namespace kx::payroll

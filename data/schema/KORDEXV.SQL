@@ -2945,6 +2945,18 @@ CREATE TABLE T_IRRF
                            CONSTRAINT PK_T_IRRF PRIMARY KEY (PERIODOI, FAIXA)
 );
 
+CREATE TABLE T_IRRF_REDUCAO
+(
+                           PERIODOI              TIMESTAMP NOT NULL,
+                           PERIODOF              TIMESTAMP,
+                           RENDA_ISENTA          DOUBLE PRECISION,
+                           REDUCAO_MAX           DOUBLE PRECISION,
+                           RENDA_LIMITE          DOUBLE PRECISION,
+                           PARCELA               DOUBLE PRECISION,
+                           FATOR                 DOUBLE PRECISION,
+                           CONSTRAINT PK_T_IRRF_REDUCAO PRIMARY KEY (PERIODOI)
+);
+
 CREATE TABLE T_LP
 (
                            COD_LP                VARCHAR(     2) NOT NULL,

@@ -124,3 +124,39 @@ TEST_F(IrrfTest, ContributorsLinesAreProLaboreAndVacationLinesFollowTheVacation)
     cal_ir(*x, ferias);
     EXPECT_EQ(datas(), QStringLiteral("2024-02-05/2024-03-05 2024-02-18/2024-02-18"));
 }
+
+TEST_F(IrrfTest, From2026TheTaxIsReducedByTheMonthsIncome)
+{
+    const struct
+    {
+        const char *cp;
+        double baseIr, inss;
+        const char *linha;
+    } casos[] = {
+        // up to 5.000,00 nothing is left: 312,89 on the simplified road
+        {"01/2026", 5000.00, 501.51, nullptr},
+        // 564,85 less 978,62 - 0,133145 x 6.000 = 179,75
+        {"01/2026", 6000.00, 641.51, "550 M 385.1000 27,5%|"},
+        {"12/2026", 7000.00, 781.51, "550 M 754.7500 27,5%|"},
+        // the reduction ends at 7.350,00
+        {"03/2026", 7350.01, 830.52, "550 M 884.1300 27,5%|"},
+        // the same table before the law reduces nothing
+        {"12/2025", 6000.00, 641.51, "550 M 564.8500 27,5%|"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.cp);
+        SCOPED_TRACE(c.baseIr);
+        exec(QStringLiteral("delete from P_PROVENTOS"));
+        EXPECT_EQ(imposto(QLatin1String(c.cp), c.baseIr, c.inss),
+                  c.linha ? QStringList{QLatin1String(c.linha)} : QStringList{});
+    }
+}
+
+TEST(ReducaoImpostoTest, NeverBelowZero)
+{
+    const ReducaoImposto r{5000.00, 312.89, 7350.00, 978.62, 0.133145};
+    EXPECT_DOUBLE_EQ(impostoReduzido(r, 4000.00, 150.00), 0);
+    EXPECT_DOUBLE_EQ(impostoReduzido(r, 5000.00, 320.00), 7.11);
+    EXPECT_DOUBLE_EQ(impostoReduzido(r, 5000.01, 100.00), 0); // a reduction of 312,89 on a smaller tax
+    EXPECT_DOUBLE_EQ(impostoReduzido(r, 7350.00, 884.13), 884.13);
+}

@@ -23,7 +23,7 @@ protected:
     {
         PayrollTest::SetUp();
         const auto shipped = kx::lookup::LookupDataFile::read(QStringLiteral(KORDEX_SOURCE_DIR "/updater/files/TabTxtD.txt"));
-        for (const char *t : {"T_INSS", "T_IRRF", "O_IM"})
+        for (const char *t : {"T_INSS", "T_IRRF", "T_IRRF_REDUCAO", "O_IM"})
             kx::lookup::replaceTable(dm->DB_Main, QLatin1String(t), shipped.sectionsOf(QLatin1String(t)));
         employee(Employee, QStringLiteral("JOSÉ DA SILVA"), QDate(2020, 2, 1));
         rubrica("001", "SALARIO MENSAL", "SALARIO", "R", "SM", "S", "S");

@@ -207,7 +207,8 @@ TEST(LookupShippedFiles, EveryListedTableHasAReadableSection)
         EXPECT_FALSE(s.stamp.isEmpty());
         const QList<LookupSection> sections = data.sectionsOf(s.table);
         ASSERT_EQ(sections.size(), 1);
-        EXPECT_GE(sections[0].rows.size(), 5);
+        // the income-tax reduction has had one validity so far
+        EXPECT_GE(sections[0].rows.size(), s.table == QLatin1String("T_IRRF_REDUCAO") ? 1 : 5);
     }
     EXPECT_TRUE(tables.contains(QStringLiteral("T_CNAE")));
     EXPECT_TRUE(tables.contains(QStringLiteral("T_RUBRICA")));
