@@ -234,3 +234,43 @@ TEST_F(LiquidoTest, AnnualUnionFeeIsOneDaysWage)
     cal_sind_anual(*x);
     EXPECT_TRUE(linhas(QStringLiteral("SA")).isEmpty());
 }
+
+namespace {
+
+// Notes what each employee's closing finds of the alimony and family
+// allowance, then leaves amounts of its own.
+class FechamentoQueAnota : public PassosCalculo
+{
+public:
+    QStringList vistos;
+    bool disponivel(const QString &) const override { return true; }
+    void fechamento(ExecucaoFolha &x) override
+    {
+        EstadoCalculo &e = x.estado();
+        vistos << QStringLiteral("%1 %2 %3").arg(e.mat_atual).arg(e.valor_pensao).arg(e.valor_sal_fam);
+        e.valor_pensao = 350.00;
+        e.valor_sal_fam = 62.04;
+    }
+};
+
+} // namespace
+
+TEST_F(PayrollTest, AlimonyAndFamilyAllowanceOfOneEmployeeNeverReachTheNext)
+{
+    employee(QStringLiteral("00012"), QStringLiteral("JOSÉ DA SILVA"), QDate(2020, 2, 1));
+    employee(QStringLiteral("00013"), QStringLiteral("MARIA SOUZA"), QDate(2021, 3, 10));
+    dm->PS_Ptrd->open();
+    dm->TS_Caf->open();
+    kx::data::reabre(dm->PS_Folha, {QStringLiteral("select * from P_FOLHA where cod_emp = 7 order by MAT"), {}});
+    EstadoCalculo e;
+    e.valor_pensao = 99.00; // left by an earlier run
+    FechamentoQueAnota passos;
+    ParametrosExecucao p;
+    p.tipo = 0;
+    p.modo = 0;
+    p.cp = QStringLiteral("03/2024");
+    p.pgtoMensal = QStringLiteral("05/04/2024");
+    ExecucaoFolha x(*dm, e, passos, {});
+    EXPECT_TRUE(x.executa(p, {}).isEmpty());
+    EXPECT_EQ(passos.vistos, (QStringList{"00012 0 0", "00013 0 0"}));
+}
