@@ -65,6 +65,20 @@ void TFrmEmail::setNomeRemetente(const QString &nome)
     edtFromName->setText(nome);
 }
 
+QStringList TFrmEmail::anexos() const
+{
+    QStringList paths;
+    for (int i = 0; i < ListBoxAnexos->count(); ++i)
+        paths << ListBoxAnexos->item(i)->text();
+    return paths;
+}
+
+void TFrmEmail::setAnexos(const QStringList &anexos)
+{
+    ListBoxAnexos->clear();
+    ListBoxAnexos->addItems(anexos);
+}
+
 QString avancaAssunto(const QString &assunto)
 {
     const QString sep = QStringLiteral(" - ");
@@ -381,8 +395,8 @@ void TFrmEmail::btEnviaClick()
     message.to = edtPara->text();
     message.subject = subject;
     message.body = TextodoEmail->toPlainText();
-    for (int i = 0; i < ListBoxAnexos->count(); ++i)
-        message.attachments.append({ListBoxAnexos->item(i)->text(), QStringLiteral("DANFE")});
+    for (const QString &path : anexos())
+        message.attachments.append({path, QStringLiteral("DANFE")});
 
     log(QStringLiteral("Antes de Enviar o email: ") + subject);
     m_sending = true;

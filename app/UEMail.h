@@ -47,6 +47,7 @@ class TFrmEmail : public kx::ui::Form
     // What a module opening the form through the registry fills in.
     Q_PROPERTY(QString para READ para WRITE setPara)
     Q_PROPERTY(QString nomeRemetente READ nomeRemetente WRITE setNomeRemetente)
+    Q_PROPERTY(QStringList anexos READ anexos WRITE setAnexos)
 public:
     explicit TFrmEmail(QWidget *parent = nullptr);
     ~TFrmEmail() override;
@@ -87,6 +88,9 @@ public:
     void setPara(const QString &para);
     QString nomeRemetente() const;
     void setNomeRemetente(const QString &nome);
+    // The full paths of the files attached.
+    QStringList anexos() const;
+    void setAnexos(const QStringList &anexos);
 
     void btAnexarClick();
     void btEnviaClick();

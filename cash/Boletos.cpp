@@ -63,6 +63,11 @@ PagadorBoleto CaixaAberto::pagador()
     return PagadorBoleto::Cliente;
 }
 
+bool CaixaAberto::modoCondominio()
+{
+    return XF_CAIXA && XF_CAIXA->Tag() == 2 && !XF_CAIXA->ModoEscritorio();
+}
+
 int CaixaAberto::empresaDeTrabalho()
 {
     Dataset *e = DM->OS_Empresas;

@@ -31,6 +31,9 @@ struct CaixaAberto
     // Who pays: the office mode, then the condominium mode or a condominium
     // company, else the customers.
     static PagadorBoleto pagador();
+    // The cash form was opened from the condominium register (a company
+    // flagged as a condominium whose cash form was opened normally is not).
+    static bool modoCondominio();
     static int empresaDeTrabalho();
     // The company whose accounts and receivables are listed.
     static int empresaDoCaixa();

@@ -1,14 +1,18 @@
 #include "cash/XQ_Boleto.h"
 
 #include "cash/CalculaBol.h"
+#include "cash/ReciboAvulso.h"
 #include "cash/XF_CAIXA.h"
 #include "data/ConsultaSql.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Field.h"
 #include "platform/db/Transaction.h"
+#include "platform/print/Printer.h"
+#include "platform/report/ReportDocument.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Host.h"
+#include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
@@ -17,6 +21,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,6 +32,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using kx::cash::PagadorBoleto;
 using kx::ui::dialogs;
@@ -57,6 +65,20 @@ QString textOf(Dataset *ds, const char *column)
 bool hasRow(Dataset *ds)
 {
     return ds->isOpen() && ds->hasCurrentRow();
+}
+
+// Visits every row (with its index from 0), then stands on the row it
+// stood on, so that the grids keep their place.
+void percorre(Dataset *ds, const std::function<void(int)> &visita)
+{
+    if (!ds->isOpen())
+        return;
+    const int atual = ds->recNo();
+    int linha = 0;
+    for (ds->first(); !ds->eof(); ds->next())
+        visita(linha++);
+    if (atual > 0)
+        ds->setRecNo(atual);
 }
 
 } // namespace
@@ -203,11 +225,8 @@ TXF_Boleto::TXF_Boleto(QWidget *parent)
     });
     connect(Button1, &QPushButton::clicked, this,
             [this] { kx::ui::ModuleRegistry::abre(QStringLiteral("TOF_Banco"), QStringLiteral("Bancos"), this); });
-    // The printing comes with its own module; until then the buttons say so.
-    connect(BitBtn4, &QPushButton::clicked, this,
-            [this] { kx::ui::ModuleRegistry::abre(QStringLiteral("BoletoA4"), QStringLiteral("Bol A4"), this); });
-    connect(BitBtn3, &QPushButton::clicked, this,
-            [this] { kx::ui::ModuleRegistry::abre(QStringLiteral("BoletoAvulso"), QStringLiteral("Avulso"), this); });
+    connect(BitBtn4, &QPushButton::clicked, this, &TXF_Boleto::BitBtn4Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TXF_Boleto::BitBtn3Click);
     connect(BitBtn6, &QPushButton::clicked, this, &TXF_Boleto::BitBtn6Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TXF_Boleto::BitBtn2Click);
     for (QWidget *w : {static_cast<QWidget *>(edtDatai), static_cast<QWidget *>(edtDataf)})
@@ -416,6 +435,106 @@ void TXF_Boleto::BitBtn2Click()
         DM->Tran_Main->commitRetaining();
     }
     close();
+}
+
+QList<kx::cash::DadosBoleto> TXF_Boleto::boletosTransferidos()
+{
+    QList<kx::cash::DadosBoleto> boletos;
+    percorre(IBQuery1, [&](int) { boletos << kx::cash::DadosBoleto::daLinha(*IBQuery1); });
+    return boletos;
+}
+
+kx::cash::CondominioBoleto TXF_Boleto::condominio() const
+{
+    kx::cash::CondominioBoleto c;
+    c.ativo = kx::cash::CaixaAberto::modoCondominio();
+    if (!c.ativo)
+        return c;
+    c.resumo = textOf(DM->OS_Empresas, "RESUMO").trimmed() == QLatin1String("S");
+    c.inicioPeriodo = periodoInicio;
+    Dataset *cpr = DM->XS_CPR;
+    percorre(cpr, [&](int) {
+        c.lista.append({cpr->field(QStringLiteral("NOSSO_NUM"))->asString(),
+                        cpr->field(QStringLiteral("NUM_DOCUMENTO"))->asString(),
+                        cpr->field(QStringLiteral("NUMAPT"))->asString()});
+    });
+    const int empresa = empresaDeTrabalho();
+    c.orcamento = [empresa](const QString &numapt, const kx::cash::JanelaResumo &janela) {
+        return kx::cash::orcamentoDoMes(*DM, empresa, numapt, janela);
+    };
+    return c;
+}
+
+void TXF_Boleto::BitBtn4Click()
+{
+    const QList<kx::cash::DadosBoleto> transferidos = boletosTransferidos();
+    if (transferidos.isEmpty()) {
+        dialogs().message(MessageKind::Information, QStringLiteral("Não há boletos transferidos para imprimir."));
+        return;
+    }
+    const kx::cash::SeparacaoBoletos boletos = kx::cash::separaBoletos(transferidos);
+    if (!boletos.ignorados.isEmpty())
+        dialogs().message(MessageKind::Warning, kx::cash::mensagemIgnorados(boletos.ignorados));
+    if (boletos.validos.isEmpty())
+        return;
+    const kx::cash::BoletosA4 a4(*DM, kx::cash::TextosDoBoleto(condominio()), kx::clock::today());
+    kx::report::ReportDocument RLReport1;
+    a4.monta(RLReport1, boletos.validos);
+    RLReport1.preview(QStringLiteral("Boleto Bancário"));
+    if (cbEnvia->isChecked() && enviaPorEmail(a4, boletos.validos))
+        cbEnvia->setChecked(false);
+}
+
+bool TXF_Boleto::enviaPorEmail(const kx::cash::BoletosA4 &a4, const QList<kx::cash::DadosBoleto> &validos)
+{
+    // Each payer gets a file of his own slips only.
+    const QList<kx::cash::GrupoPagador> grupos = kx::cash::agrupaPorPagador(validos);
+    for (int i = 0; i < grupos.size(); ++i) {
+        const kx::cash::GrupoPagador &grupo = grupos.at(i);
+        const QString arquivo = kx::cash::arquivoPdfDoPagador(kx::sys::programFolder(), grupo, i + 1);
+        kx::report::ReportDocument pdf;
+        a4.monta(pdf, grupo.boletos);
+        try {
+            QFile::remove(arquivo);
+            pdf.savePdf(arquivo, QStringLiteral("Boleto Bancário"));
+        } catch (const kx::report::ReportError &e) {
+            dialogs().message(MessageKind::Error, QStringLiteral("Não foi possível gravar %1: %2").arg(arquivo, e.message()));
+            return false;
+        }
+        const QVariantMap valores{
+            {QStringLiteral("para"), kx::cash::emailDoPagador(*DM, empresaDeTrabalho(), grupo.documento)},
+            {QStringLiteral("anexos"), QStringList{arquivo}}};
+        kx::ui::ModuleRegistry::abre(QStringLiteral("TFrmEmail"), QStringLiteral("E-mail"), this, 0, valores);
+    }
+    return true;
+}
+
+void TXF_Boleto::BitBtn3Click()
+{
+    const QString pasta = kx::sys::programFolder();
+    if (!QFile::exists(QDir(pasta).filePath(QStringLiteral("impressora.txt")))) {
+        dialogs().message(MessageKind::Error,
+                          QStringLiteral("Arquivo impressora.txt não encontrado na pasta do programa (%1).").arg(pasta));
+        return;
+    }
+    QList<kx::cash::RecebivelRecibo> recibos;
+    Dataset *cpr = DM->XS_CPR;
+    const QList<int> marcados = DBGrid1->markedRows();
+    percorre(cpr, [&](int linha) {
+        if (marcados.contains(linha))
+            recibos.append({cpr->field(QStringLiteral("NUM_DOCUMENTO"))->asString(),
+                            cpr->field(QStringLiteral("VENCIMENTO"))->asDate(),
+                            cpr->field(QStringLiteral("VALOR"))->asDouble()});
+    });
+    const kx::cash::EmitenteRecibo emitente{textOf(DM->OS_Empresas, "RAZAO_SOCIAL"), textOf(DM->OS_Empresas, "CPF_CNPJ"),
+                                            textOf(DM->OS_Empresas, "ENDERECO"), textOf(DM->OS_Empresas, "BAIRRO"),
+                                            textOf(DM->OS_Empresas, "ESTADO")};
+    try {
+        kx::print::sendRaw(kx::cash::portaDosRecibos(pasta), kx::cash::recibosAvulsos(emitente, recibos),
+                           QStringLiteral("Recibo"));
+    } catch (const kx::print::PrintError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
 }
 
 void TXF_Boleto::closeEvent(QCloseEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cash/BoletoA4.h"
 #include "cash/Boletos.h"
 #include "platform/ui/Form.h"
 
@@ -40,6 +41,8 @@ public:
     void edtDatafExit();
     void BitBtn6Click();
     void BitBtn2Click();
+    void BitBtn4Click(); // "Bol A4"
+    void BitBtn3Click(); // "Avulso"
     void FormClose();
 
     // Who pays the listed slips, from the cash form's modes and the company.
@@ -86,6 +89,13 @@ private:
     kx::cash::CabecalhoBoleto cabecalho() const;
     // The current row of the account grid.
     kx::cash::ContaBoleto contaAtual() const;
+    // What the slips' captions take from the condominium.
+    kx::cash::CondominioBoleto condominio() const;
+    // The transferred slips, in their order.
+    QList<kx::cash::DadosBoleto> boletosTransferidos();
+    // One PDF per payer, each handed to the e-mail form; false when a file
+    // could not be written.
+    bool enviaPorEmail(const kx::cash::BoletosA4 &boletos, const QList<kx::cash::DadosBoleto> &validos);
     bool m_shown = false;
 };
 

@@ -296,3 +296,21 @@ TEST_F(EmailEmpresaTest, EmptyRecipientTakesTheWorkingCompanysAddress)
         EXPECT_EQ(para, c.esperado);
     }
 }
+
+// A module hands its files over as the form's properties before showing it.
+TEST_F(EmailFormTest, AttachmentsAndRecipientGivenByTheOpener)
+{
+    writeIni("");
+    const QStringList files{dir.filePath(QStringLiteral("BOLETO_1.PDF")), dir.filePath(QStringLiteral("BOLETO_2.PDF"))};
+    TFrmEmail form;
+    form.ListBoxAnexos->addItem(QStringLiteral("/tmp/antigo.txt"));
+    ASSERT_TRUE(form.setProperty("anexos", files));
+    ASSERT_TRUE(form.setProperty("para", QStringLiteral("compras@mercado.com.br")));
+    withForm(form, [&](TFrmEmail &f) {
+        ASSERT_EQ(f.ListBoxAnexos->count(), 2);
+        EXPECT_EQ(f.ListBoxAnexos->item(0)->text(), files.at(0));
+        EXPECT_EQ(f.ListBoxAnexos->item(1)->text(), files.at(1));
+        EXPECT_EQ(f.edtPara->text(), QStringLiteral("compras@mercado.com.br"));
+    });
+    EXPECT_EQ(form.property("anexos").toStringList(), files);
+}
