@@ -192,8 +192,20 @@ TEST_F(BoletoPrintTest, CaptionsComputedBeforeEachSlip)
     int order = 0;
     for (const auto &c : cases)
         addSlip(++order, c.slip);
+    QFile bmp(QStringLiteral(KORDEX_SOURCE_DIR "/cash/files/Itau.bmp"));
+    ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
+    exec(QStringLiteral("update O_BANCO set LOGOTIPO = :p0 where COD_BANCO = '341'"), {bmp.readAll()});
     const ReportDocument doc = draw();
     ASSERT_EQ(doc.pageCount(), 3);
+    // Only Itaú has a logo: in its box in both parts.
+    for (int page = 1; page <= 3; ++page) {
+        QStringList logos;
+        for (const ReportElement &e : doc.page(page).elements)
+            if (e.kind == ReportElement::Image && !e.image.isNull())
+                logos << QStringLiteral("%1,%2 %3x%4").arg(e.rect.x() - Band).arg(e.rect.y() - Band).arg(e.rect.width()).arg(e.rect.height());
+        const QStringList expected = page == 3 ? QStringList{"64,331 96x27", "65,686 96x27"} : QStringList();
+        EXPECT_EQ(logos, expected) << page;
+    }
     for (int page = 1; page <= 3; ++page) {
         const auto &c = cases[page - 1];
         SCOPED_TRACE(c.agency);
@@ -332,6 +344,51 @@ TEST_F(BoletoPrintTest, CondominiumUnitAndSummary)
     const ReportDocument normal = draw(TextosDoBoleto(condo));
     EXPECT_FALSE(allTexts(normal, 1).contains(QStringLiteral("REF. UNIDS")));
     EXPECT_FALSE(allTexts(normal, 1).contains(QStringLiteral("RATEIO")));
+}
+
+// The slip form opened from the condominium register: the units' slips
+// carry their reference and the summary of the month before the period.
+TEST_F(BoletoPrintTest, CondominiumModeThroughTheForm)
+{
+    exec(QStringLiteral("update O_EMPRESA set COD_BANCO = '341', RESUMO = 'S' where COD_EMP = 8"));
+    openCompany(Condo);
+    addAccount(Condo, QStringLiteral("341"), QStringLiteral("1111"), QStringLiteral("22222"), QStringLiteral("109"));
+    for (const auto &[id, apt, name] : {std::tuple{1, "101", "ANA"}, std::tuple{2, "102", "BRUNO"}})
+        exec(QStringLiteral("insert into M_APARTAMENTO (ID, NUMAPT, COD_EMP, RAZAO_SOCIAL) values (:p0, :p1, 8, :p2)"),
+             {id, QString::fromLatin1(apt), QString::fromLatin1(name)});
+    for (int item = 1; item <= 3; ++item)
+        exec(QStringLiteral("insert into M_ORCA_MES (ID, COD_EMP, NUMAPT, DATAL, ITEM, DESCRICAO, VALOR) "
+                            "values (:p0, 8, '101', '2024-02-10', :p1, :p2, 10)"),
+             {item, QStringLiteral("0%1").arg(item), QStringLiteral("TAXA %1").arg(item)});
+    addCpr(1, {2024, 3, 10}, 500, Condo, QStringLiteral("101"));
+    addCpr(2, {2024, 3, 10}, 500, Condo, QStringLiteral("102"));
+    QList<QVariantMap> mails;
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TFrmEmail"),
+                                     [&](QWidget *, int, const QVariantMap &v) { mails << v; });
+    for (int tag : {2, 0}) {
+        SCOPED_TRACE(tag);
+        mails.clear();
+        TXF_CAIXA caixa;
+        caixa.setTag(tag);
+        kx::test::ScriptedDialogs dialogs;
+        run(dialogs, [&](TXF_Boleto *f) {
+            leave(f, f->edtDataf);
+            f->DBGrid1->markAll();
+            QTest::mouseClick(f->BitBtn6, Qt::LeftButton);
+            f->cbEnvia->setChecked(true);
+            dialogs.preview();
+            QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
+        });
+        ASSERT_EQ(mails.size(), 2);
+        const QString ana = pdfText(mails[0].value(QStringLiteral("anexos")).toStringList().value(0));
+        const QString bruno = pdfText(mails[1].value(QStringLiteral("anexos")).toStringList().value(0));
+        EXPECT_TRUE(ana.contains(QStringLiteral("ANA"))) << ana.toStdString();
+        EXPECT_TRUE(bruno.contains(QStringLiteral("BRUNO"))) << bruno.toStdString();
+        EXPECT_EQ(ana.contains(QStringLiteral("REF. UNIDS: 101")), tag == 2);
+        EXPECT_EQ(ana.contains(QStringLiteral("03 TAXA 3")), tag == 2);
+        EXPECT_EQ(bruno.contains(QStringLiteral("REF. UNIDS: 102")), tag == 2);
+        EXPECT_FALSE(bruno.contains(QStringLiteral("TAXA")));
+    }
 }
 
 namespace {
