@@ -556,16 +556,25 @@ TEST_F(BoletoPrintTest, AvulsoPrintsTheMarkedReceiptsAtOnce)
         QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
         EXPECT_FALSE(QFile::exists(port));
 
-        QFile list(QDir(program.path()).filePath(QStringLiteral("impressora.txt")));
-        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-        list.write((QStringLiteral("  ") + port + QStringLiteral("  \r\nLPT2\r\n")).toLocal8Bit());
-        list.close();
+        auto name = [&](const QString &printer) {
+            QFile list(QDir(program.path()).filePath(QStringLiteral("impressora.txt")));
+            ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            list.write((QStringLiteral("  ") + printer + QStringLiteral("  \r\nLPT2\r\n")).toLocal8Bit());
+        };
+        // A port that cannot be opened: told, nothing printed.
+        name(printer.filePath(QStringLiteral("no/such/porta.prn")));
+        dialogs.answer(Button::Ok);
+        QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+
+        name(port);
         QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
     });
-    // The form, then the one message.
-    ASSERT_EQ(dialogs.shown().size(), 2);
+    // The form, then the two messages.
+    ASSERT_EQ(dialogs.shown().size(), 3);
     EXPECT_EQ(dialogs.shown().at(1).messageKind, kx::ui::MessageKind::Error);
     EXPECT_TRUE(dialogs.shown().at(1).text.contains(QStringLiteral("impressora.txt")));
+    EXPECT_EQ(dialogs.shown().at(2).messageKind, kx::ui::MessageKind::Error);
+    EXPECT_TRUE(dialogs.shown().at(2).text.contains(QStringLiteral("no/such/porta.prn")));
     QFile golden(QStringLiteral(KORDEX_SOURCE_DIR "/tests/cash/golden/recibos_avulsos.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     QFile printed(port);
