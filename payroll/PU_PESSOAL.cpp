@@ -12,6 +12,7 @@
 #include "payroll/EmployeeList.h"
 #include "payroll/MonthOpening.h"
 #include "payroll/PayrollRun.h"
+#include "payroll/PayrollSteps.h"
 #include "payroll/PersonnelOpening.h"
 #include "payroll/WorkedDays.h"
 #include "payroll/StandardPayrollItems.h"
@@ -612,6 +613,25 @@ void TPESSOAL::montaPaineis(QWidget *parent)
     connect(btnCan13, &QPushButton::clicked, GroupBox7, &QWidget::hide);
 
     QVBoxLayout *l8 = painel(GroupBox8, "GroupBox8", QStringLiteral(" >>> CÁLCULO DE ADIANTAMENTO <<< "));
+    edtPercA = new QLineEdit(GroupBox8);
+    edtPercA->setObjectName(QStringLiteral("edtPercA"));
+    l8->addWidget(edtPercA);
+    auto escolha = [&](kx::ui::RadioGroup *&r, const char *name, const QString &titulo, const QStringList &itens) {
+        r = new kx::ui::RadioGroup(titulo, itens, GroupBox8);
+        r->setObjectName(QLatin1String(name));
+        r->setItemIndex(0);
+        l8->addWidget(r);
+    };
+    escolha(RadioGroup2, "RadioGroup2", QStringLiteral(" Período "),
+            {QStringLiteral("&0  Mensal"), QStringLiteral("&1ª semana"), QStringLiteral("&2ª semana"),
+             QStringLiteral("&3ª semana"), QStringLiteral("&4ª semana")});
+    // each caption stands beside the formula its item computes
+    escolha(rad_vformc, "rad_vformc", QStringLiteral(" Forma de Calculo ? "),
+            {QStringLiteral("Dias Trabalhados"), QStringLiteral("Dias Trabalhados - 15"), QStringLiteral("Mês Todo")});
+    escolha(rad_vincad, "rad_vincad", QString(),
+            {QStringLiteral("S = Salario Base"), QStringLiteral("G = Salario+Adicionais")});
+    escolha(RadioGroup6, "RadioGroup6", QStringLiteral(" Arredondamento "),
+            {QStringLiteral("Inteiro"), QStringLiteral("Arredonda um casa após a vírgula"), QStringLiteral("Não arredonda")});
     SpeedButton51 = botao(GroupBox8, l8, "SpeedButton51", QStringLiteral("&Confirmar"));
     btnCanAdi = botao(GroupBox8, l8, "btnCanAdi", QStringLiteral("&Cancelar"));
     connect(SpeedButton51, &QPushButton::clicked, this, [this] {
@@ -1174,6 +1194,11 @@ void TPESSOAL::Calcular()
     p.modo = RadioGroup7->itemIndex();
     p.cp = cp->text();
     p.pgtoMensal = edtPgtoM->text();
+    p.periodoAdiantamento = RadioGroup2->itemIndex();
+    p.baseAdiantamentoSalario = rad_vincad->itemIndex() != 1;
+    p.percAdiantamento = edtPercA->text();
+    p.formaCalculoAdiantamento = rad_vformc->itemIndex();
+    p.arredondamentoAdiantamento = RadioGroup6->itemIndex();
     p.pgtoRescisao = edtPgtoR->text();
     // the 13th-salary and vacation panels bring no dates of their own yet
     p.pgtoDecimo = dIniMes.month() == 12
@@ -1184,7 +1209,8 @@ void TPESSOAL::Calcular()
     QSet<QString> marcados;
     DBGrid1->forEachMarked([&marcados](Dataset &ds) { marcados.insert(ds.field(QStringLiteral("MAT"))->asString()); });
 
-    kx::payroll::PassosCalculo passos; // the steps of each type come with the engine's next parts
+    // the monthly types wait for the closing's tax routines
+    kx::payroll::PassosFolha passos;
     kx::payroll::ExecucaoFolha execucao(*DM, estado, passos,
                                         [](const QString &caption, const QString &prompt, QString &valor) {
                                             return dialogs().inputQuery(caption, prompt, valor);
@@ -1507,6 +1533,7 @@ void TPESSOAL::RadioGroup1Click()
         break;
     case 4:
         mostra(GroupBox8);
+        edtPercA->setFocus();
         break;
     case 9:
         ModuleRegistry::abre(QStringLiteral("TPF_Ajuste"), QStringLiteral("Reajuste de Salário"), this);

@@ -97,6 +97,8 @@ public:
     QPushButton *btnInf = nullptr, *SpeedButton54 = nullptr, *btnCan13 = nullptr;
     QGroupBox *GroupBox8 = nullptr; // advance
     QPushButton *SpeedButton51 = nullptr, *btnCanAdi = nullptr;
+    QLineEdit *edtPercA = nullptr;
+    kx::ui::RadioGroup *RadioGroup2 = nullptr, *rad_vformc = nullptr, *rad_vincad = nullptr, *RadioGroup6 = nullptr;
     QGroupBox *GroupBox22 = nullptr; // termination
     kx::ui::RadioGroup *DBRadioGroup10 = nullptr;
     kx::ui::MaskedEdit *DBEdit83 = nullptr, *DBEdit84 = nullptr, *edtPgtoR = nullptr;

@@ -43,6 +43,8 @@ QDate dataDigitada(const QString &t)
     return d;
 }
 
+} // namespace
+
 double numeroDigitado(const QString &t)
 {
     QString s = t.trimmed();
@@ -54,8 +56,6 @@ double numeroDigitado(const QString &t)
         throw ErroEntrada(QStringLiteral("'%1' não é um valor numérico válido.").arg(t.trimmed()));
     return v;
 }
-
-} // namespace
 
 QString tipoDoItem(const ParametrosExecucao &p)
 {
@@ -101,6 +101,7 @@ ExecucaoFolha::ExecucaoFolha(TDM &dm, EstadoCalculo &estado, PassosCalculo &pass
 QVector<FalhaEmpregado> ExecucaoFolha::executa(const ParametrosExecucao &p, const QSet<QString> &marcadosNaLista)
 {
     m_cancelada = m_indisponivel = false;
+    m_parametros = p;
     QVector<FalhaEmpregado> falhas;
     Dataset *folha = m_dm.PS_Folha;
     if (!folha->isOpen() || !folha->hasCurrentRow())
@@ -208,6 +209,12 @@ QVector<FalhaEmpregado> ExecucaoFolha::executa(const ParametrosExecucao &p, cons
         folha->locate(QStringLiteral("MAT"), ultima);
     datasDoMes(m_e, p.cp);
     return falhas;
+}
+
+void ExecucaoFolha::pergunta(const QString &caption, const QString &prompt, QString &valor)
+{
+    if (!m_pergunta || !m_pergunta(caption, prompt, valor))
+        throw Cancelamento{};
 }
 
 void ExecucaoFolha::normaliza()
@@ -375,11 +382,9 @@ void ExecucaoFolha::passagem(const ParametrosExecucao &p)
     if (m_e.tipo_calc == QLatin1String("T")) {
         const QString nome = texto(folha, "EMPREGADO");
         QString diferenca;
-        if (!m_pergunta(nome, QStringLiteral("Entre com o valor da diferença do Salário Base:"), diferenca))
-            throw Cancelamento{};
+        pergunta(nome, QStringLiteral("Entre com o valor da diferença do Salário Base:"), diferenca);
         QString data = kx::clock::today().toString(QStringLiteral("dd/MM/yyyy"));
-        if (!m_pergunta(nome, QStringLiteral("Confirme a data do pagamento:"), data))
-            throw Cancelamento{};
+        pergunta(nome, QStringLiteral("Confirme a data do pagamento:"), data);
         m_e.salario_resc_compl = m_e.salario_mes = numeroDigitado(diferenca);
         m_e.data_pagto = dataDigitada(data);
     }

@@ -33,6 +33,9 @@ struct ParametrosExecucao
     QString cp;
     QString pgtoMensal, pgtoRescisao, pgtoDecimo, pgtoFerias; // dd/mm/yyyy
     QString fimFerias;          // end of the vacation typed, dd/mm/yyyy
+    QString percAdiantamento = QStringLiteral("0"); // the advance's percentage as typed
+    int formaCalculoAdiantamento = 0; // 0 worked days, 1 worked days - 15, 2 whole month
+    int arredondamentoAdiantamento = 2; // 0 whole, 1 one decimal, 2 none
 };
 
 // The type letter of an item ("" for the items that run nothing).
@@ -52,6 +55,9 @@ public:
 private:
     QString m_mensagem;
 };
+
+// A typed amount ("1.234,56" or "1234.56"); ErroEntrada when it is none.
+double numeroDigitado(const QString &t);
 
 class ExecucaoFolha;
 
@@ -98,6 +104,10 @@ public:
     // cancelada() and indisponivel() for a run that did nothing.
     QVector<FalhaEmpregado> executa(const ParametrosExecucao &p, const QSet<QString> &marcados);
 
+    // An input box for a step; Cancel undoes the employee's work and stops the run.
+    void pergunta(const QString &caption, const QString &prompt, QString &valor);
+    const ParametrosExecucao &parametros() const { return m_parametros; }
+
     bool cancelada() const { return m_cancelada; }
     // The type chosen has no steps yet: nothing was done.
     bool indisponivel() const { return m_indisponivel; }
@@ -127,6 +137,7 @@ private:
     EstadoCalculo &m_e;
     PassosCalculo &m_passos;
     Pergunta m_pergunta;
+    ParametrosExecucao m_parametros;
     EscritorLinhas m_escritor;
     bool m_cancelada = false;
     bool m_indisponivel = false;

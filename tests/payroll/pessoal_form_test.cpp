@@ -463,3 +463,41 @@ TEST_F(PessoalFormTest, OpeningTheMonthDatesItsLinesAndCopiesTheFixedInputs)
     EXPECT_EQ(count(QStringLiteral("select count(*) from P_MOVIMENTACAO where DATAM = '2024-03-31' and FIXO = 'S'")), 1);
     EXPECT_EQ(scalar(QStringLiteral("select MACM_FOLHA from O_ACM_MES")).toString(), "*");
 }
+
+// The advance through its panel: the percentage typed, a week chosen, the
+// payment date confirmed; the monthly payroll waits for its tax routines.
+TEST_F(PessoalFormTest, AdvancePanelCalculatesTheWeeksAdvance)
+{
+    exec(QStringLiteral("update P_FOLHA set CAT = 101"));
+    exec(QStringLiteral("insert into P_PTRD (CODCH, DESCRICAO, DESCR, RD, GPROV, UN) values "
+                        "('080', 'ADIANTAMENTO', 'ADIANT', 'R', 'AD', 'V')"));
+    exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM) values "
+                        "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, '00001', '001', 3000, '2024-03-31')"));
+    TPESSOAL &f = open();
+    ASSERT_TRUE(dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00001")));
+    QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
+    f.RadioGroup7->setItemIndex(2);
+
+    // the monthly payroll is not offered until the closing has its tax routines
+    dialogs.answer(Button::Ok);
+    f.RadioGroup1->setItemIndex(0);
+    emit f.RadioGroup1->itemClicked(0);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(kx::ui::ScriptedDialogService::describe(dialogs.shown().last()).contains(QStringLiteral("disponível")));
+
+    QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
+    f.RadioGroup1->setItemIndex(4);
+    emit f.RadioGroup1->itemClicked(4);
+    ASSERT_TRUE(f.GroupBox8->isVisible());
+    EXPECT_TRUE(f.edtPercA->hasFocus());
+    EXPECT_EQ(f.rad_vformc->items(), (QStringList{"Dias Trabalhados", "Dias Trabalhados - 15", "Mês Todo"}));
+    QTest::keyClicks(f.edtPercA, QStringLiteral("40"));
+    f.RadioGroup2->setItemIndex(3);
+    QTest::mouseClick(f.SpeedButton51, Qt::LeftButton);
+    EXPECT_FALSE(f.GroupBox8->isVisible());
+    onlyCommitted();
+    EXPECT_EQ(scalar(QStringLiteral("select list(CODCH || '=' || cast(VALOR as numeric(15,2)) || '/' || TIPO || '/' "
+                                    "|| trim(COMP), ' ') from P_PROVENTOS where MAT = '00001'"))
+                  .toString(),
+              "080=630.00/3/3.SEM");
+}

@@ -1,0 +1,311 @@
+#include "payroll/PayrollSteps.h"
+
+#include "data/UDados.h"
+#include "payroll/InputEvaluation.h"
+#include "payroll/MonthSalary.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DialogService.h"
+
+namespace kx::payroll {
+
+namespace {
+
+QString texto(Dataset *ds, const char *coluna)
+{
+    Field *f = ds->findField(QLatin1String(coluna));
+    return f ? f->asString().trimmed() : QString();
+}
+
+QString textoQ(const Query &q, const char *coluna)
+{
+    return q.asString(QLatin1String(coluna)).trimmed();
+}
+
+bool linhaAtual(Dataset *ds)
+{
+    return ds->isOpen() && ds->hasCurrentRow();
+}
+
+QVariant empresa(TDM &dm)
+{
+    return dm.OS_Empresas->value(QStringLiteral("COD_EMP"));
+}
+
+TabelaItens leItens(TDM &dm)
+{
+    TabelaItens t;
+    Query q(dm.DB_Main, dm.Tran_Main);
+    q.setSql(QStringLiteral("select CODCH, DESCRICAO, UN, GPROV, RD, CODCHR, ACMHE, PERC, INSS, IR, FGTS, RSR, SBAN, "
+                            "SBSI, SAL from P_PTRD order by CODCH"));
+    auto sim = [&q](const char *c) { return textoQ(q, c) == QLatin1String("S"); };
+    for (q.open(); !q.eof(); q.next()) {
+        ItemCalculo i;
+        i.codch = textoQ(q, "CODCH");
+        i.descricao = q.asString(QStringLiteral("DESCRICAO"));
+        i.un = textoQ(q, "UN");
+        i.gprov = textoQ(q, "GPROV");
+        i.rd = textoQ(q, "RD");
+        i.codchr = q.asString(QStringLiteral("CODCHR"));
+        i.acmhe = textoQ(q, "ACMHE");
+        i.perc = q.asDouble(QStringLiteral("PERC"));
+        i.inss = sim("INSS");
+        i.ir = sim("IR");
+        i.fgts = sim("FGTS");
+        i.rsr = sim("RSR");
+        i.sban = sim("SBAN");
+        i.sbsi = sim("SBSI");
+        i.sal = sim("SAL");
+        t.adiciona(i);
+    }
+    return t;
+}
+
+EmpregadoCalculo leEmpregado(Dataset *folha)
+{
+    EmpregadoCalculo emp;
+    emp.mat = texto(folha, "MAT");
+    emp.nome = texto(folha, "EMPREGADO");
+    emp.msind = texto(folha, "MSIND");
+    emp.codSalario = texto(folha, "COD_SALARIO");
+    emp.cdsind = texto(folha, "CDSIND");
+    emp.cdpiso = texto(folha, "CDPISO");
+    emp.tipoContr = texto(folha, "TIPO_CONTR");
+    emp.aviso = folha->field(QStringLiteral("AVISO"))->asString();
+    emp.causa = texto(folha, "CAUSA");
+    emp.isind = texto(folha, "ISIND");
+    emp.cat = texto(folha, "CAT").toInt();
+    emp.qtdSal = folha->field(QStringLiteral("QTD_SAL"))->asDouble();
+    emp.admissao = folha->field(QStringLiteral("ADMISSAO"))->asDate();
+    emp.demissao = folha->field(QStringLiteral("DEMISSAO"))->asDate();
+    emp.diasAviso = folha->field(QStringLiteral("DIAS_AVISO"))->asInteger();
+    emp.exp1 = folha->field(QStringLiteral("EXP1"))->asInteger();
+    emp.exp2 = folha->field(QStringLiteral("EXP2"))->asInteger();
+    return emp;
+}
+
+std::optional<SindicatoCalculo> leSindicato(TDM &dm, const QString &cdsind)
+{
+    if (cdsind.isEmpty())
+        return std::nullopt;
+    Query q(dm.DB_Main, dm.Tran_Main);
+    q.setSql(QStringLiteral("select * from O_SIND where CDSIND = :s"));
+    q.setParam(QStringLiteral("s"), cdsind);
+    q.open();
+    if (q.eof())
+        return std::nullopt;
+    SindicatoCalculo s;
+    s.piso = q.asDouble(QStringLiteral("PISO"));
+    s.crsr = q.asDouble(QStringLiteral("CRSR"));
+    s.tipoAdic = textoQ(q, "TIPOADIC");
+    if (!q.isNull(QStringLiteral("DATALIMITE")))
+        s.dataLimite = q.asDate(QStringLiteral("DATALIMITE"));
+    for (int k = 0; k < 6; ++k) {
+        s.fi[k] = q.asInteger(QStringLiteral("ATSFI%1").arg(k + 1));
+        s.p[k] = q.asDouble(QStringLiteral("ATSP%1").arg(k + 1));
+        if (k != 2 && k != 5)
+            s.fs[k] = q.asInteger(QStringLiteral("ATSFS%1").arg(k + 1));
+    }
+    return s;
+}
+
+std::optional<PisoCalculo> lePisoEmpregado(TDM &dm, const EmpregadoCalculo &emp)
+{
+    if (emp.cdsind.isEmpty() || emp.cdpiso.isEmpty())
+        return std::nullopt;
+    Query q(dm.DB_Main, dm.Tran_Main);
+    q.setSql(QStringLiteral("select VALOR, TIPOPG from O_PISO where CDSIND = :s AND CDPISO = :p"));
+    q.setParams({{QStringLiteral("s"), emp.cdsind}, {QStringLiteral("p"), emp.cdpiso}});
+    q.open();
+    if (q.eof())
+        return std::nullopt;
+    return PisoCalculo{q.asDouble(QStringLiteral("VALOR")), textoQ(q, "TIPOPG")};
+}
+
+IndicesMes leIndices(TDM &dm, const QDate &mesIni)
+{
+    IndicesMes im;
+    Query q(dm.DB_Main, dm.Tran_Main);
+    q.setSql(QStringLiteral("select SM, DUM, ALFGTS, ADFGTS, MUFGTS from O_IM where ANO = :a AND MES = :m"));
+    q.setParams({{QStringLiteral("a"), mesIni.year()}, {QStringLiteral("m"), mesIni.month()}});
+    q.open();
+    if (!q.eof())
+        im = {q.asDouble(QStringLiteral("SM")), q.asDouble(QStringLiteral("DUM")), q.asDouble(QStringLiteral("ALFGTS")),
+              q.asDouble(QStringLiteral("ADFGTS")), q.asDouble(QStringLiteral("MUFGTS"))};
+    return im;
+}
+
+// Lines of the employee between two days joined with their item.
+void leLinhas(TDM &dm, const QString &mat, const QDate &ini, const QDate &fim, const QString &condicao,
+              const std::function<void(const Query &)> &cadaUma)
+{
+    Query q(dm.DB_Main, dm.Tran_Main);
+    q.setSql(QStringLiteral("SELECT P_PROVENTOS.*, P_PTRD.gprov, P_PTRD.rd FROM P_PROVENTOS LEFT OUTER JOIN P_PTRD "
+                            "ON P_PROVENTOS.codch = P_PTRD.codch WHERE P_PROVENTOS.cod_emp = :emp "
+                            "AND P_PROVENTOS.mat = :mat AND P_PROVENTOS.datap BETWEEN :vmesi AND :vmesf AND ")
+             + condicao + QStringLiteral(" ORDER BY P_PROVENTOS.codch"));
+    q.setParams({{QStringLiteral("emp"), empresa(dm)},
+                 {QStringLiteral("mat"), mat},
+                 {QStringLiteral("vmesi"), inicioDoDia(ini)},
+                 {QStringLiteral("vmesf"), fimDoDia(fim)}});
+    for (q.open(); !q.eof(); q.next())
+        cadaUma(q);
+}
+
+LinhaDoMes linhaDe(const Query &q)
+{
+    return {textoQ(q, "CODCH"), q.asString(QStringLiteral("TIPO")), q.asString(QStringLiteral("REFERENCIA")).trimmed(),
+            q.asString(QStringLiteral("COMP")), q.asDouble(QStringLiteral("VALOR")), q.asDate(QStringLiteral("DATAP"))};
+}
+
+} // namespace
+
+Passagem lePassagem(TDM &dm, const EstadoCalculo &e)
+{
+    Passagem p;
+    p.itens = leItens(dm);
+    p.emp = leEmpregado(dm.PS_Folha);
+    p.sindicato = leSindicato(dm, p.emp.cdsind);
+    if (!p.emp.cdsind.isEmpty() && linhaAtual(dm.OS_Piso))
+        p.piso = PisoCalculo{dm.OS_Piso->field(QStringLiteral("VALOR"))->asDouble(), texto(dm.OS_Piso, "TIPOPG")};
+    p.pisoEmpregado = lePisoEmpregado(dm, p.emp);
+    p.im = leIndices(dm, e.mes_ini);
+    if (linhaAtual(dm.OS_Variavel)) {
+        p.cfg.calSaldoSal = texto(dm.OS_Variavel, "CAL_SALDO_SAL");
+        p.cfg.calFeriasProp = texto(dm.OS_Variavel, "CAL_FERIAS_PROP");
+        p.cfg.calsia = texto(dm.OS_Variavel, "CALSIA");
+        p.cfg.tcf = texto(dm.OS_Variavel, "TCF");
+    }
+    p.cfg.arred = texto(dm.OS_Empresas, "ARRED");
+    p.cfg.fpas = texto(dm.OS_Empresas, "FPAS");
+    p.cfg.mesDissidio = texto(dm.OS_Empresas, "MESDISSIDIO");
+    p.cp = e.mes_ini.toString(QStringLiteral("MM/yyyy"));
+
+    if (Dataset *mov = dm.PS_Mov; mov->isOpen())
+        for (mov->first(); !mov->eof(); mov->next())
+            p.entradas.append({texto(mov, "CODCH"), mov->field(QStringLiteral("QTD"))->asDouble(), texto(mov, "ACMHE")});
+
+    const QDate antIni = e.mes_ini.addMonths(-1), antFim = e.mes_ini.addDays(-1);
+    leLinhas(dm, p.emp.mat, antIni, antFim, QStringLiteral("P_PTRD.gprov = 'LR' AND P_PROVENTOS.tipo = ' '"),
+             [&p](const Query &q) { p.licencasMesAnterior.append(linhaDe(q)); });
+    leLinhas(dm, p.emp.mat, QDate(e.mes_ini.year(), 1, 1), QDate(e.mes_ini.year(), 12, 31),
+             QStringLiteral("P_PROVENTOS.tipo = 'E'"), [&p](const Query &q) {
+                 p.complementares13.append({q.asDouble(QStringLiteral("VALOR")), q.asDate(QStringLiteral("DATAP")),
+                                            textoQ(q, "RD")});
+             });
+    leLinhas(dm, p.emp.mat, antIni, antFim, QStringLiteral("P_PTRD.gprov = 'WR'"), [&p](const Query &q) {
+        if (!p.arredondamentoAnterior)
+            p.arredondamentoAnterior = q.asDouble(QStringLiteral("VALOR"));
+    });
+
+    if (Dataset *af = dm.PS_Afast; af->isOpen()) {
+        for (af->first(); !af->eof(); af->next())
+            p.causasAfastamento << texto(af, "AFICA");
+        af->last();
+    }
+    if (Dataset *fer = dm.PS_Ferias; fer->isOpen()) {
+        for (fer->first(); !fer->eof(); fer->next()) {
+            const QDate dfi = fer->field(QStringLiteral("DFI"))->asDate();
+            if (dfi.isValid() && dfi.year() == e.mes_ini.year() && dfi.month() == e.mes_ini.month())
+                p.diasRemunerados += fer->field(QStringLiteral("DIASREMU"))->asDouble();
+        }
+        fer->first();
+    }
+    return p;
+}
+
+PassosFolha::PassosFolha(RotinasImpostos *impostos, RotinaMedias medias)
+    : m_impostos(impostos)
+    , m_medias(std::move(medias))
+{
+}
+
+bool PassosFolha::disponivel(const QString &t) const
+{
+    if (t == QLatin1String("A") || t == QLatin1String("1") || t == QLatin1String("2") || t == QLatin1String("3")
+        || t == QLatin1String("4"))
+        return true;
+    return m_impostos
+        && (t == QLatin1String("M") || t == QLatin1String("Q") || t == QLatin1String("B"));
+}
+
+void PassosFolha::salarioDoMes(ExecucaoFolha &x)
+{
+    EstadoCalculo &e = x.estado();
+    m_p = lePassagem(x.dm(), e);
+    EscritorLinhas &escritor = x.escritor();
+    m_p.grava = [&escritor](const LinhaProvento &l) { escritor.escreve(l); };
+    m_p.pergunta = [&x](const QString &caption, const QString &prompt, QString &valor) {
+        x.pergunta(caption, prompt, valor);
+        return true;
+    };
+    m_p.aviso = [](const QString &texto) { kx::ui::dialogs().message(kx::ui::MessageKind::Information, texto); };
+    const ParametrosExecucao &par = x.parametros();
+    m_p.opcoes.percAdiantamento = par.percAdiantamento;
+    m_p.opcoes.formaCalculo = par.formaCalculoAdiantamento;
+    m_p.opcoes.arredondamento = par.arredondamentoAdiantamento;
+    m_p.opcoes.descontaAvisoSemAviso = par.descontaAvisoSemAviso;
+    m_p.modoMarcados = e.modo_calc == QLatin1String("M");
+    salarioDaPassagem(e, m_p);
+}
+
+void PassosFolha::leLinhasDoMes(ExecucaoFolha &x)
+{
+    // what the removal of the earlier lines left
+    m_p.linhas.clear();
+    Dataset *prov = x.dm().PS_Prov;
+    if (!prov->isOpen())
+        return;
+    for (prov->first(); !prov->eof(); prov->next())
+        m_p.linhas.append({texto(prov, "CODCH"), prov->field(QStringLiteral("TIPO"))->asString(), texto(prov, "REFERENCIA"),
+                           prov->field(QStringLiteral("COMP"))->asString(), prov->field(QStringLiteral("VALOR"))->asDouble(),
+                           prov->field(QStringLiteral("DATAP"))->asDate()});
+    m_p.opcoes.baseAdiantamento = x.base_adiantamento;
+    m_p.opcoes.descontaAviso = x.desconta_aviso;
+}
+
+void PassosFolha::adiantamento(ExecucaoFolha &x)
+{
+    leLinhasDoMes(x);
+    calculaAdiantamento(x.estado(), m_p);
+}
+
+void PassosFolha::diferencaSalarial(ExecucaoFolha &x)
+{
+    leLinhasDoMes(x);
+    if (m_impostos)
+        calculaDiferencaSalarial(x.estado(), m_p, *m_impostos);
+}
+
+void PassosFolha::linhasTransportadas(ExecucaoFolha &x)
+{
+    leLinhasDoMes(x);
+    kx::payroll::linhasTransportadas(x.estado(), m_p);
+    ordemDeAvaliacao(m_p);
+    // the order is kept on the inputs, as the grid of the month shows it
+    Dataset *mov = x.dm().PS_Mov;
+    if (!mov->isOpen())
+        return;
+    int i = 0;
+    for (mov->first(); !mov->eof() && i < m_p.entradas.size(); mov->next(), ++i) {
+        const QString chave = m_p.entradas.at(i).acmhe;
+        if (texto(mov, "ACMHE") == chave)
+            continue;
+        mov->edit();
+        mov->setValue(QStringLiteral("ACMHE"), chave.isEmpty() ? QVariant() : QVariant(chave));
+        mov->post();
+    }
+}
+
+void PassosFolha::avaliacao(ExecucaoFolha &x)
+{
+    avaliaEntradas(x.estado(), m_p);
+}
+
+void PassosFolha::fechamento(ExecucaoFolha &x)
+{
+    if (m_impostos)
+        fechaPassagem(x.estado(), m_p, *m_impostos, m_medias);
+}
+
+} // namespace kx::payroll

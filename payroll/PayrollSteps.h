@@ -1,0 +1,45 @@
+#pragma once
+
+#include "payroll/PayrollRun.h"
+#include "payroll/RunClosing.h"
+
+class TDM;
+
+// The calculation steps the personnel form's run uses: the salary of the
+// month, the advance, the salary difference, the carried lines, the
+// valuation of the inputs and the closing, each on what the run loaded for
+// the employee.
+namespace kx::payroll {
+
+class PassosFolha : public PassosCalculo
+{
+public:
+    // The tax routines of the closing; without them the types that need
+    // them (monthly, fortnightly, salary difference) are not available.
+    explicit PassosFolha(RotinasImpostos *impostos = nullptr, RotinaMedias medias = {});
+
+    bool disponivel(const QString &tipoCalc) const override;
+    void salarioDoMes(ExecucaoFolha &x) override;
+    void adiantamento(ExecucaoFolha &x) override;
+    void diferencaSalarial(ExecucaoFolha &x) override;
+    void linhasTransportadas(ExecucaoFolha &x) override;
+    void avaliacao(ExecucaoFolha &x) override;
+    void fechamento(ExecucaoFolha &x) override;
+
+    // What the last pass read and wrote.
+    const Passagem &passagem() const { return m_p; }
+
+private:
+    void leLinhasDoMes(ExecucaoFolha &x);
+
+    RotinasImpostos *m_impostos;
+    RotinaMedias m_medias;
+    Passagem m_p;
+};
+
+// The pass as read from the data module: PS_Folha on the employee, PS_Mov
+// on his inputs, PS_Afast and PS_Ferias on his rows, OS_Piso where the run
+// left it.
+Passagem lePassagem(TDM &dm, const EstadoCalculo &e);
+
+} // namespace kx::payroll
