@@ -1209,7 +1209,6 @@ void TPESSOAL::Calcular()
     QSet<QString> marcados;
     DBGrid1->forEachMarked([&marcados](Dataset &ds) { marcados.insert(ds.field(QStringLiteral("MAT"))->asString()); });
 
-    // the monthly types wait for the closing's tax routines
     kx::payroll::PassosFolha passos;
     kx::payroll::ExecucaoFolha execucao(*DM, estado, passos,
                                         [](const QString &caption, const QString &prompt, QString &valor) {

@@ -1,8 +1,13 @@
 #include "payroll/PayrollSteps.h"
 
 #include "data/UDados.h"
+#include "payroll/ContribuicaoInss.h"
+#include "payroll/FgtsRescisao.h"
+#include "payroll/ImpostoRenda.h"
 #include "payroll/InputEvaluation.h"
+#include "payroll/LiquidoFolha.h"
 #include "payroll/MonthSalary.h"
+#include "payroll/SalarioFamilia.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
@@ -158,6 +163,22 @@ LinhaDoMes linhaDe(const Query &q)
             q.asString(QStringLiteral("COMP")), q.asDouble(QStringLiteral("VALOR")), q.asDate(QStringLiteral("DATAP"))};
 }
 
+// The tax routines of the payroll run on its state and lines.
+class ImpostosDaExecucao : public RotinasImpostos
+{
+public:
+    explicit ImpostosDaExecucao(ExecucaoFolha &x) : m_x(x) {}
+    void cal_sal_fam() override { kx::payroll::cal_sal_fam(m_x); }
+    void cal_inss() override { kx::payroll::cal_inss(m_x); }
+    void cal_fgts_resc() override { kx::payroll::cal_fgts_resc(m_x); }
+    void liquido() override { kx::payroll::liquido(m_x); }
+    void cal_pensao() override { kx::payroll::cal_pensao(m_x); }
+    void cal_ir() override { kx::payroll::cal_ir(m_x); }
+
+private:
+    ExecucaoFolha &m_x;
+};
+
 } // namespace
 
 Passagem lePassagem(TDM &dm, const EstadoCalculo &e)
@@ -222,11 +243,15 @@ PassosFolha::PassosFolha(RotinasImpostos *impostos, RotinaMedias medias)
 
 bool PassosFolha::disponivel(const QString &t) const
 {
-    if (t == QLatin1String("A") || t == QLatin1String("1") || t == QLatin1String("2") || t == QLatin1String("3")
-        || t == QLatin1String("4"))
-        return true;
-    return m_impostos
-        && (t == QLatin1String("M") || t == QLatin1String("Q") || t == QLatin1String("B"));
+    // termination waits for its 13th-salary and vacation steps
+    static const QStringList tipos = {"A", "1", "2", "3", "4", "M", "Q", "B"};
+    return tipos.contains(t);
+}
+
+template <class Passo> void PassosFolha::comImpostos(ExecucaoFolha &x, Passo passo)
+{
+    ImpostosDaExecucao daExecucao(x);
+    passo(m_impostos ? *m_impostos : static_cast<RotinasImpostos &>(daExecucao));
 }
 
 void PassosFolha::salarioDoMes(ExecucaoFolha &x)
@@ -273,8 +298,7 @@ void PassosFolha::adiantamento(ExecucaoFolha &x)
 void PassosFolha::diferencaSalarial(ExecucaoFolha &x)
 {
     leLinhasDoMes(x);
-    if (m_impostos)
-        calculaDiferencaSalarial(x.estado(), m_p, *m_impostos);
+    comImpostos(x, [&](RotinasImpostos &impostos) { calculaDiferencaSalarial(x.estado(), m_p, impostos); });
 }
 
 void PassosFolha::linhasTransportadas(ExecucaoFolha &x)
@@ -304,8 +328,7 @@ void PassosFolha::avaliacao(ExecucaoFolha &x)
 
 void PassosFolha::fechamento(ExecucaoFolha &x)
 {
-    if (m_impostos)
-        fechaPassagem(x.estado(), m_p, *m_impostos, m_medias);
+    comImpostos(x, [&](RotinasImpostos &impostos) { fechaPassagem(x.estado(), m_p, impostos, m_medias); });
 }
 
 } // namespace kx::payroll

@@ -14,8 +14,7 @@ namespace kx::payroll {
 class PassosFolha : public PassosCalculo
 {
 public:
-    // The tax routines of the closing; without them the types that need
-    // them (monthly, fortnightly, salary difference) are not available.
+    // The closing calls the run's own tax routines unless others are given.
     explicit PassosFolha(RotinasImpostos *impostos = nullptr, RotinaMedias medias = {});
 
     bool disponivel(const QString &tipoCalc) const override;
@@ -31,6 +30,7 @@ public:
 
 private:
     void leLinhasDoMes(ExecucaoFolha &x);
+    template <class Passo> void comImpostos(ExecucaoFolha &x, Passo passo);
 
     RotinasImpostos *m_impostos;
     RotinaMedias m_medias;

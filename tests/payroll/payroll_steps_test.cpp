@@ -91,21 +91,25 @@ TEST_F(PayrollStepsTest, MonthlyRunValuesEveryEmployeesInputs)
     EXPECT_EQ(impostos.chamadas.filter(QStringLiteral("cal_inss")).size(), 2);
 }
 
-TEST_F(PayrollStepsTest, WithoutTaxRoutinesOnlyTheAdvanceRuns)
+TEST_F(PayrollStepsTest, AdvanceOfEveryEmployeeAndTerminationNotYetOffered)
 {
     entrada("00012", "001", 1234.56);
     entrada("00013", "001", 3000);
-    ASSERT_TRUE(roda(nullptr).isEmpty());
-    EXPECT_TRUE(indisponivel);
-
     p.tipo = 4;
     p.percAdiantamento = QStringLiteral("40");
     p.arredondamentoAdiantamento = 0;
     respostas = {QStringLiteral("15/03/2024")};
     ASSERT_TRUE(roda(nullptr).isEmpty());
     EXPECT_FALSE(indisponivel);
-    committedOnly();
     // admitted on the 11th: 21 days of 3000, 40 %
+    EXPECT_EQ(linhas(), "00012A080=494.00/40% 00013A080=840.00/40%");
+
+    // a termination needs its 13th salary and vacation: nothing is done
+    p.tipo = 1;
+    p.pgtoRescisao = QStringLiteral("05/04/2024");
+    ASSERT_TRUE(roda(nullptr).isEmpty());
+    EXPECT_TRUE(indisponivel);
+    committedOnly();
     EXPECT_EQ(linhas(), "00012A080=494.00/40% 00013A080=840.00/40%");
 }
 

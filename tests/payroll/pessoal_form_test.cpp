@@ -464,9 +464,9 @@ TEST_F(PessoalFormTest, OpeningTheMonthDatesItsLinesAndCopiesTheFixedInputs)
     EXPECT_EQ(scalar(QStringLiteral("select MACM_FOLHA from O_ACM_MES")).toString(), "*");
 }
 
-// The advance through its panel: the percentage typed, a week chosen, the
-// payment date confirmed; the monthly payroll waits for its tax routines.
-TEST_F(PessoalFormTest, AdvancePanelCalculatesTheWeeksAdvance)
+// The monthly payroll from the type chooser, then the advance through its
+// panel: the percentage typed and a week chosen.
+TEST_F(PessoalFormTest, MonthlyRunAndTheWeeksAdvanceFromTheirPanels)
 {
     exec(QStringLiteral("update P_FOLHA set CAT = 101"));
     exec(QStringLiteral("insert into P_PTRD (CODCH, DESCRICAO, DESCR, RD, GPROV, UN) values "
@@ -478,12 +478,14 @@ TEST_F(PessoalFormTest, AdvancePanelCalculatesTheWeeksAdvance)
     QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
     f.RadioGroup7->setItemIndex(2);
 
-    // the monthly payroll is not offered until the closing has its tax routines
-    dialogs.answer(Button::Ok);
+    // the monthly payroll runs at once in March
     f.RadioGroup1->setItemIndex(0);
     emit f.RadioGroup1->itemClicked(0);
-    ASSERT_EQ(dialogs.shown().size(), 1);
-    EXPECT_TRUE(kx::ui::ScriptedDialogService::describe(dialogs.shown().last()).contains(QStringLiteral("disponível")));
+    EXPECT_FALSE(f.GroupBox6->isVisible());
+    EXPECT_EQ(scalar(QStringLiteral("select list(CODCH || '=' || cast(VALOR as numeric(15,2)) || '/' || TIPO, ' ') "
+                                    "from P_PROVENTOS where MAT = '00001' and CODCH = '001'"))
+                  .toString(),
+              "001=3000.00/M");
 
     QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
     f.RadioGroup1->setItemIndex(4);
@@ -497,7 +499,8 @@ TEST_F(PessoalFormTest, AdvancePanelCalculatesTheWeeksAdvance)
     EXPECT_FALSE(f.GroupBox8->isVisible());
     onlyCommitted();
     EXPECT_EQ(scalar(QStringLiteral("select list(CODCH || '=' || cast(VALOR as numeric(15,2)) || '/' || TIPO || '/' "
-                                    "|| trim(COMP), ' ') from P_PROVENTOS where MAT = '00001'"))
+                                    "|| trim(COMP), ' ') from (select * from P_PROVENTOS where MAT = '00001' "
+                                    "and CODCH in ('001', '080') order by CODCH)"))
                   .toString(),
-              "080=630.00/3/3.SEM");
+              "001=3000.00/M/ 080=630.00/3/3.SEM");
 }

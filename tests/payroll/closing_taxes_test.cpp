@@ -1,0 +1,120 @@
+#include "payroll/PayrollPass.h"
+#include "payroll/PayrollSteps.h"
+#include "platform/db/Query.h"
+#include "tests/payroll/tributos_fixture.h"
+
+#include <cmath>
+
+using namespace kx::payroll;
+
+namespace {
+
+// A whole monthly run of the employee on the shipped tables: the closing
+// with the run's own INSS, income tax and net pay.
+class ClosingTaxesTest : public TributosTest
+{
+protected:
+    void SetUp() override
+    {
+        TributosTest::SetUp();
+        rubrica("441", "FGTS DEP", "FGTSDEP", "R", "FD", "N", "N");
+        rubrica("950", "ARREDONDAMENTO", "ARRED", "R", "WR", "N", "N");
+        rubrica("951", "ARREDONDAMENTO ANTERIOR", "ARRANT", "D", "WD", "N", "N");
+        exec(QStringLiteral("update P_PTRD set FGTS = 'S' where CODCH = '001'"));
+        exec(QStringLiteral("update P_FOLHA set CAT = 101 where MAT = :p0"), {Employee});
+        exec(QStringLiteral("update O_VARIAVEL set TCF = 'S'"));
+        dm->OS_Variavel->close();
+        dm->OS_Variavel->open();
+        dm->PS_Ptrd->open();
+        dm->TS_Caf->open();
+    }
+
+    void entrada(const char *data, double qtd)
+    {
+        exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM) values "
+                            "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, :p0, '001', :p1, :p2)"),
+             {Employee, qtd, QDate::fromString(QLatin1String(data), QStringLiteral("dd/MM/yyyy"))});
+    }
+
+    void roda(const QString &cp)
+    {
+        mes(cp);
+        ParametrosExecucao p;
+        p.tipo = 0;
+        p.modo = 2;
+        p.cp = cp;
+        p.pgtoMensal = e.mes_fim.toString(QStringLiteral("dd/MM/yyyy"));
+        PassosFolha passos;
+        ExecucaoFolha run(*dm, e, passos, {});
+        ASSERT_TRUE(run.executa(p, {}).isEmpty());
+        ASSERT_FALSE(run.indisponivel());
+    }
+
+    double soma(const QString &gprov, const QDate &mesFim)
+    {
+        return scalar(QStringLiteral("select coalesce(sum(p.VALOR), 0) from P_PROVENTOS p join P_PTRD r on r.CODCH = "
+                                     "p.CODCH where r.GPROV = :p0 and p.DATAP between :p1 and :p2"),
+                      {gprov, QDateTime(mesFim.addDays(1 - mesFim.day()), QTime(0, 0)), QDateTime(mesFim, QTime(23, 59))})
+            .toDouble();
+    }
+
+    double alfgts()
+    {
+        return scalar(QStringLiteral("select ALFGTS from O_IM where ANO = 2024 and MES = 3")).toDouble();
+    }
+};
+
+} // namespace
+
+TEST_F(ClosingTaxesTest, NetPayOfTheMonthRoundedBeforeTheIncomeTax)
+{
+    const struct
+    {
+        const char *arred;
+        double arredondamento;
+    } casos[] = {{"2", 0.82}, {"1", 0.02}, {"0", 0}};
+    for (const auto &c : casos) {
+        exec(QStringLiteral("delete from P_PROVENTOS"));
+        exec(QStringLiteral("delete from P_MOVIMENTACAO"));
+        empresa(QStringLiteral("ARRED = %1").arg(QLatin1String(c.arred)));
+        entrada("10/03/2024", 3000);
+        roda(QStringLiteral("03/2024"));
+        const QDate marco(2024, 3, 31);
+        // the official contribution of 3000,00 in 2024: 105,90 + 112,92 + 40,00
+        const double inss = soma(QStringLiteral("IN"), marco);
+        EXPECT_NEAR(inss, 258.82, 0.001) << c.arred;
+        const double wr = soma(QStringLiteral("WR"), marco);
+        EXPECT_NEAR(wr, c.arredondamento, 0.001) << c.arred;
+        if (wr > 0) {
+            const qint64 centavos = std::llround((3000 - inss + wr) * 100);
+            EXPECT_EQ(centavos % (QLatin1String(c.arred) == QLatin1String("2") ? 100 : 10), 0) << c.arred;
+        }
+        // the closing's order: salary, INSS, rounding, income tax, FGTS deposit
+        QStringList codigos;
+        for (const QString &l : linhas())
+            codigos << l.section(QLatin1Char(' '), 0, 0);
+        codigos.removeDuplicates();
+        QStringList esperado = {"001", "501"};
+        if (wr > 0)
+            esperado << "950";
+        esperado << "550" << "441";
+        EXPECT_EQ(codigos, esperado) << c.arred;
+        EXPECT_TRUE(linhas(QStringLiteral("FD")).first().startsWith(
+            QStringLiteral("441 M %1 %2|").arg(QString::number(3000 * alfgts() / 100, 'f', 4), textoPercentual(alfgts()))));
+    }
+}
+
+TEST_F(ClosingTaxesTest, NextMonthDiscountsTheRounding)
+{
+    empresa(QStringLiteral("ARRED = 2"));
+    entrada("10/03/2024", 3000);
+    roda(QStringLiteral("03/2024"));
+    entrada("10/04/2024", 3000);
+    roda(QStringLiteral("04/2024"));
+    EXPECT_NEAR(soma(QStringLiteral("WD"), QDate(2024, 4, 30)), 0.82, 0.001);
+    EXPECT_NEAR(soma(QStringLiteral("WD"), QDate(2024, 3, 31)), 0, 0.001);
+    // April's net, with March's rounding discounted, is rounded again to a whole unit
+    const double liquido = 3000 - soma(QStringLiteral("IN"), QDate(2024, 4, 30)) - 0.82
+                         + soma(QStringLiteral("WR"), QDate(2024, 4, 30));
+    EXPECT_EQ(std::llround(liquido * 100) % 100, 0);
+}
