@@ -572,7 +572,11 @@ void TFEditor::FormShow()
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1 && QFileInfo(args.at(1)).isFile())
         PerformFileOpen(args.at(1));
-    if (Tag() != 0) {
+    // A caller may name the file to show (a government file just saved).
+    const QString arquivo = property("arquivo").toString();
+    if (!arquivo.isEmpty() && QFileInfo(arquivo).isFile())
+        PerformFileOpen(arquivo);
+    else if (Tag() != 0) {
         const QString path = kx::sys::programFile(QString::fromLatin1(EditorFile));
         if (QFileInfo(path).isFile())
             PerformFileOpen(path);

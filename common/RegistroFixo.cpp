@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace kx::arquivo {
@@ -36,6 +37,26 @@ QString digitosDoValor(double valor)
 {
     // "0.00" in the decimal-comma locale, without its comma.
     return SoNumeros(FormatFloat(QStringLiteral("0.00"), valor));
+}
+
+// The value times 10^casas as whole units, from its decimal text so that
+// binary noise (1,15 held as 1,1499999...) does not lose a unit. False for a
+// negative value that is not zero once scaled.
+bool inteiroEscalado(double valor, int casas, bool corta, QString &digitos)
+{
+    const bool negativo = valor < 0;
+    const QString texto = QString::number(std::fabs(valor), 'f', 6);
+    const int ponto = texto.indexOf(QLatin1Char('.'));
+    const QString fracao = texto.mid(ponto + 1);
+    const QString resto = fracao.mid(casas);
+    qulonglong inteiro = (texto.left(ponto) + fracao.left(casas)).toULongLong();
+    if (!corta && !resto.isEmpty()) {
+        const QString metade = QLatin1Char('5') + QString(resto.size() - 1, QLatin1Char('0'));
+        if (resto > metade || (resto == metade && inteiro % 2 == 1))
+            ++inteiro;
+    }
+    digitos = QString::number(inteiro);
+    return !negativo || inteiro == 0;
 }
 
 } // namespace
@@ -91,6 +112,41 @@ Registro monta(const Layout &layout, const Valores &valores, int tamanho)
             parte = d.isValid() ? d.toString(QStringLiteral("ddMMyy")) : QString(c.largura, QLatin1Char('0'));
             break;
         }
+        case Formato::Digitos:
+            parte = StrZero(semControles(PreparaSefip(valor().toString())), c.largura);
+            break;
+        case Formato::Numero:
+            parte = Right(StrZero(semControles(PreparaSefip(valor().toString())), c.largura), c.largura);
+            break;
+        case Formato::Inscricao: {
+            const QString ie = semControles(PreparaSefip(valor().toString()));
+            parte = AlinhaEsq(ie.isEmpty() ? QStringLiteral("ISENTO") : ie, c.largura);
+            break;
+        }
+        case Formato::Serie: {
+            const QString serie = valor().toString().trimmed();
+            parte = AlinhaEsq(serie == QLatin1String("1A") ? QStringLiteral("1")
+                                                             : semControles(PreparaSefip(serie)),
+                              c.largura);
+            break;
+        }
+        case Formato::DataAmd: {
+            const QDate d = valor().toDate();
+            parte = d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString(c.largura, QLatin1Char('0'));
+            break;
+        }
+        case Formato::Centavos:
+        case Formato::CentavosCorta:
+        case Formato::Milesimos:
+        case Formato::MilesimosCorta:
+        case Formato::Taxa: {
+            const bool milesimos = c.formato == Formato::Milesimos || c.formato == Formato::MilesimosCorta;
+            const bool corta = c.formato == Formato::CentavosCorta || c.formato == Formato::MilesimosCorta;
+            QString digitos;
+            cabe = inteiroEscalado(valor().toDouble(), milesimos ? 3 : 2, corta, digitos);
+            parte = StrZero(digitos, c.largura);
+            break;
+        }
         }
         if (!cabe || parte.size() != c.largura) {
             r.naoCabem << c.fonte;
@@ -104,14 +160,16 @@ Registro monta(const Layout &layout, const Valores &valores, int tamanho)
     return r;
 }
 
-void gravaEditorTxt(const QStringList &registros)
+void gravaEditorTxt(const QStringList &registros, bool quebraNoUltimo)
 {
     const QString path = kx::sys::programFile(QStringLiteral("Editor.txt"));
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw EInOutError(("Não foi possível gravar " + path).toStdString());
-    for (const QString &r : registros)
-        if (f.write(kx::win1252::encode(r) + "\r\n") < 0)
+    for (int i = 0; i < registros.size(); ++i)
+        if (f.write(kx::win1252::encode(registros.at(i))
+                    + (quebraNoUltimo || i + 1 < registros.size() ? QByteArray("\r\n") : QByteArray()))
+            < 0)
             throw EInOutError(("Não foi possível gravar " + path).toStdString());
     if (!f.flush())
         throw EInOutError(("Não foi possível gravar " + path).toStdString());

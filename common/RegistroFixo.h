@@ -24,6 +24,18 @@ enum class Formato {
     Direita,    // the value as it is, blanks on the left; a longer one does not fit
     Valor,      // an amount: its digits with two decimals, zero-filled; a negative or longer one does not fit
     Data,       // "ddMMyy"; six zeros without a date
+    // Kinds of the state files (amounts, quantities and rates as whole
+    // units, worked out on the decimal value: a stored 1,15 is 115 cents).
+    Digitos,        // the value through PreparaSefip, zero-filled on the left; a longer one does not fit
+    Numero,         // the value through PreparaSefip, zero-filled, then its last characters
+    Inscricao,      // the value through PreparaSefip, blanks on the right, cut; "ISENTO" when empty
+    Serie,          // a series "1A" is written "1"; any other as Texto
+    DataAmd,        // "yyyyMMdd"; zeros without a date
+    Centavos,       // an amount in cents, a half cent to the even one; a negative or longer one does not fit
+    CentavosCorta,  // an amount in cents, the fraction of a cent cut
+    Milesimos,      // a quantity in thousandths, a half to the even one
+    MilesimosCorta, // a quantity in thousandths, the rest cut
+    Taxa,           // a rate in hundredths of a percent (17 is 1700)
 };
 
 struct Campo
@@ -50,10 +62,11 @@ struct Registro
 // its width, or a named value is missing: faults of the table, not of data.
 Registro monta(const Layout &layout, const Valores &valores, int tamanho);
 
-// Writes the records, each followed by CR LF, in Windows-1252 to Editor.txt
-// in the program folder, replacing what it held. Raises EInOutError when the
-// file can't be written.
-void gravaEditorTxt(const QStringList &registros);
+// Writes the records, each followed by CR LF (the last one too unless
+// `quebraNoUltimo` is false), in Windows-1252 to Editor.txt in the program
+// folder, replacing what it held. Raises EInOutError when the file can't be
+// written.
+void gravaEditorTxt(const QStringList &registros, bool quebraNoUltimo = true);
 
 // Proposes `nome` in the save dialog (starting in `pasta` when that folder
 // exists) and copies Editor.txt onto the chosen file, replacing it. A failed

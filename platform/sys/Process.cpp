@@ -13,6 +13,11 @@ DocumentOpener &opener()
     static DocumentOpener current;
     return current;
 }
+ProgramRunner &runner()
+{
+    static ProgramRunner current;
+    return current;
+}
 // The program's own folder is its current folder unless another is given.
 void prepare(QProcess &process, const QString &program, const QStringList &arguments, const QString &workingFolder)
 {
@@ -27,6 +32,8 @@ RunResult runAndWait(const QString &program, const QStringList &arguments, const
     RunResult result;
     if (program.isEmpty())
         return result;
+    if (runner())
+        return runner()(program, arguments, workingFolder);
     QProcess process;
     prepare(process, program, arguments, workingFolder);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -48,6 +55,13 @@ bool startProgram(const QString &program, const QStringList &arguments, const QS
     QProcess process;
     prepare(process, program, arguments, workingFolder);
     return process.startDetached();
+}
+
+ProgramRunner setProgramRunner(ProgramRunner newRunner)
+{
+    ProgramRunner previous = std::move(runner());
+    runner() = std::move(newRunner);
+    return previous;
 }
 
 QUrl documentUrl(const QString &target)

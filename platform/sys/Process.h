@@ -22,6 +22,12 @@ struct RunResult
 RunResult runAndWait(const QString &program, const QStringList &arguments = {},
                      const QString &workingFolder = {});
 
+// Tests replace the running of programs waited for (an empty one restores
+// it); returns the previous one.
+using ProgramRunner = std::function<RunResult(const QString &program, const QStringList &arguments,
+                                              const QString &workingFolder)>;
+ProgramRunner setProgramRunner(ProgramRunner runner);
+
 // Starts a program and returns at once (a browser with an address, a
 // validator the user works in). Arguments as above; false when it could not
 // be started.

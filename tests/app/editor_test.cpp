@@ -124,6 +124,35 @@ TEST_F(EditorTest, TagZeroOpensEmptyAndMissingFileOpensEmptyWithoutMessage)
     }
 }
 
+// A caller that names the file (a government file just saved) gets that
+// file, not Editor.txt; a name that is no file falls back to Editor.txt.
+TEST_F(EditorTest, NamedFileOpensInsteadOfEditorTxt)
+{
+    QFile f(editorFile());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("editor\r\n");
+    f.close();
+    const QString salvo = dir.filePath(QStringLiteral("sintegra.txt"));
+    QFile g(salvo);
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write("10SALVO\r\n90");
+    g.close();
+    const struct { QString arquivo; QString texto; QString nome; } cases[] = {
+        {salvo, QStringLiteral("10SALVO\n90"), salvo},
+        {dir.filePath(QStringLiteral("nao.txt")), QStringLiteral("editor\n"), editorFile()},
+    };
+    for (const auto &c : cases) {
+        kx::test::ScriptedDialogs script;
+        TFEditor ed;
+        ed.setTag(1);
+        ed.setProperty("arquivo", c.arquivo);
+        script.form(QStringLiteral("kx::app::TFEditor"), [&](QDialog *d) { d->close(); });
+        ed.showModal();
+        EXPECT_EQ(ed.Editor->toPlainText(), c.texto);
+        EXPECT_EQ(ed.fileName(), c.nome);
+    }
+}
+
 TEST_F(EditorTest, SizeOfASelectionChangesOnlyThatSelection)
 {
     kx::test::ScriptedDialogs script;

@@ -108,3 +108,61 @@ TEST_F(EditorTxt, HandOverToTheChosenFile)
     }
     EXPECT_EQ(readAll(editor()), QByteArray("\xC1" "B\r\nC\r\n"));
 }
+
+// The kinds of the state files: numbers from normalised texts, the exempt
+// registration, the series "1A", dates yyyymmdd and whole units worked out on
+// the decimal value (rounded half to even, or cut).
+TEST(RegistroFixo, StateFileKinds)
+{
+    const struct
+    {
+        Formato formato;
+        int largura;
+        QVariant valor;
+        const char *texto;
+        bool cabe;
+    } cases[] = {
+        {Formato::Digitos, 14, QStringLiteral("123.456.789-01"), "00012345678901", true},
+        {Formato::Digitos, 14, QString(), "00000000000000", true},
+        {Formato::Digitos, 3, QStringLiteral("1234"), "123", false},
+        {Formato::Numero, 6, QStringLiteral("123456789"), "456789", true},
+        {Formato::Numero, 6, QStringLiteral("57"), "000057", true},
+        {Formato::Inscricao, 14, QString(), "ISENTO        ", true},
+        {Formato::Inscricao, 14, QStringLiteral(" ./- "), "ISENTO        ", true},
+        {Formato::Inscricao, 14, QStringLiteral("110.042.490.114"), "110042490114  ", true},
+        {Formato::Serie, 3, QStringLiteral("1A "), "1  ", true},
+        {Formato::Serie, 3, QStringLiteral("U"), "U  ", true},
+        {Formato::Serie, 3, QStringLiteral("1-B"), "1B ", true},
+        {Formato::DataAmd, 8, QDate(2024, 3, 5), "20240305", true},
+        {Formato::DataAmd, 8, QDate(), "00000000", true},
+        {Formato::Centavos, 13, 1234.56, "0000000123456", true},
+        {Formato::Centavos, 5, 1.15, "00115", true},
+        {Formato::Centavos, 5, 0.125, "00012", true},
+        {Formato::Centavos, 5, 0.375, "00038", true},
+        {Formato::Centavos, 5, -0.0, "00000", true},
+        {Formato::Centavos, 5, -2.0, "00200", false},
+        {Formato::Centavos, 5, 1000.0, "10000", false},
+        {Formato::CentavosCorta, 12, 1.235 * 3, "000000000370", true},
+        {Formato::CentavosCorta, 5, 1.15 * 3, "00345", true},
+        {Formato::Milesimos, 11, 2.5, "00000002500", true},
+        {Formato::Milesimos, 5, 2.0005, "02000", true},
+        {Formato::Milesimos, 5, 2.0015, "02002", true},
+        {Formato::Milesimos, 5, 2.0016, "02002", true},
+        {Formato::MilesimosCorta, 5, 2.0019, "02001", true},
+        {Formato::Taxa, 4, 17.0, "1700", true},
+        {Formato::Taxa, 4, 7.5, "0750", true},
+    };
+    for (const auto &c : cases) {
+        const Layout l{{1, c.largura, c.formato, QStringLiteral("x")}, {c.largura + 1, 1, Formato::Fixo, QStringLiteral("|")}};
+        const auto r = kx::arquivo::monta(l, {{QStringLiteral("x"), c.valor}}, c.largura + 1);
+        EXPECT_EQ(r.cabe(), c.cabe) << c.texto;
+        EXPECT_EQ(s(r.texto), std::string(c.texto) + "|");
+    }
+}
+
+// A file whose last record must not be followed by a line break.
+TEST_F(EditorTxt, LastRecordWithoutLineBreak)
+{
+    kx::arquivo::gravaEditorTxt({QStringLiteral("10"), QStringLiteral("90")}, false);
+    EXPECT_EQ(readAll(editor()), QByteArray("10\r\n90"));
+}

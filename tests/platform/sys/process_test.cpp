@@ -166,3 +166,20 @@ TEST_F(OpenDocument, FailureIsReportedAndBlankOpensNothing)
     EXPECT_FALSE(openDocument(QString()));
     EXPECT_TRUE(opened.isEmpty());
 }
+
+// A test's runner stands in for the programs waited for, and an empty one
+// gives the real ones back.
+TEST(RunAndWait, TestRunnerStandsInForThePrograms)
+{
+    QStringList seen;
+    kx::sys::setProgramRunner([&](const QString &program, const QStringList &args, const QString &) {
+        seen << program + QLatin1Char(' ') + args.join(QLatin1Char(' '));
+        return kx::sys::RunResult{true, 3, false};
+    });
+    const kx::sys::RunResult r = runAndWait(QStringLiteral("/nao/existe/validador.exe"), {QStringLiteral("-a")});
+    kx::sys::setProgramRunner({});
+    EXPECT_TRUE(r.started);
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("/nao/existe/validador.exe -a")});
+    EXPECT_FALSE(runAndWait(QStringLiteral("/nao/existe/validador.exe")).started);
+}
