@@ -8,6 +8,7 @@
 #include "fiscal/FU_Fornecedor.h"
 #include "fiscal/FU_Natu.h"
 #include "fiscal/FU_Produtos.h"
+#include "fiscal/FU_Sintegra.h"
 #include "fiscal/FiscalPeriodo.h"
 #include "fiscal/FiscalTabelas.h"
 #include "fiscal/TU_Aidf.h"
@@ -678,6 +679,7 @@ void registraFiscal()
     ModuleRegistry::registra(QStringLiteral("TFF_Fornecedor"), &kx::ui::abreFormulario<TFF_Fornecedor>);
     ModuleRegistry::registra(QStringLiteral("TFF_Cliente"), &kx::ui::abreFormulario<TFF_Cliente>);
     ModuleRegistry::registra(QStringLiteral("TFF_Produtos"), &kx::ui::abreFormulario<TFF_Produtos>);
+    ModuleRegistry::registra(QStringLiteral("TFF_Sintegra"), &kx::ui::abreFormulario<TFF_Sintegra>);
 }
 
 } // namespace kx::fiscal
