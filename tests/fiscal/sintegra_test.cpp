@@ -637,6 +637,10 @@ TEST_F(Sintegra, FormOptionsTabsAndClosing)
             EXPECT_EQ(f->RadioGroup3->itemIndex(), 0);
             EXPECT_EQ(f->RadioGroup4->itemIndex(), 0);
             EXPECT_EQ(f->PageControl1->currentWidget(), f->TabGer);
+            // The mouse over a button gives it the keyboard focus.
+            QEvent entra(QEvent::Enter);
+            QCoreApplication::sendEvent(f->BitBtn7, &entra);
+            EXPECT_TRUE(f->BitBtn7->hasFocus());
             f->PageControl1->setCurrentWidget(f->TabImp);
             EXPECT_EQ(f->Memo3->isVisible(), QString(mprod) == "S");
             EXPECT_TRUE(f->Memo3->toPlainText().startsWith("Devido a constantes erros gerados no Sintegra "));
@@ -661,4 +665,70 @@ TEST_F(Sintegra, FormOptionsTabsAndClosing)
     });
     EXPECT_EQ(mostrado, arquivo);
     kx::ui::ModuleRegistry::limpa();
+}
+
+// Pass 70 and 71: a transport document without freight terms is told about
+// and written with a blank; one without a covering invoice number gives no
+// 71; the record carries the last breakdown line and the customer's state.
+TEST_F(Sintegra, TransportDocuments)
+{
+    serie("CTE", "1", "57", "70");
+    cliente(1, "TRANSPORTES", "44.555.666/0001-77", "1234", "RJ");
+    const struct
+    {
+        const char *nnf;
+        QVariant nnfAc;
+        bool temRegistro71;
+    } casos[] = {{"1", QVariant(), false}, {"2", "0", false}, {"3", "12", true}};
+    for (const auto &c : casos) {
+        const int x = documento(false, QDate(2024, 3, 5), "CTE", "1", c.nnf, 100,
+                                {{"UF", "SP"}, {"COD_CLI", 1}, {"NNF_AC", c.nnfAc}});
+        linha(false, x, "1200", "5.353", 60, 12, 7.2);
+        linha(false, x, "IS", "5.354", 40);
+    }
+    periodo("01/03/2024", "31/03/2024");
+    dialogos.answer(kx::ui::Button::Ok).answer(kx::ui::Button::Ok).answer(kx::ui::Button::Ok);
+    const ArquivoSintegra a = gera();
+    ASSERT_EQ(dialogos.shown().size(), 3);
+    EXPECT_EQ(s(dialogos.shown().at(0).text),
+              "É necessário escolher a forma de pagamento(CIF ou FOB), é campo obrigatório, corrija e retorne");
+    const QStringList r70 = doTipo(a, "70");
+    ASSERT_EQ(r70.size(), 3);
+    EXPECT_EQ(s(pos(r70[0], 39, 40)), "RJ");
+    EXPECT_EQ(s(pos(r70[0], 52, 55)), "5354");
+    EXPECT_EQ(s(pos(r70[0], 69, 110)), std::string(28, '0') + "00000000004000");
+    EXPECT_EQ(s(pos(r70[0], 125, 126)), " N");
+    const QStringList r71 = doTipo(a, "71");
+    ASSERT_EQ(r71.size(), 1);
+    EXPECT_EQ(s(pos(r71[0], 46, 53)), "000003RJ");
+    EXPECT_EQ(s(pos(r71[0], 95, 100)), "000012");
+}
+
+// Records 75: without the inventory, the products moved in the period; with
+// it, only the inventory's; a company that keeps no products writes neither
+// 54 nor 75.
+TEST_F(Sintegra, ProductRecordsFollowTheInventoryAnswer)
+{
+    serie("NFE", "1", "55", "50");
+    cliente(1, "CLIENTE", "11.222.333/0001-81", "1234", "SP");
+    const int x = documento(false, QDate(2024, 12, 5), "NFE", "1", "1", 10, {{"COD_CLI", 1}});
+    linha(false, x, "1700", "5.102", 10, 17, 1.7);
+    item(false, x, 1, "P002", 1, 10, 10, 17, "5.102");
+    insere("F_INVENTARIO", {{"COD_EMP", Company}, {"ANO", 2024}, {"COD_PROD", "P001"}, {"QTD_ATU", 3}, {"VALOR", 1}});
+    periodo("01/12/2024", "31/12/2024");
+    const auto codigos75 = [](const ArquivoSintegra &a) {
+        QStringList r;
+        for (const QString &reg : doTipo(a, "75"))
+            r << pos(reg, 19, 32).trimmed();
+        return r;
+    };
+    EXPECT_EQ(codigos75(gera()), QStringList{"P002"});
+    OpcoesSintegra com;
+    com.inventario = true;
+    EXPECT_EQ(codigos75(gera(com)), QStringList{"P001"});
+    chave("MPROD", "N");
+    const ArquivoSintegra sem = gera();
+    EXPECT_TRUE(doTipo(sem, "54").isEmpty());
+    EXPECT_TRUE(doTipo(sem, "75").isEmpty());
+    EXPECT_EQ(doTipo(sem, "50").size(), 1);
 }
