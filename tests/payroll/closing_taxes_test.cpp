@@ -118,3 +118,30 @@ TEST_F(ClosingTaxesTest, NextMonthDiscountsTheRounding)
                          + soma(QStringLiteral("WR"), QDate(2024, 4, 30));
     EXPECT_EQ(std::llround(liquido * 100) % 100, 0);
 }
+
+TEST_F(ClosingTaxesTest, SalaryDifferenceWithItsInss)
+{
+    rubrica("070", "DIFERENCA SALARIAL", "DIFSAL", "R", "DS", "S", "S");
+    entrada("10/03/2024", 3000);
+    mes(QStringLiteral("03/2024"), QStringLiteral("B"));
+    ParametrosExecucao p;
+    p.tipo = 6;
+    p.modo = 2;
+    p.cp = QStringLiteral("03/2024");
+    p.pgtoMensal = QStringLiteral("05/04/2024");
+    PassosFolha passos;
+    QStringList perguntas;
+    ExecucaoFolha run(*dm, e, passos, [&perguntas](const QString &, const QString &prompt, QString &valor) {
+        perguntas << prompt;
+        valor = QStringLiteral("1000,00");
+        return true;
+    });
+    ASSERT_TRUE(run.executa(p, {}).isEmpty());
+    EXPECT_EQ(perguntas, QStringList{"JOSÉ DA SILVA  Entre com o Valor: "});
+    const QStringList l = linhas();
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l.first(), "070 B 1000.0000 |");
+    // the difference alone bears INSS, and no income tax is taken
+    EXPECT_NEAR(soma(QStringLiteral("IN"), QDate(2024, 3, 31)), 75, 0.001);
+    EXPECT_EQ(linhas(QStringLiteral("IR")), QStringList{});
+}

@@ -1,5 +1,6 @@
 #include "payroll/InputEvaluation.h"
 #include "payroll/LeaveLines.h"
+#include "payroll/MonthSalary.h"
 #include "payroll/TerminationLines.h"
 #include "tests/payroll/pass_bench.h"
 
@@ -316,4 +317,52 @@ TEST(TerminationLinesTest, FgtsFineEstimateAndAgreementMonth)
     fora.p.cfg.mesDissidio = QStringLiteral("5");
     indenizacaoDissidio(fora.e, fora.p);
     EXPECT_TRUE(fora.gravadas.isEmpty());
+}
+
+TEST(RunClosingTest, AdmissionUnionFeeAndPaidLeave)
+{
+    const struct
+    {
+        const char *nome, *cp, *tipo;
+        QDate admissao;
+        double diasAfast;
+        const char *isind;
+        bool linha;
+    } casos[] = {
+        {"admitido no mes", "05/2024", "M", QDate(2024, 5, 6), 0, "N", true},
+        {"admitido em marco", "03/2024", "M", QDate(2024, 3, 6), 0, "N", false},
+        {"afastado no mes", "05/2024", "M", QDate(2024, 5, 6), 3, "N", false},
+        {"ja descontado no ano", "05/2024", "M", QDate(2024, 5, 6), 0, "S", false},
+        {"admitido antes", "05/2024", "M", QDate(2024, 4, 6), 0, "N", false},
+        {"quinzena", "05/2024", "Q", QDate(2024, 5, 6), 0, "N", false},
+    };
+    for (const auto &c : casos) {
+        Bancada b(c.cp, c.tipo);
+        b.item("001", "V", "SM", "R", "inss");
+        b.item("610", "V", "SC", "D");
+        b.entrada("001", 3000);
+        b.p.emp.admissao = c.admissao;
+        b.p.emp.isind = QLatin1String(c.isind);
+        b.p.cfg.calsia = QStringLiteral("S");
+        b.e.dias_afast = c.diasAfast;
+        salarioDaPassagem(b.e, b.p);
+        avaliaEntradas(b.e, b.p);
+        fechaPassagem(b.e, b.p, b.impostos, {});
+        // a day of the salary and additions
+        EXPECT_EQ(b.linhas().filter(QStringLiteral("610=")),
+                  c.linha ? QStringList{QStringLiteral("610=100.00 1 d||%1").arg(QLatin1String(c.tipo))} : QStringList{})
+            << c.nome;
+    }
+
+    Bancada licenca;
+    licenca.item("001", "V", "SM", "R", "inss");
+    licenca.item("314", "V", "LR", "R", "inss ir");
+    licenca.entrada("001", 3000);
+    salarioDaPassagem(licenca.e, licenca.p);
+    licenca.p.diasRemunerados = 4;
+    avaliaEntradas(licenca.e, licenca.p);
+    fechaPassagem(licenca.e, licenca.p, licenca.impostos, {});
+    EXPECT_EQ(licenca.linhas().filter(QStringLiteral("314=")), QStringList{"314=400.00 4 d||M"});
+    EXPECT_DOUBLE_EQ(licenca.e.base_inss, 3400);
+    EXPECT_DOUBLE_EQ(licenca.e.base_ir, 400);
 }
