@@ -146,6 +146,40 @@ TEST(InputEvaluationTest, DeductionsLowerTheBasesAndAbsencesAddUp)
     EXPECT_DOUBLE_EQ(b.e.base_ir, 3200);
 }
 
+TEST(InputEvaluationTest, UnionFeesByTheirUnit)
+{
+    const struct
+    {
+        const char *un;
+        double qtd;
+        bool comPiso;
+        const char *linha;
+    } casos[] = {
+        {"V", 35, false, "600=35.00 |"},
+        {"B", 2, false, "600=60.00 2%|"},     // not prorated
+        {"0", 10, true, "600=100.00 10%|"},   // of the union's floor, 15 days
+        {"0", 10, false, ""},                 // no floor of the employee
+        {"1", 2, false, "600=30.00 2%|"},
+        {"2", 2, false, "600=14.12 2%|"},
+        {"H", 2, false, ""},
+    };
+    for (const auto &c : casos) {
+        Bancada b = comSalario();
+        b.item("600", c.un, "SD", "D");
+        b.entrada("600", c.qtd);
+        b.e.dias_trab = 15;
+        b.p.sindicato = SindicatoCalculo{};
+        b.p.sindicato->piso = 2000;
+        if (c.comPiso)
+            b.p.pisoEmpregado = PisoCalculo{1800, QStringLiteral("M")};
+        avaliaEntradas(b.e, b.p);
+        QStringList linhas;
+        for (const QString &l : b.linhas().filter(QStringLiteral("600=")))
+            linhas << l.section(QLatin1Char('|'), 0, 1);
+        EXPECT_EQ(linhas, *c.linha ? QStringList{QLatin1String(c.linha)} : QStringList{}) << c.un;
+    }
+}
+
 TEST(InputEvaluationTest, UnionFeesComeLastOnTheFullSalary)
 {
     Bancada b = comSalario();
