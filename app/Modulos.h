@@ -14,6 +14,7 @@
 #include "registers/TabelasCodigoModulo.h"
 #include "registers/UEmpresasModulo.h"
 #include "services/SU_SERVICO.h"
+#include "taxes/RU_DARF.h"
 
 namespace kx {
 
@@ -29,6 +30,7 @@ inline void registraModulos()
     kx::fiscal::registraFiscal();
     kx::payroll::registraPessoal();
     kx::services::registraServicos();
+    kx::taxes::registraDarf();
 }
 
 } // namespace kx

@@ -8,27 +8,34 @@ namespace kx::registers {
 
 kx::data::ConsultaSql consultaEmpresas(int atividade, int ordem, const QString &pesquisa, const QVariant &restrita)
 {
+    return consultaEmpresas(FiltroEmpresas{atividade, ordem >= 0 && ordem < 4 ? ordem : 1, pesquisa, restrita, {}});
+}
+
+kx::data::ConsultaSql consultaEmpresas(const FiltroEmpresas &filtro)
+{
     kx::data::ConsultaSql c;
     QStringList condicoes;
-    if (!restrita.toString().trimmed().isEmpty()) {
+    if (!filtro.restrita.toString().trimmed().isEmpty()) {
         condicoes << QStringLiteral("cod_emp = :restrita");
-        c.params.insert(QStringLiteral("restrita"), restrita.toString().trimmed().toInt());
+        c.params.insert(QStringLiteral("restrita"), filtro.restrita.toString().trimmed().toInt());
     }
-    if (atividade == 0)
+    if (filtro.atividade == 0)
         condicoes << QStringLiteral("ativa = 'S'");
-    else if (atividade == 1)
+    else if (filtro.atividade == 1)
         condicoes << QStringLiteral("ativa = 'N'");
-    const kx::data::SqlCondition busca = kx::data::companyCodeOrName(pesquisa);
-    if (!busca.sql.isEmpty()) {
-        condicoes << busca.sql;
-        c.params.insert(busca.params);
+    const kx::data::SqlCondition busca = kx::data::companyCodeOrName(filtro.pesquisa);
+    const kx::data::SqlCondition &extra = busca.sql.isEmpty() ? filtro.semPesquisa : busca;
+    if (!extra.sql.isEmpty()) {
+        condicoes << extra.sql;
+        c.params.insert(extra.params);
     }
     c.sql = QStringLiteral("select * from O_empresa");
     if (!condicoes.isEmpty())
         c.sql += QStringLiteral("\nWHERE ") + condicoes.join(QStringLiteral("\nAND "));
     static const char *const ordens[] = {"ORDER BY cod_emp", "ORDER BY razao_social", "ORDER BY cpf_cnpj",
                                          "ORDER BY cidade,bairro"};
-    c.sql += QLatin1Char('\n') + QLatin1String(ordens[ordem >= 0 && ordem < 4 ? ordem : 1]);
+    if (filtro.ordem >= 0 && filtro.ordem < 4)
+        c.sql += QLatin1Char('\n') + QLatin1String(ordens[filtro.ordem]);
     return c;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ConsultaSql.h"
+#include "data/LiteralSearch.h"
 
 #include <QString>
 #include <QVariant>
@@ -13,6 +14,19 @@ namespace kx::registers {
 // literally). A user restricted to one company (restrita) finds only that one.
 kx::data::ConsultaSql consultaEmpresas(int atividade, int ordem, const QString &pesquisa,
                              const QVariant &restrita = QVariant());
+
+// The company lists of the other modules' searches. A typed search ignores
+// the extra condition (a regime filter); an order outside 0..3 leaves the
+// list unsorted, as the parameters row's ORDEM_EMPRESA says.
+struct FiltroEmpresas
+{
+    int atividade = 0; // 0 Ativas, 1 Inativas, 2 Ativas e Inativas
+    int ordem = 0;
+    QString pesquisa;
+    QVariant restrita;
+    kx::data::SqlCondition semPesquisa;
+};
+kx::data::ConsultaSql consultaEmpresas(const FiltroEmpresas &filtro);
 
 // The partners and the cost centres of one company.
 kx::data::ConsultaSql consultaSocios(const QVariant &codEmp);

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/ui/Form.h"
+#include "taxes/ProtocoloDarf.h"
+
+#include <QHash>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace kx::ui {
+class CurrencyEdit;
+class DataGrid;
+class MaskedEdit;
+class RadioGroup;
+} // namespace kx::ui
+
+// The DARF of a client company: choose a regime or search a company, click
+// it for its revenue bases of the year, then a DARF code. The work is done by
+// kx::taxes::ProtocoloDarf, which the other modules drive without this form;
+// the form mirrors its boxes into the edits and reads back what the user
+// corrected.
+class TRF_DARF : public kx::ui::Form
+{
+    Q_OBJECT
+public:
+    explicit TRF_DARF(QWidget *parent = nullptr);
+    ~TRF_DARF() override;
+
+    kx::taxes::ProtocoloDarf protocolo;
+
+    kx::ui::MaskedEdit *cp = nullptr;
+    kx::ui::RadioGroup *RadioGroup2 = nullptr;
+    QLineEdit *edtPesEmp = nullptr;
+    kx::ui::DataGrid *DBGrid1 = nullptr; // companies (IBQuery1)
+    kx::ui::DataGrid *DBGrid2 = nullptr; // DARF codes (DM.TS_CRDarf)
+    kx::ui::DataGrid *DBGrid7 = nullptr; // accumulated amounts (DM.OS_Acm)
+
+    // The text boxes by name: vs01..sa12, the revenue and percentage edits.
+    QLineEdit *caixa(const QString &nome) const { return m_caixas.value(nome); }
+    QLineEdit *edtVMes = nullptr, *edtVtrim = nullptr, *edtVacm = nullptr, *edtSmes = nullptr, *edtStrim = nullptr,
+              *edtSacm = nullptr, *edtTacm = nullptr, *edtPic = nullptr, *edtPis = nullptr, *edtCic = nullptr,
+              *edtCis = nullptr, *edtAlc = nullptr, *edtAls = nullptr;
+    kx::ui::CurrencyEdit *edtCompras = nullptr, *edtDed_Real = nullptr, *edtDepo = nullptr, *edtVira = nullptr,
+                         *edtMulta = nullptr, *edtJuros = nullptr, *edtTotal = nullptr;
+    QLineEdit *edtPmulta = nullptr, *edtPjuros = nullptr;
+    kx::ui::MaskedEdit *edtVenc = nullptr;
+    QLabel *lblVenc = nullptr;
+    QLineEdit *edtRef = nullptr, *edtObs = nullptr;
+    kx::ui::RadioGroup *rdTipoi = nullptr;
+    QCheckBox *cbEnvia = nullptr;
+    QPushButton *BitBtn3 = nullptr, *BitBtn1 = nullptr, *BtSair = nullptr;
+    QLabel *LabelRES = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+
+    // The published routines, on what the form shows.
+    void Pesquisa();
+    void Atualiza();
+
+    void RadioGroup2Click();
+    void DBGrid1CellClick();
+    void DBGrid1DblClick();
+    void cpExit();
+    void Total();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void montaTela();
+    // The edits into the protocol's boxes, and back.
+    void leCaixas();
+    void mostraCaixas();
+    // Leaving an amount box: its text rewritten with thousands dots.
+    void reformata(QLineEdit *edit);
+
+    QHash<QString, QLineEdit *> m_caixas;
+    QHash<QString, kx::ui::CurrencyEdit *> m_moeda;
+    QList<QWidget *> m_totais; // leaving one of these computes the total
+};
+
+// The one instance while the form is open.
+extern TRF_DARF *RF_DARF;
+
+namespace kx::taxes {
+void registraDarf();
+} // namespace kx::taxes

@@ -1,0 +1,235 @@
+#include "darf_fixture.h"
+
+#include "platform/ui/CurrencyEdit.h"
+#include "platform/ui/DataChoice.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/ModuleRegistry.h"
+#include "taxes/RU_DARF.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class DarfForm : public DarfTest
+{
+protected:
+    void SetUp() override
+    {
+        DarfTest::SetUp();
+        empresa(20, QStringLiteral("COMERCIAL VINTE"), "P", "20.000.000", "0001");
+        saida(20, dia(15, 3, 2024), "NF", 1000, "PCLI", 1200);
+        for (int mes = 1; mes <= 3; ++mes)
+            exec(QStringLiteral("insert into O_IM (ANO, MES) values (2024, :p0)"), {mes});
+    }
+
+    void TearDown() override
+    {
+        kx::ui::ModuleRegistry::limpa();
+        DarfTest::TearDown();
+    }
+
+    void mostra(const std::function<void(TRF_DARF *)> &acao)
+    {
+        dialogos.mostra<TRF_DARF>(0, acao);
+    }
+
+    static void escolheRegime(TRF_DARF *f, int item)
+    {
+        const QList<QRadioButton *> botoes = f->RadioGroup2->findChildren<QRadioButton *>();
+        ASSERT_GT(botoes.size(), item);
+        QTest::mouseClick(botoes.at(item), Qt::LeftButton);
+    }
+
+    // The company's row of the list, clicked once or twice.
+    static void clicaEmpresa(TRF_DARF *f, int cod, bool duplo = false)
+    {
+        const QList<int> lista = codigos(f->protocolo.IBQuery1);
+        const int linha = int(lista.indexOf(cod));
+        ASSERT_GE(linha, 0);
+        const QRect r = f->DBGrid1->visualRect(f->DBGrid1->model()->index(linha, 1));
+        QSignalSpy c(f->DBGrid1, &QAbstractItemView::clicked), d(f->DBGrid1, &QAbstractItemView::doubleClicked);
+        if (duplo) {
+            // The system's order: press, release, double click, release.
+            QTest::mouseClick(f->DBGrid1->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseDClick(f->DBGrid1->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseRelease(f->DBGrid1->viewport(), Qt::LeftButton, {}, r.center());
+        } else
+            QTest::mouseClick(f->DBGrid1->viewport(), Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+        EXPECT_EQ(c.count(), 1);
+        EXPECT_EQ(d.count(), duplo ? 1 : 0);
+    }
+
+    static void sai(QWidget *w)
+    {
+        w->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(w, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST_F(DarfForm, OpeningProposesThePeriodAndTheProvisionalDueDate)
+{
+    const struct
+    {
+        QDate hoje;
+        const char *cp;
+        const char *venc;
+    } casos[] = {{QDate(2024, 3, 22), "02/2024", "04/03/2024"}, {QDate(2024, 3, 23), "03/2024", "02/04/2024"}};
+    for (const auto &c : casos) {
+        kx::clock::FixedClock relogio(QDateTime(c.hoje, QTime(10, 0)));
+        mostra([&](TRF_DARF *f) {
+            EXPECT_EQ(f->windowTitle(), QStringLiteral("Impressão de DARF"));
+            EXPECT_EQ(f->cp->value(), QLatin1String(c.cp));
+            EXPECT_EQ(f->edtVenc->value(), QLatin1String(c.venc));
+            EXPECT_EQ(f->RadioGroup2->itemIndex(), -1);
+            EXPECT_EQ(f->rdTipoi->itemIndex(), 2);
+            EXPECT_EQ(RF_DARF, f);
+        });
+    }
+    EXPECT_EQ(RF_DARF, nullptr);
+}
+
+TEST_F(DarfForm, ARegimeListsItsCompaniesAndAClickFillsTheBoxes)
+{
+    mostra([&](TRF_DARF *f) {
+        escolheRegime(f, kx::taxes::Presumido);
+        EXPECT_EQ(codigos(f->protocolo.IBQuery1), (QList<int>{7, 14, 17, 20}));
+        EXPECT_EQ(textos(dm->TS_CRDarf, "COD_DARF"), (QStringList{"2089", "2372"}));
+        EXPECT_TRUE(f->DBGrid2->hasFocus());
+        EXPECT_TRUE(f->cbEnvia->isVisible());
+        EXPECT_FALSE(f->BitBtn1->isVisible());
+        f->cp->setValue(QStringLiteral("03/2024"));
+        clicaEmpresa(f, 20);
+        for (const char *n : {"vp03", "vc03", "vl03", "vi03"})
+            EXPECT_EQ(f->caixa(QLatin1String(n))->text().trimmed(), QStringLiteral("1.000,00")) << n;
+        EXPECT_EQ(f->caixa(QStringLiteral("vs03"))->text().trimmed(), QStringLiteral("0,00"));
+        EXPECT_EQ(f->edtPic->text(), QStringLiteral(" 8,00"));
+        EXPECT_EQ(f->edtVenc->value(), QStringLiteral("30/04/2024"));
+
+        // What the user corrects is what is read back.
+        f->caixa(QStringLiteral("vp03"))->setText(QStringLiteral("2.000,00"));
+        f->edtDepo->setValue(55'0000);
+        escolheRegime(f, kx::taxes::SimplesNacional);
+        EXPECT_TRUE(f->BitBtn1->isVisible());
+        EXPECT_TRUE(f->Memo1->isVisible());
+        EXPECT_TRUE(f->LabelRES->isVisible());
+        EXPECT_FALSE(f->cbEnvia->isVisible());
+        EXPECT_EQ(f->protocolo.caixa(QStringLiteral("vp03")), QStringLiteral("2.000,00"));
+        EXPECT_EQ(f->protocolo.valor(QStringLiteral("edtDepo")), 55'0000);
+    });
+}
+
+TEST_F(DarfForm, ADoubleClickClearsTheSummaryButNotTheCsllPercentages)
+{
+    mostra([&](TRF_DARF *f) {
+        escolheRegime(f, kx::taxes::Presumido);
+        f->cp->setValue(QStringLiteral("03/2024"));
+        for (const QString &n : kx::taxes::ProtocoloDarf::resumo())
+            f->caixa(n)->setText(QStringLiteral("5,00"));
+        clicaEmpresa(f, 20, true);
+        for (const QString &n : kx::taxes::ProtocoloDarf::resumo())
+            EXPECT_EQ(f->caixa(n)->text(), QStringLiteral("0,00")) << n.toStdString();
+        EXPECT_EQ(f->edtCic->text(), QStringLiteral("12,00"));
+        EXPECT_EQ(f->edtCis->text(), QStringLiteral("32,00"));
+        EXPECT_EQ(f->caixa(QStringLiteral("vp03"))->text().trimmed(), QStringLiteral("1.000,00"));
+    });
+}
+
+TEST_F(DarfForm, EnterInTheSearchAndTheListRunTheirSteps)
+{
+    mostra([&](TRF_DARF *f) {
+        f->cp->setValue(QStringLiteral("03/2024"));
+        f->edtPesEmp->setFocus();
+        QTest::keyClicks(f->edtPesEmp, QStringLiteral("vinte"));
+        QTest::keyClick(f->edtPesEmp, Qt::Key_Return);
+        EXPECT_EQ(codigos(f->protocolo.IBQuery1), QList<int>{20});
+        EXPECT_TRUE(f->edtPesEmp->text().isEmpty());
+        EXPECT_TRUE(f->DBGrid2->hasFocus());
+        f->DBGrid1->setFocus();
+        QTest::keyClick(f->DBGrid1, Qt::Key_Return);
+        EXPECT_EQ(f->caixa(QStringLiteral("vi03"))->text().trimmed(), QStringLiteral("1.000,00"));
+    });
+}
+
+TEST_F(DarfForm, LeavingABoxRewritesItsAmount)
+{
+    mostra([&](TRF_DARF *f) {
+        f->edtCic->setText(QStringLiteral("32"));
+        sai(f->edtCic);
+        EXPECT_EQ(f->edtCic->text(), QStringLiteral("32,00"));
+        f->caixa(QStringLiteral("ss07"))->setText(QStringLiteral("1234567,5"));
+        sai(f->caixa(QStringLiteral("ss07")));
+        EXPECT_EQ(f->caixa(QStringLiteral("ss07"))->text(), QStringLiteral("1.234.567,50"));
+        dialogos.answer(kx::ui::Button::Ok);
+        f->edtVMes->setText(QStringLiteral("abc"));
+        sai(f->edtVMes);
+        EXPECT_EQ(f->edtVMes->text(), QStringLiteral("abc"));
+        ASSERT_FALSE(dialogos.shown().isEmpty());
+        EXPECT_EQ(dialogos.shown().last().text, QStringLiteral("'abc' não é um valor numérico válido."));
+    });
+}
+
+TEST_F(DarfForm, LeavingAFineOrInterestComputesTheTotal)
+{
+    mostra([&](TRF_DARF *f) {
+        f->edtDepo->setValue(1000'0000);
+        f->edtVira->setValue(100'0000);
+        f->edtMulta->setFocus();
+        QApplication::processEvents();
+        f->edtMulta->selectAll();
+        QTest::keyClicks(f->edtMulta, QStringLiteral("20,50"));
+        QTest::keyClick(f->edtMulta, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(f->edtTotal->value(), 920'5000);
+    });
+}
+
+TEST_F(DarfForm, EnterMovesOnAndF10OpensTheCalculator)
+{
+    int calculadora = 0;
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TCalculatorForm"), [&](QWidget *, int) { ++calculadora; });
+    mostra([&](TRF_DARF *f) {
+        f->edtRef->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(f->edtRef, Qt::Key_Return);
+        EXPECT_TRUE(f->edtObs->hasFocus());
+        f->caixa(QStringLiteral("vs01"))->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(f->caixa(QStringLiteral("vs01")), Qt::Key_Return);
+        EXPECT_FALSE(f->caixa(QStringLiteral("vs01"))->hasFocus());
+        QTest::keyClick(f, Qt::Key_F10);
+        EXPECT_EQ(calculadora, 1);
+    });
+}
+
+TEST_F(DarfForm, AMonthWithoutIndicesOpensTheIndicesForm)
+{
+    int aberturas = 0;
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TTF_im"), [&](QWidget *, int) {
+        ++aberturas;
+        exec(QStringLiteral("insert into O_IM (ANO, MES, LIFED) values (2024, 4, 10)"));
+    });
+    mostra([&](TRF_DARF *f) {
+        f->cp->setValue(QStringLiteral("03/2024"));
+        sai(f->cp);
+        EXPECT_EQ(aberturas, 0);
+        f->cp->setValue(QStringLiteral("04/2024"));
+        sai(f->cp);
+        EXPECT_EQ(aberturas, 1);
+        EXPECT_EQ(dm->OS_Im->recordCount(), 1);
+        EXPECT_DOUBLE_EQ(dm->OS_Im->value(QStringLiteral("LIFED")).toDouble(), 10);
+    });
+}
