@@ -161,6 +161,16 @@ TEST_F(DarfForm, EnterInTheSearchAndTheListRunTheirSteps)
         f->DBGrid1->setFocus();
         QTest::keyClick(f->DBGrid1, Qt::Key_Return);
         EXPECT_EQ(f->caixa(QStringLiteral("vi03"))->text().trimmed(), QStringLiteral("1.000,00"));
+
+        // Enter in the period recomputes only once a regime is chosen.
+        f->caixa(QStringLiteral("vi03"))->setText(QStringLiteral("1,00"));
+        f->cp->setFocus();
+        QTest::keyClick(f->cp, Qt::Key_Return);
+        EXPECT_EQ(f->caixa(QStringLiteral("vi03"))->text(), QStringLiteral("1,00"));
+        f->RadioGroup2->setItemIndex(kx::taxes::Todas);
+        f->cp->setFocus();
+        QTest::keyClick(f->cp, Qt::Key_Return);
+        EXPECT_EQ(f->caixa(QStringLiteral("vi03"))->text().trimmed(), QStringLiteral("1.000,00"));
     });
 }
 
