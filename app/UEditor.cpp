@@ -581,6 +581,10 @@ void TFEditor::FormShow()
         if (QFileInfo(path).isFile())
             PerformFileOpen(path);
     }
+    // The caller's font size ("FontSize"), for the whole text.
+    const QVariant tamanho = property("FontSize");
+    if (tamanho.isValid())
+        FontSize->setText(tamanho.toString());
 }
 
 void TFEditor::PerformFileOpen(const QString &path)

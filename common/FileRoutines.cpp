@@ -183,3 +183,14 @@ QStandardItem *PreencheArvore(QStandardItemModel &tree, const QStringList &capti
     }
     return parent;
 }
+
+QString NomeArquivoSeguro(const QString &name)
+{
+    QString out = name;
+    for (QChar &ch : out)
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7f || QStringLiteral("\\/:*?\"<>|").contains(ch))
+            ch = QLatin1Char('_');
+    while (!out.isEmpty() && (out.endsWith(QLatin1Char(' ')) || out.endsWith(QLatin1Char('.'))))
+        out.chop(1);
+    return out;
+}

@@ -57,3 +57,8 @@ QString InputSenha(const QString &caption, const QString &prompt);
 inline constexpr int StateIndexRole = Qt::UserRole + 1;
 QStandardItem *PreencheArvore(QStandardItemModel &tree, const QStringList &captions, const QVariant &data,
                               bool sort);
+
+// A name built from data (a company's name) reduced to what every file
+// system takes: the characters \ / : * ? " < > | and control characters
+// become "_", and blanks and dots at the end go.
+QString NomeArquivoSeguro(const QString &name);

@@ -167,6 +167,16 @@ QString KordexIni::fapAddress() const
         .toString();
 }
 
+QString KordexIni::portalIssAddress() const
+{
+    return text(QStringLiteral("Enderecos/PortalIssPmv"), QStringLiteral("https://www.vitoria.es.gov.br/"));
+}
+
+QString KordexIni::portalNfseAddress() const
+{
+    return text(QStringLiteral("Enderecos/PortalNfsePmv"), QStringLiteral("https://www.vitoria.es.gov.br/"));
+}
+
 QStringList KordexIni::programFolders() const
 {
     QSettings ini(m_path, QSettings::IniFormat);

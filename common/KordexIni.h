@@ -97,6 +97,10 @@ public:
 
     // [Enderecos] FAP: the social-security FAP query page.
     QString fapAddress() const;
+    // [Enderecos] PortalIssPmv and PortalNfsePmv: the municipality's ISS
+    // declaration site and its electronic-invoice site.
+    QString portalIssAddress() const;
+    QString portalNfseAddress() const;
 
     // [Programas] Pasta1, Pasta2, ... up to the first missing number: where
     // the external programs are looked for; relative paths start at the

@@ -46,6 +46,19 @@ void geometria(kx::print::TextPrintJob &job, bool larga, const QString &titulo)
 
 } // namespace
 
+void escreveEmpresa(kx::print::TextPrintJob &job, const EmpresaRelatorio &e)
+{
+    job.print(6, 1, Margem + QStringLiteral("Empresa.: ") + QString::number(e.codEmp) + QStringLiteral(" - ")
+                        + e.razaoSocial);
+    job.print(7, 1, Margem + QStringLiteral("                       CNPJ: ") + e.cpfCnpj
+                        + QStringLiteral("       INSCRICAO MUNICIPAL: ") + e.inscricaoMunicipal);
+    job.print(9, 1, Margem + QStringLiteral("Endereco: ") + e.endereco.trimmed() + QStringLiteral(", ")
+                        + e.numero.trimmed() + QStringLiteral(" - ") + e.complemento.trimmed() + QStringLiteral(" - ")
+                        + e.bairro.left(33).trimmed());
+    job.print(10, 1, Margem + Espacos(10) + e.cidade.left(23).trimmed() + QStringLiteral(" - ")
+                         + e.estado.left(14).trimmed() + QStringLiteral(" - ") + e.cep.left(10).trimmed());
+}
+
 bool epsonNaNota(const QString &impressora)
 {
     return impressora.toUpper().startsWith(QLatin1String("EPSON"));
@@ -61,15 +74,7 @@ void escreveListaNotas(kx::print::TextPrintJob &job, const std::vector<LinhaServ
         job.print(3, 1,
                   Margem + QStringLiteral("LISTA DAS NOTAS LANÇADAS NO LIVRO DE ISS             Mes: ") + inicio
                       + QStringLiteral("           Pagina: ") + p.pageNumber(4));
-        job.print(6, 1, Margem + QStringLiteral("Empresa.: ") + QString::number(e.codEmp) + QStringLiteral(" - ")
-                            + e.razaoSocial);
-        job.print(7, 1, Margem + QStringLiteral("                       CNPJ: ") + e.cpfCnpj
-                            + QStringLiteral("       INSCRICAO MUNICIPAL: ") + e.inscricaoMunicipal);
-        job.print(9, 1, Margem + QStringLiteral("Endereco: ") + e.endereco.trimmed() + QStringLiteral(", ")
-                            + e.numero.trimmed() + QStringLiteral(" - ") + e.complemento.trimmed()
-                            + QStringLiteral(" - ") + e.bairro.left(33).trimmed());
-        job.print(10, 1, Margem + Espacos(10) + e.cidade.left(23).trimmed() + QStringLiteral(" - ")
-                             + e.estado.left(14).trimmed() + QStringLiteral(" - ") + e.cep.left(10).trimmed());
+        escreveEmpresa(job, e);
         job.print(12, 1, Margem + Replica(QLatin1Char('-'), 145));
         job.print(13, 1,
                   Margem

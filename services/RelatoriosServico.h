@@ -42,6 +42,9 @@ struct ClienteNota
 };
 using Clientes = QHash<int, ClienteNota>;
 
+// The company's lines (6, 7, 9 and 10) of the heads of the list and the book.
+void escreveEmpresa(kx::print::TextPrintJob &job, const EmpresaRelatorio &empresa);
+
 // "Lista de Notas Lançadas": `inicio` is the period start as typed.
 void escreveListaNotas(kx::print::TextPrintJob &job, const std::vector<LinhaServico> &notas,
                        const EmpresaRelatorio &empresa, const QString &inicio, const Tomadores &tomadores);

@@ -1,4 +1,5 @@
 #include "services/SU_SERVICO.h"
+#include "services/SU_SERVICO_p.h"
 
 #include "data/ConsultaSql.h"
 #include "data/LiteralSearch.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/ModuleRegistry.h"
 #include "services/CopiaMesAnterior.h"
+#include "services/SQ_LivroISS.h"
 #include "services/ServicoRegras.h"
 
 #include <QApplication>
@@ -43,6 +45,7 @@
 using kx::ui::dialogs;
 using kx::ui::MessageKind;
 using namespace kx::services;
+using namespace kx::services::forma;
 
 namespace {
 
@@ -51,50 +54,6 @@ const QString MsgSemIss = QStringLiteral(
     "marque e depois retorne");
 const QString MsgElimina = QStringLiteral("Elimina o registro corrente ?");
 const QString FormatoValor = QStringLiteral(",0.00;(,0.00)");
-
-QVariant empresa()
-{
-    return DM->OS_Empresas->value(QStringLiteral("COD_EMP"));
-}
-
-QString daEmpresa(const char *coluna)
-{
-    return DM->OS_Empresas->field(QLatin1String(coluna))->asString().trimmed();
-}
-
-double numeroDaEmpresa(const char *coluna)
-{
-    return DM->OS_Empresas->field(QLatin1String(coluna))->asDouble();
-}
-
-QDate dataDoTexto(const QString &t)
-{
-    return QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-}
-
-QString textoData(const QDate &d)
-{
-    return d.toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-QPushButton *botao(QWidget *pai, QLayout *layout, const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    if (layout)
-        layout->addWidget(b);
-    return b;
-}
-
-QLineEdit *edit(QWidget *pai, const char *nome, int max = 0)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QLatin1String(nome));
-    if (max > 0)
-        e->setMaxLength(max);
-    return e;
-}
 
 kx::ui::CurrencyEdit *valor(QWidget *pai, const char *nome)
 {
@@ -118,11 +77,6 @@ QTableWidget *tabela(QWidget *pai, const char *nome, const QStringList &titulos)
 QString quantia(double v)
 {
     return kx::ui::CurrencyEdit::format(qRound64(v * 100) * 100, 2);
-}
-
-void reabre(Dataset *ds, const QString &sql, const QVariantMap &valores = {})
-{
-    kx::data::reabre(ds, {sql, valores});
 }
 
 } // namespace
@@ -178,6 +132,8 @@ void TSS_SERVICO::montaTela()
     btnTab = botao(this, barra, "btnTab", QStringLiteral("Tabelas"));
     btnCap = botao(this, barra, "btnCap", QStringLiteral("Capturar Notas do mês anterior"));
     btnXML = botao(this, barra, "btnXML", QStringLiteral("Importa XML"));
+    SpeedButton8 = botao(this, barra, "SpeedButton8", QStringLiteral("Gerar arquivo RPS p/ Prefeituras"));
+    btnDMED = botao(this, barra, "btnDMED", QStringLiteral("DMED"));
     barra->addStretch();
     btnFec = botao(this, barra, "btnFec", QStringLiteral("&Fechar"));
     layout->addLayout(barra);
@@ -206,6 +162,7 @@ void TSS_SERVICO::montaTela()
     btnTabClientes = botao(PNTab, tab, "btnTabClientes", QStringLiteral("Clientes"));
     btnTabProdutos = botao(PNTab, tab, "btnTabProdutos", QStringLiteral("Produtos"));
     tab->addStretch();
+    layout->addWidget(montaArquivos());
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -278,8 +235,11 @@ void TSS_SERVICO::montaTela()
         abreServico();
     });
     connect(btnLivro, &QPushButton::clicked, this, [this] {
+        abreServico(true);
         PNRel->setVisible(false);
-        kx::ui::ModuleRegistry::abre(QStringLiteral("TSR_LivroISS"), btnLivro->text(), this);
+        kx::ui::ModuleRegistry::abre(QStringLiteral("TSR_LivroISS"), btnLivro->text(), this, 0,
+                                     {{QStringLiteral("edtDatai"), edtDatai->text()},
+                                      {QStringLiteral("edtDataf"), edtDataf->text()}});
         abreServico();
     });
     connect(btnTermo, &QPushButton::clicked, this, [this] {
@@ -824,7 +784,7 @@ void TSS_SERVICO::edtDatafExit()
     DBGrid1->setFocus();
 }
 
-void TSS_SERVICO::abreServico()
+void TSS_SERVICO::abreServico(bool soPrestadas)
 {
     if (!dataIni.isValid() || !dataFim.isValid())
         return;
@@ -839,7 +799,7 @@ void TSS_SERVICO::abreServico()
     reabre(DM->OS_Servico,
            QStringLiteral("SELECT * FROM O_Servico\nwhere O_Servico.cod_emp = :emp\nAND O_Servico.data >= :datai\n"
                           "AND O_Servico.data <= :dataf\n")
-               + ordem,
+               + (soPrestadas ? QStringLiteral("AND (TOM_PRE IS NULL OR TOM_PRE <> 'T')\n") : QString()) + ordem,
            {{QStringLiteral("emp"), empresa()},
             {QStringLiteral("datai"), dataIni.startOfDay()},
             {QStringLiteral("dataf"), dataFim.startOfDay()}});
@@ -1660,6 +1620,7 @@ namespace kx::services {
 void registraServicos()
 {
     kx::ui::ModuleRegistry::registra(QStringLiteral("TSS_SERVICO"), &kx::ui::abreFormulario<TSS_SERVICO>);
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TSR_LivroISS"), &kx::ui::abreFormulario<TSR_LivroISS>);
 }
 
 } // namespace kx::services

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "services/ArquivosServico.h"
 #include "services/RelatoriosServico.h"
 #include "services/ServicoGravacao.h"
 
@@ -44,7 +45,8 @@ public:
 
     // Tool bar and its panels.
     QPushButton *btnNov_Ser = nullptr, *btnEdi_Ser = nullptr, *btnRel = nullptr, *btnTab = nullptr,
-                *btnFec = nullptr, *btnExc_Ser = nullptr, *btnCap = nullptr, *btnXML = nullptr;
+                *btnFec = nullptr, *btnExc_Ser = nullptr, *btnCap = nullptr, *btnXML = nullptr,
+                *SpeedButton8 = nullptr, *btnDMED = nullptr;
     QFrame *PNRel = nullptr, *PNTab = nullptr;
     QPushButton *btnLivro = nullptr, *btnRel2 = nullptr, *SpeedButton4 = nullptr, *btnTermo = nullptr,
                 *SpeedButton5 = nullptr;
@@ -108,8 +110,18 @@ public:
                 *btnEspecie_cr = nullptr;
     QLabel *lblContaReceita = nullptr;
 
-    // Published routines.
-    void abreServico();
+    // The municipal-files panel "Gerar arquivo RPS p/ Prefeituras".
+    QGroupBox *GroupBox19 = nullptr;
+    kx::ui::DataEdit *DBEdit7 = nullptr, *DBEdit8 = nullptr, *DBEdit9 = nullptr, *DBEdit10 = nullptr;
+    QLabel *lblInscVitoria = nullptr, *EnderNet = nullptr, *Label22 = nullptr;
+    QPushButton *Button1 = nullptr, *BitBtn7 = nullptr, *BitBtn5 = nullptr, *btnGerar = nullptr, *BitBtn3 = nullptr,
+                *BitBtn12 = nullptr, *btnCanDSP = nullptr;
+    QLineEdit *edtPeriodoi = nullptr, *edtPeriodof = nullptr;
+    kx::ui::RadioGroup *RadioGroup1 = nullptr;
+
+    // Published routines. With `soPrestadas` the list leaves out the services
+    // the company took.
+    void abreServico(bool soPrestadas = false);
     void Atualiza_S();
 
     // Events.
@@ -141,6 +153,20 @@ public:
     void SpeedButton5Click();
     void FormClose();
 
+    // Municipal files and DMED.
+    void SpeedButton8Click();
+    void Button1Click();
+    void RadioGroup1Click();
+    void BitBtn7Click();
+    void BitBtn5Click();
+    void btnGerarClick();
+    void BitBtn3Click();
+    void BitBtn12Click();
+    void btnCanDSPClick();
+    void EnderNetClick();
+    void Label22Click();
+    void btnDMEDClick();
+
     // Receivables box.
     void btnInc_crClick();
     void btnAlt_crClick();
@@ -166,6 +192,14 @@ private:
     void montaTela();
     QWidget *montaLancamento();
     QWidget *montaReceber();
+    QWidget *montaArquivos();
+    // A file of the panel's month: the company's municipality checked, the
+    // list moved to the month, the lines written by `escreve` offered as
+    // `nome`. False when nothing was written.
+    using EscreveMes = std::function<kx::services::Arquivo(
+        const kx::services::EmpresaArquivo &, const std::vector<kx::services::NotaArquivo> &, int mes,
+        const QString &ano)>;
+    bool arquivoDoMes(const EscreveMes &escreve, const QString &nome);
     void mostraListagem();
     void mostraLancamento();
     void layoutTributacao();

@@ -305,3 +305,19 @@ TEST(SystemRoutines, SerialNumAndStringParaPChar)
 }
 
 } // namespace
+
+TEST(NomeArquivoSeguro, TrocaOQueOsSistemasDeArquivosRecusam)
+{
+    const struct
+    {
+        const char *nome, *esperado;
+    } casos[] = {
+        {"PADARIA S/A", "PADARIA S_A"},
+        {"A:B*C?D\"E<F>G|H\\I", "A_B_C_D_E_F_G_H_I"},
+        {"CIA. ", "CIA"},
+        {"SÃO JOÃO LTDA", "SÃO JOÃO LTDA"},
+        {"LINHA\tDUPLA", "LINHA_DUPLA"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(NomeArquivoSeguro(QString::fromUtf8(c.nome)), QString::fromUtf8(c.esperado)) << c.nome;
+}

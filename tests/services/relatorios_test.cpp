@@ -1,5 +1,6 @@
 #include "platform/print/TextPrintJob.h"
 #include "services/RelatoriosServico.h"
+#include "empresa_teste.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -28,19 +29,7 @@ void confere(const kx::print::TextPrintJob &job, const QString &nome)
 
 EmpresaRelatorio empresa()
 {
-    EmpresaRelatorio e;
-    e.codEmp = 7;
-    e.razaoSocial = QStringLiteral("PADARIA SÃO JOÃO LTDA");
-    e.cpfCnpj = QStringLiteral("12.345.678/0001-90");
-    e.inscricaoMunicipal = QStringLiteral("123456");
-    e.endereco = QStringLiteral("RUA DAS FLORES ");
-    e.numero = QStringLiteral("10");
-    e.complemento = QStringLiteral("SALA 2");
-    e.bairro = QStringLiteral("CENTRO");
-    e.cidade = QStringLiteral("VITORIA");
-    e.estado = QStringLiteral("ES");
-    e.cep = QStringLiteral("29000-000");
-    return e;
+    return empresaRelatorioTeste();
 }
 
 LinhaServico linha(const QString &nota, int dia, double valor, double rti = 0, const QString &tomador = QString())
