@@ -1,3 +1,4 @@
+#include "platform/db/DbError.h"
 #include "platform/print/Printer.h"
 #include "platform/print/TextPrintJob.h"
 #include "platform/ui/DataChoice.h"
@@ -273,6 +274,23 @@ TEST_F(ArquivosServico, GravarGuardaAidfEDadosDaEmpresa)
               4321);
     EXPECT_EQ(committed(QStringLiteral("select INSC_MUNICIPAL_VITORIA from O_EMPRESA where COD_EMP = 7")).toString(),
               QStringLiteral("998"));
+}
+
+// Another desk saved the company's service code after this one read it:
+// "Gravar" is refused and the other desk's value stays.
+TEST_F(ArquivosServico, GravarNaoPassaPorCimaDeOutraMesa)
+{
+    mostra([&](TSS_SERVICO *f) {
+        fevereiro(f);
+        QTest::mouseClick(f->SpeedButton8, Qt::LeftButton);
+        execElsewhere(QStringLiteral("update O_EMPRESA set COD_SERV = '999' where COD_EMP = 7"));
+        dm->OS_Empresas->edit();
+        dm->OS_Empresas->setValue(QStringLiteral("COD_SERV"), QStringLiteral("888"));
+        EXPECT_THROW(f->Button1Click(), RecordConflict);
+        dm->OS_Empresas->cancel();
+    });
+    EXPECT_EQ(committed(QStringLiteral("select COD_SERV from O_EMPRESA where COD_EMP = 7")).toString(),
+              QStringLiteral("999"));
 }
 
 TEST_F(ArquivosServico, DmedPeloBotao)
