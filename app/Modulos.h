@@ -5,6 +5,7 @@
 // registered here is walked too.
 
 #include "app/URemoto.h"
+#include "bookkeeping/CQ_Balancete.h"
 #include "bookkeeping/CQ_Diario.h"
 #include "bookkeeping/CU_CONTABIL.h"
 #include "cash/XF_CAIXA.h"
@@ -26,6 +27,7 @@ inline void registraModulos()
     kx::registers::registraTabelasCodigo();
     kx::bookkeeping::registraContabil();
     kx::bookkeeping::registraLivros();
+    kx::bookkeeping::registraBalancete();
     kx::cash::registraCaixa();
     kx::fiscal::registraFiscal();
     kx::payroll::registraPessoal();
