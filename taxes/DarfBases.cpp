@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace kx::taxes {
 
 namespace {
@@ -36,10 +38,6 @@ QVariant inicioDoDia(const QDate &d)
     return QDateTime(d, QTime(0, 0));
 }
 
-int mesDe(const QVariant &data)
-{
-    return data.typeId() == QMetaType::QDateTime ? data.toDateTime().date().month() : data.toDate().month();
-}
 
 } // namespace
 
@@ -177,25 +175,29 @@ void acumulaEmpresa(Database *db, Transaction *tr, int codEmp, const Competencia
     };
 
     Query saidas(db, tr);
-    abre(saidas, QStringLiteral("select DATAS, ENF, VALORC, BCIMP, COD_IR from F_SAIDA\n"
-                                "where cod_emp = :emp and datas >= :ini and datas < :fim\n"
-                                "order by datas"));
+    // Only the month of a date is read: a date and time per row costs more
+    // than the rest of the row. Within one year the last exit in date order
+    // is one of the latest month.
+    abre(saidas, QStringLiteral("select extract(month from DATAS), ENF, VALORC, BCIMP, COD_IR from F_SAIDA\n"
+                                "where cod_emp = :emp and datas >= :ini and datas < :fim"));
+    int ultimoMes = 0;
     for (; !saidas.eof(); saidas.next()) {
-        const int m = mesDe(saidas.value(0));
+        const int m = saidas.value(0).toInt();
         if (m == comp.mes)
             bases.VendasMes += saidas.value(2).toDouble();
         acumulaSaida(bases.base, m, saidas.value(1).toString(), saidas.value(3).toDouble(), saidas.value(4).toString());
-        bases.mesUltimaSaida = m;
+        ultimoMes = std::max(ultimoMes, m);
     }
+    if (ultimoMes > 0)
+        bases.mesUltimaSaida = ultimoMes;
     saidas.close();
 
     Query servicos(db, tr);
-    abre(servicos, QStringLiteral("select DATA, VALOR, VALORD, VALOR_IRA, BCIMP, COD_IR from O_SERVICO\n"
+    abre(servicos, QStringLiteral("select extract(month from DATA), VALOR, VALORD, VALOR_IRA, BCIMP, COD_IR from O_SERVICO\n"
                                   "where cod_emp = :emp and data >= :ini and data < :fim\n"
-                                  "and (TOM_PRE <> 'T' or TOM_PRE is null)\n"
-                                  "order by data"));
+                                  "and (TOM_PRE <> 'T' or TOM_PRE is null)"));
     for (; !servicos.eof(); servicos.next()) {
-        const int m = mesDe(servicos.value(0));
+        const int m = servicos.value(0).toInt();
         if (m == comp.mes)
             bases.ServicosMes += servicos.value(1).toDouble();
         acumulaServico(bases.base, m, servicos.value(4).toDouble(), servicos.value(2).toDouble(),
