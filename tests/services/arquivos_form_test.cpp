@@ -234,6 +234,41 @@ TEST_F(ArquivosServico, PainelDaPrefeituraGeraRpsEXml)
     EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(ArquivosServico, NotaSemItemFechaOPainelEDspHabilitaAVisualizacao)
+{
+    nota(201, QDate(2024, 2, 5), 100, 1);
+    nota(202, QDate(2024, 2, 6), 200, 2, QString(), 0);
+    const QString destino = programa(QStringLiteral("DSP.TXT"));
+    mostra([&](TSS_SERVICO *f) {
+        fevereiro(f);
+        QTest::mouseClick(f->SpeedButton8, Qt::LeftButton);
+        dialogos.answer(kx::ui::Button::Ok);
+        QTest::mouseClick(f->BitBtn7, Qt::LeftButton);
+        EXPECT_EQ(dialogos.shown().last().text,
+                  QStringLiteral("Não tem item do produto lançado da nota:202  Acerte e retorne"));
+        EXPECT_FALSE(f->GroupBox19->isVisible());
+        // Editor.txt keeps what came before the invoice; nothing is offered.
+        const QList<QByteArray> linhas = arquivo(programa(QStringLiteral("Editor.txt"))).split('\n');
+        ASSERT_EQ(linhas.size(), 5);
+        EXPECT_TRUE(linhas[3].startsWith("10000000100000202"));
+
+        QTest::mouseClick(f->SpeedButton8, Qt::LeftButton);
+        f->RadioGroup1->setItemIndex(-1);
+        dialogos.answer(kx::ui::Button::Ok);
+        f->btnGerarClick();
+        EXPECT_EQ(dialogos.shown().last().text, QStringLiteral("Escolha primeiro o mês e deois retorne"));
+        EXPECT_FALSE(f->BitBtn12->isEnabled());
+        f->RadioGroup1->setItemIndex(1);
+        dialogos.file(destino);
+        f->btnGerarClick();
+        EXPECT_EQ(dialogos.shown().last().value, QStringLiteral("DSP.TXT"));
+        EXPECT_TRUE(f->BitBtn12->isEnabled());
+    });
+    const QList<QByteArray> dsp = arquivo(destino).split('\n');
+    ASSERT_EQ(dsp.size(), 4);
+    EXPECT_EQ(dsp[0], QByteArray("DSP|4455|2|2024|2|300,00|300,00|0,00|56944|\r"));
+}
+
 TEST_F(ArquivosServico, PainelSemMunicipioOuCodigoDoServicoNaoGravaNada)
 {
     exec(QStringLiteral("update O_EMPRESA set CIDADE = 'LUGAR NENHUM' where COD_EMP = :p0"), {Company});
