@@ -115,6 +115,16 @@ void placeInColumn(kx::print::TextPageLayout &layout, const BookColumn &column, 
         layout.place(column.column, column.fit(text));
 }
 
+void placeHistory(kx::print::TextPageLayout &layout, const BookColumn &column, const QString &history)
+{
+    const QStringList lines = wrapHistory(history, column.width);
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            layout.skip();
+        placeInColumn(layout, column, lines.at(i));
+    }
+}
+
 void placeHeadings(kx::print::TextPageLayout &layout, const ColumnTable &columns)
 {
     for (const BookColumn &column : columns)
@@ -130,6 +140,16 @@ void setUpBookJob(kx::print::TextPrintJob &job)
     job.setCharsPerInch(20);
     job.setCopies(1);
     job.setFoldAccents(true);
+}
+
+std::unique_ptr<kx::print::TextPageLayout> bookLayout(kx::print::TextPrintJob &job, int firstPage,
+                                                      std::function<void(kx::print::TextPageLayout &)> header)
+{
+    auto layout = std::make_unique<kx::print::TextPageLayout>(job);
+    layout->setTopLine(2);
+    layout->setFirstPage(firstPage);
+    layout->setHeader(std::move(header));
+    return layout;
 }
 
 void saveBookPdf(const kx::print::TextPrintJob &job, const QString &folder, const QString &fileName)

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -44,6 +46,20 @@ struct BookPeriod
 };
 BookPeriod bookYearPeriod(int year);
 
+// The fields every book form has, converted.
+struct BookOptions
+{
+    int year = 0; // the book year of the bookkeeping form
+    QString orderNumber = QStringLiteral("1"); // as typed
+    QDate first, last;
+    int nextEntry = 1;
+    int firstPage = 2;
+    int copies = 1;
+    bool addressLine = false;
+    bool blankLineAfterEntry = false;
+    bool digitalFile = false; // no page numbers
+};
+
 // A typed field that does not convert stops the run with this message.
 class BookFieldError : public std::runtime_error
 {
@@ -73,6 +89,19 @@ QString bookAmount(double value, int width);
 QStringList wrapHistory(const QString &history, int width);
 inline constexpr int MaxHistoryLines = 30;
 
+// What the journal and the ledger take of the working company and of the
+// parameters row.
+struct BookCompany
+{
+    PartyRecord party;
+    QString mask;            // MASCARA
+    bool checkDigit = false; // MDVCONTA "S"
+    bool documents = false;  // LAN_DOC "S" of the parameters row
+
+    // Account column width: the mask's length, plus the "-9" of a check digit.
+    int accountWidth() const { return mask.trimmed().size() + (checkDigit ? 2 : 0); }
+};
+
 // The first page's company lines, each after the book's left margin.
 QString bookCnpjLine(const QString &margin, const PartyRecord &company);
 QString bookAddressLine(const QString &margin, const PartyRecord &company);
@@ -93,6 +122,10 @@ using ColumnTable = QVector<BookColumn>;
 
 // Places a text in its column on the layout's current line.
 void placeInColumn(kx::print::TextPageLayout &layout, const BookColumn &column, const QString &text);
+// The entry's history wrapped to the column's width, its first line on the
+// current line and each further one on the next; the layout is left on the
+// last line, where the entry's amounts go.
+void placeHistory(kx::print::TextPageLayout &layout, const BookColumn &column, const QString &history);
 // Every column's heading on the current line.
 void placeHeadings(kx::print::TextPageLayout &layout, const ColumnTable &columns);
 
@@ -100,6 +133,11 @@ void placeHeadings(kx::print::TextPageLayout &layout, const ColumnTable &columns
 // inch, one copy (the books produce their copies themselves), accents
 // folded.
 void setUpBookJob(kx::print::TextPrintJob &job);
+
+// The layout of a book's pages: each headed by `header` from line 2, the
+// first numbered `firstPage`.
+std::unique_ptr<kx::print::TextPageLayout> bookLayout(kx::print::TextPrintJob &job, int firstPage,
+                                                      std::function<void(kx::print::TextPageLayout &)> header);
 
 // The PDF copy into the company's digital-book folder, which is created
 // when missing.

@@ -1,5 +1,7 @@
 #include "bookkeeping/CQ_Diario.h"
 
+#include "bookkeeping/BookForm.h"
+#include "bookkeeping/CQ_Razao.h"
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/RepresentationLetter.h"
 #include "bookkeeping/TextReportOutput.h"
@@ -28,30 +30,6 @@ namespace kx::bookkeeping {
 using kx::ui::dialogs;
 using kx::ui::MessageKind;
 
-namespace {
-
-QVariant companyValue(const char *column)
-{
-    Dataset *emp = DM ? DM->OS_Empresas : nullptr;
-    if (!emp || !emp->isOpen() || emp->isEmpty())
-        return QVariant();
-    return emp->value(QString::fromLatin1(column));
-}
-
-QString companyText(const char *column)
-{
-    return companyValue(column).toString();
-}
-
-bool parameterIsS(const char *column)
-{
-    Dataset *var = DM ? DM->OS_Variavel : nullptr;
-    return var && var->isOpen() && !var->isEmpty()
-           && var->field(QString::fromLatin1(column))->asString() == QLatin1String("S");
-}
-
-} // namespace
-
 TCR_Diario::TCR_Diario(const Ledger &ledger, QWidget *parent)
     : kx::ui::Form(parent)
     , m_ledger(ledger)
@@ -59,10 +37,7 @@ TCR_Diario::TCR_Diario(const Ledger &ledger, QWidget *parent)
     setObjectName(QStringLiteral("TCR_Diario"));
     setWindowTitle(QStringLiteral("Diário"));
     auto *root = new QVBoxLayout(this);
-    lblTitulo = new QLabel(QStringLiteral("Impressão do Diário"), this);
-    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    lblTitulo->setAlignment(Qt::AlignCenter);
-    lblTitulo->setStyleSheet(QStringLiteral("background: navy; color: white; font-weight: bold; padding: 6px;"));
+    lblTitulo = bookTitlePanel(this, QStringLiteral("Impressão do Diário"));
     root->addWidget(lblTitulo);
 
     auto *fields = new QFormLayout;
@@ -104,29 +79,12 @@ TCR_Diario::TCR_Diario(const Ledger &ledger, QWidget *parent)
     CheckBox2 = check("CheckBox2", QStringLiteral("Salta 1(uma) linha por lançamento ?"), false);
     cb_arqdig = check("cb_arqdig", QStringLiteral("GerarPDF Arquivo Digital (Não imprime numeração páginas)"), false);
 
-    Gauge1 = new QProgressBar(this);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    Gauge1->setRange(0, 100);
-    Gauge1->setValue(0);
-    root->addWidget(Gauge1);
-    dir_pdf = new QLabel(this);
-    dir_pdf->setObjectName(QStringLiteral("dir_pdf"));
-    dir_pdf->hide();
-
-    auto *buttons = new QHBoxLayout;
-    BitBtn3 = new QPushButton(QStringLiteral("&Gerar Relatório"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    btnFec = new QPushButton(QStringLiteral("&Fechar"), this);
-    btnFec->setObjectName(QStringLiteral("btnFec"));
-    BitBtn3->setAutoDefault(false);
-    btnFec->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(BitBtn3);
-    buttons->addWidget(btnFec);
-    root->addLayout(buttons);
-    setCloseButton(btnFec);
+    const BookFormBottom bottom = addBookFormBottom(this, root);
+    Gauge1 = bottom.gauge;
+    dir_pdf = bottom.dirPdf;
+    BitBtn3 = bottom.run;
+    btnFec = bottom.close;
     connect(BitBtn3, &QPushButton::clicked, this, &TCR_Diario::BitBtn3Click);
-    connect(btnFec, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TCR_Diario::showEvent(QShowEvent *event)
@@ -145,58 +103,31 @@ void TCR_Diario::FormShow()
     const BookPeriod period = bookYearPeriod(m_ledger.year);
     edtPeriodoi->setValue(period.first);
     edtPeriodof->setValue(period.last);
-    const OrderNumber order = bookOrderNumber(companyValue("DATAF").toDateTime().date(), m_ledger.year);
+    const OrderNumber order = bookOrderNumber(workingCompanyValue("DATAF").toDateTime().date(), m_ledger.year);
     if (order.foundationMissing)
         dialogs().message(MessageKind::Warning, MsgOrdemSemFundacao);
     edtNumOrdem->setText(QString::number(order.number));
     edtNumOrdem->setFocus();
 }
 
-JournalCompany TCR_Diario::company() const
-{
-    JournalCompany c;
-    c.party = {companyText("RAZAO_SOCIAL"), companyText("CPF_CNPJ"), companyText("INSCRICAO_ESTADUAL"),
-               companyText("ENDERECO"),     companyText("NUMERO"),   companyText("COMPLEMENTO"),
-               companyText("BAIRRO"),       companyText("CIDADE"),   companyText("ESTADO"),
-               companyText("CEP")};
-    c.mask = companyText("MASCARA");
-    c.checkDigit = companyText("MDVCONTA") == QLatin1String("S");
-    c.documents = parameterIsS("LAN_DOC");
-    return c;
-}
-
 void TCR_Diario::BitBtn3Click()
 {
     JournalOptions options;
+    const BookFormFields fields{edtNumOrdem, edtPeriodoi, edtPeriodof, edtNPL,   edtNPP,
+                                edtQvias,    CheckBox1,   CheckBox2,   cb_arqdig};
     try {
-        options.year = m_ledger.year;
-        bookInteger(edtNumOrdem->text());
-        options.orderNumber = edtNumOrdem->text();
-        options.first = bookDate(edtPeriodoi->text());
-        options.last = bookDate(edtPeriodof->text());
-        options.nextEntry = bookInteger(edtNPL->text(), 1);
-        options.firstPage = bookInteger(edtNPP->text());
-        options.copies = bookInteger(edtQvias->text());
+        readBookFields(fields, m_ledger.year, options);
         options.linesPerPage = bookInteger(edtQLP->text());
     } catch (const BookFieldError &e) {
         dialogs().message(MessageKind::Error, e.message());
         return;
     }
-    options.addressLine = CheckBox1->isChecked();
-    options.blankLineAfterEntry = CheckBox2->isChecked();
-    options.digitalFile = cb_arqdig->isChecked();
 
-    JournalBook book(m_ledger, company(), options);
+    JournalBook book(m_ledger, workingBookCompany(), options);
     book.setProgress([this](int percent) { Gauge1->setValue(percent); });
     JournalResult result;
-    const QString folder = dir_pdf->text();
-    const bool done = previewTextReport(
-        QStringLiteral("Diario"), [&](kx::print::TextPrintJob &job) { result = book.write(job); },
-        [&](kx::print::TextPrintJob &job) {
-            if (options.digitalFile)
-                saveBookPdf(job, folder, QStringLiteral("DI.PDF"));
-        });
-    Gauge1->setValue(0);
+    const bool done = runBook(QStringLiteral("Diario"), options, dir_pdf->text(), QStringLiteral("DI.PDF"), Gauge1,
+                              [&](kx::print::TextPrintJob &job) { result = book.write(job); });
     if (!done)
         return;
     Dataset *emp = DM->OS_Empresas;
@@ -223,6 +154,7 @@ void registraLivros()
             form.showModal();
         }
     });
+    registraRazao();
 }
 
 } // namespace kx::bookkeeping

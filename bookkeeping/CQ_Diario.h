@@ -51,13 +51,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    JournalCompany company() const;
-
     Ledger m_ledger;
     bool m_shown = false;
 };
 
-// Puts the journal into the module registry, opened over the bookkeeping form.
+// Puts the books into the module registry, opened over the bookkeeping form.
 void registraLivros();
 
 } // namespace kx::bookkeeping

@@ -1,6 +1,7 @@
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_CONTABIL_Comum.h"
 
+#include "bookkeeping/BookForm.h"
 #include "bookkeeping/ChartAccountCodes.h"
 #include "bookkeeping/ClosingStatus.h"
 #include "bookkeeping/CU_PlanoConta.h"
@@ -70,38 +71,6 @@ protected:
         if (onDoubleClick)
             onDoubleClick();
     }
-};
-
-// Gives an account search edit the mask of what is being typed: a digit
-// starts a code, any other key a title.
-class SearchMaskFilter : public QObject
-{
-public:
-    SearchMaskFilter(kx::ui::MaskedEdit *edit, std::function<QString()> codeMask)
-        : QObject(edit)
-        , m_edit(edit)
-        , m_codeMask(std::move(codeMask))
-    {
-        edit->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const QString text = static_cast<QKeyEvent *>(event)->text();
-        if (text.isEmpty() || !text.at(0).isPrint())
-            return false;
-        const QString mask = text.at(0).isDigit() ? m_codeMask() : QString();
-        if (mask != m_edit->editMask())
-            m_edit->setEditMask(mask);
-        return false;
-    }
-
-private:
-    kx::ui::MaskedEdit *m_edit;
-    std::function<QString()> m_codeMask;
 };
 
 } // namespace

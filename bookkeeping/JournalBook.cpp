@@ -59,7 +59,7 @@ JournalBook::JournalBook(const Ledger &ledger, JournalCompany company, JournalOp
     , m_options(std::move(options))
     , m_row(std::make_unique<Row>())
 {
-    m_m = m_company.mask.trimmed().size() + (m_company.checkDigit ? 2 : 0);
+    m_m = m_company.accountWidth();
     m_s = m_company.documents ? 6 : 0;
     m_columns = journalColumns(m_m, m_s);
 }
@@ -107,15 +107,9 @@ JournalResult JournalBook::write(kx::print::TextPrintJob &job)
         m_result.rowsSelected = count.value(0).toInt();
     }
 
-    m_layout = std::make_unique<kx::print::TextPageLayout>(job);
-    m_layout->setTopLine(2);
-    m_layout->setFirstPage(m_options.firstPage);
-    m_layout->setHeader([this](kx::print::TextPageLayout &layout) { writeHeading(layout); });
+    m_layout = bookLayout(job, m_options.firstPage, [this](kx::print::TextPageLayout &layout) { writeHeading(layout); });
     for (int copy = 0; copy < m_options.copies; ++copy) {
-        m_query = std::make_unique<Query>(m_ledger.database, m_ledger.transaction);
-        m_query->setSql(selectionSql());
-        m_query->setParams(selectionParams());
-        m_query->open();
+        m_query = openQuery(m_ledger, selectionSql(), selectionParams());
         m_firstCopy = copy == 0;
         writeCopy(m_firstCopy);
         m_query.reset();
@@ -247,12 +241,7 @@ void JournalBook::printEntry()
     placeInColumn(layout, m_columns[Lanc], QString::number(row.entry));
     placeInColumn(layout, m_columns[Conta], row.account);
     placeInColumn(layout, m_columns[Titulo], row.title);
-    const QStringList history = wrapHistory(row.history, HistoryWidth);
-    for (int i = 0; i < history.size(); ++i) {
-        if (i > 0)
-            layout.skip();
-        placeInColumn(layout, m_columns[Historico], history.at(i));
-    }
+    placeHistory(layout, m_columns[Historico], row.history);
     placeInColumn(layout, m_columns[Doc], row.document);
     if (row.debit > 0) {
         placeInColumn(layout, m_columns[Debito], bookAmount(row.debit, AmountWidth));

@@ -23,28 +23,14 @@ class TextPrintJob;
 // each month's last page cancelled by a diagonal of marks.
 namespace kx::bookkeeping {
 
-// What the journal takes of the working company and of the parameters row.
-struct JournalCompany
-{
-    PartyRecord party;
-    QString mask;            // MASCARA
-    bool checkDigit = false; // MDVCONTA "S"
-    bool documents = false;  // LAN_DOC "S" of the parameters row
-};
+using JournalCompany = BookCompany;
 
-// The form's fields, converted.
-struct JournalOptions
+// The form's fields, converted. Entries of the first day numbered below
+// `nextEntry` are counted, not printed.
+struct JournalOptions : BookOptions
 {
-    int year = 0;        // the book year of the bookkeeping form
-    QString orderNumber; // as typed
-    QDate first, last;
-    int nextEntry = 1;   // entries of the first day numbered below it are counted, not printed
-    int firstPage = 2;
-    int copies = 1;
+    JournalOptions() { addressLine = true; }
     int linesPerPage = 82;
-    bool addressLine = true;
-    bool blankLineAfterEntry = false;
-    bool digitalFile = false; // no page numbers
 };
 
 // The lines per page a run accepts: room for the heading and a day, and no

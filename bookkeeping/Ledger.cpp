@@ -5,6 +5,15 @@
 
 namespace kx::bookkeeping {
 
+std::unique_ptr<Query> openQuery(const Ledger &ledger, const QString &sql, const QVariantMap &params)
+{
+    auto q = std::make_unique<Query>(ledger.database, ledger.transaction);
+    q->setSql(sql);
+    q->setParams(params);
+    q->open();
+    return q;
+}
+
 ChartAccount findAccount(const Ledger &ledger, const QString &code)
 {
     ChartAccount account;

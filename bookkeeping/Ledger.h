@@ -3,8 +3,12 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
+
+#include <memory>
 
 class Database;
+class Query;
 class Transaction;
 
 namespace kx::bookkeeping {
@@ -31,6 +35,9 @@ struct ChartAccount
     int grade = 0;
     int idPlano = 0;
 };
+
+// A select on the books' connection, open on its first row.
+std::unique_ptr<Query> openQuery(const Ledger &ledger, const QString &sql, const QVariantMap &params);
 
 ChartAccount findAccount(const Ledger &ledger, const QString &code);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bookkeeping/BookFrame.h"
 #include "bookkeeping/Ledger.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -92,6 +93,18 @@ protected:
                                      "and ANO = :p2").arg(column),
                       {Company, account, year})
             .toDouble();
+    }
+
+    // The company block and mask the books are printed with.
+    static kx::bookkeeping::BookCompany padaria()
+    {
+        kx::bookkeeping::BookCompany c;
+        c.party = {QStringLiteral("PADARIA PÃO QUENTE LTDA"), QStringLiteral("11.222.333/0001-81"),
+                   QStringLiteral("123.456.789"), QStringLiteral("RUA DAS FLORES"), QStringLiteral("100"),
+                   QStringLiteral("SALA 2"), QStringLiteral("CENTRO"), QStringLiteral("VITORIA"), QStringLiteral("ES"),
+                   QStringLiteral("29000-000")};
+        c.mask = QStringLiteral("9.9.9.99.999");
+        return c;
     }
 
     using Desk = kx::test::Desk;

@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using kx::ui::Button;
@@ -85,6 +86,24 @@ protected:
         }
         f.edtValor->setAmount(amount);
         f.edtValorExit();
+    }
+
+    // A form created with the arguments given, shown and active.
+    template <class F, class... A>
+    std::unique_ptr<F> shown(A &&...args)
+    {
+        auto f = std::make_unique<F>(std::forward<A>(args)...);
+        f->show();
+        f->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        return f;
+    }
+
+    // What the last text report left in Editor.txt.
+    QByteArray editor() const
+    {
+        QFile file(program.filePath(QStringLiteral("Editor.txt")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     kx::clock::FixedClock formDay{QDateTime(QDate(2024, 3, 15), QTime(10, 0))};

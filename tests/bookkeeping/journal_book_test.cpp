@@ -56,17 +56,6 @@ protected:
         side(QDate(2024, 2, 12), 4, Missing, 999, 0, QStringLiteral("OUTRA EMPRESA"), QString(), 8);
     }
 
-    JournalCompany company() const
-    {
-        JournalCompany c;
-        c.party = {QStringLiteral("PADARIA PÃO QUENTE LTDA"), QStringLiteral("11.222.333/0001-81"),
-                   QStringLiteral("123.456.789"), QStringLiteral("RUA DAS FLORES"), QStringLiteral("100"),
-                   QStringLiteral("SALA 2"), QStringLiteral("CENTRO"), QStringLiteral("VITORIA"), QStringLiteral("ES"),
-                   QStringLiteral("29000-000")};
-        c.mask = QStringLiteral("9.9.9.99.999");
-        return c;
-    }
-
     JournalOptions options() const
     {
         JournalOptions o;
@@ -117,7 +106,7 @@ TEST_F(JournalTest, TwoMonthsMatchGoldenPages)
 {
     twoMonths();
     TextPrintJob job;
-    const JournalResult r = run(job, company(), options());
+    const JournalResult r = run(job, padaria(), options());
     expectMatchesGolden(job.plainTextBytes(), QStringLiteral("journal_two_months.txt"));
 
     ASSERT_EQ(job.pageCount(), 2);
@@ -172,7 +161,7 @@ TEST_F(JournalTest, EntryWithoutAccountInTheChartIsPrintedAndListed)
     twoMonths();
     entry(QDate(2024, 2, 13), 5, Missing, Caixa, 10, QStringLiteral("AJUSTE"));
     TextPrintJob job;
-    const JournalResult r = run(job, company(), options());
+    const JournalResult r = run(job, padaria(), options());
     EXPECT_EQ(r.entriesWithoutAccount, (QList<int>{4, 5}));
     const QStringList feb = page(job, 2);
     const auto missingLine = std::find_if(feb.begin(), feb.end(), [](const QString &l) {
@@ -194,7 +183,7 @@ TEST_F(JournalTest, CheckDigitAndDocumentColumnMatchGoldenPages)
     for (int n = 1; n <= 12; ++n)
         entry(QDate(2024, 3, 7), n, QStringLiteral("1.1.1.01.001-5"), QStringLiteral("3.1.1.01.001-2"), n * 10.25,
               QStringLiteral("SERVICO PRESTADO %1").arg(n), QStringLiteral("NF%1").arg(n * 111));
-    JournalCompany c = company();
+    JournalCompany c = padaria();
     c.checkDigit = true;
     c.documents = true;
     JournalOptions o = options();
@@ -236,7 +225,7 @@ TEST_F(JournalTest, NextEntryOnTheFirstDayIsCountedButNotPrinted)
     o.first = QDate(2024, 4, 1);
     o.nextEntry = 25;
     TextPrintJob job;
-    run(job, company(), o);
+    run(job, padaria(), o);
     QList<int> printed;
     for (const QString &l : page(job, 1))
         if (l.mid(12, 2) == QLatin1String("01") && l.mid(21, 12) == Caixa)
@@ -259,7 +248,7 @@ TEST_F(JournalTest, PeriodFromTheTenthTotalsOnlyItsDays)
     o.first = QDate(2024, 5, 10);
     o.last = QDate(2024, 5, 31);
     TextPrintJob job;
-    const JournalResult r = run(job, company(), o);
+    const JournalResult r = run(job, padaria(), o);
     const QString plain = job.plainText();
     EXPECT_EQ(r.rowsSelected, 4); // entry sides, the days out of the period included
     EXPECT_EQ(job.pageCount(), 1);
@@ -278,7 +267,7 @@ TEST_F(JournalTest, MonthEndingInTheLastSixLinesCancelsAFreshPage)
     JournalOptions o = options();
     o.linesPerPage = 21;
     TextPrintJob job;
-    const JournalResult r = run(job, company(), o);
+    const JournalResult r = run(job, padaria(), o);
     EXPECT_TRUE(job.lineText(1, 12).contains(QStringLiteral("T O T A L   D O   D I A")));
     EXPECT_TRUE(job.lineText(1, 15).contains(QStringLiteral("T O T A L   D O   M E S")));
     EXPECT_TRUE(diagonal(job, 1).isEmpty());
@@ -299,7 +288,7 @@ TEST_F(JournalTest, DiagonalRestartsAtTwelveAfterPassingOneHundredTwentyFive)
 {
     entry(QDate(2024, 1, 2), 1, Caixa, Receita, 1, QStringLiteral("UNICO"));
     TextPrintJob job;
-    run(job, company(), options());
+    run(job, padaria(), options());
     // 14 to 128, then from 12 each time the offset passed 125.
     QList<int> expected;
     for (int offset = 14; offset <= 128; offset += 6)
@@ -323,7 +312,7 @@ TEST_F(JournalTest, TwoCopiesEachFromTheFirstPageWithTheFullHeading)
     o.copies = 2;
     o.firstPage = 41;
     TextPrintJob job;
-    const JournalResult r = run(job, company(), o);
+    const JournalResult r = run(job, padaria(), o);
     ASSERT_EQ(job.pageCount(), 4);
     for (int p : {1, 3}) {
         EXPECT_TRUE(job.lineText(p, 2).endsWith(QStringLiteral("Pagina: 0041"))) << p;
@@ -345,7 +334,7 @@ TEST_F(JournalTest, EmptyPeriodPrintsTheHeadingOnly)
     o.last = QDate(2024, 7, 31);
     o.firstPage = 9;
     TextPrintJob job;
-    const JournalResult r = run(job, company(), o);
+    const JournalResult r = run(job, padaria(), o);
     ASSERT_EQ(job.pageCount(), 1);
     EXPECT_EQ(r.lastPage, 9);
     EXPECT_TRUE(job.lineText(1, 2).contains(QStringLiteral("Julho/2024")));
@@ -360,7 +349,7 @@ TEST_F(JournalTest, DigitalFileHasNoPageNumberOnAnyPage)
     JournalOptions o = options();
     o.digitalFile = true;
     TextPrintJob job;
-    run(job, company(), o);
+    run(job, padaria(), o);
     ASSERT_EQ(job.pageCount(), 2);
     for (int p = 1; p <= 2; ++p) {
         EXPECT_FALSE(job.lineText(p, 2).contains(QStringLiteral("Pagina"))) << p;
@@ -376,7 +365,7 @@ TEST_F(JournalTest, ZeroSidesPrintWithoutAmountAndBlankLineOption)
     JournalOptions o = options();
     o.blankLineAfterEntry = true;
     TextPrintJob job;
-    run(job, company(), o);
+    run(job, padaria(), o);
     EXPECT_EQ(job.lineText(1, 8).trimmed().right(9), QStringLiteral("SEM VALOR"));
     EXPECT_TRUE(job.lineText(1, 9).isEmpty());
     EXPECT_TRUE(job.lineText(1, 10).endsWith(QStringLiteral("5,00")));
@@ -393,12 +382,12 @@ TEST_F(JournalTest, LinesPerPageAndCopiesOutOfRangeStopTheRun)
         o.linesPerPage = lines;
         o.copies = copies;
         TextPrintJob job;
-        EXPECT_THROW(run(job, company(), o), kx::print::PrintError) << lines << " " << copies;
+        EXPECT_THROW(run(job, padaria(), o), kx::print::PrintError) << lines << " " << copies;
     }
     JournalOptions o = options();
     o.linesPerPage = 12;
     TextPrintJob job;
-    EXPECT_NO_THROW(run(job, company(), o));
+    EXPECT_NO_THROW(run(job, padaria(), o));
 }
 
 TEST_F(JournalTest, HistoryRunningPastThePaperGoesOnUnderTheNextPageHeading)
@@ -415,7 +404,7 @@ TEST_F(JournalTest, HistoryRunningPastThePaperGoesOnUnderTheNextPageHeading)
     JournalOptions o = options();
     o.linesPerPage = 88;
     TextPrintJob job;
-    const JournalResult r = run(job, company(), o);
+    const JournalResult r = run(job, padaria(), o);
     EXPECT_TRUE(job.lineText(1, 85).contains(QStringLiteral("PALAVRA01")));
     EXPECT_TRUE(job.lineText(1, 88).mid(70).startsWith(QStringLiteral("PALAVRA")));
     // The fifth line heads the next page's first line, with the amount.

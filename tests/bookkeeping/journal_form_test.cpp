@@ -40,17 +40,7 @@ protected:
 
     std::unique_ptr<TCR_Diario> journal(int company = Company)
     {
-        auto f = std::make_unique<TCR_Diario>(kx::bookkeeping::Ledger{dm->DB_Main, dm->Tran_Main, company, 2024});
-        f->show();
-        f->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
-        return f;
-    }
-
-    QByteArray editor() const
-    {
-        QFile file(program.filePath(QStringLiteral("Editor.txt")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return shown<TCR_Diario>(kx::bookkeeping::Ledger{dm->DB_Main, dm->Tran_Main, company, 2024});
     }
 
     int storedLastPage() { return scalar(QStringLiteral("select DIARIO_PF from O_EMPRESA where COD_EMP = 7")).toInt(); }
