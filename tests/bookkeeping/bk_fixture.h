@@ -96,7 +96,7 @@ protected:
     }
 
     // The company block and mask the books are printed with.
-    static kx::bookkeeping::BookCompany padaria()
+    static kx::bookkeeping::BookCompany bakeryBooks()
     {
         kx::bookkeeping::BookCompany c;
         c.party = {QStringLiteral("PADARIA PÃO QUENTE LTDA"), QStringLiteral("11.222.333/0001-81"),

@@ -106,7 +106,7 @@ TEST_F(JournalTest, TwoMonthsMatchGoldenPages)
 {
     twoMonths();
     TextPrintJob job;
-    const JournalResult r = run(job, padaria(), options());
+    const JournalResult r = run(job, bakeryBooks(), options());
     expectMatchesGolden(job.plainTextBytes(), QStringLiteral("journal_two_months.txt"));
 
     ASSERT_EQ(job.pageCount(), 2);
@@ -161,7 +161,7 @@ TEST_F(JournalTest, EntryWithoutAccountInTheChartIsPrintedAndListed)
     twoMonths();
     entry(QDate(2024, 2, 13), 5, Missing, Caixa, 10, QStringLiteral("AJUSTE"));
     TextPrintJob job;
-    const JournalResult r = run(job, padaria(), options());
+    const JournalResult r = run(job, bakeryBooks(), options());
     EXPECT_EQ(r.entriesWithoutAccount, (QList<int>{4, 5}));
     const QStringList feb = page(job, 2);
     const auto missingLine = std::find_if(feb.begin(), feb.end(), [](const QString &l) {
@@ -183,7 +183,7 @@ TEST_F(JournalTest, CheckDigitAndDocumentColumnMatchGoldenPages)
     for (int n = 1; n <= 12; ++n)
         entry(QDate(2024, 3, 7), n, QStringLiteral("1.1.1.01.001-5"), QStringLiteral("3.1.1.01.001-2"), n * 10.25,
               QStringLiteral("SERVICO PRESTADO %1").arg(n), QStringLiteral("NF%1").arg(n * 111));
-    JournalCompany c = padaria();
+    JournalCompany c = bakeryBooks();
     c.checkDigit = true;
     c.documents = true;
     JournalOptions o = options();
@@ -225,7 +225,7 @@ TEST_F(JournalTest, NextEntryOnTheFirstDayIsCountedButNotPrinted)
     o.first = QDate(2024, 4, 1);
     o.nextEntry = 25;
     TextPrintJob job;
-    run(job, padaria(), o);
+    run(job, bakeryBooks(), o);
     QList<int> printed;
     for (const QString &l : page(job, 1))
         if (l.mid(12, 2) == QLatin1String("01") && l.mid(21, 12) == Caixa)
@@ -248,7 +248,7 @@ TEST_F(JournalTest, PeriodFromTheTenthTotalsOnlyItsDays)
     o.first = QDate(2024, 5, 10);
     o.last = QDate(2024, 5, 31);
     TextPrintJob job;
-    const JournalResult r = run(job, padaria(), o);
+    const JournalResult r = run(job, bakeryBooks(), o);
     const QString plain = job.plainText();
     EXPECT_EQ(r.rowsSelected, 4); // entry sides, the days out of the period included
     EXPECT_EQ(job.pageCount(), 1);
@@ -267,7 +267,7 @@ TEST_F(JournalTest, MonthEndingInTheLastSixLinesCancelsAFreshPage)
     JournalOptions o = options();
     o.linesPerPage = 21;
     TextPrintJob job;
-    const JournalResult r = run(job, padaria(), o);
+    const JournalResult r = run(job, bakeryBooks(), o);
     EXPECT_TRUE(job.lineText(1, 12).contains(QStringLiteral("T O T A L   D O   D I A")));
     EXPECT_TRUE(job.lineText(1, 15).contains(QStringLiteral("T O T A L   D O   M E S")));
     EXPECT_TRUE(diagonal(job, 1).isEmpty());
@@ -288,7 +288,7 @@ TEST_F(JournalTest, DiagonalRestartsAtTwelveAfterPassingOneHundredTwentyFive)
 {
     entry(QDate(2024, 1, 2), 1, Caixa, Receita, 1, QStringLiteral("UNICO"));
     TextPrintJob job;
-    run(job, padaria(), options());
+    run(job, bakeryBooks(), options());
     // 14 to 128, then from 12 each time the offset passed 125.
     QList<int> expected;
     for (int offset = 14; offset <= 128; offset += 6)
@@ -312,7 +312,7 @@ TEST_F(JournalTest, TwoCopiesEachFromTheFirstPageWithTheFullHeading)
     o.copies = 2;
     o.firstPage = 41;
     TextPrintJob job;
-    const JournalResult r = run(job, padaria(), o);
+    const JournalResult r = run(job, bakeryBooks(), o);
     ASSERT_EQ(job.pageCount(), 4);
     for (int p : {1, 3}) {
         EXPECT_TRUE(job.lineText(p, 2).endsWith(QStringLiteral("Pagina: 0041"))) << p;
@@ -334,7 +334,7 @@ TEST_F(JournalTest, EmptyPeriodPrintsTheHeadingOnly)
     o.last = QDate(2024, 7, 31);
     o.firstPage = 9;
     TextPrintJob job;
-    const JournalResult r = run(job, padaria(), o);
+    const JournalResult r = run(job, bakeryBooks(), o);
     ASSERT_EQ(job.pageCount(), 1);
     EXPECT_EQ(r.lastPage, 9);
     EXPECT_TRUE(job.lineText(1, 2).contains(QStringLiteral("Julho/2024")));
@@ -349,7 +349,7 @@ TEST_F(JournalTest, DigitalFileHasNoPageNumberOnAnyPage)
     JournalOptions o = options();
     o.digitalFile = true;
     TextPrintJob job;
-    run(job, padaria(), o);
+    run(job, bakeryBooks(), o);
     ASSERT_EQ(job.pageCount(), 2);
     for (int p = 1; p <= 2; ++p) {
         EXPECT_FALSE(job.lineText(p, 2).contains(QStringLiteral("Pagina"))) << p;
@@ -365,7 +365,7 @@ TEST_F(JournalTest, ZeroSidesPrintWithoutAmountAndBlankLineOption)
     JournalOptions o = options();
     o.blankLineAfterEntry = true;
     TextPrintJob job;
-    run(job, padaria(), o);
+    run(job, bakeryBooks(), o);
     EXPECT_EQ(job.lineText(1, 8).trimmed().right(9), QStringLiteral("SEM VALOR"));
     EXPECT_TRUE(job.lineText(1, 9).isEmpty());
     EXPECT_TRUE(job.lineText(1, 10).endsWith(QStringLiteral("5,00")));
@@ -382,12 +382,12 @@ TEST_F(JournalTest, LinesPerPageAndCopiesOutOfRangeStopTheRun)
         o.linesPerPage = lines;
         o.copies = copies;
         TextPrintJob job;
-        EXPECT_THROW(run(job, padaria(), o), kx::print::PrintError) << lines << " " << copies;
+        EXPECT_THROW(run(job, bakeryBooks(), o), kx::print::PrintError) << lines << " " << copies;
     }
     JournalOptions o = options();
     o.linesPerPage = 12;
     TextPrintJob job;
-    EXPECT_NO_THROW(run(job, padaria(), o));
+    EXPECT_NO_THROW(run(job, bakeryBooks(), o));
 }
 
 TEST_F(JournalTest, HistoryRunningPastThePaperGoesOnUnderTheNextPageHeading)
@@ -404,7 +404,7 @@ TEST_F(JournalTest, HistoryRunningPastThePaperGoesOnUnderTheNextPageHeading)
     JournalOptions o = options();
     o.linesPerPage = 88;
     TextPrintJob job;
-    const JournalResult r = run(job, padaria(), o);
+    const JournalResult r = run(job, bakeryBooks(), o);
     EXPECT_TRUE(job.lineText(1, 85).contains(QStringLiteral("PALAVRA01")));
     EXPECT_TRUE(job.lineText(1, 88).mid(70).startsWith(QStringLiteral("PALAVRA")));
     // The fifth line heads the next page's first line, with the amount.

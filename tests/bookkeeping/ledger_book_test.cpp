@@ -120,7 +120,7 @@ TEST_F(LedgerTest, YearWithCounterpartMatchesGoldenPages)
 {
     year();
     TextPrintJob job;
-    run(job, padaria(), options());
+    run(job, bakeryBooks(), options());
     expectMatchesGolden(job.plainTextBytes(), QStringLiteral("ledger_year.txt"));
 
     ASSERT_EQ(job.pageCount(), 1);
@@ -168,7 +168,7 @@ TEST_F(LedgerTest, AccountHeadingAndClosingFollowTheOpeningAndTheEntries)
 {
     year();
     TextPrintJob job;
-    run(job, padaria(), options());
+    run(job, bakeryBooks(), options());
     // Fornecedores: opening of 300,00 credit and no entries: the heading, a
     // blank line and a rule, no totals.
     const QString fornecedor = lineStarting(job, Fornecedor);
@@ -209,7 +209,7 @@ TEST_F(LedgerTest, PeriodFromTheFifteenthFoldsTheMonthsEarlierDaysIntoTheOpening
     o.last = QDate(2024, 3, 31);
     o.finalAccount = Caixa;
     TextPrintJob job;
-    run(job, padaria(), o);
+    run(job, bakeryBooks(), o);
     const QString plain = job.plainText();
     for (const char *hidden : {"FEVEREIRO", "PRIMEIRO", "CATORZE", "DOIS LADOS", "ABRIL"})
         EXPECT_FALSE(plain.contains(QString::fromLatin1(hidden))) << hidden;
@@ -232,7 +232,7 @@ TEST_F(LedgerTest, CheckDigitMonthByMonthAndBlankLinesMatchGoldenPages)
     for (int n = 1; n <= 40; ++n)
         entry(QDate(2024, n <= 25 ? 3 : 4, n <= 25 ? n : n - 25), n, caixa, receita, n * 10.25,
               QStringLiteral("SERVICO PRESTADO CONFORME ORDEM DE SERVICO NUMERO %1 DO CLIENTE").arg(n * 7));
-    BookCompany c = padaria();
+    BookCompany c = bakeryBooks();
     c.checkDigit = true;
     LedgerOptions o = options();
     o.initialAccount = caixa;
@@ -271,7 +271,7 @@ TEST_F(LedgerTest, CheckDigitMonthByMonthAndBlankLinesMatchGoldenPages)
 TEST_F(LedgerTest, DocumentColumnWithoutCounterpartInPdfModeMatchesGoldenPages)
 {
     year();
-    BookCompany c = padaria();
+    BookCompany c = bakeryBooks();
     c.documents = true;
     LedgerOptions o = options();
     o.counterpart = false;
@@ -305,7 +305,7 @@ TEST_F(LedgerTest, InitialCodeWithoutBalancesRowPrintsOnlyTheRange)
     o.initialAccount = QStringLiteral("1.1.1.01.0015"); // between Caixa and Banco, no row
     o.finalAccount = Fornecedor;
     TextPrintJob job;
-    run(job, padaria(), o);
+    run(job, bakeryBooks(), o);
     EXPECT_TRUE(lineStarting(job, Caixa).isEmpty());
     EXPECT_FALSE(lineStarting(job, Banco).isEmpty());
     EXPECT_FALSE(lineStarting(job, Fornecedor).isEmpty());
@@ -314,7 +314,7 @@ TEST_F(LedgerTest, InitialCodeWithoutBalancesRowPrintsOnlyTheRange)
     o.copies = 2;
     o.firstPage = 7;
     TextPrintJob two;
-    run(two, padaria(), o);
+    run(two, bakeryBooks(), o);
     ASSERT_EQ(two.pageCount(), 2);
     for (int p = 1; p <= 2; ++p) {
         EXPECT_TRUE(two.lineText(p, 2).endsWith(QStringLiteral("Pagina: 0007")));
@@ -337,7 +337,7 @@ TEST_F(LedgerTest, ContinuationSumsTheFirstAccountsEntriesUpToWherePrintingStopp
     o.monthByMonth = true;
     o.firstPage = 14;
     TextPrintJob job;
-    run(job, padaria(), o);
+    run(job, bakeryBooks(), o);
     const QString plain = job.plainText();
     // Caixa: entries 1 to 4 summed, the heading carries 110,00, printing
     // resumes with entry 5; the totals cover every entry of the period.
@@ -360,7 +360,7 @@ TEST_F(LedgerTest, ContinuationSumsTheFirstAccountsEntriesUpToWherePrintingStopp
     // February, where Caixa resumes.
     o.stoppedAt = QDate(2024, 1, 31);
     TextPrintJob later;
-    run(later, padaria(), o);
+    run(later, bakeryBooks(), o);
     EXPECT_TRUE(later.lineText(1, 2).contains(QStringLiteral("Fevereiro/2024")));
     EXPECT_TRUE(lineStarting(later, Caixa).endsWith(QStringLiteral("121,00 D")));
 }
