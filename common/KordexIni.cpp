@@ -177,6 +177,19 @@ QString KordexIni::portalNfseAddress() const
     return text(QStringLiteral("Enderecos/PortalNfsePmv"), QStringLiteral("https://www.vitoria.es.gov.br/"));
 }
 
+QString KordexIni::nisRegistrationAddress() const
+{
+    return text(QStringLiteral("Enderecos/CadastroNis"),
+                QStringLiteral("https://www.caixa.gov.br/cadastros/nis/Paginas/default.aspx"));
+}
+
+QString KordexIni::connectivityPortalAddress() const
+{
+    return text(QStringLiteral("Enderecos/ConectividadeSocial"), QStringLiteral("https://conectividadesocial.caixa.gov.br"));
+}
+
+QString KordexIni::nisValidationAddress() const { return text(QStringLiteral("Enderecos/ValidadorNis")); }
+
 QStringList KordexIni::programFolders() const
 {
     QSettings ini(m_path, QSettings::IniFormat);

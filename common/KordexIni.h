@@ -101,6 +101,12 @@ public:
     // declaration site and its electronic-invoice site.
     QString portalIssAddress() const;
     QString portalNfseAddress() const;
+    // [Enderecos] CadastroNis, ConectividadeSocial and ValidadorNis: the bank's
+    // NIS registration page, its connectivity portal and the NIS-file
+    // validation page (none by default).
+    QString nisRegistrationAddress() const;
+    QString connectivityPortalAddress() const;
+    QString nisValidationAddress() const;
 
     // [Programas] Pasta1, Pasta2, ... up to the first missing number: where
     // the external programs are looked for; relative paths start at the

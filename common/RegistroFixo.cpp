@@ -175,11 +175,12 @@ void gravaEditorTxt(const QStringList &registros, bool quebraNoUltimo)
         throw EInOutError(("Não foi possível gravar " + path).toStdString());
 }
 
-QString entregaEditorTxt(const QString &nome, const QString &pasta)
+QString entregaEditorTxt(const QString &nome, const QString &pasta, const QString &filtro)
 {
     const QString inicial = !pasta.isEmpty() && QDir(pasta).exists() ? QDir(pasta).filePath(nome) : nome;
     const QString destino =
-        kx::ui::dialogs().saveFile(QString(), inicial, QStringLiteral("Text Files (*.TXT)|*.TXT"));
+        kx::ui::dialogs().saveFile(QString(), inicial,
+                                   filtro.isEmpty() ? QStringLiteral("Text Files (*.TXT)|*.TXT") : filtro);
     if (destino.isEmpty())
         return QString();
     const QString origem = kx::sys::programFile(QStringLiteral("Editor.txt"));

@@ -70,7 +70,8 @@ void gravaEditorTxt(const QStringList &registros, bool quebraNoUltimo = true);
 
 // Proposes `nome` in the save dialog (starting in `pasta` when that folder
 // exists) and copies Editor.txt onto the chosen file, replacing it. A failed
-// copy is shown. The chosen path, or empty when cancelled or failed.
-QString entregaEditorTxt(const QString &nome, const QString &pasta = QString());
+// copy is shown. The chosen path, or empty when cancelled or failed. The
+// dialog's filter is the text files' unless another is given.
+QString entregaEditorTxt(const QString &nome, const QString &pasta = QString(), const QString &filtro = QString());
 
 } // namespace kx::arquivo

@@ -48,6 +48,9 @@ TEST_F(KordexIniTest, TheProgramFoldersFileWithTheInstallationsDefaults)
     EXPECT_TRUE(ini.supportPhone().isEmpty());
     EXPECT_EQ(ini.certificateFolder(), at("Certificados"));
     EXPECT_EQ(ini.fapAddress(), QStringLiteral("https://www2.dataprev.gov.br/FapWeb/pages/login.xhtml"));
+    EXPECT_EQ(ini.nisRegistrationAddress(), QStringLiteral("https://www.caixa.gov.br/cadastros/nis/Paginas/default.aspx"));
+    EXPECT_EQ(ini.connectivityPortalAddress(), QStringLiteral("https://conectividadesocial.caixa.gov.br"));
+    EXPECT_TRUE(ini.nisValidationAddress().isEmpty());
     EXPECT_TRUE(ini.programFolders().isEmpty());
     EXPECT_TRUE(ini.statementArea().isEmpty());
 
@@ -76,7 +79,8 @@ TEST_F(KordexIniTest, EveryKeyReadFromItsSection)
           "[Usuarios]\r\nSenhaInicial=Outra#1\r\n"
           "[Email]\r\nFrom=a@exemplo\r\nHost=smtp.exemplo\r\nPort=465\r\nSSL=1\r\nTLS=0\r\nDefaultCharset=15\r\n"
           "[Suporte]\r\nSenhaProventos= hash \r\nTelefone=(27) 3333-4444\r\n"
-          "[Certificados]\r\nPasta=/certs\r\n[Enderecos]\r\nFAP=https://fap.exemplo\r\n");
+          "[Certificados]\r\nPasta=/certs\r\n[Enderecos]\r\nFAP=https://fap.exemplo\r\n"
+          "CadastroNis=https://nis.exemplo\r\nConectividadeSocial=https://cns.exemplo\r\nValidadorNis= https://valida.exemplo \r\n");
     const KordexIni ini(at("kordex.ini"));
     kx::cert::SecretStore secrets(at("segredos"));
     EXPECT_EQ(ini.databaseUser(), QStringLiteral("KORDEX"));
@@ -89,6 +93,9 @@ TEST_F(KordexIniTest, EveryKeyReadFromItsSection)
     EXPECT_EQ(ini.supportPhone(), QStringLiteral("(27) 3333-4444"));
     EXPECT_EQ(ini.certificateFolder(), QStringLiteral("/certs"));
     EXPECT_EQ(ini.fapAddress(), QStringLiteral("https://fap.exemplo"));
+    EXPECT_EQ(ini.nisRegistrationAddress(), QStringLiteral("https://nis.exemplo"));
+    EXPECT_EQ(ini.connectivityPortalAddress(), QStringLiteral("https://cns.exemplo"));
+    EXPECT_EQ(ini.nisValidationAddress(), QStringLiteral("https://valida.exemplo"));
     EXPECT_EQ(ini.statementArea(), QStringLiteral("extratos"));
 
     const kx::ServidorRemoto server = ini.servidorRemoto(&secrets);
