@@ -1,12 +1,10 @@
 #include "bookkeeping/CQ_Balancete.h"
 
+#include "bookkeeping/BookForm.h"
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/RepresentationLetter.h"
 #include "bookkeeping/TextReportOutput.h"
 #include "common/TextRoutines.h"
-#include "data/UDados.h"
-#include "platform/db/Dataset.h"
-#include "platform/db/Field.h"
 #include "platform/print/TextPrintJob.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/ProgramFolder.h"
@@ -18,8 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -36,17 +32,6 @@ namespace {
 
 enum Period { Mensal, Acumulado };
 
-// The working company's name and addresses for the heading.
-PartyRecord companyParty()
-{
-    Dataset *emp = DM ? DM->OS_Empresas : nullptr;
-    if (!emp || !emp->isOpen() || emp->isEmpty())
-        return {};
-    auto v = [emp](const char *c) { return emp->field(QString::fromLatin1(c))->asString(); };
-    return {v("RAZAO_SOCIAL"), v("CPF_CNPJ"), v("INSCRICAO_ESTADUAL"), v("ENDERECO"), v("NUMERO"),
-            v("COMPLEMENTO"),  v("BAIRRO"),   v("CIDADE"),             v("ESTADO"),   v("CEP")};
-}
-
 } // namespace
 
 TCR_Balancete::TCR_Balancete(const Ledger &ledger, int maxGrade, QWidget *parent)
@@ -57,10 +42,7 @@ TCR_Balancete::TCR_Balancete(const Ledger &ledger, int maxGrade, QWidget *parent
     setObjectName(QStringLiteral("TCR_Balancete"));
     setWindowTitle(QStringLiteral("Balancete"));
     auto *root = new QVBoxLayout(this);
-    lblTitulo = new QLabel(QStringLiteral("Impressão do Balancete"), this);
-    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    lblTitulo->setAlignment(Qt::AlignCenter);
-    lblTitulo->setStyleSheet(QStringLiteral("background: navy; color: white; font-weight: bold; padding: 6px;"));
+    lblTitulo = bookTitlePanel(this, QStringLiteral("Impressão do Balancete"));
     root->addWidget(lblTitulo);
 
     auto edit = [this](QFormLayout *fields, const char *name, const QString &caption, const char *text) {
@@ -103,29 +85,12 @@ TCR_Balancete::TCR_Balancete(const Ledger &ledger, int maxGrade, QWidget *parent
         root->addWidget(*box);
     }
 
-    Gauge1 = new QProgressBar(this);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    Gauge1->setRange(0, 100);
-    Gauge1->setValue(0);
-    root->addWidget(Gauge1);
-    dir_pdf = new QLabel(this);
-    dir_pdf->setObjectName(QStringLiteral("dir_pdf"));
-    dir_pdf->hide();
-
-    auto *buttons = new QHBoxLayout;
-    BitBtn3 = new QPushButton(QStringLiteral("&Gerar Relatório"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    btnFec = new QPushButton(QStringLiteral("&Fechar"), this);
-    btnFec->setObjectName(QStringLiteral("btnFec"));
-    BitBtn3->setAutoDefault(false);
-    btnFec->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(BitBtn3);
-    buttons->addWidget(btnFec);
-    root->addLayout(buttons);
-    setCloseButton(btnFec);
+    const BookFormBottom bottom = addBookFormBottom(this, root);
+    Gauge1 = bottom.gauge;
+    dir_pdf = bottom.dirPdf;
+    BitBtn3 = bottom.run;
+    btnFec = bottom.close;
     connect(BitBtn3, &QPushButton::clicked, this, &TCR_Balancete::BitBtn3Click);
-    connect(btnFec, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TCR_Balancete::showEvent(QShowEvent *event)
@@ -187,7 +152,7 @@ void TCR_Balancete::BitBtn3Click()
     options.pageAfterGroup = edtSpg->isChecked();
     options.digitalFile = cb_arqdig->isChecked();
 
-    TrialBalanceBook book(companyParty(), options);
+    TrialBalanceBook book(workingBookCompany().party, options);
     book.setProgress([this](int percent) { Gauge1->setValue(percent); });
     const QString folder = dir_pdf->text();
     previewTextReport(
