@@ -21,6 +21,8 @@ QString texto(Dataset *ds, const char *coluna)
     return ds->field(QLatin1String(coluna))->asString().trimmed();
 }
 
+} // namespace
+
 void lembreteDeOntem(TDM &dm)
 {
     Dataset *var = dm.OS_Variavel;
@@ -31,8 +33,6 @@ void lembreteDeOntem(TDM &dm)
     var->post();
     dm.Tran_Main->commitRetaining();
 }
-
-} // namespace
 
 int diasDeAviso(const QString &aviso, const QString &causa, const QDate &admissao, const QDate &demissao)
 {

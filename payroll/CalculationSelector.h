@@ -18,6 +18,10 @@ namespace kx::payroll {
 // the cause begins with "10".
 int diasDeAviso(const QString &aviso, const QString &causa, const QDate &admissao, const QDate &demissao);
 
+// The parameters' reminder date goes back a day, so that today's reminders
+// are built again.
+void lembreteDeOntem(TDM &dm);
+
 // Prepares the current employee of PS_Folha for the termination panel and
 // commits: the notice days when he is dismissed in the competence month,
 // otherwise today's notice date when he has none (and no notice days when he

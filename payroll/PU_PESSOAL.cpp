@@ -31,6 +31,7 @@
 #include "platform/ui/ModuleRegistry.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QAction>
 #include <QKeyEvent>
@@ -59,6 +60,12 @@ using kx::ui::MessageKind;
 using kx::ui::ModuleRegistry;
 
 namespace {
+
+// The competence field stands out in yellow; its text blinks until the month opens.
+QString estiloCp(const QString &cor)
+{
+    return QStringLiteral("background: yellow; color: %1; font: bold 19px Arial;").arg(cor);
+}
 
 const QString MsgNadaTomador = QStringLiteral("Não foi encontrado nenhum empregado alocado neste mês p/ este tomador");
 
@@ -289,7 +296,7 @@ void TPESSOAL::montaTitulo()
     cp = new kx::ui::MaskedEdit(Panel10);
     cp->setObjectName(QStringLiteral("cp"));
     cp->setEditMask(QStringLiteral("99/9999;1;_"));
-    cp->setStyleSheet(QStringLiteral("background: yellow; color: navy; font: bold 19px Arial;"));
+    cp->setStyleSheet(estiloCp(QStringLiteral("navy")));
     cp->setFixedWidth(110);
     l->addWidget(cp);
     lblEnc = new QLabel(Panel10);
@@ -600,7 +607,52 @@ void TPESSOAL::montaPaineis(QWidget *parent)
     connect(fecha6, &QPushButton::clicked, GroupBox6, &QWidget::hide);
     connect(RadioGroup1, &kx::ui::RadioGroup::itemClicked, this, [this] { RadioGroup1Click(); });
 
+    auto data = [](QWidget *pai, QLayout *l, kx::ui::MaskedEdit *&e, const char *name) {
+        e = new kx::ui::MaskedEdit(pai);
+        e->setObjectName(QLatin1String(name));
+        e->setEditMask(QStringLiteral("!99/99/0000;1;_"));
+        l->addWidget(e);
+    };
+    auto rotulo = [](QWidget *pai, QLayout *l, const QString &texto, const char *name = nullptr) {
+        auto *r = new QLabel(texto, pai);
+        if (name)
+            r->setObjectName(QLatin1String(name));
+        l->addWidget(r);
+        return r;
+    };
+
     QVBoxLayout *l7 = painel(GroupBox7, "GroupBox7", QStringLiteral(" >>> CÁLCULO DE 13° SALÁRIO <<< "));
+    Label92 = rotulo(GroupBox7, l7, QStringLiteral(" Calcula ADIANT. 13° SAL junto com o pagamento do mês ? "), "Label92");
+    rad_vtipo13 = new kx::ui::RadioGroup(QString(), {QStringLiteral("Sim"), QStringLiteral("Não")}, GroupBox7);
+    rad_vtipo13->setObjectName(QStringLiteral("rad_vtipo13"));
+    rad_vtipo13->setItemIndex(1);
+    l7->addWidget(rad_vtipo13);
+    rotulo(GroupBox7, l7, QStringLiteral("Percentual 13° Salário :"));
+    edtPerc13 = new QComboBox(GroupBox7);
+    edtPerc13->setObjectName(QStringLiteral("edtPerc13"));
+    edtPerc13->setEditable(true);
+    edtPerc13->addItems({QStringLiteral("30,00"), QStringLiteral("40,00"), QStringLiteral("50,00"),
+                         QStringLiteral("100,00")});
+    edtPerc13->setCurrentText(QStringLiteral("50,00"));
+    l7->addWidget(edtPerc13);
+    rad_vcdmedia = new kx::ui::RadioGroup(QStringLiteral(" Calcula Média do 13° Salário ? "),
+                                          {QStringLiteral("Detalhada (separa os adicionais do salário base)"),
+                                           QStringLiteral("Junta todos adicionais em um salário base(apenas um provento)"),
+                                           QStringLiteral("Não inclui média no adiantamento")},
+                                          GroupBox7);
+    rad_vcdmedia->setObjectName(QStringLiteral("rad_vcdmedia"));
+    rad_vcdmedia->setItemIndex(1);
+    l7->addWidget(rad_vcdmedia);
+    rad_mediaa = new kx::ui::RadioGroup(QStringLiteral(" Confirma a média de cada empregado ? "),
+                                        {QStringLiteral("Sim"), QStringLiteral("Não")}, GroupBox7);
+    rad_mediaa->setObjectName(QStringLiteral("rad_mediaa"));
+    rad_mediaa->setItemIndex(1);
+    l7->addWidget(rad_mediaa);
+    cb13Comp = new QCheckBox(QStringLiteral("Calcula 13º Complementar ?"), GroupBox7);
+    cb13Comp->setObjectName(QStringLiteral("cb13Comp"));
+    l7->addWidget(cb13Comp);
+    rotulo(GroupBox7, l7, QStringLiteral("Confirme a data pgto:"));
+    data(GroupBox7, l7, edtPgtoD, "edtPgtoD");
     btnInf = botao(GroupBox7, l7, "btnInf", QStringLiteral("?"));
     btnInf->setToolTip(QStringLiteral("Sobre o 13º Complementar"));
     SpeedButton54 = botao(GroupBox7, l7, "SpeedButton54", QStringLiteral("&Confirmar"));
@@ -647,14 +699,8 @@ void TPESSOAL::montaPaineis(QWidget *parent)
                                             GroupBox22);
     DBRadioGroup10->setObjectName(QStringLiteral("DBRadioGroup10"));
     l22->addWidget(DBRadioGroup10);
-    auto data = [&](kx::ui::MaskedEdit *&e, const char *name) {
-        e = new kx::ui::MaskedEdit(GroupBox22);
-        e->setObjectName(QLatin1String(name));
-        e->setEditMask(QStringLiteral("!99/99/0000;1;_"));
-        l22->addWidget(e);
-    };
-    data(DBEdit83, "DBEdit83");
-    data(DBEdit84, "DBEdit84");
+    data(GroupBox22, l22, DBEdit83, "DBEdit83");
+    data(GroupBox22, l22, DBEdit84, "DBEdit84");
     auto *causa = new QGroupBox(QStringLiteral("Causa de Afastamento"), GroupBox22);
     auto *lc = new QVBoxLayout(causa);
     T_Caf = new kx::ui::DataGrid(causa);
@@ -663,11 +709,51 @@ void TPESSOAL::montaPaineis(QWidget *parent)
     lc->addWidget(T_Caf);
     l22->addWidget(causa);
     l22->addWidget(new QLabel(QStringLiteral("Confirme a data pgto da Rescisão:"), GroupBox22));
-    data(edtPgtoR, "edtPgtoR");
+    data(GroupBox22, l22, edtPgtoR, "edtPgtoR");
     connect(T_Caf, &QAbstractItemView::clicked, this, [this] { T_CafCellClick(); });
     T_Caf->installEventFilter(this);
 
-    painel(GroupBox25, "GroupBox25", QStringLiteral(" >>> CÁLCULO DE FÉRIAS <<< "));
+    QVBoxLayout *l25 = painel(GroupBox25, "GroupBox25", QStringLiteral(" >>> CÁLCULO DE FÉRIAS <<< "));
+    auto *empregado = new QHBoxLayout;
+    Label68 = rotulo(GroupBox25, empregado, QStringLiteral("Matrícula:"), "Label68");
+    DBText24 = rotulo(GroupBox25, empregado, QString(), "DBText24");
+    Label72 = rotulo(GroupBox25, empregado, QStringLiteral("Empregado:"), "Label72");
+    DBText25 = rotulo(GroupBox25, empregado, QString(), "DBText25");
+    l25->addLayout(empregado);
+    auto *gozo = new QGroupBox(QStringLiteral(" GOZO "), GroupBox25);
+    auto *lg = new QHBoxLayout(gozo);
+    data(gozo, lg, edDfi, "edDfi");
+    data(gozo, lg, edDff, "edDff");
+    l25->addWidget(gozo);
+    GroupBox27 = new QGroupBox(QStringLiteral(" PERÍODO "), GroupBox25);
+    GroupBox27->setObjectName(QStringLiteral("GroupBox27"));
+    auto *lp = new QHBoxLayout(GroupBox27);
+    data(GroupBox27, lp, edPfi, "edPfi");
+    data(GroupBox27, lp, edPff, "edPff");
+    l25->addWidget(GroupBox27);
+    Label162 = rotulo(GroupBox25, l25, QStringLiteral("Dias Vendidos:"), "Label162");
+    edDiasVend = new QLineEdit(QStringLiteral("0"), GroupBox25);
+    edDiasVend->setObjectName(QStringLiteral("edDiasVend"));
+    l25->addWidget(edDiasVend);
+    rotulo(GroupBox25, l25, QStringLiteral("Confirme a data pgto:"));
+    data(GroupBox25, l25, edtPgtoF, "edtPgtoF");
+    DBGrid7 = new kx::ui::DataGrid(GroupBox25);
+    DBGrid7->setObjectName(QStringLiteral("DBGrid7"));
+    DBGrid7->setDataset(DM->PS_Ferias);
+    DBGrid7->setColumns({{QStringLiteral("DFI"), QStringLiteral("Gozo INI.")},
+                         {QStringLiteral("DFF"), QStringLiteral("Gozo FIN.")},
+                         {QStringLiteral("PFI"), QStringLiteral("Perí. INI.")},
+                         {QStringLiteral("PFF"), QStringLiteral("Perí. FIN.")},
+                         {QStringLiteral("DIASVENDIDOS"), QStringLiteral("Dias Vendidos")}});
+    DBGrid7->setMaximumHeight(110);
+    l25->addWidget(DBGrid7);
+    btnConfirmaFer = botao(GroupBox25, l25, "btnConfirmaFer", QStringLiteral("&Confirmar"));
+    SpeedButton61 = botao(GroupBox25, l25, "SpeedButton61", QStringLiteral("&Cancelar"));
+    connect(btnConfirmaFer, &QPushButton::clicked, this, [this] {
+        GroupBox25->hide();
+        Calcular();
+    });
+    connect(SpeedButton61, &QPushButton::clicked, GroupBox25, &QWidget::hide);
 }
 
 void TPESSOAL::montaObservacoes(QWidget *parent)
@@ -917,7 +1003,7 @@ void TPESSOAL::Timer1Timer()
     if (nPisca < 1000) {
         const bool azul = m_corCp == Qt::darkBlue;
         m_corCp = azul ? QColor(Qt::red) : QColor(Qt::darkBlue);
-        cp->setStyleSheet(QStringLiteral("background: yellow; color: %1; font: bold 19px Arial;").arg(m_corCp.name()));
+        cp->setStyleSheet(estiloCp(m_corCp.name()));
     }
     ++nPisca;
 }
@@ -981,7 +1067,13 @@ void TPESSOAL::cpExit()
     abertura.movimentoDoMes();
     abertura.copiaFixos();
     abertura.migraCadastros();
+    // the opened month starts from the list's first employee
+    if (DM->PS_Folha->isOpen())
+        DM->PS_Folha->first();
     atualiza();
+    m_corCp = Qt::darkBlue;
+    cp->setStyleSheet(estiloCp(QStringLiteral("navy")));
+    DBGrid1->setFocus();
 }
 
 void TPESSOAL::mostraEstadoMes()
@@ -1184,11 +1276,8 @@ void TPESSOAL::atualiza_ficha()
         kx::payroll::recarregaFicha(*DM);
 }
 
-void TPESSOAL::Calcular()
+kx::payroll::ParametrosExecucao TPESSOAL::parametrosDoPainel() const
 {
-    Dataset *folha = DM->PS_Folha;
-    if (!temLinha(folha))
-        return;
     kx::payroll::ParametrosExecucao p;
     p.tipo = RadioGroup1->itemIndex();
     p.modo = RadioGroup7->itemIndex();
@@ -1200,12 +1289,27 @@ void TPESSOAL::Calcular()
     p.formaCalculoAdiantamento = rad_vformc->itemIndex();
     p.arredondamentoAdiantamento = RadioGroup6->itemIndex();
     p.pgtoRescisao = edtPgtoR->text();
-    // the 13th-salary and vacation panels bring no dates of their own yet
-    p.pgtoDecimo = dIniMes.month() == 12
-                       ? kx::payroll::pagamentoDecimoTerceiro(dIniMes).toString(QStringLiteral("dd/MM/yyyy"))
-                       : edtPgtoM->text();
-    p.pgtoFerias = edtPgtoM->text();
-    p.fimFerias = dFimMes.toString(QStringLiteral("dd/MM/yyyy"));
+    p.adiantamento13Junto = rad_vtipo13->itemIndex() == 0;
+    p.decimoComplementar = !cb13Comp->isHidden() && cb13Comp->isChecked();
+    p.percDecimo = edtPerc13->currentText();
+    p.mediaDecimo = rad_vcdmedia->itemIndex();
+    p.confirmaMediaDecimo = rad_mediaa->itemIndex() == 0;
+    p.pgtoDecimo = edtPgtoD->text();
+    p.inicioFerias = edDfi->text();
+    p.fimFerias = edDff->text();
+    p.inicioPeriodo = edPfi->text();
+    p.fimPeriodo = edPff->text();
+    p.diasVendidos = edDiasVend->text();
+    p.pgtoFerias = edtPgtoF->text();
+    return p;
+}
+
+void TPESSOAL::Calcular()
+{
+    Dataset *folha = DM->PS_Folha;
+    if (!temLinha(folha))
+        return;
+    const kx::payroll::ParametrosExecucao p = parametrosDoPainel();
     QSet<QString> marcados;
     DBGrid1->forEachMarked([&marcados](Dataset &ds) { marcados.insert(ds.field(QStringLiteral("MAT"))->asString()); });
 
@@ -1217,9 +1321,11 @@ void TPESSOAL::Calcular()
     try {
         const auto falhas = execucao.executa(p, marcados);
         if (execucao.indisponivel()) {
+            const bool junto13 = p.tipo == 0 && p.adiantamento13Junto && p.cp.left(2) == QLatin1String("11");
+            const QString nome = junto13 ? QStringLiteral("Adiantamento do 13º Salário junto com o mês")
+                                         : RadioGroup1->items().value(p.tipo).remove(QLatin1Char('&'));
             dialogs().message(MessageKind::Information,
-                              QStringLiteral("O cálculo \"%1\" ainda não está disponível nesta versão.")
-                                  .arg(RadioGroup1->items().value(p.tipo).remove(QLatin1Char('&'))));
+                              QStringLiteral("O cálculo \"%1\" ainda não está disponível nesta versão.").arg(nome));
             return;
         }
         if (!falhas.isEmpty()) {
@@ -1493,6 +1599,7 @@ void TPESSOAL::SpeedButton1Click()
 void TPESSOAL::RadioGroup1Click()
 {
     auto mostra = [this](QGroupBox *g) {
+        GroupBox6->hide();
         g->adjustSize();
         g->move(335, 68);
         g->show();
@@ -1523,13 +1630,54 @@ void TPESSOAL::RadioGroup1Click()
         }
         GroupBox6->hide();
         break;
-    case 2:
-    case 8:
-        mostra(GroupBox25);
-        break;
-    case 3:
+    case 0:
+        if (cp->text().left(2) != QLatin1String("11")) {
+            Calcular();
+            break;
+        }
+        Label92->show();
+        rad_vtipo13->show();
+        cb13Comp->hide();
+        btnInf->hide();
         mostra(GroupBox7);
         break;
+    case 2:
+    case 8: {
+        const bool coletivas = RadioGroup1->itemIndex() == 8;
+        GroupBox25->setTitle(coletivas ? QStringLiteral("FÉRIAS COLETIVAS")
+                                       : QStringLiteral(" >>> CÁLCULO DE FÉRIAS <<< "));
+        for (QWidget *w : std::initializer_list<QWidget *>{Label68, Label72, DBText24, DBText25, GroupBox27, Label162,
+                                                           edDiasVend, DBGrid7})
+            w->setVisible(!coletivas);
+        Dataset *folha = DM->PS_Folha;
+        DBText24->setText(temLinha(folha) ? texto(folha, "MAT") : QString());
+        DBText25->setText(temLinha(folha) ? texto(folha, "EMPREGADO") : QString());
+        edDfi->setText(dIniMes.toString(QStringLiteral("dd/MM/yyyy")));
+        mostra(GroupBox25);
+        edDfi->setFocus();
+        if (!coletivas)
+            kx::payroll::lembreteDeOntem(*DM);
+        break;
+    }
+    case 3: {
+        Label92->hide();
+        rad_vtipo13->hide();
+        rad_vcdmedia->setItemIndex(1);
+        const bool dezembro = cp->text().left(2) == QLatin1String("12");
+        cb13Comp->setVisible(dezembro);
+        btnInf->setVisible(dezembro);
+        if (dezembro) {
+            rad_mediaa->setVisible(RadioGroup7->itemIndex() == 0);
+            edtPerc13->setCurrentText(QStringLiteral("100"));
+            edtPgtoD->setText(kx::payroll::pagamentoDecimoTerceiro(dIniMes).toString(QStringLiteral("dd/MM/yyyy")));
+        } else {
+            rad_mediaa->setItemIndex(1);
+            edtPerc13->setCurrentText(QStringLiteral("50"));
+            edtPgtoD->setText(edtPgtoM->text());
+        }
+        mostra(GroupBox7);
+        break;
+    }
     case 4:
         mostra(GroupBox8);
         edtPercA->setFocus();

@@ -2,6 +2,7 @@
 
 #include "payroll/CalculationState.h"
 #include "payroll/EmployeeReload.h"
+#include "payroll/PayrollRun.h"
 #include "platform/ui/Form.h"
 
 #include <QColor>
@@ -12,6 +13,7 @@
 class Dataset;
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -95,6 +97,11 @@ public:
     kx::ui::MaskedEdit *edtPgtoM = nullptr;
     QGroupBox *GroupBox7 = nullptr; // 13th salary
     QPushButton *btnInf = nullptr, *SpeedButton54 = nullptr, *btnCan13 = nullptr;
+    QLabel *Label92 = nullptr; // November's question
+    kx::ui::RadioGroup *rad_vtipo13 = nullptr, *rad_vcdmedia = nullptr, *rad_mediaa = nullptr;
+    QComboBox *edtPerc13 = nullptr;
+    QCheckBox *cb13Comp = nullptr;
+    kx::ui::MaskedEdit *edtPgtoD = nullptr;
     QGroupBox *GroupBox8 = nullptr; // advance
     QPushButton *SpeedButton51 = nullptr, *btnCanAdi = nullptr;
     QLineEdit *edtPercA = nullptr;
@@ -104,6 +111,12 @@ public:
     kx::ui::MaskedEdit *DBEdit83 = nullptr, *DBEdit84 = nullptr, *edtPgtoR = nullptr;
     kx::ui::DataGrid *T_Caf = nullptr;
     QGroupBox *GroupBox25 = nullptr; // vacations
+    kx::ui::MaskedEdit *edDfi = nullptr, *edDff = nullptr, *edPfi = nullptr, *edPff = nullptr, *edtPgtoF = nullptr;
+    QLineEdit *edDiasVend = nullptr;
+    QLabel *Label68 = nullptr, *Label72 = nullptr, *DBText24 = nullptr, *DBText25 = nullptr, *Label162 = nullptr;
+    QGroupBox *GroupBox27 = nullptr; // acquisition period
+    kx::ui::DataGrid *DBGrid7 = nullptr;
+    QPushButton *btnConfirmaFer = nullptr, *SpeedButton61 = nullptr;
     int nDiasAviso = 0;
 
     // --- pay-slip observations ---------------------------------------------
@@ -139,6 +152,8 @@ public:
     // The calculation is the payroll engine's; the panels call it. Its
     // working values live in `estado` while the form is open.
     void Calcular();
+    // What the panels hold for the run.
+    kx::payroll::ParametrosExecucao parametrosDoPainel() const;
     void cal_vdtr();
     kx::payroll::EstadoCalculo estado;
 

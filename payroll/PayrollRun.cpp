@@ -123,15 +123,16 @@ QVector<FalhaEmpregado> ExecucaoFolha::executa(const ParametrosExecucao &p, cons
     const QString tipo = tipoDoItem(p);
     if (tipo.isEmpty())
         return falhas;
-    if (!m_passos.disponivel(tipo)) {
+    const bool junto13 = p.tipo == 0 && p.cp.trimmed().left(2) == QLatin1String("11") && p.adiantamento13Junto;
+    // the 13th's advance paid with the month needs the 13th-salary step as well
+    if (!m_passos.disponivel(tipo) || (junto13 && !m_passos.disponivel(QStringLiteral("D")))) {
         m_indisponivel = true;
         return falhas;
     }
     if (!datasDoMes(m_e, p.cp))
         throw ErroEntrada(QStringLiteral("'01/%1' não é uma data válida.").arg(p.cp.trimmed()));
     m_e.tipo_calc = tipo;
-    if (p.tipo == 0)
-        adiant13_junto = p.cp.trimmed().left(2) == QLatin1String("11") && p.adiantamento13Junto;
+    adiant13_junto = junto13;
     if (tipo == QLatin1String("A"))
         base_adiantamento = p.baseAdiantamentoSalario ? QStringLiteral("S") : QStringLiteral("G");
     m_e.modo_calc = modoDoItem(p.tipo, p.modo);

@@ -32,7 +32,16 @@ struct ParametrosExecucao
     bool descontaAvisoSemAviso = true; // "Sim" to the notice question
     QString cp;
     QString pgtoMensal, pgtoRescisao, pgtoDecimo, pgtoFerias; // dd/mm/yyyy
-    QString fimFerias;          // end of the vacation typed, dd/mm/yyyy
+    // The 13th-salary panel, for its step: the percentage as typed, the
+    // averages item (0 detailed, 1 in one line, 2 none) and whether December's
+    // averages are confirmed.
+    QString percDecimo = QStringLiteral("50,00");
+    int mediaDecimo = 1;
+    bool confirmaMediaDecimo = false;
+    // The vacation panel, dd/mm/yyyy as typed: enjoyment, acquisition period
+    // and the days sold.
+    QString inicioFerias, fimFerias, inicioPeriodo, fimPeriodo;
+    QString diasVendidos = QStringLiteral("0");
     QString percAdiantamento = QStringLiteral("0"); // the advance's percentage as typed
     int formaCalculoAdiantamento = 0; // 0 worked days, 1 worked days - 15, 2 whole month
     int arredondamentoAdiantamento = 2; // 0 whole, 1 one decimal, 2 none

@@ -271,6 +271,38 @@ TEST_F(PayrollRunTest, ATypeWithoutItsStepsTouchesNothing)
     EXPECT_EQ(linhas(), "00012M001=1");
 }
 
+// November's monthly run with the 13th's advance needs the 13th-salary step:
+// without it nothing is touched; answering "Não" runs the month alone.
+TEST_F(PayrollRunTest, NovembersAdvanceOfThe13thWaitsForItsStep)
+{
+    struct SemDecimo : PassosGravados
+    {
+        bool disponivel(const QString &t) const override { return t != QLatin1String("D"); }
+    } semDecimo;
+    exec(QStringLiteral("insert into P_PROVENTOS (COD_ID, COD_EMP, MAT, CODCH, VALOR, DATAP, TIPO) values "
+                        "(gen_id(GEN_P_PROVENTOS, 1), 7, '00012', '001', 1, '2024-11-30', 'M')"));
+    p.cp = QStringLiteral("11/2024");
+    p.pgtoMensal = QStringLiteral("05/12/2024");
+    p.modo = 2;
+    dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00012"));
+    const auto calcula = [&](bool junto) {
+        p.adiantamento13Junto = junto;
+        ExecucaoFolha x(*dm, e, semDecimo, [](const QString &, const QString &, QString &) { return true; });
+        x.executa(p, {});
+        return x.indisponivel();
+    };
+    EXPECT_TRUE(calcula(true));
+    EXPECT_TRUE(semDecimo.chamados.isEmpty());
+    committedOnly();
+    EXPECT_EQ(linhas(), "00012M001=1");
+
+    abreLista();
+    dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00012"));
+    EXPECT_FALSE(calcula(false));
+    EXPECT_EQ(semDecimo.chamados.join(QLatin1Char(' ')).remove(QStringLiteral("00012:")),
+              "transportadas avaliacao fechamento");
+}
+
 TEST_F(PayrollRunTest, BadTypedDateStopsBeforeAnyEmployee)
 {
     linha("00012", "M");

@@ -1,6 +1,8 @@
 #include "payroll/MonthInputs.h"
 #include "payroll/PF_Ajuste.h"
 #include "payroll/PU_PESSOAL.h"
+#include "payroll/PayrollRun.h"
+#include "platform/sys/Clock.h"
 #include "payroll/StandardPayrollItems.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/DataChoice.h"
@@ -167,14 +169,19 @@ TEST_F(PessoalFormTest, StandardCodeHeldByAnotherItemShowsTheMessageAndTheRegist
     EXPECT_EQ(shown, 1);
 }
 
+// The opened month starts from the list's first employee; reopening the
+// list returns to the stored one.
 TEST_F(PessoalFormTest, ListReturnsToTheStoredEmployeeAndClosingKeepsTheState)
 {
     exec(QStringLiteral("update O_EMPRESA set MAT = '00012' where COD_EMP = 7"));
     dm->OS_Empresas->refresh();
     TPESSOAL &f = open();
     EXPECT_EQ(dm->PS_Folha->recordCount(), 2);
-    EXPECT_EQ(dm->PS_Folha->field(QStringLiteral("MAT"))->asString(), "00012");
+    EXPECT_EQ(dm->PS_Folha->field(QStringLiteral("MAT"))->asString(), "00001");
+    EXPECT_TRUE(f.cp->styleSheet().contains(QStringLiteral("color: navy"))) << f.cp->styleSheet().toStdString();
     EXPECT_EQ(f.edtLiqM->text(), "0,00");
+    f.RadioGroup9Click();
+    EXPECT_EQ(dm->PS_Folha->field(QStringLiteral("MAT"))->asString(), "00012");
 
     f.RadioGroup9->setItemIndex(1);
     dm->PS_Folha->first();
@@ -503,4 +510,176 @@ TEST_F(PessoalFormTest, MonthlyRunAndTheWeeksAdvanceFromTheirPanels)
                                     "and CODCH in ('001', '080') order by CODCH)"))
                   .toString(),
               "001=3000.00/M/ 080=630.00/3/3.SEM");
+}
+
+namespace {
+
+// Chooses a calculation type as a click on the chooser does.
+void escolheTipo(TPESSOAL &f, int item)
+{
+    QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
+    EXPECT_TRUE(f.GroupBox6->isVisible());
+    f.RadioGroup1->setItemIndex(item);
+    emit f.RadioGroup1->itemClicked(item);
+}
+
+QString naoDisponivel(const QString &calculo)
+{
+    return QStringLiteral("O cálculo \"%1\" ainda não está disponível nesta versão.").arg(calculo);
+}
+
+} // namespace
+
+// In November the monthly payroll first asks whether the 13th's advance goes
+// with the month: "Sim" waits for the 13th-salary calculation, "Não" runs the
+// month alone.
+TEST_F(PessoalFormTest, NovembersMonthlyRunAsksAboutTheAdvanceOfThe13th)
+{
+    exec(QStringLiteral("update P_FOLHA set CAT = 101"));
+    exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM) values "
+                        "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, '00001', '001', 3000, '2024-11-30')"));
+    TPESSOAL &f = open(QStringLiteral("11/2024"));
+    ASSERT_TRUE(dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00001")));
+    f.RadioGroup7->setItemIndex(2);
+    const auto linhas = [this] {
+        return count(QStringLiteral("select count(*) from P_PROVENTOS where MAT = '00001' and TIPO = 'M'"));
+    };
+
+    escolheTipo(f, 0);
+    EXPECT_FALSE(f.GroupBox6->isVisible());
+    ASSERT_TRUE(f.GroupBox7->isVisible());
+    EXPECT_TRUE(f.rad_vtipo13->isVisible());
+    EXPECT_EQ(f.Label92->text(), " Calcula ADIANT. 13° SAL junto com o pagamento do mês ? ");
+    EXPECT_FALSE(f.cb13Comp->isVisible());
+    EXPECT_EQ(linhas(), 0);
+    f.rad_vtipo13->setItemIndex(0);
+    dialogs.answer(Button::Ok);
+    QTest::mouseClick(f.SpeedButton54, Qt::LeftButton);
+    EXPECT_FALSE(f.GroupBox7->isVisible());
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().text, naoDisponivel(QStringLiteral("Adiantamento do 13º Salário junto com o mês")));
+    EXPECT_EQ(linhas(), 0);
+
+    escolheTipo(f, 0);
+    ASSERT_TRUE(f.GroupBox7->isVisible());
+    f.rad_vtipo13->setItemIndex(1);
+    QTest::mouseClick(f.SpeedButton54, Qt::LeftButton);
+    EXPECT_FALSE(f.GroupBox7->isVisible());
+    const QDate pagamento = QDate::fromString(f.edtPgtoM->text(), QStringLiteral("dd/MM/yyyy"));
+    ASSERT_TRUE(pagamento.isValid());
+    onlyCommitted();
+    const QString onde = QStringLiteral(" from P_PROVENTOS where MAT = '00001' and TIPO = 'M' and CODCH = '001'");
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VALOR") + onde).toDouble(), 3000);
+    EXPECT_EQ(scalar(QStringLiteral("select GPSP") + onde).toDateTime().date(), pagamento);
+}
+
+// The 13th-salary panel: December's suggestion (the 20th, off a weekend, the
+// whole 13th, the complementary 13th offered) and other months' (the monthly
+// payment date, half the 13th); what it holds goes to the run.
+TEST_F(PessoalFormTest, ThirteenthSalaryPanelSuggestsAndHandsItsFieldsToTheRun)
+{
+    const struct
+    {
+        const char *cp;
+        int modo;
+        const char *perc, *pgto; // pgto empty: the monthly payment date
+        bool dezembro, confirmaMedia;
+    } casos[] = {
+        {"12/2026", 0, "100", "18/12/2026", true, true},  // the 20th is a Sunday
+        {"12/2025", 1, "100", "19/12/2025", true, false}, // a Saturday; marked employees confirm their own
+        {"10/2024", 0, "50", "", false, false},
+    };
+    for (const auto &c : casos) {
+        TPESSOAL &f = open(QLatin1String(c.cp));
+        f.RadioGroup7->setItemIndex(c.modo);
+        f.rad_vcdmedia->setItemIndex(2);
+        escolheTipo(f, 3);
+        ASSERT_TRUE(f.GroupBox7->isVisible()) << c.cp;
+        EXPECT_FALSE(f.rad_vtipo13->isVisible());
+        EXPECT_FALSE(f.Label92->isVisible());
+        EXPECT_EQ(f.rad_vcdmedia->itemIndex(), 1);
+        EXPECT_EQ(f.cb13Comp->isVisible(), c.dezembro) << c.cp;
+        EXPECT_EQ(f.btnInf->isVisible(), c.dezembro) << c.cp;
+        EXPECT_EQ(f.rad_mediaa->isVisible(), c.confirmaMedia || !c.dezembro) << c.cp;
+        EXPECT_EQ(f.edtPerc13->currentText(), QLatin1String(c.perc)) << c.cp;
+        const QString pgto = *c.pgto ? QLatin1String(c.pgto) : f.edtPgtoM->text();
+        EXPECT_EQ(f.edtPgtoD->text(), pgto) << c.cp;
+
+        if (c.dezembro)
+            QTest::mouseClick(f.cb13Comp, Qt::LeftButton, {}, QPoint(6, f.cb13Comp->height() / 2));
+        f.rad_vcdmedia->setItemIndex(0);
+        f.rad_mediaa->setItemIndex(0);
+        f.edtPerc13->setCurrentText(QStringLiteral("40,00"));
+        const kx::payroll::ParametrosExecucao p = f.parametrosDoPainel();
+        EXPECT_EQ(p.decimoComplementar, c.dezembro);
+        EXPECT_EQ(kx::payroll::tipoDoItem(p), c.dezembro ? "E" : "D");
+        EXPECT_EQ(p.percDecimo, "40,00");
+        EXPECT_EQ(p.mediaDecimo, 0);
+        EXPECT_TRUE(p.confirmaMediaDecimo);
+        EXPECT_EQ(p.pgtoDecimo, pgto);
+
+        dialogs.answer(Button::Ok);
+        QTest::mouseClick(f.SpeedButton54, Qt::LeftButton);
+        EXPECT_FALSE(f.GroupBox7->isVisible());
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        EXPECT_EQ(dialogs.shown().last().text, naoDisponivel(QStringLiteral("Décimo Terceiro")));
+        EXPECT_EQ(count(QStringLiteral("select count(*) from P_PROVENTOS")), 0);
+        form.reset();
+    }
+}
+
+// The vacation panel: the competence's first day to start from, the
+// employee's own parts (hidden for a collective vacation), the reminders
+// built again for a single employee's vacation, and the typed dates for the run.
+TEST_F(PessoalFormTest, VacationPanelTakesTheDatesAndMovesTheReminderBack)
+{
+    TPESSOAL &f = open();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00012")));
+    escolheTipo(f, 2);
+    ASSERT_TRUE(f.GroupBox25->isVisible());
+    EXPECT_FALSE(f.GroupBox6->isVisible());
+    EXPECT_EQ(f.GroupBox25->title(), " >>> CÁLCULO DE FÉRIAS <<< ");
+    EXPECT_EQ(f.edDfi->text(), "01/03/2024");
+    EXPECT_TRUE(f.edDfi->hasFocus());
+    EXPECT_EQ(f.DBText25->text(), "FABIO");
+    for (QWidget *w : std::initializer_list<QWidget *>{f.GroupBox27, f.edDiasVend, f.DBGrid7, f.Label162})
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    dm->OS_Variavel->refresh();
+    EXPECT_EQ(dm->OS_Variavel->field(QStringLiteral("DATA_LEMBRETE"))->asDate(),
+              kx::clock::now().addDays(-1).date());
+
+    const auto digita = [](QLineEdit *w, const QString &texto) {
+        w->setFocus();
+        w->selectAll();
+        QTest::keyClicks(w, texto);
+    };
+    digita(f.edDff, QStringLiteral("30032024"));
+    digita(f.edPfi, QStringLiteral("10052022"));
+    digita(f.edPff, QStringLiteral("09052023"));
+    digita(f.edDiasVend, QStringLiteral("10"));
+    digita(f.edtPgtoF, QStringLiteral("28022024"));
+    const kx::payroll::ParametrosExecucao p = f.parametrosDoPainel();
+    EXPECT_EQ(QStringList({p.inicioFerias, p.fimFerias, p.inicioPeriodo, p.fimPeriodo, p.diasVendidos, p.pgtoFerias}),
+              QStringList({"01/03/2024", "30/03/2024", "10/05/2022", "09/05/2023", "10", "28/02/2024"}));
+    dialogs.answer(Button::Ok);
+    QTest::mouseClick(f.btnConfirmaFer, Qt::LeftButton);
+    EXPECT_FALSE(f.GroupBox25->isVisible());
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().text, naoDisponivel(QStringLiteral("Férias")));
+
+    // a collective vacation: no employee's parts, the reminder left alone
+    exec(QStringLiteral("update O_VARIAVEL set DATA_LEMBRETE = null"));
+    escolheTipo(f, 8);
+    ASSERT_TRUE(f.GroupBox25->isVisible());
+    EXPECT_EQ(f.GroupBox25->title(), "FÉRIAS COLETIVAS");
+    for (QWidget *w : std::initializer_list<QWidget *>{f.Label68, f.Label72, f.DBText24, f.DBText25, f.GroupBox27,
+                                                       f.Label162, f.edDiasVend, f.DBGrid7})
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_TRUE(f.edDfi->isVisible());
+    QTest::mouseClick(f.SpeedButton61, Qt::LeftButton);
+    EXPECT_FALSE(f.GroupBox25->isVisible());
+    onlyCommitted();
+    EXPECT_TRUE(scalar(QStringLiteral("select DATA_LEMBRETE from O_VARIAVEL")).isNull());
 }
