@@ -16,6 +16,7 @@
 #include "registers/UEmpresasModulo.h"
 #include "services/SU_SERVICO.h"
 #include "taxes/RU_DARF.h"
+#include "taxes/RU_DCNNISPIS.h"
 
 namespace kx {
 
@@ -33,6 +34,7 @@ inline void registraModulos()
     kx::payroll::registraPessoal();
     kx::services::registraServicos();
     kx::taxes::registraDarf();
+    kx::taxes::registraNisPis();
 }
 
 } // namespace kx
