@@ -10,23 +10,6 @@ namespace kx::app {
 
 namespace {
 
-QString ordem(const QVariant &ordemEmpresa)
-{
-    if (ordemEmpresa.isNull())
-        return {};
-    bool ok = false;
-    const int n = ordemEmpresa.toInt(&ok);
-    if (!ok)
-        return {};
-    switch (n) {
-    case 0: return QStringLiteral("\nORDER BY cod_emp");
-    case 1: return QStringLiteral("\nORDER BY razao_social");
-    case 2: return QStringLiteral("\nORDER BY cpf_cnpj");
-    case 3: return QStringLiteral("\nORDER BY cidade,bairro");
-    default: return {};
-    }
-}
-
 QString text(Dataset *ds, const char *column)
 {
     return ds->value(QLatin1String(column)).toString();
@@ -39,7 +22,7 @@ kx::data::ConsultaSql consultaPesquisa(const QString &texto, const QVariant &ord
     const kx::data::SqlCondition busca = kx::data::companyCodeOrName(texto);
     kx::data::ConsultaSql c{QStringLiteral("select * from O_Empresa\nWhere "), busca.params};
     c.sql += busca.sql.isEmpty() ? QStringLiteral("1 = 1") : busca.sql;
-    c.sql += QStringLiteral("\nAND ativa = 'S'") + ordem(ordemEmpresa);
+    c.sql += QStringLiteral("\nAND ativa = 'S'") + kx::data::ordemEmpresas(ordemEmpresa);
     return c;
 }
 

@@ -17,6 +17,8 @@
 #include "services/SU_SERVICO.h"
 #include "taxes/RU_DARF.h"
 #include "taxes/RU_DCNNISPIS.h"
+#include "taxes/RU_GRCS.h"
+#include "taxes/RU_QHORA.h"
 
 namespace kx {
 
@@ -35,6 +37,8 @@ inline void registraModulos()
     kx::services::registraServicos();
     kx::taxes::registraDarf();
     kx::taxes::registraNisPis();
+    kx::taxes::registraContribuicaoSindical();
+    kx::taxes::registraQuadroHorario();
 }
 
 } // namespace kx

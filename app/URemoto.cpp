@@ -364,7 +364,18 @@ TransferenciasRemotas transferenciasDa(TfrmMain *main, kx::cert::SecretStore *se
 
 void registraServicos()
 {
-    ModuleRegistry::registra(QStringLiteral("TFEditor"), &abreFormulario<TFEditor>);
+    // A module hands a text report over at its own font size ("FontSize" "7").
+    ModuleRegistry::registra(QStringLiteral("TFEditor"), [](QWidget *parent, int tag, const QVariantMap &valores) {
+        QVariantMap propriedades = valores;
+        const QString fonte = propriedades.take(QStringLiteral("FontSize")).toString();
+        TFEditor editor(parent);
+        editor.setTag(tag);
+        for (auto it = propriedades.cbegin(); it != propriedades.cend(); ++it)
+            editor.setProperty(it.key().toLatin1().constData(), it.value());
+        if (!fonte.isEmpty())
+            editor.FontSize->setText(fonte);
+        editor.showModal();
+    });
     ModuleRegistry::registra(QStringLiteral("TFrmEmail"), &abreFormulario<TFrmEmail>);
     ModuleRegistry::registra(QStringLiteral("TCalculatorForm"), &abreFormulario<TCalculatorForm>);
     ModuleRegistry::registra(QStringLiteral("TOF_Parametros"), &abreFormulario<TOF_Parametros>);

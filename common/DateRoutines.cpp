@@ -25,6 +25,14 @@ bool isLeap(int year)
 
 } // namespace
 
+QDate StrToDate(const QString &text)
+{
+    const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!date.isValid())
+        throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(text).toStdString());
+    return date;
+}
+
 QString MostraMes(const QDate &date)
 {
     static const char *const names[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho",

@@ -16,6 +16,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A dd/mm/yyyy text as a date; EConvertError "'text' não é uma data válida"
+// otherwise, as the platform's date conversion.
+QDate StrToDate(const QString &text);
+
 QString MostraMes(const QDate &date);
 // Sunday first, as "Domingo" .. "Sábado".
 QString DiaSemana(const QDate &date);

@@ -190,6 +190,11 @@ QString KordexIni::connectivityPortalAddress() const
 
 QString KordexIni::nisValidationAddress() const { return text(QStringLiteral("Enderecos/ValidadorNis")); }
 
+QString KordexIni::grcsAddress() const
+{
+    return text(QStringLiteral("Enderecos/GRCS"), QStringLiteral("https://sindical.caixa.gov.br/SITRS/login.do"));
+}
+
 QStringList KordexIni::programFolders() const
 {
     QSettings ini(m_path, QSettings::IniFormat);

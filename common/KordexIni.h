@@ -107,6 +107,8 @@ public:
     QString nisRegistrationAddress() const;
     QString connectivityPortalAddress() const;
     QString nisValidationAddress() const;
+    // [Enderecos] GRCS: the login page of the union-contribution slip portal.
+    QString grcsAddress() const;
 
     // [Programas] Pasta1, Pasta2, ... up to the first missing number: where
     // the external programs are looked for; relative paths start at the

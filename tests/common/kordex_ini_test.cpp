@@ -51,6 +51,7 @@ TEST_F(KordexIniTest, TheProgramFoldersFileWithTheInstallationsDefaults)
     EXPECT_EQ(ini.nisRegistrationAddress(), QStringLiteral("https://www.caixa.gov.br/cadastros/nis/Paginas/default.aspx"));
     EXPECT_EQ(ini.connectivityPortalAddress(), QStringLiteral("https://conectividadesocial.caixa.gov.br"));
     EXPECT_TRUE(ini.nisValidationAddress().isEmpty());
+    EXPECT_EQ(ini.grcsAddress(), QStringLiteral("https://sindical.caixa.gov.br/SITRS/login.do"));
     EXPECT_TRUE(ini.programFolders().isEmpty());
     EXPECT_TRUE(ini.statementArea().isEmpty());
 
@@ -80,7 +81,7 @@ TEST_F(KordexIniTest, EveryKeyReadFromItsSection)
           "[Email]\r\nFrom=a@exemplo\r\nHost=smtp.exemplo\r\nPort=465\r\nSSL=1\r\nTLS=0\r\nDefaultCharset=15\r\n"
           "[Suporte]\r\nSenhaProventos= hash \r\nTelefone=(27) 3333-4444\r\n"
           "[Certificados]\r\nPasta=/certs\r\n[Enderecos]\r\nFAP=https://fap.exemplo\r\n"
-          "CadastroNis=https://nis.exemplo\r\nConectividadeSocial=https://cns.exemplo\r\nValidadorNis= https://valida.exemplo \r\n");
+          "CadastroNis=https://nis.exemplo\r\nConectividadeSocial=https://cns.exemplo\r\nValidadorNis= https://valida.exemplo \r\nGRCS=https://grcs.exemplo\r\n");
     const KordexIni ini(at("kordex.ini"));
     kx::cert::SecretStore secrets(at("segredos"));
     EXPECT_EQ(ini.databaseUser(), QStringLiteral("KORDEX"));
@@ -96,6 +97,7 @@ TEST_F(KordexIniTest, EveryKeyReadFromItsSection)
     EXPECT_EQ(ini.nisRegistrationAddress(), QStringLiteral("https://nis.exemplo"));
     EXPECT_EQ(ini.connectivityPortalAddress(), QStringLiteral("https://cns.exemplo"));
     EXPECT_EQ(ini.nisValidationAddress(), QStringLiteral("https://valida.exemplo"));
+    EXPECT_EQ(ini.grcsAddress(), QStringLiteral("https://grcs.exemplo"));
     EXPECT_EQ(ini.statementArea(), QStringLiteral("extratos"));
 
     const kx::ServidorRemoto server = ini.servidorRemoto(&secrets);

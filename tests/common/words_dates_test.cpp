@@ -115,6 +115,20 @@ TEST(UltimoDia, FebruaryWithoutAReadableYearIsAnError)
         EXPECT_THROW(UltimoDia(date), EConvertError) << date;
 }
 
+TEST(StrToDate, ReadsDayMonthYearOrRaisesTheConversionError)
+{
+    EXPECT_EQ(StrToDate("29/02/2024"), QDate(2024, 2, 29));
+    EXPECT_EQ(StrToDate(" 01/12/2025 "), QDate(2025, 12, 1));
+    for (const char *date : {"29/02/2025", "01/13/2025", "  /  /    ", "", "1/2/2025"}) {
+        try {
+            StrToDate(date);
+            ADD_FAILURE() << date;
+        } catch (const EConvertError &e) {
+            EXPECT_EQ(QString::fromStdString(e.what()), QStringLiteral("'%1' não é uma data válida").arg(date));
+        }
+    }
+}
+
 TEST(DataSQL, SwapsDayAndMonth)
 {
     EXPECT_EQ(DataSQL("05/03/2024"), "03/05/2024");

@@ -31,6 +31,17 @@ public:
     template <class F>
     void mostra(int tag, const std::function<void(F *)> &acao, const QList<kx::ui::Button> &respostas = {})
     {
+        mostra<F>(tag, acao, [&](ScriptedDialogService &s) {
+            for (kx::ui::Button b : respostas)
+                s.answer(b);
+        });
+    }
+
+    // The same with any answers (previews, files) scripted after the form.
+    template <class F>
+    void mostra(int tag, const std::function<void(F *)> &acao,
+                const std::function<void(ScriptedDialogService &)> &respostas)
+    {
         form(QString::fromLatin1(F::staticMetaObject.className()), [&](QDialog *d) {
             auto *f = qobject_cast<F *>(d);
             ASSERT_NE(f, nullptr);
@@ -40,8 +51,7 @@ public:
             if (f->isVisible())
                 f->accept();
         });
-        for (kx::ui::Button b : respostas)
-            answer(b);
+        respostas(*this);
         F janela;
         janela.setTag(tag);
         janela.showModal();
