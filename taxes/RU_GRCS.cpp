@@ -18,6 +18,7 @@
 #include "taxes/GuiaGrcs.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -226,9 +227,13 @@ void TRF_GRCS::showEvent(QShowEvent *event)
 bool TRF_GRCS::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type tipo = event->type();
-    if (watched == cp && tipo == QEvent::FocusOut)
+    // Another window taking the focus (a message, the preview) is no leaving of the box.
+    const bool saiu = tipo == QEvent::FocusOut &&
+                      static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason &&
+                      static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason;
+    if (watched == cp && saiu)
         cpExit();
-    else if (tipo == QEvent::FocusOut && (watched == edtDesc || watched == edtDed || watched == edtMulta ||
+    else if (saiu && (watched == edtDesc || watched == edtDed || watched == edtMulta ||
                                           watched == edtAcr))
         recalculaCobrado();
     else if (watched == EnderNet && tipo == QEvent::MouseButtonRelease)

@@ -7,6 +7,7 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QDirIterator>
+#include <QLineEdit>
 
 using namespace kx::app;
 using kx::ui::ModuleRegistry;
@@ -306,5 +307,19 @@ TEST(RemotoRegistroTest, ServicesAreRegisteredUnderTheMainWindowsNames)
     EXPECT_TRUE(ModuleRegistry::abreSeRegistrado(QStringLiteral("TFEditor"), nullptr, 0));
     EXPECT_EQ(titulo, TFEditor::titulo());
     EXPECT_EQ(tag, 0);
+
+    // A module's text report: Editor.txt with Tag 1 at the font size it gives.
+    QString fonte;
+    script.form(QStringLiteral("kx::app::TFEditor"), [&](QDialog *d) {
+        auto *ed = static_cast<TFEditor *>(d);
+        fonte = ed->FontSize->text();
+        tag = ed->Tag();
+        EXPECT_FALSE(ed->property("FontSize").isValid());
+        d->close();
+    });
+    EXPECT_TRUE(ModuleRegistry::abreSeRegistrado(QStringLiteral("TFEditor"), nullptr, 1,
+                                                 {{QStringLiteral("FontSize"), QStringLiteral("7")}}));
+    EXPECT_EQ(fonte, QStringLiteral("7"));
+    EXPECT_EQ(tag, 1);
     ModuleRegistry::limpa();
 }
