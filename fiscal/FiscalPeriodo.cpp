@@ -24,10 +24,7 @@ QDate fimDoPeriodo(const QDate &inicio, bool ipi, int decendio)
 
 QDate dataDoTexto(const QString &texto)
 {
-    const QDate data = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!data.isValid())
-        throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(texto).toStdString());
-    return data;
+    return StrToDate(texto);
 }
 
 QString textoSql(const QString &ddmmyyyy)
