@@ -298,11 +298,7 @@ void TFEditor::buildUi()
     connect(FontName, &QComboBox::currentTextChanged, this, &TFEditor::FontNameChange);
     connect(FontSize, &QLineEdit::textChanged, this, &TFEditor::FontSizeChange);
     connect(FontSize, &QLineEdit::editingFinished, this, [this] {
-        bool ok = false;
-        FontSize->text().trimmed().toInt(&ok);
-        if (!ok)
-            kx::ui::dialogs().message(kx::ui::MessageKind::Error,
-                                      QStringLiteral("'%1' não é um valor inteiro válido.").arg(FontSize->text()));
+        kx::ui::inteiroDigitado(FontSize->text());
     });
     connect(BoldButton, &QToolButton::clicked, this, &TFEditor::BoldButtonClick);
     connect(ItalicButton, &QToolButton::clicked, this, &TFEditor::ItalicButtonClick);

@@ -135,18 +135,15 @@ void TSR_LivroISS::FormShow()
 
 void TSR_LivroISS::BitBtn3Click()
 {
-    bool ok = false;
     ParametrosLivro p;
-    p.vias = edtQvias->text().trimmed().toInt(&ok);
-    if (!ok) {
-        dialogs().message(MessageKind::Error, QStringLiteral("'%1' não é um valor inteiro válido.").arg(edtQvias->text()));
+    const auto vias = kx::ui::inteiroDigitado(edtQvias->text());
+    if (!vias)
         return;
-    }
-    p.proximaPagina = edtNPP->text().trimmed().toInt(&ok);
-    if (!ok) {
-        dialogs().message(MessageKind::Error, QStringLiteral("'%1' não é um valor inteiro válido.").arg(edtNPP->text()));
+    p.vias = *vias;
+    const auto proxima = kx::ui::inteiroDigitado(edtNPP->text());
+    if (!proxima)
         return;
-    }
+    p.proximaPagina = *proxima;
     p.numeroOrdem = edtNumOrdem->text();
     p.natureza = edtNatureza->text();
     p.paginaSemMovimento = edtImprSM->isChecked();

@@ -321,23 +321,16 @@ void TSS_SERVICO::btnDMEDClick()
                           .inputBox(QStringLiteral("Ano-referência"), QStringLiteral("Confirme o Ano-referência "),
                                     QString::number(fimPeriodo.addDays(180).year()))
                           .trimmed();
-    bool ok = false;
-    const int referencia = d.anoReferencia.toInt(&ok);
-    if (!ok) {
-        dialogs().message(MessageKind::Error,
-                          QStringLiteral("'%1' não é um valor inteiro válido.").arg(d.anoReferencia));
+    const auto referencia = kx::ui::inteiroDigitado(d.anoReferencia);
+    if (!referencia)
         return;
-    }
     d.anoCalendario = dialogs()
                           .inputBox(QStringLiteral("Ano-calendário"), QStringLiteral("Confirme o Ano-calendário "),
-                                    QString::number(referencia - 1))
+                                    QString::number(*referencia - 1))
                           .trimmed();
-    const int calendario = d.anoCalendario.toInt(&ok);
-    if (!ok) {
-        dialogs().message(MessageKind::Error,
-                          QStringLiteral("'%1' não é um valor inteiro válido.").arg(d.anoCalendario));
+    const auto calendario = kx::ui::inteiroDigitado(d.anoCalendario);
+    if (!calendario)
         return;
-    }
     Dataset *v = DM->OS_Variavel;
     if (v->isOpen() && v->hasCurrentRow()) {
         auto t = [v](const char *c) { return v->field(QLatin1String(c))->asString(); };
@@ -347,7 +340,7 @@ void TSS_SERVICO::btnDMEDClick()
     d.razaoSocialEmpresa = daEmpresa("RAZAO_SOCIAL");
     const int codEmp = empresa().toInt();
     d.cpfSocio = cpfSocioResponsavel(codEmp);
-    const Arquivo a = dmed(d, notasDmed(codEmp, calendario));
+    const Arquivo a = dmed(d, notasDmed(codEmp, *calendario));
     if (!a.ok()) {
         dialogs().message(MessageKind::Information, a.erro);
         return;

@@ -221,4 +221,15 @@ bool QtDialogService::preview(const QString &caption, const PaintPages &paint)
     return dialog.exec() == QDialog::Accepted;
 }
 
+std::optional<int> inteiroDigitado(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok) {
+        dialogs().message(MessageKind::Error, QStringLiteral("'%1' não é um valor inteiro válido.").arg(text));
+        return std::nullopt;
+    }
+    return value;
+}
+
 } // namespace kx::ui

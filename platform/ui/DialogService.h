@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QStringList>
 
@@ -79,6 +81,11 @@ DialogService &dialogs();
 
 // Installs a service (nullptr restores the Qt one); returns the previous one.
 DialogService *setDialogService(DialogService *service);
+
+// A typed whole number (blanks around it allowed); anything else shows the
+// platform's conversion message "'text' não é um valor inteiro válido." and
+// gives nothing.
+std::optional<int> inteiroDigitado(const QString &text);
 
 // The real thing, built on Qt's dialogs.
 class QtDialogService : public DialogService
