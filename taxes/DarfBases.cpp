@@ -8,6 +8,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kx::taxes {
 
@@ -150,6 +151,11 @@ QString textoPercentual(double valor)
 QString textoValor(double valor)
 {
     return FormatFloat(QStringLiteral("###,###,##0.00"), valor);
+}
+
+qint64 emCentavos(double valor)
+{
+    return std::llround(RoundHalfEven(valor, 2) * 100);
 }
 
 double leCaixa(const QString &texto)

@@ -93,6 +93,10 @@ QString textoBase(double valor);
 QString textoPercentual(double valor);
 // An amount as the edits show it once left: "###,###,##0.00".
 QString textoValor(double valor);
+// An amount in whole cents, rounded half to even: amounts are compared so,
+// never as they come out of a product.
+qint64 emCentavos(double valor);
+
 // A box read back: the dots removed, the decimal comma converted. Raises
 // EConvertError with the platform's message when that is no number.
 double leCaixa(const QString &texto);

@@ -11,6 +11,8 @@
 
 #include <QDateTime>
 
+#include <cmath>
+
 namespace kx::taxes {
 
 namespace {
@@ -40,7 +42,8 @@ kx::data::SqlCondition condicaoRegime(int item)
 } // namespace
 
 ProtocoloDarf::ProtocoloDarf(TDM &dm, QObject *parent)
-    : QObject(parent), m_dm(dm)
+    : QObject(parent), m_dm(dm), m_blocos(std::make_unique<BlocosNaoConstruidos>()),
+      m_livros(std::make_unique<BasesNosLivros>(dm))
 {
     IBQuery1 = new Dataset(dm.DB_Main, dm.Tran_Main, QStringLiteral("IBQuery1"), this);
     IBQuery1->setTableName(QStringLiteral("O_EMPRESA"));
@@ -223,6 +226,8 @@ void ProtocoloDarf::Atualiza()
     for (IBQuery3->first(); !IBQuery3->eof(); IBQuery3->next())
         acumulaEmpresa(m_dm.DB_Main, m_dm.Tran_Main, IBQuery3->value(QStringLiteral("COD_EMP")).toInt(), comp, bases);
     BaseMes = bases.base;
+    m_lidasEmp = codEmp.toInt();
+    m_lidasCp = cp;
     VendasMes = bases.VendasMes;
     ServicosMes = bases.ServicosMes;
     TemServico = bases.TemServico;
@@ -234,6 +239,75 @@ void ProtocoloDarf::escreveBases()
     for (int c = 0; c < NumColunasBase; ++c)
         for (int mes = 1; mes <= 12; ++mes)
             setCaixa(nomeCaixa(ColunaBase(c), mes), textoBase(BaseMes(ColunaBase(c), mes)));
+}
+
+void ProtocoloDarf::setBlocos(std::unique_ptr<BlocosDarf> blocos)
+{
+    m_blocos = std::move(blocos);
+}
+
+EntradaDarf ProtocoloDarf::entrada() const
+{
+    EntradaDarf e;
+    e.Tag = Tag;
+    e.cp = cp;
+    Dataset *emp = IBQuery1;
+    auto t = [](Dataset *ds, const char *coluna) { return ds->field(QLatin1String(coluna))->asString(); };
+    e.empresa.COD_EMP = emp->value(QStringLiteral("COD_EMP")).toInt();
+    e.empresa.COD_TRIB = t(emp, "COD_TRIB");
+    e.empresa.CODIRPJM = t(emp, "CODIRPJM");
+    e.empresa.CODIRPJS = t(emp, "CODIRPJS");
+    e.empresa.MICMS = t(emp, "MICMS");
+    e.empresa.MISS = t(emp, "MISS");
+    e.empresa.PMIC = t(emp, "PMIC");
+    e.empresa.MAINV = t(emp, "MAINV");
+    e.empresa.ALISS = emp->field(QStringLiteral("ALISS"))->asDouble();
+    e.empresa.RAZAO_SOCIAL = t(emp, "RAZAO_SOCIAL");
+    Dataset *cod = m_dm.TS_CRDarf;
+    e.codigo.COD_DARF = t(cod, "COD_DARF");
+    e.codigo.DESCRICAO = t(cod, "DESCRICAO");
+    e.codigo.AL_COM = cod->field(QStringLiteral("AL_COM"))->asDouble();
+    e.codigo.AL_SER = cod->field(QStringLiteral("AL_SER"))->asDouble();
+    e.codigo.DVC = cod->value(QStringLiteral("DVC")).toInt();
+    Dataset *lp = m_dm.TS_Lp;
+    if (lp->isOpen()) {
+        const Dataset::Bookmark aqui = lp->bookmark();
+        for (lp->first(); !lp->eof(); lp->next())
+            e.lp.append({t(lp, "COD_LP"), lp->field(QStringLiteral("ALBC"))->asDouble(),
+                         lp->field(QStringLiteral("ALBC_CSLL"))->asDouble()});
+        if (lp->bookmarkValid(aqui))
+            lp->gotoBookmark(aqui);
+    }
+    for (int c = 0; c < NumColunasBase; ++c)
+        for (int mes = 1; mes <= 12; ++mes)
+            e.caixas(ColunaBase(c), mes) = valorCaixa(nomeCaixa(ColunaBase(c), mes));
+    e.edtPic = caixa(QStringLiteral("edtPic"));
+    e.edtPis = caixa(QStringLiteral("edtPis"));
+    e.edtCic = caixa(QStringLiteral("edtCic"));
+    e.edtCis = caixa(QStringLiteral("edtCis"));
+    e.edtAlc = caixa(QStringLiteral("edtAlc"));
+    e.edtVira = valor(QStringLiteral("edtVira")) / 10000.0;
+    e.MatrizFilial = MatrizFilial;
+    e.TemServico = TemServico;
+    e.VendasMes = VendasMes;
+    e.ServicosMes = ServicosMes;
+    return e;
+}
+
+void ProtocoloDarf::Calcula()
+{
+    if (!temLinha(IBQuery1) || !temLinha(m_dm.TS_CRDarf))
+        return;
+    const EntradaDarf e = entrada();
+    const bool lidas = m_lidasEmp == e.empresa.COD_EMP && m_lidasCp == cp;
+    CalculoDarf calculo(*m_blocos,
+                        [&](const EntradaDarf &x) { return m_livros->grava(x, lidas ? &BaseMes : nullptr); });
+    ultimoCalculo = calculo.calcula(e);
+    const ResultadoDarf &r = ultimoCalculo;
+    for (auto it = r.caixas.cbegin(); it != r.caixas.cend(); ++it)
+        setCaixa(it.key(), it.value());
+    for (auto it = r.moeda.cbegin(); it != r.moeda.cend(); ++it)
+        setValor(it.key(), std::llround(it.value() * 10000));
 }
 
 bool ProtocoloDarf::indicesDoMes()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "taxes/BasesNosLivros.h"
+#include "taxes/CalculoDarf.h"
 #include "taxes/DarfBases.h"
 
 #include <QDate>
@@ -7,6 +9,8 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 class Dataset;
 class TDM;
@@ -83,6 +87,18 @@ public:
     // presumption percentages, the due date of the current code. Nothing
     // without a current company.
     void Atualiza();
+    // The tax of the code current in DM.TS_CRDarf for the current company and
+    // cp, from the boxes as they show; the bases are first taken back to the
+    // books. Nothing without a current company and code. Raises
+    // EConvertError when cp or a box the tax reads is no number.
+    void Calcula();
+    // What the last Calcula decided besides the boxes: panels and labels
+    // shown, the focus.
+    ResultadoDarf ultimoCalculo;
+    // The tax blocks built elsewhere; until they are, none.
+    void setBlocos(std::unique_ptr<BlocosDarf> blocos);
+    BasesNosLivros &livros() { return *m_livros; }
+
     // O_IM of the competence month into DM.OS_Im; false when it has no row.
     bool indicesDoMes();
     // edtTotal = edtDepo - edtVira + edtMulta + edtJuros.
@@ -90,8 +106,15 @@ public:
 
 private:
     void escreveBases();
+    EntradaDarf entrada() const;
 
     TDM &m_dm;
+    std::unique_ptr<BlocosDarf> m_blocos;
+    std::unique_ptr<BasesNosLivros> m_livros;
+    // Whose bases BaseMes holds (company and competence), as last read from
+    // or written to the books.
+    int m_lidasEmp = -1;
+    QString m_lidasCp;
     QHash<QString, QString> m_caixas;
     QHash<QString, qint64> m_moeda;
 };

@@ -3,6 +3,7 @@
 #include "common/DateRoutines.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/CurrencyEdit.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataGrid.h"
@@ -26,6 +27,11 @@
 #include <QVBoxLayout>
 
 TRF_DARF *RF_DARF = nullptr;
+
+const QString MsgBasesEmUso = QStringLiteral("As bases desta empresa estão sendo gravadas em outro terminal.\n"
+                                             "Calcule novamente em instantes.");
+const QString MsgBasesAlteradas = QStringLiteral("As bases desta empresa foram alteradas em outro terminal.\n"
+                                                 "Clique na empresa para ler as bases de novo e calcule outra vez.");
 
 using kx::taxes::ProtocoloDarf;
 
@@ -181,19 +187,40 @@ void TRF_DARF::montaTela()
     linhaResumo(4, QStringLiteral("Trimestral:"), edtStrim, "edtStrim", largura);
     linhaResumo(5, QStringLiteral("Acumulada:"), edtSacm, "edtSacm", largura);
     linhaResumo(6, QStringLiteral("Total Acm :"), edtTacm, "edtTacm", largura);
-    resumo->addWidget(rotulo(this, QStringLiteral("Comércio")), 7, 1);
-    resumo->addWidget(rotulo(this, QStringLiteral("Serviço")), 7, 2);
+    Label6 = rotulo(this, QStringLiteral("Trimestral"));
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Label6->setVisible(false);
+    resumo->addWidget(Label6, 7, 1, 1, 2);
+    // The presumption percentages and the rates.
+    Panel6 = new QWidget(this);
+    Panel6->setObjectName(QStringLiteral("Panel6"));
+    auto *percentuais = new QGridLayout(Panel6);
+    percentuais->setContentsMargins(0, 0, 0, 0);
+    percentuais->addWidget(rotulo(Panel6, QStringLiteral("Comércio")), 0, 1);
+    percentuais->addWidget(rotulo(Panel6, QStringLiteral("Serviço")), 0, 2);
     auto par = [&](int linha, const QString &texto, QLineEdit *&com, const char *nomeCom, QLineEdit *&ser,
                    const char *nomeSer) {
-        resumo->addWidget(rotulo(this, texto), linha, 0, Qt::AlignRight);
-        com = novaCaixa(this, QLatin1String(nomeCom), larguraPerc);
-        ser = novaCaixa(this, QLatin1String(nomeSer), larguraPerc);
-        resumo->addWidget(com, linha, 1);
-        resumo->addWidget(ser, linha, 2);
+        percentuais->addWidget(rotulo(Panel6, texto), linha, 0, Qt::AlignRight);
+        com = novaCaixa(Panel6, QLatin1String(nomeCom), larguraPerc);
+        ser = novaCaixa(Panel6, QLatin1String(nomeSer), larguraPerc);
+        percentuais->addWidget(com, linha, 1);
+        percentuais->addWidget(ser, linha, 2);
     };
-    par(8, QStringLiteral("% Base IRPJ(%).:"), edtPic, "edtPic", edtPis, "edtPis");
-    par(9, QStringLiteral("% Base CSLL(%).:"), edtCic, "edtCic", edtCis, "edtCis");
-    par(10, QStringLiteral("Alíquota (%).:"), edtAlc, "edtAlc", edtAls, "edtAls");
+    par(1, QStringLiteral("% Base IRPJ(%).:"), edtPic, "edtPic", edtPis, "edtPis");
+    par(2, QStringLiteral("% Base CSLL(%).:"), edtCic, "edtCic", edtCis, "edtCis");
+    par(3, QStringLiteral("Alíquota (%).:"), edtAlc, "edtAlc", edtAls, "edtAls");
+    resumo->addWidget(Panel6, 8, 0, 1, 3);
+    // The IRPJ additional.
+    QFont vermelho = font();
+    vermelho.setBold(true);
+    for (auto [membro, nome] : {std::pair{&Label36, "Label36"}, std::pair{&Label37, "Label37"}}) {
+        *membro = rotulo(this, QString());
+        (*membro)->setObjectName(QLatin1String(nome));
+        (*membro)->setFont(vermelho);
+        (*membro)->setVisible(false);
+    }
+    resumo->addWidget(Label36, 9, 0, 1, 3);
+    resumo->addWidget(Label37, 10, 0, 1, 3);
     resumo->setRowStretch(11, 1);
     alto->addLayout(resumo);
 
@@ -326,6 +353,9 @@ void TRF_DARF::montaTela()
     connect(DBGrid1, &QAbstractItemView::clicked, this, [this] { DBGrid1CellClick(); });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(); });
     connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, [this] { DBGrid1CellClick(); });
+    connect(DBGrid2, &QAbstractItemView::clicked, this, [this] { Calcula(); });
+    connect(DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { Calcula(); });
+    connect(DBGrid2, &kx::ui::DataGrid::enterPressed, this, [this] { Calcula(); });
     connect(BtSair, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -387,6 +417,37 @@ void TRF_DARF::Atualiza()
     mostraCaixas();
 }
 
+void TRF_DARF::Calcula()
+{
+    leCaixas();
+    try {
+        protocolo.Calcula();
+    } catch (const EConvertError &e) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Error, QString::fromStdString(e.what()));
+        return;
+    } catch (const RecordConflict &) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Warning, MsgBasesAlteradas);
+        return;
+    } catch (const DbError &e) {
+        if (!e.isLockConflict())
+            throw;
+        kx::ui::dialogs().message(kx::ui::MessageKind::Warning, MsgBasesEmUso);
+        return;
+    }
+    mostraCaixas();
+    const kx::taxes::ResultadoDarf &r = protocolo.ultimoCalculo;
+    if (r.Panel6)
+        Panel6->setVisible(true);
+    if (r.Label6)
+        Label6->setVisible(*r.Label6);
+    Label36->setText(r.Label36);
+    Label37->setText(r.Label37);
+    Label36->setVisible(r.Label36Visivel);
+    Label37->setVisible(r.Label36Visivel);
+    if (r.focoVenc)
+        edtVenc->setFocus();
+}
+
 void TRF_DARF::RadioGroup2Click()
 {
     Pesquisa();
@@ -400,6 +461,7 @@ void TRF_DARF::RadioGroup2Click()
 void TRF_DARF::DBGrid1CellClick()
 {
     Atualiza();
+    Calcula();
 }
 
 void TRF_DARF::DBGrid1DblClick()
@@ -408,6 +470,7 @@ void TRF_DARF::DBGrid1DblClick()
     protocolo.zeraResumo();
     for (const QString &nome : ProtocoloDarf::resumo())
         m_caixas.value(nome)->setText(protocolo.caixa(nome));
+    Calcula();
 }
 
 void TRF_DARF::cpExit()

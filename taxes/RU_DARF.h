@@ -55,10 +55,14 @@ public:
     QPushButton *BitBtn3 = nullptr, *BitBtn1 = nullptr, *BtSair = nullptr;
     QLabel *LabelRES = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
+    QWidget *Panel6 = nullptr;  // the presumption and rate boxes
+    QLabel *Label6 = nullptr;   // "Trimestral"
+    QLabel *Label36 = nullptr, *Label37 = nullptr; // the IRPJ additional
 
     // The published routines, on what the form shows.
     void Pesquisa();
     void Atualiza();
+    void Calcula();
 
     void RadioGroup2Click();
     void DBGrid1CellClick();
@@ -82,6 +86,11 @@ private:
     QHash<QString, kx::ui::CurrencyEdit *> m_moeda;
     QList<QWidget *> m_totais; // leaving one of these computes the total
 };
+
+// Another desk is writing the same company's bases back to the books.
+extern const QString MsgBasesEmUso;
+// Another desk changed the bases of a month the user changed too.
+extern const QString MsgBasesAlteradas;
 
 // The one instance while the form is open.
 extern TRF_DARF *RF_DARF;

@@ -140,8 +140,15 @@ TEST_F(DarfForm, ADoubleClickClearsTheSummaryButNotTheCsllPercentages)
         for (const QString &n : kx::taxes::ProtocoloDarf::resumo())
             f->caixa(n)->setText(QStringLiteral("5,00"));
         clicaEmpresa(f, 20, true);
+        // Then the IRPJ of the first code is computed on the cleared
+        // percentages: what it writes is its own, the rest stays cleared.
+        const QStringList calculadas{"edtVMes", "edtSmes", "edtAlc", "edtAls"};
         for (const QString &n : kx::taxes::ProtocoloDarf::resumo())
-            EXPECT_EQ(f->caixa(n)->text(), QStringLiteral("0,00")) << n.toStdString();
+            if (!calculadas.contains(n))
+                EXPECT_EQ(f->caixa(n)->text(), QStringLiteral("0,00")) << n.toStdString();
+        EXPECT_EQ(f->edtVMes->text().trimmed(), QStringLiteral("1.000,00"));
+        EXPECT_EQ(f->edtAlc->text(), QStringLiteral(" 1,00"));
+        EXPECT_EQ(f->edtDepo->value(), 0); // a single click gives 0,80 (8 % of 1.000,00 at 1 %)
         EXPECT_EQ(f->edtCic->text(), QStringLiteral("12,00"));
         EXPECT_EQ(f->edtCis->text(), QStringLiteral("32,00"));
         EXPECT_EQ(f->caixa(QStringLiteral("vp03"))->text().trimmed(), QStringLiteral("1.000,00"));
@@ -241,5 +248,41 @@ TEST_F(DarfForm, AMonthWithoutIndicesOpensTheIndicesForm)
         EXPECT_EQ(aberturas, 1);
         EXPECT_EQ(dm->OS_Im->recordCount(), 1);
         EXPECT_DOUBLE_EQ(dm->OS_Im->value(QStringLiteral("LIFED")).toDouble(), 10);
+    });
+}
+
+TEST_F(DarfForm, ClickingACodeComputesItsTaxFromTheBoxes)
+{
+    mostra([&](TRF_DARF *f) {
+        escolheRegime(f, kx::taxes::Presumido);
+        f->cp->setValue(QStringLiteral("03/2024"));
+        clicaEmpresa(f, 20);
+        // The click on the company computed the first code, IRPJ at 1 %: 8 % of 1.000,00.
+        EXPECT_EQ(f->edtDepo->value(), 8000);
+        EXPECT_FALSE(f->Label36->isVisible());
+        EXPECT_TRUE(f->Panel6->isVisible());
+
+        f->caixa(QStringLiteral("vi03"))->setText(QStringLiteral("300.000,00"));
+        auto clicaCodigo = [&](int linha) {
+            const QRect r = f->DBGrid2->visualRect(f->DBGrid2->model()->index(linha, 0));
+            QTest::mouseClick(f->DBGrid2->viewport(), Qt::LeftButton, {}, r.center());
+            QApplication::processEvents();
+        };
+        clicaCodigo(0);
+        EXPECT_EQ(f->edtDepo->value(), 640'0000); // 240,00 and the additional of 400,00
+        EXPECT_EQ(f->edtTotal->value(), 640'0000);
+        EXPECT_TRUE(f->Label36->isVisible());
+        EXPECT_EQ(f->Label36->text(), QStringLiteral("Atenção:Ad.IR(10%)fat>20.000,00"));
+        EXPECT_EQ(f->Label37->text(), QStringLiteral("4.000,00x10% = 400,00"));
+        EXPECT_EQ(f->edtVMes->text().trimmed(), QStringLiteral("300.000,00"));
+        EXPECT_EQ(f->edtAlc->text(), QStringLiteral(" 1,00"));
+        EXPECT_TRUE(f->edtVenc->hasFocus());
+
+        // CSLL: 12 % of the 1.000,00 of March at 1 %; the additional's labels go.
+        clicaCodigo(1);
+        EXPECT_EQ(f->edtDepo->value(), 1'2000);
+        EXPECT_FALSE(f->Label36->isVisible());
+        EXPECT_FALSE(f->Label6->isVisible());
+        EXPECT_EQ(dm->TS_CRDarf->value(QStringLiteral("COD_DARF")).toString().trimmed(), QStringLiteral("2372"));
     });
 }
