@@ -1,8 +1,11 @@
 #include "common/DateRoutines.h"
+#include "common/NumberFormat.h"
 #include "taxes/CalculoDarf.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace kx::taxes;
 
@@ -412,4 +415,52 @@ TEST_F(Calculo, ANonNumericBoxStopsTheCalculation)
     e.cp = QStringLiteral("13/2024");
     EXPECT_THROW(calcula(e), EConvertError);
     EXPECT_FALSE(blocos.chamadas.contains(QStringLiteral("gravaBases")));
+}
+
+// Whatever was withheld, the slip of PIS, COFINS or CSLL is never negative:
+// the advance deducted is at most the tax, and the tax itself when it is
+// less than 0,03 away.
+TEST_F(Calculo, TheAdvanceDeductedNeverExceedsTheTax)
+{
+    const struct
+    {
+        const char *descricao;
+        ColunaBase base;
+        double fator;
+    } impostos[] = {{"PIS", ServicosPis, ParcelaPis},
+                    {"COFINS", ServicosCofins, ParcelaCofins},
+                    {"CSLL", ServicosCsll, ParcelaCsll}};
+    quint32 semente = 12345;
+    auto sorteia = [&](int ate) {
+        semente = semente * 1103515245u + 12345u;
+        return int((semente >> 8) % quint32(ate));
+    };
+    int encostados = 0, limitados = 0;
+    for (const auto &imp : impostos)
+        for (int i = 0; i < 400; ++i) {
+            const double servicos = sorteia(2000000) / 100.0;
+            const double aliquota = 0.1 + sorteia(500) / 100.0;
+            const double retido = sorteia(200000) / 100.0;
+            EntradaDarf e = entrada("1000", imp.descricao, 0, aliquota);
+            e.caixas(imp.base, 3) = servicos;
+            e.caixas(ServicosRetAntecipado, 3) = retido;
+            const ResultadoDarf r = calcula(e);
+            const double vira = moeda(r, "edtVira");
+            const double parcela = RoundHalfEven(retido * imp.fator, 2);
+            SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(QLatin1String(imp.descricao)).arg(servicos).arg(aliquota)
+                             .arg(retido).toStdString());
+            ASSERT_LE(emCentavos(vira), emCentavos(r.imposto));
+            ASSERT_GE(emCentavos(moeda(r, "edtTotal")), 0);
+            if (retido > 0 && std::llabs(emCentavos(parcela) - emCentavos(r.imposto)) < 3) {
+                ASSERT_EQ(emCentavos(vira), emCentavos(r.imposto));
+                ++encostados;
+            } else if (parcela > r.imposto) {
+                ASSERT_EQ(emCentavos(vira), emCentavos(r.imposto));
+                ++limitados;
+            } else {
+                ASSERT_EQ(emCentavos(vira), emCentavos(parcela));
+            }
+        }
+    EXPECT_GT(limitados, 0);
+    EXPECT_GT(encostados + limitados, 0);
 }

@@ -299,3 +299,26 @@ TEST_F(Livros, TwoDesksNeverDuplicateNorOverwriteEachOthersBases)
     da.Calcula();
     EXPECT_EQ(lista(*b), QStringLiteral("P=3000,C=300"));
 }
+
+// Without a reading of the bases for the competence computed, the books are
+// brought to the boxes wherever they differ, and left alone where they agree.
+TEST_F(Livros, WithoutAReadingTheBooksFollowTheBoxes)
+{
+    le(*p, 20, "8109");
+    caixa("vp03", "1.000,00");
+    p->cp = QStringLiteral("04/2024");
+    p->Calcula();
+    EXPECT_EQ(provisorias(), (QStringList{"31/3 P 1000.00 1000.00"}));
+    const QString antes = versoes();
+    p->Calcula();
+    EXPECT_EQ(versoes(), antes);
+    caixa("vp03", "900,00");
+    p->Calcula();
+    EXPECT_EQ(provisorias(), (QStringList{"31/3 P 900.00 900.00"}));
+
+    // No code current: nothing is computed.
+    p->setValor(QStringLiteral("edtDepo"), 123);
+    dm->TS_CRDarf->close();
+    p->Calcula();
+    EXPECT_EQ(p->valor(QStringLiteral("edtDepo")), 123);
+}
