@@ -2872,6 +2872,16 @@ CREATE TABLE T_FATORES_RISCO
                            CONSTRAINT PK_T_FATORES_RISCO PRIMARY KEY (COD_FATRIS)
 );
 
+CREATE TABLE T_FERIADO
+(
+                           DIA                   SMALLINT NOT NULL,
+                           MES                   SMALLINT NOT NULL,
+                           PERIODOI              TIMESTAMP NOT NULL,
+                           PERIODOF              TIMESTAMP,
+                           DESCRICAO             VARCHAR(    60),
+                           CONSTRAINT PK_T_FERIADO PRIMARY KEY (DIA, MES, PERIODOI)
+);
+
 CREATE TABLE T_FPAS
 (
                            COD_FPAS              VARCHAR(     3) NOT NULL,

@@ -1,0 +1,876 @@
+#include "taxes/ProtocoloGps.h"
+
+#include "common/DateRoutines.h"
+#include "common/NumberFormat.h"
+#include "common/TextRoutines.h"
+#include "data/ConsultaSql.h"
+#include "data/LiteralSearch.h"
+#include "data/UDados.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/ModuleRegistry.h"
+#include "registers/UEmpresasPesquisa.h"
+
+#include <QDateTime>
+#include <QThread>
+
+namespace kx::taxes {
+
+namespace {
+
+using kx::ui::dialogs;
+
+bool temLinha(Dataset *ds)
+{
+    return ds && ds->isOpen() && ds->hasCurrentRow();
+}
+
+QString coluna(Dataset *ds, const char *nome)
+{
+    return temLinha(ds) ? ds->value(QLatin1String(nome)).toString().trimmed() : QString();
+}
+
+QDate ultimoDia(const QDate &d)
+{
+    return QDate(d.year(), d.month(), d.daysInMonth());
+}
+
+QDateTime meiaNoite(const QDate &d)
+{
+    return QDateTime(d, QTime(0, 0));
+}
+
+QString textoSql(const QDate &d)
+{
+    return d.toString(QStringLiteral("MM/dd/yyyy"));
+}
+
+QString valorTexto(double v)
+{
+    return FormatFloat(QStringLiteral("###,###,##0.00"), v);
+}
+
+// The first day of a "MM/YYYY" text; EConvertError when it is none.
+QDate primeiroDiaDe(const QString &mesAno)
+{
+    return StrToDate(QStringLiteral("01/") + mesAno.trimmed());
+}
+
+// A row that another desk may be writing at the same moment: insert it when
+// missing, and when the other desk's insert wins, wait for it a little and
+// take that row.
+void insereSeFaltar(Query &insere, Transaction *tr)
+{
+    constexpr int Tentativas = 10;
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            insere.exec();
+            tr->commitRetaining();
+            return;
+        } catch (const DbError &e) {
+            if (!(e.isDuplicateKey() || e.isLockConflict()) || tentativa == Tentativas)
+                throw;
+        }
+        QThread::msleep(150);
+    }
+}
+
+const QStringList &moedas()
+{
+    static const QStringList nomes{
+        QStringLiteral("edtVrInss"), QStringLiteral("edtVrRetInss"), QStringLiteral("edtVrInssRet"),
+        QStringLiteral("edtVrCompRest"), QStringLiteral("edtOutEnt"),   QStringLiteral("edtOutVr1"),
+        QStringLiteral("edtOutVr2"),  QStringLiteral("edtMulta"),     QStringLiteral("edtJuros"),
+        QStringLiteral("edtTotal"),   QStringLiteral("edtSalEmp"),    QStringLiteral("edtSalAut"),
+        QStringLiteral("edtSeg"),     QStringLiteral("edtEmp"),       QStringLiteral("edtDed"),
+        QStringLiteral("edtComp"),    QStringLiteral("valor_fd")};
+    return nomes;
+}
+
+} // namespace
+
+ProtocoloGps::ProtocoloGps(TDM &dm, QObject *parent)
+    : QObject(parent), m_dm(dm)
+{
+    QEmp = new Dataset(dm.DB_Main, dm.Tran_Main, QStringLiteral("QEmp"), this);
+    QEmp->setTableName(QStringLiteral("O_EMPRESA"));
+    QTomProv = new Dataset(dm.DB_Main, dm.Tran_Main, QStringLiteral("QTomProv"), this);
+    QTomProv->setTableName(QStringLiteral("P_TOMADOR"));
+    for (const QString &nome : moedas())
+        m_moeda.insert(nome, 0);
+}
+
+ProtocoloGps::~ProtocoloGps() = default;
+
+const QStringList &ProtocoloGps::nomesMoeda()
+{
+    return moedas();
+}
+
+qint64 ProtocoloGps::valor(const QString &nome) const
+{
+    return m_moeda.value(nome);
+}
+
+void ProtocoloGps::setValor(const QString &nome, qint64 v)
+{
+    m_moeda.insert(nome, v);
+}
+
+QString ProtocoloGps::texto(const QString &nome) const
+{
+    return m_textos.value(nome);
+}
+
+void ProtocoloGps::setTexto(const QString &nome, const QString &t)
+{
+    m_textos.insert(nome, t);
+}
+
+QString ProtocoloGps::siteReceita()
+{
+    return QStringLiteral("www.gov.br/receitafederal");
+}
+
+EmpresaGps ProtocoloGps::empresa() const
+{
+    return EmpresaGps::de(QEmp);
+}
+
+QVariant ProtocoloGps::codEmp() const
+{
+    return temLinha(QEmp) ? QEmp->value(QStringLiteral("COD_EMP")) : QVariant();
+}
+
+void ProtocoloGps::datasDe(const QString &mesAno)
+{
+    InicioMes = primeiroDiaDe(mesAno);
+    FimMes = ultimoDia(InicioMes);
+    InicioMesSQL = textoSql(InicioMes);
+    FimMesSQL = textoSql(FimMes);
+}
+
+const Feriados &ProtocoloGps::feriados()
+{
+    if (!m_feriadosLidos) {
+        m_feriados = Feriados::carrega(m_dm.DB_Main, m_dm.Tran_Main);
+        m_feriadosLidos = true;
+    }
+    return m_feriados;
+}
+
+QDate ProtocoloGps::vencimento()
+{
+    const QDate inicio = primeiroDiaDe(cp);
+    return vencimentoGps(inicio.month(), inicio.year(), coluna(m_dm.TS_CRInss, "COD_RINSS"),
+                         RadioGroup2 == DecimoTerceiro, feriados());
+}
+
+void ProtocoloGps::carregaTabelas()
+{
+    using kx::data::reabre;
+    reabre(m_dm.TS_Ocorr, {QStringLiteral("select * from T_Ocor\nORDER BY cod_ocor"), {}});
+    reabre(m_dm.PS_Ptrd, {QStringLiteral("select * from P_PTRD\nORDER BY codch"), {}});
+    reabre(m_dm.TS_Fpas, {QStringLiteral("select * from T_Fpas\nORDER BY cod_fpas"), {}});
+    reabre(m_dm.TS_Caf, {QStringLiteral("select * from T_Caf\nORDER BY cod_caf"), {}});
+    // The items, FPAS and exposure codes are read once into memory: every
+    // payroll line looks its item up.
+    m_itens.clear();
+    for (m_dm.PS_Ptrd->first(); !m_dm.PS_Ptrd->eof(); m_dm.PS_Ptrd->next())
+        m_itens.insert(coluna(m_dm.PS_Ptrd, "CODCH"),
+                       {coluna(m_dm.PS_Ptrd, "INSS"), coluna(m_dm.PS_Ptrd, "FGTS"), coluna(m_dm.PS_Ptrd, "GPROV")});
+    m_fpas.clear();
+    for (m_dm.TS_Fpas->first(); !m_dm.TS_Fpas->eof(); m_dm.TS_Fpas->next())
+        m_fpas.insert(coluna(m_dm.TS_Fpas, "COD_FPAS"),
+                      {true, m_dm.TS_Fpas->value(QStringLiteral("PERC_EMP")).toDouble(),
+                       m_dm.TS_Fpas->value(QStringLiteral("PERC_TERC")).toDouble()});
+    m_ocorrencias.clear();
+    for (m_dm.TS_Ocorr->first(); !m_dm.TS_Ocorr->eof(); m_dm.TS_Ocorr->next())
+        m_ocorrencias.insert(m_dm.TS_Ocorr->value(QStringLiteral("COD_OCOR")).toInt(),
+                             m_dm.TS_Ocorr->value(QStringLiteral("PERC")).toDouble());
+    m_tabelas = true;
+}
+
+void ProtocoloGps::FormShow()
+{
+    BitBtn1 = true;
+    if (Tag == 0) {
+        const QDate base = kx::clock::today().addDays(-22);
+        cp = base.toString(QStringLiteral("MM/yyyy"));
+        setTexto(QStringLiteral("edtVenc"),
+                 vencimentoGps(base.month(), base.year(), QString(), false, feriados()).toString(QStringLiteral("dd/MM/yyyy")));
+    }
+    kx::data::reabre(m_dm.TS_CRInss, {QStringLiteral("Select * from T_CRINSS\n"
+                                                     "Where cod_rinss in (Select DISTINCT CODGPS from O_empresa)"),
+                                      {}});
+    carregaTabelas();
+    Atualiza_cr();
+    if (Tag != 0) {
+        edtFgtsVisivel = true;
+        ModoTomador = QStringLiteral("T");
+        Rd_calemp = empresa().calculaParteEmpresa() ? 0 : 1;
+    } else {
+        foco = QStringLiteral("cp");
+    }
+}
+
+void ProtocoloGps::Atualiza_cr()
+{
+    registers::FiltroEmpresas filtro;
+    if (Tag != 0) {
+        filtro.restrita = Tag;
+        filtro.ordem = -1;
+    } else {
+        if (RadioGroup1 == 0)
+            filtro.semPesquisa = {QStringLiteral("CODGPS = :codgps"),
+                                  {{QStringLiteral("codgps"), coluna(m_dm.TS_CRInss, "COD_RINSS")}}};
+        filtro.ordem = temLinha(m_dm.OS_Variavel) ? m_dm.OS_Variavel->value(QStringLiteral("ORDEM_EMPRESA")).toInt() : 0;
+    }
+    kx::data::reabre(QEmp, registers::consultaEmpresas(filtro));
+    QEmp->first();
+}
+
+void ProtocoloGps::Pesquisa()
+{
+    registers::FiltroEmpresas filtro;
+    const bool buscou = Tag == 0 && !edtPesEmp.trimmed().isEmpty();
+    if (Tag != 0) {
+        filtro.restrita = Tag;
+        filtro.ordem = -1;
+    } else {
+        filtro.pesquisa = edtPesEmp;
+        if (RadioGroup1 == 0)
+            filtro.semPesquisa = {QStringLiteral("CODGPS = :codgps"),
+                                  {{QStringLiteral("codgps"), coluna(m_dm.TS_CRInss, "COD_RINSS")}}};
+        filtro.ordem = temLinha(m_dm.OS_Variavel) ? m_dm.OS_Variavel->value(QStringLiteral("ORDEM_EMPRESA")).toInt() : 0;
+    }
+    kx::data::reabre(QEmp, registers::consultaEmpresas(filtro));
+    const int linhas = QEmp->recordCount();
+    QEmp->first();
+    if (buscou && linhas == 0)
+        dialogs().message(kx::ui::MessageKind::Warning, kx::data::MsgNadaEncontrado);
+    if (linhas > 0) {
+        kx::data::reabre(m_dm.TS_CRInss, {QStringLiteral("Select * from T_CRINSS\nWHERE cod_rinss = :codgps"),
+                                          {{QStringLiteral("codgps"), coluna(QEmp, "CODGPS")}}});
+        RadioGroup5Visivel = QTomProv->isOpen() && !QTomProv->isEmpty();
+        ModoTomador = QStringLiteral("T");
+    }
+    edtPesEmp.clear();
+    if (Tag == 0)
+        foco = QStringLiteral("BitBtn1");
+}
+
+void ProtocoloGps::cpExit()
+{
+    datasDe(cp);
+    const kx::data::ConsultaSql indices{QStringLiteral("select * from O_IM\nWHERE mes = :mes\nAND ano = :ano"),
+                                        {{QStringLiteral("mes"), InicioMes.month()},
+                                         {QStringLiteral("ano"), InicioMes.year()}}};
+    kx::data::reabre(m_dm.OS_Im, indices);
+    if (m_dm.OS_Im->isEmpty() && Tag == 0) {
+        kx::ui::ModuleRegistry::abreSeRegistrado(QStringLiteral("TTF_im"), nullptr);
+        kx::data::reabre(m_dm.OS_Im, indices);
+    }
+    setTexto(QStringLiteral("edtVenc"), vencimento().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+// ---------------------------------------------------------------------------
+// The accumulation rows of the company: the competence and the eleven months
+// before it, newest first.
+
+void ProtocoloGps::garanteLinhaAcm(const QDate &data)
+{
+    Query q(m_dm.DB_Main, m_dm.Tran_Main);
+    q.setSql(QStringLiteral("insert into O_ACM_MES (COD_EMP, DATAA, COD_USUARIO)\n"
+                            "select :emp, :dataa, :usuario from RDB$DATABASE\n"
+                            "where not exists (select 1 from O_ACM_MES where COD_EMP = :emp and DATAA = :dataa)"));
+    q.setParam(QStringLiteral("emp"), codEmp());
+    q.setParam(QStringLiteral("dataa"), meiaNoite(data));
+    q.setParam(QStringLiteral("usuario"), temLinha(m_dm.OS_Usuario) ? m_dm.OS_Usuario->value(QStringLiteral("COD_USUARIO"))
+                                                                    : QVariant());
+    insereSeFaltar(q, m_dm.Tran_Main);
+}
+
+void ProtocoloGps::abreJanela()
+{
+    const QDate fim = ultimoDia(primeiroDiaDe(cp));
+    const QDate antes = fim.addDays(-350);
+    const QDate inicio(antes.year(), antes.month(), 1);
+    JanelaFim = textoSql(fim);
+    JanelaInicio = textoSql(inicio);
+    garanteLinhaAcm(fim);
+    kx::data::reabre(m_dm.OS_Acm, {QStringLiteral("select * from O_Acm_Mes\nWHERE cod_emp = :emp\n"
+                                                  "AND dataa >= :inicio\nAND dataa < :depois\nORDER BY dataa DESC"),
+                                   {{QStringLiteral("emp"), codEmp()},
+                                    {QStringLiteral("inicio"), meiaNoite(inicio)},
+                                    {QStringLiteral("depois"), meiaNoite(fim.addDays(1))}}});
+    m_janela.clear();
+    for (m_dm.OS_Acm->first(); !m_dm.OS_Acm->eof(); m_dm.OS_Acm->next()) {
+        LinhaAcm l;
+        l.data = m_dm.OS_Acm->value(QStringLiteral("DATAA")).toDateTime().date();
+        l.gpsa = m_dm.OS_Acm->value(QStringLiteral("GPSA")).toDouble();
+        l.gpsa1 = m_dm.OS_Acm->value(QStringLiteral("GPSA1")).toString();
+        l.gpsComp = m_dm.OS_Acm->value(QStringLiteral("GPS_COMP")).toDouble();
+        l.existe = true;
+        m_janela.append(l);
+    }
+    m_janelaEmp = codEmp().toInt();
+    m_janelaInicio = inicio;
+    m_janelaFim = fim;
+    posicionaAcm(fim);
+}
+
+int ProtocoloGps::linhaJanela(const QDate &data) const
+{
+    for (int i = 0; i < m_janela.size(); ++i)
+        if (m_janela[i].data == data)
+            return i;
+    return -1;
+}
+
+void ProtocoloGps::posicionaAcm(const QDate &data)
+{
+    if (m_dm.OS_Acm->isOpen())
+        m_dm.OS_Acm->locate(QStringLiteral("DATAA"), meiaNoite(data));
+}
+
+// Written by key, never through whatever row the dataset stands on: the
+// figures are recomputed, so the last calculation wins.
+void ProtocoloGps::gravaAcm(const QDate &data, const QVariantMap &colunas)
+{
+    QStringList sets;
+    for (auto it = colunas.cbegin(); it != colunas.cend(); ++it)
+        sets << it.key() + QStringLiteral(" = :") + it.key();
+    Query q(m_dm.DB_Main, m_dm.Tran_Main);
+    q.setSql(QStringLiteral("update O_ACM_MES set ") + sets.join(QStringLiteral(", ")) +
+             QStringLiteral("\nwhere COD_EMP = :emp_chave and DATAA = :data_chave"));
+    for (auto it = colunas.cbegin(); it != colunas.cend(); ++it)
+        q.setParam(it.key(), it.value());
+    q.setParam(QStringLiteral("emp_chave"), codEmp());
+    q.setParam(QStringLiteral("data_chave"), meiaNoite(data));
+    q.exec();
+    m_dm.Tran_Main->commitRetaining();
+
+    const int i = linhaJanela(data);
+    if (i >= 0) {
+        LinhaAcm &l = m_janela[i];
+        if (colunas.contains(QStringLiteral("GPSA")))
+            l.gpsa = colunas.value(QStringLiteral("GPSA")).toDouble();
+        if (colunas.contains(QStringLiteral("GPSA1")))
+            l.gpsa1 = colunas.value(QStringLiteral("GPSA1")).toString();
+        if (colunas.contains(QStringLiteral("GPS_COMP")))
+            l.gpsComp = colunas.value(QStringLiteral("GPS_COMP")).toDouble();
+    }
+    if (m_dm.OS_Acm->isOpen())
+        m_dm.OS_Acm->refresh();
+}
+
+// Family allowance and maternity pay of the window into each month's row.
+// Payroll lines are dated on the 15th and the rows on the last day, so they
+// meet by month.
+void ProtocoloGps::salarioMaternidade()
+{
+    Query q(m_dm.DB_Main, m_dm.Tran_Main);
+    q.setSql(QStringLiteral("SELECT P_PROVENTOS.datap, P_PROVENTOS.valor FROM P_PROVENTOS\n"
+                            "LEFT OUTER JOIN P_PTRD\nON P_PROVENTOS.codch = P_PTRD.codch\n"
+                            "WHERE P_PROVENTOS.cod_emp = :emp\nAND P_PTRD.gprov IN ('AM', 'SF')\n"
+                            "AND P_PROVENTOS.datap >= :inicio\nAND P_PROVENTOS.datap < :depois\n"
+                            "ORDER BY P_PROVENTOS.datap"));
+    q.setParam(QStringLiteral("emp"), codEmp());
+    q.setParam(QStringLiteral("inicio"), meiaNoite(m_janelaInicio));
+    q.setParam(QStringLiteral("depois"), meiaNoite(m_janelaFim.addDays(1)));
+    QHash<int, double> porMes;
+    for (q.open(); !q.eof(); q.next()) {
+        const QDate d = q.asDateTime(QStringLiteral("DATAP")).date();
+        porMes[d.year() * 100 + d.month()] += q.asDouble(QStringLiteral("VALOR"));
+    }
+    q.close();
+    for (const LinhaAcm &l : QList<LinhaAcm>(m_janela)) {
+        const double soma = porMes.value(l.data.year() * 100 + l.data.month());
+        if (soma > 0)
+            gravaAcm(l.data, {{QStringLiteral("SALMAT"), RoundHalfEven(soma, 2)}});
+    }
+}
+
+void ProtocoloGps::btnCalcularClick()
+{
+    if (Tag == 0 && !empresaEscolhida) {
+        dialogs().showMessage(QStringLiteral(
+            "Nenhuma empresa foi escolhida, escolha clicando no GRID(empresas) e depois retorne"));
+        foco = QStringLiteral("DBGrid2");
+        return;
+    }
+    if (!temLinha(QEmp))
+        return;
+    if (!m_tabelas)
+        carregaTabelas();
+    datasDe(cp);
+    abreJanela();
+    salarioMaternidade();
+    posicionaAcm(FimMes);
+    setTexto(QStringLiteral("edtVenc"), vencimento().toString(QStringLiteral("dd/MM/yyyy")));
+    QtdTrabalhadores = 0;
+    UltimaMatricula.clear();
+    Calcula();
+    setTexto(QStringLiteral("edtQtdEmp"), QString::number(QtdTrabalhadores));
+}
+
+// ---------------------------------------------------------------------------
+
+void ProtocoloGps::Calculad()
+{
+    if (!m_tabelas)
+        carregaTabelas();
+    const EmpresaGps emp = empresa();
+    datasDe(MesCalculo);
+    kx::data::reabre(m_dm.OS_Im, {QStringLiteral("select * from O_IM\nWHERE mes = :mes\nAND ano = :ano"),
+                                  {{QStringLiteral("mes"), InicioMes.month()}, {QStringLiteral("ano"), InicioMes.year()}}});
+
+    const bool porTomador = ModoTomador == QLatin1String("I");
+    QString sql = QStringLiteral(
+        "SELECT P_proventos.mat, P_proventos.codch, P_proventos.valor, P_proventos.tipo, P_folha.cat, P_folha.agno\n"
+        "FROM P_proventos\nINNER JOIN P_folha\nON P_proventos.cod_emp = P_folha.cod_emp\n"
+        "AND P_proventos.mat = P_folha.mat\nWhere P_proventos.cod_emp = :emp\n");
+    if (porTomador)
+        sql += QStringLiteral("AND P_proventos.cod_tomador = :tomador\n");
+    sql += QStringLiteral("AND (P_folha.demissao IS NULL OR P_folha.demissao >= :inicio)\n"
+                          "AND P_folha.admissao < :depois\n"
+                          "AND (P_folha.ativo IS NULL OR P_folha.ativo <> 'N')\n");
+    if (RadioGroup2 == SomenteEmpregados)
+        sql += QStringLiteral("AND P_folha.cat < 700\n");
+    if (InicioMes.month() == 12 && Tag == 0)
+        sql += RadioGroup2 == DecimoTerceiro ? QStringLiteral("AND P_proventos.tipo = 'D'\n")
+                                             : QStringLiteral("AND (P_proventos.tipo IS NULL OR P_proventos.tipo <> 'D')\n");
+    sql += QStringLiteral("AND P_proventos.datap >= :inicio AND P_proventos.datap < :depois\n"
+                          "ORDER BY P_proventos.mat,P_proventos.codch");
+    QList<QVariantList> linhas;
+    {
+        Query q(m_dm.DB_Main, m_dm.Tran_Main);
+        q.setSql(sql);
+        q.setParam(QStringLiteral("emp"), emp.codEmp);
+        if (porTomador)
+            q.setParam(QStringLiteral("tomador"), tomadorAtual());
+        q.setParam(QStringLiteral("inicio"), meiaNoite(InicioMes));
+        q.setParam(QStringLiteral("depois"), meiaNoite(FimMes.addDays(1)));
+        for (q.open(); !q.eof(); q.next())
+            linhas.append({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5)});
+    }
+    for (int i = 0; i < linhas.size(); ++i) {
+        const QVariantList &l = linhas[i];
+        Gauge1 = (i + 1) * 100 / linhas.size();
+        emit progresso(Gauge1);
+        const QString mat = l[0].toString();
+        if (mat != UltimaMatricula)
+            ++QtdTrabalhadores;
+        UltimaMatricula = mat;
+        const auto item = m_itens.constFind(l[1].toString().trimmed());
+        if (item == m_itens.cend())
+            continue;
+        const QString agno = l[5].toString().trimmed();
+        double perc = 0;
+        if (!agno.isEmpty() && agno != QLatin1String("0")) {
+            bool ok = false;
+            const int codigo = agno.toInt(&ok);
+            if (!ok)
+                throw EConvertError(QStringLiteral("'%1' não é um valor inteiro válido").arg(agno).toStdString());
+            perc = m_ocorrencias.value(codigo, 0);
+        }
+        acumulaLinha(Bases, item.value(), l[4].toInt(), l[3].toString().trimmed(), l[2].toDouble(), perc);
+    }
+    Gauge1 = 0;
+    emit progresso(0);
+
+    const TaxasFpas fpas = m_fpas.value(emp.fpas);
+    calculaPartes(Bases, emp, fpas, Rd_calemp == 0, RadioGroup2, Figuras);
+    setValor(QStringLiteral("edtSalEmp"), paraMoeda(Bases.baseEmpregados()));
+    setValor(QStringLiteral("edtSalAut"), paraMoeda(Bases.BaseAutonomos));
+    setValor(QStringLiteral("edtSeg"), paraMoeda(Bases.ValorSegurado));
+    setValor(QStringLiteral("edtEmp"), paraMoeda(Figuras.ParteEmpresa));
+    setValor(QStringLiteral("edtDed"), paraMoeda(Figuras.TotalDeducoes));
+    setValor(QStringLiteral("edtVrInss"), paraMoeda(Figuras.InssMes));
+
+    // The month's accumulation row, found by its key: a computation that
+    // comes before any window was opened opens the competence's.
+    if (m_janelaEmp != emp.codEmp || m_janelaFim != ultimoDia(primeiroDiaDe(cp)))
+        abreJanela();
+    if (linhaJanela(FimMes) < 0) {
+        garanteLinhaAcm(FimMes);
+        LinhaAcm nova;
+        nova.data = FimMes;
+        nova.existe = true;
+        int i = 0;
+        while (i < m_janela.size() && m_janela[i].data > FimMes)
+            ++i;
+        m_janela.insert(i, nova);
+    }
+    double saldoAnterior = 0;
+    for (const LinhaAcm &l : m_janela)
+        if (l.data < FimMes) {
+            saldoAnterior = l.gpsComp;
+            break;
+        }
+    QVariantMap acm{{QStringLiteral("GPSA"), Figuras.InssMes},
+                    {QStringLiteral("GPS_COMP"), novoSaldoCompensacao(saldoAnterior, Figuras.InssMes)}};
+    if (Bases.ValorSegurado + Figuras.ParteEmpresa > 0)
+        acm.insert(QStringLiteral("GRPS"), Bases.ValorSegurado + Figuras.ParteEmpresa);
+    gravaAcm(FimMes, acm);
+    setValor(QStringLiteral("edtVrInssRet"), paraMoeda(Figuras.InssMes));
+
+    if (!ModoTomador.isEmpty())
+        retencaoServicos();
+
+    double saldoMesAnterior = 0;
+    if (emp.codTrib != QLatin1String("M")) {
+        const int anterior = linhaJanela(primeiroDiaDe(cp).addDays(-1));
+        if (anterior >= 0 && m_janela[anterior].gpsComp > 0)
+            saldoMesAnterior = m_janela[anterior].gpsComp;
+        datasDe(cp);
+        posicionaAcm(FimMes);
+    }
+    compensa(Bases, emp, saldoMesAnterior, deMoeda(valor(QStringLiteral("valor_fd"))), Figuras);
+    setValor(QStringLiteral("edtVrInssRet"), paraMoeda(Figuras.InssLiquido));
+    setValor(QStringLiteral("edtVrCompRest"), paraMoeda(Figuras.SaldoCompensar));
+    setValor(QStringLiteral("edtOutEnt"), paraMoeda(Figuras.OutrasEntidades));
+    mostraTotal(totalRegraA(campos(), Figuras.InssLiquido > 0, emp, RadioGroup2));
+}
+
+void ProtocoloGps::retencaoServicos()
+{
+    const bool porTomador = ModoTomador == QLatin1String("I");
+    Query q(m_dm.DB_Main, m_dm.Tran_Main);
+    q.setSql(QStringLiteral("SELECT valor_rti FROM O_Servico\nwhere cod_emp = :emp\n") +
+             (porTomador ? QStringLiteral("AND cod_tomador = :tomador\n") : QString()) +
+             QStringLiteral("AND data >= :inicio\nAND data < :depois\nAND valor_rti > 0\n"
+                            "AND (TOM_PRE IS NULL OR TOM_PRE <> 'T')"));
+    q.setParam(QStringLiteral("emp"), codEmp());
+    if (porTomador)
+        q.setParam(QStringLiteral("tomador"), tomadorAtual());
+    q.setParam(QStringLiteral("inicio"), meiaNoite(InicioMes));
+    q.setParam(QStringLiteral("depois"), meiaNoite(FimMes.addDays(1)));
+    for (q.open(); !q.eof(); q.next())
+        Bases.RetencaoServicos += q.asDouble(QStringLiteral("VALOR_RTI"));
+    setValor(QStringLiteral("edtVrRetInss"), paraMoeda(Bases.RetencaoServicos));
+}
+
+CamposGuia ProtocoloGps::campos() const
+{
+    CamposGuia c;
+    c.vrInss = valor(QStringLiteral("edtVrInss"));
+    c.vrInssRet = valor(QStringLiteral("edtVrInssRet"));
+    c.outVr1 = valor(QStringLiteral("edtOutVr1"));
+    c.outVr2 = valor(QStringLiteral("edtOutVr2"));
+    c.outEnt = valor(QStringLiteral("edtOutEnt"));
+    c.multa = valor(QStringLiteral("edtMulta"));
+    c.juros = valor(QStringLiteral("edtJuros"));
+    c.compRest = valor(QStringLiteral("edtVrCompRest"));
+    return c;
+}
+
+void ProtocoloGps::mostraTotal(const TotalCodigo &t)
+{
+    setValor(QStringLiteral("edtTotal"), t.total);
+    setTexto(QStringLiteral("edtCodRec"), t.codigo);
+}
+
+double ProtocoloGps::ligps() const
+{
+    // Without the month's indices nothing is below the minimum.
+    return temLinha(m_dm.OS_Im) ? m_dm.OS_Im->value(QStringLiteral("LIGPS")).toDouble() : 0;
+}
+
+// ---------------------------------------------------------------------------
+// The service taker's carried amounts.
+
+QString ProtocoloGps::tomadorAtual() const
+{
+    return coluna(QTomProv, "COD_TOMADOR");
+}
+
+void ProtocoloGps::garanteLinhaTomador(const QString &tomador, const QDate &data)
+{
+    Query q(m_dm.DB_Main, m_dm.Tran_Main);
+    q.setSql(QStringLiteral("insert into P_TOMADOR_RET (COD_EMP, COD_TOMADOR, DATAT)\n"
+                            "select :emp, :tomador, :datat from RDB$DATABASE\n"
+                            "where not exists (select 1 from P_TOMADOR_RET where COD_EMP = :emp\n"
+                            "and COD_TOMADOR = :tomador and DATAT >= :inicio and DATAT <= :datat)"));
+    q.setParam(QStringLiteral("emp"), codEmp());
+    q.setParam(QStringLiteral("tomador"), tomador);
+    q.setParam(QStringLiteral("datat"), data);
+    q.setParam(QStringLiteral("inicio"), QDate(data.year(), data.month(), 1));
+    insereSeFaltar(q, m_dm.Tran_Main);
+}
+
+QList<QDate> ProtocoloGps::mesesTomadorMarcados(const QString &tomador, const QDate &antesDe)
+{
+    kx::data::reabre(m_dm.PS_Tomador_Ret,
+                     {QStringLiteral("select * from P_Tomador_Ret\nwhere cod_emp = :emp\nAND cod_tomador = :tomador\n"
+                                     "AND GPS1 = '*'\nAND datat < :antes\nORDER BY datat DESC"),
+                      {{QStringLiteral("emp"), codEmp()},
+                       {QStringLiteral("tomador"), tomador},
+                       {QStringLiteral("antes"), antesDe}}});
+    QList<QDate> meses;
+    for (m_dm.PS_Tomador_Ret->first(); !m_dm.PS_Tomador_Ret->eof(); m_dm.PS_Tomador_Ret->next())
+        meses << m_dm.PS_Tomador_Ret->value(QStringLiteral("DATAT")).toDate();
+    m_dm.PS_Tomador_Ret->first();
+    return meses;
+}
+
+void ProtocoloGps::gravaTomador(const QString &tomador, const QDate &data, const QVariantMap &colunas)
+{
+    QStringList sets;
+    for (auto it = colunas.cbegin(); it != colunas.cend(); ++it)
+        sets << it.key() + QStringLiteral(" = :") + it.key();
+    Query q(m_dm.DB_Main, m_dm.Tran_Main);
+    q.setSql(QStringLiteral("update P_TOMADOR_RET set ") + sets.join(QStringLiteral(", ")) +
+             QStringLiteral("\nwhere COD_EMP = :emp_chave and COD_TOMADOR = :tomador_chave\n"
+                            "and DATAT >= :inicio_chave and DATAT <= :fim_chave"));
+    for (auto it = colunas.cbegin(); it != colunas.cend(); ++it)
+        q.setParam(it.key(), it.value());
+    q.setParam(QStringLiteral("emp_chave"), codEmp());
+    q.setParam(QStringLiteral("tomador_chave"), tomador);
+    q.setParam(QStringLiteral("inicio_chave"), QDate(data.year(), data.month(), 1));
+    q.setParam(QStringLiteral("fim_chave"), ultimoDia(data));
+    q.exec();
+    m_dm.Tran_Main->commitRetaining();
+}
+
+// ---------------------------------------------------------------------------
+
+void ProtocoloGps::Calcula()
+{
+    const EmpresaGps emp = empresa();
+
+    // The identity on the slip.
+    if (RadioGroup2 != Avulso) {
+        GuiaCpfCnpj = coluna(QEmp, "CPF_CNPJ");
+        GuiaIdentificador = GuiaCpfCnpj;
+        GuiaFone = coluna(QEmp, "TELEFONES");
+        GuiaNome = coluna(QEmp, "RAZAO_SOCIAL");
+        GuiaEndereco = coluna(QEmp, "ENDERECO") + QStringLiteral(", ") + coluna(QEmp, "NUMERO") + QStringLiteral("-") +
+                       coluna(QEmp, "COMPLEMENTO");
+        GuiaBairro = coluna(QEmp, "BAIRRO");
+        GuiaCidade = coluna(QEmp, "CIDADE");
+        GuiaEstado = coluna(QEmp, "ESTADO");
+        GuiaCep = coluna(QEmp, "CEP");
+        if (RadioGroup2 == SociosEmpresa) {
+            GuiaCpfCnpj = coluna(m_dm.OS_Socios, "CPF");
+            GuiaIdentificador = coluna(m_dm.OS_Socios, "INSC_INSS");
+            GuiaNome = coluna(m_dm.OS_Socios, "NOME_SOCIO");
+        } else if (RadioGroup2 == SociosFolha) {
+            GuiaCpfCnpj = coluna(m_dm.PS_Folha, "CPF");
+            GuiaIdentificador = coluna(m_dm.PS_Folha, "PIS");
+            GuiaNome = coluna(m_dm.PS_Folha, "EMPREGADO");
+        }
+    }
+
+    setTexto(QStringLiteral("edtQtdEmp"), QStringLiteral("0"));
+    for (const QString &nome : {QStringLiteral("edtSalEmp"), QStringLiteral("edtSalAut"), QStringLiteral("edtSeg"),
+                                QStringLiteral("edtEmp"), QStringLiteral("edtDed"), QStringLiteral("edtVrInss"),
+                                QStringLiteral("edtVrRetInss"), QStringLiteral("edtVrInssRet"),
+                                QStringLiteral("edtVrCompRest"), QStringLiteral("edtOutEnt"), QStringLiteral("edtMulta"),
+                                QStringLiteral("edtJuros"), QStringLiteral("edtTotal"), QStringLiteral("edtOutVr1"),
+                                QStringLiteral("edtOutVr2")})
+        setValor(nome, 0);
+    datasDe(cp);
+    Bases = {};
+    Figuras = {};
+    TotalMesProprio = TotalAcumulado = ValorFgts = 0;
+    PercMulta = ValorMulta = PercJuros = ValorJuros = 0;
+
+    const bool porTomador = ModoTomador == QLatin1String("I");
+    const QString tomador = porTomador ? tomadorAtual() : QString();
+    const QDate competencia = FimMes;
+    QList<QDate> adicionados; // carried months paid with this slip
+    auto pergunta = [](const QString &texto) {
+        return dialogs().ask(kx::ui::MessageKind::Confirmation, texto, kx::ui::Button::Yes | kx::ui::Button::No) ==
+               kx::ui::Button::Yes;
+    };
+
+    if (!porTomador) {
+        MesCalculo = cp;
+        Calculad();
+        TotalMesProprio = TotalAcumulado = Figuras.TotalGuia;
+        // The competence's own row is not offered again: its lines are already in.
+        for (const LinhaAcm &l : QList<LinhaAcm>(m_janela)) {
+            if (l.gpsa1 == QLatin1String("*") && l.data != competencia && Tag == 0) {
+                const QString mes = l.data.toString(QStringLiteral("MM/yyyy"));
+                if (pergunta(QStringLiteral("GPS MÊS ") + cp + QStringLiteral("\n\nQuer acrescentar o acumulado do mês ") +
+                             mes + QStringLiteral(" no valor de ") + valorTexto(l.gpsa) + QStringLiteral(" ?\n"))) {
+                    setTexto(QStringLiteral("edtObs"), QStringLiteral("ACM  ") + l.data.toString(QStringLiteral("MM")));
+                    MesCalculo = mes;
+                    Calculad();
+                    adicionados << l.data;
+                }
+            }
+            TotalAcumulado = Figuras.TotalGuia;
+        }
+    } else if (tomadorMarcado) {
+        GuiaIdentificador = coluna(QTomProv, "CEI_CNPJ");
+        garanteLinhaTomador(tomador, competencia);
+        const QList<QDate> carregados = mesesTomadorMarcados(tomador, InicioMes);
+        MesCalculo = cp;
+        Calculad();
+        TotalMesProprio = TotalAcumulado = Figuras.TotalGuia;
+        setTexto(QStringLiteral("edtObs"), QStringLiteral("ACM "));
+        for (const QDate &data : carregados) {
+            if (Tag == 0) {
+                const QString mes = data.toString(QStringLiteral("MM/yyyy"));
+                if (pergunta(QStringLiteral("GPS MES ") + cp + QStringLiteral("\nTomador: ") + ModoTomador +
+                             QStringLiteral("\n\n\nQuer acrescentar o acumulado do mês ") + mes + QStringLiteral(" ?"))) {
+                    setTexto(QStringLiteral("edtObs"),
+                             texto(QStringLiteral("edtObs")) + QLatin1Char(' ') + data.toString(QStringLiteral("MM")));
+                    MesCalculo = mes;
+                    Calculad();
+                    adicionados << data;
+                }
+            }
+            TotalAcumulado = Figuras.TotalGuia;
+        }
+    }
+
+    // At or below the minimum the month waits for a later slip.
+    const double limite = ligps();
+    if (TotalAcumulado > 0 && TotalAcumulado <= limite && Tag == 0) {
+        const QString prefixo = porTomador ? QStringLiteral("Tomador: ") + ModoTomador + QStringLiteral("\n\n") : QString();
+        if (pergunta(prefixo + QStringLiteral("Acumulado: ") + valorTexto(TotalAcumulado) + QStringLiteral(" <= Limite: ") +
+                     valorTexto(limite) + QStringLiteral("\n\nQuer acumular o valor: ") + valorTexto(TotalMesProprio) +
+                     QStringLiteral(" do mês: ") + cp + QStringLiteral(" p/ recolhimento futuro"))) {
+            if (porTomador)
+                gravaTomador(tomador, competencia,
+                             {{QStringLiteral("GPS"), Figuras.InssMes}, {QStringLiteral("GPS1"), QStringLiteral("*")}});
+            else
+                gravaAcm(competencia, {{QStringLiteral("GPSA"), TotalMesProprio}, {QStringLiteral("GPSA1"), QStringLiteral("*")}});
+        }
+    }
+
+    datasDe(cp);
+    posicionaAcm(FimMes);
+    MesCalculo = cp;
+
+    if (TotalAcumulado > limite) {
+        if (Tag == 0 && kx::clock::today() > StrToDate(texto(QStringLiteral("edtVenc")))) {
+            if (!atraso()) {
+                setValor(QStringLiteral("edtTotal"), 0);
+                return;
+            }
+        }
+        // Paid now: the months added and the competence itself are no longer
+        // waiting. A month the user declined keeps its amount to pay.
+        adicionados << competencia;
+        if (porTomador) {
+            for (const QDate &d : adicionados)
+                gravaTomador(tomador, d, {{QStringLiteral("GPS1"), QStringLiteral(" ")}});
+        } else {
+            for (const QDate &d : adicionados)
+                if (linhaJanela(d) >= 0 && m_janela[linhaJanela(d)].gpsa1 == QLatin1String("*"))
+                    gravaAcm(d, {{QStringLiteral("GPSA1"), QStringLiteral(" ")}});
+        }
+        if (texto(QStringLiteral("edtObs")).trimmed() == QLatin1String("ACM"))
+            setTexto(QStringLiteral("edtObs"), QString());
+        setTexto(QStringLiteral("edtPmulta"), FloatToStr(PercMulta).trimmed());
+        setTexto(QStringLiteral("edtPjuros"), FloatToStr(PercJuros).trimmed());
+        setValor(QStringLiteral("edtMulta"), paraMoeda(ValorMulta));
+        setValor(QStringLiteral("edtJuros"), paraMoeda(ValorJuros));
+    }
+
+    if (emp.codTrib == QLatin1String("M"))
+        Figuras.TotalGuia = Figuras.InssLiquido + Figuras.OutrasEntidades + ValorMulta + ValorJuros;
+    else if (Figuras.InssLiquido > 0)
+        Figuras.TotalGuia = Figuras.InssLiquido + Figuras.OutrasEntidades + ValorMulta + ValorJuros - Figuras.SaldoCompensar;
+    else
+        Figuras.TotalGuia = Figuras.OutrasEntidades + ValorMulta + ValorJuros;
+    setValor(QStringLiteral("edtTotal"), paraMoeda(Figuras.TotalGuia));
+    if (emp.codTrib == QLatin1String("M")) {
+        const CamposGuia c = campos();
+        setValor(QStringLiteral("edtTotal"),
+                 c.vrInss + c.outVr1 + c.outVr2 + c.outEnt + c.multa + c.juros - c.compRest);
+    }
+
+    const double total = deMoeda(valor(QStringLiteral("edtTotal")));
+    if (total > limite)
+        BitBtn1 = true;
+    else if (Tag == 0 && total > 0 && pergunta(QStringLiteral("Deseja imprimir mesmo com valor menor que o permitido ?")))
+        BitBtn1 = true;
+
+    const double alFgts = temLinha(m_dm.OS_Im) ? m_dm.OS_Im->value(QStringLiteral("ALFGTS")).toDouble() : 0;
+    const double adFgts = temLinha(m_dm.OS_Im) ? m_dm.OS_Im->value(QStringLiteral("ADFGTS")).toDouble() : 0;
+    ValorFgts = valorFgts(Bases, emp, alFgts, adFgts);
+    setTexto(QStringLiteral("edtFgts"), AlinhaDirB(FormatFloat(QStringLiteral("0.00"), ValorFgts), 25));
+
+    datasDe(cp);
+    posicionaAcm(FimMes);
+
+    if (porTomador && valor(QStringLiteral("edtVrCompRest")) > 0) {
+        CompensacaoTomador = deMoeda(valor(QStringLiteral("edtVrCompRest")));
+        garanteLinhaTomador(tomador, FimMes);
+        gravaTomador(tomador, FimMes, {{QStringLiteral("BINSS"), CompensacaoTomador}});
+    }
+    if (Tag == 0)
+        foco = QStringLiteral("edtVenc");
+}
+
+// The fine and the interest of a slip paid after its due date.
+bool ProtocoloGps::atraso()
+{
+    DataPagamento = kx::clock::today().toString(QStringLiteral("dd/MM/yyyy"));
+    DataPagamento = dialogs().inputBox(QStringLiteral("Confirme"), QStringLiteral("Data do Pagamento: "), DataPagamento);
+    const QDate pagamento = StrToDate(DataPagamento);
+    const QDate venc = StrToDate(texto(QStringLiteral("edtVenc")));
+    PercMulta = percentualMulta(venc, pagamento);
+    ValorMulta = RoundHalfEven(PercMulta / 100 * Figuras.TotalGuia, 2);
+    if (venc.toString(QStringLiteral("MM/yyyy")) != pagamento.toString(QStringLiteral("MM/yyyy"))) {
+        try {
+            PercJuros = percentualJuros(m_dm.DB_Main, m_dm.Tran_Main, venc, pagamento);
+        } catch (const SelicFaltante &e) {
+            dialogs().message(kx::ui::MessageKind::Warning, e.mensagem());
+            PercMulta = ValorMulta = PercJuros = ValorJuros = 0;
+            return false;
+        }
+        const QDate inicio = primeiroDiaDe(cp);
+        kx::data::reabre(m_dm.OS_Im, {QStringLiteral("select * from O_IM\nWHERE mes = :mes\nAND ano = :ano"),
+                                      {{QStringLiteral("mes"), inicio.month()}, {QStringLiteral("ano"), inicio.year()}}});
+        const QString resposta = dialogs().inputBox(
+            QStringLiteral("Visite o site ") + siteReceita() + QStringLiteral(",\rpara o período em atrazo\rPeríodo:") + cp +
+                QStringLiteral(" ,Rec:") + DataPagamento,
+            QStringLiteral("Confirme o percentual de juros, taxa selic(%) : "), FloatToStr(PercJuros));
+        double lido = 0;
+        if (!TryStrToFloat(resposta, lido))
+            throw EConvertError(QStringLiteral("'%1' não é um valor numérico válido").arg(resposta).toStdString());
+        PercJuros = lido;
+        ValorJuros = RoundHalfEven(PercJuros / 100 * Figuras.TotalGuia, 2);
+    }
+    return true;
+}
+
+void ProtocoloGps::edtMultaExit()
+{
+    mostraTotal(totalRegraB(campos(), empresa(), RadioGroup2));
+    if (deMoeda(valor(QStringLiteral("edtTotal"))) > ligps())
+        BitBtn1 = true;
+}
+
+void ProtocoloGps::edtJurosExit()
+{
+    edtMultaExit();
+}
+
+void ProtocoloGps::edtVrInssExit()
+{
+    setValor(QStringLiteral("edtVrInssRet"), valor(QStringLiteral("edtVrInss")) -
+                                                 (valor(QStringLiteral("edtComp")) + valor(QStringLiteral("edtVrRetInss"))));
+    setValor(QStringLiteral("edtTotal"), valor(QStringLiteral("edtVrInssRet")) + valor(QStringLiteral("edtOutVr1")) +
+                                             valor(QStringLiteral("edtOutVr2")));
+    if (deMoeda(valor(QStringLiteral("edtTotal"))) > ligps())
+        BitBtn1 = true;
+}
+
+void ProtocoloGps::edtVencExit()
+{
+    setTexto(QStringLiteral("lblVenc"), DiaSemana(StrToDate(texto(QStringLiteral("edtVenc")))));
+}
+
+} // namespace kx::taxes
