@@ -5,6 +5,8 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "updater/lookup/LookupImport.h"
 
+#include <functional>
+
 // Company 20 (real profit, FPAS 515 at 20 % + 5,8 %, RAT 2 %, FAP 1) with
 // its payroll items, the monthly indices of 2024 (GPS minimum 10,00, FGTS
 // 8 %) and the shipped national holidays. The clock stands on 05/03/2024.
@@ -106,12 +108,16 @@ protected:
     }
 
     // Interactive use: the company chosen in the list, the competence typed and left.
-    void interativo(kx::taxes::ProtocoloGps &g, const QString &cp, int calculaEmpresa = 0)
+    // escolha runs after the company is found (a service taker chosen, say).
+    void interativo(kx::taxes::ProtocoloGps &g, const QString &cp, int calculaEmpresa = 0,
+                    const std::function<void()> &escolha = {})
     {
         g.FormShow();
         g.RadioGroup1 = 1;
         g.edtPesEmp = QString::number(Empresa);
         g.Pesquisa();
+        if (escolha)
+            escolha();
         g.empresaEscolhida = true;
         g.Rd_calemp = calculaEmpresa;
         g.cp = cp;

@@ -348,19 +348,12 @@ protected:
 
     void calculaTomador(ProtocoloGps &g, bool marcado)
     {
-        g.FormShow();
-        g.RadioGroup1 = 1;
-        g.edtPesEmp = QString::number(Empresa);
-        g.Pesquisa();
-        kx::data::reabre(g.QTomProv, {QStringLiteral("select * from P_TOMADOR where COD_EMP = :e"),
-                                      {{QStringLiteral("e"), Empresa}}});
-        g.ModoTomador = QStringLiteral("I");
-        g.tomadorMarcado = marcado;
-        g.empresaEscolhida = true;
-        g.Rd_calemp = 0;
-        g.cp = QStringLiteral("03/2024");
-        g.cpExit();
-        g.btnCalcularClick();
+        interativo(g, QStringLiteral("03/2024"), 0, [&] {
+            kx::data::reabre(g.QTomProv, {QStringLiteral("select * from P_TOMADOR where COD_EMP = :e"),
+                                          {{QStringLiteral("e"), Empresa}}});
+            g.ModoTomador = QStringLiteral("I");
+            g.tomadorMarcado = marcado;
+        });
     }
 };
 
