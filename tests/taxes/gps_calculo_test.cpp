@@ -340,3 +340,33 @@ TEST(GpsAtraso, InterestIsSelicOfTheMonthsBetweenPlusOne)
         EXPECT_TRUE(e.mensagem().contains(QStringLiteral("05/2024")));
     }
 }
+
+TEST(GpsEmpresa, EmployerPartIsComputedByRegimeAndClassification)
+{
+    struct Caso
+    {
+        const char *trib, *cnf1, *mcondo;
+        bool calcula;
+    } casos[] = {
+        {"P", "", "", true},     {"R", "", "", true},     {"C", "", "", true},    {"Y", "02", "", true},
+        {"Y", "031", "", true},  {"Y", "04", "", false},  {"Y", "", "", false},   {"M", "", "", false},
+        {"M", "", "S", true},    {"Y", "21", "", true},   {"X", "99", "", true},  {"X", "07", "", true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.trib) + "/" + c.cnf1 + "/" + c.mcondo);
+        EmpresaGps e;
+        e.codTrib = QLatin1String(c.trib);
+        e.cnf1 = QLatin1String(c.cnf1);
+        e.mcondo = QLatin1String(c.mcondo);
+        EXPECT_EQ(e.calculaParteEmpresa(), c.calcula);
+    }
+    // Simples Nacional of classification 02 or 03 pays the employer's part, no other entities.
+    EmpresaGps simples = empresa("Y");
+    simples.cnf1 = QStringLiteral("03");
+    BasesGps b;
+    b.BaseBrutaEmpregados = 1000;
+    FigurasGps f;
+    calculaPartes(b, simples, fpas515, simples.calculaParteEmpresa(), Normal, f);
+    EXPECT_DOUBLE_EQ(f.ParteEmpresa, 220);
+    EXPECT_DOUBLE_EQ(f.OutrasEntidades, 0);
+}

@@ -406,3 +406,54 @@ TEST_F(GpsTomadorTest, WithoutAMarkedServiceTakerNothingIsComputed)
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from P_TOMADOR_RET")).toInt(), 0);
     EXPECT_TRUE(dialogos.shown().isEmpty());
 }
+
+TEST_F(GpsTest, CompanySearchAndTheListByPaymentCode)
+{
+    empresa(21, "Y", "515", "2003");
+    exec(QStringLiteral("insert into T_CRINSS (COD_RINSS, DESCRICAO) values ('2003', 'SIMPLES')"));
+    ProtocoloGps g(*dm);
+    g.FormShow();
+    EXPECT_EQ(g.foco, QStringLiteral("cp"));
+    EXPECT_EQ(g.cp, QStringLiteral("02/2024")); // 22 days before 05/03/2024
+    EXPECT_EQ(g.texto(QStringLiteral("edtVenc")), QStringLiteral("20/03/2024"));
+    // The list holds the companies of the current payment code.
+    ASSERT_TRUE(dm->TS_CRInss->locate(QStringLiteral("COD_RINSS"), QStringLiteral("2003")));
+    g.Atualiza_cr();
+    EXPECT_EQ(g.QEmp->recordCount(), 1);
+    EXPECT_EQ(g.QEmp->value(QStringLiteral("COD_EMP")).toInt(), 21);
+
+    dialogos.answer(Button::Ok);
+    g.edtPesEmp = QStringLiteral("D'ÁVILA");
+    g.Pesquisa();
+    ASSERT_EQ(dialogos.shown().size(), 1);
+    EXPECT_EQ(dialogos.shown()[0].text, QStringLiteral("Nada foi encontrado para esta condição de pesquisa."));
+    EXPECT_TRUE(g.edtPesEmp.isEmpty());
+
+    g.edtPesEmp = QStringLiteral("20");
+    g.Pesquisa();
+    EXPECT_EQ(g.QEmp->recordCount(), 1);
+    EXPECT_EQ(dm->TS_CRInss->value(QStringLiteral("COD_RINSS")).toString().trimmed(), QStringLiteral("2100"));
+    EXPECT_EQ(g.ModoTomador, QStringLiteral("T"));
+    EXPECT_EQ(g.foco, QStringLiteral("BitBtn1"));
+}
+
+TEST_F(GpsTest, LeavingTheEditsRecomputesTheTotal)
+{
+    ProtocoloGps g(*dm);
+    servico(g, QStringLiteral("03/2024")); // no lines: every value 0
+    g.setValor(QStringLiteral("edtVrInss"), 10000000);      // 1000,00
+    g.setValor(QStringLiteral("edtVrRetInss"), 3000000);    // 300,00
+    g.setValor(QStringLiteral("edtComp"), 500000);          // 50,00
+    g.setValor(QStringLiteral("edtOutVr1"), 100000);        // 10,00
+    g.edtVrInssExit();
+    EXPECT_DOUBLE_EQ(reais(g, "edtVrInssRet"), 650);
+    EXPECT_DOUBLE_EQ(reais(g, "edtTotal"), 660);
+    g.setValor(QStringLiteral("edtMulta"), 130000);         // 13,00
+    g.setValor(QStringLiteral("edtOutEnt"), 1740000);       // 174,00
+    g.edtMultaExit();
+    EXPECT_DOUBLE_EQ(reais(g, "edtTotal"), 847);            // 650 + 10 + 174 + 13
+    EXPECT_EQ(g.texto(QStringLiteral("edtCodRec")), QStringLiteral("2100"));
+    g.setTexto(QStringLiteral("edtVenc"), QStringLiteral("19/04/2024"));
+    g.edtVencExit();
+    EXPECT_EQ(g.texto(QStringLiteral("lblVenc")), QStringLiteral("Sexta-feira"));
+}
