@@ -1,3 +1,4 @@
+#include "common/DateRoutines.h"
 #include "taxes/RU_GPS.h"
 #include "tests/taxes/gps_fixture.h"
 
@@ -456,4 +457,32 @@ TEST_F(GpsTest, LeavingTheEditsRecomputesTheTotal)
     g.setTexto(QStringLiteral("edtVenc"), QStringLiteral("19/04/2024"));
     g.edtVencExit();
     EXPECT_EQ(g.texto(QStringLiteral("lblVenc")), QStringLiteral("Sexta-feira"));
+}
+
+TEST_F(GpsTest, MicroEntrepreneurPaysThreePercentOfTheBases)
+{
+    exec(QStringLiteral("update O_EMPRESA set COD_TRIB = 'M' where COD_EMP = 20"));
+    folha(3, 1000, 80);
+    ProtocoloGps g(*dm);
+    servico(g, QStringLiteral("03/2024"));
+    EXPECT_EQ(g.Rd_calemp, 1);
+    EXPECT_DOUBLE_EQ(reais(g, "edtOutEnt"), 0);
+    EXPECT_DOUBLE_EQ(reais(g, "edtVrCompRest"), -30);
+    EXPECT_DOUBLE_EQ(reais(g, "edtTotal"), 110); // 80 + 3 % of 1000
+    EXPECT_DOUBLE_EQ(g.Figuras.TotalGuia, 110);
+}
+
+TEST_F(GpsTest, ExposureCodeAddsItsRateToTheEmployerPart)
+{
+    exec(QStringLiteral("insert into T_OCOR (COD_OCOR, PERC, DESCRICAO) values (4, 6, 'APOSENTADORIA 25 ANOS')"));
+    exec(QStringLiteral("update P_FOLHA set AGNO = '4' where COD_EMP = 20"));
+    folha(3, 3000, 258.82);
+    ProtocoloGps g(*dm);
+    servico(g, QStringLiteral("03/2024"));
+    EXPECT_DOUBLE_EQ(reais(g, "edtEmp"), 840); // 660 + 3000 x 6 %
+    EXPECT_DOUBLE_EQ(reais(g, "edtTotal"), 1272.82);
+
+    exec(QStringLiteral("update P_FOLHA set AGNO = 'X' where COD_EMP = 20"));
+    ProtocoloGps h(*dm);
+    EXPECT_THROW(servico(h, QStringLiteral("03/2024")), EConvertError);
 }
