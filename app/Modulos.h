@@ -8,6 +8,7 @@
 #include "bookkeeping/CQ_Balancete.h"
 #include "bookkeeping/CQ_Diario.h"
 #include "bookkeeping/CU_CONTABIL.h"
+#include "bookkeeping/CU_SPED.h"
 #include "cash/XF_CAIXA.h"
 #include "fiscal/FU_FISCAL.h"
 #include "payroll/PU_PESSOAL.h"
@@ -31,6 +32,7 @@ inline void registraModulos()
     kx::bookkeeping::registraContabil();
     kx::bookkeeping::registraLivros();
     kx::bookkeeping::registraBalancete();
+    kx::bookkeeping::registraSped();
     kx::cash::registraCaixa();
     kx::fiscal::registraFiscal();
     kx::payroll::registraPessoal();

@@ -46,6 +46,18 @@ QStringList outOfView(QDialog *form)
 
 class EveryForm : public ShellTest
 {
+protected:
+    // The program started on one company with every module registered.
+    void startOffice()
+    {
+        seedOffice();
+        seedCompany(1, QStringLiteral("EMPRESA MODELO LTDA"), QStringLiteral("11.222.333/0001-81"));
+        pointAtDatabase();
+        // What the forms ask or say when opened bare is not this test's business.
+        dialogs->setFailureHandler([](const QString &) {});
+        start();
+        kx::registraModulos();
+    }
 };
 
 // Opens whatever the module registry opens, as a menu or a button would,
@@ -56,13 +68,7 @@ TEST_F(EveryForm, FitsA1366x768ScreenWithItsButtonsInView)
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->geometry().size(), QSize(1366, 768))
         << "run it through ctest, which gives it the screen of tests/program/screen-1366x768.json";
-    seedOffice();
-    seedCompany(1, QStringLiteral("EMPRESA MODELO LTDA"), QStringLiteral("11.222.333/0001-81"));
-    pointAtDatabase();
-    // What the forms ask or say when opened bare is not this test's business.
-    dialogs->setFailureHandler([](const QString &) {});
-    start();
-    kx::registraModulos();
+    startOffice();
 
     QStringList walked, faults;
     const kx::ui::ModalHandler previous = kx::ui::setModalHandler([&](QDialog *form) {
@@ -79,6 +85,29 @@ TEST_F(EveryForm, FitsA1366x768ScreenWithItsButtonsInView)
 
     EXPECT_GE(walked.size(), 20) << walked.join(QLatin1Char(' ')).toStdString();
     for (const char *form : {"TCF_CONTABIL", "TfrmEmpresas"})
+        EXPECT_TRUE(walked.contains(QLatin1String(form))) << form;
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The forms that open over the bookkeeping form and read its year fit the
+// same screen.
+TEST_F(EveryForm, FormsOverTheBookkeepingFormFitToo)
+{
+    startOffice();
+
+    QStringList walked, faults;
+    const kx::ui::ModalHandler previous = kx::ui::setModalHandler([&](QDialog *form) {
+        walked << QString::fromLatin1(form->metaObject()->className());
+        faults << outOfView(form);
+        if (QLatin1String(form->metaObject()->className()) == QLatin1String("TCF_CONTABIL"))
+            for (const char *key : {"TCF_SPED", "TCF_Alocacao"})
+                kx::ui::ModuleRegistry::abreSeRegistrado(QString::fromLatin1(key), form, 0);
+        form->done(QDialog::Rejected);
+    });
+    kx::ui::ModuleRegistry::abreSeRegistrado(QStringLiteral("TCF_CONTABIL"), win.get(), 0);
+    kx::ui::setModalHandler(previous);
+
+    for (const char *form : {"TCF_SPED", "TCF_Alocacao"})
         EXPECT_TRUE(walked.contains(QLatin1String(form))) << form;
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
