@@ -31,8 +31,8 @@ enum ItemRegime {
 // The DARF of one company and month without a window: what the DARF form
 // shows and what the modules that drive it read back (the state declaration,
 // the bookkeeping integration, the federal returns). A caller sets Tag 1 and
-// cp, runs Pesquisa, then Atualiza, positions DM.TS_CRDarf on each code and
-// reads the boxes. The boxes are texts by the form's control names, so that
+// cp, runs Pesquisa, then Atualiza, positions DM.TS_CRDarf on each code,
+// runs Calcula and reads the boxes. The boxes are texts by the form's control names, so that
 // what the user corrects on the form is what the calculation reads back.
 class ProtocoloDarf : public QObject
 {
