@@ -3,6 +3,7 @@
 #include "common/TextRoutines.h"
 #include "data/ConsultaSql.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 
 namespace kx::bookkeeping {
@@ -91,7 +92,18 @@ QString EcdNotes::load(int endYear)
     if (m_acm->isEmpty()) {
         m_acm->append();
         m_acm->setValue(QStringLiteral("DATAA"), QDate(y, 12, 31).startOfDay());
-        m_acm->post();
+        try {
+            m_acm->post();
+        } catch (const DbError &e) {
+            // Another desk made the row since it was looked for: that one is
+            // the notes row.
+            m_acm->cancel();
+            if (!e.isDuplicateKey() && !e.isLockConflict())
+                throw;
+            select(QDate(y, 12, 1), QDate(y, 12, 31));
+            if (m_acm->isEmpty())
+                throw;
+        }
         m_acm->transaction()->commitRetaining();
     }
     m_rowDate = dateOf(m_acm->value(QStringLiteral("DATAA")));

@@ -1,5 +1,6 @@
 #include "tests/bookkeeping/sped_fixture.h"
 
+#include "bookkeeping/CU_Alocacao.h"
 #include "bookkeeping/CU_SPED.h"
 #include "bookkeeping/EcdOpening.h"
 #include "platform/sys/Process.h"
@@ -93,6 +94,34 @@ TEST_F(SpedTest, NotesRowIsDecemberOfTheYearBeforeTheEnd)
     EXPECT_EQ(notes.save(QString(EcdNotes::MaxLength, QLatin1Char('x'))), EcdNotes::SaveResult::Saved);
     EXPECT_EQ(scalar(QStringLiteral("select char_length(NOTA_EXPLICATIVA) from O_ACM_MES where COD_EMP = 7 and DATAA = '2018-12-15'")).toInt(),
               EcdNotes::MaxLength);
+}
+
+TEST_F(SpedTest, NotesRowMadeMeanwhileByAnotherDeskIsTheOneTaken)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server on this machine";
+    openCompany(Company);
+    openOn(dm->OS_Usuario, QStringLiteral("COD_USUARIO"), User);
+    const Dataset::Handler stamp = dm->OS_Acm->beforePost;
+    bool made = false;
+    // The other desk makes the row between this desk's look and its save.
+    dm->OS_Acm->beforePost = [&](Dataset &ds) {
+        if (stamp)
+            stamp(ds);
+        if (!std::exchange(made, true))
+            execElsewhere(QStringLiteral("insert into O_ACM_MES (COD_EMP, DATAA, NOTA_EXPLICATIVA) "
+                                         "values (7, '2017-12-31', 'DA OUTRA MESA')"));
+    };
+    EcdNotes notes(dm->OS_Acm, Company);
+    QString text;
+    EXPECT_NO_THROW(text = notes.load(2018));
+    dm->OS_Acm->beforePost = stamp;
+    EXPECT_EQ(text, QStringLiteral("DA OUTRA MESA"));
+    EXPECT_EQ(notes.rowDate(), QDate(2017, 12, 31));
+    EXPECT_EQ(notes.save(QStringLiteral("MINHA")), EcdNotes::SaveResult::Saved);
+    EXPECT_EQ(committed(QStringLiteral("select count(*) from O_ACM_MES where COD_EMP = 7")).toInt(), 1);
+    EXPECT_EQ(committed(QStringLiteral("select NOTA_EXPLICATIVA from O_ACM_MES where COD_EMP = 7")).toString(),
+              QStringLiteral("MINHA"));
 }
 
 class SpedFormTest : public SpedTest
@@ -314,4 +343,31 @@ TEST_F(SpedFormTest, AllocationTabWorksOnTheListsOfTheEcd)
 
     QTest::mouseClick(f->BitBtn5, Qt::LeftButton);
     EXPECT_EQ(f->PageControl1->currentWidget(), f->TabSheet1);
+}
+
+TEST_F(SpedFormTest, StandAloneFormListsTheImmuneChartAndSearchesByTitle)
+{
+    setRegime(QStringLiteral("Y"));
+    kx::test::ScriptedDialogs dialogs;
+    open(QStringLiteral("2024"));
+    auto f = shown<TCF_Alocacao>();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Alocação do Plano de Contas - Receita Federal"));
+    Dataset *ref = f->alocacao()->referential();
+    EXPECT_EQ(ref->recordCount(), 4);
+    EXPECT_EQ(current(ref, QStringLiteral("TRIB")), QStringLiteral("I"));
+    Dataset *contas = f->alocacao()->accounts();
+    const QStringList list = codes(contas);
+    EXPECT_EQ(list, QStringList({QStringLiteral("1"), QStringLiteral("1.1.1.01"), QStringLiteral("1.1.1.01.001"),
+                                 QStringLiteral("2.1.1.01.001"), QStringLiteral("3.1.1.01.001")}));
+    EXPECT_EQ(current(contas), list.last()) << "fewer than nine rows after \"1\"";
+
+    const QRect row = f->DBGrid4->visualRect(f->DBGrid4->model()->index(list.indexOf(QStringLiteral("1.1.1.01.001")), 1));
+    QTest::mouseClick(f->DBGrid4->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(f->DBGrid4->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(current(contas), QStringLiteral("1.1.1.01.001"));
+    EXPECT_EQ(ref->recordCount(), 1);
+    EXPECT_EQ(current(ref, QStringLiteral("COD_CTA_REF")), QStringLiteral("1.01.05")) << "\"CAIX\" of CAIXA";
+
+    QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+    EXPECT_FALSE(f->isVisible());
 }
