@@ -7,6 +7,7 @@
 #include "data/Permissoes.h"
 #include "data/TabTxtI.h"
 #include "data/UDados.h"
+#include "common/Win1252.h"
 #include "payroll/BirthdayList.h"
 #include "payroll/CalculationSelector.h"
 #include "payroll/EmployeeList.h"
@@ -33,6 +34,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QAction>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
@@ -1363,10 +1365,34 @@ void TPESSOAL::btnRelClick()
     guardaMatricula();
 }
 
+void TPESSOAL::mostraMedias()
+{
+    if (!temLinha(DM->PS_Folha))
+        return;
+    const QString relatorio =
+        kx::payroll::relatorioDeMedias(*DM, estado).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    const QString mat = temLinha(DM->OS_Empresas) ? texto(DM->OS_Empresas, "MAT") : QString();
+    QFile arquivo(kx::sys::programFile(QStringLiteral("Editor.txt")));
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(kx::win1252::encode(relatorio)) < 0) {
+        dialogs().message(MessageKind::Error,
+                          QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivo.fileName()));
+        return;
+    }
+    arquivo.close();
+    ModuleRegistry::abre(QStringLiteral("TFEditor"), QStringLiteral("Editor"), this, 1,
+                         {{QStringLiteral("FontSize"), QStringLiteral("10")}});
+    if (!mat.isEmpty())
+        DM->PS_Folha->locate(QStringLiteral("MAT"), mat);
+}
+
 void TPESSOAL::abreRelatorio(const QString &key, const QString &caption, int depois)
 {
     if (key == QLatin1String("Aniversariantes")) {
         mostraAniversariantes();
+        return;
+    }
+    if (key == QLatin1String("N09MdiasparaFriase13Salrio1Click")) {
+        mostraMedias();
         return;
     }
     ModuleRegistry::abre(key, caption, this);

@@ -131,6 +131,7 @@ public:
     QCheckBox *chkTodosMeses = nullptr;
     QPushButton *btnImprimeAniv = nullptr, *btnFechaAniv = nullptr;
     void mostraAniversariantes();
+    void mostraMedias();
     void imprimeAniversariantes();
 
     // Record navigation of the "FERIAS/SB(2206)/EVENTOS" tab.

@@ -68,6 +68,19 @@ QString textoDias(double dias)
     return textoNumero(dias) + QStringLiteral(" d");
 }
 
+bool umDe(const QString &t, std::initializer_list<const char *> letras)
+{
+    for (const char *l : letras)
+        if (t == QLatin1String(l))
+            return true;
+    return false;
+}
+
+QDate ultimoDoMes(const QDate &d)
+{
+    return QDate(d.year(), d.month(), d.daysInMonth());
+}
+
 bool grupoSalario(const QString &gprov)
 {
     return gprov == QLatin1String("SM") || gprov == QLatin1String("SH");
@@ -76,11 +89,24 @@ bool grupoSalario(const QString &gprov)
 void gravaLinha(EstadoCalculo &e, Passagem &p, const QString &codch, double valor, const QString &ref,
                 const QString &comp, const QString &tipo)
 {
+    gravaLinhaDatada(p, codch, valor, ref, comp, tipo, e.mes_fim, e.data_pagto);
+}
+
+void gravaLinhaDatada(Passagem &p, const QString &codch, double valor, const QString &ref, const QString &comp,
+                      const QString &tipo, const QDate &datap, const QDate &gpsp)
+{
     // cut to the columns here, so that what the pass reads back is what was stored
-    const LinhaProvento l{codch, centavos(valor), ref.left(5), comp.left(6), tipo, e.mes_fim, e.data_pagto};
+    const LinhaProvento l{codch, centavos(valor), ref.left(5), comp.left(6), tipo, datap, gpsp};
     if (p.grava)
         p.grava(l);
     p.linhas.append({l.codch.trimmed(), l.tipo, l.referencia.trimmed(), l.comp, l.valor, l.datap});
+}
+
+void avisaSemItem(Passagem &p, const QString &gprov, double valor)
+{
+    if (p.aviso)
+        p.aviso(QStringLiteral("Não há no cadastro de proventos código do grupo (%1): o valor de %2 não foi gravado.")
+                    .arg(gprov, FormatFloat(QStringLiteral("#,##0.00"), valor)));
 }
 
 QString tipoAvaliado(const EstadoCalculo &e, const Passagem &p)

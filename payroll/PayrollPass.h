@@ -3,6 +3,7 @@
 #include "payroll/CalculationState.h"
 #include "payroll/PayrollRun.h"
 #include "payroll/ResultLines.h"
+#include "payroll/WorkedDays.h"
 
 #include <QDate>
 #include <QString>
@@ -21,6 +22,7 @@ namespace kx::payroll {
 struct ItemCalculo
 {
     QString codch, descricao, un, gprov, rd, codchr, acmhe;
+    QString fe13; // "V" the month's input enters the averages, "M" the past lines do
     double perc = 0;
     bool inss = false, ir = false, fgts = false, rsr = false, sban = false, sbsi = false, sal = false;
 };
@@ -92,6 +94,8 @@ struct ConfiguracaoFolha
 {
     QString calSaldoSal, calFeriasProp, calsia, tcf; // O_VARIAVEL
     QString arred, fpas, mesDissidio;                // O_EMPRESA
+    QString mediaProp;                               // O_VARIAVEL: averages over the months worked
+    QString razaoSocial;                             // the company, for the reports
 };
 
 // What the advance panel and the termination panel hold.
@@ -103,7 +107,49 @@ struct OpcoesCalculo
     QString baseAdiantamento = QStringLiteral("S");
     bool descontaAvisoSemAviso = true; // "Sim" to the notice question
     QString descontaAviso = QStringLiteral("S");
+    // The 13th-salary panel: the percentage as typed, the averages item (0
+    // detailed, 1 in one line, 2 none), December's confirmation, the
+    // complementary box; and the collective vacation item.
+    QString percDecimo = QStringLiteral("50,00");
+    int mediaDecimo = 1;
+    bool confirmaMediaDecimo = false;
+    bool decimoComplementar = false;
+    bool coletivas = false;
+    // The vacation panel as typed, dd/mm/yyyy: enjoyment and acquisition period.
+    QString inicioFerias, fimFerias, inicioPeriodo, fimPeriodo;
 };
+
+// A past line that enters the averages, in item and date order.
+struct ResultadoMedia
+{
+    QString codch, referencia;
+    double valor = 0;
+    QDate datap;
+};
+
+// An absence line (group FA) as the twelfths and the vacation count it.
+struct LinhaFalta
+{
+    QString referencia, un, descricao;
+    QDate datap;
+};
+
+// A vacation row: enjoyment, acquisition period and the days around them.
+struct LinhaFerias
+{
+    QDate dfi, dff, pfi, pff;
+    int diasVendidos = 0, faltas = 0, diasRemu = 0;
+};
+
+// A row of the absences table: the absence range, the days lost by
+// twelfths and the days of a collective vacation by twelfths.
+struct FaixaFaltas
+{
+    int fai = 0, fas = 0, dias = 0;
+    double di[12] = {}, fp[12] = {};
+};
+
+
 
 struct Passagem
 {
@@ -126,6 +172,10 @@ struct Passagem
         QString rd;
     };
     QVector<Complementar> complementares13; // type "E" lines of the year
+    QVector<Complementar> decimos13;        // type "D" lines of the year
+    QVector<Afastamento> afastamentos;      // in order of start
+    QVector<LinhaFerias> ferias;            // latest period first
+    QVector<FaixaFaltas> tabelaFaltas;      // T_FALTASI in its order
     std::optional<double> arredondamentoAnterior; // first WR line of the previous month
     QStringList causasAfastamento;         // AFICA of the leave rows, in order of start
     double diasRemunerados = 0;            // paid-leave days of the vacations starting in the month
@@ -143,6 +193,22 @@ struct Passagem
     std::function<bool(const QString &caption, const QString &prompt, QString &valor)> pergunta;
     std::function<void(const QString &)> aviso;
     bool modoMarcados = false; // modo_calc "M"
+
+    // Reads the past lines of the averages between two days.
+    std::function<QVector<ResultadoMedia>(const QDate &, const QDate &)> resultadosParaMedia;
+    // Reads the absence lines dated between two days (unit D only when asked).
+    std::function<QVector<LinhaFalta>(const QDate &, const QDate &, bool soDias)> faltas;
+    // An input box whose Cancel keeps the proposed text.
+    std::function<void(const QString &caption, const QString &prompt, QString &valor)> confirma;
+    // Keeps the confirmed average on the employee's row.
+    std::function<void(double)> gravaMedia;
+    // Writes a vacation row; dfiAnterior names the row edited (null: the row
+    // of the same first day, or a new one).
+    std::function<void(const LinhaFerias &, const QDate &dfiAnterior)> gravaFerias;
+    // Keeps the absence count on the employee's row.
+    std::function<void(int)> gravaFaltasFicha;
+    // What the averages wrote for the screen and for the report.
+    QStringList memoMedias, relatorioMedias;
 };
 
 // Money to cents, ties to even.
@@ -160,10 +226,19 @@ QString textoPercentual(double p);
 QString textoNumero(double v);
 QString textoDias(double dias);
 bool grupoSalario(const QString &gprov);
+// Whether the text is one of the letters.
+bool umDe(const QString &t, std::initializer_list<const char *> letras);
+QDate ultimoDoMes(const QDate &d);
 
 // Writes a line for the pass: rounded to cents, appended to its lines.
 void gravaLinha(EstadoCalculo &e, Passagem &p, const QString &codch, double valor, const QString &ref,
                 const QString &comp, const QString &tipo);
+// The same dated and paid on other days than the month's.
+void gravaLinhaDatada(Passagem &p, const QString &codch, double valor, const QString &ref, const QString &comp,
+                      const QString &tipo, const QDate &datap, const QDate &gpsp);
+// Tells the user that a line of the group was not written for want of an
+// item of that group in the register.
+void avisaSemItem(Passagem &p, const QString &gprov, double valor);
 // The type of an evaluated line: "P" for contributors, else the run's.
 QString tipoAvaliado(const EstadoCalculo &e, const Passagem &p);
 // Adds v to the tax bases by the item's flags (INSS, IR, FGTS).

@@ -3,6 +3,7 @@
 #include "data/ConsultaSql.h"
 #include "data/Savepoint.h"
 #include "data/UDados.h"
+#include "payroll/PayrollPass.h"
 #include "payroll/WorkedDays.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
@@ -25,14 +26,6 @@ struct Cancelamento
 QString texto(Dataset *ds, const char *coluna)
 {
     return ds->field(QLatin1String(coluna))->asString().trimmed();
-}
-
-bool eh(const QString &t, std::initializer_list<const char *> letras)
-{
-    for (const char *l : letras)
-        if (t == QLatin1String(l))
-            return true;
-    return false;
 }
 
 QDate dataDigitada(const QString &t)
@@ -218,6 +211,13 @@ void ExecucaoFolha::pergunta(const QString &caption, const QString &prompt, QStr
         throw Cancelamento{};
 }
 
+void ExecucaoFolha::confirma(const QString &caption, const QString &prompt, QString &valor)
+{
+    QString texto = valor;
+    if (m_pergunta && m_pergunta(caption, prompt, texto))
+        valor = texto;
+}
+
 void ExecucaoFolha::normaliza()
 {
     Dataset *folha = m_dm.PS_Folha;
@@ -254,7 +254,7 @@ bool ExecucaoFolha::salta(const ParametrosExecucao &p, const QSet<QString> &marc
     Dataset *folha = m_dm.PS_Folha;
     const QDate demissao = folha->field(QStringLiteral("DEMISSAO"))->asDate();
     if (demissao.isValid() && demissao.toString(QStringLiteral("MM/yyyy")) == p.cp.trimmed()
-        && !eh(m_e.tipo_calc, {"R", "T"}))
+        && !umDe(m_e.tipo_calc, {"R", "T"}))
         return true;
     return m_e.modo_calc != QLatin1String("T") && !marcados.contains(texto(folha, "MAT"));
 }
@@ -369,7 +369,7 @@ void ExecucaoFolha::passagem(const ParametrosExecucao &p)
         m_e.media_ini_txt = textoMesPrimeiro(m_e.media_ini);
         m_e.media_fim_txt = textoMesPrimeiro(m_e.media_fim);
     }
-    if (eh(m_e.tipo_calc, {"R", "T"})) {
+    if (umDe(m_e.tipo_calc, {"R", "T"})) {
         desconta_aviso = QStringLiteral("S");
         if (folha->field(QStringLiteral("AVISO"))->asString() == QLatin1String(" "))
             desconta_aviso = p.descontaAvisoSemAviso ? QStringLiteral("S") : QStringLiteral("N");
@@ -454,19 +454,19 @@ void ExecucaoFolha::executaPassos()
     const int cat = folha->field(QStringLiteral("CAT"))->asInteger();
     const QString causa = texto(folha, "CAUSA");
 
-    if (eh(t, {"A", "1", "2", "3", "4"}))
+    if (umDe(t, {"A", "1", "2", "3", "4"}))
         m_passos.adiantamento(*this);
     else if (t == QLatin1String("B"))
         m_passos.diferencaSalarial(*this);
-    else if (eh(t, {"M", "R", "Q", "T"})) {
+    else if (umDe(t, {"M", "R", "Q", "T"})) {
         m_passos.linhasTransportadas(*this);
         m_passos.avaliacao(*this);
         m_passos.fechamento(*this);
     }
 
-    const bool rescisao = eh(t, {"R", "T"});
+    const bool rescisao = umDe(t, {"R", "T"});
     if (contrato != QLatin1String("4") && cat != 901
-        && (eh(t, {"D", "E"}) || adiant13_junto || (rescisao && causa != QLatin1String("20"))))
+        && (umDe(t, {"D", "E"}) || adiant13_junto || (rescisao && causa != QLatin1String("20"))))
         m_passos.decimoTerceiro(*this);
 
     const QString ferProp = m_dm.OS_Variavel->isOpen() && m_dm.OS_Variavel->hasCurrentRow()

@@ -115,6 +115,8 @@ public:
 
     // An input box for a step; Cancel undoes the employee's work and stops the run.
     void pergunta(const QString &caption, const QString &prompt, QString &valor);
+    // An input box whose Cancel keeps the proposed text.
+    void confirma(const QString &caption, const QString &prompt, QString &valor);
     const ParametrosExecucao &parametros() const { return m_parametros; }
 
     bool cancelada() const { return m_cancelada; }

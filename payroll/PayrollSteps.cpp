@@ -8,6 +8,10 @@
 #include "payroll/LiquidoFolha.h"
 #include "payroll/MonthSalary.h"
 #include "payroll/SalarioFamilia.h"
+#include "payroll/ThirteenthSalary.h"
+#include "payroll/VacationStep.h"
+#include "payroll/VariableAverages.h"
+#include "payroll/WorkedDays.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DialogService.h"
@@ -42,7 +46,7 @@ TabelaItens leItens(TDM &dm)
     TabelaItens t;
     Query q(dm.DB_Main, dm.Tran_Main);
     q.setSql(QStringLiteral("select CODCH, DESCRICAO, UN, GPROV, RD, CODCHR, ACMHE, PERC, INSS, IR, FGTS, RSR, SBAN, "
-                            "SBSI, SAL from P_PTRD order by CODCH"));
+                            "SBSI, SAL, FE13 from P_PTRD order by CODCH"));
     auto sim = [&q](const char *c) { return textoQ(q, c) == QLatin1String("S"); };
     for (q.open(); !q.eof(); q.next()) {
         ItemCalculo i;
@@ -53,6 +57,7 @@ TabelaItens leItens(TDM &dm)
         i.rd = textoQ(q, "RD");
         i.codchr = q.asString(QStringLiteral("CODCHR"));
         i.acmhe = textoQ(q, "ACMHE");
+        i.fe13 = textoQ(q, "FE13");
         i.perc = q.asDouble(QStringLiteral("PERC"));
         i.inss = sim("INSS");
         i.ir = sim("IR");
@@ -145,7 +150,8 @@ void leLinhas(TDM &dm, const QString &mat, const QDate &ini, const QDate &fim, c
               const std::function<void(const Query &)> &cadaUma)
 {
     Query q(dm.DB_Main, dm.Tran_Main);
-    q.setSql(QStringLiteral("SELECT P_PROVENTOS.*, P_PTRD.gprov, P_PTRD.rd FROM P_PROVENTOS LEFT OUTER JOIN P_PTRD "
+    q.setSql(QStringLiteral("SELECT P_PROVENTOS.*, P_PTRD.gprov, P_PTRD.rd, P_PTRD.un, P_PTRD.descricao FROM P_PROVENTOS "
+                            "LEFT OUTER JOIN P_PTRD "
                             "ON P_PROVENTOS.codch = P_PTRD.codch WHERE P_PROVENTOS.cod_emp = :emp "
                             "AND P_PROVENTOS.mat = :mat AND P_PROVENTOS.datap BETWEEN :vmesi AND :vmesf AND ")
              + condicao + QStringLiteral(" ORDER BY P_PROVENTOS.codch"));
@@ -196,7 +202,9 @@ Passagem lePassagem(TDM &dm, const EstadoCalculo &e)
         p.cfg.calFeriasProp = texto(dm.OS_Variavel, "CAL_FERIAS_PROP");
         p.cfg.calsia = texto(dm.OS_Variavel, "CALSIA");
         p.cfg.tcf = texto(dm.OS_Variavel, "TCF");
+        p.cfg.mediaProp = texto(dm.OS_Variavel, "MEDIA_PROP");
     }
+    p.cfg.razaoSocial = texto(dm.OS_Empresas, "RAZAO_SOCIAL");
     p.cfg.arred = texto(dm.OS_Empresas, "ARRED");
     p.cfg.fpas = texto(dm.OS_Empresas, "FPAS");
     p.cfg.mesDissidio = texto(dm.OS_Empresas, "MESDISSIDIO");
@@ -214,18 +222,103 @@ Passagem lePassagem(TDM &dm, const EstadoCalculo &e)
                  p.complementares13.append({q.asDouble(QStringLiteral("VALOR")), q.asDate(QStringLiteral("DATAP")),
                                             textoQ(q, "RD")});
              });
+    leLinhas(dm, p.emp.mat, QDate(e.mes_ini.year(), 1, 1), QDate(e.mes_ini.year(), 12, 31),
+             QStringLiteral("P_PROVENTOS.tipo = 'D'"), [&p](const Query &q) {
+                 p.decimos13.append({q.asDouble(QStringLiteral("VALOR")), q.asDate(QStringLiteral("DATAP")),
+                                     textoQ(q, "RD")});
+             });
     leLinhas(dm, p.emp.mat, antIni, antFim, QStringLiteral("P_PTRD.gprov = 'WR'"), [&p](const Query &q) {
         if (!p.arredondamentoAnterior)
             p.arredondamentoAnterior = q.asDouble(QStringLiteral("VALOR"));
     });
 
     if (Dataset *af = dm.PS_Afast; af->isOpen()) {
-        for (af->first(); !af->eof(); af->next())
+        for (af->first(); !af->eof(); af->next()) {
             p.causasAfastamento << texto(af, "AFICA");
+            Afastamento a;
+            a.afi = af->field(QStringLiteral("AFI"))->asDate();
+            a.aff = af->field(QStringLiteral("AFF"))->asDate();
+            a.afica = texto(af, "AFICA");
+            a.affca = texto(af, "AFFCA");
+            if (dm.TS_Caf->isOpen())
+                a.cdFgts = dm.TS_Caf->lookup(QStringLiteral("COD_CAF"), {a.afica}, QStringLiteral("CD_FGTS")).toString();
+            p.afastamentos.append(a);
+        }
         af->last();
     }
+    {
+        Query q(dm.DB_Main, dm.Tran_Main);
+        q.setSql(QStringLiteral("select * from T_FALTASI"));
+        for (q.open(); !q.eof(); q.next()) {
+            FaixaFaltas f;
+            f.fai = q.asInteger(QStringLiteral("FAI"));
+            f.fas = q.asInteger(QStringLiteral("FAS"));
+            f.dias = q.asInteger(QStringLiteral("DIAS"));
+            for (int k = 0; k < 12; ++k) {
+                f.di[k] = q.asDouble(QStringLiteral("DI%1").arg(k + 1));
+                f.fp[k] = q.asDouble(QStringLiteral("FP%1").arg(k + 1));
+            }
+            p.tabelaFaltas.append(f);
+        }
+    }
+    const QString mat = p.emp.mat;
+    p.gravaFerias = [&dm](const LinhaFerias &l, const QDate &anterior) {
+        Dataset *fer = dm.PS_Ferias;
+        const bool achou = anterior.isValid() ? fer->locate(QStringLiteral("DFI"), inicioDoDia(anterior))
+                                              : fer->locate(QStringLiteral("DFI"), inicioDoDia(l.dfi));
+        if (achou)
+            fer->edit();
+        else {
+            fer->append();
+            fer->setValue(QStringLiteral("COD_EMP"), empresa(dm));
+            fer->setValue(QStringLiteral("MAT"), dm.PS_Folha->field(QStringLiteral("MAT"))->asString());
+        }
+        auto dia = [](const QDate &d) { return d.isValid() ? QVariant(inicioDoDia(d)) : QVariant(); };
+        fer->setValue(QStringLiteral("DFI"), dia(l.dfi));
+        fer->setValue(QStringLiteral("DFF"), dia(l.dff));
+        fer->setValue(QStringLiteral("PFI"), dia(l.pfi));
+        fer->setValue(QStringLiteral("PFF"), dia(l.pff));
+        fer->setValue(QStringLiteral("FALTAS"), l.faltas);
+        fer->setValue(QStringLiteral("DIASREMU"), l.diasRemu);
+        fer->post();
+    };
+    p.gravaFaltasFicha = [&dm](int faltas) {
+        Dataset *folha = dm.PS_Folha;
+        folha->edit();
+        folha->setValue(QStringLiteral("FALTASI"), faltas);
+        folha->post();
+    };
+    p.resultadosParaMedia = [&dm, mat](const QDate &ini, const QDate &fim) {
+        QVector<ResultadoMedia> r;
+        leLinhas(dm, mat, ini, fim,
+                 QStringLiteral("P_PTRD.fe13 = 'M' AND P_PTRD.rd = 'R' AND P_PROVENTOS.tipo <> 'D'"),
+                 [&r](const Query &q) {
+                     r.append({textoQ(q, "CODCH"), q.asString(QStringLiteral("REFERENCIA")),
+                               q.asDouble(QStringLiteral("VALOR")), q.asDate(QStringLiteral("DATAP"))});
+                 });
+        return r;
+    };
+    p.faltas = [&dm, mat](const QDate &ini, const QDate &fim, bool soDias) {
+        QVector<LinhaFalta> r;
+        leLinhas(dm, mat, ini, fim,
+                 soDias ? QStringLiteral("P_PTRD.gprov = 'FA' AND P_PTRD.un = 'D'") : QStringLiteral("P_PTRD.gprov = 'FA'"),
+                 [&r](const Query &q) {
+                     r.append({q.asString(QStringLiteral("REFERENCIA")), textoQ(q, "UN"),
+                               q.asString(QStringLiteral("DESCRICAO")), q.asDate(QStringLiteral("DATAP"))});
+                 });
+        return r;
+    };
     if (Dataset *fer = dm.PS_Ferias; fer->isOpen()) {
         for (fer->first(); !fer->eof(); fer->next()) {
+            LinhaFerias l;
+            l.dfi = fer->field(QStringLiteral("DFI"))->asDate();
+            l.dff = fer->field(QStringLiteral("DFF"))->asDate();
+            l.pfi = fer->field(QStringLiteral("PFI"))->asDate();
+            l.pff = fer->field(QStringLiteral("PFF"))->asDate();
+            l.diasVendidos = fer->field(QStringLiteral("DIASVENDIDOS"))->asInteger();
+            l.faltas = fer->field(QStringLiteral("FALTAS"))->asInteger();
+            l.diasRemu = fer->field(QStringLiteral("DIASREMU"))->asInteger();
+            p.ferias.append(l);
             const QDate dfi = fer->field(QStringLiteral("DFI"))->asDate();
             if (dfi.isValid() && dfi.year() == e.mes_ini.year() && dfi.month() == e.mes_ini.month())
                 p.diasRemunerados += fer->field(QStringLiteral("DIASREMU"))->asDouble();
@@ -233,6 +326,19 @@ Passagem lePassagem(TDM &dm, const EstadoCalculo &e)
         fer->first();
     }
     return p;
+}
+
+QStringList relatorioDeMedias(TDM &dm, EstadoCalculo &e)
+{
+    e.em_calculo = QStringLiteral("N");
+    e.media_calculada = QStringLiteral("N");
+    e.tipo_calc.clear();
+    e.media_total = 0;
+    calculaDiasTrabalhados(e, leDadosDoMes(dm));
+    Passagem p = lePassagem(dm, e);
+    salarioDaPassagem(e, p);
+    cal_media(e, p);
+    return p.relatorioMedias;
 }
 
 PassosFolha::PassosFolha(RotinasImpostos *impostos, RotinaMedias medias)
@@ -243,8 +349,7 @@ PassosFolha::PassosFolha(RotinasImpostos *impostos, RotinaMedias medias)
 
 bool PassosFolha::disponivel(const QString &t) const
 {
-    // termination waits for its 13th-salary and vacation steps
-    static const QStringList tipos = {"A", "1", "2", "3", "4", "M", "Q", "B"};
+    static const QStringList tipos = {"A", "1", "2", "3", "4", "M", "Q", "B", "D", "E", "F", "R", "T"};
     return tipos.contains(t);
 }
 
@@ -270,6 +375,24 @@ void PassosFolha::salarioDoMes(ExecucaoFolha &x)
     m_p.opcoes.formaCalculo = par.formaCalculoAdiantamento;
     m_p.opcoes.arredondamento = par.arredondamentoAdiantamento;
     m_p.opcoes.descontaAvisoSemAviso = par.descontaAvisoSemAviso;
+    m_p.opcoes.percDecimo = par.percDecimo;
+    m_p.opcoes.mediaDecimo = par.mediaDecimo;
+    m_p.opcoes.confirmaMediaDecimo = par.confirmaMediaDecimo;
+    m_p.opcoes.decimoComplementar = par.decimoComplementar;
+    m_p.opcoes.coletivas = par.tipo == 8;
+    m_p.opcoes.inicioFerias = par.inicioFerias;
+    m_p.opcoes.fimFerias = par.fimFerias;
+    m_p.opcoes.inicioPeriodo = par.inicioPeriodo;
+    m_p.opcoes.fimPeriodo = par.fimPeriodo;
+    m_p.confirma = [&x](const QString &caption, const QString &prompt, QString &valor) {
+        x.confirma(caption, prompt, valor);
+    };
+    Dataset *folha = x.dm().PS_Folha;
+    m_p.gravaMedia = [folha](double media) {
+        folha->edit();
+        folha->setValue(QStringLiteral("MEDIA"), media);
+        folha->post();
+    };
     m_p.modoMarcados = e.modo_calc == QLatin1String("M");
     salarioDaPassagem(e, m_p);
 }
@@ -326,9 +449,31 @@ void PassosFolha::avaliacao(ExecucaoFolha &x)
     avaliaEntradas(x.estado(), m_p);
 }
 
+RotinaMedias PassosFolha::medias(ExecucaoFolha &x)
+{
+    if (m_medias)
+        return m_medias;
+    return [this, &x] { cal_media(x.estado(), m_p); };
+}
+
 void PassosFolha::fechamento(ExecucaoFolha &x)
 {
-    comImpostos(x, [&](RotinasImpostos &impostos) { fechaPassagem(x.estado(), m_p, impostos, m_medias); });
+    comImpostos(x, [&](RotinasImpostos &impostos) { fechaPassagem(x.estado(), m_p, impostos, medias(x)); });
+}
+
+void PassosFolha::ferias(ExecucaoFolha &x)
+{
+    if (x.estado().tipo_calc == QLatin1String("F"))
+        leLinhasDoMes(x);
+    comImpostos(x, [&](RotinasImpostos &impostos) { calculaFerias(x.estado(), m_p, impostos, medias(x)); });
+}
+
+void PassosFolha::decimoTerceiro(ExecucaoFolha &x)
+{
+    const QString &t = x.estado().tipo_calc;
+    if (t == QLatin1String("D") || t == QLatin1String("E"))
+        leLinhasDoMes(x);
+    comImpostos(x, [&](RotinasImpostos &impostos) { calculaDecimoTerceiro(x.estado(), m_p, impostos, medias(x)); });
 }
 
 } // namespace kx::payroll

@@ -24,6 +24,8 @@ public:
     void linhasTransportadas(ExecucaoFolha &x) override;
     void avaliacao(ExecucaoFolha &x) override;
     void fechamento(ExecucaoFolha &x) override;
+    void decimoTerceiro(ExecucaoFolha &x) override;
+    void ferias(ExecucaoFolha &x) override;
 
     // What the last pass read and wrote.
     const Passagem &passagem() const { return m_p; }
@@ -31,6 +33,8 @@ public:
 private:
     void leLinhasDoMes(ExecucaoFolha &x);
     template <class Passo> void comImpostos(ExecucaoFolha &x, Passo passo);
+    // The averages the steps call: the ones given, else the run's own.
+    RotinaMedias medias(ExecucaoFolha &x);
 
     RotinasImpostos *m_impostos;
     RotinaMedias m_medias;
@@ -41,5 +45,9 @@ private:
 // on his inputs, PS_Afast and PS_Ferias on his rows, OS_Piso where the run
 // left it.
 Passagem lePassagem(TDM &dm, const EstadoCalculo &e);
+
+// The averages statement of the current employee outside a run: the worked
+// days, the salary and the averages, as the lines of the report.
+QStringList relatorioDeMedias(TDM &dm, EstadoCalculo &e);
 
 } // namespace kx::payroll

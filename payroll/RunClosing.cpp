@@ -92,7 +92,20 @@ void arredondamentoDoLiquido(EstadoCalculo &e, Passagem &p)
         gravaLinha(e, p, wr->codch, p.valor_arred, QString(), QString(), e.tipo_calc);
 }
 
-void depositoFgts(EstadoCalculo &e, Passagem &p)
+} // namespace
+
+double arredondamentoLiquido(double liquido, const QString &arred)
+{
+    const qint64 cents = std::llround(liquido * 100);
+    if (cents <= 0)
+        return 0;
+    const qint64 passo = arred == QLatin1String("2") ? 100 : arred == QLatin1String("1") ? 10 : 0;
+    if (passo == 0 || cents % passo == 0)
+        return 0;
+    return double(passo - cents % passo) / 100;
+}
+
+void linhaDepositoFgts(EstadoCalculo &e, Passagem &p, bool referenciaFixa)
 {
     if (p.cfg.tcf.trimmed() != QLatin1String("S") || p.emp.cat >= 700)
         return;
@@ -109,20 +122,21 @@ void depositoFgts(EstadoCalculo &e, Passagem &p)
             codigo = i.codch;
             break;
         }
-    gravaLinha(e, p, codigo, valor, textoPercentual(aliquota), QStringLiteral("      "), e.tipo_calc);
+    const QString ref = referenciaFixa ? (aprendiz ? QStringLiteral("2%") : QStringLiteral("8%")) : textoPercentual(aliquota);
+    gravaLinha(e, p, codigo, valor, ref, QStringLiteral("      "), e.tipo_calc);
 }
 
-} // namespace
-
-double arredondamentoLiquido(double liquido, const QString &arred)
+void pensaoDoMes(EstadoCalculo &e, Passagem &p, RotinasImpostos &impostos, bool calcula)
 {
-    const qint64 cents = std::llround(liquido * 100);
-    if (cents <= 0)
-        return 0;
-    const qint64 passo = arred == QLatin1String("2") ? 100 : arred == QLatin1String("1") ? 10 : 0;
-    if (passo == 0 || cents % passo == 0)
-        return 0;
-    return double(passo - cents % passo) / 100;
+    for (const EntradaMes &m : p.entradas) {
+        const ItemCalculo *i = p.itens.item(m.codch);
+        if (i && i->gprov == QLatin1String("PA")) {
+            e.codch_linha = i->codch;
+            if (calcula)
+                impostos.cal_pensao();
+            return;
+        }
+    }
 }
 
 void fechaPassagem(EstadoCalculo &e, Passagem &p, RotinasImpostos &impostos, const RotinaMedias &medias)
@@ -154,20 +168,13 @@ void fechaPassagem(EstadoCalculo &e, Passagem &p, RotinasImpostos &impostos, con
     sindicatoAdmissional(e, p);
     impostos.liquido();
     arredondamentoDoLiquido(e, p);
-    for (const EntradaMes &m : p.entradas) {
-        const ItemCalculo *i = p.itens.item(m.codch);
-        if (i && i->gprov == QLatin1String("PA")) {
-            e.codch_linha = i->codch;
-            impostos.cal_pensao();
-            break;
-        }
-    }
+    pensaoDoMes(e, p, impostos);
     indenizacaoDissidio(e, p);
     if (e.base_ir > 0) {
         e.comp_linha.clear();
         impostos.cal_ir();
     }
-    depositoFgts(e, p);
+    linhaDepositoFgts(e, p, false);
 }
 
 } // namespace kx::payroll

@@ -31,6 +31,15 @@ using RotinaMedias = std::function<void()>;
 // already on the boundary gains nothing.
 double arredondamentoLiquido(double liquido, const QString &arred);
 
+// The informative FGTS deposit line, when the parameters ask for it: 2 % for
+// apprentices, else the month's rate (8 % without one); the reference shows
+// the rate taken, or always "2%" or "8%" when referenciaFixa.
+void linhaDepositoFgts(EstadoCalculo &e, Passagem &p, bool referenciaFixa);
+
+// The alimony of the month's input of group PA, when there is one and
+// `calcula` holds.
+void pensaoDoMes(EstadoCalculo &e, Passagem &p, RotinasImpostos &impostos, bool calcula = true);
+
 void fechaPassagem(EstadoCalculo &e, Passagem &p, RotinasImpostos &impostos, const RotinaMedias &medias);
 
 } // namespace kx::payroll

@@ -91,7 +91,7 @@ TEST_F(PayrollStepsTest, MonthlyRunValuesEveryEmployeesInputs)
     EXPECT_EQ(impostos.chamadas.filter(QStringLiteral("cal_inss")).size(), 2);
 }
 
-TEST_F(PayrollStepsTest, AdvanceOfEveryEmployeeAndTerminationNotYetOffered)
+TEST_F(PayrollStepsTest, AdvanceOfEveryEmployeeAndATerminationWithItsThirteenthAndVacation)
 {
     entrada("00012", "001", 1234.56);
     entrada("00013", "001", 3000);
@@ -104,13 +104,26 @@ TEST_F(PayrollStepsTest, AdvanceOfEveryEmployeeAndTerminationNotYetOffered)
     // admitted on the 11th: 21 days of 3000, 40 %
     EXPECT_EQ(linhas(), "00012A080=494.00/40% 00013A080=840.00/40%");
 
-    // a termination needs its 13th salary and vacation: nothing is done
+    // a termination on the 26th: the month, its 13th and its vacation
+    insertItem("301", "13 SALARIO RESCISAO", "13RESC", "R", "R3", ", UN, INSS", ", 'V', 'S'");
+    insertItem("302", "FERIAS INDENIZADAS", "FERIND", "R", "FI", ", UN", ", 'V'");
+    insertItem("303", "1/3 FERIAS INDENIZADAS", "TERCOI", "R", "F2", ", UN", ", 'V'");
+    exec(QStringLiteral("update P_FOLHA set DEMISSAO = '2024-03-26', CAUSA = '11' where MAT = '00013'"));
+    kx::data::reabre(dm->PS_Folha, {QStringLiteral("select * from P_FOLHA where cod_emp = 7 order by MAT"), {}});
+    ASSERT_TRUE(dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00013")));
     p.tipo = 1;
     p.pgtoRescisao = QStringLiteral("05/04/2024");
     ASSERT_TRUE(roda(nullptr).isEmpty());
-    EXPECT_TRUE(indisponivel);
+    EXPECT_FALSE(indisponivel);
     committedOnly();
-    EXPECT_EQ(linhas(), "00012A080=494.00/40% 00013A080=840.00/40%");
+    // admitted on 11/03 and dismissed on 26/03: 16 days of 3000, and one
+    // twelfth of 13th and of vacation
+    EXPECT_EQ(scalar("select list(TIPO || CODCH || '=' || cast(VALOR as numeric(15,2)) || '/' || "
+                     "coalesce(trim(REFERENCIA), ''), ' ') from (select * from P_PROVENTOS where MAT = '00013' "
+                     "and TIPO = 'R' and CODCH in ('001', '301', '302', '303') order by CODCH)")
+                  .toString()
+                  .toStdString(),
+              "R001=1600.00/16 d R301=250.00/1/12 R302=250.00/1/12 R303=83.33/1/3");
 }
 
 TEST_F(PayrollStepsTest, PreviousMonthsLeaveLineIsCarried)

@@ -523,21 +523,19 @@ void escolheTipo(TPESSOAL &f, int item)
     emit f.RadioGroup1->itemClicked(item);
 }
 
-QString naoDisponivel(const QString &calculo)
-{
-    return QStringLiteral("O cálculo \"%1\" ainda não está disponível nesta versão.").arg(calculo);
-}
 
 } // namespace
 
 // In November the monthly payroll first asks whether the 13th's advance goes
-// with the month: "Sim" waits for the 13th-salary calculation, "Não" runs the
+// with the month: "Sim" pays the month and half the 13th, "Não" runs the
 // month alone.
 TEST_F(PessoalFormTest, NovembersMonthlyRunAsksAboutTheAdvanceOfThe13th)
 {
     exec(QStringLiteral("update P_FOLHA set CAT = 101"));
     exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM) values "
                         "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, '00001', '001', 3000, '2024-11-30')"));
+    insertItem(QStringLiteral("301"), QStringLiteral("ADIANTAMENTO 13 SALARIO"), QStringLiteral("ADT13"),
+               QStringLiteral("R"), QStringLiteral("3R"), QStringLiteral(", UN"), QStringLiteral(", 'V'"));
     TPESSOAL &f = open(QStringLiteral("11/2024"));
     ASSERT_TRUE(dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00001")));
     f.RadioGroup7->setItemIndex(2);
@@ -553,13 +551,18 @@ TEST_F(PessoalFormTest, NovembersMonthlyRunAsksAboutTheAdvanceOfThe13th)
     EXPECT_FALSE(f.cb13Comp->isVisible());
     EXPECT_EQ(linhas(), 0);
     f.rad_vtipo13->setItemIndex(0);
-    dialogs.answer(Button::Ok);
     QTest::mouseClick(f.SpeedButton54, Qt::LeftButton);
     EXPECT_FALSE(f.GroupBox7->isVisible());
-    ASSERT_FALSE(dialogs.shown().isEmpty());
-    EXPECT_EQ(dialogs.shown().last().text, naoDisponivel(QStringLiteral("Adiantamento do 13º Salário junto com o mês")));
-    EXPECT_EQ(linhas(), 0);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    // a whole year of 13th at the panel's 50 %
+    EXPECT_EQ(linhas(), 2);
+    const QString adiantamento =
+        QStringLiteral(" from P_PROVENTOS where MAT = '00001' and TIPO = 'M' and CODCH = '301'");
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VALOR") + adiantamento).toDouble(), 1500);
+    EXPECT_EQ(scalar(QStringLiteral("select trim(REFERENCIA) || ' ' || trim(COMP)") + adiantamento).toString(),
+              "12/12 50%");
 
+    ASSERT_TRUE(dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00001")));
     escolheTipo(f, 0);
     ASSERT_TRUE(f.GroupBox7->isVisible());
     f.rad_vtipo13->setItemIndex(1);
@@ -571,11 +574,13 @@ TEST_F(PessoalFormTest, NovembersMonthlyRunAsksAboutTheAdvanceOfThe13th)
     const QString onde = QStringLiteral(" from P_PROVENTOS where MAT = '00001' and TIPO = 'M' and CODCH = '001'");
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VALOR") + onde).toDouble(), 3000);
     EXPECT_EQ(scalar(QStringLiteral("select GPSP") + onde).toDateTime().date(), pagamento);
+    EXPECT_EQ(linhas(), 1);
 }
 
 // The 13th-salary panel: December's suggestion (the 20th, off a weekend, the
 // whole 13th, the complementary 13th offered) and other months' (the monthly
-// payment date, half the 13th); what it holds goes to the run.
+// payment date, half the 13th); what it holds goes to the run, which pays the
+// typed share of the 13th (a complement without averages pays nothing).
 TEST_F(PessoalFormTest, ThirteenthSalaryPanelSuggestsAndHandsItsFieldsToTheRun)
 {
     const struct
@@ -589,6 +594,10 @@ TEST_F(PessoalFormTest, ThirteenthSalaryPanelSuggestsAndHandsItsFieldsToTheRun)
         {"12/2025", 1, "100", "19/12/2025", true, false}, // a Saturday; marked employees confirm their own
         {"10/2024", 0, "50", "", false, false},
     };
+    insertItem(QStringLiteral("301"), QStringLiteral("ADIANTAMENTO 13 SALARIO"), QStringLiteral("ADT13"),
+               QStringLiteral("R"), QStringLiteral("3R"), QStringLiteral(", UN"), QStringLiteral(", 'V'"));
+    exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM) values "
+                        "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, '00001', '001', 3000, '2024-10-10')"));
     for (const auto &c : casos) {
         TPESSOAL &f = open(QLatin1String(c.cp));
         f.RadioGroup7->setItemIndex(c.modo);
@@ -618,21 +627,31 @@ TEST_F(PessoalFormTest, ThirteenthSalaryPanelSuggestsAndHandsItsFieldsToTheRun)
         EXPECT_TRUE(p.confirmaMediaDecimo);
         EXPECT_EQ(p.pgtoDecimo, pgto);
 
-        dialogs.answer(Button::Ok);
         QTest::mouseClick(f.SpeedButton54, Qt::LeftButton);
         EXPECT_FALSE(f.GroupBox7->isVisible());
-        ASSERT_FALSE(dialogs.shown().isEmpty());
-        EXPECT_EQ(dialogs.shown().last().text, naoDisponivel(QStringLiteral("Décimo Terceiro")));
-        EXPECT_EQ(count(QStringLiteral("select count(*) from P_PROVENTOS")), 0);
+        EXPECT_TRUE(dialogs.shown().isEmpty()) << c.cp;
+        // 40 % of a year's 13th of 3000
+        EXPECT_EQ(scalar(QStringLiteral("select list(MAT || TIPO || CODCH || '=' || cast(VALOR as numeric(15,2)), ' ') "
+                                        "from P_PROVENTOS"))
+                      .toString(),
+                  c.dezembro ? QString() : QStringLiteral("00001D301=1200.00"))
+            << c.cp;
         form.reset();
     }
 }
 
 // The vacation panel: the competence's first day to start from, the
 // employee's own parts (hidden for a collective vacation), the reminders
-// built again for a single employee's vacation, and the typed dates for the run.
+// built again for a single employee's vacation, and the typed dates for the
+// run, which pays the vacation on the salary and the confirmed averages.
 TEST_F(PessoalFormTest, VacationPanelTakesTheDatesAndMovesTheReminderBack)
 {
+    insertItem(QStringLiteral("140"), QStringLiteral("FERIAS"), QStringLiteral("FERIAS"), QStringLiteral("R"),
+               QStringLiteral("FE"), QStringLiteral(", UN"), QStringLiteral(", 'V'"));
+    insertItem(QStringLiteral("141"), QStringLiteral("1/3 FERIAS"), QStringLiteral("TERCO"), QStringLiteral("R"),
+               QStringLiteral("F1"), QStringLiteral(", UN"), QStringLiteral(", 'V'"));
+    exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM) values "
+                        "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, '00012', '001', 3000, '2024-03-10')"));
     TPESSOAL &f = open();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
@@ -663,11 +682,20 @@ TEST_F(PessoalFormTest, VacationPanelTakesTheDatesAndMovesTheReminderBack)
     const kx::payroll::ParametrosExecucao p = f.parametrosDoPainel();
     EXPECT_EQ(QStringList({p.inicioFerias, p.fimFerias, p.inicioPeriodo, p.fimPeriodo, p.diasVendidos, p.pgtoFerias}),
               QStringList({"01/03/2024", "30/03/2024", "10/05/2022", "09/05/2023", "10", "28/02/2024"}));
-    dialogs.answer(Button::Ok);
+    dialogs.input(QStringLiteral("150,00"));
     QTest::mouseClick(f.btnConfirmaFer, Qt::LeftButton);
     EXPECT_FALSE(f.GroupBox25->isVisible());
-    ASSERT_FALSE(dialogs.shown().isEmpty());
-    EXPECT_EQ(dialogs.shown().last().text, naoDisponivel(QStringLiteral("Férias")));
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown().first().caption, "FABIO");
+    onlyCommitted();
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select MEDIA from P_FOLHA where MAT = '00012'")).toDouble(), 150);
+    // thirty days of March (31 days) on 3000 + 150, and the third
+    EXPECT_EQ(scalar(QStringLiteral("select list(TIPO || CODCH || '=' || cast(VALOR as numeric(15,2)) || '/' || "
+                                    "coalesce(trim(REFERENCIA), '') || '/' || coalesce(trim(COMP), ''), ' ') "
+                                    "from (select * from P_PROVENTOS where MAT = '00012' order by CODCH)"))
+                  .toString()
+                  .toStdString(),
+              "F140=3048.39/12/12/30 d F141=1016.13/1/3/");
 
     // a collective vacation: no employee's parts, the reminder left alone
     exec(QStringLiteral("update O_VARIAVEL set DATA_LEMBRETE = null"));
