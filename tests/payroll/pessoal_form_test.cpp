@@ -11,8 +11,11 @@
 #include "platform/ui/ModuleRegistry.h"
 #include "tests/payroll/payroll_fixture.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "common/Win1252.h"
+#include "platform/sys/ProgramFolder.h"
 
 #include <QAction>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -208,6 +211,40 @@ TEST_F(PessoalFormTest, ReportItemsOpenThroughTheRegistryAndReturnToTheEmployee)
     item->trigger();
     EXPECT_EQ(seen, "00012");
     EXPECT_EQ(dm->PS_Folha->field(QStringLiteral("MAT"))->asString(), "00012");
+}
+
+// The averages item of the reports menu: the statement of the current
+// employee in the editor, nothing written to the results.
+TEST_F(PessoalFormTest, AveragesItemShowsTheEmployeesStatementInTheEditor)
+{
+    insertItem(QStringLiteral("160"), QStringLiteral("COMISSOES"), QStringLiteral("COMISS"), QStringLiteral("R"),
+               QStringLiteral("CO"), QStringLiteral(", UN, FE13"), QStringLiteral(", 'V', 'M'"));
+    exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM) values "
+                        "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, '00001', '001', 3000, '2024-03-10')"));
+    exec(QStringLiteral("insert into P_PROVENTOS (COD_ID, COD_EMP, MAT, CODCH, VALOR, DATAP, TIPO) values "
+                        "(gen_id(GEN_P_PROVENTOS, 1), 7, '00001', '160', 1200, '2023-10-31', 'M')"));
+    TPESSOAL &f = open();
+    dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00001"));
+    int tag = -1;
+    QString relatorio;
+    ModuleRegistry::registra(QStringLiteral("TFEditor"), [&](QWidget *, int t) {
+        tag = t;
+        QFile arquivo(kx::sys::programFile(QStringLiteral("Editor.txt")));
+        if (arquivo.open(QIODevice::ReadOnly))
+            relatorio = kx::win1252::decode(arquivo.readAll());
+        DM->PS_Folha->last();
+    });
+    emit f.btnRel->menu()->aboutToShow();
+    QAction *item = f.btnRel->menu()->findChild<QAction *>(QStringLiteral("N09MdiasparaFriase13Salrio1Click"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_EQ(tag, 1);
+    EXPECT_TRUE(relatorio.startsWith(QStringLiteral("      MEDIAS INCIDENTES NA REMUNERAÇÃO ")));
+    EXPECT_TRUE(relatorio.contains(QStringLiteral("      Empregado: ANA\r\n")));
+    // 1200 over twelve months
+    EXPECT_TRUE(relatorio.contains(QStringLiteral("      MEDIA TOTAL                100,00\r\n"))) << relatorio.toStdString();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from P_PROVENTOS")), 1);
+    EXPECT_EQ(dm->PS_Folha->field(QStringLiteral("MAT"))->asString(), "00001");
 }
 
 TEST_F(PessoalFormTest, PayslipObservationsOnMarkedOrAllEmployees)
