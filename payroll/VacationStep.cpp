@@ -223,7 +223,7 @@ void Ferias::periodoDoMes()
             gozo_fim = l.dff;
             if (l.diasVendidos > 0)
                 dias_vendidos = l.diasVendidos;
-        } else {
+        } else if (!coletivas) {
             // nothing recorded yet: the panel's dates
             periodo_ini = dataDoPainel(p.opcoes.inicioPeriodo);
             periodo_fim = dataDoPainel(p.opcoes.fimPeriodo);

@@ -318,3 +318,28 @@ TEST(Ferias, WithoutAVacationItemNoLineGoesUnderAnotherItem)
                                     "foi gravado."});
     EXPECT_TRUE(b.de("504").isEmpty());
 }
+
+TEST(Ferias, ACollectiveVacationOfANewcomerPaysTheTwelfthsDaysAndKeepsTheRestAsPaidLeave)
+{
+    Ferias b("12/2024");
+    b.p.opcoes.coletivas = true;
+    b.p.emp.admissao = QDate(2024, 6, 1);
+    // twenty days of collective vacation give 2.5 days a twelfth
+    b.p.tabelaFaltas.first().dias = 20;
+    for (int k = 0; k < 12; ++k)
+        b.p.tabelaFaltas.first().fp[k] = 2.5 * (k + 1);
+    b.gozo("10/12/2024", "29/12/2024");
+    b.calcula();
+    ASSERT_FALSE(b.gravadasFerias.isEmpty());
+    const LinhaFerias &coletiva = b.gravadasFerias.last().first;
+    EXPECT_EQ(coletiva.dfi, QDate(2024, 12, 10));
+    EXPECT_EQ(coletiva.dff, QDate(2024, 12, 29));
+    EXPECT_EQ(coletiva.pfi, QDate(2024, 6, 1));
+    EXPECT_EQ(coletiva.pff, QDate(2024, 12, 9));
+    // six twelfths: 15 days paid as vacation, the other 5 as paid leave
+    EXPECT_EQ(b.e.avos, 6);
+    EXPECT_EQ(coletiva.diasRemu, 5);
+    EXPECT_EQ(b.de("504"), QStringList{"504=1451.61 |15 d|F"});
+    EXPECT_EQ(b.de("506"), QStringList{"506=483.87 1/3||F"});
+    EXPECT_TRUE(b.perguntas.isEmpty());
+}
