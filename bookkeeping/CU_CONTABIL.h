@@ -29,7 +29,7 @@ namespace kx::chart { struct CodeChange; }
 namespace kx::bookkeeping { class LotPosting; struct LotRow; struct ViewEntry; }
 
 namespace kx::ui { class DataEdit; class DataMemo; class RadioGroup; }
-namespace kx::bookkeeping { struct DepreciableAccount; }
+namespace kx::bookkeeping { struct DepreciableAccount; struct SignatureInput; }
 
 // The bookkeeping window of the working company: the chart and its balances,
 // the posting of lots and the consultation of posted entries of one year.
@@ -249,6 +249,21 @@ public:
     void BitBtn8Click();
     void atualiza_DR();
     void btnFechaDRClick();
+    // Closing of the period and the income statement.
+    QPushButton *btnEnc = nullptr, *btnConfirmaEnc = nullptr, *btnDesisteEnc = nullptr, *btnConfDR = nullptr,
+                *btnAcrescenta = nullptr, *btnRetira = nullptr;
+    QGroupBox *GroupBox10 = nullptr;
+    QPlainTextEdit *edtHistorico = nullptr;
+    QProgressBar *Gauge1 = nullptr;
+    QString sLoteEnc; // the lot "Encerra o Exercício" prepared
+    void btnEncClick();
+    void btnConfirmaEncClick();
+    void btnDesisteEncClick();
+    void btnConfDRClick();
+    void btnAcrescentaClick();
+    void btnRetiraClick();
+    // The signature options of the sheet, the company's partners and the accountant.
+    kx::bookkeeping::SignatureInput signatureInput();
     // Closing state read by the statements and the letter.
     int nGrauPenultimo = 4;
     QString sGrupoReceita, sGrupoDespesa, sIniAnoAnt, sFimAnoAnt, sSocioAssina, sFiltraItem;
@@ -407,6 +422,9 @@ private:
     void buildLotTab();
     void buildConsultationTab();
     void buildClosingTab();
+    // "Encerra o Exercício" with its group, and the allocation buttons.
+    QWidget *buildYearEndClosing(QWidget *parent);
+    QWidget *buildAllocationButtons(QWidget *parent);
     void buildDepreciationTab();
     // Depreciation tab.
     enum class AssetPage { List, Edit, WriteOff };

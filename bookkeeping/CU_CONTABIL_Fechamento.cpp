@@ -4,6 +4,7 @@
 #include "bookkeeping/ClosingSheet.h"
 #include "bookkeeping/EntryMaintenance.h"
 #include "bookkeeping/RepresentationLetter.h"
+#include "bookkeeping/StatementSignature.h"
 #include "bookkeeping/TextReportOutput.h"
 #include "common/DateRoutines.h"
 #include "common/TextRoutines.h"
@@ -169,7 +170,7 @@ void TCF_CONTABIL::buildClosingTab()
     grid->addLayout(result, 2, 1);
 
     auto *closing = new QHBoxLayout;
-    closing->addWidget(laterButton(this, "btnEncerraClick", "Encerra o Exercício", TabSheet3));
+    closing->addWidget(buildYearEndClosing(TabSheet3));
     auto *cancel = new QVBoxLayout;
     BitBtn10 = button(QStringLiteral("BitBtn10"), QStringLiteral("Cancela Encerramento"), TabSheet3);
     cancel->addWidget(BitBtn10);
@@ -200,7 +201,9 @@ void TCF_CONTABIL::buildClosingTab()
     CheckBox1 = checkBox(QStringLiteral("CheckBox1"), QStringLiteral("Caso IGREJA, impr RESULTADO EXERCÍCIO?"), false, dr);
     CheckBox1->setVisible(false);
     drl->addWidget(CheckBox1, 2, 0, 1, 4);
-    drl->addWidget(laterButton(this, "btnConfDRClick", "Calcula e Imprime a Dem.Resultados", dr), 3, 0, 1, 2);
+    btnConfDR = button(QStringLiteral("btnConfDR"), QStringLiteral("Calcula e Imprime a Dem.Resultados"), dr);
+    connect(btnConfDR, &QPushButton::clicked, this, &TCF_CONTABIL::btnConfDRClick);
+    drl->addWidget(btnConfDR, 3, 0, 1, 2);
     drl->addWidget(laterButton(this, "btnCompClick", "Calcula e Imprime a DRE Comparado", dr), 3, 2, 1, 2);
     Label_dem = new QLabel(QStringLiteral("<a href=\"#\">Visualizar a Demonstração no Editor</a>"), dr);
     Label_dem->setObjectName(QStringLiteral("Label_dem"));
@@ -340,10 +343,7 @@ void TCF_CONTABIL::buildClosingTab()
     all->addWidget(rules);
     al->addWidget(allocated, 0, 1, 2, 1);
 
-    auto *moves = new QVBoxLayout;
-    moves->addWidget(laterButton(this, "btnAcrescentaClick", "<- (+)", TabSheet4));
-    moves->addWidget(laterButton(this, "btnRetiraClick", "(-) ->", TabSheet4));
-    al->addLayout(moves, 0, 2);
+    al->addWidget(buildAllocationButtons(TabSheet4), 0, 2);
 
     auto *results = new QGroupBox(QStringLiteral("Contas Resultado Plano (Exceto Analíticas)"), TabSheet4);
     auto *rsl = new QVBoxLayout(results);
@@ -691,33 +691,15 @@ void TCF_CONTABIL::BitBtn8Click()
         Dataset *var = DM->OS_Variavel;
         if (!var->isOpen())
             var->open();
-        auto param = [var](const char *column) {
-            return var->isEmpty() ? QString() : var->field(QString::fromLatin1(column))->asString();
-        };
         LetterInput in;
         in.auditor = Edit4->text();
         in.auditorAddress = Edit5->text();
         in.page = nPagina;
         in.digitalFile = cb_arqdig->isChecked();
-        in.officeName = param("RAZAO_SOCIAL");
-        SignatureInput &s = in.signature;
-        s.city = company(QStringLiteral("CIDADE")).toString();
-        s.state = company(QStringLiteral("ESTADO")).toString();
-        s.periodEnd = dtFimPeriodo;
-        s.finalMonthName = sMesFinal;
-        s.signatures = CheckBox3->isChecked();
-        s.information = CheckBox7->isChecked();
-        s.informationLines = MemoINF->toPlainText().split(QLatin1Char('\n'));
-        s.accountant = {param("CONTADOR"), param("QUALIFICACAO"), param("NUM_CRC"), param("ESTADO_CRC"),
-                        param("CPF_CNPJ_CONTADOR")};
-        Query socios(books.database, books.transaction);
-        socios.setSql(QStringLiteral("select NOME_SOCIO, CARGO, CPF, CI from O_SOCIOS where COD_EMP = :emp "
-                                     "and ASSINA = 'S' order by COD_SOCIO"));
-        socios.setParam(QStringLiteral("emp"), books.company);
-        socios.open();
-        for (; !socios.eof(); socios.next())
-            s.partners << Signer{socios.asString(QStringLiteral("NOME_SOCIO")), socios.asString(QStringLiteral("CARGO")),
-                                 socios.asString(QStringLiteral("CPF")), socios.asString(QStringLiteral("CI"))};
+        in.officeName = var->isEmpty() ? QString() : var->field(QStringLiteral("RAZAO_SOCIAL"))->asString();
+        in.signature = signatureInput();
+        in.signature.periodEnd = dtFimPeriodo;
+        in.signature.finalMonthName = sMesFinal;
 
         int lastPage = nPagina;
         const bool printed = previewTextReport(

@@ -95,7 +95,9 @@ std::vector<ChartLine> readChart(const Ledger &ledger)
 
 QString resultAccountItem(const ChartLine &account)
 {
-    return account.code.trimmed() + QStringLiteral("   ") + account.title;
+    // The code as the chart stores it, 20 wide: the closing and NATIVI take
+    // the first 20 characters of the item.
+    return account.code.trimmed().leftJustified(20) + QStringLiteral("   ") + account.title;
 }
 
 ResultAccounts resultAccountCandidates(const std::vector<ChartLine> &chart, const QString &storedAccount)

@@ -1,4 +1,5 @@
 #include "bookkeeping/LotPosting.h"
+#include "bookkeeping/Savepoint.h"
 
 #include "common/NumberFormat.h"
 #include "data/DeletionLog.h"
@@ -7,7 +8,6 @@
 #include "platform/db/Transaction.h"
 #include "platform/sys/Clock.h"
 
-#include <QThread>
 #include <cmath>
 
 namespace kx::bookkeeping {
@@ -19,13 +19,6 @@ double lotSum(double value)
     return RoundHalfEven(value, 4);
 }
 
-void run(const Ledger &ledger, const QString &sql)
-{
-    Query q(ledger.database, ledger.transaction);
-    q.setSql(sql);
-    q.exec();
-}
-
 // The year's largest N_LANCE, 0 when the year has no entry.
 int largestNumber(const Ledger &ledger)
 {
@@ -33,6 +26,15 @@ int largestNumber(const Ledger &ledger)
 }
 
 } // namespace
+
+int takeEntryNumbering(const Ledger &ledger)
+{
+    Query lock(ledger.database, ledger.transaction);
+    lock.setSql(QStringLiteral("update O_EMPRESA set MACON = MACON where COD_EMP = :emp"));
+    lock.setParam(QStringLiteral("emp"), ledger.company);
+    lock.exec();
+    return largestNumber(ledger);
+}
 
 LotPosting::LotPosting(const Ledger &ledger, int user)
     : m_ledger(ledger)
@@ -161,12 +163,7 @@ LotPosting::Outcome LotPosting::post(const LotEntry &e)
 
 QList<LotRow> LotPosting::writeOnce()
 {
-    // Taking the company row serialises the numbering of its lots between
-    // desks: a second desk waits here until the first has committed.
-    Query lock(m_ledger.database, m_ledger.transaction);
-    lock.setSql(QStringLiteral("update O_EMPRESA set MACON = MACON where COD_EMP = :emp"));
-    lock.setParam(QStringLiteral("emp"), m_ledger.company);
-    lock.exec();
+    const int last = takeEntryNumbering(m_ledger);
 
     Query settle(m_ledger.database, m_ledger.transaction);
     settle.setSql(QStringLiteral("delete from C_CONC where ID = (select first 1 ID from C_CONC where COD_EMP = :emp "
@@ -177,8 +174,6 @@ QList<LotRow> LotPosting::writeOnce()
         settle.setParam(QStringLiteral("doc"), s.doc);
         settle.exec();
     }
-
-    const int last = largestNumber(m_ledger);
 
     QList<LotRow> rows = m_rows;
     const int first = last + 1;
@@ -222,21 +217,7 @@ void LotPosting::keepBalances(MonthlyBalances::Closing closing, int finalMonth)
 
 template <typename Step> void LotPosting::inRetriedSavepoint(const QString &name, Step step)
 {
-    for (int attempt = 1;; ++attempt) {
-        run(m_ledger, QStringLiteral("SAVEPOINT ") + name);
-        try {
-            step();
-            run(m_ledger, QStringLiteral("RELEASE SAVEPOINT ") + name);
-            m_ledger.transaction->commitRetaining();
-            return;
-        } catch (const DbError &e) {
-            run(m_ledger, QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
-            run(m_ledger, QStringLiteral("RELEASE SAVEPOINT ") + name);
-            if (!e.isLockConflict() || attempt >= m_attempts)
-                throw;
-            QThread::msleep(m_delayMs);
-        }
-    }
+    kx::bookkeeping::inRetriedSavepoint(m_ledger, name, m_attempts, m_delayMs, step);
 }
 
 bool LotPosting::updateBalances(const QList<LotRow> &saved)

@@ -2,9 +2,37 @@
 
 #include "bookkeeping/Ledger.h"
 #include "data/Savepoint.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
+
+#include <QThread>
 
 namespace kx::bookkeeping {
 
 using kx::data::inSavepoint;
+
+// Runs a step in a savepoint and commits, retrying while another desk holds
+// what it writes; the last error is thrown, with nothing of the step left.
+template <typename Step>
+void inRetriedSavepoint(const Ledger &ledger, const QString &name, int attempts, int delayMs, Step step)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            inSavepoint(ledger.database, ledger.transaction, name, step);
+            ledger.transaction->commitRetaining();
+            return;
+        } catch (const DbError &e) {
+            if (!e.isLockConflict() || attempt >= attempts)
+                throw;
+            QThread::msleep(delayMs);
+        }
+    }
+}
+
+// Takes the numbering of the company's entries for the caller's transaction
+// and returns the year's largest N_LANCE (0 when none). Taking the company
+// row serialises the numbering between desks: a second desk fails with a
+// lock conflict until the first has committed.
+int takeEntryNumbering(const Ledger &ledger);
 
 } // namespace kx::bookkeeping

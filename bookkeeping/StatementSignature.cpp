@@ -1,28 +1,20 @@
 #include "bookkeeping/StatementSignature.h"
 
+#include "common/TextRoutines.h"
 #include "platform/print/TextPageLayout.h"
+#include "platform/print/TextPrintJob.h"
 
 namespace kx::bookkeeping {
 
 namespace {
 
-constexpr int SignSpace = 2;      // blank lines left to sign in
-constexpr int BlockLines = 5;     // rule, name, position, CPF, CI
-constexpr int FootLines = 2;      // a block leaves the sheet's last lines free
-constexpr int SecondColumn = 48;  // where the accountant signs, after the margin
+constexpr int Width = 40;        // each signer's column
+constexpr int BreakAfter = 64;   // a block that ends below it continues on a new page
+constexpr int ContinueAt = 6;
 
-QStringList signerLines(const Signer &s)
+QString centred(const QString &text)
 {
-    return {QString(40, QLatin1Char('-')), s.name.trimmed(), s.position.trimmed(),
-            QStringLiteral("CPF: ") + s.cpf.trimmed(), QStringLiteral("CI: ") + s.ci.trimmed()};
-}
-
-QStringList accountantLines(const Accountant &a)
-{
-    return {QString(40, QLatin1Char('-')), a.name.trimmed(),
-            a.qualification.trimmed() + QStringLiteral("  N° CRC: ") + a.crc.trimmed() + QLatin1Char('-')
-                + a.crcState.trimmed(),
-            QStringLiteral("CPF: ") + a.cpf.trimmed()};
+    return Centraliza(text, Width);
 }
 
 } // namespace
@@ -33,49 +25,64 @@ QString placeAndDate(const SignatureInput &in)
                          + QStringLiteral(", ") + in.periodEnd.toString(QStringLiteral("dd")) + QStringLiteral(" de ")
                          + in.finalMonthName.trimmed() + QStringLiteral(" de ")
                          + in.periodEnd.toString(QStringLiteral("yyyy"));
-    return text.left(99);
+    return text.leftJustified(99, QLatin1Char(' '), true);
+}
+
+void printSignatureBlock(kx::print::TextPrintJob &job, int &line, const SignatureInput &in,
+                         const std::function<void()> &newPage)
+{
+    auto breakPage = [&] {
+        newPage();
+        line = ContinueAt;
+    };
+    auto put = [&](const QString &text) {
+        if (line > job.linesPerPage())
+            breakPage();
+        job.print(line, 1, in.margin + text);
+        ++line;
+    };
+    ++line;
+    put(placeAndDate(in));
+    line += 2;
+    if (!in.signatures)
+        return;
+    if (in.information) {
+        for (int i = 0; i < 6; ++i)
+            if (const QString text = in.informationLines.value(i); !text.isEmpty())
+                put(text);
+        line += 3;
+    }
+    const Accountant &a = in.accountant;
+    const QString crc = a.qualification.trimmed() + QStringLiteral("  N° CRC: ") + a.crc.trimmed()
+                        + QLatin1Char('-') + a.crcState.trimmed();
+    const QString gap(2, QLatin1Char(' '));
+    bool first = true;
+    for (const Signer &s : in.partners) {
+        if (s.signs) {
+            const bool ci = !s.ci.trimmed().isEmpty();
+            if (line + (ci ? 5 : 4) - 1 > job.linesPerPage())
+                breakPage();
+            const QString rule(Width, QLatin1Char('-'));
+            put(first ? rule + gap + rule : rule);
+            put(first ? centred(s.name) + gap + centred(a.name) : centred(s.name));
+            put(first ? centred(s.position) + gap + centred(crc) : centred(s.position));
+            put(first ? centred(QStringLiteral("CPF: ") + s.cpf) + gap + centred(QStringLiteral("CPF: ") + a.cpf)
+                      : centred(QStringLiteral("CPF: ") + s.cpf));
+            if (ci)
+                put(centred(QStringLiteral("CI: ") + s.ci));
+            ++line;
+            first = false;
+        }
+        if (line > BreakAfter)
+            breakPage();
+    }
 }
 
 void printSignature(kx::print::TextPageLayout &layout, const SignatureInput &in)
 {
-    const bool hasAccountant = !in.accountant.name.trimmed().isEmpty();
-    QStringList information;
-    if (in.signatures && in.information)
-        for (const QString &text : in.informationLines)
-            if (!text.trimmed().isEmpty() && information.size() < 6)
-                information << text;
-    // Signatures never stand alone on a page of their own, away from the
-    // date they sign: the place-and-date line moves with the first block.
-    int together = 3 + int(information.size());
-    if (in.signatures && (!in.partners.isEmpty() || hasAccountant))
-        together += SignSpace + BlockLines + FootLines;
-    layout.keepTogether(together);
-    layout.skip();
-    layout.put(in.margin + placeAndDate(in));
-    layout.skip();
-    if (!in.signatures)
-        return;
-    for (const QString &text : std::as_const(information))
-        layout.put(in.margin + text);
-    auto block = [&](const QStringList &left, const QStringList &right) {
-        layout.keepTogether(SignSpace + BlockLines + FootLines);
-        layout.skip(SignSpace);
-        for (int i = 0; i < BlockLines; ++i) {
-            QString text = in.margin + left.value(i).leftJustified(SecondColumn);
-            if (!right.isEmpty())
-                text += right.value(i);
-            if (!text.trimmed().isEmpty())
-                layout.place(1, text);
-            layout.skip();
-        }
-    };
-    if (in.partners.isEmpty()) {
-        if (hasAccountant)
-            block(accountantLines(in.accountant), {});
-        return;
-    }
-    for (int i = 0; i < in.partners.size(); ++i)
-        block(signerLines(in.partners.at(i)), i == 0 && hasAccountant ? accountantLines(in.accountant) : QStringList());
+    int line = layout.line();
+    printSignatureBlock(layout.job(), line, in, [&] { layout.newPage(); });
+    layout.setLine(line);
 }
 
 } // namespace kx::bookkeeping

@@ -5,8 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace kx::print {
 class TextPageLayout;
+class TextPrintJob;
 }
 
 // The place-and-date line and the signatures that close the statements and
@@ -19,6 +22,7 @@ struct Signer
     QString position;
     QString cpf;
     QString ci;
+    bool signs = true; // ASSINA = "S"
 };
 
 struct Accountant
@@ -40,17 +44,20 @@ struct SignatureInput
     bool signatures = true;   // "Imprime Assinatura na Demonstração e no Balanço ?"
     bool information = false; // "Imprime Informações junto com assinatura ?"
     QStringList informationLines;
-    QList<Signer> partners;   // those with ASSINA = "S", in their order
+    QList<Signer> partners;   // the company's partners in their order, signing or not
     Accountant accountant;
 };
 
-// Prints from the line after the layout's current line and leaves it on the
-// line that follows the last one printed. A signature block that would reach
-// into the last two lines of the page starts a new page; the place-and-date
-// line and the information lines go with the first block.
+// The block, from the line after `line`; `line` is left after the block.
+// Past line 64 after a partner the block goes on at line 6 of a new page
+// that `newPage` starts (no header). A partner's lines that would run off
+// the page's last line go to the new page together.
+void printSignatureBlock(kx::print::TextPrintJob &job, int &line, const SignatureInput &in,
+                         const std::function<void()> &newPage);
+// The same on a report's page layout: its own new page (header included).
 void printSignature(kx::print::TextPageLayout &layout, const SignatureInput &in);
 
-// The place-and-date line without the margin.
+// The place-and-date line without the margin, 99 characters.
 QString placeAndDate(const SignatureInput &in);
 
 } // namespace kx::bookkeeping

@@ -6,11 +6,15 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/ModuleRegistry.h"
+#include "bookkeeping/YearEndClosing.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
+#include <QProgressBar>
+
+using kx::bookkeeping::YearEndClosing;
 
 // The closing sheet, the letter and the report menu of the bookkeeping form,
 // over company 7 with a chart in the default mask, the journal on 50 pages,
@@ -73,7 +77,7 @@ TEST_F(ClosingFormTest, ShowingTheSheetPreparesPagesItemsAndState)
     EXPECT_EQ(f.dtIniAnoAnt, QDate(2023, 2, 1));
     EXPECT_EQ(f.sFimAnoAnt, QStringLiteral("12/31/2023"));
     EXPECT_EQ(f.nLivroDiario, 1);
-    EXPECT_EQ(f.edtContaRes->currentText(), QStringLiteral("2.3.1.01.001   LUCROS ACUMULADOS"));
+    EXPECT_EQ(f.edtContaRes->currentText(), QStringLiteral("2.3.1.01.001           LUCROS ACUMULADOS"));
     EXPECT_TRUE(f.lbl_naoc1->isVisibleTo(f.TabSheet4));
     ASSERT_FALSE(dialogs.shown().isEmpty());
     EXPECT_EQ(dialogs.shown().last().text,
@@ -354,4 +358,221 @@ TEST_F(ClosingFormTest, ImportDeadlineOptionIsSavedOnLeavingIt)
     EXPECT_EQ(dm->OS_Variavel->state(), Dataset::State::Browse);
     EXPECT_EQ(scalar(QStringLiteral("select IMPORTA_PRAZO from O_VARIAVEL where COD_USU = 1")).toString(),
               QStringLiteral("S"));
+}
+
+// "Encerra o Exercício" prepares, "&Desiste de Encerrar" writes nothing and
+// "&Confirma o Encerramento" posts the lot and keeps the result account.
+TEST_F(ClosingFormTest, ClosingThePeriodThroughItsThreeButtons)
+{
+    kx::test::ScriptedDialogs dialogs;
+    auto entry = [&](const char *account, const QVariant &debit, const QVariant &credit, int n) {
+        exec(QStringLiteral("insert into C_LANCAMENTOS (ID, COD_EMP, DATAL, N_CONTA, VR_DEBITO, VR_CREDITO, N_LANCE, "
+                            "LOTED, ID_PLANO) values (gen_id(GEN_C_LANCA, 1), 7, '2024-03-10', :p0, :p1, :p2, :p3, 1, 0)"),
+             {QString::fromLatin1(account), debit, credit, n});
+    };
+    entry("1.1.1.01.001", 80.0, QVariant(), 1);
+    entry("3.1.9.01.001", QVariant(), 80.0, 2);
+    TCF_CONTABIL &f = open();
+    ASSERT_TRUE(kx::bookkeeping::MonthlyBalances(f.ledger()).rebuild({}));
+    dm->Tran_Main->commitRetaining();
+    showClosing(dialogs, true);
+    f.edtmesf->setText(QStringLiteral("12"));
+    auto lot = [&] {
+        return scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where COD_EMP = 7 and LOTE = 'F12'")).toInt();
+    };
+
+    f.edtNPPB->setText(QStringLiteral("9"));
+    f.btnEnc->click();
+    EXPECT_TRUE(f.GroupBox10->isVisibleTo(f.TabSheet3));
+    EXPECT_EQ(f.edtHistorico->toPlainText(), QStringLiteral("VR. TRANSF. P/ ENCERRAMENTO DO EXERCICIO"));
+    EXPECT_EQ(f.edtNPPB->text(), QStringLiteral("53"));
+    f.btnDesisteEnc->click();
+    EXPECT_FALSE(f.GroupBox10->isVisibleTo(f.TabSheet3));
+    EXPECT_EQ(lot(), 0);
+    EXPECT_TRUE(f.QFF->isEmpty());
+
+    f.btnEnc->click();
+    f.edtHistorico->setPlainText(QStringLiteral("ENCERRAMENTO 2024 "));
+    f.btnConfirmaEnc->click();
+    EXPECT_EQ(lot(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("select HISTORICO from C_LANCAMENTOS where LOTE = 'F12' and N_CONTA = :p0"),
+                     {QStringLiteral("3.1.9.01.001")})
+                  .toString(),
+              QStringLiteral("ENCERRAMENTO 2024"));
+    EXPECT_EQ(scalar(QStringLiteral("select VR_CREDITO from C_LANCAMENTOS where LOTE = 'F12' and N_CONTA = :p0"),
+                     {QStringLiteral("2.3.1.01.001")})
+                  .toDouble(),
+              80.0);
+    EXPECT_EQ(scalar(QStringLiteral("select NATIVI from O_EMPRESA where COD_EMP = 7")).toString(),
+              QStringLiteral("2.3.1.01.001").leftJustified(20));
+    EXPECT_FALSE(f.GroupBox10->isVisibleTo(f.TabSheet3));
+    EXPECT_EQ(f.Gauge1->value(), 0);
+    ASSERT_EQ(f.QFF->recordCount(), 1);
+    EXPECT_EQ(f.QFF->field(QStringLiteral("LOTE"))->asString(), QStringLiteral("F12"));
+    EXPECT_EQ(f.sEncerra, QStringLiteral("N"));
+
+    // The month is closed: the preparation refuses and the group stays hidden.
+    dialogs.answer(Button::Ok);
+    f.btnEnc->click();
+    EXPECT_EQ(dialogs.shown().last().text, YearEndClosing::lotExistsMessage());
+    EXPECT_FALSE(f.GroupBox10->isVisibleTo(f.TabSheet3));
+    EXPECT_EQ(lot(), 2);
+}
+
+TEST_F(ClosingFormTest, ClosingWarnsOfJanuaryOpeningsApartAndOfBooksApartAfterwards)
+{
+    kx::test::ScriptedDialogs dialogs;
+    exec(QStringLiteral("insert into C_PLANOAUX (ID, COD_EMP, N_CONTA, ANO, ID_PLANO, S_ANT_01) values "
+                        "(gen_id(GEN_C_PLANOAUX, 1), 7, '1.1.1.01.001', 2024, 0, 50)"));
+    TCF_CONTABIL &f = open();
+    showClosing(dialogs, true);
+    dialogs.answer(Button::Ok);
+    f.btnEnc->click();
+    EXPECT_EQ(dialogs.shown().last().text, YearEndClosing::openingMismatchMessage({50.0, 0.0}));
+    EXPECT_FALSE(f.GroupBox10->isVisibleTo(f.TabSheet3));
+
+    // Balanced in January, apart at the end of the year: posted with a warning.
+    exec(QStringLiteral("insert into C_PLANOAUX (ID, COD_EMP, N_CONTA, ANO, ID_PLANO, S_ANT_01, S_ATU_12) values "
+                        "(gen_id(GEN_C_PLANOAUX, 1), 7, '2.1.1.01.001', 2024, 0, -50, -20)"));
+    f.btnEnc->click();
+    ASSERT_TRUE(f.GroupBox10->isVisibleTo(f.TabSheet3));
+    dialogs.answer(Button::Ok).answer(Button::Ok);
+    f.btnConfirmaEnc->click();
+    ASSERT_GE(dialogs.shown().size(), 3);
+    EXPECT_EQ(dialogs.shown()[dialogs.shown().size() - 2].text, YearEndClosing::noResultAccountMessage());
+    EXPECT_TRUE(dialogs.shown().last().text.startsWith(QStringLiteral("A V I S O !!!")));
+    EXPECT_TRUE(dialogs.shown().last().text.contains(QStringLiteral("O valor TOTAL DO PASSIVO =              20,00")));
+    EXPECT_EQ(scalar(QStringLiteral("select NATIVI from O_EMPRESA where COD_EMP = 7")).toString().trimmed(),
+              QStringLiteral("2.3.1.01.001"));
+}
+
+// The income statement prints the closing lot the list stands on, to the
+// preview and Editor.txt, with the PDF of the digital book on request, and
+// keeps its page count for the balance sheet.
+TEST_F(ClosingFormTest, IncomeStatementPrintsTheChosenLotAndKeepsItsPages)
+{
+    kx::test::ScriptedDialogs dialogs;
+    auto row = [&](const char *account, const QVariant &debit, const QVariant &credit, int n, const char *lot) {
+        exec(QStringLiteral("insert into C_LANCAMENTOS (ID, COD_EMP, DATAL, N_CONTA, VR_DEBITO, VR_CREDITO, N_LANCE, "
+                            "LOTED, LOTE, ID_PLANO) values (gen_id(GEN_C_LANCA, 1), 7, '2024-12-31', :p0, :p1, :p2, "
+                            ":p3, 1, :p4, 0)"),
+             {QString::fromLatin1(account), debit, credit, n, QString::fromLatin1(lot)});
+    };
+    row("3.1.9.01.001", 1234.5, 0.0, 1, "F06");
+    row("3.1.9.01.001", 80.0, 0.0, 3, "F12");
+    row("2.3.1.01.001", 0.0, 80.0, 4, "F12");
+    exec(QStringLiteral("update O_EMPRESA set COD_TRIB = 'S', RAZAO_SOCIAL = 'PADARIA LTDA' where COD_EMP = 7"));
+    TCF_CONTABIL &f = open();
+    showClosing(dialogs, true);
+    exec(QStringLiteral("delete from C_DR_CONTAS where COD_EMP = 7"));
+    exec(QStringLiteral("delete from C_DR_ITENS where COD_EMP = 7"));
+    exec(QStringLiteral("insert into C_DR_ITENS (COD_EMP, CODEM, TITULO) values (7, '001', 'RECEITAS DIVERSAS')"));
+    exec(QStringLiteral("insert into C_DR_ITENS (COD_EMP, CODEM, TITULO) values (7, '0T1', 'RESULTADO')"));
+    exec(QStringLiteral("insert into C_DR_CONTAS (COD_EMP, CODEM, R_CONTA) values (7, '001', '3.1.9.01.')"));
+    ASSERT_EQ(f.QFF->recordCount(), 2);
+    f.RadioGroup9->setItemIndex(0);
+    f.RadioGroup9Click();
+    f.QFF->last(); // F12
+    f.cb_arqdig->setChecked(true);
+
+    dialogs.answer(Button::Ok).answer(Button::Ok);
+    f.btnConfDR->click();
+    ASSERT_GE(dialogs.shown().size(), 3);
+    EXPECT_EQ(dialogs.shown()[dialogs.shown().size() - 2].text,
+              QStringLiteral("Falta preencher o sócio que assina no cadastro de empresas"));
+    EXPECT_EQ(dialogs.shown().last().text,
+              QStringLiteral("Falta preencher os dados do contador que assina no parâmetros do sistema"));
+    EXPECT_EQ(previews, 1);
+    EXPECT_TRUE(f.Label_dem->isEnabled());
+    const QString text = QString::fromLatin1(editor());
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    const auto sobras = std::find_if(lines.begin(), lines.end(),
+                                     [](const QString &l) { return l.contains(QStringLiteral(".SOBRAS")); });
+    ASSERT_NE(sobras, lines.end());
+    EXPECT_EQ(sobras->mid(59), QStringLiteral("             80,00"));
+    EXPECT_FALSE(text.contains(QStringLiteral("1.234,50")));
+    EXPECT_TRUE(text.contains(QStringLiteral("LUCRO LIQUIDO OPERACIONAL")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Pag:")));
+    EXPECT_TRUE(QFile::exists(program.filePath(QStringLiteral("LDIGITAL/00007/2024/DR.PDF"))));
+    // One page from 51: the balance sheet follows on 52.
+    EXPECT_EQ(scalar(QStringLiteral("select DR_PF from O_EMPRESA where COD_EMP = 7")).toInt(), 2);
+    EXPECT_EQ(f.edtNPPB->text(), QStringLiteral("52"));
+
+    // A page count that is no number prints nothing.
+    f.edtNPP->setText(QStringLiteral("x"));
+    dialogs.answer(Button::Ok);
+    f.btnConfDR->click();
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("'x' não é um número inteiro válido."));
+    EXPECT_EQ(previews, 1);
+}
+
+// "<- (+)" refuses total items, accounts already allocated and accounts of
+// another grade; a save another desk's row refuses shows the form's message.
+TEST_F(ClosingFormTest, AllocationRefusesWithItsMessages)
+{
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = open();
+    showClosing(dialogs, true);
+    exec(QStringLiteral("delete from C_DR_CONTAS where COD_EMP = 7"));
+    exec(QStringLiteral("delete from C_DR_ITENS where COD_EMP = 7"));
+    for (const char *item : {"001", "0T1", "1A2"})
+        exec(QStringLiteral("insert into C_DR_ITENS (COD_EMP, CODEM, TITULO) values (7, :p0, 'ITEM')"),
+             {QString::fromLatin1(item)});
+    f.PageControl4->setCurrentWidget(f.TabSheet4);
+    Dataset *itens = dm->CS_DR_Itens;
+    itens->refresh();
+    f.IBQuery2->refresh();
+    auto allocated = [&] { return scalar(QStringLiteral("select count(*) from C_DR_CONTAS where COD_EMP = 7")).toInt(); };
+    auto standOn = [&](const char *item, const char *account) {
+        ASSERT_TRUE(itens->locate(QStringLiteral("CODEM"), QString::fromLatin1(item)));
+        ASSERT_TRUE(f.IBQuery2->locate(QStringLiteral("N_CONTA"), QString::fromLatin1(account)));
+    };
+
+    standOn("0T1", "3.1.9.01.");
+    dialogs.answer(Button::Ok);
+    f.btnAcrescenta->click();
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Só pode alocar contas para Cod.Dem.<>\"T\" ou com cor azul"));
+    EXPECT_EQ(itens->field(QStringLiteral("CODEM"))->asString(), QStringLiteral("1A2"));
+    EXPECT_EQ(allocated(), 0);
+
+    standOn("001", "3. . .  .");
+    dialogs.answer(Button::Ok);
+    f.btnAcrescenta->click();
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Só é permitido alocar conta com penúltimo grau para o Cod.Dem."));
+    EXPECT_EQ(allocated(), 0);
+
+    standOn("001", "3.1.9.01.");
+    f.btnAcrescenta->click();
+    EXPECT_EQ(allocated(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select CODEM from C_DR_CONTAS where COD_EMP = 7")).toString(), QStringLiteral("001"));
+    EXPECT_EQ(dm->CS_DR_Contas->recordCount(), 1);
+
+    standOn("1A2", "3.1.9.01.");
+    dialogs.answer(Button::Ok);
+    f.btnAcrescenta->click();
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Esta conta já está alocada em outro Cod.Dem."));
+    EXPECT_EQ(allocated(), 1);
+
+    // "(-) ->" asks first.
+    standOn("001", "3.1.9.01.");
+    f.DBGrid7CellClick();
+    dialogs.answer(Button::No);
+    f.btnRetira->click();
+    EXPECT_EQ(allocated(), 1);
+    dialogs.answer(Button::Yes);
+    f.btnRetira->click();
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Elimina a Conta alocada ao item ?"));
+    EXPECT_EQ(allocated(), 0);
+
+    // Another desk is saving the same allocation: the save fails with the form's message.
+    kx::test::Desk other(db.path());
+    Query hold(other.database.get(), other.transaction.get());
+    hold.setSql(QStringLiteral("insert into C_DR_CONTAS (COD_EMP, CODEM, R_CONTA) values (7, '001', '3.1.9.01.')"));
+    hold.exec();
+    standOn("001", "3.1.9.01.");
+    dialogs.answer(Button::Ok);
+    f.btnAcrescenta->click();
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Houve erro na gravação, favor verifique os dados\re tente novamente"));
+    other.letGo();
+    EXPECT_EQ(allocated(), 0);
 }

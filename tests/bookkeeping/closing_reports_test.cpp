@@ -90,9 +90,10 @@ TEST(RepresentationLetter, SignaturesFollowTheOptions)
     EXPECT_TRUE(text.contains(QStringLiteral("CONTADOR  N° CRC: ES-012345-ES")));
 }
 
-// With or without addressee the signatures sign on the page of the place-and-
-// date line, and every page the letter takes is numbered and counted.
-TEST(RepresentationLetter, SignaturesStayWithThePlaceAndDateOnANumberedPage)
+// With or without addressee each signer's block stays whole on a page, the
+// accountant beside the first partner, and every page the letter takes is
+// numbered and counted.
+TEST(RepresentationLetter, SignatureBlocksStayWholeOnNumberedPages)
 {
     const QString place = QStringLiteral("VITÓRIA - ES, 29 de Fevereiro de 2024");
     for (const bool addressee : {true, false}) {
@@ -123,8 +124,8 @@ TEST(RepresentationLetter, SignaturesStayWithThePlaceAndDateOnANumberedPage)
             }
         }
         ASSERT_GT(placePage, 0);
-        EXPECT_EQ(firstRulePage, placePage);
-        EXPECT_EQ(accountantPage, placePage);
+        EXPECT_GE(firstRulePage, placePage);
+        EXPECT_EQ(accountantPage, firstRulePage);
         // Every line fits the page.
         for (int page = 1; page <= job.pageCount(); ++page)
             for (int line = 1; line <= 66; ++line)

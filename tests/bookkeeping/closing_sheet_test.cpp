@@ -108,22 +108,26 @@ TEST(ClosingResultAccount, CandidatesRunFromTheLastButOneGradeTwoAccountOfGroupT
 {
     const auto chart = standardChart();
     const ResultAccounts r = resultAccountCandidates(chart, QString());
-    EXPECT_EQ(r.items, QStringList({"2.3. .  .   PATRIMONIO LIQUIDO", "2.3.1.01.001-0   CAPITAL SOCIAL",
-                                    "2.3.1.01.002-8   LUCROS ACUMULADOS", "2.4. .  .   RESULTADO DO EXERCICIO",
-                                    "2.4.1.01.001-3   RESULTADO"}));
-    EXPECT_EQ(r.current, QStringLiteral("2.4.1.01.001-3   RESULTADO"));
+    // Each item: the code 20 wide, three blanks, the title.
+    auto item = [](const char *code, const char *title) {
+        return QString::fromLatin1(code).leftJustified(20) + QStringLiteral("   ") + QString::fromLatin1(title);
+    };
+    EXPECT_EQ(r.items, QStringList({item("2.3. .  .", "PATRIMONIO LIQUIDO"), item("2.3.1.01.001-0", "CAPITAL SOCIAL"),
+                                    item("2.3.1.01.002-8", "LUCROS ACUMULADOS"),
+                                    item("2.4. .  .", "RESULTADO DO EXERCICIO"), item("2.4.1.01.001-3", "RESULTADO")}));
+    EXPECT_EQ(r.current, item("2.4.1.01.001-3", "RESULTADO"));
     EXPECT_EQ(resultAccountCandidates(chart, QStringLiteral("2.3.1.01.002-8")).current,
-              QStringLiteral("2.3.1.01.002-8   LUCROS ACUMULADOS"));
+              item("2.3.1.01.002-8", "LUCROS ACUMULADOS"));
     // A stored account the chart no longer has falls back to the last candidate.
-    EXPECT_EQ(resultAccountCandidates(chart, QStringLiteral("9.9")).current,
-              QStringLiteral("2.4.1.01.001-3   RESULTADO"));
+    EXPECT_EQ(resultAccountCandidates(chart, QStringLiteral("9.9")).current, item("2.4.1.01.001-3", "RESULTADO"));
 }
 
 TEST(ClosingResultAccount, ShortChartsStayInsideTheChart)
 {
     EXPECT_TRUE(resultAccountCandidates({}, QString()).items.isEmpty());
     const std::vector<ChartLine> one{{"1", "ATIVO", 1}};
-    EXPECT_EQ(resultAccountCandidates(one, QString()).items, QStringList({"1   ATIVO"}));
+    EXPECT_EQ(resultAccountCandidates(one, QString()).items,
+              QStringList({QStringLiteral("1").leftJustified(20) + QStringLiteral("   ATIVO")}));
     const std::vector<ChartLine> flat{{"1", "ATIVO", 1}, {"1.1", "CAIXA", 5}, {"2", "PASSIVO", 1}};
     const ResultAccounts r = resultAccountCandidates(flat, QString());
     EXPECT_FALSE(r.items.isEmpty());
