@@ -2,10 +2,7 @@
 
 #include "bookkeeping/Ledger.h"
 #include "data/Savepoint.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
-
-#include <QThread>
 
 namespace kx::bookkeeping {
 
@@ -16,17 +13,8 @@ using kx::data::inSavepoint;
 template <typename Step>
 void inRetriedSavepoint(const Ledger &ledger, const QString &name, int attempts, int delayMs, Step step)
 {
-    for (int attempt = 1;; ++attempt) {
-        try {
-            inSavepoint(ledger.database, ledger.transaction, name, step);
-            ledger.transaction->commitRetaining();
-            return;
-        } catch (const DbError &e) {
-            if (!e.isLockConflict() || attempt >= attempts)
-                throw;
-            QThread::msleep(delayMs);
-        }
-    }
+    kx::data::inSavepointRetried(ledger.database, ledger.transaction, name, attempts, delayMs, step);
+    ledger.transaction->commitRetaining();
 }
 
 // Takes the numbering of the company's entries for the caller's transaction
