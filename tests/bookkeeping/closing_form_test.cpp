@@ -576,3 +576,22 @@ TEST_F(ClosingFormTest, AllocationRefusesWithItsMessages)
     other.letGo();
     EXPECT_EQ(allocated(), 0);
 }
+
+// Ctrl+Delete in the item grid deletes nothing: items go only through the navigator.
+TEST_F(ClosingFormTest, CtrlDeleteInTheItemGridKeepsTheItem)
+{
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = open();
+    showClosing(dialogs, true);
+    f.PageControl4->setCurrentWidget(f.TabSheet4);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const int items = scalar(QStringLiteral("select count(*) from C_DR_ITENS where COD_EMP = 7")).toInt();
+    ASSERT_GT(items, 0);
+    f.DBGrid7->setFocus();
+    QTest::keyClick(f.DBGrid7, Qt::Key_Delete, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_DR_ITENS where COD_EMP = 7")).toInt(), items);
+    EXPECT_EQ(dm->CS_DR_Itens->recordCount(), items);
+}
