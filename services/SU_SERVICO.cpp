@@ -20,6 +20,7 @@
 #include "platform/ui/ModuleRegistry.h"
 #include "services/CopiaMesAnterior.h"
 #include "services/SQ_LivroISS.h"
+#include "services/SU_XML.h"
 #include "services/ServicoRegras.h"
 
 #include <QApplication>
@@ -231,7 +232,8 @@ void TSS_SERVICO::montaTela()
     connect(btnRel, &QPushButton::clicked, this, [this] { PNRel->setVisible(!PNRel->isVisible()); });
     connect(btnTab, &QPushButton::clicked, this, [this] { PNTab->setVisible(!PNTab->isVisible()); });
     connect(btnXML, &QPushButton::clicked, this, [this] {
-        kx::ui::ModuleRegistry::abre(QStringLiteral("TSS_XML"), btnXML->text(), this);
+        kx::ui::ModuleRegistry::abre(QStringLiteral("TSS_XML"), btnXML->text(), this, 0,
+                                     {{QStringLiteral("edtDataf"), edtDataf->text()}});
         abreServico();
     });
     connect(btnLivro, &QPushButton::clicked, this, [this] {
@@ -1621,6 +1623,7 @@ void registraServicos()
 {
     kx::ui::ModuleRegistry::registra(QStringLiteral("TSS_SERVICO"), &kx::ui::abreFormulario<TSS_SERVICO>);
     kx::ui::ModuleRegistry::registra(QStringLiteral("TSR_LivroISS"), &kx::ui::abreFormulario<TSR_LivroISS>);
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TSS_XML"), &kx::ui::abreFormulario<TSS_XML>);
 }
 
 } // namespace kx::services

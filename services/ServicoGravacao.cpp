@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/sys/Clock.h"
+#include "services/ServicoSql.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -16,31 +17,6 @@ namespace kx::services {
 
 namespace {
 
-// A statement of the shared transaction with its values.
-void executa(TDM &dm, const QString &sql, const QVariantMap &valores = {})
-{
-    Query q(dm.DB_Main, dm.Tran_Main);
-    q.setSql(sql);
-    q.setParams(valores);
-    q.exec();
-}
-
-QVariant primeiro(TDM &dm, const QString &sql, const QVariantMap &valores = {})
-{
-    Query q(dm.DB_Main, dm.Tran_Main);
-    q.setSql(sql);
-    q.setParams(valores);
-    q.open();
-    const QVariant v = q.eof() ? QVariant() : q.value(0);
-    q.close();
-    return v;
-}
-
-int geraChave(TDM &dm, const char *gerador)
-{
-    return primeiro(dm, QStringLiteral("select gen_id(%1, 1) from RDB$DATABASE").arg(QLatin1String(gerador))).toInt();
-}
-
 QDateTime diaSemHora(const QDate &d)
 {
     return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
@@ -49,11 +25,6 @@ QDateTime diaSemHora(const QDate &d)
 QVariant empresaAtual(TDM &dm)
 {
     return dm.OS_Empresas->value(QStringLiteral("COD_EMP"));
-}
-
-QVariant usuarioAtual(TDM &dm)
-{
-    return dm.OS_Usuario->isOpen() ? dm.OS_Usuario->value(QStringLiteral("COD_USUARIO")) : QVariant();
 }
 
 bool iguais(const QVariant &a, const QVariant &b)
