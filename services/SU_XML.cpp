@@ -112,6 +112,8 @@ void TSS_XML::showEvent(QShowEvent *event)
 void TSS_XML::FormShow()
 {
     const QDate fim = QDate::fromString(property("edtDataf").toString(), QStringLiteral("dd/MM/yyyy"));
+    if (!fim.isValid())
+        return; // no month, no folder: nothing to list
     const int codEmp = DM->OS_Empresas->value(QStringLiteral("COD_EMP")).toInt();
     ldir2->setText(QDir::toNativeSeparators(criaPastaXml(kx::sys::programFolder(), codEmp, fim)));
     listaArquivos();
