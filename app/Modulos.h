@@ -11,6 +11,7 @@
 #include "bookkeeping/CU_SPED.h"
 #include "cash/XF_CAIXA.h"
 #include "fiscal/FU_FISCAL.h"
+#include "payroll/PQ_CH.h"
 #include "payroll/PU_PESSOAL.h"
 #include "registers/CadastrosPessoal.h"
 #include "registers/TabelasCodigoModulo.h"
@@ -36,6 +37,7 @@ inline void registraModulos()
     kx::cash::registraCaixa();
     kx::fiscal::registraFiscal();
     kx::payroll::registraPessoal();
+    kx::payroll::registraContraCheque();
     kx::services::registraServicos();
     kx::taxes::registraDarf();
     kx::taxes::registraNisPis();

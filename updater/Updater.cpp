@@ -1,4 +1,5 @@
 #include "updater/Updater.h"
+#include "updater/DataFixups.h"
 
 #include "data/ScriptInstaller.h"
 #include "platform/db/Database.h"
@@ -116,6 +117,7 @@ void Updater::run()
         update.run(shipped, applied);
         m_warnings = update.warnings();
     }
+    applyDataFixups(m_database.get(), m_transaction.get());
 
     importLookupTables();
     if (m_mode == Mode::Update)

@@ -733,6 +733,13 @@ CREATE TABLE O_TIPOCH
                            CONSTRAINT PK_O_TIPOCH PRIMARY KEY (COD_FABRICANTE)
 );
 
+CREATE TABLE O_AJUSTE
+(
+                           NOME                  VARCHAR(    40) NOT NULL,
+                           APLICADO              TIMESTAMP,
+                           CONSTRAINT PK_O_AJUSTE PRIMARY KEY (NOME)
+);
+
 CREATE TABLE P_FOLHA
 (
                            COD_EMP               INTEGER NOT NULL,

@@ -1,0 +1,178 @@
+#include "payroll/PayslipFigures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace kx::payroll::recibo;
+
+namespace {
+
+ItemFolha item(const QString &codch, const QString &rd, bool inss, bool ir, bool fgts, const QString &gprov = {},
+               bool informativo = false)
+{
+    ItemFolha i;
+    i.codch = codch;
+    i.descricao = QStringLiteral("ITEM ") + codch;
+    i.rd = rd;
+    i.inss = inss;
+    i.ir = ir;
+    i.fgts = fgts;
+    i.gprov = gprov;
+    i.informativo = informativo;
+    return i;
+}
+
+TabelaItens itens()
+{
+    TabelaItens t;
+    t.insere(item("001", "R", true, true, true, "SM"));
+    t.insere(item("002", "R", true, true, true, "SH"));
+    t.insere(item("050", "R", true, false, false, {}, true)); // informative earning, INSS only
+    t.insere(item("060", "D", false, true, false));            // deduction with IRRF incidence
+    t.insere(item("070", "D", true, true, true, "FA"));        // absences
+    t.insere(item("080", "D", false, false, true, "3D"));      // 13th-advance discount
+    t.insere(item("501", "D", false, false, false, "IN"));
+    t.insere(item("502", "D", false, false, false, "IA"));
+    t.insere(item("090", "X", false, false, false));           // neither R nor D: a deduction
+    return t;
+}
+
+LinhaResultado linha(const QString &codch, double valor)
+{
+    LinhaResultado l;
+    l.mat = QStringLiteral("00001");
+    l.codch = codch;
+    l.valor = valor;
+    return l;
+}
+
+bool centavos(double a, double b)
+{
+    return std::llround(a * 100) == std::llround(b * 100);
+}
+
+} // namespace
+
+TEST(PayslipFiguresTest, FgtsDepositByCategoryRateAndHalfCents)
+{
+    const struct
+    {
+        const char *categoria;
+        double base;
+        double aliquota;
+        double deposito;
+    } casos[] = {
+        {"103", 1000.00, 8, 20.00},    // the apprentice: 2 % whatever the month says
+        {"101", 1000.00, 8, 80.00},
+        {"101", 1000.00, 0, 80.00},    // no rate given: 8 %
+        {"101", 1000.00, 8.5, 85.00},  // the month's rate when above 0
+        {"101", 1000.0625, 8, 80.00},  // 8000,5 cents: the half goes to the even cent
+        {"101", 1000.1875, 8, 80.02},  // 8001,5 cents
+        {"101", 0, 8, 0},
+    };
+    for (const auto &c : casos)
+        EXPECT_DOUBLE_EQ(depositoFgts(c.base, QString::fromLatin1(c.categoria), c.aliquota), c.deposito)
+            << c.categoria << " " << c.base << " " << c.aliquota;
+}
+
+TEST(PayslipFiguresTest, TotalsAndSignedBases)
+{
+    const QList<LinhaResultado> linhas = {linha("001", 2000), linha("050", 100), linha("060", 30),
+                                          linha("070", 50),   linha("080", 40),  linha("501", 150),
+                                          linha("502", 10),   linha("090", 5)};
+    const FigurasFolha f = calculaFiguras(linhas, itens(), QStringLiteral("101"));
+    // The informative earning stays out of the earnings but raises the INSS base.
+    EXPECT_TRUE(centavos(f.proventos, 2000));
+    EXPECT_TRUE(centavos(f.descontos, 30 + 50 + 40 + 150 + 10 + 5));
+    EXPECT_TRUE(centavos(f.liquido(), 2000 - 285));
+    EXPECT_TRUE(centavos(f.baseInss, 2000 + 100 - 50));
+    // The deduction with IRRF incidence lowers the IRRF base.
+    EXPECT_TRUE(centavos(f.baseIrrf, 2000 - 30 - 50));
+    EXPECT_TRUE(centavos(f.baseFgts, 2000 - 50 - 40));
+    EXPECT_TRUE(centavos(f.faltas, 50));
+    EXPECT_TRUE(centavos(f.desconto13, 40));
+    EXPECT_TRUE(centavos(f.inssRetido, 160));
+    EXPECT_TRUE(f.itensAusentes.isEmpty());
+}
+
+TEST(PayslipFiguresTest, InformativeEarningRaisesInssBaseNotTheEarnings)
+{
+    const FigurasFolha sem = calculaFiguras({linha("001", 1500)}, itens(), QStringLiteral("101"));
+    const FigurasFolha com = calculaFiguras({linha("001", 1500), linha("050", 100)}, itens(), QStringLiteral("101"));
+    EXPECT_TRUE(centavos(com.baseInss - sem.baseInss, 100));
+    EXPECT_TRUE(centavos(com.proventos, sem.proventos));
+    EXPECT_TRUE(centavos(com.liquido(), sem.liquido()));
+}
+
+TEST(PayslipFiguresTest, EachReportChoosesWhatLeavesWhichBase)
+{
+    const QList<LinhaResultado> linhas = {linha("001", 1000), linha("070", 100), linha("080", 25)};
+    const FigurasFolha cru = calculaFiguras(linhas, itens(), QStringLiteral("101"));
+    OpcoesFiguras o;
+    o.inssMenosFaltas = true;
+    o.fgtsMenosFaltas = true;
+    o.fgtsMenosDesconto13 = true;
+    const FigurasFolha slip = calculaFiguras(linhas, itens(), QStringLiteral("101"), o);
+    EXPECT_TRUE(centavos(cru.baseInss - slip.baseInss, 100));
+    EXPECT_TRUE(centavos(cru.baseFgts - slip.baseFgts, 125));
+    EXPECT_TRUE(centavos(cru.baseIrrf, slip.baseIrrf));
+    EXPECT_TRUE(centavos(cru.liquido(), slip.liquido()));
+}
+
+TEST(PayslipFiguresTest, ContributorsAndCategory700HaveNoFgtsBase)
+{
+    const QList<LinhaResultado> linhas = {linha("001", 1000)};
+    const struct
+    {
+        const char *categoria;
+        double base;
+    } casos[] = {{"101", 1000}, {"103", 1000}, {"699", 1000}, {"700", 0}, {"701", 0}, {"722", 0}, {"", 0}};
+    for (const auto &c : casos)
+        EXPECT_TRUE(centavos(calculaFiguras(linhas, itens(), QString::fromLatin1(c.categoria)).baseFgts, c.base))
+            << c.categoria;
+    EXPECT_TRUE(categoriaContribuinte(QStringLiteral("701")));
+    EXPECT_FALSE(categoriaContribuinte(QStringLiteral("700")));
+    EXPECT_FALSE(categoriaEmpregado(QStringLiteral("700")));
+}
+
+TEST(PayslipFiguresTest, LineWithoutItemIsNamedAndCountsNowhere)
+{
+    const FigurasFolha f =
+        calculaFiguras({linha("001", 1000), linha("999", 77), linha("", 3)}, itens(), QStringLiteral("101"));
+    EXPECT_EQ(f.itensAusentes, (QStringList{"999", ""}));
+    EXPECT_TRUE(centavos(f.proventos, 1000));
+    EXPECT_TRUE(centavos(f.descontos, 0));
+    EXPECT_TRUE(centavos(f.baseInss, 1000));
+}
+
+TEST(PayslipFiguresTest, SalaryBaseFromInputsAndFloors)
+{
+    TabelaPisos pisos;
+    pisos.insere(QStringLiteral("01"), QStringLiteral("01"), {QStringLiteral("H"), 10.00});
+    pisos.insere(QStringLiteral("01"), QStringLiteral("02"), {QStringLiteral("M"), 1800.00});
+    pisos.insere(QStringLiteral("01"), QStringLiteral("03"), {QStringLiteral("M"), 0});
+    const auto entrada = [](const QString &codch, double qtd) { return EntradaMes{QStringLiteral("00001"), codch, qtd, {}}; };
+    const auto empregado = [](bool msind, const QString &piso, double qtdSal) {
+        return SalarioEmpregado{msind, QStringLiteral("01"), piso, qtdSal};
+    };
+    const struct
+    {
+        const char *caso;
+        SalarioEmpregado empregado;
+        QList<EntradaMes> entradas;
+        double base;
+    } casos[] = {
+        {"hourly floor without hours", empregado(true, "01", 0), {entrada("001", 1500)}, 2200.00},
+        {"hourly floor with hours", empregado(true, "01", 180), {entrada("001", 1500)}, 1800.00},
+        {"monthly floor", empregado(true, "02", 0), {entrada("002", 9)}, 1800.00},
+        {"monthly floor of 0 keeps the base", empregado(true, "03", 0), {entrada("001", 1500)}, 0},
+        {"floor missing: the input", empregado(true, "09", 0), {entrada("001", 1500)}, 1500.00},
+        {"not by the floor: the input", empregado(false, "02", 0), {entrada("001", 1500)}, 1500.00},
+        {"last qualifying input wins", empregado(false, "", 0),
+         {entrada("001", 1500), entrada("002", 12.5), entrada("060", 99), entrada("001", 0)}, 12.50},
+        {"no salary input", empregado(false, "", 0), {entrada("060", 99)}, 0},
+    };
+    for (const auto &c : casos)
+        EXPECT_TRUE(centavos(salarioBase(c.empregado, c.entradas, itens(), pisos), c.base)) << c.caso;
+}
