@@ -372,3 +372,46 @@ TEST_F(PayslipFormTest, LineOfAMissingItemIsPrintedAndNamedAfterTheRun)
     // Out of the totals: ZECA's deductions are none.
     EXPECT_TRUE(editor().contains(QStringLiteral("|       1.000,00 |           0,00 |")));
 }
+
+TEST_F(PayslipFormTest, EmailCopyIsSavedAttachedAndCountsAsDelivered)
+{
+    fixture();
+    exec(QStringLiteral("update P_FOLHA set OBS2 = 'AVISO'"));
+    QStringList anexos;
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TFrmEmail"),
+                                     [&anexos](QWidget *, int, const QVariantMap &valores) {
+                                         anexos = valores.value(QStringLiteral("anexos")).toStringList();
+                                     });
+    const QString copia = QDir(program.path()).filePath(QStringLiteral("CONTRA CHEQUE.TXT"));
+    for (const QString &escolhido : {QString(), copia}) {
+        bool marcadoDepois = false;
+        dialogs.mostra<TPR_CH>(
+            0,
+            [&marcadoDepois](TPR_CH *f) {
+                clica(f->RadioGroup1, kx::payroll::recibo::Mensal);
+                f->cbEnvia->setChecked(true);
+                QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
+                marcadoDepois = f->cbEnvia->isChecked();
+            },
+            [&escolhido](kx::ui::ScriptedDialogService &s) { s.preview(false).file(escolhido); });
+        committedOnly();
+        if (escolhido.isEmpty()) {
+            // Cancelled: nothing sent, the option stays and so do the notes.
+            EXPECT_TRUE(anexos.isEmpty());
+            EXPECT_TRUE(marcadoDepois);
+            EXPECT_EQ(scalar(QStringLiteral("select OBS2 from P_FOLHA where MAT = '00001'")).toString(),
+                      QStringLiteral("AVISO"));
+        } else {
+            EXPECT_EQ(anexos, QStringList{copia});
+            EXPECT_FALSE(marcadoDepois);
+            QFile f(copia);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QString::fromLatin1(f.readAll()), editor());
+            EXPECT_TRUE(scalar(QStringLiteral("select OBS2 from P_FOLHA where MAT = '00001'")).isNull());
+            EXPECT_TRUE(scalar(QStringLiteral("select OBS2 from P_FOLHA where MAT = '00002'")).isNull());
+            // Not on a slip: kept.
+            EXPECT_EQ(scalar(QStringLiteral("select OBS2 from P_FOLHA where MAT = '00005'")).toString(),
+                      QStringLiteral("AVISO"));
+        }
+    }
+}
