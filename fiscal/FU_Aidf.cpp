@@ -44,6 +44,7 @@ TFF_Aidf::TFF_Aidf(QWidget *parent)
     // Confirma and Desiste stand in for Cancelar and Salvar.
     btnCan->hide();
     btnSal->hide();
+    fechaComEnter(true);
 
     auto *lp = new QVBoxLayout(TabPesquisa);
     DBGrid1 = new kx::ui::DataGrid(TabPesquisa);

@@ -1,10 +1,13 @@
 #include "fiscal/FiscalTabelas.h"
 
 #include "common/NumberFormat.h"
+#include "data/Savepoint.h"
 #include "data/UDados.h"
 #include "fiscal/FiscalPeriodo.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Transaction.h"
+
+#include <functional>
 
 namespace kx::fiscal {
 
@@ -53,6 +56,35 @@ void acrescenta(Dataset *ds, const std::initializer_list<Linha> &linha)
     ds->post();
 }
 
+// Writes a company's default rows only while it has none of its own, the
+// company's row held meanwhile: a second desk opening the same empty company
+// at that instant waits for the first, then finds the rows committed. When
+// the company stays held by other work, nothing is written this time.
+void semeiaEmpresaVazia(const QString &tabela, const std::function<void()> &semeia)
+{
+    try {
+        kx::data::inSavepointRetried(DM->DB_Main, DM->Tran_Main, QStringLiteral("KX_SEMEIA"), 10, 100, [&] {
+            const QVariantMap emp{{Empresa, empresaAtual()}};
+            Query trava(DM->DB_Main, DM->Tran_Main);
+            trava.setSql(QStringLiteral("select COD_EMP from O_EMPRESA where COD_EMP = :emp with lock"));
+            trava.setParams(emp);
+            trava.open();
+            trava.close();
+            Query tem(DM->DB_Main, DM->Tran_Main);
+            tem.setSql(QStringLiteral("select first 1 1 from %1 where COD_EMP = :emp").arg(tabela));
+            tem.setParams(emp);
+            tem.open();
+            if (!tem.eof())
+                return;
+            semeia();
+        });
+    } catch (const DbError &e) {
+        if (!e.isLockConflict())
+            throw;
+    }
+    DM->Tran_Main->commitRetaining();
+}
+
 } // namespace
 
 void garanteEspeciesCatalogo()
@@ -80,26 +112,25 @@ void garanteEspeciesCatalogo()
 void garanteSeriesEmpresa()
 {
     Dataset *f = DM->FS_Aidf;
-    reabre(f, QStringLiteral("SELECT * FROM F_Aidf\nwhere cod_emp = :emp\nORDER BY especie,serie"), true);
+    const QString selecao = QStringLiteral("SELECT * FROM F_Aidf\nwhere cod_emp = :emp\nORDER BY especie,serie");
+    reabre(f, selecao, true);
     if (!f->isEmpty())
         return;
     Dataset *t = DM->TS_Aidf;
-    bool copiou = false;
-    for (t->first(); !t->eof(); t->next()) {
-        const QString serie = texto(t, QStringLiteral("SERIE")).trimmed();
-        if (texto(t, QStringLiteral("ESPECIE")).trimmed() != QLatin1String("NF")
-            || (serie != QLatin1String("1") && serie != QLatin1String("D") && serie != QLatin1String("2")))
-            continue;
-        f->append();
-        for (const char *coluna : {"DESCRICAO", "ESPECIE", "SERIE", "COD_MODELO", "TIPO_REGISTRO"})
-            f->setValue(QString::fromLatin1(coluna), t->value(QString::fromLatin1(coluna)));
-        f->post();
-        copiou = true;
-    }
-    if (copiou) {
-        DM->Tran_Main->commitRetaining();
-        f->first();
-    }
+    semeiaEmpresaVazia(QStringLiteral("F_AIDF"), [f, t] {
+        for (t->first(); !t->eof(); t->next()) {
+            const QString serie = texto(t, QStringLiteral("SERIE")).trimmed();
+            if (texto(t, QStringLiteral("ESPECIE")).trimmed() != QLatin1String("NF")
+                || (serie != QLatin1String("1") && serie != QLatin1String("D") && serie != QLatin1String("2")))
+                continue;
+            f->append();
+            for (const char *coluna : {"DESCRICAO", "ESPECIE", "SERIE", "COD_MODELO", "TIPO_REGISTRO"})
+                f->setValue(QString::fromLatin1(coluna), t->value(QString::fromLatin1(coluna)));
+            f->post();
+        }
+    });
+    // What this desk wrote, or another one meanwhile.
+    reabre(f, selecao, true);
 }
 
 QStringList ajustaSituacoes()
@@ -148,9 +179,10 @@ void garanteNaturezas()
         {"Vendas de produtos de fabricação própria", "5.101,6.101"},
         {"Venda de produtos adquiridos de terceiros ", "5.102,6.102"},
     };
-    for (const auto &natureza : naturezas)
-        acrescenta(n, {{"DESCRICAO", QString::fromUtf8(natureza[0])}, {"CFOP", QString::fromLatin1(natureza[1])}});
-    DM->Tran_Main->commitRetaining();
+    semeiaEmpresaVazia(QStringLiteral("F_NATU"), [n] {
+        for (const auto &natureza : naturezas)
+            acrescenta(n, {{"DESCRICAO", QString::fromUtf8(natureza[0])}, {"CFOP", QString::fromLatin1(natureza[1])}});
+    });
     // Listed by description, as every other opening shows them.
     reabre(n, selecao, true);
 }

@@ -13,6 +13,7 @@ TabelaFiscalForm::TabelaFiscalForm(const QString &objeto, const QString &titulo,
     defineSelecao(selecao);
     // As designed: Novo, Editar and Fechar; the moves wait for a first move.
     Barra->ligaMovimentos(false);
+    fechaComEnter(true);
 }
 
 void TabelaFiscalForm::FormShow()

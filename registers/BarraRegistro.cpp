@@ -11,10 +11,12 @@
 #include "registers/OU_SINDRegras.h"
 #include "registers/UEmpresasRegras.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -297,6 +299,20 @@ void FormRegistro::showEvent(QShowEvent *event)
         m_mostrado = true;
         FormShow();
     }
+}
+
+void FormRegistro::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (m_fechaComEnter && enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        const QWidget *foco = QApplication::focusWidget();
+        if (!foco || foco == this) {
+            event->accept();
+            btnFecClick();
+            return;
+        }
+    }
+    kx::ui::Form::keyPressEvent(event);
 }
 
 void FormRegistro::mostraPesquisa()

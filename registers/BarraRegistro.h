@@ -14,6 +14,7 @@ class TDM;
 class QFormLayout;
 class QHBoxLayout;
 class QToolButton;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -148,6 +149,10 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    // Enter while the form itself has the focus (no control of its own)
+    // closes it as Fechar does; Enter in a field still moves on.
+    void fechaComEnter(bool on) { m_fechaComEnter = on; }
     // Once, when the form is first shown.
     virtual void FormShow() = 0;
 
@@ -184,6 +189,7 @@ private:
     void move(void (Dataset::*acao)(), BarraRegistro::Passo passo);
     std::function<Dataset *()> m_tabela;
     bool m_mostrado = false;
+    bool m_fechaComEnter = false;
 };
 
 } // namespace kx::registers

@@ -10,6 +10,7 @@
 #include "platform/ui/DataGrid.h"
 #include "tests/fiscal/fiscal_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -277,6 +278,40 @@ TEST_F(Registros, SerieDesistidaNaoGrava)
     });
     onlyCommitted();
     EXPECT_EQ(scalar("select count(*) from F_AIDF").toInt(), 0);
+}
+
+// On every code-table register and the company's series: Enter in a field
+// moves on and leaves the form open; Enter while the form itself has the
+// focus closes it, as Fechar does.
+TEST_F(Registros, EnterNoProprioFormularioFechaENoCampoSegue)
+{
+    dm->TS_Aidf->open();
+    dm->FS_Aidf->setSelectSql("SELECT * FROM F_Aidf where cod_emp = 7 ORDER BY especie,serie");
+    dm->FS_Aidf->open();
+    auto confere = [](kx::registers::FormRegistro *f, QWidget *campo) {
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        QTest::mouseClick(f->btnNov, Qt::LeftButton);
+        campo->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), campo);
+        QTest::keyClick(campo, Qt::Key_Return);
+        EXPECT_TRUE(f->isVisible()) << f->objectName().toStdString();
+        EXPECT_NE(QApplication::focusWidget(), campo) << f->objectName().toStdString();
+        f->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), f);
+        QTest::keyClick(f, Qt::Key_Return);
+        EXPECT_FALSE(f->isVisible()) << f->objectName().toStdString();
+        EXPECT_EQ(f->result(), QDialog::Accepted);
+        f->tabela()->cancel();
+    };
+    mostra<TTF_Cfop>("TTF_Cfop", 0, [&](TTF_Cfop *f) { confere(f, f->edtCod); });
+    mostra<TFF_Sitr>("TFF_Sitr", 0, [&](TFF_Sitr *f) { confere(f, f->edtDescricao); });
+    mostra<TFF_Situ>("TFF_Situ", 0, [&](TFF_Situ *f) { confere(f, f->edtCod); });
+    mostra<TFF_Aidf>("TFF_Aidf", 0, [&](TFF_Aidf *f) { confere(f, f->edtSubSerie); });
+    mostra<TTF_Aidf>("TTF_Aidf", 0, [&](TTF_Aidf *f) { confere(f, f->edtSerie); });
+    onlyCommitted();
+    EXPECT_EQ(scalar("select (select count(*) from T_CFOP) + (select count(*) from T_SITR) + "
+                     "(select count(*) from T_SITU) + (select count(*) from F_AIDF) from RDB$DATABASE").toInt(), 0);
 }
 
 } // namespace

@@ -163,4 +163,76 @@ TEST_F(Tabelas, DuasMesasNumeramSeriesSemRepetir)
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("1NF,2NFE"));
 }
 
+// Two desks open the same company without natures or series at the same
+// instant: while the first is writing its defaults (the company held, its
+// rows not yet committed) the second writes none, and once the first has
+// committed the second finds them and adds nothing.
+TEST_F(Tabelas, DuasMesasNaMesmaEmpresaVaziaSemeiamUmaVez)
+{
+    if (!FirebirdServer::available())
+        GTEST_SKIP() << "no Firebird server package";
+    catalogo(1, "NF", "1", "NOTA FISCAL MODELO 1", "01");
+    catalogo(2, "NF", "2", "NOTA FISCAL MODELO 2", "02");
+    catalogo(3, "NF", "D", "NOTA FISCAL SERIE D", "02");
+    FirebirdServer server;
+    QString path;
+    ASSERT_TRUE(noServidor(server, path));
+    auto a = mesa(server, path);
+    auto b = mesa(server, path);
+    TDM *const antes = DM;
+    struct Caso
+    {
+        const char *tabela;
+        std::function<void()> garante;
+        Dataset *TDM::*dataset;
+        const char *meiaEscrita; // what the first desk has written, uncommitted
+        int linhas;
+    };
+    const Caso casos[] = {
+        {"F_NATU", garanteNaturezas, &TDM::FS_Natu,
+         "insert into F_NATU (COD_NATU, COD_EMP, DESCRICAO, CFOP) select r, 7, 'N' || r, '1.101' from "
+         "(select 1 r from RDB$DATABASE union all select 2 from RDB$DATABASE union all select 3 from RDB$DATABASE "
+         "union all select 4 from RDB$DATABASE union all select 5 from RDB$DATABASE union all select 6 from "
+         "RDB$DATABASE)",
+         6},
+        {"F_AIDF", garanteSeriesEmpresa, &TDM::FS_Aidf,
+         "insert into F_AIDF (COD_AIDF, COD_EMP, ESPECIE, SERIE) select COD_AIDF, 7, ESPECIE, SERIE from T_AIDF",
+         3},
+    };
+    for (TDM *m : {a.get(), b.get()}) {
+        m->TS_Aidf->setSelectSql(QStringLiteral("SELECT * FROM T_Aidf\nORDER BY especie,serie"));
+        m->TS_Aidf->open();
+    }
+    auto conta = [](TDM &m, const QString &sql) {
+        Query q(m.DB_Main, m.Tran_Main);
+        q.setSql(sql);
+        q.open();
+        return q.value(0).toInt();
+    };
+    for (const Caso &c : casos) {
+        const QString tabela = QString::fromLatin1(c.tabela);
+        // Desk A half-way through its defaults.
+        Query trava(a->DB_Main, a->Tran_Main);
+        trava.setSql(QStringLiteral("select COD_EMP from O_EMPRESA where COD_EMP = 7 with lock"));
+        trava.open();
+        trava.close();
+        Query escreve(a->DB_Main, a->Tran_Main);
+        escreve.setSql(QString::fromLatin1(c.meiaEscrita));
+        escreve.exec();
+        DM = b.get();
+        EXPECT_NO_THROW(c.garante()) << c.tabela;
+        EXPECT_TRUE((b.get()->*c.dataset)->isEmpty()) << c.tabela;
+        a->Tran_Main->commitRetaining();
+        // B opens again and finds A's rows; A opening again adds nothing either.
+        for (TDM *m : {b.get(), a.get()}) {
+            DM = m;
+            c.garante();
+            EXPECT_EQ((m->*c.dataset)->recordCount(), c.linhas) << c.tabela;
+        }
+        EXPECT_EQ(conta(*b, QStringLiteral("select count(*) from %1 where COD_EMP = 7").arg(tabela)), c.linhas)
+            << c.tabela;
+    }
+    DM = antes;
+}
+
 } // namespace
