@@ -348,8 +348,11 @@ void TDM::setUpHandlers()
         const QString numbered = QString::fromLatin1(rule.numbered);
         if (!numbered.isEmpty() && ds->keyFields().contains(numbered, Qt::CaseInsensitive))
             ds->beforePost = [this, &rule, numbered](Dataset &d) {
-                if (d.state() == Dataset::State::Insert && d.value(numbered) == d.property(DrawnNumber))
+                if (d.state() == Dataset::State::Insert && d.value(numbered) == d.property(DrawnNumber)) {
                     d.setValue(numbered, nextNumber(numbered, d.tableName(), rule.perCompany));
+                    // a save refused (a number still held at another desk) draws again
+                    d.setProperty(DrawnNumber, d.value(numbered));
+                }
             };
     }
 

@@ -23,6 +23,19 @@ QString texto(Dataset *ds, const char *coluna)
 
 } // namespace
 
+bool avisoIntermitente(const QString &tipoContr, const QString &codSalario)
+{
+    return tipoContr.trimmed() == QLatin1String("4") && codSalario.trimmed() != QLatin1String("H");
+}
+
+QString itemTransferencia(TDM &dm)
+{
+    Query item(dm.DB_Main, dm.Tran_Main);
+    item.setSql(QStringLiteral("select CODCH from P_PTRD where GPROV = 'AB' ORDER BY CODCH"));
+    item.open();
+    return item.eof() ? QStringLiteral("916") : item.value(0).toString().trimmed();
+}
+
 void lembreteDeOntem(TDM &dm)
 {
     Dataset *var = dm.OS_Variavel;
@@ -34,10 +47,14 @@ void lembreteDeOntem(TDM &dm)
     dm.Tran_Main->commitRetaining();
 }
 
-int diasDeAviso(const QString &aviso, const QString &causa, const QDate &admissao, const QDate &demissao)
+int diasDeAviso(const QString &aviso, const QString &causa, const QDate &admissao, const QDate &demissao,
+                bool intermitenteMensal)
 {
-    int dias = aviso == QLatin1String("I") ? 30 : 0;
-    if (causa.left(2).trimmed() != QLatin1String("10") && admissao.isValid() && demissao.isValid()) {
+    int dias = intermitenteMensal ? 15 : aviso.trimmed() == QLatin1String("I") ? 30 : 0;
+    // the proportional notice holds from the law's start
+    static const QDate inicioLei(2011, 10, 13);
+    if (causa.left(2).trimmed() != QLatin1String("10") && admissao.isValid() && demissao.isValid()
+        && demissao >= inicioLei) {
         const qint64 anos = admissao.daysTo(demissao) / 365;
         dias += 3 * int(std::clamp<qint64>(anos, 0, 20));
     }
@@ -50,9 +67,10 @@ void preparaRescisao(TDM &dm, const EstadoCalculo &e)
     const QDate admissao = folha->field(QStringLiteral("ADMISSAO"))->asDate();
     const QDate demissao = folha->field(QStringLiteral("DEMISSAO"))->asDate();
     folha->edit();
-    if (demissao.isValid() && demissao.month() == e.mes_ini.month()) {
-        folha->setValue(QStringLiteral("DIAS_AVISO"), diasDeAviso(folha->field(QStringLiteral("AVISO"))->asString(),
-                                                                   texto(folha, "CAUSA"), admissao, demissao));
+    if (demissao.isValid() && demissao.month() == e.mes_ini.month() && demissao.year() == e.mes_ini.year()) {
+        folha->setValue(QStringLiteral("DIAS_AVISO"),
+                        diasDeAviso(folha->field(QStringLiteral("AVISO"))->asString(), texto(folha, "CAUSA"), admissao,
+                                    demissao, avisoIntermitente(texto(folha, "TIPO_CONTR"), texto(folha, "COD_SALARIO"))));
     } else {
         if (folha->field(QStringLiteral("DTAVISO"))->isNull())
             folha->setValue(QStringLiteral("DTAVISO"), kx::clock::today());
@@ -95,10 +113,7 @@ bool transfereSemRescisao(TDM &dm, EstadoCalculo &e,
         || causa == QLatin1String("92"))
         return true;
 
-    Query item(dm.DB_Main, dm.Tran_Main);
-    item.setSql(QStringLiteral("select CODCH from P_PTRD where GPROV = 'AB' ORDER BY CODCH"));
-    item.open();
-    const QString codch = item.eof() ? QStringLiteral("916") : item.value(0).toString().trimmed();
+    const QString codch = itemTransferencia(dm);
     e.mat_atual = mat;
     e.tomador_atual.clear();
     EscritorLinhas escritor(dm, e);

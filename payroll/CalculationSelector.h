@@ -13,10 +13,19 @@ class TDM;
 // of a termination and the transfer without termination.
 namespace kx::payroll {
 
-// Notice days of a termination in the competence month: 30 for an
-// indemnified notice, and 3 more per full year of service up to 60, unless
-// the cause begins with "10".
-int diasDeAviso(const QString &aviso, const QString &causa, const QDate &admissao, const QDate &demissao);
+// Notice days of a termination (Lei 12.506/2011), the one rule of every
+// handler: 30 for an indemnified notice (15 for an intermittent contract not
+// paid by the hour, whatever the kind), and 3 more per full year of service
+// up to 60 for a termination after 12/10/2011, unless the cause begins with
+// "10". The years are the employee's own, up to the termination date.
+int diasDeAviso(const QString &aviso, const QString &causa, const QDate &admissao, const QDate &demissao,
+                bool intermitenteMensal = false);
+
+// The contract whose notice starts at 15 days: intermittent, not hourly.
+bool avisoIntermitente(const QString &tipoContr, const QString &codSalario);
+
+// The item of the transfer's mark line: the first of group "AB", else "916".
+QString itemTransferencia(TDM &dm);
 
 // The parameters' reminder date goes back a day, so that today's reminders
 // are built again.

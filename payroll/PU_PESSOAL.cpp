@@ -17,6 +17,7 @@
 #include "payroll/PersonnelOpening.h"
 #include "payroll/WorkedDays.h"
 #include "payroll/StandardPayrollItems.h"
+#include "payroll/TerminationEntry.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -166,23 +167,6 @@ const QString TextoDecimoComplementar = QStringLiteral(
 
 namespace kx::payroll {
 
-QDate propostaPagamentoRescisao(const QDate &demissao, bool indenizado, int mesCompetencia, const QDate &fimMes)
-{
-    QDate d = demissao.addDays(indenizado ? 10 : 1);
-    if (d.month() != mesCompetencia)
-        d = fimMes;
-    if (d.dayOfWeek() == Qt::Sunday)
-        d = d.addDays(-2);
-    else if (d.dayOfWeek() == Qt::Saturday)
-        d = d.addDays(-1);
-    return d;
-}
-
-QDate demissaoPelaCausa(const QDate &aviso, bool trabalhado, int diasAviso)
-{
-    return trabalhado ? aviso.addDays(diasAviso - 1) : aviso;
-}
-
 ChecagemESocial checaESocial(const QString &cpfCnpj, bool pastaSchemas, const QString &serieEmpresa,
                              const QString &serieParametros)
 {
@@ -244,6 +228,7 @@ TPESSOAL::TPESSOAL(QWidget *parent)
     TabPeri = novaAba("TabPeri", QStringLiteral("PERI,INSA,APOS(2241)"));
     TabEstagio = novaAba("TabEstagio", QStringLiteral("ESTÁGIO"));
     montaNavegacao();
+    montaRegistros();
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 0)
             TabPesShow();
@@ -751,10 +736,7 @@ void TPESSOAL::montaPaineis(QWidget *parent)
     l25->addWidget(DBGrid7);
     btnConfirmaFer = botao(GroupBox25, l25, "btnConfirmaFer", QStringLiteral("&Confirmar"));
     SpeedButton61 = botao(GroupBox25, l25, "SpeedButton61", QStringLiteral("&Cancelar"));
-    connect(btnConfirmaFer, &QPushButton::clicked, this, [this] {
-        GroupBox25->hide();
-        Calcular();
-    });
+    connect(btnConfirmaFer, &QPushButton::clicked, this, &TPESSOAL::btnConfirmaFerClick);
     connect(SpeedButton61, &QPushButton::clicked, GroupBox25, &QWidget::hide);
 }
 
@@ -796,7 +778,9 @@ void TPESSOAL::montaObservacoes(QWidget *parent)
 
 void TPESSOAL::montaNavegacao()
 {
-    auto *l = new QHBoxLayout(TabEventos);
+    auto *aba = new QVBoxLayout(TabEventos);
+    auto *l = new QHBoxLayout;
+    aba->addLayout(l);
     const std::pair<QPushButton **, std::pair<const char *, QString>> botoes[] = {
         {&btnPrimeiro, {"btnPrimeiro", QStringLiteral("Pri&meiro")}},
         {&btnAnterior, {"btnAnterior", QStringLiteral("&Anterior")}},
@@ -1616,8 +1600,8 @@ void TPESSOAL::SpeedButton1Click()
     Dataset *folha = DM->PS_Folha;
     if (temLinha(folha) && !folha->field(QStringLiteral("DEMISSAO"))->isNull()) {
         const QDate proposta = kx::payroll::propostaPagamentoRescisao(
-            folha->field(QStringLiteral("DEMISSAO"))->asDate(), texto(folha, "AVISO") == QLatin1String("I"),
-            dIniMes.month(), dFimMes);
+            folha->field(QStringLiteral("DEMISSAO"))->asDate(), texto(folha, "AVISO") == QLatin1String("I") ? 10 : 1,
+            dFimMes);
         edtPgtoR->setText(proposta.toString(QStringLiteral("dd/MM/yyyy")));
     }
 }
@@ -1638,6 +1622,7 @@ void TPESSOAL::RadioGroup1Click()
             DM->TS_Caf->locate(QStringLiteral("COD_CAF"), texto(folha, "CAUSA"));
         if (temLinha(folha))
             kx::payroll::preparaRescisao(*DM, estado);
+        carregaRescisao();
         mostra(GroupBox22);
         DBEdit83->setFocus();
         break;
@@ -1730,13 +1715,15 @@ void TPESSOAL::T_CafCellClick()
         DBEdit83->setFocus();
         return;
     }
+    // the notice days and the worked notice's end by the one rule of the panel
+    kx::payroll::LancamentoRescisao rescisao(*DM);
+    const kx::payroll::TipoAviso tipo = kx::payroll::tipoAvisoDe(texto(folha, "AVISO"));
+    nDiasAviso = rescisao.diasAviso(tipo, aviso, folha->field(QStringLiteral("DEMISSAO"))->asDate(),
+                                    texto(caf, "COD_CAF"));
     folha->edit();
     folha->setValue(QStringLiteral("DEMISSAO"),
-                    kx::payroll::demissaoPelaCausa(aviso, texto(folha, "AVISO") == QLatin1String("T"), nDiasAviso));
-    if (texto(caf, "COD_CAF").left(2).trimmed() == QLatin1String("10")) {
-        nDiasAviso = 30;
-        folha->setValue(QStringLiteral("DIAS_AVISO"), 30);
-    }
+                    kx::payroll::demissaoPeloAviso(aviso, tipo, nDiasAviso, rescisao.anoAvisoTrabalhado()));
+    folha->setValue(QStringLiteral("DIAS_AVISO"), nDiasAviso);
     folha->post();
     DM->Tran_Main->commitRetaining();
     DBEdit84->setFocus();

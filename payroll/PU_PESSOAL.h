@@ -31,6 +31,13 @@ class MaskedEdit;
 class RadioGroup;
 } // namespace kx::ui
 
+namespace kx::payroll {
+class AbaAfastamento;
+class AbaFerias;
+class AbaPpp;
+class AbaSST;
+} // namespace kx::payroll
+
 // The personnel module: the employees of the working company for a
 // competence month, the home of the payroll calculation and the payroll
 // context that the payroll forms of other modules read while it is open
@@ -119,6 +126,40 @@ public:
     QPushButton *btnConfirmaFer = nullptr, *SpeedButton61 = nullptr;
     int nDiasAviso = 0;
 
+    // The termination panel's entry (PU_PESSOAL_Rescisao.cpp).
+    QLineEdit *DBEdit40 = nullptr; // notice days
+    kx::ui::RadioGroup *RadioGroup10 = nullptr;
+    QWidget *Panel35 = nullptr;
+    QPushButton *btnConfirmaRes = nullptr, *btnCancelaRes = nullptr;
+    void carregaRescisao();
+    void DBRadioGroup10Click();
+    void DBEdit83KeyDown();
+    void DBEdit83Exit();
+    void DBEdit84KeyDown();
+    void DBEdit84Exit();
+    void DBEdit40KeyDown();
+    void btnConfirmaResClick();
+    void btnCancelaResClick();
+    void btnExr_provClick();
+
+    // The vacation panel's entry (PU_PESSOAL_Ferias.cpp).
+    void edDfiExit();
+    void edDffExit();
+    void edPfiExit();
+    void edPffExit();
+    void edDiasVendExit();
+    void btnConfirmaFerClick();
+    QLabel *Dias_gozo = nullptr, *dias_periodo = nullptr;
+
+    // The record tabs of the employee.
+    kx::payroll::AbaFerias *abaFerias = nullptr;
+    kx::payroll::AbaAfastamento *abaAfastamento = nullptr;
+    // S-2210, S-2220, S-2240, S-2241 on TabAcidente, TabSaude, TabRisco, TabPeri.
+    kx::payroll::AbaSST *abaSST[4] = {};
+    kx::payroll::AbaPpp *abaPpp = nullptr;
+    // Back to PESQUISA from a record tab, the employee reloaded.
+    void fechaAbaRegistro();
+
     // --- pay-slip observations ---------------------------------------------
     QGroupBox *GroupBox21 = nullptr;
     QCheckBox *chkRepete = nullptr;
@@ -204,6 +245,9 @@ private:
     void montaObservacoes(QWidget *parent);
     void montaNavegacao();
     void montaAniversariantes(QWidget *parent);
+    void montaRescisao();
+    void montaFerias();
+    void montaRegistros();
     QWidget *novaAba(const char *name, const QString &caption);
     void habilitaBarra(bool on);
     void aplicaDireitos();
@@ -222,6 +266,9 @@ private:
     bool m_mesEncerrado = false;
     bool m_fechado = false;
     QString m_tabtxti;
+    // The vacation panel between its events.
+    bool m_feriasEncontrada = false;
+    QDate m_fimAquisitivo;
 };
 
 // The one instance while the form is open.
@@ -230,15 +277,6 @@ extern TPESSOAL *PESSOAL;
 namespace kx::payroll {
 
 void registraPessoal();
-
-// The proposal of the termination payment date: 10 days after the
-// dismissal for an indemnified notice, else 1; the competence month's last
-// day when that falls in another month; a weekend moves back to Friday.
-QDate propostaPagamentoRescisao(const QDate &demissao, bool indenizado, int mesCompetencia, const QDate &fimMes);
-
-// The date of dismissal set when a cause is chosen: notice date plus the
-// notice days less one for a worked notice, the notice date otherwise.
-QDate demissaoPelaCausa(const QDate &aviso, bool trabalhado, int diasAviso);
 
 // Why the eSocial form can't open for the company, empty when it can; and
 // whether the office's certificate will be used.

@@ -60,11 +60,12 @@ void licencaRemunerada(EstadoCalculo &e, Passagem &p)
     if (p.diasRemunerados <= 0)
         return;
     const double valor = centavos(p.diasRemunerados * (e.salario_base + e.media_total) / 30);
+    // without the item the line would take whatever item came last
     const ItemCalculo *lr = p.itens.primeiroDoGrupo(QStringLiteral("LR"));
-    const QString codigo = lr ? lr->codch : e.codch_linha;
-    const ItemCalculo *item = lr ? lr : p.itens.item(codigo);
-    somaBasesImpostos(e, item, valor);
-    gravaLinha(e, p, codigo, valor, textoDias(p.diasRemunerados), QString(), e.tipo_calc);
+    if (!lr)
+        throw ErroEntrada(MsgSemLicencaRemunerada);
+    somaBasesImpostos(e, lr, valor);
+    gravaLinha(e, p, lr->codch, valor, textoDias(p.diasRemunerados), QString(), e.tipo_calc);
 }
 
 void sindicatoAdmissional(EstadoCalculo &e, Passagem &p)

@@ -40,6 +40,12 @@ void linhaDepositoFgts(EstadoCalculo &e, Passagem &p, bool referenciaFixa);
 // `calcula` holds.
 void pensaoDoMes(EstadoCalculo &e, Passagem &p, RotinasImpostos &impostos, bool calcula = true);
 
+// The paid leave of the month's vacations needs an item of group "LR".
+inline const QString MsgSemLicencaRemunerada =
+    QStringLiteral("Não há no cadastro de proventos código do grupo Licença Remunerada (LR).\r\n"
+                   "Cadastre o provento e calcule novamente.");
+
+// Refuses (ErroEntrada) a paid leave without an item of group "LR".
 void fechaPassagem(EstadoCalculo &e, Passagem &p, RotinasImpostos &impostos, const RotinaMedias &medias);
 
 } // namespace kx::payroll

@@ -2,6 +2,7 @@
 #include "payroll/PF_Ajuste.h"
 #include "payroll/PU_PESSOAL.h"
 #include "payroll/PayrollRun.h"
+#include "payroll/TerminationEntry.h"
 #include "platform/sys/Clock.h"
 #include "payroll/StandardPayrollItems.h"
 #include "platform/db/Dataset.h"
@@ -271,10 +272,11 @@ TEST_F(PessoalFormTest, ChosenCauseSetsTheDismissalFromTheNotice)
     f.nDiasAviso = 30;
     ASSERT_TRUE(dm->TS_Caf->locate(QStringLiteral("COD_CAF"), QStringLiteral("10")));
     f.T_CafCellClick();
-    EXPECT_EQ(f.nDiasAviso, 30);
+    // the panel's one rule: a worked notice with a cause "10" has no days of its own
+    EXPECT_EQ(f.nDiasAviso, 0);
     committedOnly();
     EXPECT_EQ(scalar(QStringLiteral("select DEMISSAO from P_FOLHA where MAT = '00012'")).toDate(), QDate(2024, 3, 30));
-    EXPECT_EQ(scalar(QStringLiteral("select DIAS_AVISO from P_FOLHA where MAT = '00012'")).toInt(), 30);
+    EXPECT_EQ(scalar(QStringLiteral("select DIAS_AVISO from P_FOLHA where MAT = '00012'")).toInt(), 0);
 
     // A cause without a description is refused on leaving the grid.
     dm->TS_Caf->open();
@@ -317,12 +319,12 @@ TEST(CalculationPanelsTest, TerminationPaymentDateAndCause)
         {QDate(2023, 3, 15), false, QDate(2023, 3, 16)},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(propostaPagamentoRescisao(c.demissao, c.indenizado, 3,
-                                            QDate(c.demissao.year(), 3, 31)),
+        EXPECT_EQ(propostaPagamentoRescisao(c.demissao, c.indenizado ? 10 : 1, QDate(c.demissao.year(), 3, 31)),
                   c.expected)
             << c.demissao.toString().toStdString();
-    EXPECT_EQ(kx::payroll::demissaoPelaCausa(QDate(2024, 3, 1), true, 30), QDate(2024, 3, 30));
-    EXPECT_EQ(kx::payroll::demissaoPelaCausa(QDate(2024, 3, 1), false, 30), QDate(2024, 3, 1));
+    using kx::payroll::TipoAviso;
+    EXPECT_EQ(kx::payroll::demissaoPeloAviso(QDate(2024, 3, 1), TipoAviso::Trabalhado, 30, false), QDate(2024, 3, 30));
+    EXPECT_EQ(kx::payroll::demissaoPeloAviso(QDate(2024, 3, 1), TipoAviso::Indenizado, 30, false), QDate(2024, 3, 1));
 }
 
 TEST(ESocialCheckTest, CompanyPrerequisites)

@@ -1,0 +1,204 @@
+#include "payroll/EmployeeRegister.h"
+#include "payroll/PU_PESSOAL.h"
+#include "payroll/PersonnelRecords.h"
+#include "payroll/PersonnelTabs.h"
+#include "payroll/RecordPages.h"
+#include "payroll/TerminationEntry.h"
+#include "payroll/VacationEntry.h"
+#include "platform/db/Dataset.h"
+#include "platform/ui/DataChoice.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/ModuleRegistry.h"
+#include "tests/payroll/payroll_fixture.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using kx::ui::Button;
+
+// The personnel form on March 2024 with FABIO current, for the flows of the
+// termination and vacation panels and the record tabs.
+class PersonnelTabsTest : public PayrollTest
+{
+protected:
+    void SetUp() override
+    {
+        PayrollTest::SetUp();
+        writeFile(standardFile());
+        exec(QStringLiteral("update O_EMPRESA set ESTADO = 'SC' where COD_EMP = :p0"), {Company});
+        dm->OS_Empresas->refresh();
+        employee("00001", "ANA", QDate(2020, 1, 1));
+        employee("00012", "FABIO", QDate(2021, 5, 10));
+        rights({QStringLiteral("1"), QStringLiteral("2")});
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        kx::ui::ModuleRegistry::limpa();
+        PayrollTest::TearDown();
+    }
+
+    TPESSOAL &open()
+    {
+        form = std::make_unique<TPESSOAL>();
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->cp->setText(QStringLiteral("03/2024"));
+        form->cpExit();
+        EXPECT_TRUE(dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00012")));
+        form->atualiza_ficha();
+        return *form;
+    }
+
+    static void digita(kx::ui::MaskedEdit *e, const QString &texto)
+    {
+        e->setValue(texto);
+    }
+
+    kx::test::ScriptedDialogs dialogs;
+    std::unique_ptr<TPESSOAL> form;
+};
+
+TEST_F(PersonnelTabsTest, VacationTabEntersAndRefusesMoreThanTenDaysSold)
+{
+    TPESSOAL &f = open();
+    f.btnS2206->click();
+    kx::payroll::AbaFerias *aba = f.abaFerias;
+    EXPECT_EQ(f.PageControl1->tabText(f.PageControl1->currentIndex()), "SALARIOS / FERIAS / AFASTAMENTO / EVENTOS");
+    EXPECT_FALSE(f.cp->isEnabled());
+    EXPECT_TRUE(aba->btnInc_fer->isEnabled());
+    EXPECT_FALSE(aba->btnAlt_fer->isEnabled()) << "nothing to alter in an empty list";
+
+    aba->btnInc_fer->click();
+    EXPECT_FALSE(aba->btnInc_fer->isEnabled());
+    EXPECT_TRUE(aba->btnSal_fer->isEnabled());
+    digita(aba->edtPfi, QStringLiteral("10/05/2023"));
+    digita(aba->edtPff, QStringLiteral("09/05/2024"));
+    digita(aba->edtDfi, QStringLiteral("04/03/2024"));
+    digita(aba->edtDff, QStringLiteral("02/04/2024"));
+    aba->edtDiasVend->setText(QStringLiteral("11"));
+    dialogs.answer(Button::Ok);
+    aba->edtDiasVendExit();
+    EXPECT_EQ(dialogs.shown().last().text, kx::payroll::MsgDiasVendidos);
+    EXPECT_EQ(aba->edtDiasVend->text(), "10");
+    aba->edtFaltas->setText(QStringLiteral("2,7"));
+    aba->edtFaltasExit();
+    EXPECT_EQ(aba->edtFaltas->text(), "2");
+    aba->edtRemu->setText(QStringLiteral("3"));
+    aba->btnSal_fer->click();
+    EXPECT_TRUE(aba->btnAlt_fer->isEnabled());
+    committedOnly();
+    EXPECT_EQ(scalar(QStringLiteral("select DIASVENDIDOS || '/' || FALTAS || '/' || DIASREMU from P_FERIAS "
+                                    "where MAT = '00012'"))
+                  .toString(),
+              "10/2/3");
+
+    // a date that does not read: the save-error message, the row kept open
+    f.abrefolha();
+    ASSERT_TRUE(dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00012")));
+    f.atualiza_ficha();
+    aba->mostra();
+    aba->btnAlt_fer->click();
+    EXPECT_EQ(aba->edtRemu->text(), "3");
+    digita(aba->edtPff, QStringLiteral("31/02/2024"));
+    dialogs.answer(Button::Ok);
+    aba->btnSal_fer->click();
+    EXPECT_EQ(dialogs.shown().last().text, kx::payroll::MsgErroGravacao);
+    EXPECT_EQ(dm->PS_Ferias->state(), Dataset::State::Edit);
+    aba->btnCan_fer->click();
+    EXPECT_EQ(dm->PS_Ferias->state(), Dataset::State::Browse);
+}
+
+TEST_F(PersonnelTabsTest, LeaveNeedsItsCodeAndStartsWithTheDefaults)
+{
+    exec(QStringLiteral("insert into T_CAF (COD_CAF, DESCRICAO) values ('P1', 'DOENCA')"));
+    TPESSOAL &f = open();
+    f.btnS2230->click();
+    kx::payroll::PaginasRegistro *p = f.abaAfastamento->Afastamentos;
+    p->btnInc->click();
+    kx::payroll::FichaCampos *ficha = p->ficha;
+    EXPECT_EQ(ficha->texto("TPACIDTRANSITO"), "4");
+    EXPECT_EQ(ficha->texto("INFOMESMOMTV"), "N");
+    EXPECT_EQ(ficha->texto("IDEOC"), "1");
+    EXPECT_EQ(ficha->texto("UFOC"), "SC");
+    digita(static_cast<kx::ui::MaskedEdit *>(ficha->controle("AFI")), QStringLiteral("04/03/2024"));
+    dialogs.answer(Button::Ok);
+    p->btnSal->click();
+    EXPECT_EQ(dialogs.shown().last().text, kx::payroll::MsgCodigoAfastamento);
+    EXPECT_EQ(dm->PS_Afast->state(), Dataset::State::Insert) << "nothing posted";
+
+    ficha->defineTexto("AFICA", QStringLiteral("P1"));
+    p->btnSal->click();
+    committedOnly();
+    EXPECT_EQ(scalar(QStringLiteral("select AFICA || '/' || TPACIDTRANSITO || '/' || UFOC from P_AFASTAMENTO "
+                                    "where MAT = '00012'"))
+                  .toString(),
+              "P1/4/SC");
+}
+
+// The vacation is calculated only once its period was recorded: a period
+// another desk recorded meanwhile is refused with the save-error message, the
+// panel stays and nothing is calculated.
+TEST_F(PersonnelTabsTest, VacationNotCalculatedWhenItsRecordFails)
+{
+    TPESSOAL &f = open();
+    f.RadioGroup1->setItemIndex(2);
+    f.RadioGroup1Click();
+    ASSERT_TRUE(f.GroupBox25->isVisible());
+    digita(f.edDfi, QStringLiteral("04/03/2024"));
+    f.edDfiExit();
+    EXPECT_EQ(f.edPfi->editText(), "10/05/2021") << "no period yet: the admission";
+    EXPECT_EQ(f.edDff->editText(), "02/04/2024");
+    EXPECT_EQ(f.edtPgtoF->editText(), "01/03/2024");
+    f.edPfiExit();
+    EXPECT_EQ(f.edPff->editText(), "09/05/2022");
+    exec(QStringLiteral("insert into P_FERIAS (COD_EMP, MAT, DFI, PFI) values (:p0, '00012', '2024-03-04', "
+                        "'2021-05-10')"),
+         {Company});
+    const int antes = dialogs.shown().size();
+    dialogs.answer(Button::Ok);
+    f.btnConfirmaFer->click();
+    ASSERT_EQ(dialogs.shown().size(), antes + 1);
+    EXPECT_EQ(dialogs.shown().last().text, kx::payroll::MsgErroGravacao);
+    EXPECT_TRUE(f.GroupBox25->isVisible());
+    EXPECT_EQ(dm->PS_Ferias->state(), Dataset::State::Browse);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from P_PROVENTOS where TIPO = 'F'")), 0);
+}
+
+// Confirming a termination asks before deleting long enjoyments; No keeps
+// them.
+TEST_F(PersonnelTabsTest, TerminationKeepsLongVacationsUnlessTold)
+{
+    exec(QStringLiteral("insert into T_CAF (COD_CAF, DESCRICAO) values ('01', 'DISPENSA SEM JUSTA CAUSA')"));
+    exec(QStringLiteral("insert into P_FERIAS (COD_EMP, MAT, DFI, DFF) values (:p0, '00012', '2023-01-02', "
+                        "'2023-03-10')"),
+         {Company});
+    TPESSOAL &f = open();
+    f.RadioGroup1->setItemIndex(1);
+    f.RadioGroup1Click();
+    ASSERT_TRUE(f.GroupBox22->isVisible());
+    ASSERT_TRUE(dm->TS_Caf->locate(QStringLiteral("COD_CAF"), QStringLiteral("01")));
+    f.DBRadioGroup10->setItemIndex(0);
+    digita(f.DBEdit83, QStringLiteral("01/03/2024"));
+    f.DBRadioGroup10Click();
+    EXPECT_EQ(scalar(QStringLiteral("select DIAS_AVISO from P_FOLHA where MAT = '00012'")).toInt(), 30 + 6);
+    EXPECT_EQ(f.edtPgtoR->editText(), "11/03/2024");
+
+    digita(f.DBEdit84, QStringLiteral("15/03/2024"));
+    dialogs.answer(Button::No);
+    // what the calculation itself says afterwards is not this test's
+    dialogs.setFailureHandler([](const QString &) {});
+    f.btnConfirmaRes->click();
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_TRUE(dialogs.shown().first().text.startsWith("Existem férias com gozo de mais de 35 dias:"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from P_FERIAS")), 1) << "No keeps them";
+    EXPECT_EQ(scalar(QStringLiteral("select CAUSA from P_FOLHA where MAT = '00012'")).toString().trimmed(), "01");
+    EXPECT_FALSE(f.GroupBox22->isVisible());
+}
