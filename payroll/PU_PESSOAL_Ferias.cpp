@@ -20,6 +20,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -52,6 +53,16 @@ void comDatas(const std::function<void()> &passo)
     }
 }
 
+// A record tab's contents scroll inside it: the form keeps to the screen.
+void emRolagem(QLayout *layout, QWidget *conteudo)
+{
+    auto *rolagem = new QScrollArea(conteudo->parentWidget());
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidget(conteudo);
+    layout->addWidget(rolagem);
+}
+
 } // namespace
 
 void TPESSOAL::montaRegistros()
@@ -60,10 +71,10 @@ void TPESSOAL::montaRegistros()
     montaFerias();
 
     abaFerias = new kx::payroll::AbaFerias(*DM, TabEventos);
-    TabEventos->layout()->addWidget(abaFerias);
+    emRolagem(TabEventos->layout(), abaFerias);
     auto *la = new QVBoxLayout(TabAfastamento);
     abaAfastamento = new kx::payroll::AbaAfastamento(*DM, TabAfastamento);
-    la->addWidget(abaAfastamento);
+    emRolagem(la, abaAfastamento);
     using Evento = kx::payroll::AbaSST::Evento;
     const std::pair<QWidget *, Evento> sst[] = {{TabAcidente, Evento::Acidente},
                                                 {TabSaude, Evento::Saude},
@@ -72,12 +83,12 @@ void TPESSOAL::montaRegistros()
     for (int i = 0; i < 4; ++i) {
         auto *l = new QVBoxLayout(sst[i].first);
         abaSST[i] = new kx::payroll::AbaSST(*DM, sst[i].second, sst[i].first);
-        l->addWidget(abaSST[i]);
+        emRolagem(l, abaSST[i]);
         connect(abaSST[i]->btnFechar, &QPushButton::clicked, this, &TPESSOAL::fechaAbaRegistro);
     }
     auto *lp = new QVBoxLayout(TabPPP);
     abaPpp = new kx::payroll::AbaPpp(*DM, TabPPP);
-    lp->addWidget(abaPpp);
+    emRolagem(lp, abaPpp);
     connect(abaPpp->btnFechar, &QPushButton::clicked, this, [this] {
         abaPpp->fecha();
         PageControl1->setCurrentIndex(0);
@@ -103,12 +114,13 @@ void TPESSOAL::montaRegistros()
             atualiza_ficha();
             abaAfastamento->mostra();
         } else {
-            for (kx::payroll::AbaSST *sst : abaSST) {
-                if (sst->parentWidget() != aba)
+            const QWidget *abas[] = {TabAcidente, TabSaude, TabRisco, TabPeri};
+            for (int i = 0; i < 4; ++i) {
+                if (abas[i] != aba)
                     continue;
-                PageControl1->setTabText(index, sst->legenda());
+                PageControl1->setTabText(index, abaSST[i]->legenda());
                 atualiza_ficha();
-                sst->mostra();
+                abaSST[i]->mostra();
             }
         }
     });

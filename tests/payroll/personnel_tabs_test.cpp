@@ -202,3 +202,43 @@ TEST_F(PersonnelTabsTest, TerminationKeepsLongVacationsUnlessTold)
     EXPECT_EQ(scalar(QStringLiteral("select CAUSA from P_FOLHA where MAT = '00012'")).toString().trimmed(), "01");
     EXPECT_FALSE(f.GroupBox22->isVisible());
 }
+
+// An accident is stored with the eSocial codes as the layout reads them:
+// the laterality's code plus one, the place's leading code, the CEP's digits,
+// and the company's municipality found by its state and city.
+TEST_F(PersonnelTabsTest, AccidentStoresTheCodesTheEventReads)
+{
+    exec(QStringLiteral("update O_EMPRESA set CIDADE = 'Joinville' where COD_EMP = :p0"), {Company});
+    dm->OS_Empresas->refresh();
+    exec(QStringLiteral("insert into T_MUNI (UF, CIDADE, COD_MUNIR) values ('SC', 'JOINVILLE', '4209102')"));
+    exec(QStringLiteral("insert into T_MUNI (UF, CIDADE, COD_MUNIR) values ('PR', 'JOINVILLE DO SUL', '9999999')"));
+    TPESSOAL &f = open();
+    f.btnS2210->click();
+    EXPECT_EQ(f.PageControl1->tabText(f.PageControl1->currentIndex()), "ACIDENTE");
+    kx::payroll::PaginasRegistro *p = f.abaSST[0]->Registros;
+    p->btnInc->click();
+    kx::payroll::FichaCampos *ficha = p->ficha;
+    EXPECT_EQ(ficha->texto("LATERALIDADE"), "1") << "not applicable";
+    EXPECT_EQ(ficha->texto("INDCOMUNPOLICIA"), "S");
+    EXPECT_EQ(ficha->texto("INDCATOBITO"), "N");
+    EXPECT_EQ(ficha->texto("UF"), "SC");
+    EXPECT_EQ(ficha->texto("CODMUNIC"), "4209102");
+    auto escolhe = [ficha](const char *coluna, const QString &legenda) {
+        auto *cb = static_cast<QComboBox *>(ficha->controle(QLatin1String(coluna)));
+        const int i = cb->findText(legenda);
+        ASSERT_GE(i, 0) << coluna;
+        cb->setCurrentIndex(i);
+    };
+    escolhe("LATERALIDADE", QStringLiteral(" 3 - Ambas."));
+    escolhe("TPLOCAL", QStringLiteral(" 9 - Outros."));
+    escolhe("COD_CODACI", QStringLiteral(" 1 - Típico"));
+    digita(static_cast<kx::ui::MaskedEdit *>(ficha->controle("DTACID")), QStringLiteral("04/03/2024"));
+    digita(static_cast<kx::ui::MaskedEdit *>(ficha->controle("HRACID")), QStringLiteral("10:30"));
+    ficha->defineTexto("CEP", QStringLiteral("89201-100"));
+    p->btnSal->click();
+    committedOnly();
+    EXPECT_EQ(scalar(QStringLiteral("select LATERALIDADE || '/' || TPLOCAL || '/' || CEP || '/' || CODAMB || '/' || "
+                                    "ID from P_2210_ACIDENTE where MAT = '00012'"))
+                  .toString(),
+              "4/9/89201100/7/1");
+}
