@@ -722,9 +722,12 @@ TEST_F(PessoalFormTest, VacationPanelTakesTheDatesAndMovesTheReminderBack)
     EXPECT_EQ(QStringList({p.inicioFerias, p.fimFerias, p.inicioPeriodo, p.fimPeriodo, p.diasVendidos, p.pgtoFerias}),
               QStringList({"01/03/2024", "30/03/2024", "10/05/2022", "09/05/2023", "10", "28/02/2024"}));
     dialogs.input(QStringLiteral("150,00"));
+    // the period is recorded with its 10 days sold before the run, which
+    // then asks for the sold days' items this company lacks
+    dialogs.answer(Button::Ok).answer(Button::Ok);
     QTest::mouseClick(f.btnConfirmaFer, Qt::LeftButton);
     EXPECT_FALSE(f.GroupBox25->isVisible());
-    ASSERT_EQ(dialogs.shown().size(), 1);
+    ASSERT_EQ(dialogs.shown().size(), 3);
     EXPECT_EQ(dialogs.shown().first().caption, "FABIO");
     onlyCommitted();
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select MEDIA from P_FOLHA where MAT = '00012'")).toDouble(), 150);
