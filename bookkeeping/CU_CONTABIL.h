@@ -277,16 +277,28 @@ public:
     void SaldodeCaixa1Click();
     void AlocaodoPlanodeContasReceitaFederal1Click();
 
-    // Import tab.
+    // Import tab "IMPORTAÇÃO" (TabSheet2): the integration of the other modules.
     QWidget *TabImp = nullptr;
-    kx::ui::RadioGroup *RadioGroup2 = nullptr, *RadioGroup3 = nullptr;
-    kx::ui::DataGrid *DBGrid12 = nullptr;
+    kx::ui::RadioGroup *RadioGroup2 = nullptr, *RadioGroup3 = nullptr, *edtPerimp = nullptr;
+    QLineEdit *edtMesi_imp = nullptr, *edtMesf_imp = nullptr;
+    QLabel *lblMesi_imp = nullptr, *lblMesf_imp = nullptr, *Label53 = nullptr;
+    QProgressBar *Gauge3 = nullptr;
+    kx::ui::DataGrid *DBGrid12 = nullptr; // over QF
+    kx::ui::DataGrid *DBGrid10 = nullptr; // the chosen source's standard descriptions
     kx::ui::DataCheckBox *DBCheckBox1 = nullptr;
+    QGroupBox *GroupBox26 = nullptr, *GroupBox27 = nullptr;
     QLineEdit *DirectoryListBox1 = nullptr;
     QListWidget *FileListBox1 = nullptr;
     QLabel *Label55 = nullptr;
     QPushButton *BitBtn7 = nullptr, *BitBtn5 = nullptr, *btnConfimp = nullptr;
+    Dataset *QF = nullptr; // the working company's group: head office and branches
     void SpeedButton1Click();
+    void TabSheet2Show();
+    void RadioGroup2Click();
+    void edtPerimpClick();
+    void edtMesi_impExit();
+    void edtMesf_impExit();
+    void btnConfimpClick();
     void BitBtn7Click();
     void BitBtn5Click();
     void RadioGroup3Click();

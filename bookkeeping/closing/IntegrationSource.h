@@ -1,0 +1,157 @@
+#pragma once
+
+#include "bookkeeping/Ledger.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// The frame every source of the bookkeeping integration plugs into.
+//
+// A source turns one kind of record of the other modules (payroll, fiscal
+// entries and exits, services, taxes, cash, bank statements, payroll
+// payments) into journal entries. It is one class deriving from
+// IntegrationSource, registered under its lot code with registerSource()
+// (by whatever library holds it, when the program starts). The run
+// (IntegrationRun) walks the months of the period and, in each month, the
+// companies of the group, and calls the source's writeMonth() once per
+// company and month:
+//   - after the re-import guard has removed the month's earlier rows of the
+//     lot (or the user kept them, in which case the month is not offered to
+//     the source at all);
+//   - inside the month's savepoint: whatever the source throws undoes the
+//     whole month, guard deletions included, and stops the run; the months
+//     before stay committed;
+//   - with the company's numbering taken, so that IntegrationWriter's lot
+//     numbers are never handed out twice, whatever other desks post.
+// The source reads the records of month.company for month.first..last and
+// writes its rows through the writer only: the writer stamps every column
+// an integration row shares (company, user, number, lot, branch marks).
+// Questions and guidance messages go through the dialog service.
+namespace kx::integration {
+
+// A company of the working company's group (head office and branches).
+struct GroupCompany
+{
+    int code = 0;
+    QString cnpj; // trimmed, as held: 99.999.999/9999-99
+    QString name;
+
+    // Characters 12 to 15 of the CNPJ: the establishment's order number.
+    QString order() const { return cnpj.mid(11, 4); }
+    bool headOffice() const { return order() == QLatin1String("0001"); }
+    // The four digits that mark the rows built from a branch's records;
+    // empty for a head office, and for a company whose CNPJ holds no
+    // order number (a CPF, or none): such a company is no branch.
+    QString branchMark() const;
+};
+
+// One month of one company pass, as a source sees it.
+struct IntegrationMonth
+{
+    kx::bookkeeping::Ledger ledger; // the working company's books: every row goes there
+    GroupCompany company;           // whose records the pass reads
+    QString lote;                   // the source's lot code
+    int month = 0;
+    QDate first, last;              // the month's first and last day
+    // The width of the last segment of the working company's account mask
+    // (for the sources that create accounts).
+    int maskWidth = 49;
+
+    bool workingCompany() const { return company.code == ledger.company; }
+};
+
+// An account code as the chart stores it: trimmed and filled with blanks to
+// 20 characters. Every lookup in the chart takes the code this way.
+QString chartCode(const QString &code);
+
+// The chart of the working company, searched by code; read once and asked
+// again only for a code it does not hold (an account a source created).
+class ChartIndex
+{
+public:
+    explicit ChartIndex(const kx::bookkeeping::Ledger &ledger);
+    bool contains(const QString &code);
+    // The account's ID_PLANO; 0 when the chart does not hold it.
+    int idPlano(const QString &code);
+
+private:
+    kx::bookkeeping::Ledger m_ledger;
+    QHash<QString, int> m_ids; // by chartCode()
+};
+
+// One side of an entry, as the source decides it.
+struct IntegrationRow
+{
+    QDate date;           // a day of the month being processed
+    QString account;      // N_CONTA
+    QString counterpart;  // CPARTI; empty when the source gives none
+    double debit = 0;     // one of the two is set
+    double credit = 0;
+    QString historico;    // the source's text, without the branch mark
+    QString costCentre;   // only for the sources that set it
+    bool branchSuffix = true; // " - filial " + the branch after the text, for a branch
+};
+
+// Numbers the lots of one company pass and month and writes their rows.
+class IntegrationWriter
+{
+public:
+    using Progress = std::function<void(int percent)>;
+
+    IntegrationWriter(const IntegrationMonth &month, int user, ChartIndex &chart, Progress progress = {});
+
+    // A new lot: its number and the next entry number are the year's
+    // largest N_LANCE plus one (1 in an empty year).
+    void startLot();
+    int lotNumber() const { return m_lot; }
+    int nextEntry() const { return m_next; }
+    // Passes over one entry number (some sources number rows they skip).
+    void skipEntry() { ++m_next; }
+
+    // Posts the row at once, in the lot started (one is started when none
+    // was); returns its ID.
+    qint64 write(const IntegrationRow &row);
+    int written() const { return m_written; }
+
+    // The progress bar of the tab: done * 100 / count.
+    void progress(int done, int count);
+
+    ChartIndex &chart() { return m_chart; }
+
+private:
+    IntegrationMonth m_month;
+    int m_user = 0;
+    ChartIndex &m_chart;
+    Progress m_progress;
+    int m_lot = 0;
+    int m_next = 0;
+    int m_written = 0;
+};
+
+class IntegrationSource
+{
+public:
+    enum class Outcome {
+        Done,        // the month of this company is written (or had nothing)
+        SkipCompany, // the source gave up this company: its later months are not offered
+        StopRun,     // the source's Part ends the whole run here
+    };
+
+    virtual ~IntegrationSource() = default;
+
+    virtual Outcome writeMonth(const IntegrationMonth &month, IntegrationWriter &writer) = 0;
+};
+
+using SourceFactory = std::function<std::unique_ptr<IntegrationSource>()>;
+
+// Registers the source of a lot code; an empty factory removes it. Returns
+// the factory it replaces.
+SourceFactory registerSource(const QString &lote, SourceFactory factory);
+// A new source of the lot code; null when none is registered.
+std::unique_ptr<IntegrationSource> createSource(const QString &lote);
+
+} // namespace kx::integration
