@@ -1,5 +1,7 @@
 #include "updater/DataFixups.h"
 
+#include "updater/SchemaCatalog.h"
+
 #include "platform/db/Query.h"
 #include "platform/sys/Clock.h"
 
@@ -22,7 +24,7 @@ const QList<DataFixup> &dataFixups()
         // The pay-slip form used to delete, at every opening, the continuous
         // layouts whose deductions column lies left of column 70 (the old
         // makers' rows). Done once here; a layout without that column stays.
-        {QStringLiteral("O_TIPOCH COL_DESC < 70"),
+        {QStringLiteral("O_TIPOCH COL_DESC < 70"), QStringLiteral("O_TIPOCH"),
          [](Database *db, Transaction *tr) { exec(db, tr, QStringLiteral("DELETE FROM O_TIPOCH WHERE COL_DESC < 70")); }},
     };
     return fixups;
@@ -31,7 +33,12 @@ const QList<DataFixup> &dataFixups()
 QStringList applyDataFixups(Database *db, Transaction *tr, const QList<DataFixup> &fixups)
 {
     QStringList applied;
+    const kx::schema::SchemaCatalog catalog(db, tr);
+    if (!catalog.tableExists(QStringLiteral("O_AJUSTE")))
+        return applied;
     for (const DataFixup &f : fixups) {
+        if (!f.table.isEmpty() && !catalog.tableExists(f.table))
+            continue;
         Query done(db, tr);
         done.setSql(QStringLiteral("SELECT NOME FROM O_AJUSTE WHERE NOME = :nome"));
         done.setParam(QStringLiteral("nome"), f.name);

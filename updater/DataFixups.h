@@ -17,13 +17,16 @@ namespace kx::updater {
 struct DataFixup
 {
     QString name;
+    // The table it corrects: a database whose script has none gets nothing.
+    QString table;
     std::function<void(Database *, Transaction *)> apply;
 };
 
 const QList<DataFixup> &dataFixups();
 
 // Applies the fix-ups not yet recorded and records them; the caller
-// commits. Returns the names applied.
+// commits. Returns the names applied. Without O_AJUSTE in the structure
+// nothing can be recorded, so nothing is applied.
 QStringList applyDataFixups(Database *db, Transaction *tr, const QList<DataFixup> &fixups = dataFixups());
 
 } // namespace kx::updater
