@@ -195,6 +195,11 @@ QString KordexIni::grcsAddress() const
     return text(QStringLiteral("Enderecos/GRCS"), QStringLiteral("https://sindical.caixa.gov.br/SITRS/login.do"));
 }
 
+QString KordexIni::cnpjFornecedorFolha() const
+{
+    return text(QStringLiteral("Sefip/CnpjFornecedorFolha"), QStringLiteral("00000000000000"));
+}
+
 QStringList KordexIni::programFolders() const
 {
     QSettings ini(m_path, QSettings::IniFormat);

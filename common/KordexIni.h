@@ -110,6 +110,10 @@ public:
     // [Enderecos] GRCS: the login page of the union-contribution slip portal.
     QString grcsAddress() const;
 
+    // [Sefip] CnpjFornecedorFolha: the CNPJ of the payroll software's
+    // supplier in the header of the FGTS return.
+    QString cnpjFornecedorFolha() const;
+
     // [Programas] Pasta1, Pasta2, ... up to the first missing number: where
     // the external programs are looked for; relative paths start at the
     // file's folder.

@@ -135,6 +135,35 @@ Registro monta(const Layout &layout, const Valores &valores, int tamanho)
             parte = d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString(c.largura, QLatin1Char('0'));
             break;
         }
+        case Formato::Exato: {
+            parte = semControles(valor().toString());
+            cabe = parte.size() == c.largura;
+            break;
+        }
+        case Formato::DireitaCorta:
+            parte = AlinhaDir(semControles(valor().toString()), c.largura);
+            break;
+        case Formato::DataDma: {
+            const QDate d = valor().toDate();
+            cabe = d.isValid();
+            parte = cabe ? d.toString(QStringLiteral("ddMMyyyy")) : Espacos(c.largura);
+            break;
+        }
+        case Formato::Par:
+        case Formato::ParCnpjCei: {
+            if (c.largura != 15)
+                falhaDoLayout(c, "inscrição de outra largura");
+            const QString numero = semControles(PreparaSefip(valor().toString()));
+            if (numero.size() == 14)
+                parte = QLatin1Char('1') + numero;
+            else if (numero.size() == 12)
+                parte = QStringLiteral("2  ") + numero;
+            else if (numero.size() == 11 && c.formato == Formato::Par)
+                parte = QStringLiteral("3   ") + numero;
+            else
+                cabe = false;
+            break;
+        }
         case Formato::Centavos:
         case Formato::CentavosCorta:
         case Formato::Milesimos:

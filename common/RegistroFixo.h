@@ -36,6 +36,13 @@ enum class Formato {
     Milesimos,      // a quantity in thousandths, a half to the even one
     MilesimosCorta, // a quantity in thousandths, the rest cut
     Taxa,           // a rate in hundredths of a percent (17 is 1700)
+    // Kinds of the FGTS return.
+    Exato,          // the value as it is; anything but exactly the width does not fit
+    DireitaCorta,   // the value as it is, blanks on the left, its first characters when longer
+    DataDma,        // "ddMMyyyy"; a missing date does not fit
+    Par,            // an inscription (15): "1" and a CNPJ of 14, "2", 2 blanks and a CEI of 12,
+                    // "3", 3 blanks and a CPF of 11, after PreparaSefip; any other length does not fit
+    ParCnpjCei,     // the same without the CPF
 };
 
 struct Campo

@@ -54,6 +54,7 @@ TEST_F(KordexIniTest, TheProgramFoldersFileWithTheInstallationsDefaults)
     EXPECT_EQ(ini.grcsAddress(), QStringLiteral("https://sindical.caixa.gov.br/SITRS/login.do"));
     EXPECT_TRUE(ini.programFolders().isEmpty());
     EXPECT_TRUE(ini.statementArea().isEmpty());
+    EXPECT_EQ(ini.cnpjFornecedorFolha(), QStringLiteral("00000000000000"));
 
     const kx::ServidorRemoto server = ini.servidorRemoto(&secrets);
     EXPECT_FALSE(server.configurado());
@@ -81,7 +82,8 @@ TEST_F(KordexIniTest, EveryKeyReadFromItsSection)
           "[Email]\r\nFrom=a@exemplo\r\nHost=smtp.exemplo\r\nPort=465\r\nSSL=1\r\nTLS=0\r\nDefaultCharset=15\r\n"
           "[Suporte]\r\nSenhaProventos= hash \r\nTelefone=(27) 3333-4444\r\n"
           "[Certificados]\r\nPasta=/certs\r\n[Enderecos]\r\nFAP=https://fap.exemplo\r\n"
-          "CadastroNis=https://nis.exemplo\r\nConectividadeSocial=https://cns.exemplo\r\nValidadorNis= https://valida.exemplo \r\nGRCS=https://grcs.exemplo\r\n");
+          "CadastroNis=https://nis.exemplo\r\nConectividadeSocial=https://cns.exemplo\r\nValidadorNis= https://valida.exemplo \r\nGRCS=https://grcs.exemplo\r\n"
+          "[Sefip]\r\nCnpjFornecedorFolha= 11222333000181 \r\n");
     const KordexIni ini(at("kordex.ini"));
     kx::cert::SecretStore secrets(at("segredos"));
     EXPECT_EQ(ini.databaseUser(), QStringLiteral("KORDEX"));
@@ -99,6 +101,7 @@ TEST_F(KordexIniTest, EveryKeyReadFromItsSection)
     EXPECT_EQ(ini.nisValidationAddress(), QStringLiteral("https://valida.exemplo"));
     EXPECT_EQ(ini.grcsAddress(), QStringLiteral("https://grcs.exemplo"));
     EXPECT_EQ(ini.statementArea(), QStringLiteral("extratos"));
+    EXPECT_EQ(ini.cnpjFornecedorFolha(), QStringLiteral("11222333000181"));
 
     const kx::ServidorRemoto server = ini.servidorRemoto(&secrets);
     EXPECT_TRUE(server.configurado());

@@ -35,6 +35,26 @@ protected:
     QTemporaryDir program;
 };
 
+struct CasoDeLargura
+{
+    Formato formato;
+    int largura;
+    QVariant valor;
+    const char *texto;
+    bool cabe;
+};
+
+// Each value alone in a field of its width, followed by a literal.
+void confere(std::initializer_list<CasoDeLargura> casos)
+{
+    for (const auto &c : casos) {
+        const Layout l{{1, c.largura, c.formato, QStringLiteral("x")}, {c.largura + 1, 1, Formato::Fixo, QStringLiteral("|")}};
+        const auto r = kx::arquivo::monta(l, {{QStringLiteral("x"), c.valor}}, c.largura + 1);
+        EXPECT_EQ(r.cabe(), c.cabe) << c.texto;
+        EXPECT_EQ(s(r.texto), std::string(c.texto) + "|");
+    }
+}
+
 } // namespace
 
 // Gaps, overlaps, literals of another width and missing values are faults of
@@ -114,14 +134,7 @@ TEST_F(EditorTxt, HandOverToTheChosenFile)
 // the decimal value (rounded half to even, or cut).
 TEST(RegistroFixo, StateFileKinds)
 {
-    const struct
-    {
-        Formato formato;
-        int largura;
-        QVariant valor;
-        const char *texto;
-        bool cabe;
-    } cases[] = {
+    confere({
         {Formato::Digitos, 14, QStringLiteral("123.456.789-01"), "00012345678901", true},
         {Formato::Digitos, 14, QString(), "00000000000000", true},
         {Formato::Digitos, 3, QStringLiteral("1234"), "123", false},
@@ -151,13 +164,7 @@ TEST(RegistroFixo, StateFileKinds)
         {Formato::MilesimosCorta, 5, 2.0019, "02001", true},
         {Formato::Taxa, 4, 17.0, "1700", true},
         {Formato::Taxa, 4, 7.5, "0750", true},
-    };
-    for (const auto &c : cases) {
-        const Layout l{{1, c.largura, c.formato, QStringLiteral("x")}, {c.largura + 1, 1, Formato::Fixo, QStringLiteral("|")}};
-        const auto r = kx::arquivo::monta(l, {{QStringLiteral("x"), c.valor}}, c.largura + 1);
-        EXPECT_EQ(r.cabe(), c.cabe) << c.texto;
-        EXPECT_EQ(s(r.texto), std::string(c.texto) + "|");
-    }
+    });
 }
 
 // A file whose last record must not be followed by a line break.
@@ -165,4 +172,27 @@ TEST_F(EditorTxt, LastRecordWithoutLineBreak)
 {
     kx::arquivo::gravaEditorTxt({QStringLiteral("10"), QStringLiteral("90")}, false);
     EXPECT_EQ(readAll(editor()), QByteArray("10\r\n90"));
+}
+
+// The kinds of the FGTS return: exact texts, right alignment that cuts,
+// full dates and the inscription pair.
+TEST(RegistroFixo, FgtsReturnKinds)
+{
+    confere({
+        {Formato::Exato, 2, QStringLiteral("04"), "04", true},
+        {Formato::Exato, 2, QStringLiteral("4"), "4 ", false},
+        {Formato::Exato, 2, QStringLiteral("123"), "12", false},
+        {Formato::DireitaCorta, 5, QStringLiteral("12"), "   12", true},
+        {Formato::DireitaCorta, 5, QStringLiteral("1234567"), "12345", true},
+        {Formato::DataDma, 8, QDate(2024, 2, 9), "09022024", true},
+        {Formato::DataDma, 8, QDate(), "        ", false},
+        {Formato::Par, 15, QStringLiteral("20.000.000/0001-20"), "120000000000120", true},
+        {Formato::Par, 15, QStringLiteral("12.345.67890/12"), "2  123456789012", true},
+        {Formato::Par, 15, QStringLiteral("123.456.789-01"), "3   12345678901", true},
+        {Formato::Par, 15, QStringLiteral("1234567890"), "               ", false},
+        {Formato::ParCnpjCei, 15, QStringLiteral("123.456.789-01"), "               ", false},
+        {Formato::ParCnpjCei, 15, QStringLiteral("123456789012"), "2  123456789012", true},
+    });
+    EXPECT_THROW(kx::arquivo::monta({{1, 14, Formato::Par, QStringLiteral("x")}}, {{QStringLiteral("x"), QString()}}, 14),
+                 std::logic_error);
 }
