@@ -12,6 +12,7 @@
 #include "cash/XF_CAIXA.h"
 #include "fiscal/FU_FISCAL.h"
 #include "payroll/PQ_CH.h"
+#include "payroll/PQ_FP.h"
 #include "payroll/PU_PESSOAL.h"
 #include "registers/CadastrosPessoal.h"
 #include "registers/TabelasCodigoModulo.h"
@@ -38,6 +39,7 @@ inline void registraModulos()
     kx::fiscal::registraFiscal();
     kx::payroll::registraPessoal();
     kx::payroll::registraContraCheque();
+    kx::payroll::registraFolhaPagamento();
     kx::services::registraServicos();
     kx::taxes::registraDarf();
     kx::taxes::registraNisPis();

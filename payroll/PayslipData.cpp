@@ -203,6 +203,35 @@ QString MesContraCheque::tomadorDe(const QString &mat) const
     return {};
 }
 
+QHash<QString, QList<EntradaMes>> carregaEntradas(Database *db, Transaction *tr, int empresa, const QDate &inicio,
+                                                   const QDate &fim)
+{
+    QHash<QString, QList<EntradaMes>> entradas;
+    const kx::data::ConsultaSql c = consultaEntradas(empresa, inicio, fim);
+    Query q(db, tr);
+    q.setSql(c.sql);
+    q.setParams(c.params);
+    for (q.open(); !q.eof(); q.next()) {
+        EntradaMes e;
+        e.mat = q.asString(QStringLiteral("MAT")).trimmed();
+        e.codch = q.asString(QStringLiteral("CODCH")).trimmed();
+        e.qtd = q.asDouble(QStringLiteral("QTD"));
+        e.codTomador = q.asString(QStringLiteral("COD_TOMADOR"));
+        entradas[e.mat].append(e);
+    }
+    return entradas;
+}
+
+double aliquotaFgtsDoMes(Database *db, Transaction *tr, const QDate &mes)
+{
+    Query q(db, tr);
+    q.setSql(QStringLiteral("SELECT ALFGTS FROM O_IM WHERE ANO = :a AND MES = :m"));
+    q.setParam(QStringLiteral("a"), mes.year());
+    q.setParam(QStringLiteral("m"), mes.month());
+    q.open();
+    return q.eof() ? 0 : q.asDouble(QStringLiteral("ALFGTS"));
+}
+
 MesContraCheque carregaMes(Database *db, Transaction *tr, const SelecaoContraCheque &s)
 {
     MesContraCheque m;
@@ -227,17 +256,7 @@ MesContraCheque carregaMes(Database *db, Transaction *tr, const SelecaoContraChe
             m.linhas[l.mat].append(l);
         }
     }
-    {
-        Query q(db, tr);
-        for (abre(q, consultaEntradas(s.empresa, s.inicio, s.fim)); !q.eof(); q.next()) {
-            EntradaMes e;
-            e.mat = q.asString(QStringLiteral("MAT")).trimmed();
-            e.codch = q.asString(QStringLiteral("CODCH")).trimmed();
-            e.qtd = q.asDouble(QStringLiteral("QTD"));
-            e.codTomador = q.asString(QStringLiteral("COD_TOMADOR"));
-            m.entradas[e.mat].append(e);
-        }
-    }
+    m.entradas = carregaEntradas(db, tr, s.empresa, s.inicio, s.fim);
     {
         Query q(db, tr);
         q.setSql(QStringLiteral("SELECT COD_TOMADOR, CEI_CNPJ FROM P_TOMADOR WHERE COD_EMP = :emp "
@@ -247,15 +266,7 @@ MesContraCheque carregaMes(Database *db, Transaction *tr, const SelecaoContraChe
             m.cnpjTomador.insert(q.asString(QStringLiteral("COD_TOMADOR")).trimmed(),
                                  q.asString(QStringLiteral("CEI_CNPJ")));
     }
-    {
-        Query q(db, tr);
-        q.setSql(QStringLiteral("SELECT ALFGTS FROM O_IM WHERE ANO = :a AND MES = :m"));
-        q.setParam(QStringLiteral("a"), s.inicio.year());
-        q.setParam(QStringLiteral("m"), s.inicio.month());
-        q.open();
-        if (!q.eof())
-            m.aliquotaFgts = q.asDouble(QStringLiteral("ALFGTS"));
-    }
+    m.aliquotaFgts = aliquotaFgtsDoMes(db, tr, s.inicio);
     return m;
 }
 

@@ -105,6 +105,10 @@ struct MesContraCheque
     QString tomadorDe(const QString &mat) const;
 };
 MesContraCheque carregaMes(Database *db, Transaction *tr, const SelecaoContraCheque &s);
+// The month's inputs by employee, and the month's FGTS rate (0 when none).
+QHash<QString, QList<EntradaMes>> carregaEntradas(Database *db, Transaction *tr, int empresa, const QDate &inicio,
+                                                   const QDate &fim);
+double aliquotaFgtsDoMes(Database *db, Transaction *tr, const QDate &mes);
 
 // Empties the one-time notes of the employees given, except those whose
 // notes repeat (PPP_BRPDH "S"); the caller commits. Returns how many rows.

@@ -3,6 +3,8 @@
 #include "common/TextRoutines.h"
 #include "payroll/PayslipText.h"
 #include "platform/print/TextPrintJob.h"
+#include "tests/payroll/golden_text.h"
+#include "tests/payroll/payroll_items.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +14,6 @@
 using namespace kx::payroll::recibo;
 
 namespace {
-
-ItemFolha item(const QString &codch, const QString &descricao, const QString &rd, bool incide,
-               const QString &gprov = {}, bool informativo = false)
-{
-    ItemFolha i;
-    i.codch = codch;
-    i.descricao = descricao;
-    i.rd = rd;
-    i.inss = incide;
-    i.ir = incide;
-    i.fgts = incide;
-    i.gprov = gprov;
-    i.informativo = informativo;
-    return i;
-}
 
 EmpresaContraCheque empresa()
 {
@@ -133,23 +120,6 @@ kx::print::TextPrintJob avulso(const Mes &m, const QList<EmpregadoContraCheque> 
     for (const EmpregadoContraCheque &e : empregados)
         c.escreve(dadosContraCheque(e, m.mes));
     return job;
-}
-
-// The job's text against the fixture, byte for byte. KORDEX_WRITE_GOLDEN
-// writes the fixture instead (to be read over before it is committed).
-void golden(const kx::print::TextPrintJob &job, const QString &nome)
-{
-    const QString path = QStringLiteral(KORDEX_FIXTURES_DIR "/payroll/") + nome;
-    if (qEnvironmentVariableIsSet("KORDEX_WRITE_GOLDEN")) {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(job.plainTextBytes());
-        return;
-    }
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    EXPECT_EQ(job.plainTextBytes(), f.readAll()) << nome.toStdString();
 }
 
 QString pagina(const kx::print::TextPrintJob &job, int p, int linhas)

@@ -1,0 +1,322 @@
+#include "payroll/PQ_FP.h"
+
+#include "common/RegistroFixo.h"
+#include "data/UDados.h"
+#include "payroll/PU_PESSOAL.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/Transaction.h"
+#include "platform/print/Printer.h"
+#include "platform/print/TextPrintJob.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/ui/DataChoice.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/ModuleRegistry.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using kx::ui::dialogs;
+using kx::ui::MessageKind;
+
+namespace kx::payroll {
+
+using namespace kx::payroll::folha;
+
+namespace {
+
+template <class W>
+W *nomeado(W *w, const char *nome)
+{
+    w->setObjectName(QLatin1String(nome));
+    return w;
+}
+
+QString empresa(const char *coluna)
+{
+    Dataset *e = DM->OS_Empresas;
+    return e->isOpen() && e->hasCurrentRow() ? e->value(QLatin1String(coluna)).toString() : QString();
+}
+
+// The personnel form's competence, or the current month without it.
+QString competencia()
+{
+    if (PESSOAL)
+        return PESSOAL->cp->text().trimmed();
+    return kx::clock::today().toString(QStringLiteral("MM/yyyy"));
+}
+
+} // namespace
+
+void registraFolhaPagamento()
+{
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TPR_FP"), &kx::ui::abreFormulario<TPR_FP>);
+}
+
+TPR_FP::TPR_FP(QWidget *parent)
+    : kx::ui::Form(parent)
+{
+    setObjectName(QStringLiteral("PR_FP"));
+    setWindowTitle(QStringLiteral("Impressão da Folha de Pagamento"));
+    QTomProv = new Dataset(DM->DB_Main, DM->Tran_Main, QStringLiteral("QTomProv"), this);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *opcoes = new QGridLayout;
+    layout->addLayout(opcoes, 1);
+
+    const auto grupo = [this](const char *nome, const QString &titulo, const QStringList &itens, int colunas,
+                              int escolhido) {
+        auto *g = nomeado(new kx::ui::RadioGroup(titulo, itens, this), nome);
+        g->setColumns(colunas);
+        g->setItemIndex(escolhido);
+        return g;
+    };
+    RadioGroup1 = grupo("RadioGroup1", QStringLiteral("TIPO"),
+                        {QStringLiteral("&Mensal"), QStringLiteral("&Rescisão"), QStringLiteral("&Férias"),
+                         QStringLiteral("&Décimo Terceiro"), QStringLiteral("&Adiant. Salarial"),
+                         QStringLiteral("&Quinzenal"), QStringLiteral("Di&ferença Salarial"),
+                         QStringLiteral("Décimo Terceiro Complementar"), QStringLiteral("&Todos Acima")},
+                        2, TodosAcima);
+    opcoes->addWidget(RadioGroup1, 0, 0, 2, 1);
+    RadioGroup3 = grupo("RadioGroup3", QStringLiteral("TOMADORES"),
+                        {QStringLiteral("&Todos"), QStringLiteral("&Individual"),
+                         QStringLiteral("&Geral Todos Tomadores")},
+                        1, TodosTomadores);
+    opcoes->addWidget(RadioGroup3, 0, 1);
+    RadioGroup2 = grupo("RadioGroup2", QStringLiteral("Imprime Empregados e Pró-Labore/Autonomos Separados ?"),
+                        {QStringLiteral("Separa Empregados de Autônomos"),
+                         QStringLiteral("Não Separa Empregados de Autônomos")},
+                        1, 0);
+    opcoes->addWidget(RadioGroup2, 1, 1);
+
+    GroupBox1 = nomeado(new QGroupBox(QStringLiteral("Escolha o Tomador"), this), "GroupBox1");
+    auto *tom = new QVBoxLayout(GroupBox1);
+    DBGrid3 = nomeado(new kx::ui::DataGrid(GroupBox1), "DBGrid3");
+    DBGrid3->setDataset(QTomProv);
+    DBGrid3->setColumns({{QStringLiteral("COD_TOMADOR"), QStringLiteral("Cd.Tomador")},
+                         {QStringLiteral("TOT_EMP"), QStringLiteral("Tot.Func")},
+                         {QStringLiteral("RAZAO_SOCIAL"), QString()},
+                         {QStringLiteral("CEI_CNPJ"), QString()}});
+    DBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tom->addWidget(DBGrid3);
+    GroupBox1->hide();
+    opcoes->addWidget(GroupBox1, 2, 0, 1, 2);
+
+    RadioGroup4 = grupo("RadioGroup4", QStringLiteral("Opção de Impressão da Folha"),
+                        {QStringLiteral("Geral"), QStringLiteral("Lista de Nomes + Resumo"),
+                         QStringLiteral("Só Resumo")},
+                        1, Geral);
+    opcoes->addWidget(RadioGroup4, 3, 0);
+    auto *marcas = new QVBoxLayout;
+    const auto marca = [this, marcas](const char *nome, const QString &texto) {
+        auto *c = nomeado(new QCheckBox(texto, this), nome);
+        marcas->addWidget(c);
+        return c;
+    };
+    CheckBox2 = marca("CheckBox2", QStringLiteral("Imprime Todos Acima com 13° Salário ?"));
+    CheckBox1 = marca("CheckBox1", QStringLiteral("Marque p/ Imprimir Folha com Assinatura"));
+    cbEnvia = marca("cbEnvia", QStringLiteral("Enviar relatório por E-mail ?"));
+    CheckBox3 = marca("CheckBox3", QStringLiteral("Zerar Outras Entidades"));
+    CheckBox4 = marca("CheckBox4", QStringLiteral("Não imprime CBO"));
+    CheckBox3->hide();
+    marcas->addStretch();
+    opcoes->addLayout(marcas, 3, 1);
+
+    auto *progresso = new QHBoxLayout;
+    layout->addLayout(progresso);
+    Gauge1 = nomeado(new QProgressBar(this), "Gauge1");
+    Gauge2 = nomeado(new QProgressBar(this), "Gauge2");
+    Label1 = nomeado(new QLabel(QStringLiteral("Tomador"), this), "Label1");
+    for (QProgressBar *g : {Gauge1, Gauge2}) {
+        g->setRange(0, 100);
+        g->setValue(0);
+    }
+    progresso->addWidget(Gauge1, 1);
+    progresso->addWidget(Label1);
+    progresso->addWidget(Gauge2, 1);
+    for (QWidget *w : std::initializer_list<QWidget *>{RadioGroup3, Gauge2, Label1})
+        w->hide();
+
+    auto *botoes = new QHBoxLayout;
+    layout->addLayout(botoes);
+    BitBtn1 = nomeado(new QPushButton(QStringLiteral("&Imprimir/Visualizar Folha de Pagamento  "), this), "BitBtn1");
+    BitBtn4 = nomeado(new QPushButton(QStringLiteral("&Visualizar Folha de Pagamento no Editor  "), this), "BitBtn4");
+    BtSair = nomeado(new QPushButton(QStringLiteral("&Sair  "), this), "BtSair");
+    BitBtn4->setEnabled(false);
+    for (QPushButton *b : {BitBtn1, BitBtn4, BtSair}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    setCloseButton(BtSair);
+
+    connect(RadioGroup3, &kx::ui::RadioGroup::itemClicked, this, [this] { RadioGroup3Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(BtSair, &QPushButton::clicked, this, [this] { BtSairClick(); });
+    resize(900, 600);
+}
+
+TPR_FP::~TPR_FP() = default;
+
+void TPR_FP::showEvent(QShowEvent *event)
+{
+    kx::ui::Form::showEvent(event);
+    if (!m_mostrado) {
+        m_mostrado = true;
+        FormShow();
+    }
+}
+
+void TPR_FP::done(int result)
+{
+    FormClose();
+    kx::ui::Form::done(result);
+}
+
+void TPR_FP::FormShow()
+{
+    CheckBox3->setVisible(empresa("COD_TRIB").trimmed() != QLatin1String("Y"));
+    const bool porTomador = PESSOAL && PESSOAL->RadioGroup8->itemIndex() == 1;
+    if (porTomador)
+        RadioGroup3->setItemIndex(Individual);
+    periodo = PeriodoFolha::daCompetencia(competencia(), PESSOAL ? PESSOAL->vFap : 1);
+    Dataset *v = DM->OS_Variavel;
+    const bool separa = v->isOpen() && v->hasCurrentRow()
+                        && v->value(QStringLiteral("FP_AUTEMP")).toString().trimmed() == QLatin1String("S");
+    RadioGroup2->setItemIndex(separa ? 0 : 1);
+    if (!periodo)
+        return;
+    kx::data::reabre(QTomProv, kx::payroll::recibo::consultaTomadores(selecao().empresa, periodo->DataIni,
+                                                                      periodo->DataFim));
+    const bool temTomadores = !QTomProv->isEmpty();
+    for (QWidget *w : std::initializer_list<QWidget *>{RadioGroup3, Gauge2, Label1})
+        w->setVisible(temTomadores);
+    GroupBox1->setVisible(temTomadores && RadioGroup3->itemIndex() == Individual);
+    CheckBox2->setVisible(periodo->mesesDoDecimo());
+    CheckBox2->setChecked(periodo->novembro());
+}
+
+SelecaoFolha TPR_FP::selecao() const
+{
+    SelecaoFolha s;
+    s.empresa = empresa("COD_EMP").toInt();
+    if (periodo)
+        s.periodo = *periodo;
+    s.tipo = RadioGroup1->itemIndex();
+    s.separa = RadioGroup2->itemIndex() == 0;
+    s.tomadores = RadioGroup3->itemIndex();
+    s.tomador = tomadorEscolhido().codigo;
+    s.decimoNoTodos = CheckBox2->isChecked();
+    if (PESSOAL && PESSOAL->CheckBox_RMA->isChecked())
+        s.demissaoMinima = QDate::fromString(PESSOAL->dtFimRma, QStringLiteral("MM/dd/yyyy"));
+    s.ordemNome = !PESSOAL || PESSOAL->RadioGroup9->itemIndex() == 0;
+    return s;
+}
+
+OpcoesFolha TPR_FP::opcoesFolha() const
+{
+    OpcoesFolha o;
+    o.cp = periodo ? periodo->cp : QString();
+    o.tipo = RadioGroup1->itemIndex();
+    o.opcao = RadioGroup4->itemIndex();
+    o.assinatura = CheckBox1->isChecked();
+    o.semCbo = CheckBox4->isChecked();
+    return o;
+}
+
+TomadorFolha TPR_FP::tomadorEscolhido() const
+{
+    if (!QTomProv->isOpen() || !QTomProv->hasCurrentRow())
+        return {};
+    return {QTomProv->value(QStringLiteral("COD_TOMADOR")).toString().trimmed(),
+            QTomProv->value(QStringLiteral("RAZAO_SOCIAL")).toString(),
+            QTomProv->value(QStringLiteral("CEI_CNPJ")).toString(), QTomProv->value(QStringLiteral("TOT_EMP")).toInt()};
+}
+
+void TPR_FP::AbreFolha()
+{
+    QFolha = periodo ? abreFolha(DM->DB_Main, DM->Tran_Main, selecao()) : QList<PessoaFolha>();
+}
+
+void TPR_FP::RadioGroup3Click()
+{
+    GroupBox1->setVisible(RadioGroup3->itemIndex() == Individual);
+}
+
+void TPR_FP::BitBtn1Click()
+{
+    if (!periodo)
+        return;
+    kx::print::TextPrintJob job;
+    kx::print::useDefaultPrinter(job);
+    FolhaPagamentoTexto::preparaJob(job);
+    FolhaPagamentoTexto folha(job, opcoesFolha(), kx::payroll::recibo::empresaDoCadastro(*DM->OS_Empresas));
+    folha.setProgresso([this](int p) { Gauge1->setValue(p); });
+    folha.abre();
+
+    const SelecaoFolha base = selecao();
+    ImpressaoFolha impressao = ImpressaoFolha::doBanco(DM->DB_Main, DM->Tran_Main, base);
+    impressao.escolhido = tomadorEscolhido();
+    impressao.abre = [this, abre = impressao.abre](const SelecaoFolha &s) {
+        periodo->Classe = s.periodo.Classe;
+        QFolha = abre(s);
+        return QFolha;
+    };
+    impressao.tomadorAtual = [this](const TomadorFolha &t, int p) {
+        Label1->setText(t.codigo.isEmpty() ? QStringLiteral("Tomador") : t.codigo);
+        Gauge2->setValue(p);
+    };
+    impressao.executa(folha, carregaMesFolha(DM->DB_Main, DM->Tran_Main, base.empresa, *periodo));
+
+    try {
+        job.saveText(kx::sys::programFile(QStringLiteral("Editor.txt")));
+    } catch (const kx::print::PrintError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+        return;
+    }
+    BitBtn4->setEnabled(true);
+    dialogs().preview(job.title(), [&job](QPrinter *printer) { job.paint(printer); });
+    if (cbEnvia->isChecked()) {
+        const QString arquivo = kx::arquivo::entregaEditorTxt(QStringLiteral("FOLHA DE PAGAMENTO.TXT"),
+                                                              QStringLiteral("C:"),
+                                                              QStringLiteral("Arquivo Texto(TXT)|*.TXT"));
+        if (!arquivo.isEmpty()) {
+            kx::ui::ModuleRegistry::abre(QStringLiteral("TFrmEmail"), QStringLiteral("E-mail"), this, 0,
+                                         {{QStringLiteral("anexos"), QStringList{arquivo}}});
+            cbEnvia->setChecked(false);
+        }
+    }
+}
+
+void TPR_FP::BitBtn4Click()
+{
+    kx::ui::ModuleRegistry::abre(QStringLiteral("TFEditor"), QStringLiteral("Editor"), this, 1,
+                                 {{QStringLiteral("FontSize"), QStringLiteral("7")}});
+    BitBtn4->setEnabled(false);
+}
+
+void TPR_FP::BtSairClick()
+{
+    accept();
+}
+
+void TPR_FP::FormClose()
+{
+    Dataset *v = DM->OS_Variavel;
+    if (!v->isOpen() || !v->hasCurrentRow())
+        return;
+    v->edit();
+    v->setValue(QStringLiteral("FP_AUTEMP"), RadioGroup2->itemIndex() == 0 ? QStringLiteral("S") : QStringLiteral("N"));
+    v->post();
+    DM->Tran_Main->commitRetaining();
+}
+
+} // namespace kx::payroll

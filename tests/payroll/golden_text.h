@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/print/TextPrintJob.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+// The job's text against a fixture of tests/fixtures/payroll, byte for byte.
+// KORDEX_WRITE_GOLDEN writes the fixture instead (to be read over before it
+// is committed).
+inline void golden(const kx::print::TextPrintJob &job, const QString &nome)
+{
+    const QString path = QStringLiteral(KORDEX_FIXTURES_DIR "/payroll/") + nome;
+    if (qEnvironmentVariableIsSet("KORDEX_WRITE_GOLDEN")) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(job.plainTextBytes());
+        return;
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_EQ(job.plainTextBytes(), f.readAll()) << nome.toStdString();
+}
