@@ -70,7 +70,7 @@ int main(int argc, char **argv)
             {
                 const char *codch;
                 double valor;
-            } linhas[] = {{"001", 1500 + i % 700}, {"020", i % 3 ? 0 : 50}, {"501", 120}};
+            } linhas[] = {{"001", 1500.0 + i % 700}, {"020", i % 3 ? 0.0 : 50.0}, {"501", 120.0}};
             for (const auto &l : linhas) {
                 linha.setParam(QStringLiteral("m"), mat);
                 linha.setParam(QStringLiteral("c"), QLatin1String(l.codch));

@@ -41,7 +41,7 @@ QString grupos(const QList<QStringList> &gs)
     QStringList partes;
     for (const QStringList &g : gs)
         partes << QLatin1Char('(') + g.join(QStringLiteral(" AND ")) + QLatin1Char(')');
-    return QStringLiteral(" WHERE ") + partes.join(QStringLiteral(" OR "));
+    return QStringLiteral(" AND (") + partes.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 // The type filter of the result lines, in December only.
@@ -53,10 +53,12 @@ QString filtroMes(const Periodo &p, Mes12 m, const QString &tabela = QString())
     return m == Mes12::SemTreze ? coluna + QStringLiteral(" <> 'D'") : coluna + QStringLiteral(" = 'D'");
 }
 
+// The workers of the company with result lines in the period; the caller
+// may narrow the lines and closes the subquery.
 const QString ColunasFolha = QStringLiteral(
-    "SELECT DISTINCT F.cat, F.mat, F.empregado, F.dat_nas, F.pis, F.causa, F.admissao, F.nctps, F.sctps, "
-    "F.demissao, F.cbo, F.agno, F.cargo, F.ativo, F.tipo_contr "
-    "FROM P_Folha F INNER JOIN P_Proventos P ON P.cod_emp = F.cod_emp AND P.mat = F.mat");
+    "SELECT F.cat, F.mat, F.empregado, F.dat_nas, F.pis, F.causa, F.admissao, F.nctps, F.sctps, F.demissao, F.cbo, "
+    "F.agno, F.cargo, F.ativo, F.tipo_contr FROM P_Folha F WHERE F.cod_emp = :emp AND EXISTS (SELECT 1 FROM "
+    "P_Proventos P WHERE P.cod_emp = F.cod_emp AND P.mat = F.mat AND P.datap BETWEEN :vmesi AND :vmesf");
 
 Trabalhador trabalhadorDe(const Query &q)
 {
@@ -126,80 +128,54 @@ QList<Tomador> GeracaoSefip::abreTomador(int codEmp, const OpcoesGeracao &o)
     if (!e.eof() && texto(e, "MARCA_CCUSTO") == QLatin1String("S"))
         return {}; // such a company has no service takers
     e.close();
-    QList<Tomador> lista = leTomadores(codEmp, o, QStringLiteral(" AND P.tipo <> 'A' AND T.ativo <> 'N'"), {});
+    QList<Tomador> lista =
+        leTomadores(codEmp, o, QStringLiteral(" AND T.ativo <> 'N'"), QStringLiteral(" AND tipo <> 'A'"), {});
     if (o.cbEmpregado && !lista.isEmpty())
-        lista = leTomadores(codEmp, o, QStringLiteral(" AND P.mat = :mat"),
+        lista = leTomadores(codEmp, o, QString(), QStringLiteral(" AND mat = :mat"),
                             {{QStringLiteral("mat"), o.empregadoCorrente}});
     return lista;
 }
 
-QList<Tomador> GeracaoSefip::leTomadores(int codEmp, const OpcoesGeracao &o, const QString &condicoes,
-                                         QVariantMap params)
+QList<Tomador> GeracaoSefip::leTomadores(int codEmp, const OpcoesGeracao &o, const QString &doTomador,
+                                         const QString &dasLinhas, QVariantMap params)
 {
     const Periodo p = Periodo::de(o.cp);
     params.insert(QStringLiteral("emp"), codEmp);
+    Query t(m_db, m_tr);
+    t.setSql(QStringLiteral("SELECT T.cod_tomador, T.razao_social, T.cei_cnpj, T.endereco, T.numero, T.complemento, "
+                            "T.bairro, T.cep, T.cidade, T.uf, T.cod_rec_fgts FROM P_Tomador T WHERE T.cod_emp = :emp")
+             + doTomador + QStringLiteral(" ORDER BY T.tip_insct, T.cei_cnpj, T.cod_tomador"));
+    for (const QString &nome : t.paramNames())
+        t.setParam(nome, params.value(nome.toLower()));
+    // The takers with result lines in the period.
+    Query l(m_db, m_tr);
+    l.setSql(QStringLiteral("SELECT DISTINCT cod_tomador FROM P_Proventos WHERE cod_emp = :emp AND datap >= :vmesi "
+                            "AND datap <= :vmesf")
+             + dasLinhas);
     params.insert(QStringLiteral("vmesi"), meiaNoite(p.ini));
     params.insert(QStringLiteral("vmesf"), meiaNoite(p.fim));
-    Query q(m_db, m_tr);
-    q.setSql(QStringLiteral(
-                 "SELECT DISTINCT T.cod_tomador, T.razao_social, T.cei_cnpj, T.endereco, T.numero, T.complemento, "
-                 "T.bairro, T.cep, T.cidade, T.uf, T.cod_rec_fgts, T.tip_insct FROM P_Tomador T "
-                 "INNER JOIN P_Proventos P ON T.cod_emp = P.cod_emp AND T.cod_tomador = P.cod_tomador "
-                 "WHERE T.cod_emp = :emp AND P.cod_emp = :emp AND P.datap >= :vmesi AND P.datap <= :vmesf")
-             + condicoes + QStringLiteral(" ORDER BY T.tip_insct, T.cei_cnpj, T.cod_tomador"));
-    q.setParams(params);
+    for (const QString &nome : l.paramNames())
+        l.setParam(nome, params.value(nome.toLower()));
+    QSet<QString> comLinhas;
+    for (l.open(); !l.eof(); l.next())
+        comLinhas.insert(texto(l, "COD_TOMADOR"));
     QList<Tomador> lista;
-    for (q.open(); !q.eof(); q.next())
-        lista.push_back({texto(q, "COD_TOMADOR"), texto(q, "RAZAO_SOCIAL"), texto(q, "CEI_CNPJ"), texto(q, "ENDERECO"),
-                         texto(q, "NUMERO"), texto(q, "COMPLEMENTO"), texto(q, "BAIRRO"), texto(q, "CEP"),
-                         texto(q, "CIDADE"), texto(q, "UF"), texto(q, "COD_REC_FGTS")});
+    for (t.open(); !t.eof(); t.next())
+        if (comLinhas.contains(texto(t, "COD_TOMADOR")))
+            lista.push_back({texto(t, "COD_TOMADOR"), texto(t, "RAZAO_SOCIAL"), texto(t, "CEI_CNPJ"),
+                             texto(t, "ENDERECO"), texto(t, "NUMERO"), texto(t, "COMPLEMENTO"), texto(t, "BAIRRO"),
+                             texto(t, "CEP"), texto(t, "CIDADE"), texto(t, "UF"), texto(t, "COD_REC_FGTS")});
     return lista;
 }
 
-QList<Trabalhador> GeracaoSefip::abreFolha(int codEmp, int passada, const QString &codTomador, const OpcoesGeracao &o)
+QList<Trabalhador> GeracaoSefip::leFolha(int codEmp, const QString &codTomador, const Periodo &p,
+                                         const QList<QStringList> &gs)
 {
-    const Periodo p = Periodo::de(o.cp);
-    const Mes12 m = o.mes12Efetivo();
-    const bool so13 = m == Mes12::SoTrezeFgts || m == Mes12::Comp13;
-    QStringList inicio{QStringLiteral("P.cod_emp = :emp"), QStringLiteral("F.cod_emp = :emp")};
+    QString sql = ColunasFolha;
     if (!codTomador.isEmpty())
-        inicio << QStringLiteral("P.cod_tomador = :tom");
-    const QStringList admissaoAtivoPeriodo{QStringLiteral("F.admissao <= :vmesf"), QStringLiteral("F.ativo <> 'N'"),
-                                           QStringLiteral("P.datap BETWEEN :vmesi AND :vmesf")};
-    QStringList cauda = admissaoAtivoPeriodo;
-    if (so13)
-        cauda << QStringLiteral("F.cat < 700");
-    const QString empregados = QStringLiteral("F.cat < 700");
-
-    QList<QStringList> gs;
-    if (o.modalidade != 0 || o.cbEmpregado) {
-        const bool colchetes = o.modalidade == 0 || o.modalidade == 1;
-        QStringList g1 = inicio, g2 = inicio, g3 = inicio;
-        if (colchetes) {
-            g1 << QStringLiteral("F.demissao IS NULL");
-            g2 << QStringLiteral("F.demissao > :vmesf");
-            g3 << QStringLiteral("F.demissao BETWEEN :vmesi AND :vmesf");
-        }
-        if (o.modalidade == 0)
-            g3 << QStringLiteral("F.causa >= '10'");
-        else if (o.modalidade == 1)
-            g3 << QStringLiteral("F.causa < '10'");
-        gs = {g1 + cauda, g2 + cauda, g3 + cauda};
-    } else if (passada == 1) {
-        gs = {inicio + QStringList{QStringLiteral("F.demissao IS NULL")} + admissaoAtivoPeriodo + QStringList{empregados},
-              inicio + admissaoAtivoPeriodo + QStringList{empregados, QStringLiteral("F.demissao > :vmesf")},
-              inicio + QStringList{QStringLiteral("F.demissao >= :vmesi"), QStringLiteral("F.causa >= '10'")} + cauda};
-    } else if (passada == 2) {
-        gs = {inicio + QStringList{QStringLiteral("F.demissao BETWEEN :vmesi AND :vmesf"), QStringLiteral("F.causa < '10'")}
-                  + cauda,
-              inicio + QStringList{QStringLiteral("F.ativo <> 'N'"), QStringLiteral("P.datap BETWEEN :vmesi AND :vmesf"),
-                                   m == Mes12::Comp13 ? empregados : QStringLiteral("F.cat > 700")}};
-    } else {
-        gs = {inicio + QStringList{QStringLiteral("F.demissao IS NULL")} + admissaoAtivoPeriodo + QStringList{empregados},
-              inicio + admissaoAtivoPeriodo + QStringList{empregados, QStringLiteral("F.demissao > :dia20")}};
-    }
+        sql += QStringLiteral(" AND P.cod_tomador = :tom");
     Query q(m_db, m_tr);
-    q.setSql(ColunasFolha + grupos(gs) + QStringLiteral(" ORDER BY F.pis"));
+    q.setSql(sql + QStringLiteral(")") + grupos(gs) + QStringLiteral(" ORDER BY F.pis"));
     const QVariantMap valores{{QStringLiteral("EMP"), codEmp},
                               {QStringLiteral("TOM"), codTomador},
                               {QStringLiteral("VMESI"), meiaNoite(p.ini)},
@@ -211,6 +187,47 @@ QList<Trabalhador> GeracaoSefip::abreFolha(int codEmp, int passada, const QStrin
     for (q.open(); !q.eof(); q.next())
         lista.push_back(trabalhadorDe(q));
     return lista;
+}
+
+QList<Trabalhador> GeracaoSefip::abreFolha(int codEmp, int passada, const QString &codTomador, const OpcoesGeracao &o)
+{
+    const Mes12 m = o.mes12Efetivo();
+    const bool so13 = m == Mes12::SoTrezeFgts || m == Mes12::Comp13;
+    // Every group also asks for result lines in the period (of the taker).
+    const QStringList admissaoAtivo{QStringLiteral("F.admissao <= :vmesf"), QStringLiteral("F.ativo <> 'N'")};
+    QStringList cauda = admissaoAtivo;
+    if (so13)
+        cauda << QStringLiteral("F.cat < 700");
+    const QString empregados = QStringLiteral("F.cat < 700");
+
+    QList<QStringList> gs;
+    if (o.modalidade != 0 || o.cbEmpregado) {
+        const bool colchetes = o.modalidade == 0 || o.modalidade == 1;
+        QStringList g1, g2, g3;
+        if (colchetes) {
+            g1 << QStringLiteral("F.demissao IS NULL");
+            g2 << QStringLiteral("F.demissao > :vmesf");
+            g3 << QStringLiteral("F.demissao BETWEEN :vmesi AND :vmesf");
+        }
+        if (o.modalidade == 0)
+            g3 << QStringLiteral("F.causa >= '10'");
+        else if (o.modalidade == 1)
+            g3 << QStringLiteral("F.causa < '10'");
+        gs = {g1 + cauda, g2 + cauda, g3 + cauda};
+    } else if (passada == 1) {
+        gs = {QStringList{QStringLiteral("F.demissao IS NULL")} + admissaoAtivo + QStringList{empregados},
+              admissaoAtivo + QStringList{empregados, QStringLiteral("F.demissao > :vmesf")},
+              QStringList{QStringLiteral("F.demissao >= :vmesi"), QStringLiteral("F.causa >= '10'")} + cauda};
+    } else if (passada == 2) {
+        gs = {QStringList{QStringLiteral("F.demissao BETWEEN :vmesi AND :vmesf"), QStringLiteral("F.causa < '10'")}
+                  + cauda,
+              QStringList{QStringLiteral("F.ativo <> 'N'"),
+                          m == Mes12::Comp13 ? empregados : QStringLiteral("F.cat > 700")}};
+    } else {
+        gs = {QStringList{QStringLiteral("F.demissao IS NULL")} + admissaoAtivo + QStringList{empregados},
+              admissaoAtivo + QStringList{empregados, QStringLiteral("F.demissao > :dia20")}};
+    }
+    return leFolha(codEmp, codTomador, Periodo::de(o.cp), gs);
 }
 
 // The state of one run.
@@ -361,7 +378,7 @@ struct GeracaoSefip::Execucao
             && (o.cnpjCei == 1 || o.cnpjCei == 2)) {
             codRecolhimento = o.cnpjCei == 1 ? QStringLiteral("150") : QStringLiteral("155");
             tomadores = g.leTomadores(empresa.codEmp, o, QStringLiteral(" AND T.ativo <> 'N' AND T.cod_rec_fgts = :rec"),
-                                      {{QStringLiteral("rec"), codRecolhimento}});
+                                      QString(), {{QStringLiteral("rec"), codRecolhimento}});
         }
     }
 
@@ -376,28 +393,18 @@ struct GeracaoSefip::Execucao
         return tomadores.first().codTomador;
     }
 
+    // Workers dismissed in the month with a cause below "10", or
+    // contributors: they go to a modality-1 file.
     bool temDemitidosOuContribuintes() const
     {
-        QStringList inicio{QStringLiteral("P.cod_emp = :emp"), QStringLiteral("F.cod_emp = :emp")};
-        QVariantMap params = periodo(empresa.codEmp);
-        if (o.tomadorIndividual && !tomadores.isEmpty()) {
-            inicio << QStringLiteral("P.cod_tomador = :tom");
-            params.insert(QStringLiteral("tom"), tomadorCorrente());
-        }
-        QStringList g1 = inicio + QStringList{QStringLiteral("F.demissao >= :vmesi"), QStringLiteral("F.demissao <= :vmesf"),
-                                              QStringLiteral("F.causa < '10'"), QStringLiteral("F.admissao <= :vmesf"),
-                                              QStringLiteral("F.ativo = 'S'"),
-                                              QStringLiteral("P.datap BETWEEN :vmesi AND :vmesf")};
+        QStringList g1{QStringLiteral("F.demissao >= :vmesi"), QStringLiteral("F.demissao <= :vmesf"),
+                       QStringLiteral("F.causa < '10'"), QStringLiteral("F.admissao <= :vmesf"),
+                       QStringLiteral("F.ativo = 'S'")};
         if (mes12 == Mes12::SoTrezeFgts || mes12 == Mes12::Comp13)
             g1 << QStringLiteral("F.cat < 700");
-        const QStringList g2 = inicio + QStringList{QStringLiteral("F.ativo <> 'N'"),
-                                                    QStringLiteral("P.datap BETWEEN :vmesi AND :vmesf"),
-                                                    mes12 == Mes12::Comp13 ? QStringLiteral("F.cat < 700")
-                                                                           : QStringLiteral("F.cat > 700")};
-        Query q;
-        prepara(q, ColunasFolha + grupos({g1, g2}), params);
-        q.open();
-        return !q.eof();
+        const QStringList g2{QStringLiteral("F.ativo <> 'N'"),
+                             mes12 == Mes12::Comp13 ? QStringLiteral("F.cat < 700") : QStringLiteral("F.cat > 700")};
+        return !g.leFolha(empresa.codEmp, o.tomadorIndividual ? tomadorCorrente() : QString(), p, {g1, g2}).isEmpty();
     }
 
     void somasEmpresa(SomasEmpresa &s) const
@@ -461,55 +468,48 @@ struct GeracaoSefip::Execucao
                || (comp13 && s.deducao13Maternidade > 0);
     }
 
-    double salFamiliaTomador(const Tomador &t) const
+    // Family allowance by service taker: of the active workers, or of the
+    // marked employees when the run is narrowed to them.
+    QHash<QString, double> salFamiliaPorTomador() const
     {
         const QString mesFiltro = filtroMes(p, mes12, QStringLiteral("P"));
-        QString sql = QStringLiteral("SELECT SUM(P.valor) FROM P_Proventos P "
-                                     "LEFT OUTER JOIN P_Folha F ON P.mat = F.mat AND P.cod_emp = F.cod_emp "
-                                     "LEFT OUTER JOIN P_PTRD I ON P.codch = I.codch "
-                                     "WHERE P.cod_emp = :emp AND P.datap BETWEEN :vmesi AND :vmesf AND I.gprov = 'SF'");
-        if (!mesFiltro.isEmpty())
-            sql += QStringLiteral(" AND ") + mesFiltro;
+        const QString sql =
+            QStringLiteral("SELECT P.cod_tomador, SUM(P.valor) FROM P_Proventos P "
+                           "LEFT OUTER JOIN P_Folha F ON P.mat = F.mat AND P.cod_emp = F.cod_emp "
+                           "LEFT OUTER JOIN P_PTRD I ON P.codch = I.codch "
+                           "WHERE P.cod_emp = :emp AND P.datap BETWEEN :vmesi AND :vmesf AND I.gprov = 'SF'")
+            + (mesFiltro.isEmpty() ? QString() : QStringLiteral(" AND ") + mesFiltro);
+        const QString porTomador = QStringLiteral(" GROUP BY P.cod_tomador");
         QVariantMap params = periodo(empresa.codEmp);
-        if (!t.codTomador.isEmpty()) {
-            sql += QStringLiteral(" AND P.cod_tomador = :tom");
-            params.insert(QStringLiteral("tom"), t.codTomador);
-        }
         if (!o.cbEmpregado)
-            return soma(sql + QStringLiteral(" AND F.ativo <> 'N'"), params);
-        double total = 0;
+            return somaPorTomador(sql + QStringLiteral(" AND F.ativo <> 'N'") + porTomador, params);
+        QHash<QString, double> total;
         for (const Trabalhador &w : folhaDoFormulario)
             if (o.empregadosMarcados.contains(w.mat)) {
                 params.insert(QStringLiteral("mat"), w.mat);
-                total += soma(sql + QStringLiteral(" AND P.mat = :mat"), params);
+                const QHash<QString, double> doEmpregado =
+                    somaPorTomador(sql + QStringLiteral(" AND P.mat = :mat") + porTomador, params);
+                for (auto it = doEmpregado.cbegin(); it != doEmpregado.cend(); ++it)
+                    total[it.key()] += it.value();
             }
         return total;
     }
 
-    double retencaoTomador(const Tomador &t) const
+    // The first retention of each taker's slips in the month (GPS above zero).
+    QHash<QString, double> primeiraRetencaoGps() const
     {
-        QVariantMap params = periodo(empresa.codEmp);
-        params.insert(QStringLiteral("tom"), t.codTomador);
-        return soma(QStringLiteral("SELECT SUM(valor_rti) FROM O_Servico WHERE cod_emp = :emp AND cod_tomador = :tom "
-                                   "AND data >= :vmesi AND data <= :vmesf AND valor_rti > 0 "
-                                   "AND (tom_pre <> 'T' OR tom_pre IS NULL)"),
-                    params);
-    }
-
-    // The first retention of the taker's slips in the month (GPS above zero).
-    std::optional<double> retencaoGps(const Tomador &t) const
-    {
+        QHash<QString, double> primeira;
         Query q;
-        prepara(q, QStringLiteral("SELECT gps FROM P_Tomador_Ret WHERE cod_emp = :emp AND cod_tomador = :tom "
-                                          "AND datat >= :ini AND datat <= :fim AND gps > 0 ORDER BY datat"),
-                           {{QStringLiteral("emp"), empresa.codEmp},
-                            {QStringLiteral("tom"), t.codTomador},
-                            {QStringLiteral("ini"), p.ini},
-                            {QStringLiteral("fim"), p.fim}});
-        q.open();
-        if (q.eof())
-            return std::nullopt;
-        return q.asDouble(QStringLiteral("GPS"));
+        prepara(q,
+                QStringLiteral("SELECT cod_tomador, gps FROM P_Tomador_Ret WHERE cod_emp = :emp AND datat >= :ini "
+                               "AND datat <= :fim AND gps > 0 ORDER BY cod_tomador, datat"),
+                {{QStringLiteral("emp"), empresa.codEmp}, {QStringLiteral("ini"), p.ini}, {QStringLiteral("fim"), p.fim}});
+        for (q.open(); !q.eof(); q.next()) {
+            const QString tomador = texto(q, "COD_TOMADOR");
+            if (!primeira.contains(tomador))
+                primeira.insert(tomador, q.asDouble(QStringLiteral("GPS")));
+        }
+        return primeira;
     }
 
     void carregaAfastamentos()
@@ -525,32 +525,59 @@ struct GeracaoSefip::Execucao
     }
 
     // The worker records of the company, or of one service taker (gdetalhe).
-    void detalhe(const Tomador *tomador, int passada, const QList<Trabalhador> &folhaTomador, QStringList &linhas)
+    using LinhasPorMat = QHash<QString, QList<LinhaResultado>>;
+
+    // The month's result lines of the company by service taker (all under ""
+    // without takers) and worker, with the December type filter.
+    QHash<QString, LinhasPorMat> linhasDoMes() const
     {
-        const QList<Trabalhador> folha =
-            o.cbEmpregado ? folhaDoFormulario
-                          : (tomador ? folhaTomador : g.abreFolha(empresa.codEmp, passada, QString(), o));
-        QString sql = QStringLiteral("SELECT mat, codch, valor, tipo FROM P_Proventos WHERE cod_emp = :emp "
+        QString sql = QStringLiteral("SELECT cod_tomador, mat, codch, valor, tipo FROM P_Proventos WHERE cod_emp = :emp "
                                      "AND datap BETWEEN :vmesi AND :vmesf");
-        QVariantMap params = periodo(empresa.codEmp);
-        if (tomador) {
-            sql += QStringLiteral(" AND cod_tomador = :tom");
-            params.insert(QStringLiteral("tom"), tomador->codTomador);
-        }
         const QString mesFiltro = filtroMes(p, mes12);
         if (!mesFiltro.isEmpty())
             sql += QStringLiteral(" AND ") + mesFiltro;
-        QHash<QString, QList<LinhaResultado>> linhasPorMat;
+        QHash<QString, LinhasPorMat> porTomador;
         Query q;
-        prepara(q, sql + QStringLiteral(" ORDER BY mat, codch"), params);
+        prepara(q, sql + QStringLiteral(" ORDER BY mat, codch"), periodo(empresa.codEmp));
         for (q.open(); !q.eof(); q.next())
-            linhasPorMat[texto(q, "MAT")].push_back({texto(q, "CODCH"), q.asDouble(QStringLiteral("VALOR")),
-                                                    texto(q, "TIPO")});
+            porTomador[tomadores.isEmpty() ? QString() : texto(q, "COD_TOMADOR")][texto(q, "MAT")].push_back(
+                {texto(q, "CODCH"), q.asDouble(QStringLiteral("VALOR")), texto(q, "TIPO")});
+        return porTomador;
+    }
 
+    // The workers with result lines of each service taker in the period.
+    QHash<QString, QSet<QString>> trabalhadoresPorTomador() const
+    {
+        QHash<QString, QSet<QString>> mats;
+        Query q;
+        prepara(q,
+                QStringLiteral("SELECT DISTINCT cod_tomador, mat FROM P_Proventos WHERE cod_emp = :emp "
+                               "AND datap BETWEEN :vmesi AND :vmesf"),
+                periodo(empresa.codEmp));
+        for (q.open(); !q.eof(); q.next())
+            mats[texto(q, "COD_TOMADOR")].insert(texto(q, "MAT"));
+        return mats;
+    }
+
+    // Sums of one select grouped by service taker in its first column.
+    QHash<QString, double> somaPorTomador(const QString &sql, const QVariantMap &params) const
+    {
+        QHash<QString, double> somas;
+        Query q;
+        prepara(q, sql, params);
+        for (q.open(); !q.eof(); q.next())
+            somas.insert(q.value(0).toString().trimmed(), q.value(1).toDouble());
+        return somas;
+    }
+
+    // The worker records of the company, or of one service taker (gdetalhe).
+    void detalhe(const Tomador *tomador, const QList<Trabalhador> &folha, const LinhasPorMat &linhasPorMat,
+                 QStringList &linhas)
+    {
         const ContextoTrabalhador c{&empresa, tomador, p, comp13, &itens, &motivos, &categorias};
         int feitos = 0;
         for (const Trabalhador &w : folha) {
-            progresso("Empregado", folha.isEmpty() ? 0 : ++feitos * 100 / int(folha.size()));
+            progresso("Empregado", ++feitos * 100 / int(folha.size()));
             if (o.cbEmpregado && !o.empregadosMarcados.contains(w.mat))
                 continue;
             const BlocoTrabalhador bloco =
@@ -596,20 +623,41 @@ struct GeracaoSefip::Execucao
             return std::nullopt;
         }
 
+        const QList<Trabalhador> folhaPassada =
+            o.cbEmpregado ? folhaDoFormulario : g.abreFolha(empresa.codEmp, n, QString(), o);
+        const QHash<QString, LinhasPorMat> linhasMes = linhasDoMes();
         if (tomadores.isEmpty()) {
-            detalhe(nullptr, n, {}, linhas);
+            detalhe(nullptr, folhaPassada, linhasMes.value(QString()), linhas);
         } else {
+            const QHash<QString, QSet<QString>> matsDoTomador = trabalhadoresPorTomador();
+            const QVariantMap params = periodo(empresa.codEmp);
+            const QHash<QString, double> salFamilia = salFamiliaPorTomador();
+            const QHash<QString, double> retencao = somaPorTomador(
+                QStringLiteral("SELECT cod_tomador, SUM(valor_rti) FROM O_Servico WHERE cod_emp = :emp "
+                               "AND data >= :vmesi AND data <= :vmesf AND valor_rti > 0 "
+                               "AND (tom_pre <> 'T' OR tom_pre IS NULL) GROUP BY cod_tomador"),
+                params);
+            const QHash<QString, double> retencaoGps = primeiraRetencaoGps();
             int feitos = 0;
             for (const Tomador &t : tomadores) {
                 progresso("Tomador", ++feitos * 100 / int(tomadores.size()));
                 if (!o.tomadorIndividual || o.tomadoresMarcados.contains(t.codTomador)) {
-                    const double salFamilia = salFamiliaTomador(t);
-                    const QList<Trabalhador> folha =
-                        o.cbEmpregado ? folhaDoFormulario : g.abreFolha(empresa.codEmp, n, t.codTomador, o);
+                    // The pass's workers who have lines of this taker.
+                    QList<Trabalhador> folha;
+                    if (o.cbEmpregado) {
+                        folha = folhaDoFormulario;
+                    } else {
+                        const QSet<QString> mats = matsDoTomador.value(t.codTomador);
+                        for (const Trabalhador &w : folhaPassada)
+                            if (mats.contains(w.mat))
+                                folha.push_back(w);
+                    }
                     if (!folha.isEmpty()) {
-                        acrescenta(registro20(empresa, t, codRecolhimento, salFamilia, retencaoTomador(t)));
-                        const std::optional<double> retencao = retencaoGps(t);
-                        if ((retencao && empresa.codRec != QLatin1String("115"))
+                        acrescenta(registro20(empresa, t, codRecolhimento,
+                                              salFamilia.value(t.codTomador),
+                                              retencao.value(t.codTomador)));
+                        const bool temRetencao = retencaoGps.contains(t.codTomador);
+                        if ((temRetencao && empresa.codRec != QLatin1String("115"))
                             || (gpsComp > 0 && p.dezembro() && comp13)) {
                             if (empresa.codTrib == QLatin1String("M") && gpsComp <= 0) {
                                 kx::ui::dialogs().message(
@@ -618,14 +666,15 @@ struct GeracaoSefip::Execucao
                                                    "calcule a GPS para gerar o valor de compensação."));
                                 falhas << QStringLiteral("compensação do MEI não calculada");
                             } else {
-                                acrescenta(registro21(empresa, t, gpsComp > 0 ? gpsComp : retencao.value_or(0), p));
+                                acrescenta(registro21(empresa, t, gpsComp > 0 ? gpsComp : retencaoGps.value(t.codTomador),
+                                                      p));
                             }
                         }
                         if (!falhas.isEmpty()) {
                             recusa(QString(), empresa.razaoSocial, falhas.join(QStringLiteral(", ")));
                             return std::nullopt;
                         }
-                        detalhe(&t, n, folha, linhas);
+                        detalhe(&t, folha, linhasMes.value(t.codTomador), linhas);
                     }
                 }
                 if (o.cbEmpregado)

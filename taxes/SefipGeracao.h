@@ -84,7 +84,9 @@ public:
 
 private:
     struct Execucao;
-    QList<Tomador> leTomadores(int codEmp, const OpcoesGeracao &o, const QString &condicoes, QVariantMap params);
+    QList<Tomador> leTomadores(int codEmp, const OpcoesGeracao &o, const QString &doTomador, const QString &dasLinhas,
+                               QVariantMap params);
+    QList<Trabalhador> leFolha(int codEmp, const QString &codTomador, const Periodo &p, const QList<QStringList> &grupos);
     Database *m_db;
     Transaction *m_tr;
     QList<Recusa> m_recusas;
