@@ -287,12 +287,8 @@ void TCF_SPED::buildEcdTab()
     BitBtn7 = pushButton(content, "BitBtn7", QStringLiteral("  &Gerar ECD 2015 A 2017"));
     BitBtn1 = pushButton(content, "BitBtn1", QStringLiteral("  &Gerar arquivo ECD 2014 "));
     BitBtn2 = pushButton(content, "BitBtn2", QStringLiteral("&Acessar validador ECD"));
-    // The generations are wired by the writers of the file; until then a
-    // press would do nothing.
-    for (QPushButton *b : {BitBtn8, BitBtn7, BitBtn1}) {
-        b->setEnabled(false);
+    for (QPushButton *b : {BitBtn8, BitBtn7, BitBtn1})
         col4->addWidget(b);
-    }
     col4->addWidget(BitBtn2);
     Memo5 = memo(content, "Memo5",
                  {QStringLiteral("Atenção"), QStringLiteral("É necessário atualizar saldo e renumerar "),
@@ -380,6 +376,9 @@ void TCF_SPED::buildEcdTab()
     connect(RadioGroup3, &kx::ui::RadioGroup::itemClicked, this, &TCF_SPED::RadioGroup3Click);
     connect(RadioGroup8, &kx::ui::RadioGroup::itemClicked, this, &TCF_SPED::RadioGroup8Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TCF_SPED::BitBtn2Click);
+    connect(BitBtn8, &QPushButton::clicked, this, &TCF_SPED::BitBtn8Click);
+    connect(BitBtn7, &QPushButton::clicked, this, &TCF_SPED::BitBtn7Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TCF_SPED::BitBtn1Click);
     connect(BtSair, &QPushButton::clicked, this, &TCF_SPED::BtSairClick);
     setCloseButton(BtSair);
 }
@@ -588,6 +587,76 @@ void TCF_SPED::BtSairClick()
         return;
     }
     close();
+}
+
+EcdInputs TCF_SPED::ecdInputs() const
+{
+    const auto code = [](const kx::ui::RadioGroup *g) {
+        return g->itemIndex() < 0 ? QString() : ecdItemCode(g->items().at(g->itemIndex()));
+    };
+    EcdInputs in;
+    in.periodStart = edtDatai->value();
+    in.periodEnd = edtDataf->value();
+    in.orderNumber = edtNumOrdem->text();
+    in.eCnpj = edt_eCNPJ->text();
+    in.specialSituation = code(RadioGroup1);
+    in.startSituation = code(RadioGroup2);
+    in.purpose = code(RadioGroup4);
+    in.hash = edtHash->text();
+    in.ecdType = code(RadioGroup3);
+    in.scpId = Edit1->text();
+    in.scpName = Edit3->text();
+    in.bookForm = code(RadioGroup8);
+    in.auxHash = edtHashP->text();
+    in.referentialChart = code(RadioGroup6);
+    in.substitutionReason = code(RadioGroup9);
+    in.substitutionText = RichEdit2->toPlainText();
+    return in;
+}
+
+void TCF_SPED::BitBtn8Click()
+{
+    generate(EcdGeneration::Ecd2018);
+}
+
+void TCF_SPED::BitBtn7Click()
+{
+    generate(EcdGeneration::Ecd2015);
+}
+
+void TCF_SPED::BitBtn1Click()
+{
+    generate(EcdGeneration::Ecd2014);
+}
+
+void TCF_SPED::generate(EcdGeneration generation)
+{
+    if (!CF_CONTABIL)
+        return;
+    // The newer generations check the accounts with a balance or movement.
+    if (generation != EcdGeneration::Ecd2014
+        && (RadioGroup7->itemIndex() != ReferentialAllocation::ContasComMovimento || !m_allocation->accounts()->isOpen())) {
+        RadioGroup7->setItemIndex(ReferentialAllocation::ContasComMovimento);
+        AbrePlano();
+    }
+    EcdBookkeeping book;
+    book.company = DM->OS_Empresas->value(QStringLiteral("COD_EMP")).toInt();
+    book.year = CF_CONTABIL->cpa->text();
+    book.highestGrade = CF_CONTABIL->edtGraumx->text();
+    book.highestGradeHeld = CF_CONTABIL->nGrauMax;
+    book.yearOpen = CF_CONTABIL->lblEnc->text() == QLatin1String("Em Aberto");
+    EcdRun run(DM, generation, ecdInputs(), book, m_allocation->accounts());
+    run.onError = [this](const QString &line) { MemoErros->appendPlainText(line); };
+    run.onProgress = [this](int percent) {
+        Gauge1->setValue(percent);
+        Gauge1->repaint();
+    };
+    if (!run.checks())
+        return;
+    MemoErros->clear();
+    run.write(ecdSections);
+    kx::sped::Entrega::salva(run.defaultName());
+    Gauge1->setValue(0);
 }
 
 namespace kx::bookkeeping {

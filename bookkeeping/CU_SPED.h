@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bookkeeping/AllocationScreen.h"
+#include "bookkeeping/EcdFile.h"
 #include "bookkeeping/EcdOpening.h"
 #include "platform/ui/Form.h"
 
@@ -71,6 +72,15 @@ public:
     void TabSheet2Show();
     void BitBtn2Click();
     void BtSairClick();
+    // The three generations of the digital journal.
+    void BitBtn8Click();
+    void BitBtn7Click();
+    void BitBtn1Click();
+
+    // The tab's inputs as the run takes them.
+    kx::bookkeeping::EcdInputs ecdInputs() const;
+    // The parts of the book written between the opening and closing records.
+    kx::bookkeeping::EcdSections ecdSections;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -81,6 +91,7 @@ private:
     void buildGuidanceTab();
     kx::bookkeeping::EcdCompany company() const;
     void onExit(QWidget *edit, void (TCF_SPED::*handler)());
+    void generate(kx::bookkeeping::EcdGeneration generation);
 
     kx::bookkeeping::ReferentialAllocation *m_allocation = nullptr;
     std::unique_ptr<kx::bookkeeping::EcdNotes> m_notes;

@@ -1,0 +1,215 @@
+#include "common/SpedFile.h"
+#include "common/TextRoutines.h"
+#include "platform/sys/ProgramFolder.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using kx::sped::Campo;
+using kx::sped::Escritor;
+using kx::sped::Forma;
+using kx::sped::Registro;
+using kx::sped::Valores;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A writer over a buffer.
+struct Buffer
+{
+    Buffer() { buffer.open(QIODevice::WriteOnly); }
+    QBuffer buffer;
+    Escritor escritor{buffer};
+    QByteArray bytes() const { return buffer.data(); }
+};
+
+const Registro R0000{QStringLiteral("0000"),
+                     {{QStringLiteral("LECD"), Forma::Literal},
+                      {QStringLiteral("nome"), Forma::Aparado},
+                      {QStringLiteral("ano"), Forma::Contagem,
+                       [](const Valores &v) { return v.value(QStringLiteral("ano")).toInt() > 2018; }}}};
+const Registro R0990{QStringLiteral("0990"), {{QString(), Forma::LinhasDoBloco}}};
+const Registro RI001{QStringLiteral("I001"), {{QStringLiteral("0"), Forma::Literal}}};
+const Registro RI030{QStringLiteral("I030"),
+                     {{QStringLiteral("nome"), Forma::Aparado}, {QString(), Forma::LinhasDoArquivo}}};
+const Registro RI990{QStringLiteral("I990"), {{QString(), Forma::LinhasDoBloco}}};
+const Registro RJ800{QStringLiteral("J800"), {{QStringLiteral("010"), Forma::Literal}, {QString(), Forma::Literal}}};
+
+} // namespace
+
+TEST(SpedFile, ValueForms)
+{
+    const struct
+    {
+        Forma forma;
+        QVariant valor;
+        const char *texto;
+    } cases[] = {
+        {Forma::ValorPadrao, 1234.5, "1234,50"},
+        {Forma::ValorPadrao, 1234567.891, "1234567,89"},
+        {Forma::ValorPadrao, -0.5, "-0,50"},
+        {Forma::ValorPadrao, 0.0, "0,00"},
+        {Forma::ValorGeral, 1234.5, "1234,5"},
+        {Forma::ValorGeral, 100.0, "100"},
+        {Forma::ValorGeral, 1234567.25, "1234567,25"},
+        {Forma::ValorGeral, -0.1, "-0,1"},
+        {Forma::Data, QStringLiteral("31/12/2019"), "31122019"},
+        {Forma::Data, QDate(2018, 1, 5), "05012018"},
+        {Forma::Contagem, 32, "32"},
+        {Forma::Normalizado, QStringLiteral(" 11.222.333/0001-81 "), "11222333000181"},
+        {Forma::Aparado, QStringLiteral("  ACME  "), "ACME"},
+        {Forma::ComoGravado, QStringLiteral("ES"), "ES"},
+        {Forma::ComoGravado, QStringLiteral("  "), "  "},
+        // Values never shift or break the line.
+        {Forma::Aparado, QStringLiteral("A|B"), "A B"},
+        {Forma::ComoGravado, QStringLiteral("LINHA 1\r\nLINHA 2\rX\nY"), "LINHA 1 LINHA 2 X Y"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.texto);
+        Buffer b;
+        b.escritor.escreve({QStringLiteral("X001"), {{QStringLiteral("v"), c.forma}}}, {{QStringLiteral("v"), c.valor}});
+        EXPECT_EQ(b.bytes(), QByteArray("|X001|") + c.texto + "|\r\n");
+    }
+}
+
+TEST(SpedFile, LinesInWindows1252CountedByRecordAndBlock)
+{
+    Buffer b;
+    Escritor &e = b.escritor;
+    e.escreve(R0000, {{QStringLiteral("nome"), QStringLiteral(" DIÁRIO ")}, {QStringLiteral("ano"), 2018}});
+    e.escreve(R0000, {{QStringLiteral("nome"), QString()}, {QStringLiteral("ano"), 2019}});
+    e.escreve(R0990);
+    e.escreve(RI001);
+    e.escreve(RI990);
+    EXPECT_EQ(b.bytes(), QByteArray("|0000|LECD|DI\xC1RIO|\r\n"
+                                    "|0000|LECD||2019|\r\n"
+                                    "|0990|3|\r\n"
+                                    "|I001|0|\r\n"
+                                    "|I990|2|\r\n"));
+    EXPECT_EQ(e.linhas(), 5);
+    EXPECT_EQ(e.linhas(QStringLiteral("0000")), 2);
+    EXPECT_EQ(e.linhas(QStringLiteral("J001")), 0);
+    EXPECT_EQ(e.linhasDoBloco(QLatin1Char('0')), 3);
+    EXPECT_EQ(e.registros(), QStringList({QStringLiteral("0000"), QStringLiteral("0990"), QStringLiteral("I001"),
+                                          QStringLiteral("I990")}));
+    EXPECT_THROW(e.escreve(R0000, {{QStringLiteral("ano"), 1}}), std::logic_error) << "a value the table names";
+}
+
+// An attached document runs over several physical lines and counts as one.
+TEST(SpedFile, AttachedTextCountsAsOneLine)
+{
+    Buffer b;
+    b.escritor.escreveAnexo(RJ800, {}, {QStringLiteral("{\\rtf1 a|b"), QStringLiteral("}")}, QStringLiteral("J800FIM"));
+    b.escritor.escreveAnexo(RJ800, {}, {}, QStringLiteral("J800FIM"));
+    b.escritor.escreve(RI030, {{QStringLiteral("nome"), QStringLiteral("X")}});
+    EXPECT_EQ(b.bytes(), QByteArray("|J800|010||{\\rtf1 a|b\r\n}\r\n|J800FIM|\r\n"
+                                    "|J800|010|||J800FIM|\r\n"
+                                    "|I030|X|#|\r\n"));
+    EXPECT_EQ(b.escritor.linhas(), 3);
+    EXPECT_EQ(b.escritor.linhas(QStringLiteral("J800")), 2);
+    ASSERT_EQ(b.escritor.marcadores().size(), 1);
+    EXPECT_EQ(b.escritor.marcadores().at(0).linhaFisica, 4) << "the physical line, past the documents";
+    EXPECT_EQ(b.escritor.marcadores().at(0).campo, 3);
+}
+
+TEST(SpedFile, Block9FromTheCounts)
+{
+    Buffer b;
+    Escritor &e = b.escritor;
+    e.escreve(R0000, {{QStringLiteral("nome"), QStringLiteral("A")}, {QStringLiteral("ano"), 0}});
+    e.escreve(R0990);
+    e.escreve(RI001);
+    e.escreve(RI030, {{QStringLiteral("nome"), QStringLiteral("A")}});
+    e.escreve(RI030, {{QStringLiteral("nome"), QStringLiteral("B")}});
+    e.escreve(RI990);
+    e.fechaBloco9();
+    EXPECT_EQ(b.bytes().split('\n').mid(6).join('\n'),
+              QByteArray("|9001|0|\r\n"
+                         "|9900|0000|1|\r\n"
+                         "|9900|0990|1|\r\n"
+                         "|9900|I001|1|\r\n"
+                         "|9900|I030|2|\r\n"
+                         "|9900|I990|1|\r\n"
+                         "|9900|9001|1|\r\n"
+                         "|9900|9900|9|\r\n"
+                         "|9900|9990|1|\r\n"
+                         "|9900|9999|1|\r\n"
+                         "|9990|12|\r\n"
+                         "|9999|18|\r\n"));
+    EXPECT_EQ(e.linhas(), 18);
+    EXPECT_EQ(b.bytes().count('\n'), 18);
+}
+
+class SpedHandOver : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        kx::sys::setProgramFolder(program.path());
+        kx::sped::Entrega::setUltimaPasta(target.path());
+    }
+    void TearDown() override { kx::sys::setProgramFolder(QString()); }
+    QString file(const QString &name) const { return QDir(program.path()).filePath(name); }
+    QTemporaryDir program, target;
+};
+
+// Editor.txt keeps the placeholders; Editor2.txt beside it has the file's
+// line count in the placeholder fields only.
+TEST_F(SpedHandOver, CompletionFillsOnlyThePlaceholderFields)
+{
+    {
+        kx::sped::Entrega entrega;
+        entrega.escritor().escreve(RI001);
+        entrega.escritor().escreve(RI030, {{QStringLiteral("nome"), QStringLiteral("ACME #2 LTDA")}});
+        entrega.escritor().escreve(RI990);
+        entrega.conclui();
+    }
+    EXPECT_EQ(readAll(file(QStringLiteral("Editor.txt"))), QByteArray("|I001|0|\r\n|I030|ACME #2 LTDA|#|\r\n|I990|3|\r\n"));
+    EXPECT_EQ(readAll(file(QStringLiteral("Editor2.txt"))),
+              QByteArray("|I001|0|\r\n|I030|ACME #2 LTDA|3|\r\n|I990|3|\r\n"));
+}
+
+TEST_F(SpedHandOver, SaveInTheLastFolderCancelAndFailure)
+{
+    {
+        kx::sped::Entrega entrega;
+        entrega.escritor().escreve(RI030, {{QStringLiteral("nome"), QStringLiteral("A")}});
+        entrega.conclui();
+    }
+    const QString chosen = QDir(target.path()).filePath(QStringLiteral("ECD.TXT"));
+    QFile old(chosen);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("antigo antigo");
+    old.close();
+    const QString missing = QDir(target.path()).filePath(QStringLiteral("nao/existe.TXT"));
+    kx::test::ScriptedDialogs dialogs;
+    dialogs.file(chosen).file(QString()).file(missing).answer(kx::ui::Button::Ok);
+    EXPECT_EQ(kx::sped::Entrega::salva(QStringLiteral("ECD.TXT")), chosen);
+    EXPECT_EQ(readAll(chosen), QByteArray("|I030|A|1|\r\n")) << "the completed copy, replacing the file";
+    EXPECT_EQ(kx::sped::Entrega::salva(QStringLiteral("OUTRO.TXT")), QString());
+    EXPECT_FALSE(QFile::exists(QDir(target.path()).filePath(QStringLiteral("OUTRO.TXT"))));
+    EXPECT_EQ(kx::sped::Entrega::salva(QStringLiteral("OUTRO.TXT")), QString());
+    ASSERT_EQ(dialogs.shown().size(), 4);
+    EXPECT_EQ(dialogs.shown().at(0).value, QDir(target.path()).filePath(QStringLiteral("ECD.TXT")));
+    EXPECT_EQ(dialogs.shown().at(1).value, QDir(target.path()).filePath(QStringLiteral("OUTRO.TXT")))
+        << "the folder of the last save";
+    EXPECT_EQ(dialogs.shown().at(3).text, QStringLiteral("Erro ao copiar arquivo Editor.TXT p/ ") + missing);
+}
+
+TEST_F(SpedHandOver, UnwritableFolderRaises)
+{
+    kx::sys::setProgramFolder(QDir(program.path()).filePath(QStringLiteral("nao/existe/")));
+    EXPECT_THROW(kx::sped::Entrega(), EInOutError);
+}
