@@ -119,6 +119,20 @@ protected:
               QLatin1String(cidade)});
     }
 
+    // The CNPJ taker T1.
+    void alfa(int emp = Empresa)
+    {
+        tomador("T1", "CONSTRUTORA ALFA S/A", "33.444.555/0001-66", "1", "RUA UM", "1", "BAIRRO A", "29200-000", "SERRA",
+                emp);
+    }
+
+    // The retention of T1's slip of 03/2024.
+    void retencao(double gps, int emp = Empresa)
+    {
+        exec(QStringLiteral("insert into P_TOMADOR_RET (COD_EMP, COD_TOMADOR, DATAT, GPS) values (:p0, 'T1', :p1, :p2)"),
+             {emp, QDate(2024, 3, 31), gps});
+    }
+
     void compensacao(int emp, const QDate &fim, double valor)
     {
         exec(QStringLiteral("insert into O_ACM_MES (COD_EMP, DATAA, GPS_COMP) values (:p0, :p1, :p2)"),
@@ -164,6 +178,15 @@ protected:
     }
 
     static QList<QByteArray> linhas(const QByteArray &arquivo) { return arquivo.split('\n'); }
+
+    // The record types of the file, in order.
+    static QList<QByteArray> tipos(const QByteArray &arquivo)
+    {
+        QList<QByteArray> t;
+        for (const QByteArray &l : linhas(arquivo))
+            t << l.left(2);
+        return t;
+    }
 
     // Positions from..to (from 1) of the file's line that begins with the type.
     static QByteArray campo(const QByteArray &arquivo, const char *tipo, int de, int ate, int ocorrencia = 0)

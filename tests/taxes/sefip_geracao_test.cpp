@@ -87,7 +87,7 @@ TEST_F(SefipTest, ServiceTakersOfCode155)
     exec(QStringLiteral("update O_EMPRESA set CODREC = '155' where COD_EMP = :p0"), {Empresa});
     ana();
     tomador("T2", "OBRA BETA", "12.345.67890/12", "2", "RUA DOIS", "2", "BAIRRO B", "29300-000", "CARIACICA");
-    tomador("T1", "CONSTRUTORA ALFA S/A", "33.444.555/0001-66", "1", "RUA UM", "1", "BAIRRO A", "29200-000", "SERRA");
+    alfa();
     folha("00001", 3, 2024, QStringLiteral("T1"));
     linha("00002", "001", 1500, 3, 2024, "N", QStringLiteral("T2"));
     const auto passadas = gera(opcoes(QStringLiteral("03/2024"), QStringLiteral("155")));
@@ -126,16 +126,12 @@ TEST_F(SefipTest, EachCompanyCarriesItsOwnCompensation)
 TEST_F(SefipTest, TakerCompensationRecord)
 {
     exec(QStringLiteral("update O_EMPRESA set CODREC = '150' where COD_EMP = :p0"), {Empresa});
-    tomador("T1", "CONSTRUTORA ALFA S/A", "33.444.555/0001-66", "1", "RUA UM", "1", "BAIRRO A", "29200-000", "SERRA");
+    alfa();
     folha("00001", 3, 2024, QStringLiteral("T1"));
-    exec(QStringLiteral("insert into P_TOMADOR_RET (COD_EMP, COD_TOMADOR, DATAT, GPS) values (:p0, 'T1', :p1, 123.45)"),
-         {Empresa, QDate(2024, 3, 31)});
+    retencao(123.45);
     auto passadas = gera(opcoes(QStringLiteral("03/2024"), QStringLiteral("150")));
     ASSERT_EQ(passadas.size(), 1);
-    QList<QByteArray> tipos;
-    for (const QByteArray &l : linhas(passadas[0].bytes))
-        tipos << l.left(2);
-    EXPECT_EQ(tipos, (QList<QByteArray>{"00", "10", "20", "21", "30", "90"}));
+    EXPECT_EQ(tipos(passadas[0].bytes), (QList<QByteArray>{"00", "10", "20", "21", "30", "90"}));
     EXPECT_EQ(campo(passadas[0].bytes, "21", 18, 32), QByteArray("133444555000166"));
     EXPECT_EQ(campo(passadas[0].bytes, "21", 54, 80), QByteArray("000000000012345202403202403"));
     EXPECT_EQ(campo(passadas[0].bytes, "21", 81, 155), QByteArray(75, '0'));
@@ -196,10 +192,7 @@ TEST_F(SefipTest, RefusedWorkersAreListedAndLeftOut)
     ASSERT_EQ(passadas.size(), 1) << "pass 2 had no worker left and is not copied";
     EXPECT_EQ(passadas[0].marca, QStringLiteral("B"));
     EXPECT_FALSE(QFile::exists(GeracaoSefip::sefipReModalidade1(unidade.path())));
-    QList<QByteArray> tipos;
-    for (const QByteArray &l : linhas(passadas[0].bytes))
-        tipos << l.left(2);
-    EXPECT_EQ(tipos, (QList<QByteArray>{"00", "10", "30", "90"}));
+    EXPECT_EQ(tipos(passadas[0].bytes), (QList<QByteArray>{"00", "10", "30", "90"}));
     EXPECT_EQ(campo(passadas[0].bytes, "30", 54, 65), QByteArray("JOAO PEREIRA"));
     ASSERT_EQ(recusas.size(), 2);
     EXPECT_EQ(recusas[0].texto(), QStringLiteral("Empresa 7, empregado 00002 - ANA SOUZA: data de nascimento"));
@@ -250,4 +243,94 @@ TEST_F(SefipTest, OnlyMarkedEmployees)
     EXPECT_EQ(campo(passadas[0].bytes, "30", 54, 65, 0), QByteArray("JOAO PEREIRA"));
     EXPECT_EQ(campo(passadas[0].bytes, "30", 54, 62, 1), QByteArray("RUI COSTA"));
     EXPECT_EQ(campo(passadas[0].bytes, "30", 1, 2, 2), QByteArray("(sem registro)"));
+}
+
+// The service takers are read for each company of the run: a second company
+// with a taker and a retention gets "20" and "21", the first none.
+TEST_F(SefipTest, EachCompanyReadsItsOwnServiceTakers)
+{
+    empresa(8, "22.333.444/0001-05", "150", "MERCADO DOIS LTDA");
+    empregado("00001", "JOÃO PEREIRA", "123.45678.90-1", QDate(2020, 2, 1), QDate(1990, 5, 15), "1234567", "00012",
+              "7841-05", 8);
+    alfa(8);
+    folha("00001", 3, 2024);
+    folha("00001", 3, 2024, QStringLiteral("T1"), 8);
+    retencao(80, 8);
+    auto o = opcoes(QStringLiteral("03/2024"));
+    o.empresasMarcadas = {Empresa, 8};
+    const auto passadas = gera(o);
+    ASSERT_EQ(passadas.size(), 2);
+    EXPECT_EQ(tipos(passadas[0].bytes), (QList<QByteArray>{"00", "10", "30", "90"}));
+    EXPECT_EQ(tipos(passadas[1].bytes), (QList<QByteArray>{"00", "10", "20", "21", "30", "90"}));
+    EXPECT_EQ(campo(passadas[1].bytes, "21", 54, 68), QByteArray("000000000008000"));
+    EXPECT_EQ(campo(passadas[1].bytes, "30", 18, 32), QByteArray("133444555000166"));
+}
+
+// "Tomador" on "Indiv.": only the marked takers; "CNPJ/CEI ? " on "155":
+// only the takers of that code, and the run's code becomes "155".
+TEST_F(SefipTest, TakerChoices)
+{
+    ana();
+    alfa();
+    tomador("T2", "OBRA BETA", "12.345.67890/12", "2", "RUA DOIS", "2", "BAIRRO B", "29300-000", "CARIACICA");
+    exec(QStringLiteral("update P_TOMADOR set COD_REC_FGTS = '155' where COD_TOMADOR = 'T2'"));
+    folha("00001", 3, 2024, QStringLiteral("T1"));
+    linha("00002", "001", 1500, 3, 2024, "N", QStringLiteral("T2"));
+
+    auto o = opcoes(QStringLiteral("03/2024"), QStringLiteral("150"));
+    o.tomadorIndividual = true;
+    o.tomadoresMarcados = {QStringLiteral("T2")};
+    o.tomadorCorrente = QStringLiteral("T2");
+    auto passadas = gera(o);
+    ASSERT_EQ(passadas.size(), 1);
+    EXPECT_EQ(campo(passadas[0].bytes, "20", 54, 62), QByteArray("OBRA BETA"));
+    EXPECT_EQ(campo(passadas[0].bytes, "20", 1, 2, 1), QByteArray("(sem registro)"));
+    EXPECT_EQ(campo(passadas[0].bytes, "30", 54, 62), QByteArray("ANA SOUZA"));
+    EXPECT_EQ(campo(passadas[0].bytes, "00", 298, 300), QByteArray("150"));
+
+    o = opcoes(QStringLiteral("03/2024"), QStringLiteral("150"));
+    o.cnpjCei = 2;
+    passadas = gera(o);
+    ASSERT_EQ(passadas.size(), 1);
+    EXPECT_EQ(campo(passadas[0].bytes, "00", 298, 300), QByteArray("155"));
+    EXPECT_EQ(campo(passadas[0].bytes, "20", 18, 32), QByteArray("2  123456789012"));
+    EXPECT_EQ(campo(passadas[0].bytes, "20", 194, 197), QByteArray("2208"));
+    EXPECT_EQ(campo(passadas[0].bytes, "20", 1, 2, 1), QByteArray("(sem registro)"));
+}
+
+// An individual micro-entrepreneur whose compensation was not calculated:
+// the message, and the company is left out.
+TEST_F(SefipTest, MicroEntrepreneurWithoutCompensation)
+{
+    exec(QStringLiteral("update O_EMPRESA set COD_TRIB = 'M', CODREC = '150' where COD_EMP = :p0"), {Empresa});
+    alfa();
+    folha("00001", 3, 2024, QStringLiteral("T1"));
+    retencao(80);
+    dialogos.answer(kx::ui::Button::Ok).answer(kx::ui::Button::Ok);
+    EXPECT_TRUE(gera(opcoes(QStringLiteral("03/2024"), QStringLiteral("150"))).isEmpty());
+    ASSERT_EQ(dialogos.shown().size(), 2);
+    EXPECT_EQ(dialogos.shown()[0].text, QStringLiteral("Não existe valor de compensação para o MEI.\r\n\r\nVá na tela de "
+                                                       "GPS e calcule a GPS para gerar o valor de compensação."));
+    EXPECT_EQ(dialogos.shown()[0].messageKind, kx::ui::MessageKind::Error);
+    ASSERT_EQ(recusas.size(), 1);
+    EXPECT_EQ(recusas[0].motivo, QStringLiteral("compensação do MEI não calculada"));
+}
+
+// A leave read from the register: February gives the departure, March the
+// departure and the return, after the worker's "30".
+TEST_F(SefipTest, LeavesFromTheRegister)
+{
+    exec(QStringLiteral("insert into P_AFASTAMENTO (COD_EMP, MAT, AFI, AFF, AFICA, AFFCA) values (:p0, '00001', :p1, "
+                        ":p2, 'P1', 'Z5')"),
+         {Empresa, QDateTime(QDate(2024, 2, 10), QTime(0, 0)), QDateTime(QDate(2024, 3, 20), QTime(0, 0))});
+    folha("00001", 2, 2024);
+    folha("00001", 3, 2024);
+    auto passadas = gera(opcoes(QStringLiteral("02/2024")));
+    ASSERT_EQ(passadas.size(), 1);
+    EXPECT_EQ(campo(passadas[0].bytes, "32", 124, 134), QByteArray("P109022024 "));
+    EXPECT_EQ(campo(passadas[0].bytes, "32", 1, 2, 1), QByteArray("(sem registro)"));
+    passadas = gera(opcoes(QStringLiteral("03/2024")));
+    ASSERT_EQ(passadas.size(), 1);
+    EXPECT_EQ(campo(passadas[0].bytes, "32", 124, 133, 0), QByteArray("P109022024"));
+    EXPECT_EQ(campo(passadas[0].bytes, "32", 124, 133, 1), QByteArray("Z520032024"));
 }
