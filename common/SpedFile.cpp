@@ -219,6 +219,9 @@ QString Entrega::salva(const QString &nomePadrao)
     if (destino.isEmpty())
         return QString();
     setUltimaPasta(QFileInfo(destino).absolutePath());
+    // Saving onto the completed copy itself must not remove it first.
+    if (QFileInfo(destino) == QFileInfo(completa()))
+        return destino;
     if (QFile::exists(destino))
         QFile::remove(destino);
     if (!QFile::copy(completa(), destino)) {

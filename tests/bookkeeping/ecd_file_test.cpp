@@ -529,6 +529,34 @@ TEST_F(EcdCheckTest, WrongGradeListAndFirstRows)
     EXPECT_THROW(checks(EcdGeneration::Ecd2018, inputs(QStringLiteral("2024")), badGrade), EConvertError);
 }
 
+// A bookkeeping year that is no number ends the run at the accountant's
+// record; Editor.txt keeps what was written and no copy is made.
+TEST_F(EcdTest, YearThatIsNoNumberEndsTheRun)
+{
+    EcdBookkeeping b = book();
+    b.year = QStringLiteral("2O19");
+    {
+        EcdRun run(dm.get(), EcdGeneration::Ecd2018, inputs(), b, nullptr);
+        EXPECT_THROW(run.write(), EConvertError);
+    }
+    EXPECT_TRUE(editorTxt().endsWith("|J900|TERMO DE ENCERRAMENTO|10|DI\xC1RIO GERAL|ACME COMERCIO DE TECIDOS LTDA|#|"
+                                      "01012019|31122019|\r\n"));
+    EXPECT_FALSE(QFile::exists(QDir(program.path()).filePath(QStringLiteral("Editor2.txt"))));
+}
+
+TEST_F(EcdTest, DefaultNames)
+{
+    EcdInputs in = inputs();
+    EXPECT_EQ(EcdRun(dm.get(), EcdGeneration::Ecd2018, in, book(), nullptr).defaultName(),
+              QStringLiteral("ECD_LV.G_2019_ACME COMERCIO D.TXT"));
+    in.bookForm = QStringLiteral("Z");
+    EXPECT_EQ(EcdRun(dm.get(), EcdGeneration::Ecd2015, in, book(), nullptr).defaultName(),
+              QStringLiteral("ECD_LV.Z_2019_ACME COMERCIO D.TXT"));
+    in.periodEnd = QStringLiteral("31/12/2014");
+    EXPECT_EQ(EcdRun(dm.get(), EcdGeneration::Ecd2014, in, book(), nullptr).defaultName(),
+              QStringLiteral("ECD2014_ACME COMERCIO D.TXT"));
+}
+
 TEST(EcdItemCode, CodeTheItemBeginsWith)
 {
     EXPECT_EQ(ecdItemCode(QStringLiteral(" G - Livro Diário (Completo, sem escrituração auxiliar)")), QStringLiteral("G"));

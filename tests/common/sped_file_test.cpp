@@ -208,6 +208,19 @@ TEST_F(SpedHandOver, SaveInTheLastFolderCancelAndFailure)
     EXPECT_EQ(dialogs.shown().at(3).text, QStringLiteral("Erro ao copiar arquivo Editor.TXT p/ ") + missing);
 }
 
+TEST_F(SpedHandOver, SavingOntoTheCompletedCopyKeepsIt)
+{
+    {
+        kx::sped::Entrega entrega;
+        entrega.escritor().escreve(RI001);
+        entrega.conclui();
+    }
+    kx::test::ScriptedDialogs dialogs;
+    dialogs.file(file(QStringLiteral("Editor2.txt")));
+    EXPECT_EQ(kx::sped::Entrega::salva(QStringLiteral("A.TXT")), file(QStringLiteral("Editor2.txt")));
+    EXPECT_EQ(readAll(file(QStringLiteral("Editor2.txt"))), QByteArray("|I001|0|\r\n"));
+}
+
 TEST_F(SpedHandOver, UnwritableFolderRaises)
 {
     kx::sys::setProgramFolder(QDir(program.path()).filePath(QStringLiteral("nao/existe/")));
