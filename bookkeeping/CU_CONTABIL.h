@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,9 +27,10 @@ class QTabWidget;
 class QTableWidget;
 namespace kx::ui { class CurrencyEdit; class DataCheckBox; class DataGrid; class MaskedEdit; class RadioGroup; }
 namespace kx::chart { struct CodeChange; }
-namespace kx::bookkeeping { class LotPosting; struct LotRow; struct ViewEntry; }
+namespace kx::bookkeeping { struct StatementPrint; class LotPosting; struct LotRow; struct ViewEntry; }
 
 namespace kx::ui { class DataEdit; class DataMemo; class RadioGroup; }
+namespace kx::print { class TextPrintJob; }
 namespace kx::bookkeeping { struct DepreciableAccount; struct SignatureInput; }
 
 // The bookkeeping window of the working company: the chart and its balances,
@@ -264,6 +266,11 @@ public:
     void btnRetiraClick();
     // The signature options of the sheet, the company's partners and the accountant.
     kx::bookkeeping::SignatureInput signatureInput();
+    // The comparative income statement and the balance sheets.
+    QPushButton *btnComp = nullptr, *btnConfirmaEnci = nullptr, *btnCompB = nullptr;
+    void btnCompClick();
+    void btnConfirmaEnciClick();
+    void btnCompBClick();
     // Closing state read by the statements and the letter.
     int nGrauPenultimo = 4;
     QString sGrupoReceita, sGrupoDespesa, sIniAnoAnt, sFimAnoAnt, sSocioAssina, sFiltraItem;
@@ -461,6 +468,21 @@ private:
     void onExit(QWidget *widget, void (TCF_CONTABIL::*handler)());
     QVariant company(const QString &column) const;
     void setCompany(const QString &column, const QVariant &value);
+    // What the statements of the closing sheet share: the copies, first page
+    // and months typed (false after the message when one is not a number),
+    // the two warnings, the print state of the company and the period.
+    struct StatementOptions
+    {
+        int firstPage = 2, copies = 1, firstMonth = 1, finalMonth = 12;
+    };
+    bool statementOptions(QLineEdit *page, QLineEdit *copies, StatementOptions &options);
+    void statementWarnings();
+    void fillStatement(kx::bookkeeping::StatementPrint &p, const StatementOptions &options);
+    QString chosenClosingLot() const;
+    // The PDF of the digital book, when the sheet asks for it.
+    std::function<void(kx::print::TextPrintJob &)> digitalBookCopy(const QString &file) const;
+    void printIncomeStatement(bool comparative);
+    void printBalanceSheet(bool comparative);
     bool accountExit(QLineEdit *field, bool debitSide);
     // CONF_ATU := 'N'; false when another desk holds the company's row.
     bool markBalancesOutdated();

@@ -1,6 +1,7 @@
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_CONTABIL_Comum.h"
 
+#include "bookkeeping/BalanceSheet.h"
 #include "bookkeeping/ClosingSheet.h"
 #include "bookkeeping/IncomeStatement.h"
 #include "bookkeeping/RepresentationLetter.h"
@@ -10,6 +11,7 @@
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
+#include "platform/print/Printer.h"
 #include "platform/print/TextPrintJob.h"
 #include "platform/ui/DialogService.h"
 
@@ -62,29 +64,30 @@ SignatureInput TCF_CONTABIL::signatureInput()
     return s;
 }
 
-void TCF_CONTABIL::btnConfDRClick()
+bool TCF_CONTABIL::statementOptions(QLineEdit *page, QLineEdit *copies, StatementOptions &options)
 {
     bool ok = false;
-    const int firstPage = edtNPP->text().trimmed().toInt(&ok);
+    options.firstPage = page->text().trimmed().toInt(&ok);
     if (!ok) {
-        dialogs().message(MessageKind::Error, notAnInteger(edtNPP->text()));
-        return;
+        dialogs().message(MessageKind::Error, notAnInteger(page->text()));
+        return false;
     }
-    const int copies = edtQvias->text().trimmed().toInt(&ok);
+    options.copies = copies->text().trimmed().toInt(&ok);
     if (!ok) {
-        dialogs().message(MessageKind::Error, notAnInteger(edtQvias->text()));
-        return;
+        dialogs().message(MessageKind::Error, notAnInteger(copies->text()));
+        return false;
     }
-    const int first = edtMesi->text().trimmed().toInt();
-    const int last = edtmesf->text().trimmed().toInt();
-    if (first < 1 || first > 12 || last < 1 || last > 12) {
+    options.firstMonth = edtMesi->text().trimmed().toInt();
+    options.finalMonth = edtmesf->text().trimmed().toInt();
+    if (options.firstMonth < 1 || options.firstMonth > 12 || options.finalMonth < 1 || options.finalMonth > 12) {
         dialogs().message(MessageKind::Error, QStringLiteral("Informe o mês inicial e o mês final (01 a 12)."));
-        return;
+        return false;
     }
-    const Ledger books = ledger();
-    dir_pdf->setText(digitalBookFolder(sPastaPrograma, books.company, books.year));
-    Label_dem->setEnabled(true);
+    return true;
+}
 
+void TCF_CONTABIL::statementWarnings()
+{
     if (sSocioAssina != QLatin1String("S"))
         dialogs().message(MessageKind::Information,
                           QStringLiteral("Falta preencher o sócio que assina no cadastro de empresas"));
@@ -94,13 +97,74 @@ void TCF_CONTABIL::btnConfDRClick()
                               QStringLiteral("Falta preencher os dados do contador que assina no parâmetros do sistema"));
             break;
         }
+}
 
+void TCF_CONTABIL::fillStatement(StatementPrint &p, const StatementOptions &options)
+{
+    const int year = ledger().year;
     const QDate deati = company(QStringLiteral("DEATI")).toDate();
-    const QDate periodEnd = deati.isValid() ? deati : closingDate(books.year, last);
-    const QString lot = QFF->isOpen() && !QFF->isEmpty() ? QFF->field(QStringLiteral("LOTE"))->asString() : QString();
+    p.firstPage = options.firstPage;
+    p.year = year;
+    p.firstMonth = options.firstMonth;
+    p.finalMonth = options.finalMonth;
+    p.periodEnd = deati.isValid() ? deati : closingDate(year, options.finalMonth);
+    p.firstMonthName = MostraMes(QDate(year, options.firstMonth, 15));
+    p.finalMonthName = MostraMes(QDate(year, options.finalMonth, 15));
+    p.digitalFile = cb_arqdig->isChecked();
+    p.address = CheckBox2->isChecked();
+    p.company = {company(QStringLiteral("RAZAO_SOCIAL")).toString(),
+                 company(QStringLiteral("CPF_CNPJ")).toString(),
+                 company(QStringLiteral("INSCRICAO_ESTADUAL")).toString(),
+                 company(QStringLiteral("RJUNTA")).toString(),
+                 company(QStringLiteral("LOCALREG")).toString(),
+                 company(QStringLiteral("DTJUNTA")).toDate(),
+                 company(QStringLiteral("ENDERECO")).toString(),
+                 company(QStringLiteral("NUMERO")).toString(),
+                 company(QStringLiteral("COMPLEMENTO")).toString(),
+                 company(QStringLiteral("BAIRRO")).toString(),
+                 company(QStringLiteral("CIDADE")).toString(),
+                 company(QStringLiteral("ESTADO")).toString(),
+                 company(QStringLiteral("CEP")).toString()};
+}
 
+std::function<void(kx::print::TextPrintJob &)> TCF_CONTABIL::digitalBookCopy(const QString &file) const
+{
+    return [this, file](kx::print::TextPrintJob &job) {
+        if (!cb_arqdig->isChecked())
+            return;
+        QDir().mkpath(dir_pdf->text());
+        job.savePdf(QDir(dir_pdf->text()).filePath(file));
+    };
+}
+
+QString TCF_CONTABIL::chosenClosingLot() const
+{
+    return QFF->isOpen() && !QFF->isEmpty() ? QFF->field(QStringLiteral("LOTE"))->asString() : QString();
+}
+
+void TCF_CONTABIL::btnConfDRClick()
+{
+    printIncomeStatement(false);
+}
+
+void TCF_CONTABIL::btnCompClick()
+{
+    printIncomeStatement(true);
+}
+
+void TCF_CONTABIL::printIncomeStatement(bool comparative)
+{
+    StatementOptions options;
+    if (!statementOptions(edtNPP, edtQvias, options))
+        return;
+    const Ledger books = ledger();
+    dir_pdf->setText(digitalBookFolder(sPastaPrograma, books.company, books.year));
+    Label_dem->setEnabled(true);
+    statementWarnings();
+
+    const QString lot = chosenClosingLot();
     IncomeStatementInput in;
-    in.copies = copies;
+    in.copies = options.copies;
     in.signatureEveryPage = CheckBox6->isChecked();
     in.revenueDigit = sGrupoReceita.isEmpty() ? QStringLiteral("3") : sGrupoReceita;
     in.expenseDigit = sGrupoDespesa.isEmpty() ? QStringLiteral("4") : sGrupoDespesa;
@@ -110,13 +174,19 @@ void TCF_CONTABIL::btnConfDRClick()
     in.items = incomeStatementItems(books);
     in.allocations = incomeStatementAllocations(books);
     in.amounts = closingLotAmounts(books, lot);
+    if (comparative) {
+        Ledger before = books;
+        before.year -= 1;
+        in.previousAmounts = closingLotAmounts(before, lot);
+    }
     in.signature = signatureInput();
 
-    int nextPage = firstPage;
+    const QString title = comparative ? QStringLiteral("DR Comparado") : QStringLiteral("DR");
+    int nextPage = options.firstPage;
     const bool printed = previewTextReport(
-        QStringLiteral("DR"),
+        title,
         [&](kx::print::TextPrintJob &job) {
-            job.setTitle(QStringLiteral("DR"));
+            job.setTitle(title);
             job.setLinesPerPage(66);
             job.setLinesPerInch(6);
             job.setColumns(96);
@@ -124,40 +194,82 @@ void TCF_CONTABIL::btnConfDRClick()
             job.setFoldAccents(printerFoldsAccents());
             job.open();
             StatementPrint p(job);
-            p.firstPage = firstPage;
-            p.year = books.year;
-            p.firstMonth = first;
-            p.finalMonth = last;
-            p.periodEnd = periodEnd;
-            p.firstMonthName = MostraMes(QDate(books.year, first, 15));
-            p.finalMonthName = MostraMes(QDate(books.year, last, 15));
-            p.digitalFile = cb_arqdig->isChecked();
-            p.address = CheckBox2->isChecked();
-            p.company = {company(QStringLiteral("RAZAO_SOCIAL")).toString(),
-                         company(QStringLiteral("CPF_CNPJ")).toString(),
-                         company(QStringLiteral("INSCRICAO_ESTADUAL")).toString(),
-                         company(QStringLiteral("RJUNTA")).toString(),
-                         company(QStringLiteral("LOCALREG")).toString(),
-                         company(QStringLiteral("DTJUNTA")).toDate(),
-                         company(QStringLiteral("ENDERECO")).toString(),
-                         company(QStringLiteral("NUMERO")).toString(),
-                         company(QStringLiteral("COMPLEMENTO")).toString(),
-                         company(QStringLiteral("BAIRRO")).toString(),
-                         company(QStringLiteral("CIDADE")).toString(),
-                         company(QStringLiteral("ESTADO")).toString(),
-                         company(QStringLiteral("CEP")).toString()};
+            p.comparative = comparative;
+            fillStatement(p, options);
             nextPage = writeIncomeStatement(p, in);
         },
-        [&](kx::print::TextPrintJob &job) {
-            if (!cb_arqdig->isChecked())
-                return;
-            QDir().mkpath(dir_pdf->text());
-            job.savePdf(QDir(dir_pdf->text()).filePath(QStringLiteral("DR.PDF")));
-        });
+        digitalBookCopy(comparative ? QStringLiteral("DC.PDF") : QStringLiteral("DR.PDF")));
     if (!printed)
         return;
     const int journal = positiveCounter(company(QStringLiteral("DIARIO_PF")));
     const int pages = statementPageCount(nextPage, journal);
     setCompany(QStringLiteral("DR_PF"), pages);
     edtNPPB->setText(QString::number(proposePages({journal, pages, 0}).balanceSheet));
+}
+
+void TCF_CONTABIL::btnConfirmaEnciClick()
+{
+    printBalanceSheet(false);
+}
+
+void TCF_CONTABIL::btnCompBClick()
+{
+    printBalanceSheet(true);
+}
+
+void TCF_CONTABIL::printBalanceSheet(bool comparative)
+{
+    StatementOptions options;
+    if (!statementOptions(edtNPPB, edtQviasB, options))
+        return;
+    const Ledger books = ledger();
+    dir_pdf->setText(digitalBookFolder(sPastaPrograma, books.company, books.year));
+    if (!comparative)
+        Label_bal->setEnabled(true);
+    statementWarnings();
+    if (!closingLotPosted(books, chosenClosingLot())) {
+        dialogs().message(MessageKind::Error, noClosingMessage());
+        return;
+    }
+
+    BalanceSheetInput in;
+    in.copies = options.copies;
+    in.signatureEveryPage = CheckBox6->isChecked();
+    in.variation = comparative && CheckBox8->isChecked();
+    in.chart = balanceSheetChart(readChart(books));
+    in.highestGrade = highestGrade(books);
+    in.balances = balanceSheetBalances(books, options.firstMonth, options.finalMonth);
+    in.signature = signatureInput();
+
+    const QString title = comparative ? QStringLiteral("Balanco Comparado") : QStringLiteral("Balanco");
+    BalanceSheetResult result;
+    const bool printed = previewTextReport(
+        title,
+        [&](kx::print::TextPrintJob &job) {
+            job.setTitle(title);
+            const QString printer = kx::print::defaultPrinterName().left(7).toUpper();
+            job.setMode(printer == QLatin1String("EPSON F") || printer == QLatin1String("EPSON L")
+                            ? kx::print::PrinterMode::EpsonText
+                            : kx::print::PrinterMode::Graphic);
+            job.setLinesPerPage(comparative ? 88 : 66);
+            job.setLinesPerInch(comparative ? 8 : 6);
+            job.setColumns(comparative ? 160 : 96);
+            job.setCharsPerInch(comparative ? 20 : 12);
+            job.setFoldAccents(printerFoldsAccents());
+            job.open();
+            StatementPrint p(job);
+            p.comparative = comparative;
+            fillStatement(p, options);
+            result = writeBalanceSheet(p, in);
+        },
+        digitalBookCopy(comparative ? QStringLiteral("BC.PDF") : QStringLiteral("BP.PDF")));
+    if (!printed)
+        return;
+    PageCounters counters{positiveCounter(company(QStringLiteral("DIARIO_PF"))),
+                          positiveCounter(company(QStringLiteral("DR_PF"))), 0};
+    counters.balanceSheet = letterPageCount(result.nextPage, counters);
+    setCompany(QStringLiteral("BALANCO_PF"), counters.balanceSheet);
+    Edit2->setText(QString::number(proposePages(counters).letter));
+    if (!comparative)
+        Memo6->setPlainText(result.ratios.lines().join(QLatin1Char('\n')));
 }

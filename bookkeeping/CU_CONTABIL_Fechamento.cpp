@@ -204,7 +204,9 @@ void TCF_CONTABIL::buildClosingTab()
     btnConfDR = button(QStringLiteral("btnConfDR"), QStringLiteral("Calcula e Imprime a Dem.Resultados"), dr);
     connect(btnConfDR, &QPushButton::clicked, this, &TCF_CONTABIL::btnConfDRClick);
     drl->addWidget(btnConfDR, 3, 0, 1, 2);
-    drl->addWidget(laterButton(this, "btnCompClick", "Calcula e Imprime a DRE Comparado", dr), 3, 2, 1, 2);
+    btnComp = button(QStringLiteral("btnComp"), QStringLiteral("Calcula e Imprime a DRE Comparado"), dr);
+    connect(btnComp, &QPushButton::clicked, this, &TCF_CONTABIL::btnCompClick);
+    drl->addWidget(btnComp, 3, 2, 1, 2);
     Label_dem = new QLabel(QStringLiteral("<a href=\"#\">Visualizar a Demonstração no Editor</a>"), dr);
     Label_dem->setObjectName(QStringLiteral("Label_dem"));
     Label_dem->setEnabled(false);
@@ -222,8 +224,12 @@ void TCF_CONTABIL::buildClosingTab()
     edtQviasB = edit(QStringLiteral("edtQviasB"), bp);
     edtQviasB->setText(QStringLiteral("1"));
     bpl->addWidget(edtQviasB, 0, 3);
-    bpl->addWidget(laterButton(this, "btnConfirmaEnciClick", "Imprimir Balanço", bp), 1, 0, 1, 2);
-    bpl->addWidget(laterButton(this, "btnCompBClick", "Imprimir Balanço Comparado", bp), 1, 2, 1, 2);
+    btnConfirmaEnci = button(QStringLiteral("btnConfirmaEnci"), QStringLiteral("Imprimir Balanço"), bp);
+    connect(btnConfirmaEnci, &QPushButton::clicked, this, &TCF_CONTABIL::btnConfirmaEnciClick);
+    bpl->addWidget(btnConfirmaEnci, 1, 0, 1, 2);
+    btnCompB = button(QStringLiteral("btnCompB"), QStringLiteral("Imprimir Balanço Comparado"), bp);
+    connect(btnCompB, &QPushButton::clicked, this, &TCF_CONTABIL::btnCompBClick);
+    bpl->addWidget(btnCompB, 1, 2, 1, 2);
     CheckBox8 = checkBox(QStringLiteral("CheckBox8"), QStringLiteral("Imprime Variação no Balanço Comparado ?"), false, bp);
     bpl->addWidget(CheckBox8, 2, 0, 1, 4);
     Label_bal = new QLabel(QStringLiteral("<a href=\"#\">Visualizar o Balanço no Editor</a>"), bp);
@@ -709,12 +715,7 @@ void TCF_CONTABIL::BitBtn8Click()
                 job.setFoldAccents(printerFoldsAccents());
                 lastPage = writeRepresentationLetter(job, in);
             },
-            [&](kx::print::TextPrintJob &job) {
-                if (!in.digitalFile)
-                    return;
-                QDir().mkpath(dir_pdf->text());
-                job.savePdf(QDir(dir_pdf->text()).filePath(QStringLiteral("CR.PDF")));
-            });
+            digitalBookCopy(QStringLiteral("CR.PDF")));
         if (!printed)
             return;
         const PageCounters counters{counter(company(QStringLiteral("DIARIO_PF"))),

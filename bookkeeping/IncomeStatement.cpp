@@ -14,6 +14,10 @@ namespace {
 constexpr int AmountColumn = 60;
 constexpr int ContraColumn = 61;
 constexpr int RuleWidth = 67;
+// The comparative's columns: this year, the year before.
+constexpr int CurrentColumn = 57;
+constexpr int PreviousColumn = 75;
+constexpr int ComparativeRuleWidth = 83;
 
 QString line(QChar ch, int n = RuleWidth)
 {
@@ -24,6 +28,19 @@ QString blanks(int n)
 {
     return QString(n, QLatin1Char(' '));
 }
+
+// The two years of the comparative; the statement of one year uses `cur`.
+struct Two
+{
+    double cur = 0, prev = 0;
+
+    void add(const Two &o)
+    {
+        cur = roundCents(cur + o.cur);
+        prev = roundCents(prev + o.prev);
+    }
+    bool any() const { return cur != 0 || prev != 0; }
+};
 
 // One walk of the items over the chart: the totals run across accounts and
 // items, the headings are printed once each.
@@ -38,18 +55,20 @@ public:
 
     void copy()
     {
-        m_segment = m_result = 0;
+        m_segment = m_result = Two();
         printIncomeStatementHeader(m_p);
         for (const IncomeStatementItem &item : m_in.items)
             walkItem(item);
-        if (m_result != 0) {
+        if (comparative())
+            comparativeResult();
+        else if (m_result.cur != 0) {
             m_p.put();
-            const bool loss = m_result > 0;
-            m_p.place(1, m_p.margin + statementTitle(incomeStatementResultLabel(m_result, m_in.taxRegime), 49));
+            const bool loss = m_result.cur > 0;
+            m_p.place(1, m_p.margin + statementTitle(incomeStatementResultLabel(m_result.cur, m_in.taxRegime), 49));
             if (loss)
-                m_p.place(AmountColumn, QLatin1Char('(') + statementAmount(m_result) + QLatin1Char(')'), true);
+                m_p.place(AmountColumn, QLatin1Char('(') + statementAmount(m_result.cur) + QLatin1Char(')'), true);
             else
-                m_p.place(AmountColumn, statementAmount(-m_result));
+                m_p.place(AmountColumn, statementAmount(-m_result.cur));
             ++m_p.line;
             m_p.put(line(QLatin1Char('*')));
             m_p.line += 2;
@@ -60,6 +79,56 @@ public:
     }
 
 private:
+    bool comparative() const { return m_p.comparative; }
+    int ruleWidth() const { return comparative() ? ComparativeRuleWidth : RuleWidth; }
+
+    // Both years' totals at their columns, each only when not 0.
+    void placeTotals(const Two &t)
+    {
+        if (!comparative()) {
+            m_p.place(AmountColumn, statementAmount(std::abs(t.cur)));
+            return;
+        }
+        if (t.cur != 0)
+            m_p.place(CurrentColumn, statementAmount(std::abs(t.cur)));
+        if (t.prev != 0)
+            m_p.place(PreviousColumn, statementAmount(std::abs(t.prev)));
+    }
+
+    // A year's result at `column`: a loss in parentheses in red.
+    void placeResult(int column, double result)
+    {
+        if (result > 0)
+            m_p.place(column, QLatin1Char('(') + statementAmount(result) + QLatin1Char(')'), true);
+        else
+            m_p.place(column, statementAmount(-result));
+    }
+
+    void comparativeResult()
+    {
+        if (!m_result.any())
+            return;
+        m_p.put();
+        if (m_result.cur != 0) {
+            m_p.place(1, m_p.margin + statementTitle(incomeStatementResultLabel(m_result.cur, m_in.taxRegime), 49));
+            placeResult(CurrentColumn, m_result.cur);
+            ++m_p.line;
+        }
+        if (m_result.prev != 0) {
+            const bool sameSign = (m_result.cur > 0 && m_result.prev > 0) || (m_result.cur < 0 && m_result.prev < 0);
+            if (sameSign) {
+                --m_p.line;
+            } else {
+                m_p.place(1, m_p.margin
+                                 + statementTitle(incomeStatementResultLabel(m_result.prev, m_in.taxRegime), 49));
+            }
+            placeResult(PreviousColumn, m_result.prev);
+            ++m_p.line;
+        }
+        m_p.put(line(QLatin1Char('*'), ruleWidth()));
+        m_p.line += 2;
+    }
+
     void walkItem(const IncomeStatementItem &item)
     {
         if (item.code.mid(1, 1) != QLatin1String("1"))
@@ -74,15 +143,17 @@ private:
             if (at >= 0)
                 walkAllocation(at);
         }
-        if (!allocated && item.code.mid(1, 1) == QLatin1String("T") && m_segment != 0) {
-            m_p.put(blanks(49) + QStringLiteral("  ================"));
+        const bool printed = comparative() ? m_segment.any() : m_segment.cur != 0;
+        if (!allocated && item.code.mid(1, 1) == QLatin1String("T") && printed) {
+            m_p.put(comparative() ? blanks(49) + QStringLiteral("================   ===============")
+                                  : blanks(49) + QStringLiteral("  ================"));
             m_p.place(1, m_p.margin + statementTitle(m_itemTitle, 49));
-            m_p.place(AmountColumn, statementAmount(std::abs(m_segment)));
+            placeTotals(m_segment);
             ++m_p.line;
-            m_p.put(line(QLatin1Char('=')));
+            m_p.put(line(QLatin1Char('='), ruleWidth()));
             m_p.line += 2;
-            m_result = roundCents(m_result + m_segment);
-            m_segment = 0;
+            m_result.add(m_segment);
+            m_segment = Two();
         }
     }
 
@@ -95,23 +166,30 @@ private:
         return -1;
     }
 
-    double amountOf(const ChartLine &account) const
+    Two amountOf(const ChartLine &account) const
     {
-        return m_in.amounts.value(account.code, 0.0);
+        return {m_in.amounts.value(account.code, 0.0),
+                comparative() ? m_in.previousAmounts.value(account.code, 0.0) : 0.0};
+    }
+
+    // Whether a total differs from the last account's amount, in either year.
+    bool differs(const Two &total, const Two &last) const
+    {
+        return !sameAmount(total.cur, last.cur) || (comparative() && !sameAmount(total.prev, last.prev));
     }
 
     void walkAllocation(int at)
     {
         const ChartLine &allocated = m_in.chart[size_t(at)];
         m_allocHeading = true;
-        m_allocTotal = 0;
-        m_lastAmount = 0;
+        m_allocTotal = Two();
+        m_lastAmount = Two();
         const bool normal = allocated.grade >= m_in.highestGrade - 1;
         m_level2Title = allocated.title;
-        m_level2Total = 0;
+        m_level2Total = Two();
         m_pendingTitles.clear();
         bool groupOpen = normal;
-        double lastLevel2 = 0;
+        Two lastLevel2;
         for (size_t i = size_t(at) + 1; i < m_in.chart.size() && m_in.chart[i].grade > allocated.grade; ++i) {
             const ChartLine &account = m_in.chart[i];
             const bool analytic = account.grade >= m_in.highestGrade;
@@ -121,7 +199,7 @@ private:
                         lastLevel2 = closeGroup();
                     groupOpen = true;
                     m_level2Title = account.title;
-                    m_level2Total = 0;
+                    m_level2Total = Two();
                     m_level2Heading = true;
                     m_pendingTitles.clear();
                 } else {
@@ -135,12 +213,12 @@ private:
             }
             if (!analytic)
                 continue;
-            const double k = amountOf(account);
+            const Two k = amountOf(account);
             m_lastAmount = k;
-            m_allocTotal = roundCents(m_allocTotal + k);
-            m_level2Total = roundCents(m_level2Total + k);
-            m_segment = roundCents(m_segment + k);
-            if (k != 0)
+            m_allocTotal.add(k);
+            m_level2Total.add(k);
+            m_segment.add(k);
+            if (comparative() ? k.any() : k.cur != 0)
                 printAccount(account, k, normal);
             accountRule();
         }
@@ -150,11 +228,14 @@ private:
         }
         if (groupOpen)
             lastLevel2 = closeGroup();
-        if (!sameAmount(m_allocTotal, lastLevel2) && m_allocTotal != 0) {
+        const bool total = (!sameAmount(m_allocTotal.cur, lastLevel2.cur) && m_allocTotal.cur != 0)
+                           || (comparative() && !sameAmount(m_allocTotal.prev, lastLevel2.prev)
+                               && m_allocTotal.prev != 0);
+        if (total) {
             m_p.place(1, m_p.margin + QStringLiteral("T O T A L   D E   ") + statementTitle(allocated.title, 49));
-            m_p.place(AmountColumn, statementAmount(std::abs(m_allocTotal)));
+            placeTotals(m_allocTotal);
             ++m_p.line;
-            m_p.put(line(QLatin1Char('=')));
+            m_p.put(line(QLatin1Char('='), ruleWidth()));
             m_p.line += 2;
         }
         totalRule();
@@ -162,20 +243,34 @@ private:
 
     // The level-2 total unless it is the last account's amount, then the
     // total rule; returns the total.
-    double closeGroup()
+    Two closeGroup()
     {
-        if (!sameAmount(m_level2Total, m_lastAmount)) {
-            m_p.put(blanks(49) + QStringLiteral("  ----------------"));
+        if (differs(m_level2Total, m_lastAmount)) {
+            m_p.put(comparative() ? blanks(49) + QStringLiteral("----------------   ---------------")
+                                  : blanks(49) + QStringLiteral("  ----------------"));
             m_p.place(1, m_p.margin + QStringLiteral("TOTAL DE ") + statementTitle(m_level2Title, 47));
-            m_p.place(AmountColumn, statementAmount(std::abs(m_level2Total)));
+            placeTotals(m_level2Total);
             ++m_p.line;
-            m_p.put(line(QLatin1Char('-')));
+            m_p.put(line(QLatin1Char('-'), ruleWidth()));
         }
         totalRule();
         return m_level2Total;
     }
 
-    void printAccount(const ChartLine &account, double k, bool normal)
+    // An account's amount of one year: in parentheses one column to the right
+    // and in red when it runs against its group.
+    void placeAmount(const ChartLine &account, double k, bool normal, int column)
+    {
+        const QString digit = account.code.left(1);
+        const bool contra = (k > 0 && (digit == m_in.revenueDigit || digit == QLatin1String("2")))
+                            || (k < 0 && (digit == m_in.expenseDigit || digit == QLatin1String("1")));
+        if (normal && contra)
+            m_p.place(column + 1, QLatin1Char('(') + statementAmount(std::abs(k)) + QLatin1Char(')'), true);
+        else
+            m_p.place(column, statementAmount(std::abs(k)));
+    }
+
+    void printAccount(const ChartLine &account, const Two &k, bool normal)
     {
         const QString trimmed = m_itemTitle.trimmed();
         if (!m_itemHeading) {
@@ -202,13 +297,14 @@ private:
             m_p.put(statementTitle(title.title, 47));
         m_pendingTitles.clear();
         m_p.place(1, m_p.margin + QLatin1Char('.') + statementTitle(account.title, 49));
-        const QString digit = account.code.left(1);
-        const bool contra = (k > 0 && (digit == m_in.revenueDigit || digit == QLatin1String("2")))
-                            || (k < 0 && (digit == m_in.expenseDigit || digit == QLatin1String("1")));
-        if (normal && contra)
-            m_p.place(ContraColumn, QLatin1Char('(') + statementAmount(std::abs(k)) + QLatin1Char(')'), true);
-        else
-            m_p.place(AmountColumn, statementAmount(std::abs(k)));
+        if (!comparative()) {
+            placeAmount(account, k.cur, normal, AmountColumn);
+        } else {
+            if (k.cur != 0)
+                placeAmount(account, k.cur, normal, CurrentColumn);
+            if (k.prev != 0)
+                placeAmount(account, k.prev, normal, PreviousColumn);
+        }
         ++m_p.line;
     }
 
@@ -218,10 +314,13 @@ private:
         printIncomeStatementHeader(m_p);
     }
 
+    // With the signature on every page the comparative leaves it more room.
+    int signatureBreak() const { return comparative() ? 36 : 46; }
+
     void accountRule()
     {
         if (m_in.signatureEveryPage) {
-            if (m_p.line > 46)
+            if (m_p.line > signatureBreak())
                 breakWithSignature();
         } else if (m_p.line > 61) {
             printIncomeStatementHeader(m_p);
@@ -231,7 +330,7 @@ private:
     void totalRule()
     {
         if (m_in.signatureEveryPage) {
-            if (m_p.line > 46)
+            if (m_p.line > signatureBreak())
                 breakWithSignature();
         } else if (m_p.line > 56) {
             printIncomeStatementHeader(m_p);
@@ -243,7 +342,7 @@ private:
     QString m_itemTitle, m_level2Title;
     QList<ChartLine> m_pendingTitles; // deeper groups reached, not yet printed
     bool m_itemHeading = false, m_allocHeading = false, m_level2Heading = false;
-    double m_allocTotal = 0, m_level2Total = 0, m_segment = 0, m_result = 0, m_lastAmount = 0;
+    Two m_allocTotal, m_level2Total, m_segment, m_result, m_lastAmount;
 };
 
 } // namespace
@@ -266,14 +365,7 @@ int statementPageCount(int nextPage, int journalPages)
 int writeIncomeStatement(StatementPrint &p, const IncomeStatementInput &in)
 {
     Walk walk(p, in);
-    for (int copy = 1; copy <= in.copies; ++copy) {
-        if (copy > 1)
-            p.job.newPage();
-        p.page = p.firstPage;
-        p.line = 1;
-        walk.copy();
-    }
-    return p.page;
+    return printStatementCopies(p, in.copies, [&] { walk.copy(); });
 }
 
 QHash<QString, double> closingLotAmounts(const Ledger &ledger, const QString &lot)

@@ -43,6 +43,7 @@ struct IncomeStatementInput
     QList<IncomeStatementItem> items;             // in code order
     QList<IncomeStatementAllocation> allocations; // by item and account
     QHash<QString, double> amounts;               // trimmed code -> amount before the closing
+    QHash<QString, double> previousAmounts;       // the same lot of the year before (comparative)
     SignatureInput signature;
 };
 
@@ -55,7 +56,8 @@ QList<IncomeStatementItem> incomeStatementItems(const Ledger &ledger);
 QList<IncomeStatementAllocation> incomeStatementAllocations(const Ledger &ledger);
 
 // Prints every copy on the open job; `p` holds the period and the company,
-// its firstPage the first page of each copy. Returns the page number after
+// its firstPage the first page of each copy, its `comparative` the second
+// year's column. Returns the page number after
 // the last one printed.
 int writeIncomeStatement(StatementPrint &p, const IncomeStatementInput &in);
 

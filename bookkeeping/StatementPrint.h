@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 namespace kx::print {
 class TextPrintJob;
 }
@@ -61,9 +63,33 @@ QString statementAmount(double value);
 // A title padded with blanks or cut to `width`.
 QString statementTitle(const QString &title, int width);
 
+// An amount of a balance: |value| as statementAmount, then " D" for a debit
+// (positive) or " C" for a credit.
+QString signedStatementAmount(double value);
+
+// Pieces of the statements' page headers.
+// A new page unless the page is the first of the copy; the header goes on
+// from line 3. True on the first page.
+bool startStatementPage(StatementPrint &p);
+// The title padded or cut to `width`, then the page number unless the copy is
+// the digital book's.
+void printStatementTitle(StatementPrint &p, const QString &title, int width);
+// "ENCERRADO EM ..." / "ENCERRADO NO PERIODO DE ..." for the period.
+QString statementPeriod(const StatementPrint &p);
+// Company name, CNPJ and state registration, registry; on the first page
+// the address when asked for.
+void printStatementCompany(StatementPrint &p, bool first);
+// The comparatives' column heading at column 61: the year, `gap` blanks, the
+// year before, then `after`.
+void printStatementYears(StatementPrint &p, int gap, const QString &after = QString());
+
 // The page header of the income statement and of its comparative: a new
 // page unless it is the first of the copy, from line 3; adds 1 to the page.
 void printIncomeStatementHeader(StatementPrint &p);
+
+// Each copy on a page of its own, numbered from the first page again, by
+// `copy`. Returns the page number after the last one printed.
+int printStatementCopies(StatementPrint &p, int copies, const std::function<void()> &copy);
 
 // The signature block at the statement's current line.
 void printStatementSignature(StatementPrint &p, const SignatureInput &in);

@@ -57,6 +57,26 @@ protected:
         form->PageControl1->setCurrentWidget(form->TabFec);
     }
 
+    // A journal row of a closing lot.
+    void lotRow(const char *date, const char *account, double debit, double credit, int number, const char *lot)
+    {
+        exec(QStringLiteral("insert into C_LANCAMENTOS (ID, COD_EMP, DATAL, N_CONTA, VR_DEBITO, VR_CREDITO, N_LANCE, "
+                            "LOTED, LOTE, ID_PLANO) values (gen_id(GEN_C_LANCA, 1), 7, :p0, :p1, :p2, :p3, :p4, 1, "
+                            ":p5, 0)"),
+             {QString::fromLatin1(date), QString::fromLatin1(account), debit, credit, number,
+              QString::fromLatin1(lot)});
+    }
+
+    // An income statement of one item on 3.1.9.01. and a total item.
+    void receiptsOnlyLayout()
+    {
+        exec(QStringLiteral("delete from C_DR_CONTAS where COD_EMP = 7"));
+        exec(QStringLiteral("delete from C_DR_ITENS where COD_EMP = 7"));
+        exec(QStringLiteral("insert into C_DR_ITENS (COD_EMP, CODEM, TITULO) values (7, '001', 'RECEITAS DIVERSAS')"));
+        exec(QStringLiteral("insert into C_DR_ITENS (COD_EMP, CODEM, TITULO) values (7, '0T1', 'RESULTADO')"));
+        exec(QStringLiteral("insert into C_DR_CONTAS (COD_EMP, CODEM, R_CONTA) values (7, '001', '3.1.9.01.')"));
+    }
+
     kx::clock::FixedClock tenth{QDateTime(QDate(2024, 3, 10), QTime(10, 0))};
     kx::print::TextPreviewHandler previous;
     int previews = 0;
@@ -452,11 +472,8 @@ TEST_F(ClosingFormTest, ClosingWarnsOfJanuaryOpeningsApartAndOfBooksApartAfterwa
 TEST_F(ClosingFormTest, IncomeStatementPrintsTheChosenLotAndKeepsItsPages)
 {
     kx::test::ScriptedDialogs dialogs;
-    auto row = [&](const char *account, const QVariant &debit, const QVariant &credit, int n, const char *lot) {
-        exec(QStringLiteral("insert into C_LANCAMENTOS (ID, COD_EMP, DATAL, N_CONTA, VR_DEBITO, VR_CREDITO, N_LANCE, "
-                            "LOTED, LOTE, ID_PLANO) values (gen_id(GEN_C_LANCA, 1), 7, '2024-12-31', :p0, :p1, :p2, "
-                            ":p3, 1, :p4, 0)"),
-             {QString::fromLatin1(account), debit, credit, n, QString::fromLatin1(lot)});
+    auto row = [&](const char *account, double debit, double credit, int n, const char *lot) {
+        lotRow("2024-12-31", account, debit, credit, n, lot);
     };
     row("3.1.9.01.001", 1234.5, 0.0, 1, "F06");
     row("3.1.9.01.001", 80.0, 0.0, 3, "F12");
@@ -464,11 +481,7 @@ TEST_F(ClosingFormTest, IncomeStatementPrintsTheChosenLotAndKeepsItsPages)
     exec(QStringLiteral("update O_EMPRESA set COD_TRIB = 'S', RAZAO_SOCIAL = 'PADARIA LTDA' where COD_EMP = 7"));
     TCF_CONTABIL &f = open();
     showClosing(dialogs, true);
-    exec(QStringLiteral("delete from C_DR_CONTAS where COD_EMP = 7"));
-    exec(QStringLiteral("delete from C_DR_ITENS where COD_EMP = 7"));
-    exec(QStringLiteral("insert into C_DR_ITENS (COD_EMP, CODEM, TITULO) values (7, '001', 'RECEITAS DIVERSAS')"));
-    exec(QStringLiteral("insert into C_DR_ITENS (COD_EMP, CODEM, TITULO) values (7, '0T1', 'RESULTADO')"));
-    exec(QStringLiteral("insert into C_DR_CONTAS (COD_EMP, CODEM, R_CONTA) values (7, '001', '3.1.9.01.')"));
+    receiptsOnlyLayout();
     ASSERT_EQ(f.QFF->recordCount(), 2);
     f.RadioGroup9->setItemIndex(0);
     f.RadioGroup9Click();
@@ -594,4 +607,154 @@ TEST_F(ClosingFormTest, CtrlDeleteInTheItemGridKeepsTheItem)
     QCoreApplication::processEvents();
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_DR_ITENS where COD_EMP = 7")).toInt(), items);
     EXPECT_EQ(dm->CS_DR_Itens->recordCount(), items);
+}
+
+// The balance sheets over the sheet's chart: CAIXA, FORNECEDOR and LUCROS
+// ACUMULADOS with their openings, March and December, closed by F12.
+class BalanceSheetFormTest : public ClosingFormTest
+{
+protected:
+    void SetUp() override
+    {
+        ClosingFormTest::SetUp();
+        exec(QStringLiteral("update O_EMPRESA set BALANCO_PF = 9 where COD_EMP = 7"));
+        openCompany(Company);
+        const struct { const char *account; double opening, march, december; } balances[] = {
+            {"1.1.1.01.001", 800, 900, 1000}, {"2.1.1.01.001", -300, -400, -500}, {"2.3.1.01.001", -500, -500, -500}};
+        for (const auto &b : balances)
+            exec(QStringLiteral("insert into C_PLANOAUX (ID, COD_EMP, N_CONTA, ANO, ID_PLANO, S_ANT_01, S_ATU_03, "
+                                "S_ATU_12) values (gen_id(GEN_C_PLANOAUX, 1), 7, :p0, 2024, 0, :p1, :p2, :p3)"),
+                 {QString::fromLatin1(b.account), b.opening, b.march, b.december});
+    }
+
+    void closeYear() { lotRow("2024-12-31", "3.1.9.01.001", 10, 0, 1, "F12"); }
+
+    QStringList editorLines() const { return QString::fromLatin1(editor()).split(QStringLiteral("\r\n")); }
+
+    static QString lineWith(const QStringList &lines, const QString &text)
+    {
+        for (const QString &line : lines)
+            if (line.contains(text))
+                return line;
+        return QString();
+    }
+};
+
+TEST_F(BalanceSheetFormTest, WithoutAClosingNothingIsPrinted)
+{
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = open();
+    showClosing(dialogs, true);
+    dialogs.answer(Button::Ok).answer(Button::Ok).answer(Button::Ok);
+    f.btnConfirmaEnci->click();
+    EXPECT_EQ(dialogs.shown().last().text,
+              QStringLiteral("Aviso: Não Existe encerramento nesta data, encerre primeiro\re depois retorne"));
+    EXPECT_EQ(previews, 0);
+    EXPECT_FALSE(QFile::exists(program.filePath(QStringLiteral("Editor.txt"))));
+    EXPECT_EQ(scalar(QStringLiteral("select BALANCO_PF from O_EMPRESA where COD_EMP = 7")).toInt(), 9);
+    dialogs.answer(Button::Ok).answer(Button::Ok).answer(Button::Ok);
+    f.btnCompB->click();
+    EXPECT_EQ(previews, 0);
+}
+
+// Two pages from 53 after the journal's 50 and the statement's 3: BALANCO_PF
+// 2, the letter's page 55, the ratios on the sheet, the digital book's PDF.
+TEST_F(BalanceSheetFormTest, PrintsTheYearKeepsItsPagesAndShowsTheRatios)
+{
+    kx::test::ScriptedDialogs dialogs;
+    closeYear();
+    exec(QStringLiteral("update O_EMPRESA set DEATI = '2024-12-20' where COD_EMP = 7"));
+    openCompany(Company);
+    TCF_CONTABIL &f = open();
+    showClosing(dialogs, true);
+    ASSERT_EQ(f.edtNPPB->text(), QStringLiteral("53"));
+    ASSERT_EQ(f.Edit2->text(), QStringLiteral("62"));
+    f.cb_arqdig->setChecked(true);
+    dialogs.answer(Button::Ok).answer(Button::Ok);
+    f.btnConfirmaEnci->click();
+    EXPECT_EQ(previews, 1);
+    EXPECT_TRUE(f.Label_bal->isEnabled());
+    const QStringList lines = editorLines();
+    EXPECT_EQ(lines.size() / 66, 2);
+    EXPECT_EQ(lines.at(3).trimmed(), QStringLiteral("ENCERRADO EM 20 de Dezembro de 2024"));
+    EXPECT_EQ(lineWith(lines, QStringLiteral("CAIXA")).mid(56), QStringLiteral("          1.000,00 D"));
+    EXPECT_EQ(lineWith(lines, QStringLiteral("T O T A L   D E   PASSIVO")).mid(56),
+              QStringLiteral("          1.000,00 C"));
+    EXPECT_EQ(lineWith(lines, QStringLiteral("T O T A L   D E   ATIVO")).mid(56),
+              QStringLiteral("          1.000,00 D"));
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("TOTAL DE")).isEmpty());
+    EXPECT_TRUE(lineWith(lines, QStringLiteral("Pag:")).isEmpty());
+    EXPECT_TRUE(QFile::exists(program.filePath(QStringLiteral("LDIGITAL/00007/2024/BP.PDF"))));
+    EXPECT_EQ(scalar(QStringLiteral("select BALANCO_PF from O_EMPRESA where COD_EMP = 7")).toInt(), 2);
+    EXPECT_EQ(f.Edit2->text(), QStringLiteral("55"));
+    const QStringList memo = f.Memo6->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(memo.size(), 16);
+    EXPECT_EQ(memo.at(1), QStringLiteral("AC = 1000"));
+    EXPECT_EQ(memo.at(2), QStringLiteral("PC = 500"));
+    EXPECT_EQ(memo.at(5), QStringLiteral("PL = 500"));
+    EXPECT_EQ(memo.at(13), QStringLiteral("INDICE DE LIQUIDEZ CORRENTE = 2"));
+    EXPECT_EQ(memo.at(15), QStringLiteral("GRAU DE ENDIVIDAMENTO = 0,5"));
+
+    // Two copies: the same pages twice, the same counter.
+    f.edtQviasB->setText(QStringLiteral("2"));
+    f.edtNPPB->setText(QStringLiteral("53"));
+    dialogs.answer(Button::Ok).answer(Button::Ok);
+    f.btnConfirmaEnci->click();
+    EXPECT_EQ(editorLines().size() / 66, 4);
+    EXPECT_EQ(scalar(QStringLiteral("select BALANCO_PF from O_EMPRESA where COD_EMP = 7")).toInt(), 2);
+}
+
+// A quarter beside the opening of the year, in the wide layout; the ratios
+// and the editor link are the balance sheet's alone.
+TEST_F(BalanceSheetFormTest, ComparativeOfAQuarterTakesTheOpeningOfTheYear)
+{
+    kx::test::ScriptedDialogs dialogs;
+    closeYear();
+    TCF_CONTABIL &f = open();
+    showClosing(dialogs, true);
+    f.edtmesf->setText(QStringLiteral("03"));
+    f.CheckBox8->setChecked(true);
+    f.cb_arqdig->setChecked(true);
+    dialogs.answer(Button::Ok).answer(Button::Ok);
+    f.btnCompB->click();
+    EXPECT_EQ(previews, 1);
+    EXPECT_FALSE(f.Label_bal->isEnabled());
+    EXPECT_TRUE(f.Memo6->toPlainText().isEmpty());
+    const QStringList lines = editorLines();
+    EXPECT_EQ(lines.size() / 88, 2);
+    // The job folds accents for the printer the parameters name.
+    EXPECT_TRUE(lines.at(3).trimmed().startsWith(QStringLiteral("ENCERRADO NO PERIODO DE Janeiro a Mar")));
+    EXPECT_EQ(lineWith(lines, QStringLiteral("CAIXA")).mid(56),
+              QStringLiteral("            900,00 D            800,00 D            100,00"));
+    EXPECT_EQ(lineWith(lines, QStringLiteral("FORNECEDOR")).mid(56),
+              QStringLiteral("            400,00 C            300,00 C            100,00"));
+    EXPECT_TRUE(QFile::exists(program.filePath(QStringLiteral("LDIGITAL/00007/2024/BC.PDF"))));
+    EXPECT_EQ(scalar(QStringLiteral("select BALANCO_PF from O_EMPRESA where COD_EMP = 7")).toInt(), 2);
+}
+
+// The income statement beside the same closing lot of the year before.
+TEST_F(ClosingFormTest, ComparativeIncomeStatementReadsBothYearsLots)
+{
+    kx::test::ScriptedDialogs dialogs;
+    lotRow("2024-12-31", "3.1.9.01.001", 80, 0, 1, "F12");
+    lotRow("2023-12-31", "3.1.9.01.001", 65, 0, 1, "F12");
+    lotRow("2023-06-30", "3.1.9.01.001", 99, 0, 2, "F06");
+    exec(QStringLiteral("update O_EMPRESA set COD_TRIB = 'S' where COD_EMP = 7"));
+    TCF_CONTABIL &f = open();
+    showClosing(dialogs, true);
+    receiptsOnlyLayout();
+    f.cb_arqdig->setChecked(true);
+    dialogs.answer(Button::Ok).answer(Button::Ok);
+    f.btnComp->click();
+    EXPECT_EQ(previews, 1);
+    const QString text = QString::fromLatin1(editor());
+    EXPECT_TRUE(text.contains(QStringLiteral("DEMONSTRACAO DE RESULTADO COMPARADO")));
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    const auto sobras = std::find_if(lines.begin(), lines.end(),
+                                     [](const QString &l) { return l.contains(QStringLiteral(".SOBRAS")); });
+    ASSERT_NE(sobras, lines.end());
+    EXPECT_EQ(sobras->mid(56), QStringLiteral("             80,00             65,00"));
+    EXPECT_FALSE(text.contains(QStringLiteral("99,00")));
+    EXPECT_TRUE(QFile::exists(program.filePath(QStringLiteral("LDIGITAL/00007/2024/DC.PDF"))));
+    EXPECT_EQ(scalar(QStringLiteral("select DR_PF from O_EMPRESA where COD_EMP = 7")).toInt(), 2);
 }

@@ -1,9 +1,12 @@
 #include "report_golden.h"
+#include "statement_fixture.h"
 
 #include "bookkeeping/IncomeStatement.h"
 #include "bookkeeping/StatementPrint.h"
 #include "bookkeeping/StatementSignature.h"
 #include "platform/print/TextPrintJob.h"
+
+#include <QRegularExpression>
 
 using namespace kx::bookkeeping;
 using kx::print::Ink;
@@ -74,22 +77,8 @@ IncomeStatementInput statement()
                   {QStringLiteral("4.1.1.01.001"), 200.0},  {QStringLiteral("4.1.1.01.002"), 100.0},
                   {QStringLiteral("4.1.1.02.001"), 50.0},   {QStringLiteral("4.1.2.01.001"), 20.0},
                   {QStringLiteral("3.9.1.01.001"), -10.0},  {QStringLiteral("1.1.1.01.001"), 999.0}};
-    SignatureInput &s = in.signature;
-    s.city = QStringLiteral("São Paulo");
-    s.state = QStringLiteral("SP");
-    s.partners = {{QStringLiteral("JOSÉ DA SILVA"), QStringLiteral("SÓCIO ADMINISTRADOR"),
-                   QStringLiteral("123.456.789-09"), QString(), true}};
-    s.accountant = {QStringLiteral("PEDRO CONTADOR"), QStringLiteral("CONTADOR"), QStringLiteral("12345"),
-                    QStringLiteral("SP"), QStringLiteral("111.222.333-44")};
+    in.signature = bakerySignature();
     return in;
-}
-
-StatementCompany bakery()
-{
-    return {QStringLiteral("PADARIA PÃO QUENTE LTDA"), QStringLiteral("11.222.333/0001-81"), QStringLiteral("123.456.789"),
-            QStringLiteral("35200012345"), QStringLiteral(" junta comercial "), QDate(2010, 5, 3),
-            QStringLiteral("RUA DAS FLORES "), QStringLiteral("100"), QStringLiteral("SALA 2"), QStringLiteral("CENTRO"),
-            QStringLiteral("São Paulo"), QStringLiteral("SP"), QStringLiteral("01000-000")};
 }
 
 struct Printed
@@ -99,7 +88,7 @@ struct Printed
 };
 
 Printed print(const IncomeStatementInput &in, int firstPage = 51, bool address = true, bool digital = false,
-              int firstMonth = 1, int finalMonth = 12)
+              int firstMonth = 1, int finalMonth = 12, bool comparative = false)
 {
     Printed out;
     TextPrintJob &job = *out.job;
@@ -109,15 +98,14 @@ Printed print(const IncomeStatementInput &in, int firstPage = 51, bool address =
     job.setFoldAccents(false);
     job.open();
     StatementPrint p(job);
+    p.comparative = comparative;
     p.firstPage = firstPage;
     p.year = 2024;
     p.firstMonth = firstMonth;
     p.finalMonth = finalMonth;
     p.periodEnd = QDate(2024, finalMonth, 1).addMonths(1).addDays(-1);
-    const QString names[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho",
-                             "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"};
-    p.firstMonthName = names[firstMonth - 1];
-    p.finalMonthName = names[finalMonth - 1];
+    p.firstMonthName = monthName(firstMonth);
+    p.finalMonthName = monthName(finalMonth);
     p.address = address;
     p.digitalFile = digital;
     p.company = bakery();
@@ -325,4 +313,130 @@ TEST(IncomeStatementPages, StatementPagesLessTheJournals)
     EXPECT_EQ(statementPageCount(53, 50), 3);
     EXPECT_EQ(statementPageCount(4, 0), 4);
     EXPECT_EQ(statementPageCount(4, -1), 4);
+}
+
+namespace {
+
+// The year before: a sale only then, and a loss of 400,00.
+IncomeStatementInput comparativeStatement()
+{
+    IncomeStatementInput in = statement();
+    in.previousAmounts = {{QStringLiteral("3.1.1.01.001"), -400.0}, {QStringLiteral("3.1.1.01.002"), -100.0},
+                          {QStringLiteral("3.1.1.03.001"), -800.0}, {QStringLiteral("4.2.1.01.001"), 30.0},
+                          {QStringLiteral("4.1.1.01.001"), 1500.0}, {QStringLiteral("4.1.1.01.002"), 100.0},
+                          {QStringLiteral("4.1.1.02.001"), 50.0},   {QStringLiteral("4.1.2.01.001"), 20.0},
+                          {QStringLiteral("3.9.1.01.001"), -5.0}};
+    return in;
+}
+
+Printed printComparative(const IncomeStatementInput &in)
+{
+    return print(in, 51, true, false, 1, 12, true);
+}
+
+} // namespace
+
+TEST(ComparativeIncomeStatement, TextMatchesGoldenFile)
+{
+    const Printed printed = printComparative(comparativeStatement());
+    expectMatchesGolden(printed.job->plainTextBytes(), QStringLiteral("income_statement_comparative.txt"));
+    EXPECT_EQ(printed.nextPage, 51 + printed.job->pageCount());
+    EXPECT_EQ(printed.job->lineText(1, 3),
+              QString(10, QLatin1Char(' ')) + QStringLiteral("DEMONSTRACAO DE RESULTADO COMPARADO").leftJustified(76)
+                  + QStringLiteral("Pag: 0051"));
+}
+
+TEST(ComparativeIncomeStatement, ColumnsOfBothYears)
+{
+    const Printed printed = printComparative(comparativeStatement());
+    const TextPrintJob &job = *printed.job;
+    const QString margin(10, QLatin1Char(' '));
+    auto text = [&](const QString &what) {
+        const auto at = find(job, what);
+        return at.first ? job.lineText(at.first, at.second) : QString();
+    };
+    // Only last year's sale: the current column stays empty.
+    EXPECT_EQ(text(QStringLiteral(".VENDAS A PRAZO")).mid(56), QString(18, QLatin1Char(' '))
+                                                                   + QStringLiteral("            100,00"));
+    EXPECT_EQ(text(QStringLiteral(".VENDAS A VISTA")).mid(56),
+              QStringLiteral("            500,00            400,00"));
+    // A revenue's debit only this year: in parentheses from column 58, in red.
+    const auto rebate = find(job, QStringLiteral(".ABATIMENTOS"));
+    EXPECT_EQ(job.lineText(rebate.first, rebate.second).mid(57), QStringLiteral("(            500,00)"));
+    EXPECT_EQ(inkAt(job, rebate, 58), Ink::Red);
+    // Totals of both years.
+    EXPECT_EQ(text(QStringLiteral("TOTAL DE VENDAS DE MERCADORIAS")).mid(56),
+              QStringLiteral("            500,00            500,00"));
+    EXPECT_EQ(text(margin + QStringLiteral("RECEITA LIQUIDA")).mid(56),
+              QStringLiteral("            970,00          1.270,00"));
+    EXPECT_EQ(text(QStringLiteral("T O T A L   D E   DESPESAS OPERACIONAIS")).mid(56),
+              QStringLiteral("            370,00          1.670,00"));
+    EXPECT_EQ(text(QStringLiteral("----------------   ---------------")),
+              margin + QString(49, QLatin1Char(' ')) + QStringLiteral("----------------   ---------------"));
+
+    // A profit this year and a loss last year: two result lines.
+    const auto profit = find(job, margin + QStringLiteral("LUCRO LIQUIDO OPERACIONAL"));
+    ASSERT_GT(profit.first, 0);
+    EXPECT_EQ(job.lineText(profit.first, profit.second).mid(56), QStringLiteral("            600,00"));
+    const QString loss = job.lineText(profit.first, profit.second + 1);
+    EXPECT_EQ(loss, margin + QStringLiteral("PREJUIZO LIQUIDO OPERACIONAL").leftJustified(64)
+                        + QStringLiteral("(            400,00)"));
+    EXPECT_EQ(inkAt(job, {profit.first, profit.second + 1}, 75), Ink::Red);
+    EXPECT_EQ(job.lineText(profit.first, profit.second + 2), margin + QString(83, QLatin1Char('*')));
+}
+
+// A profit in both years: one result line with both amounts. A year before
+// closed under another lot: its column stays empty, one result line.
+TEST(ComparativeIncomeStatement, ResultLinesBySign)
+{
+    const QString margin(10, QLatin1Char(' '));
+    {
+        IncomeStatementInput in = comparativeStatement();
+        in.previousAmounts = in.amounts;
+        const Printed printed = printComparative(in);
+        const auto profit = find(*printed.job, margin + QStringLiteral("LUCRO LIQUIDO OPERACIONAL"));
+        ASSERT_GT(profit.first, 0);
+        EXPECT_EQ(printed.job->lineText(profit.first, profit.second).mid(56),
+                  QStringLiteral("            600,00            600,00"));
+        EXPECT_EQ(printed.job->lineText(profit.first, profit.second + 1), margin + QString(83, QLatin1Char('*')));
+    }
+    IncomeStatementInput in = comparativeStatement();
+    in.previousAmounts.clear();
+    const Printed printed = printComparative(in);
+    const TextPrintJob &job = *printed.job;
+    int amounts = 0;
+    for (int page = 1; page <= job.pageCount(); ++page)
+        for (int line = 12; line <= job.linesPerPage(); ++line) {
+            const QString text = job.lineText(page, line);
+            const bool rule = text.trimmed().remove(QRegularExpression(QStringLiteral("[-=* ]"))).isEmpty();
+            if (text.size() > 56 && !rule && !text.contains(QLatin1String("CONTADOR"))
+                && !text.contains(QLatin1String("CPF:"))) {
+                ++amounts;
+                EXPECT_TRUE(text.mid(77).isEmpty()) << page << " " << line;
+            }
+        }
+    EXPECT_GT(amounts, 10);
+    const auto profit = find(job, margin + QStringLiteral("LUCRO LIQUIDO OPERACIONAL"));
+    ASSERT_GT(profit.first, 0);
+    EXPECT_EQ(job.lineText(profit.first, profit.second + 1), margin + QString(83, QLatin1Char('*')));
+}
+
+// With the signature on every page the comparative breaks past line 36.
+TEST(ComparativeIncomeStatement, SignatureOnEveryPageBreaksEarlier)
+{
+    IncomeStatementInput in = comparativeStatement();
+    in.signatureEveryPage = true;
+    const Printed printed = printComparative(in);
+    const TextPrintJob &job = *printed.job;
+    ASSERT_GE(job.pageCount(), 2);
+    for (int page = 1; page <= job.pageCount(); ++page) {
+        SCOPED_TRACE(page);
+        const auto place = find(job, QStringLiteral("São Paulo - SP, 31 de Dezembro de 2024"), page);
+        ASSERT_EQ(place.first, page);
+        // Past line 36, where the statement of one year would still go on.
+        if (page < job.pageCount()) {
+            EXPECT_GT(place.second, 36);
+            EXPECT_LT(place.second, 46);
+        }
+    }
 }
