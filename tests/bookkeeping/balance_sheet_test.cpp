@@ -451,3 +451,29 @@ TEST(BalanceSheet, SkippedGradesGetNoTotals)
               QStringLiteral("             35,00 D"));
     EXPECT_EQ(printed.lineWith(QStringLiteral("TOTAL DE COMPENSACAO")).mid(56), QStringLiteral("              5,00 D"));
 }
+
+// With the signature on every page each page of the balance sheet closes
+// with it; the comparative signs where a total or the liabilities turn the
+// page (its own page check does not sign).
+TEST(BalanceSheet, SignatureOnEveryPage)
+{
+    const QString place = QStringLiteral("São Paulo - SP, 31 de Dezembro de 2024");
+    for (bool comparative : {false, true}) {
+        SCOPED_TRACE(comparative);
+        BalanceSheetInput in = sheet();
+        in.signatureEveryPage = true;
+        const Printed printed = print(in, {.comparative = comparative});
+        const TextPrintJob &job = *printed.job;
+        ASSERT_GE(job.pageCount(), 2);
+        const int liabilities = printed.find(Margin + QStringLiteral("PASSIVO")).first;
+        ASSERT_GT(liabilities, 1);
+        EXPECT_EQ(printed.find(place, liabilities - 1).first, liabilities - 1);
+        EXPECT_EQ(printed.find(place, job.pageCount()).first, job.pageCount());
+        if (comparative)
+            continue;
+        for (int page = 1; page <= job.pageCount(); ++page)
+            EXPECT_EQ(printed.find(place, page).first, page) << page;
+        // Past line 46, not before.
+        EXPECT_GT(printed.find(place).second, 47);
+    }
+}
