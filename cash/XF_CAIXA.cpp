@@ -21,8 +21,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -68,6 +71,7 @@ TXF_CAIXA::TXF_CAIXA(QWidget *parent)
     : kx::ui::Form(parent)
     , opening(*DM)
     , balances(*DM)
+    , entries(*DM)
 {
     XF_CAIXA = this;
     setObjectName(QStringLiteral("XF_CAIXA"));
@@ -82,9 +86,7 @@ TXF_CAIXA::TXF_CAIXA(QWidget *parent)
     layout->addWidget(pgc_Caixa, 1);
     buildSearchPage();
     buildEntryPage();
-    TabBai = new QWidget;
-    TabBai->setObjectName(QStringLiteral("TabBai"));
-    pgc_Caixa->addTab(TabBai, QStringLiteral("BAIXA"));
+    buildSettlementPage();
     buildImportPage();
     buildPanels();
     connect(pgc_Caixa, &QTabWidget::currentChanged, this, [this](int) {
@@ -101,6 +103,18 @@ TXF_CAIXA::TXF_CAIXA(QWidget *parent)
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, &TXF_CAIXA::Timer1Timer);
     Timer1->start();
+    connect(btnNov, &QPushButton::clicked, this, &TXF_CAIXA::btnNovClick);
+    connect(btnEdi, &QPushButton::clicked, this, &TXF_CAIXA::btnEdiClick);
+    connect(btnExc, &QPushButton::clicked, this, &TXF_CAIXA::btnExcClick);
+    connect(btnEscritorio, &QPushButton::clicked, this, &TXF_CAIXA::btnEscritorioClick);
+    connect(btnCCustoi, &QPushButton::clicked, this, &TXF_CAIXA::btnCCustoiClick);
+    connect(cmbGrupo, &QComboBox::activated, this, &TXF_CAIXA::cmbGrupoClick);
+    m_onLeave.insert(edtPes, [this] { edtPesExit(); });
+    edtPes->installEventFilter(this);
+    // Shortcuts of the window: a form key filter would see every event of
+    // the application, the boxes' own included.
+    for (int key : {Qt::Key_F9, Qt::Key_F10, Qt::Key_F11})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this, key] { FormKeyDown(key); });
     opening.recomputeAccount = [this](const QString &account, const QDate &period) {
         balances.recomputeAccount(state, workingCompany(), account, period, kx::cash::Carry::AllSets);
     };
@@ -260,7 +274,7 @@ void TXF_CAIXA::buildSearchPage()
         list->setDataset(DM->XS_CPR);
     for (kx::ui::DataGrid *list : {DBGrid5, DBGrid4}) {
         list->setSelectionBehavior(QAbstractItemView::SelectRows);
-        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        list->setMultiSelect(true);
     }
     DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
@@ -325,48 +339,6 @@ void TXF_CAIXA::buildSearchPage()
     gbBoleto->setObjectName(QStringLiteral("gbBoleto"));
     gbBoleto->setVisible(false);
     grid->addWidget(gbBoleto, 3, 0, 1, 2);
-}
-
-void TXF_CAIXA::buildEntryPage()
-{
-    TabCad = new QWidget;
-    TabCad->setObjectName(QStringLiteral("TabCad"));
-    pgc_Caixa->addTab(TabCad, QStringLiteral("CADASTRO"));
-    auto *grid = new QGridLayout(TabCad);
-    const struct
-    {
-        const char *label;
-        const char *field;
-    } document[] = {{"Num. Doc. :", "NUM_DOCUMENTO"},
-                    {"Emissão :", "EMISSAO"},
-                    {"Vencimento :", "VENCIMENTO"},
-                    {"Valor :", "VALOR"}};
-    int row = 0;
-    for (const auto &d : document) {
-        auto *label = namedLabel(QStringLiteral("lbl") + QLatin1String(d.field), QString::fromUtf8(d.label), TabCad);
-        auto *edit = namedEdit(QLatin1String(d.field), TabCad);
-        cadDocumento << label << edit;
-        grid->addWidget(label, row, 0);
-        grid->addWidget(edit, row++, 1);
-    }
-    lblContraparte = namedLabel(QStringLiteral("lblContraparte"), QString(), TabCad);
-    edtContraparte = namedEdit(QStringLiteral("edtContraparte"), TabCad);
-    btnContraparte = namedButton("btnContraparte", QStringLiteral("..."), TabCad);
-    lblCodigo = namedLabel(QStringLiteral("lblCodigo"), QString(), TabCad);
-    lblTitulo = namedLabel(QStringLiteral("lblTitulo"), QString(), TabCad);
-    grid->addWidget(lblContraparte, row++, 0, 1, 3);
-    grid->addWidget(edtContraparte, row, 0, 1, 2);
-    grid->addWidget(btnContraparte, row++, 2);
-    grid->addWidget(lblCodigo, row, 0);
-    grid->addWidget(lblTitulo, row++, 1, 1, 2);
-    lblCCusto = namedLabel(QStringLiteral("lblCCusto"), QStringLiteral("Centro de custo"), TabCad);
-    cmbCCusto = new QComboBox(TabCad);
-    cmbCCusto->setObjectName(QStringLiteral("cmbCCusto"));
-    btnCCusto = namedButton("btnCCusto", QStringLiteral("..."), TabCad);
-    grid->addWidget(lblCCusto, row, 0);
-    grid->addWidget(cmbCCusto, row, 1);
-    grid->addWidget(btnCCusto, row++, 2);
-    grid->setRowStretch(row, 1);
 }
 
 void TXF_CAIXA::buildImportPage()
@@ -673,14 +645,13 @@ void TXF_CAIXA::TabCadShow()
     const bool document = state.view != CashView::Caixa;
     for (QWidget *w : std::as_const(cadDocumento))
         w->setVisible(document);
-    for (QWidget *w : std::initializer_list<QWidget *>{lblContraparte, edtContraparte, btnContraparte, lblCodigo,
-                                                       lblTitulo})
+    for (QWidget *w : std::initializer_list<QWidget *>{lblContraparte, edtCno, Button3, lblCod, lblTitulo})
         w->setVisible(document);
     if (state.view == CashView::ContasPagar) {
-        edtContraparte->setPlaceholderText(QStringLiteral("Código Fornecedor ou qualquer parte da Razão Social"));
+        edtCno->setPlaceholderText(QStringLiteral("Código Fornecedor ou qualquer parte da Razão Social"));
         lblContraparte->setText(QStringLiteral("Fornecedor :"));
     } else if (state.view == CashView::ContasReceber) {
-        edtContraparte->setPlaceholderText(QStringLiteral("Código Cliente ou qualquer parte da Razão Social"));
+        edtCno->setPlaceholderText(QStringLiteral("Código Cliente ou qualquer parte da Razão Social"));
         lblContraparte->setText(QStringLiteral("   Cliente :"));
     }
     for (QWidget *w : std::initializer_list<QWidget *>{lblCCusto, cmbCCusto, btnCCusto})
@@ -722,6 +693,18 @@ bool TXF_CAIXA::eventFilter(QObject *watched, QEvent *event)
     if ((watched == gridPlano || watched == gridPlano->viewport())
         && (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease))
         gridPlanoMoved();
+    if (event->type() == QEvent::FocusOut && isVisible() && m_onLeave.contains(watched)) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            m_onLeave.value(watched)();
+    }
+    if (watched == Memo1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Memo1Enter();
+            return true;
+        }
+    }
     if (watched == cpa) {
         if (event->type() == QEvent::FocusIn)
             cpaEnter();

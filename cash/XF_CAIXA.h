@@ -1,10 +1,12 @@
 #pragma once
 
 #include "cash/CashBalances.h"
+#include "cash/CashEntries.h"
 #include "cash/CashState.h"
 #include "cash/CashYearOpening.h"
 #include "platform/ui/Form.h"
 
+#include <QHash>
 #include <QList>
 
 #include <functional>
@@ -14,13 +16,16 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTimer;
 class QWidget;
 
 namespace kx::ui {
+class DataEdit;
 class DataGrid;
+class MaskedEdit;
 }
 
 // The cash module's form: one company (or the office itself) and one year at
@@ -36,6 +41,7 @@ public:
     kx::cash::CashState state;
     kx::cash::CashYearOpening opening;
     kx::cash::CashBalances balances;
+    kx::cash::CashEntries entries;
 
     // Office mode, as the reports and the remittance form ask for it.
     bool ModoEscritorio() const { return state.officeMode != 0; }
@@ -115,13 +121,68 @@ public:
     // Entry page: what its layout shows or hides by view.
     QList<QWidget *> cadDocumento; // document number, issue, due date and value, with labels
     QLabel *lblContraparte = nullptr;
-    QLineEdit *edtContraparte = nullptr;
-    QPushButton *btnContraparte = nullptr;
-    QLabel *lblCodigo = nullptr;
+    QLineEdit *edtCno = nullptr;
+    QPushButton *Button3 = nullptr;
+    QLabel *lblCod = nullptr;
     QLabel *lblTitulo = nullptr;
     QLabel *lblCCusto = nullptr;
     QComboBox *cmbCCusto = nullptr;
     QPushButton *btnCCusto = nullptr;
+    QComboBox *ComboBox1 = nullptr;
+    QLabel *Label21 = nullptr; // payment date
+    QLabel *Label25 = nullptr; // paid value
+    QLineEdit *edtReduz = nullptr;
+    QPushButton *btn_planocontas = nullptr;
+    QLabel *lblConta = nullptr; // code and title of the chart's current account
+    QLineEdit *edtHisto = nullptr;
+    QPushButton *btn_historico = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+    kx::ui::DataGrid *DBGrid3 = nullptr; // "Destino"
+    kx::ui::DataEdit *edtNum = nullptr;
+    kx::ui::MaskedEdit *DBEdit3 = nullptr; // EMISSAO
+    kx::ui::MaskedEdit *DBEdit1 = nullptr; // VENCIMENTO
+    kx::ui::DataEdit *DBEdit2 = nullptr;
+    kx::ui::MaskedEdit *DBEdit4 = nullptr; // DATA_PAGAMENTO
+    kx::ui::DataEdit *DBEdit5 = nullptr;
+    kx::ui::DataEdit *DBEdit6 = nullptr;
+    kx::ui::DataEdit *DBEdit7 = nullptr;
+    kx::ui::DataEdit *DBEdit8 = nullptr;
+    QPushButton *btnConfirma = nullptr;
+    QPushButton *btnDesiste = nullptr;
+    QPushButton *Button2 = nullptr;
+    // Set by "&Lançamento" and every save: leaving ComboBox1 appends a row.
+    bool newEntry = false;
+
+    // Entry page handlers.
+    void btnNovClick();
+    void btnEdiClick();
+    void btnExcClick();
+    void ComboBox1Exit();
+    void edtReduzExit();
+    void edtHistoExit();
+    void Memo1Enter();
+    void Memo1Exit();
+    void edtCnoExit();
+    void Button3Click();
+    void btnConfirmaClick();
+    void btnDesisteClick();
+    void Button2Click();
+    void btnCCustoClick();
+    void btnCCustoiClick();
+    void cmbGrupoClick();
+    // Date edits: an empty one empties its date (and the paid value with
+    // the payment date).
+    void dateEditLeft(kx::ui::MaskedEdit *edit);
+
+    // Search page, heading and keys.
+    void edtPesExit();
+    void btnEscritorioClick();
+    void FormKeyDown(int key);
+
+    // Settlement page's account search.
+    QLineEdit *edtReduzb = nullptr;
+    QPushButton *Button6 = nullptr;
+    void edtReduzbExit();
 
     // Import page.
     QLabel *lblCCustoi = nullptr;
@@ -144,6 +205,20 @@ private:
     void buildToolBar();
     void buildSearchPage();
     void buildEntryPage();
+    void buildSettlementPage();
+    void bindDateEdit(kx::ui::MaskedEdit *edit, const QString &field);
+    void showDateEdits();
+    void entryPageOpen();
+    void clearEntry();
+    void accountSearch(const QString &text);
+    void chooseCounterpart(bool payable, const QString &text, bool searched);
+    void serviceCustomerValue();
+    bool hasRight(const QString &routine) const;
+    void rebuildCostCentres(QComboBox *list);
+    void refreshTotals();
+    // What leaving a box runs (its search, its date).
+    QHash<QObject *, std::function<void()>> m_onLeave;
+    QList<kx::ui::MaskedEdit *> m_dateEdits;
     void buildImportPage();
     void buildPanels();
     void setRights();

@@ -49,6 +49,14 @@ QString companyDeletedLine(const QString &codEmp, const QString &razaoSocial, co
         + QStringLiteral(" no dia ") + logMoment(now);
 }
 
+QString cashRowDeletedLine(const QVariant &codCliente, const QVariant &vencimento, const QDateTime &now)
+{
+    const QDate due = vencimento.typeId() == QMetaType::QDate ? vencimento.toDate() : vencimento.toDateTime().date();
+    return QStringLiteral("Deletado CPR: ") + (codCliente.isNull() ? QString() : codCliente.toString())
+        + QLatin1Char('-') + (vencimento.isNull() ? QString() : due.toString(QStringLiteral("dd/MM/yyyy")))
+        + QStringLiteral(" no dia ") + logMoment(now);
+}
+
 QString finishedLogLine(const QString &line, const QString &exclusaoConfirmada)
 {
     return line

@@ -23,6 +23,8 @@ QString employeeDeletedLine(const QString &mat, const QString &empregado, const 
 QString payrollLineDeletedLine(const QString &codch, const QString &descricao, const QString &mat,
                                const QString &codEmp, const QDateTime &now);
 QString companyDeletedLine(const QString &codEmp, const QString &razaoSocial, const QDateTime &now);
+// A cash row deleted in the cash view: its customer and due date.
+QString cashRowDeletedLine(const QVariant &codCliente, const QVariant &vencimento, const QDateTime &now);
 
 // The line as written: marked as confirmed when the flag is "S", else
 // followed by one blank.

@@ -1,4 +1,4 @@
-#include "tests/cash/cash_fixture.h"
+#include "tests/cash/cash_form_fixture.h"
 
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/ModuleRegistry.h"
@@ -14,54 +14,6 @@
 
 using kx::cash::CashView;
 using kx::ui::Button;
-
-class CashFormTest : public CashTest
-{
-protected:
-    void SetUp() override
-    {
-        CashTest::SetUp();
-        kx::cash::registraCaixa();
-    }
-    void TearDown() override
-    {
-        kx::ui::ModuleRegistry::limpa();
-        CashTest::TearDown();
-    }
-
-    // Types the year and leaves the field with Tab, as the user does.
-    static void leaveYear(TXF_CAIXA *f, const QString &year)
-    {
-        f->activateWindow();
-        f->cpa->setFocus();
-        QApplication::processEvents();
-        ASSERT_TRUE(f->cpa->hasFocus());
-        f->cpa->setText(year);
-        QTest::keyClick(f->cpa, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-
-    // Opens the form as the main window's button does, with this Tag, and
-    // runs `steps` while it is shown.
-    // `messages` messages answered Ok are expected while it is open.
-    void run(int tag, kx::test::ScriptedDialogs &dialogs, std::function<void(TXF_CAIXA *)> steps, int messages = 0)
-    {
-        bool ran = false;
-        dialogs.form(QStringLiteral("TXF_CAIXA"), [&](QDialog *d) {
-            auto *f = qobject_cast<TXF_CAIXA *>(d);
-            ASSERT_NE(f, nullptr);
-            EXPECT_EQ(XF_CAIXA, f);
-            steps(f);
-            ran = true;
-            QTest::mouseClick(f->btnFec, Qt::LeftButton);
-        });
-        for (int i = 0; i < messages; ++i)
-            dialogs.answer(Button::Ok);
-        EXPECT_TRUE(kx::ui::ModuleRegistry::abre(QStringLiteral("TXF_CAIXA"), QStringLiteral("Financeiro"), nullptr, tag));
-        EXPECT_TRUE(ran);
-        EXPECT_EQ(XF_CAIXA, nullptr);
-    }
-};
 
 // Opened in office mode by a user without routine 8: the year opens as the
 // office's, the view is the receivables, the import is hidden and the five
@@ -133,11 +85,11 @@ TEST_F(CashFormTest, CompanyModeTakesTheStoredViewAndRefusesABadYear)
         // The entry page follows the view.
         f->pgc_Caixa->setCurrentWidget(f->TabCad);
         EXPECT_EQ(f->lblContraparte->text(), QStringLiteral("Fornecedor :"));
-        EXPECT_FALSE(f->edtContraparte->isHidden());
+        EXPECT_FALSE(f->edtCno->isHidden());
         f->setView(CashView::Caixa);
         EXPECT_EQ(f->state.view, CashView::Caixa);
         f->TabCadShow();
-        EXPECT_TRUE(f->edtContraparte->isHidden());
+        EXPECT_TRUE(f->edtCno->isHidden());
         f->pgc_Caixa->setCurrentWidget(f->TabPes);
     }, 1);
     EXPECT_EQ(count(QStringLiteral("select count(*) from X_CAX where COD_EMP = 7 and ANO = 2023")), 14);
