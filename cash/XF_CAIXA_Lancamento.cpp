@@ -213,8 +213,10 @@ void TXF_CAIXA::buildEntryPage()
     m_onLeave.insert(edtHisto, [this] { edtHistoExit(); });
     m_onLeave.insert(Memo1, [this] { Memo1Exit(); });
     m_onLeave.insert(edtCno, [this] { edtCnoExit(); });
-    for (kx::ui::MaskedEdit *date : {DBEdit3, DBEdit1, DBEdit4})
+    for (kx::ui::MaskedEdit *date : {DBEdit3, DBEdit1, DBEdit4}) {
         m_onLeave.insert(date, [this, date] { dateEditLeft(date); });
+        date->installEventFilter(this);
+    }
     for (QWidget *w : {static_cast<QWidget *>(ComboBox1), static_cast<QWidget *>(edtReduz),
                        static_cast<QWidget *>(edtHisto), static_cast<QWidget *>(edtCno)})
         w->installEventFilter(this);
@@ -299,7 +301,7 @@ void TXF_CAIXA::dateEditLeft(kx::ui::MaskedEdit *edit)
     const QString field = edit->property("campo").toString();
     QVariant value;
     if (!edit->isBlank()) {
-        const QDate date = QDate::fromString(edit->value(), QStringLiteral("dd/MM/yyyy"));
+        const QDate date = QDate::fromString(edit->editText(), QStringLiteral("dd/MM/yyyy"));
         if (!date.isValid()) {
             dialogs().message(MessageKind::Error,
                               QStringLiteral("'%1' não é uma data válida.").arg(edit->editText()));

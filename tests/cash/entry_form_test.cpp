@@ -345,3 +345,86 @@ TEST_F(CashEntryFormTest, TheCounterpartSearch)
         f->edtPes->clear();
     });
 }
+
+// The account search by part of the reduced code or of the title, the
+// dates that empty, the cost-centre register that gives the whole list back,
+// the settlement page's search and F10.
+TEST_F(CashEntryFormTest, SearchesDatesCostCentresAndKeys)
+{
+    view("C");
+    exec(QStringLiteral("insert into O_CCUSTO (COD_EMP, COD_CCUSTO, DESCRICAO) values (7, '01', 'LOJA')"));
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TCalculatorForm"),
+                                     kx::ui::ModuleRegistry::SimpleOpener([this](QWidget *, int tag) {
+                                         opened << QStringLiteral("TCalculatorForm/%1").arg(tag);
+                                     }));
+    QStringList accounts;
+    onChooser = [&](const QString &chooser) {
+        if (chooser != QLatin1String("TXF_PlanoConta"))
+            return;
+        QStringList codes;
+        for (DM->XS_CAP->first(); !DM->XS_CAP->eof(); DM->XS_CAP->next())
+            codes << DM->XS_CAP->value(QStringLiteral("COD_CONTA")).toString().trimmed();
+        accounts << codes.join(QLatin1Char(','));
+        DM->XS_CAP->last();
+    };
+    kx::test::ScriptedDialogs dialogs;
+    run(0, dialogs, [&](TXF_CAIXA *f) {
+        leaveYear(f, QStringLiteral("2024"));
+        exec(QStringLiteral("update X_CAP set REDUZ = '0012' where COD_EMP = 7 and COD_CONTA = '2.01.02'"));
+        exec(QStringLiteral("update X_CAP set REDUZ = '0120' where COD_EMP = 7 and COD_CONTA = '1.01.03'"));
+        QTest::mouseClick(f->btnNov, Qt::LeftButton);
+        f->ComboBox1Exit();
+        ASSERT_EQ(DM->XS_CPR->state(), Dataset::State::Insert);
+
+        f->edtReduz->setText(QStringLiteral("12"));
+        f->edtReduzExit();
+        f->edtReduz->setText(QStringLiteral("despesas"));
+        f->edtReduzExit();
+        dialogs.answer(Button::Ok);
+        f->edtReduz->setText(QStringLiteral("zzz"));
+        f->edtReduzExit();
+        ASSERT_EQ(accounts.size(), 3);
+        EXPECT_EQ(accounts.at(0), QStringLiteral("1.01.03,2.01.02"));
+        EXPECT_EQ(accounts.at(1), QStringLiteral("2.01.,2.01.06,2.01.07"));
+        EXPECT_EQ(accounts.at(2).count(QLatin1Char(',')), 13);
+        EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Nada foi encontrado para esta condição de pesquisa."));
+        EXPECT_EQ(opened.last(), QStringLiteral("TXF_PlanoConta/1"));
+        EXPECT_TRUE(f->lblConta->text().startsWith(QLatin1String("2.01.07"))) << f->lblConta->text().toStdString();
+
+        // A payment date typed, then emptied: the paid value goes too.
+        DM->XS_CPR->setValue(QStringLiteral("VALOR_PAGO"), 20.0);
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        f->DBEdit4->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(f->DBEdit4->hasFocus());
+        QTest::keyClick(f->DBEdit4, Qt::Key_Home);
+        QTest::keyClicks(f->DBEdit4, QStringLiteral("10032024"));
+        QTest::keyClick(f->DBEdit4, Qt::Key_Tab);
+        EXPECT_EQ(DM->XS_CPR->value(QStringLiteral("DATA_PAGAMENTO")).toDateTime().date(), QDate(2024, 3, 10));
+        EXPECT_EQ(DM->XS_CPR->value(QStringLiteral("VALOR_PAGO")).toDouble(), 20.0);
+        f->DBEdit4->setValue(QString());
+        f->dateEditLeft(f->DBEdit4);
+        EXPECT_TRUE(DM->XS_CPR->value(QStringLiteral("DATA_PAGAMENTO")).isNull());
+        EXPECT_TRUE(DM->XS_CPR->value(QStringLiteral("VALOR_PAGO")).isNull());
+
+        ASSERT_FALSE(f->cmbCCusto->isHidden());
+        f->cmbCCusto->setCurrentText(QStringLiteral("01"));
+        QTest::mouseClick(f->btnCCusto, Qt::LeftButton);
+        EXPECT_EQ(opened.last(), QStringLiteral("TOF_CCusto/1"));
+        EXPECT_EQ(f->cmbCCusto->count(), 2);
+        EXPECT_EQ(f->cmbCCusto->currentText(), QStringLiteral(" TODOS CENTRO DE CUSTOS"));
+        QTest::mouseClick(f->btnDesiste, Qt::LeftButton);
+        QTest::mouseClick(f->Button2, Qt::LeftButton);
+
+        f->edtReduzb->setText(QStringLiteral("bancarias"));
+        f->edtReduzbExit();
+        EXPECT_EQ(accounts.last(), QStringLiteral("2.01.06"));
+
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        QTest::keyClick(f, Qt::Key_F10);
+        EXPECT_EQ(opened.last(), QStringLiteral("TCalculatorForm/0"));
+    });
+    EXPECT_EQ(count(QStringLiteral("select count(*) from X_CPR")), 0);
+}
