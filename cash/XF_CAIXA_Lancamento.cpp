@@ -549,14 +549,16 @@ void TXF_CAIXA::btnEdiClick()
         lblCod->setText(list->value(code).toString());
         lblTitulo->setText(list->value(QStringLiteral("RAZAO_SOCIAL")).toString());
     };
+    // Every payable also names the generic customer: the labels show its
+    // supplier in the payables view.
     const int supplier = row->value(QStringLiteral("COD_FORNECEDOR")).toInt();
-    if (supplier > 0)
-        show(DM->FS_Fornecedor, kx::cash::supplierSearch(company, QString::number(supplier)),
-             QStringLiteral("COD_FORNECEDOR"));
     const int customer = row->value(QStringLiteral("COD_CLIENTE")).toInt();
-    if (customer > 0)
+    if (customer > 0 && state.view != CashView::ContasPagar)
         show(DM->FS_Cliente, kx::cash::customerSearch(company, QString::number(customer)),
              QStringLiteral("COD_CLIENTE"));
+    if (supplier > 0 && (state.view == CashView::ContasPagar || customer <= 0))
+        show(DM->FS_Fornecedor, kx::cash::supplierSearch(company, QString::number(supplier)),
+             QStringLiteral("COD_FORNECEDOR"));
     if (DM->XS_CAP->isOpen())
         DM->XS_CAP->locate(QStringLiteral("COD_CONTA"), row->value(QStringLiteral("COD_CONTA")));
     ComboBox1->setCurrentText(row->value(QStringLiteral("COD_TIPO_LAN")).toString().trimmed());

@@ -428,3 +428,71 @@ TEST_F(CashEntryFormTest, SearchesDatesCostCentresAndKeys)
     });
     EXPECT_EQ(count(QStringLiteral("select count(*) from X_CPR")), 0);
 }
+
+// A payable typed with a chosen history and supplier: the memo takes the
+// history and the chart its account; the supplier keeps the account; edited
+// from 300,00 to 250,00 the month holds 250,00.
+TEST_F(CashEntryFormTest, HistoryCounterpartAndAnEdit)
+{
+    view("P");
+    exec(QStringLiteral("insert into F_FORNECEDOR (COD_EMP, COD_FORNECEDOR, RAZAO_SOCIAL, ESTADO, COD_USUARIO) "
+                        "values (7, 15, 'ATACADO', 'MG', 3)"));
+    const auto monthTotal = [this] {
+        return scalar(QStringLiteral("select PV_CRE_03 from X_CAX where COD_EMP = 7 and ANO = 2024 and "
+                                     "COD_CONTA = '2.01.04'"))
+            .toDouble();
+    };
+    onChooser = [&](const QString &chooser) {
+        if (chooser == QLatin1String("TXF_Historico"))
+            ASSERT_TRUE(DM->XS_CHI->locate(QStringLiteral("COD_HIST"), QStringLiteral("900")));
+    };
+    kx::test::ScriptedDialogs dialogs;
+    run(0, dialogs, [&](TXF_CAIXA *f) {
+        leaveYear(f, QStringLiteral("2024"));
+        exec(QStringLiteral("insert into X_CHI (COD_HIST, COD_EMP, COD_LOTE, HISTORICO, RP, COD_CONTA) "
+                            "values ('900', 7, 'NNN', 'ALUGUEL DA LOJA', 'P', '2.01.04')"));
+        QTest::mouseClick(f->btnNov, Qt::LeftButton);
+        f->ComboBox1Exit();
+        f->edtHisto->setText(QStringLiteral("alug"));
+        f->edtHistoExit();
+        EXPECT_EQ(opened.last(), QStringLiteral("TXF_Historico/5"));
+        EXPECT_EQ(f->Memo1->toPlainText(), QStringLiteral("ALUGUEL DA LOJA "));
+        EXPECT_TRUE(f->edtHisto->text().isEmpty());
+        EXPECT_EQ(DM->XS_CAP->value(QStringLiteral("COD_CONTA")).toString().trimmed(), QStringLiteral("2.01.04"));
+
+        f->edtCno->setText(QStringLiteral("15"));
+        f->edtCnoExit();
+        EXPECT_EQ(opened.last(), QStringLiteral("TFF_Fornecedor/1"));
+        EXPECT_EQ(f->lblCod->text(), QStringLiteral("15"));
+        EXPECT_EQ(f->lblTitulo->text(), QStringLiteral("ATACADO"));
+        DM->XS_CPR->setValue(QStringLiteral("VALOR"), 300.0);
+        QTest::mouseClick(f->btnConfirma, Qt::LeftButton);
+        EXPECT_EQ(monthTotal(), 300);
+        QTest::mouseClick(f->Button2, Qt::LeftButton);
+
+        ASSERT_TRUE(DM->XS_CPR->locate(QStringLiteral("COD_FORNECEDOR"), 15));
+        QTest::mouseClick(f->btnEdi, Qt::LeftButton);
+        EXPECT_EQ(f->pgc_Caixa->currentWidget(), f->TabCad);
+        EXPECT_FALSE(f->newEntry);
+        // The supplier, not the generic customer every payable names.
+        EXPECT_EQ(f->lblTitulo->text(), QStringLiteral("ATACADO"));
+        EXPECT_EQ(f->ComboBox1->currentText(), QStringLiteral("P"));
+        EXPECT_EQ(f->Memo1->toPlainText(), QStringLiteral("ALUGUEL DA LOJA "));
+        EXPECT_EQ(DM->XS_CPR->state(), Dataset::State::Edit);
+        DM->XS_CPR->setValue(QStringLiteral("VALOR"), 250.0);
+        QTest::mouseClick(f->btnConfirma, Qt::LeftButton);
+        EXPECT_EQ(monthTotal(), 250);
+        QTest::mouseClick(f->Button2, Qt::LeftButton);
+    });
+    onlyCommitted();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from X_CPR")), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select COD_CONTA || '/' || HISTORICO || '/' || COD_FORNECEDOR || '/' || "
+                                    "COD_CLIENTE from X_CPR"))
+                  .toString(),
+              QStringLiteral("2.01.04/ALUGUEL DA LOJA/15/99999"));
+    EXPECT_EQ(scalar(QStringLiteral("select VALOR from X_CPR")).toDouble(), 250);
+    EXPECT_EQ(scalar(QStringLiteral("select COD_CONTA from F_FORNECEDOR where COD_EMP = 7 and COD_FORNECEDOR = 15"))
+                  .toString(),
+              QStringLiteral("2.01.04"));
+    EXPECT_EQ(monthTotal(), 250);
+}
