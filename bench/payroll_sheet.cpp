@@ -6,6 +6,7 @@
 #include "Compare.h"
 
 #include "payroll/PayrollSheet.h"
+#include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 #include "platform/print/TextPrintJob.h"
 

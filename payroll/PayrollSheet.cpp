@@ -244,8 +244,12 @@ void FolhaPagamentoTexto::Corpo(const QList<PessoaFolha> &pessoas, const MesFolh
     m_mes = &mes;
     m_tomador = tomador;
     m_linhasFolha = 0;
-    for (const PessoaFolha &p : pessoas)
+    m_figuras.clear();
+    m_figuras.reserve(pessoas.size());
+    for (const PessoaFolha &p : pessoas) {
         m_linhasFolha += int(p.linhas.size());
+        m_figuras.append(figurasPessoa(p, mes));
+    }
     if (m_o.opcao != SoResumo)
         lista();
     if (m_o.opcao == Geral)
@@ -290,9 +294,9 @@ void FolhaPagamentoTexto::lista()
     tituloi();
     int feitas = 0;
     int contagem = 0;
-    for (const PessoaFolha &p : *m_pessoas) {
-        const FigurasPessoa f = figurasPessoa(p, *m_mes);
-        const LinhaLista l{p, f, m_o};
+    for (qsizetype i = 0; i < m_pessoas->size(); ++i) {
+        const PessoaFolha &p = m_pessoas->at(i);
+        const LinhaLista l{p, m_figuras.at(i), m_o};
         m_pagina.place(Margem + 1, linhaDeColunas(BaseLista, ColunasLista, l));
         m_pagina.place(Margem + BaseLista.size() + 1, fgtsDem(l));
         m_pagina.skip();
@@ -345,7 +349,7 @@ void FolhaPagamentoTexto::blocos()
     for (qsizetype i = 0; i < pessoas.size(); ++i) {
         const PessoaFolha &p = pessoas.at(i);
         titulom(p);
-        const FigurasPessoa f = figurasPessoa(p, *m_mes);
+        const FigurasPessoa &f = m_figuras.at(i);
         for (const LinhaResultado &l : p.linhas) {
             const ItemFolha *item = l.codch.trimmed().isEmpty() ? nullptr : m_mes->itens.busca(l.codch);
             if (item)

@@ -84,6 +84,8 @@ public:
     const OpcoesFolha &opcoes() const { return m_o; }
     const kx::payroll::recibo::EmpresaContraCheque &empresa() const { return m_empresa; }
     const QList<PessoaFolha> &pessoas() const { return *m_pessoas; }
+    // The persons' figures, in the order of pessoas().
+    const QList<FigurasPessoa> &figuras() const { return m_figuras; }
     const MesFolha &mes() const { return *m_mes; }
     const TomadorFolha &tomador() const { return m_tomador; }
     // Writes after the margin on the current line and moves to the next.
@@ -105,6 +107,7 @@ private:
     Progresso m_progresso;
     const QList<PessoaFolha> *m_pessoas = nullptr;
     const MesFolha *m_mes = nullptr;
+    QList<FigurasPessoa> m_figuras;
     TomadorFolha m_tomador;
     int m_folhas = 0;
     int m_linhasFolha = 0;
