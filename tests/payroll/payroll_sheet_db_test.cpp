@@ -13,7 +13,9 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QCheckBox>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
@@ -441,4 +443,34 @@ TEST_F(PayrollSheetFormTest, PrintWritesEditorTxtAndMailsOnlyWhenASaveIsChosen)
         }
     }
     EXPECT_EQ(editor, 2);
+}
+
+TEST_F(PayrollSheetFormTest, IndividualServiceTakerPrintsTheGridsOne)
+{
+    fixture();
+    dialogs.mostra<TPR_FP>(
+        0,
+        [](TPR_FP *f) {
+            EXPECT_TRUE(f->RadioGroup3->isVisible());
+            EXPECT_TRUE(f->Gauge2->isVisible());
+            EXPECT_FALSE(f->GroupBox1->isVisible());
+            const QList<QRadioButton *> itens = f->RadioGroup3->findChildren<QRadioButton *>();
+            ASSERT_EQ(itens.size(), 3);
+            QTest::mouseClick(itens.at(Individual), Qt::LeftButton, {}, QPoint(4, itens.at(Individual)->height() / 2));
+            EXPECT_TRUE(f->GroupBox1->isVisible());
+            f->QTomProv->last(); // T2 chosen in the grid
+            QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+            // Separation is off: one selection, everyone of T2.
+            QStringList mats;
+            for (const PessoaFolha &p : f->QFolha)
+                mats << p.mat;
+            EXPECT_EQ(mats, (QStringList{"00002", "00004"}));
+        },
+        [](kx::ui::ScriptedDialogService &s) { s.preview(false); });
+    QFile f(QDir(program.path()).filePath(QStringLiteral("Editor.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray texto = f.readAll();
+    EXPECT_TRUE(texto.contains("Tomador........: T2 - OBRA NORTE"));
+    EXPECT_FALSE(texto.contains("OBRA CENTRO"));
+    EXPECT_FALSE(texto.contains("ANA CLARA"));
 }
