@@ -13,6 +13,7 @@
 #include "fiscal/FU_FISCAL.h"
 #include "payroll/PQ_CH.h"
 #include "payroll/PQ_FP.h"
+#include "payroll/PQ_Rescisao.h"
 #include "payroll/PU_PESSOAL.h"
 #include "registers/CadastrosPessoal.h"
 #include "registers/TabelasCodigoModulo.h"
@@ -40,6 +41,7 @@ inline void registraModulos()
     kx::payroll::registraPessoal();
     kx::payroll::registraContraCheque();
     kx::payroll::registraFolhaPagamento();
+    kx::payroll::registraRescisao();
     kx::services::registraServicos();
     kx::taxes::registraDarf();
     kx::taxes::registraNisPis();

@@ -200,6 +200,12 @@ QString KordexIni::cnpjFornecedorFolha() const
     return text(QStringLiteral("Sefip/CnpjFornecedorFolha"), QStringLiteral("00000000000000"));
 }
 
+QString KordexIni::homolognetAddress() const
+{
+    return text(QStringLiteral("Enderecos/Homolognet"),
+                QStringLiteral("https://homolognet.mte.gov.br/homolognet/pages/principal/home.seam"));
+}
+
 QStringList KordexIni::programFolders() const
 {
     QSettings ini(m_path, QSettings::IniFormat);

@@ -109,6 +109,8 @@ public:
     QString nisValidationAddress() const;
     // [Enderecos] GRCS: the login page of the union-contribution slip portal.
     QString grcsAddress() const;
+    // [Enderecos] Homolognet: the labour ministry's homologation application.
+    QString homolognetAddress() const;
 
     // [Sefip] CnpjFornecedorFolha: the CNPJ of the payroll software's
     // supplier in the header of the FGTS return.
