@@ -79,7 +79,7 @@ struct Celula
     QString valor;
 };
 
-double grade(Folha &f, double y, const QList<Celula> &celulas, const QString &rubrica, double altura = 24)
+double grade(Folha &f, double y, const QList<Celula> &celulas, const QString &rubrica, double altura = 28)
 {
     const double w = Largura / 3;
     for (int c = 0; c < 3; ++c) {
@@ -93,11 +93,8 @@ double grade(Folha &f, double y, const QList<Celula> &celulas, const QString &ru
         const double top = y + (i / 3) * altura;
         f.doc().box(QRectF(x, top, w, altura));
         f.doc().line(QPointF(x + w - 80, top), QPointF(x + w - 80, top + altura), 0.5);
-        double ly = top + 1;
-        for (const QString &l : celulas[i].legendas) {
-            f.texto(x + 2, ly, l, fonte(7));
-            ly += 9;
-        }
+        // Long texts of the numbered lines wrap inside the caption's part of the cell.
+        f.memo(QRectF(x + 2, top + 1, w - 84, altura - 2), celulas[i].legendas, fonte(7), TextAlign::Left);
         f.texto(x + w - 3, top + altura / 2 - 6, celulas[i].valor, fonte(9), TextAlign::Right);
     }
     return y + ((celulas.size() + 2) / 3) * altura;
