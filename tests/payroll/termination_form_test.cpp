@@ -240,6 +240,8 @@ TEST_F(TerminationFormTest, StatementFromTheStoredLinesAndItsEmailCopy)
             f->cbEnvia->setChecked(true);
             QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
             EXPECT_FALSE(f->cbEnvia->isChecked());
+            // A second print starts again from free numbered lines.
+            QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
             const ModeloTrct &m = f->modelo();
             EXPECT_DOUBLE_EQ(m.campo("50"), 500);
             EXPECT_DOUBLE_EQ(m.campo("69"), 3000);
@@ -258,7 +260,7 @@ TEST_F(TerminationFormTest, StatementFromTheStoredLinesAndItsEmailCopy)
             EXPECT_EQ(f->cabecalhoImpresso().f27, "01 (SJ2)");
             EXPECT_EQ(f->primeiroDiaMes(), QDate(2024, 3, 1));
         },
-        [&escolhido](kx::ui::ScriptedDialogService &s) { s.preview(false).file(escolhido); });
+        [&escolhido](kx::ui::ScriptedDialogService &s) { s.preview(false).file(escolhido).preview(false); });
     ASSERT_EQ(anexos.size(), 1);
     EXPECT_EQ(anexos[0], escolhido + ".PDF");
     EXPECT_GT(QFileInfo(anexos[0]).size(), 1000);
@@ -280,6 +282,18 @@ TEST_F(TerminationFormTest, UnionQuestionOnlyBeforeTheLabourReform)
     EXPECT_EQ(dialogs.shown()[1].messageKind, kx::ui::MessageKind::Error);
     EXPECT_EQ(dialogs.shown().size(), 2) << "no preview";
 
+    // No: the statement prints without the union's fields.
+    dialogs.mostra<TPR_Rescisao>(
+        0,
+        [](TPR_Rescisao *f) {
+            QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+            EXPECT_TRUE(f->cabecalhoImpresso().f31.isEmpty());
+            EXPECT_TRUE(f->cabecalhoImpresso().f32Cnpj.isEmpty());
+            EXPECT_EQ(f->cabecalhoImpresso().f26, "10/11/2017");
+        },
+        [](kx::ui::ScriptedDialogService &s) { s.answer(Button::No).preview(false); });
+    EXPECT_EQ(dialogs.shown().last().kind, kx::ui::ScriptedDialogService::Kind::Preview);
+
     exec(QStringLiteral("update P_FOLHA set DEMISSAO = '2017-11-11' where COD_EMP = :p0 and MAT = :p1"),
          {Company, Employee});
     const int antes = dialogs.shown().size();
@@ -292,14 +306,25 @@ TEST_F(TerminationFormTest, UnionQuestionOnlyBeforeTheLabourReform)
 
 TEST_F(TerminationFormTest, HomologationTermUnionChecksAndNet)
 {
+    // Under a year of service and not unionised: printed without a question.
+    exec(QStringLiteral("update P_FOLHA set ADMISSAO = '2023-06-01' where COD_EMP = :p0 and MAT = :p1"),
+         {Company, Employee});
+    dialogs.mostra<TPR_Rescisao>(
+        0, [](TPR_Rescisao *f) { QTest::mouseClick(f->BitBtn4, Qt::LeftButton); },
+        [](kx::ui::ScriptedDialogService &s) { s.preview(false); });
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.shown()[1].kind, kx::ui::ScriptedDialogService::Kind::Preview);
+    exec(QStringLiteral("update P_FOLHA set ADMISSAO = '2020-02-01' where COD_EMP = :p0 and MAT = :p1"),
+         {Company, Employee});
+
     exec(QStringLiteral("insert into O_SIND (CDSIND, CODENT, CNPJENT, NOMENT) values ('01', '123', "
                         "'11.111.111/0001-11', null)"));
     exec(QStringLiteral("update P_FOLHA set SINDICALIZADO = 'S', CDSIND = '01' where COD_EMP = :p0 and MAT = :p1"),
          {Company, Employee});
     dialogs.mostra<TPR_Rescisao>(
         0, [](TPR_Rescisao *f) { QTest::mouseClick(f->BitBtn4, Qt::LeftButton); }, {Button::No});
-    ASSERT_EQ(dialogs.shown().size(), 2);
-    EXPECT_TRUE(dialogs.shown()[1].text.contains(QStringLiteral("O Nome da Entidade Sindical é obrigatório na Homologação")));
+    ASSERT_EQ(dialogs.shown().size(), 4);
+    EXPECT_TRUE(dialogs.shown()[3].text.contains(QStringLiteral("O Nome da Entidade Sindical é obrigatório na Homologação")));
 
     exec(QStringLiteral("update O_SIND set NOMENT = 'SINDICATO DOS PADEIROS'"));
     // A negative net: 100,00 of salary, 250,00 of advance.
