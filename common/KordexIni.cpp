@@ -206,6 +206,17 @@ QString KordexIni::homolognetAddress() const
                 QStringLiteral("https://homolognet.mte.gov.br/homolognet/pages/principal/home.seam"));
 }
 
+QString KordexIni::sefipRecordingFolder() const
+{
+    return text(QStringLiteral("Sefip/PastaGravacao"), QFileInfo(m_path).absolutePath());
+}
+
+void KordexIni::setSefipRecordingFolder(const QString &folder) const
+{
+    QSettings ini(m_path, QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Sefip/PastaGravacao"), folder.trimmed());
+}
+
 QStringList KordexIni::programFolders() const
 {
     QSettings ini(m_path, QSettings::IniFormat);

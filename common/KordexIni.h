@@ -115,6 +115,10 @@ public:
     // [Sefip] CnpjFornecedorFolha: the CNPJ of the payroll software's
     // supplier in the header of the FGTS return.
     QString cnpjFornecedorFolha() const;
+    // [Sefip] PastaGravacao: where the FGTS return form writes its files; by
+    // default the folder of this file (the program folder).
+    QString sefipRecordingFolder() const;
+    void setSefipRecordingFolder(const QString &folder) const;
 
     // [Programas] Pasta1, Pasta2, ... up to the first missing number: where
     // the external programs are looked for; relative paths start at the

@@ -743,6 +743,7 @@ struct GeracaoSefip::Execucao
 bool GeracaoSefip::executa(const OpcoesGeracao &o)
 {
     m_recusas.clear();
+    m_empresas.clear();
     Execucao x(*this, o);
     x.p = Periodo::de(o.cp);
     if (!x.p.valido()) {
@@ -770,7 +771,8 @@ bool GeracaoSefip::executa(const OpcoesGeracao &o)
     }
     x.cnpjFornecedor = kx::KordexIni().cnpjFornecedorFolha();
 
-    const QList<Empresa> empresas = x.empresas();
+    m_empresas = x.empresas();
+    const QList<Empresa> &empresas = m_empresas;
     for (int i = 0; i < empresas.size(); ++i) {
         x.empresa = empresas.at(i);
         x.empresaDaExecucao(i, int(empresas.size()));

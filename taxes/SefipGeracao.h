@@ -70,6 +70,8 @@ public:
     // The whole run. False when a check of the start stopped it.
     bool executa(const OpcoesGeracao &o);
     const QList<Recusa> &recusas() const { return m_recusas; }
+    // The companies of the last run, in the order written.
+    const QList<Empresa> &empresas() const { return m_empresas; }
 
     // The service takers of the company with payroll lines in the period.
     QList<Tomador> abreTomador(int codEmp, const OpcoesGeracao &o);
@@ -90,6 +92,7 @@ private:
     Database *m_db;
     Transaction *m_tr;
     QList<Recusa> m_recusas;
+    QList<Empresa> m_empresas;
 };
 
 } // namespace kx::taxes::sefip
