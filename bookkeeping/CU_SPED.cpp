@@ -1,5 +1,7 @@
 #include "bookkeeping/CU_SPED.h"
 
+#include "bookkeeping/EcdChart.h"
+
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_Alocacao.h"
 #include "common/KordexIni.h"
@@ -120,6 +122,7 @@ TCF_SPED::TCF_SPED(QWidget *parent)
 {
     CF_SPED = this;
     setObjectName(QStringLiteral("CF_SPED"));
+    ecdSections.blockI = kx::bookkeeping::writeEcdChartAndBalances;
     setWindowTitle(QStringLiteral("ECD - Escrituração Contabil Digital (SPED CONTÁBIL)"));
     setWindowFlag(Qt::FramelessWindowHint);
     setStyleSheet(QStringLiteral("TCF_SPED { border: 2px solid black; }"));

@@ -23,15 +23,8 @@ using kx::ui::MessageKind;
 
 namespace {
 
-Campo lit(const char *text)
-{
-    return {QString::fromUtf8(text), Forma::Literal, {}};
-}
-
-Campo val(const char *name, Forma forma = Forma::ComoGravado, kx::sped::Condicao when = {})
-{
-    return {QString::fromLatin1(name), forma, std::move(when)};
-}
+using ecd::lit;
+using ecd::val;
 
 QString yearText(const Valores &v)
 {

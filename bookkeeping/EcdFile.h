@@ -17,6 +17,19 @@ class TDM;
 // balances and entries, and the statements, plug in between.
 namespace kx::bookkeeping {
 
+// Field declarations of the ECD records: a fixed text, a named value.
+namespace ecd {
+inline kx::sped::Campo lit(const char *text)
+{
+    return {QString::fromUtf8(text), kx::sped::Forma::Literal, {}};
+}
+inline kx::sped::Campo val(const char *name, kx::sped::Forma forma = kx::sped::Forma::ComoGravado,
+                           kx::sped::Condicao when = {})
+{
+    return {QString::fromLatin1(name), forma, std::move(when)};
+}
+} // namespace ecd
+
 // The three layout generations of the form's buttons; any period may be
 // written by any of them.
 enum class EcdGeneration { Ecd2014, Ecd2015, Ecd2018 };
@@ -97,6 +110,8 @@ public:
     const EcdInputs &inputs() const { return m_inputs; }
     const EcdBookkeeping &bookkeeping() const { return m_bookkeeping; }
     TDM *dm() const { return m_dm; }
+    // The account list the run was given (null when none).
+    Dataset *accounts() const { return m_accounts; }
     kx::sped::Escritor &writer();
     void error(const QString &line);
     void progress(int done, int total);
