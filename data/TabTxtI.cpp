@@ -240,8 +240,8 @@ const Layout kDrItensTemplate = {
 const Layout kDrContas = {{"codem", 1, 3, K::Text}, {"r_conta", 5, 24, K::Text}};
 const Layout kDrContasTemplate = {{"codem", 1, 3, K::Text}, {"r_conta", 5, 24, K::OptText}};
 const Layout kDfc = {
-    {"metodo", 1, 1, K::Text}, {"id_grupo", 3, 3, K::Integer}, {"id_item", 5, 7, K::Integer},
-    {"n_conta", 10, 29, K::Text}, {"titulo", 30, 84, K::Text}};
+    {"metodo", 1, 1, K::OptText}, {"id_grupo", 3, 3, K::Integer}, {"id_item", 5, 7, K::OptNumber},
+    {"n_conta", 10, 29, K::OptText}, {"titulo", 30, 84, K::OptText}};
 const Layout kPlanoRefPadrao = {
     {"regime", 1, 1, K::Text}, {"n_conta", 3, 22, K::Text}, {"COD_CTA_REF", 24, 53, K::Text}};
 const Layout kPlanoL = {
