@@ -332,7 +332,7 @@ QStringList CashFlowLayout::resultAccountList(QString *shown) const
     QString current;
     const QString result = nativi();
     for (int k = std::max(from, 0); k < n && (k == from || grade(k) != 1); ++k) {
-        const QString entry = all[size_t(k)].code.leftJustified(20, u' ', true).trimmed() + QStringLiteral("   ")
+        const QString entry = all[size_t(k)].code.leftJustified(20, u' ', true) + QStringLiteral("   ")
                               + all[size_t(k)].title;
         list << entry;
         if (!result.isEmpty() && all[size_t(k)].code.trimmed() == result)

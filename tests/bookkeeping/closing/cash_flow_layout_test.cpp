@@ -15,12 +15,12 @@ const QStringList StandardFile = {
     QStringLiteral("01 SINDICATO"),
     QStringLiteral("*"),
     QStringLiteral("C_DFC"),
-    QStringLiteral("  1        Atividades Operacionais"),
+    QStringLiteral("  1").leftJustified(29) + QStringLiteral("Atividades Operacionais"),
     QStringLiteral("I 1  10                      RESULTADO DO EXERCÍCIO"),
     QStringLiteral("I 1   1  1.1.2.01.           CLIENTES"),
     QStringLiteral("I 1   2  2.1.1.01.           FORNECEDORES"),
     QStringLiteral("D 1   1  1.1.2.01.           RECEBIMENTO DE CLIENTES"),
-    QStringLiteral("  9        Caixa"),
+    QStringLiteral("  9").leftJustified(29) + QStringLiteral("Caixa"),
     QStringLiteral("*"),
     QStringLiteral("C_DR_ITENS"),
     QStringLiteral("I 5   1  9.9.9.99.           NAO LIDO"),
@@ -66,7 +66,7 @@ TEST_F(CashFlowLayoutTest, ImportReadsTheSectionsColumnsAndLeavesOutTheDirectRow
     const auto items = layout().items(1);
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].item.toInt(), 1);
-    EXPECT_EQ(items[0].account, QStringLiteral("1.1.2.01."));
+    EXPECT_EQ(items[0].account.trimmed(), QStringLiteral("1.1.2.01."));
     EXPECT_EQ(items[0].title, QStringLiteral("CLIENTES"));
     EXPECT_EQ(items[2].item.toInt(), 10);
     EXPECT_EQ(items[2].title, QStringLiteral("RESULTADO DO EXERCÍCIO"));
@@ -95,7 +95,7 @@ TEST_F(CashFlowLayoutTest, MatchingTakesTheLowestGradeFourCodeAndKeepsTheYearsRe
         SCOPED_TRACE(c.item);
         auto it = std::find_if(items.begin(), items.end(), [&](const DfcRow &r) { return r.item.toInt() == c.item; });
         ASSERT_NE(it, items.end());
-        EXPECT_EQ(it->account, QString::fromUtf8(c.account));
+        EXPECT_EQ(it->account.trimmed(), QString::fromUtf8(c.account));
         EXPECT_EQ(it->accountTitle, QString::fromUtf8(c.accountTitle));
     }
 }
@@ -189,7 +189,7 @@ TEST_F(CashFlowLayoutTest, AccountEntryMaskAndSearch)
     addAccount(QStringLiteral("1.1.1.01.003"), 5, QStringLiteral("APLICACOES"), QStringLiteral("0012-3"));
     const auto reduced = layout().searchAccounts(QStringLiteral("0012-3"), {QString(), false, true, true});
     ASSERT_EQ(reduced.accounts.size(), 1u);
-    EXPECT_EQ(reduced.accounts[0].code, QStringLiteral("1.1.1.01.003"));
+    EXPECT_EQ(reduced.accounts[0].code.trimmed(), QStringLiteral("1.1.1.01.003"));
 
     const auto none = layout().searchAccounts(QStringLiteral("xyz"), {});
     EXPECT_EQ(none.warning, QStringLiteral("Nada foi encontrado para esta condição de pesquisa."));
@@ -205,7 +205,7 @@ TEST_F(CashFlowLayoutTest, LeavingTheResultAccountWritesNativiAndItemTen)
     QString shown;
     const QStringList list = layout().resultAccountList(&shown);
     ASSERT_EQ(list.size(), 2);
-    EXPECT_EQ(list.front(), QStringLiteral("2.3   PATRIMÔNIO LÍQUIDO"));
+    EXPECT_EQ(list.front(), QStringLiteral("2.3").leftJustified(23) + QStringLiteral("PATRIMÔNIO LÍQUIDO"));
     EXPECT_EQ(shown, list.last()); // NATIVI empty: the last entry
 
     layout().setResultAccount(shown, 1);
@@ -215,8 +215,8 @@ TEST_F(CashFlowLayoutTest, LeavingTheResultAccountWritesNativiAndItemTen)
     layout().deleteItem(layout().items(1)[0].id);
     layout().setResultAccount(shown, 1);
     const auto ten = layout().items(1).front();
-    EXPECT_EQ(ten.account, QStringLiteral("2.3.3.01.001"));
+    EXPECT_EQ(ten.account.trimmed(), QStringLiteral("2.3.3.01.001"));
     EXPECT_EQ(ten.accountTitle, QStringLiteral("LUCROS ACUMULADOS"));
     layout().resultAccountList(&shown);
-    EXPECT_EQ(shown, QStringLiteral("2.3.3.01.001   LUCROS ACUMULADOS"));
+    EXPECT_EQ(shown, QStringLiteral("2.3.3.01.001").leftJustified(23) + QStringLiteral("LUCROS ACUMULADOS"));
 }

@@ -124,7 +124,8 @@ TEST_F(CashFlowStatementTest, AResultItemOnASyntheticAccountTakesTheClosingLotsO
     l.deleteItem(l.items(1).front().id);
     l.saveItem(0, 1, QStringLiteral("10"), QStringLiteral("RESULTADO DO EXERCÍCIO"), QStringLiteral("2.3.3.01"), {});
     balance(QStringLiteral("2.3.3.01"), 0, -777); // a synthetic balance is no result
-    const auto &item = figures().groups[0].items.front();
+    const CashFlowFigures f = figures();
+    const auto &item = f.groups[0].items.front();
     EXPECT_EQ(item.number, 10);
     EXPECT_DOUBLE_EQ(item.value, 500.0);
     EXPECT_DOUBLE_EQ(item.previous, 50.0);
