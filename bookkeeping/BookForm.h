@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bookkeeping/BookFrame.h"
+#include "platform/ui/MaskedEdit.h"
 
 #include <QObject>
 #include <QString>
@@ -69,19 +70,6 @@ void readBookFields(const BookFormFields &fields, int year, BookOptions &options
 bool runBook(const QString &title, const BookOptions &options, const QString &folder, const QString &pdfName,
              QProgressBar *gauge, const std::function<void(kx::print::TextPrintJob &)> &write);
 
-// Gives an account search edit the mask of what is being typed: a digit
-// starts a code (the mask `codeMask` gives), any other key a title.
-class SearchMaskFilter : public QObject
-{
-public:
-    SearchMaskFilter(kx::ui::MaskedEdit *edit, std::function<QString()> codeMask);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    kx::ui::MaskedEdit *m_edit;
-    std::function<QString()> m_codeMask;
-};
+using kx::ui::SearchMaskFilter;
 
 } // namespace kx::bookkeeping

@@ -435,6 +435,8 @@ void registraContabil()
             form->AtualizarPlanodeContascomaLei11638eMp4491Click();
     });
     kx::ui::ModuleRegistry::registra(QStringLiteral("TCF_Historico"), &kx::ui::abreFormulario<TCF_Historico>);
+    // The account chooser over CS_Plano as the caller left it (the cash chart's links).
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TCF_PlanoConta"), &kx::ui::abreFormulario<TCF_PlanoConta>);
     kx::ui::ModuleRegistry::registra(QStringLiteral("TCR_Historico"), [](QWidget *parent, int) {
         if (auto *form = qobject_cast<TCF_CONTABIL *>(parent))
             kx::chart::previewHistoricoListing(form->ledger());

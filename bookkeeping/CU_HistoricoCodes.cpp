@@ -12,12 +12,7 @@ constexpr int HistoricoWidth = 40; // C_HISTORICO.HISTORICO
 
 QString proposeCode(const QString &lastCode, bool listEmpty)
 {
-    if (listEmpty)
-        return QStringLiteral("001");
-    const QString code = lastCode.trimmed();
-    if (code.isEmpty() || !code.front().isDigit())
-        return QStringLiteral("   ");
-    return StrZero(QString::number(code.toInt() + 1), 3);
+    return ProximoCodigo(lastCode, listEmpty);
 }
 
 PchRebuild planPchRebuild(const std::vector<QString> &existingCodes,

@@ -29,30 +29,6 @@ QString normalizedDescription(const QString &text)
     return out.trimmed();
 }
 
-QString accountSearchMask(const QString &mascara, bool checkDigit, bool byReduced, bool reducedCheckDigit)
-{
-    if (byReduced)
-        return reducedCheckDigit ? QStringLiteral("9999-9") : QStringLiteral("999999");
-    return mascara + (checkDigit ? QStringLiteral("-9") : QString());
-}
-
-kx::data::ConsultaSql accountSearchQuery(int company, const QString &typed, bool byReduced)
-{
-    const QString t = typed.trimmed();
-    const QString param = QStringLiteral("busca");
-    kx::data::SqlCondition condition;
-    if (t.isEmpty() || !t.at(0).isDigit())
-        condition = kx::data::containsText(QStringLiteral("TITULO"), param, t);
-    else if (!byReduced)
-        condition = kx::data::equalsText(QStringLiteral("N_CONTA"), param, t);
-    else
-        condition = kx::data::equalsText(QStringLiteral("REDUZ"), param, t.leftJustified(6, QLatin1Char(' ')));
-    condition.params.insert(QStringLiteral("emp"), company);
-    return {QStringLiteral("select * from C_PLANO where COD_EMP = :emp and ") + condition.sql
-                + QStringLiteral(" order by N_CONTA"),
-            condition.params};
-}
-
 kx::data::ConsultaSql standardEntriesQuery(int company, const QString &text, StandardSearch how)
 {
     kx::data::ConsultaSql query;

@@ -2,6 +2,7 @@
 
 #include "bookkeeping/Ledger.h"
 #include "data/ConsultaSql.h"
+#include "data/ContaContabilBusca.h"
 
 #include <QDate>
 #include <QList>
@@ -12,6 +13,9 @@ namespace kx::print { class TextPrintJob; }
 
 namespace kx::bookkeeping {
 
+using kx::data::accountSearchMask;
+using kx::data::accountSearchQuery;
+
 // Where the caret goes in a description taken from a standard one: between
 // its first two consecutive blanks (the point left to be filled in), else
 // after its last character; never beyond position 199.
@@ -21,10 +25,6 @@ int fillInPoint(const QString &description);
 // runs of blanks and line breaks cut to the first of them, on one line.
 QString normalizedDescription(const QString &text);
 
-// The mask an account search edit takes from a digit typed into it: the
-// company's code mask (with "-9" for check digits), or the reduced code's
-// when entries are posted by reduced code. Any other key takes no mask.
-QString accountSearchMask(const QString &mascara, bool checkDigit, bool byReduced, bool reducedCheckDigit);
 
 // One standard description of manual lots (C_HISTORICO, lot "NNN").
 struct StandardEntry
@@ -40,10 +40,6 @@ enum class StandardSearch {
     Entry,       // the code equal to the text, or descriptions containing it
 };
 
-// The company's accounts an account search edit names, by code: the titles
-// containing a text that does not begin with a digit, else the code, or the
-// reduced code (padded to six) when the company posts by reduced code.
-kx::data::ConsultaSql accountSearchQuery(int company, const QString &typed, bool byReduced);
 
 // The selection of the company's standard descriptions of manual lots
 // matching the text (every one for an empty text), by lot code and code;

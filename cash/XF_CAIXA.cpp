@@ -1,5 +1,6 @@
 #include "cash/XF_CAIXA.h"
 
+#include "cash/CadastrosCaixa.h"
 #include "cash/CashList.h"
 #include "cash/XQ_Boleto.h"
 #include "cash/XU_Remessa.h"
@@ -379,6 +380,18 @@ void TXF_CAIXA::buildPanels()
     PNTab = panel("PNTab", 138,
                   {QStringLiteral("Banco/Conta"), QStringLiteral("Plano de Contas"), QStringLiteral("Histórico"),
                    QStringLiteral("Clientes"), QStringLiteral("Fornecedores"), QStringLiteral("Espécie")});
+    // The registers of the tables panel.
+    const QList<QPair<QString, QString>> cadastros{{QStringLiteral("Plano de Contas"), QStringLiteral("TXF_PlanoConta")},
+                                                  {QStringLiteral("Histórico"), QStringLiteral("TXF_Historico")},
+                                                  {QStringLiteral("Espécie"), QStringLiteral("TOF_Especie")}};
+    for (QPushButton *b : PNTab->findChildren<QPushButton *>()) {
+        for (const auto &[legenda, forma] : cadastros)
+            if (b->text() == legenda)
+                connect(b, &QPushButton::clicked, this, [this, legenda, forma] {
+                    PNTab->setVisible(false);
+                    kx::ui::ModuleRegistry::abre(forma, legenda, this, 0);
+                });
+    }
 }
 
 // --- handlers ---------------------------------------------------------------
@@ -732,6 +745,7 @@ void registraCaixa()
     kx::ui::ModuleRegistry::registra(QStringLiteral("TXF_CAIXA"), &kx::ui::abreFormulario<TXF_CAIXA>);
     registraBoleto();
     registraRemessa();
+    registraCadastrosCaixa();
 }
 
 } // namespace kx::cash

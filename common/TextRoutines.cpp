@@ -90,6 +90,16 @@ QString StrZero(const QString &text, int n)
     return QString(n - text.size(), QLatin1Char('0')) + text;
 }
 
+QString ProximoCodigo(const QString &ultimo, bool listaVazia)
+{
+    if (listaVazia)
+        return QStringLiteral("001");
+    const QString code = ultimo.trimmed();
+    if (code.isEmpty() || !code.front().isDigit())
+        return QStringLiteral("   ");
+    return StrZero(QString::number(code.toInt() + 1), 3);
+}
+
 QString Right(const QString &text, int n)
 {
     if (n <= 0)

@@ -28,6 +28,10 @@ QString AlinhaEsq(const QString &text, int n);
 QString AlinhaDir(const QString &text, int n);
 QString AlinhaDirB(const QString &text, int n);
 QString Centraliza(const QString &text, int n);
+// The three-character code offered after the last one of a list: "001"
+// for an empty list, the next number when the last code begins with a digit,
+// three blanks otherwise.
+QString ProximoCodigo(const QString &ultimo, bool listaVazia);
 QString EspacaLetras(const QString &text);
 // A text that can't reach n characters by widening its blanks comes back unchanged.
 QString JustificaTexto(const QString &text, int n);

@@ -496,13 +496,22 @@ void TDM::numberSchedule(Dataset &ds)
 
 void TDM::numberCashAccount(Dataset &ds)
 {
-    // Reduced codes are four-digit texts; a company without accounts leaves it
-    // empty, as does a greatest code that is not a number.
-    const QVariant max = maxValue(QStringLiteral("REDUZ"), ds.tableName(), true);
+    const QString next = nextCashReducedCode(workingCompany());
+    if (!next.isEmpty())
+        ds.setValue(QStringLiteral("REDUZ"), next);
+}
+
+QString TDM::nextCashReducedCode(const QVariant &company)
+{
+    // Reduced codes are four-digit texts; a company without accounts gets
+    // none, as does a greatest code that is not a number.
+    const QVariant max = maxValue(QStringLiteral("REDUZ"), QStringLiteral("X_CAP"), false,
+                                  QStringLiteral("where cod_emp = :extra"), company);
     bool ok = false;
     const int last = max.toString().trimmed().toInt(&ok);
-    if (!max.isNull() && ok)
-        ds.setValue(QStringLiteral("REDUZ"), QString::number(last + 1).rightJustified(4, QLatin1Char('0')));
+    if (max.isNull() || !ok)
+        return {};
+    return QString::number(last + 1).rightJustified(4, QLatin1Char('0'));
 }
 
 // A value of the current row of a source dataset; a closed source fails the

@@ -58,6 +58,10 @@ public:
     void setLogFolder(const QString &folder) { m_logFolder = folder; }
     QString logFilePath() const;
 
+    // The reduced code that follows the greatest of the company's cash chart
+    // ("0001" style); empty while none of its accounts has one.
+    QString nextCashReducedCode(const QVariant &company);
+
 private:
     struct InsertRule;
     static const std::vector<InsertRule> &insertRules();

@@ -1,6 +1,7 @@
 #include "platform/ui/MaskedEdit.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace kx::ui {
@@ -72,6 +73,32 @@ void MaskedEdit::mouseReleaseEvent(QMouseEvent *event)
         m_clickFocus = false;
         toFirstEmpty();
     }
+}
+
+SearchMaskFilter::SearchMaskFilter(MaskedEdit *edit, std::function<QString()> codeMask)
+    : QObject(edit)
+    , m_edit(edit)
+    , m_codeMask(std::move(codeMask))
+{
+    edit->installEventFilter(this);
+}
+
+bool SearchMaskFilter::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const QString text = static_cast<QKeyEvent *>(event)->text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return false;
+    const QString mask = text.at(0).isDigit() ? m_codeMask() : QString();
+    if (mask != m_edit->editMask()) {
+        m_edit->setEditMask(mask);
+        // The new mask leaves the caret past its blanks, where the key that
+        // chose it would be lost.
+        if (!mask.isEmpty() && m_edit->isBlank())
+            m_edit->setCursorPosition(0);
+    }
+    return false;
 }
 
 } // namespace kx::ui

@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+#include <functional>
+
 namespace kx::ui {
 
 // A line edit under an EditMask. Without a mask it is a plain edit whose
@@ -40,6 +42,21 @@ private:
 
     EditMask m_mask;
     bool m_clickFocus = false;
+};
+
+// Gives an account search edit the mask of what is being typed: a digit
+// starts a code (the mask `codeMask` gives), any other key a title.
+class SearchMaskFilter : public QObject
+{
+public:
+    SearchMaskFilter(MaskedEdit *edit, std::function<QString()> codeMask);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    MaskedEdit *m_edit;
+    std::function<QString()> m_codeMask;
 };
 
 } // namespace kx::ui

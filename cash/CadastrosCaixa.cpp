@@ -1,0 +1,19 @@
+#include "cash/CadastrosCaixa.h"
+
+#include "cash/OU_Especie.h"
+#include "cash/XU_Historico.h"
+#include "cash/XU_PlanoConta.h"
+#include "platform/ui/ModuleRegistry.h"
+
+namespace kx::cash {
+
+void registraCadastrosCaixa()
+{
+    using kx::ui::abreFormulario;
+    using kx::ui::ModuleRegistry;
+    ModuleRegistry::registra(QStringLiteral("TXF_PlanoConta"), &abreFormulario<TXF_PlanoConta>);
+    ModuleRegistry::registra(QStringLiteral("TXF_Historico"), &abreFormulario<TXF_Historico>);
+    ModuleRegistry::registra(QStringLiteral("TOF_Especie"), &abreFormulario<TOF_Especie>);
+}
+
+} // namespace kx::cash

@@ -1,0 +1,361 @@
+#include "cash/XU_PlanoConta.h"
+
+#include "cash/CashRegisters.h"
+#include "cash/XF_CAIXA.h"
+#include "data/ContaContabilBusca.h"
+#include "data/LiteralSearch.h"
+#include "data/Savepoint.h"
+#include "data/UDados.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/Field.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/ModuleRegistry.h"
+
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using kx::data::reabre;
+using kx::ui::dialogs;
+using kx::ui::MessageKind;
+
+namespace kx::cash {
+
+int empresaDeTrabalho()
+{
+    Dataset *e = DM->OS_Empresas;
+    return e->isOpen() && e->hasCurrentRow() ? e->value(QStringLiteral("COD_EMP")).toInt() : 0;
+}
+
+int empresaCaixaAberta()
+{
+    return XF_CAIXA && XF_CAIXA->ModoEscritorio() ? COD_EMP_ESCRITORIO : empresaDeTrabalho();
+}
+
+} // namespace kx::cash
+
+using kx::cash::empresaCaixaAberta;
+using kx::cash::empresaDeTrabalho;
+
+const QString TXF_PlanoConta::MsgContaCompleta = QStringLiteral("Escolha um Código de Conta completa");
+const QString TXF_PlanoConta::MsgGrauMaior =
+    QStringLiteral("Só pode fazer escolher conta de maior grau, escolha outra conta e depois retorne.");
+
+namespace {
+
+// Every cell in its account's colour; the focused one on white.
+class NivelDelegate : public QStyledItemDelegate
+{
+public:
+    NivelDelegate(TXF_PlanoConta *form, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_form(form)
+    {
+    }
+
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QColor cor = m_form->corDaLinha(index.row());
+        option->palette.setColor(QPalette::Text, cor);
+        option->palette.setColor(QPalette::HighlightedText, cor);
+        option->palette.setColor(QPalette::Highlight, Qt::white);
+    }
+
+private:
+    TXF_PlanoConta *m_form;
+};
+
+kx::registers::BarraRegistro::Opcoes opcoes()
+{
+    kx::registers::BarraRegistro::Opcoes o;
+    o.titulo = QStringLiteral("Cadastro de Plano de Contas no Financeiro");
+    o.movimentos = false;
+    o.gravaNaBarra = false;
+    o.abasEmBaixo = true;
+    return o;
+}
+
+QString textoCampo(Dataset *ds, const char *coluna)
+{
+    return ds->field(QString::fromLatin1(coluna))->asString().trimmed();
+}
+
+} // namespace
+
+TXF_PlanoConta::TXF_PlanoConta(QWidget *parent)
+    : FormRegistro(QStringLiteral("XF_PlanoConta"), opcoes(), &TDM::XS_CAP, parent)
+{
+    Dataset *cap = DM->XS_CAP;
+
+    auto *pesquisa = new QVBoxLayout(TabPesquisa);
+    DBGrid1 = new kx::ui::DataGrid(TabPesquisa);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setEditable(true);
+    DBGrid1->setItemDelegate(new NivelDelegate(this, DBGrid1));
+    DBGrid1->setDataset(cap);
+    kx::registers::colunasGrade(DBGrid1, {{QStringLiteral("COD_CONTA"), QStringLiteral("COD_CONTA")},
+                                          {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO")},
+                                          {QStringLiteral("REDUZ"), QStringLiteral("REDUZ.")},
+                                          {QStringLiteral("CONTAV_IMP"), QStringLiteral("Conta Contabil à Vista")},
+                                          {QStringLiteral("TITULOV_IMP"), QStringLiteral("Título Conta Contabil à Vista")},
+                                          {QStringLiteral("CONTAP_IMP"), QStringLiteral("Conta Contabil a Prazo")},
+                                          {QStringLiteral("TITULOP_IMP"), QStringLiteral("Titilo Conta Contabil a Prazo")}});
+    pesquisa->addWidget(DBGrid1, 1);
+    Panel2 = new QLabel(QStringLiteral("Escolha Teclando ENTER ou 2 Click's"), TabPesquisa);
+    Panel2->setAlignment(Qt::AlignCenter);
+    pesquisa->addWidget(Panel2);
+    connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, &TXF_PlanoConta::DBGrid1Enter);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] {
+        if (Tag() == 1)
+            DBGrid1Enter();
+    });
+
+    auto *cadastro = new QVBoxLayout(TabCadastro);
+    auto *campos = new QFormLayout;
+    cadastro->addLayout(campos);
+    edtCOD_CONTA = kx::registers::campo(campos, QStringLiteral("Conta :"), cap, QStringLiteral("COD_CONTA"));
+    edtDESCRICAO = kx::registers::campo(campos, QStringLiteral("Título :"), cap, QStringLiteral("DESCRICAO"));
+    auto ligacao = [&](const QString &rotulo, const char *nome, kx::ui::MaskedEdit *&edit, QPushButton *&botao,
+                       QLabel *&titulo) {
+        campos->addRow(rotulo, new QLabel(QStringLiteral("Código Reduzido ou N° da Conta  ou qualquer parte da "
+                                                         "Descrição    "),
+                                          TabCadastro));
+        auto *linha = new QHBoxLayout;
+        edit = new kx::ui::MaskedEdit(TabCadastro);
+        edit->setObjectName(QLatin1String(nome));
+        edit->installEventFilter(this);
+        new kx::ui::SearchMaskFilter(edit, [] {
+            Dataset *e = DM->OS_Empresas;
+            auto sim = [e](const char *c) { return textoCampo(e, c) == QLatin1String("S"); };
+            return kx::data::accountSearchMask(textoCampo(e, "MASCARA"), sim("MDVCONTA"), sim("MCRED"),
+                                               sim("MDVREDUZ"));
+        });
+        botao = new QPushButton(QStringLiteral("..."), TabCadastro);
+        botao->setAutoDefault(false);
+        titulo = new QLabel(QStringLiteral("..."), TabCadastro);
+        linha->addWidget(edit);
+        linha->addWidget(botao);
+        linha->addWidget(titulo, 1);
+        campos->addRow(QString(), linha);
+    };
+    ligacao(QStringLiteral("Conta Contábil a Vista:"), "edtContaV", edtContaV, btnContaV, lblTituloV);
+    ligacao(QStringLiteral("Conta Contábil a Prazo:"), "edtContaP", edtContaP, btnContaP, lblTituloP);
+    connect(btnContaV, &QPushButton::clicked, this, [this] { btnContaClick(true); });
+    connect(btnContaP, &QPushButton::clicked, this, [this] { btnContaClick(false); });
+
+    auto *painel = new QHBoxLayout;
+    painel->addStretch();
+    painel->addWidget(btnSal);
+    painel->addWidget(btnCan);
+    btnFechaCad = new QPushButton(QStringLiteral("&Fechar"), TabCadastro);
+    btnFechaCad->setAutoDefault(false);
+    painel->addWidget(btnFechaCad);
+    cadastro->addStretch();
+    cadastro->addLayout(painel);
+    connect(btnFechaCad, &QPushButton::clicked, this, [this] {
+        PageControl1->setTabEnabled(0, true);
+        PageControl1->setCurrentIndex(0);
+    });
+
+    focoNovo = edtCOD_CONTA;
+    focoEdicao = edtCOD_CONTA;
+    resize(900, 520);
+}
+
+TXF_PlanoConta::~TXF_PlanoConta() = default;
+
+QColor TXF_PlanoConta::corDaConta(const QString &codConta)
+{
+    switch (kx::cash::nivelConta(codConta)) {
+    case kx::cash::NivelConta::PrimeiroGrupo: return Qt::blue;
+    case kx::cash::NivelConta::SegundoGrupo: return Qt::red;
+    case kx::cash::NivelConta::Completa: break;
+    }
+    return Qt::black;
+}
+
+QColor TXF_PlanoConta::corDaLinha(int row) const
+{
+    Dataset *cap = DBGrid1->dataset();
+    Field *codigo = cap && cap->isOpen() ? cap->findField(QStringLiteral("COD_CONTA")) : nullptr;
+    if (!codigo || row < 0)
+        return Qt::black;
+    return corDaConta(cap->valueAt(row, codigo->index()).toString());
+}
+
+void TXF_PlanoConta::Consulta()
+{
+    kx::registers::BarraRegistro::executa([] { reabre(DM->XS_CAP, kx::cash::planoCaixa(empresaCaixaAberta())); });
+}
+
+void TXF_PlanoConta::FormShow()
+{
+    if (Field *codigo = DM->XS_CAP->findField(QStringLiteral("COD_CONTA")))
+        codigo->setEditMask(QStringLiteral("!9.99.99;1;_"));
+    if (Tag() != 1)
+        Consulta();
+    kx::registers::BarraRegistro::executa(
+        [this] { nGrauMax = kx::cash::grauMaximo(DM->DB_Main, DM->Tran_Main, empresaDeTrabalho()); });
+    mostraPesquisa();
+    DBGrid1->setFocus();
+}
+
+void TXF_PlanoConta::DBGrid1Enter()
+{
+    if (Tag() != 1) {
+        DBGrid1->moveToNextColumn();
+        return;
+    }
+    Dataset *cap = DM->XS_CAP;
+    if (!cap->isOpen() || !cap->hasCurrentRow()
+        || kx::cash::nivelConta(cap->value(QStringLiteral("COD_CONTA")).toString()) != kx::cash::NivelConta::Completa) {
+        dialogs().message(MessageKind::Information, MsgContaCompleta);
+        return;
+    }
+    fechaEscolha();
+}
+
+void TXF_PlanoConta::mostraLigacao(bool aVista, const QString &conta, const QString &titulo)
+{
+    (aVista ? sContaV : sContaP) = conta;
+    (aVista ? sTituloV : sTituloP) = titulo;
+    (aVista ? lblTituloV : lblTituloP)->setText(titulo.isEmpty() ? QStringLiteral("...") : titulo);
+}
+
+void TXF_PlanoConta::iniciaEdicao(bool novo)
+{
+    Dataset *cap = DM->XS_CAP;
+    // A new account starts without links; an edited one keeps its own until
+    // another is chosen.
+    mostraLigacao(true, novo ? QString() : textoCampo(cap, "CONTAV_IMP"),
+                  novo ? QString() : textoCampo(cap, "TITULOV_IMP"));
+    mostraLigacao(false, novo ? QString() : textoCampo(cap, "CONTAP_IMP"),
+                  novo ? QString() : textoCampo(cap, "TITULOP_IMP"));
+    m_reduzProposto.clear();
+    if (novo) {
+        // Numbered in the chart the account is saved to (the office's in office mode).
+        m_reduzProposto = DM->nextCashReducedCode(empresaCaixaAberta());
+        cap->setValue(QStringLiteral("REDUZ"), m_reduzProposto.isEmpty() ? QVariant() : QVariant(m_reduzProposto));
+    }
+    kx::registers::BarraRegistro::executa([] { reabre(DM->CS_Plano, kx::cash::planoContabil(empresaDeTrabalho())); });
+}
+
+void TXF_PlanoConta::antesGravar()
+{
+    Dataset *cap = DM->XS_CAP;
+    cap->setValue(QStringLiteral("COD_EMP"), empresaCaixaAberta());
+    const QString codigo = cap->value(QStringLiteral("COD_CONTA")).toString();
+    if (kx::cash::nivelConta(codigo) != kx::cash::NivelConta::Completa)
+        cap->setValue(QStringLiteral("REDUZ"), kx::cash::reduzGravado(codigo, QString()));
+    cap->setValue(QStringLiteral("CONTAV_IMP"), sContaV);
+    cap->setValue(QStringLiteral("TITULOV_IMP"), sTituloV);
+    cap->setValue(QStringLiteral("CONTAP_IMP"), sContaP);
+    cap->setValue(QStringLiteral("TITULOP_IMP"), sTituloP);
+}
+
+void TXF_PlanoConta::posta()
+{
+    Dataset *cap = DM->XS_CAP;
+    const bool proposto = cap->state() == Dataset::State::Insert && !m_reduzProposto.isEmpty()
+                          && cap->value(QStringLiteral("REDUZ")).toString() == m_reduzProposto;
+    if (!proposto) {
+        cap->post();
+        return;
+    }
+    // The code offered when the row was opened may have been taken by another
+    // desk since: drawn again with the chart's numbering held until the commit.
+    kx::data::inSavepointRetried(DM->DB_Main, DM->Tran_Main, QStringLiteral("KX_CASH_REDUZ"), 20, 100, [cap] {
+        const int empresa = empresaCaixaAberta();
+        kx::cash::tomaNumeracaoPlano(DM->DB_Main, DM->Tran_Main, empresa);
+        cap->setValue(QStringLiteral("REDUZ"), DM->nextCashReducedCode(empresa));
+        cap->post();
+    });
+}
+
+void TXF_PlanoConta::aposGravar()
+{
+    Consulta();
+    edtContaV->clear();
+    edtContaP->clear();
+}
+
+void TXF_PlanoConta::aposCancelar()
+{
+    DM->XS_CAP->close();
+    DM->XS_CAP->open();
+}
+
+bool TXF_PlanoConta::podeExcluir()
+{
+    Dataset *cap = DM->XS_CAP;
+    if (kx::cash::contaComMovimento(DM->DB_Main, DM->Tran_Main, cap->value(QStringLiteral("COD_EMP")).toInt(),
+                                    cap->value(QStringLiteral("COD_CONTA")).toString())) {
+        dialogs().message(MessageKind::Warning, kx::cash::MsgContaComMovimento);
+        return false;
+    }
+    return true;
+}
+
+bool TXF_PlanoConta::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut && (watched == edtContaV || watched == edtContaP) && !m_saindo) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            m_saindo = true;
+            edtContaExit(watched == edtContaV);
+            m_saindo = false;
+        }
+    }
+    return FormRegistro::eventFilter(watched, event);
+}
+
+void TXF_PlanoConta::edtContaExit(bool aVista)
+{
+    kx::ui::MaskedEdit *edit = aVista ? edtContaV : edtContaP;
+    const QString texto = edit->text().trimmed();
+    if (edit->value().trimmed().isEmpty() || texto.isEmpty())
+        return;
+    Dataset *plano = DM->CS_Plano;
+    const int empresa = empresaDeTrabalho();
+    const bool porReduzido = textoCampo(DM->OS_Empresas, "MCRED") == QLatin1String("S");
+    if (!kx::registers::BarraRegistro::executa([&] {
+            reabre(plano, kx::data::accountSearchQuery(empresa, texto, porReduzido));
+            while (!plano->eof() && plano->field(QStringLiteral("GRAU"))->asInteger() < nGrauMax)
+                plano->next();
+            if (plano->eof()) {
+                dialogs().message(MessageKind::Warning, kx::data::MsgNadaEncontrado);
+                reabre(plano, kx::cash::planoContabil(empresa));
+                plano->first();
+            }
+        }))
+        return;
+    kx::ui::ModuleRegistry::abreSeRegistrado(QStringLiteral("TCF_PlanoConta"), this, 4);
+    const bool aceita = plano->isOpen() && plano->hasCurrentRow()
+                        && plano->field(QStringLiteral("GRAU"))->asInteger() == nGrauMax;
+    if (aceita)
+        mostraLigacao(aVista, textoCampo(plano, "N_CONTA"), textoCampo(plano, "TITULO"));
+    else
+        dialogs().message(MessageKind::Warning, MsgGrauMaior);
+    kx::registers::BarraRegistro::executa([&] { reabre(plano, kx::cash::planoContabil(empresa)); });
+    if (!aceita)
+        edit->setFocus();
+    else if (aVista)
+        edtContaP->setFocus();
+}
+
+void TXF_PlanoConta::btnContaClick(bool aVista)
+{
+    Dataset *plano = DM->CS_Plano;
+    kx::ui::ModuleRegistry::abreSeRegistrado(QStringLiteral("TCF_PlanoConta"), this, 4);
+    if (plano->isOpen() && plano->hasCurrentRow())
+        mostraLigacao(aVista, textoCampo(plano, "N_CONTA"), textoCampo(plano, "TITULO"));
+}
