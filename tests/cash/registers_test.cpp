@@ -696,10 +696,29 @@ TEST_F(CashRegistersTest, KindsOfReceiptAreOfficeWideAndKeptOnClosing)
               QStringLiteral("DEPOSITO"));
 }
 
-// The cash form's tables panel opens the three registers.
-TEST_F(CashRegistersTest, CashFormRegistersTheRegisters)
+// The cash form's tables panel opens the three registers as registers (Tag 0).
+TEST_F(CashRegistersTest, CashFormTablesPanelOpensTheRegisters)
 {
     kx::cash::registraCaixa();
-    for (const char *key : {"TXF_PlanoConta", "TXF_Historico", "TOF_Especie"})
-        EXPECT_TRUE(kx::ui::ModuleRegistry::registrado(QString::fromLatin1(key))) << key;
+    const QList<QPair<QString, QString>> buttons{{QStringLiteral("Plano de Contas"), QStringLiteral("TXF_PlanoConta")},
+                                                 {QStringLiteral("Histórico"), QStringLiteral("TXF_Historico")},
+                                                 {QStringLiteral("Espécie"), QStringLiteral("TOF_Especie")}};
+    QStringList opened;
+    for (const auto &[caption, key] : buttons) {
+        EXPECT_TRUE(kx::ui::ModuleRegistry::registrado(key)) << key.toStdString();
+        kx::ui::ModuleRegistry::registra(key, [&opened, key](QWidget *, int tag) {
+            opened << key + QLatin1Char('/') + QString::number(tag);
+        });
+    }
+    TXF_CAIXA caixa;
+    for (const auto &[caption, key] : buttons) {
+        QPushButton *button = nullptr;
+        for (QPushButton *b : caixa.PNTab->findChildren<QPushButton *>())
+            if (b->text() == caption)
+                button = b;
+        ASSERT_NE(button, nullptr) << caption.toStdString();
+        button->click();
+    }
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("TXF_PlanoConta/0"), QStringLiteral("TXF_Historico/0"),
+                                   QStringLiteral("TOF_Especie/0")}));
 }
