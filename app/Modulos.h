@@ -23,6 +23,7 @@
 #include "taxes/RU_DCNNISPIS.h"
 #include "taxes/RU_GRCS.h"
 #include "taxes/RU_QHORA.h"
+#include "taxes/RU_SEFIP.h"
 
 namespace kx {
 
@@ -47,6 +48,7 @@ inline void registraModulos()
     kx::taxes::registraNisPis();
     kx::taxes::registraContribuicaoSindical();
     kx::taxes::registraQuadroHorario();
+    kx::taxes::registraSefip();
 }
 
 } // namespace kx
