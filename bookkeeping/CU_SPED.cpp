@@ -1,6 +1,7 @@
 #include "bookkeeping/CU_SPED.h"
 
 #include "bookkeeping/EcdChart.h"
+#include "bookkeeping/EcdEntries.h"
 
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_Alocacao.h"
@@ -122,7 +123,10 @@ TCF_SPED::TCF_SPED(QWidget *parent)
 {
     CF_SPED = this;
     setObjectName(QStringLiteral("CF_SPED"));
-    ecdSections.blockI = kx::bookkeeping::writeEcdChartAndBalances;
+    ecdSections.blockI = [](kx::bookkeeping::EcdRun &run) {
+        kx::bookkeeping::writeEcdChartAndBalances(run);
+        kx::bookkeeping::writeEcdEntries(run);
+    };
     setWindowTitle(QStringLiteral("ECD - Escrituração Contabil Digital (SPED CONTÁBIL)"));
     setWindowFlag(Qt::FramelessWindowHint);
     setStyleSheet(QStringLiteral("TCF_SPED { border: 2px solid black; }"));

@@ -1,0 +1,161 @@
+#include "bookkeeping/EcdEntries.h"
+
+#include "bookkeeping/EcdFile.h"
+#include "bookkeeping/Ledger.h"
+#include "data/UDados.h"
+#include "platform/db/Query.h"
+
+#include <QRegularExpression>
+
+namespace kx::bookkeeping {
+
+using kx::sped::Campo;
+using kx::sped::Forma;
+using kx::sped::Registro;
+using kx::sped::Valores;
+
+namespace {
+
+using ecd::val;
+
+Campo empty()
+{
+    return ecd::lit("");
+}
+
+const Registro RI200{QStringLiteral("I200"),
+                     {val("NUM_LCTO"), val("DT_LCTO", Forma::Data), val("VL_LCTO"), val("IND_LCTO"), empty()}};
+// Five fields in the 2015-2017 layout.
+const Registro RI200_2015{QStringLiteral("I200"),
+                          {val("NUM_LCTO"), val("DT_LCTO", Forma::Data), val("VL_LCTO"), val("IND_LCTO")}};
+const Registro RI250{QStringLiteral("I250"),
+                     {val("COD_CTA", Forma::Aparado), val("COD_CCUS", Forma::Aparado), val("VL_DC"), val("IND_DC"),
+                      empty(), empty(), val("HIST"), empty()}};
+
+QDate periodDate(const QString &text)
+{
+    return QDate::fromString(text.left(10), QStringLiteral("dd/MM/yyyy"));
+}
+
+} // namespace
+
+std::vector<JournalEntry> JournalEntrySplitter::add(const JournalRow &row)
+{
+    std::vector<JournalEntry> closed;
+    if (m_keepToLot && !m_open.rows.empty() && m_open.rows.front().lot != row.lot) {
+        closed.push_back(std::move(m_open));
+        m_open = {};
+    }
+    if (row.isDebit())
+        m_open.debits += row.debit;
+    else
+        m_open.credits += row.credit;
+    m_open.rows.push_back(row);
+    if (sameAmount(m_open.debits, m_open.credits)) {
+        m_open.balanced = true;
+        closed.push_back(std::move(m_open));
+        m_open = {};
+    }
+    return closed;
+}
+
+std::optional<JournalEntry> JournalEntrySplitter::finish()
+{
+    if (m_open.rows.empty())
+        return std::nullopt;
+    JournalEntry last = std::move(m_open);
+    m_open = {};
+    return last;
+}
+
+QString ecdHistory(const QString &text)
+{
+    static const QRegularExpression breaks(QStringLiteral("\\r\\n|\\r|\\n"));
+    return QString(text).replace(breaks, QStringLiteral(" ")).trimmed();
+}
+
+void writeEcdEntries(EcdRun &run)
+{
+    const EcdGeneration g = run.generation();
+    const Registro &header = g == EcdGeneration::Ecd2015 ? RI200_2015 : RI200;
+    const auto write = [&](const JournalEntry &e) {
+        const JournalRow &first = e.rows.front();
+        const QString number = QString::number(first.number);
+        if (!e.balanced)
+            run.error(QStringLiteral("Lançamento ") + number + QStringLiteral(" com débitos ")
+                      + kx::sped::valorPadrao(e.debits) + QStringLiteral(" diferentes dos créditos ")
+                      + kx::sped::valorPadrao(e.credits));
+        run.writer().escreve(header, {{QStringLiteral("NUM_LCTO"), number},
+                                      {QStringLiteral("DT_LCTO"), first.date},
+                                      {QStringLiteral("VL_LCTO"), kx::sped::valorPadrao(e.debits)},
+                                      {QStringLiteral("IND_LCTO"), first.origin.startsWith(QLatin1Char('F'))
+                                                                       ? QStringLiteral("E")
+                                                                       : QStringLiteral("N")}});
+        for (const JournalRow &r : e.rows) {
+            const QString amount = kx::sped::valorGeral(r.isDebit() ? r.debit : r.credit);
+            const QString history = ecdHistory(r.history);
+            run.writer().escreve(RI250, {{QStringLiteral("COD_CTA"), r.account},
+                                         {QStringLiteral("COD_CCUS"), r.costCentre},
+                                         {QStringLiteral("VL_DC"), amount},
+                                         {QStringLiteral("IND_DC"), r.isDebit() ? QStringLiteral("D") : QStringLiteral("C")},
+                                         {QStringLiteral("HIST"), history}});
+            if (history.isEmpty())
+                run.error(r.account.trimmed() + QStringLiteral(" - ") + amount
+                          + QStringLiteral(" - Lançamento com histórico em branco"));
+        }
+    };
+
+    const int emp = run.bookkeeping().company;
+    Query count(run.dm()->DB_Main, run.dm()->Tran_Main);
+    count.setSql(QStringLiteral("select count(*) as N from C_LANCAMENTOS where COD_EMP = :emp and DATAL >= :di and "
+                                "DATAL < :df"));
+    const QDate start = periodDate(run.inputs().periodStart), end = periodDate(run.inputs().periodEnd);
+    const QVariant di = start.startOfDay(), df = end.addDays(1).startOfDay();
+    count.setParam(QStringLiteral("emp"), emp);
+    count.setParam(QStringLiteral("di"), di);
+    count.setParam(QStringLiteral("df"), df);
+    count.open();
+    const int total = count.asInteger(QStringLiteral("N"));
+    count.close();
+
+    // Read forward: only the open entry is held.
+    Query q(run.dm()->DB_Main, run.dm()->Tran_Main);
+    q.setSql(QStringLiteral("select l.N_CONTA, l.COD_CCUSTO, l.VR_DEBITO, l.VR_CREDITO, l.HISTORICO, l.N_LANCE, "
+                            "l.DATAL, l.LOTED, l.LOTE, p.N_CONTA as NO_PLANO from C_LANCAMENTOS l "
+                            "left join C_PLANO p on p.COD_EMP = l.COD_EMP and p.N_CONTA = l.N_CONTA "
+                            "where l.COD_EMP = :emp and l.DATAL >= :di and l.DATAL < :df "
+                            "order by l.LOTE, l.DATAL, l.LOTED, l.N_LANCE"));
+    q.setParam(QStringLiteral("emp"), emp);
+    q.setParam(QStringLiteral("di"), di);
+    q.setParam(QStringLiteral("df"), df);
+    JournalEntrySplitter splitter(g != EcdGeneration::Ecd2014);
+    int done = 0;
+    run.progress(0, total);
+    for (q.open(); !q.eof(); q.next()) {
+        run.progress(++done, total);
+        JournalRow r;
+        r.account = q.asString(QStringLiteral("N_CONTA")).trimmed();
+        r.debit = q.asDouble(QStringLiteral("VR_DEBITO"));
+        r.credit = q.asDouble(QStringLiteral("VR_CREDITO"));
+        r.date = q.value(QStringLiteral("DATAL")).toDateTime().date();
+        if (q.isNull(QStringLiteral("NO_PLANO"))) {
+            // Left out of the file, but listed: its entry no longer balances.
+            run.error(r.account + QStringLiteral(" - Conta do lançamento não existe no plano de contas: ")
+                      + r.date.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ')
+                      + kx::sped::valorGeral(r.debit > 0 ? r.debit : r.credit) + (r.debit > 0 ? QStringLiteral(" D")
+                                                                                            : QStringLiteral(" C")));
+            continue;
+        }
+        r.costCentre = q.asString(QStringLiteral("COD_CCUSTO"));
+        r.history = q.asString(QStringLiteral("HISTORICO"));
+        r.number = q.asInteger(QStringLiteral("N_LANCE"));
+        r.lot = q.asInteger(QStringLiteral("LOTED"));
+        r.origin = q.asString(QStringLiteral("LOTE"));
+        for (const JournalEntry &e : splitter.add(r))
+            write(e);
+    }
+    if (const std::optional<JournalEntry> last = splitter.finish())
+        write(*last);
+}
+
+} // namespace kx::bookkeeping
