@@ -217,6 +217,11 @@ void KordexIni::setSefipRecordingFolder(const QString &folder) const
     ini.setValue(QStringLiteral("Sefip/PastaGravacao"), folder.trimmed());
 }
 
+QString KordexIni::receitaFederalAddress() const
+{
+    return text(QStringLiteral("Enderecos/ReceitaFederal"), QStringLiteral("www.gov.br/receitafederal"));
+}
+
 QStringList KordexIni::programFolders() const
 {
     QSettings ini(m_path, QSettings::IniFormat);

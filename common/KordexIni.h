@@ -111,6 +111,9 @@ public:
     QString grcsAddress() const;
     // [Enderecos] Homolognet: the labour ministry's homologation application.
     QString homolognetAddress() const;
+    // [Enderecos] ReceitaFederal: the federal revenue service's site, named
+    // where a late DARF's SELIC interest is confirmed.
+    QString receitaFederalAddress() const;
 
     // [Sefip] CnpjFornecedorFolha: the CNPJ of the payroll software's
     // supplier in the header of the FGTS return.

@@ -1,6 +1,11 @@
 #include "data/ConsultaSql.h"
 
 #include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+
+#include <QThread>
 
 namespace kx::data {
 
@@ -26,6 +31,22 @@ QString ordemEmpresas(const QVariant &ordemEmpresa)
     case 2: return QStringLiteral("\nORDER BY cpf_cnpj");
     case 3: return QStringLiteral("\nORDER BY cidade,bairro");
     default: return {};
+    }
+}
+
+void insereSeFaltar(Query &insere, Transaction *tr)
+{
+    constexpr int Tentativas = 10;
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            insere.exec();
+            tr->commitRetaining();
+            return;
+        } catch (const DbError &e) {
+            if (!(e.isDuplicateKey() || e.isLockConflict()) || tentativa == Tentativas)
+                throw;
+        }
+        QThread::msleep(150);
     }
 }
 

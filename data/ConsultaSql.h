@@ -4,6 +4,8 @@
 #include <QVariantMap>
 
 class Dataset;
+class Query;
+class Transaction;
 
 namespace kx::data {
 
@@ -21,5 +23,11 @@ QString ordemEmpresas(const QVariant &ordemEmpresa);
 
 // Closes the dataset, gives it the select and its values, and opens it.
 void reabre(Dataset *dataset, const ConsultaSql &consulta);
+
+// Runs and commits (retaining) the insert of a row that another desk may be
+// inserting at the same moment, written to insert nothing once the row is
+// there; when the other desk's insert wins, waits for it a little and runs
+// it again.
+void insereSeFaltar(Query &insere, Transaction *tr);
 
 } // namespace kx::data

@@ -109,12 +109,20 @@ QString SelicFaltante::mensagem() const
         .arg(m_mes.toString(QStringLiteral("MM/yyyy")));
 }
 
+QList<QDate> mesesEmAtraso(const QDate &vencimento, const QDate &pagamento)
+{
+    QList<QDate> meses;
+    for (QDate mes = primeiroDia(vencimento).addMonths(1); chaveMes(mes) < chaveMes(pagamento); mes = mes.addMonths(1))
+        meses.append(mes);
+    return meses;
+}
+
 double percentualJuros(const QDate &vencimento, const QDate &pagamento, const SelicMensal &selic)
 {
     if (chaveMes(pagamento) <= chaveMes(vencimento))
         return 0;
     double soma = 0;
-    for (QDate mes = primeiroDia(vencimento).addMonths(1); chaveMes(mes) < chaveMes(pagamento); mes = mes.addMonths(1)) {
+    for (const QDate &mes : mesesEmAtraso(vencimento, pagamento)) {
         const auto taxa = selic.constFind(chaveMes(mes));
         if (taxa == selic.cend())
             throw SelicFaltante(mes);

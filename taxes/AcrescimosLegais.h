@@ -68,6 +68,10 @@ private:
     QDate m_mes;
 };
 
+// The months whose SELIC a late payment owes: every month after the due
+// date's month up to the month before the payment (their first days).
+QList<QDate> mesesEmAtraso(const QDate &vencimento, const QDate &pagamento);
+
 // Interest for late payment: the SELIC of every month after the due date's
 // month up to the month before the payment, plus 1 % for the month of the
 // payment; 0 when both fall in one month. Throws SelicFaltante for a month

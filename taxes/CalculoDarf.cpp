@@ -95,7 +95,8 @@ ResultadoDarf CalculoDarf::calcula(const EntradaDarf &e)
     if (presumido)
         r.Panel6 = true;
     const Competencia comp = competencia(e.cp);
-    caixa("edtVenc", vencimentoDoCodigo(comp.DataFim, e.codigo.DVC).toString(QStringLiteral("dd/MM/yyyy")));
+    r.vencimento = vencimentoDarf(comp.DataFim, e.codigo.DVC);
+    caixa("edtVenc", r.vencimento.data.toString(QStringLiteral("dd/MM/yyyy")));
 
     // 4: the bases go back to the books first.
     r.compras = m_gravaBases ? m_gravaBases(e) : 0;

@@ -62,6 +62,7 @@ struct EntradaDarf
     QString TemServico = QStringLiteral("N");
     double VendasMes = 0;
     double ServicosMes = 0;
+    bool faixasSimples = false; // the code's Simples bands are selected
 };
 
 struct ResultadoDarf
@@ -76,6 +77,7 @@ struct ResultadoDarf
     bool Label36Visivel = false;
     QString Label36, Label37;   // the IRPJ additional's warning and arithmetic
     bool focoVenc = false;      // the focus goes to the due date
+    VencimentoDarf vencimento;  // the due date written, kept for the user's correction
     double imposto = 0;         // the DARF amount (principal)
     double compras = 0;         // the purchases total the books gave (regime R)
 };
@@ -108,8 +110,8 @@ public:
     virtual Encargos atraso(const EntradaDarf &e, double principal, ResultadoDarf &r) = 0;
 };
 
-// Those blocks are not built yet: they give no tax and change nothing; the
-// month's tax goes to the slip as it is.
+// Blocks that give no tax of their own and change nothing: the month's tax
+// goes to the slip as it is, nothing kept, no late-payment charge.
 class BlocosNaoConstruidos : public BlocosDarf
 {
 public:

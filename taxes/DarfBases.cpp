@@ -125,7 +125,21 @@ QDate foraDoFimDeSemana(const QDate &data)
 
 QDate vencimentoDoCodigo(const QDate &dataFim, int dvc)
 {
-    return foraDoFimDeSemana(dvc > 0 ? dataFim.addDays(dvc) : dataFim);
+    return vencimentoDarf(dataFim, dvc).data;
+}
+
+VencimentoDarf vencimentoDarf(const QDate &dataFim, int dvc)
+{
+    const QDate d = dvc > 0 ? dataFim.addDays(dvc) : dataFim;
+    const QDate util = foraDoFimDeSemana(d);
+    return {util, int(d.daysTo(util))};
+}
+
+int diaDeVencimento(const VencimentoDarf &calculado, const QDate &digitado)
+{
+    if (calculado.data.dayOfWeek() == Qt::Monday)
+        return digitado.addDays(-calculado.deslocamento).day();
+    return digitado.day();
 }
 
 QString competenciaPadrao(const QDate &hoje)

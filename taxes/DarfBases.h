@@ -80,6 +80,17 @@ QDate foraDoFimDeSemana(const QDate &data);
 // DVC days after the last day of the month (the last day itself when DVC is
 // not positive), off the weekend.
 QDate vencimentoDoCodigo(const QDate &dataFim, int dvc);
+// The same with the days the weekend moved it (0, 1 from a Sunday, 2 from a
+// Saturday): a due date the user corrects teaches the code its due day.
+struct VencimentoDarf
+{
+    QDate data;
+    int deslocamento = 0;
+};
+VencimentoDarf vencimentoDarf(const QDate &dataFim, int dvc);
+// The due day learned from a typed due date: its day of the month, less the
+// weekend's days when the computed date was a Monday.
+int diaDeVencimento(const VencimentoDarf &calculado, const QDate &digitado);
 // The default competence of a day: the month of the date 22 days before.
 QString competenciaPadrao(const QDate &hoje);
 // The due date proposed before a code is chosen: two days after the last day

@@ -1,10 +1,13 @@
 #include "taxes/ProtocoloDarf.h"
 
+#include "taxes/AcumuladoDarf.h"
 #include "common/DateRoutines.h"
 #include "data/ConsultaSql.h"
 #include "data/LiteralSearch.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DialogService.h"
 #include "registers/UEmpresasPesquisa.h"
@@ -42,7 +45,7 @@ kx::data::SqlCondition condicaoRegime(int item)
 } // namespace
 
 ProtocoloDarf::ProtocoloDarf(TDM &dm, QObject *parent)
-    : QObject(parent), m_dm(dm), m_blocos(std::make_unique<BlocosNaoConstruidos>()),
+    : QObject(parent), m_dm(dm), m_blocos(std::make_unique<BlocosAcumulado>(dm)),
       m_livros(std::make_unique<BasesNosLivros>(dm))
 {
     IBQuery1 = new Dataset(dm.DB_Main, dm.Tran_Main, QStringLiteral("IBQuery1"), this);
@@ -197,15 +200,12 @@ void ProtocoloDarf::Atualiza()
     IniAnoSQL = comp.IniAnoSQL;
 
     const QVariant codEmp = IBQuery1->value(QStringLiteral("COD_EMP"));
-    kx::data::reabre(m_dm.OS_Acm,
-                     {QStringLiteral("select * from O_Acm_Mes\nWHERE cod_emp = :emp AND dataa < :fim\n"
-                                     "AND (Simples1 = '*' OR IRPJ1 = '*' OR Cofins1 = '*' OR CSocial1 = '*'\n"
-                                     "OR IRFonte1 = '*' OR PisFolha1 = '*' OR PIS1 = '*')\nORDER BY dataa DESC"),
-                      {{QStringLiteral("emp"), codEmp},
-                       {QStringLiteral("fim"), QDateTime(DataFim.addDays(1), QTime(0, 0))}}});
+    abreAcumulados(m_dm, codEmp, DataFim.addDays(1));
 
     const int dvc = temLinha(m_dm.TS_CRDarf) ? m_dm.TS_CRDarf->value(QStringLiteral("DVC")).toInt() : 0;
-    setCaixa(QStringLiteral("edtVenc"), vencimentoDoCodigo(DataFim, dvc).toString(QStringLiteral("dd/MM/yyyy")));
+    Vencimento = vencimentoDarf(DataFim, dvc);
+    CodigoVencimento = temLinha(m_dm.TS_CRDarf) ? texto(m_dm.TS_CRDarf, "COD_DARF") : QString();
+    setCaixa(QStringLiteral("edtVenc"), Vencimento.data.toString(QStringLiteral("dd/MM/yyyy")));
 
     // Head office and branches share the CNPJ root and are computed as one;
     // a company without a root is a group of its own.
@@ -291,6 +291,7 @@ EntradaDarf ProtocoloDarf::entrada() const
     e.TemServico = TemServico;
     e.VendasMes = VendasMes;
     e.ServicosMes = ServicosMes;
+    e.faixasSimples = m_dm.TS_Simples->isOpen() && !m_dm.TS_Simples->isEmpty();
     return e;
 }
 
@@ -304,10 +305,28 @@ void ProtocoloDarf::Calcula()
                         [&](const EntradaDarf &x) { return m_livros->grava(x, lidas ? &BaseMes : nullptr); });
     ultimoCalculo = calculo.calcula(e);
     const ResultadoDarf &r = ultimoCalculo;
+    Vencimento = r.vencimento;
+    CodigoVencimento = e.codigo.COD_DARF.trimmed();
     for (auto it = r.caixas.cbegin(); it != r.caixas.cend(); ++it)
         setCaixa(it.key(), it.value());
     for (auto it = r.moeda.cbegin(); it != r.moeda.cend(); ++it)
         setValor(it.key(), std::llround(it.value() * 10000));
+}
+
+QString ProtocoloDarf::edtVencExit()
+{
+    const QDate digitado = StrToDate(caixa(QStringLiteral("edtVenc")));
+    if (Vencimento.data.isValid() && digitado != Vencimento.data && !CodigoVencimento.isEmpty()) {
+        Query q(m_dm.DB_Main, m_dm.Tran_Main);
+        q.setSql(QStringLiteral("update T_CRDARF set DVC = :dvc where COD_DARF = :cod"));
+        q.setParam(QStringLiteral("dvc"), diaDeVencimento(Vencimento, digitado));
+        q.setParam(QStringLiteral("cod"), CodigoVencimento);
+        q.exec();
+        m_dm.Tran_Main->commitRetaining();
+        if (m_dm.TS_CRDarf->isOpen())
+            m_dm.TS_CRDarf->refresh();
+    }
+    return DiaSemana(digitado);
 }
 
 bool ProtocoloDarf::indicesDoMes()

@@ -95,9 +95,20 @@ public:
     // What the last Calcula decided besides the boxes: panels and labels
     // shown, the focus.
     ResultadoDarf ultimoCalculo;
-    // The tax blocks built elsewhere; until they are, none.
+    // The blocks of the calculation built apart (the amounts below the
+    // minimum and the late payment by default).
     void setBlocos(std::unique_ptr<BlocosDarf> blocos);
     BasesNosLivros &livros() { return *m_livros; }
+
+    // The due date last written to edtVenc by Atualiza or Calcula, and the
+    // code it is of.
+    VencimentoDarf Vencimento;
+    QString CodigoVencimento;
+    // Leaving the due-date box: a date other than the one written teaches
+    // that code its due day (T_CRDARF.DVC); gives the weekday of the date in
+    // the box. Nothing is recalculated. Raises EConvertError when the box
+    // holds no date.
+    QString edtVencExit();
 
     // O_IM of the competence month into DM.OS_Im; false when it has no row.
     bool indicesDoMes();

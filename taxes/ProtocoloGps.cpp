@@ -16,7 +16,6 @@
 #include "registers/UEmpresasPesquisa.h"
 
 #include <QDateTime>
-#include <QThread>
 
 namespace kx::taxes {
 
@@ -58,25 +57,6 @@ QString valorTexto(double v)
 QDate primeiroDiaDe(const QString &mesAno)
 {
     return StrToDate(QStringLiteral("01/") + mesAno.trimmed());
-}
-
-// A row that another desk may be writing at the same moment: insert it when
-// missing, and when the other desk's insert wins, wait for it a little and
-// take that row.
-void insereSeFaltar(Query &insere, Transaction *tr)
-{
-    constexpr int Tentativas = 10;
-    for (int tentativa = 1;; ++tentativa) {
-        try {
-            insere.exec();
-            tr->commitRetaining();
-            return;
-        } catch (const DbError &e) {
-            if (!(e.isDuplicateKey() || e.isLockConflict()) || tentativa == Tentativas)
-                throw;
-        }
-        QThread::msleep(150);
-    }
 }
 
 const QStringList &moedas()
@@ -292,7 +272,7 @@ void ProtocoloGps::garanteLinhaAcm(const QDate &data)
     q.setParam(QStringLiteral("dataa"), meiaNoite(data));
     q.setParam(QStringLiteral("usuario"), temLinha(m_dm.OS_Usuario) ? m_dm.OS_Usuario->value(QStringLiteral("COD_USUARIO"))
                                                                     : QVariant());
-    insereSeFaltar(q, m_dm.Tran_Main);
+    kx::data::insereSeFaltar(q, m_dm.Tran_Main);
 }
 
 void ProtocoloGps::abreJanela()
@@ -601,7 +581,7 @@ void ProtocoloGps::garanteLinhaTomador(const QString &tomador, const QDate &data
     q.setParam(QStringLiteral("tomador"), tomador);
     q.setParam(QStringLiteral("datat"), data);
     q.setParam(QStringLiteral("inicio"), QDate(data.year(), data.month(), 1));
-    insereSeFaltar(q, m_dm.Tran_Main);
+    kx::data::insereSeFaltar(q, m_dm.Tran_Main);
 }
 
 QList<QDate> ProtocoloGps::mesesTomadorMarcados(const QString &tomador, const QDate &antesDe)

@@ -368,6 +368,8 @@ void TRF_DARF::leCaixas()
     protocolo.setCaixa(QStringLiteral("edtVenc"), edtVenc->value());
     protocolo.setCaixa(QStringLiteral("edtRef"), edtRef->text());
     protocolo.setCaixa(QStringLiteral("edtObs"), edtObs->text());
+    protocolo.setCaixa(QStringLiteral("edtPmulta"), edtPmulta->text());
+    protocolo.setCaixa(QStringLiteral("edtPjuros"), edtPjuros->text());
     protocolo.cp = cp->value();
     protocolo.Tag = Tag();
 }
@@ -381,6 +383,8 @@ void TRF_DARF::mostraCaixas()
     edtVenc->setValue(protocolo.caixa(QStringLiteral("edtVenc")));
     edtRef->setText(protocolo.caixa(QStringLiteral("edtRef")));
     edtObs->setText(protocolo.caixa(QStringLiteral("edtObs")));
+    edtPmulta->setText(protocolo.caixa(QStringLiteral("edtPmulta")));
+    edtPjuros->setText(protocolo.caixa(QStringLiteral("edtPjuros")));
     cp->setValue(protocolo.cp);
 }
 
@@ -482,6 +486,16 @@ void TRF_DARF::cpExit()
     protocolo.indicesDoMes();
 }
 
+void TRF_DARF::edtVencExit()
+{
+    protocolo.setCaixa(QStringLiteral("edtVenc"), edtVenc->value());
+    try {
+        lblVenc->setText(protocolo.edtVencExit());
+    } catch (const EConvertError &e) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Error, QString::fromStdString(e.what()));
+    }
+}
+
 void TRF_DARF::Total()
 {
     leCaixas();
@@ -506,6 +520,8 @@ bool TRF_DARF::eventFilter(QObject *watched, QEvent *event)
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             if (watched == cp)
                 cpExit();
+            else if (watched == edtVenc)
+                edtVencExit();
             else if (m_totais.contains(qobject_cast<QWidget *>(watched)))
                 Total();
             else if (auto *e = qobject_cast<QLineEdit *>(watched); e && m_caixas.value(e->objectName()) == e)

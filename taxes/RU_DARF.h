@@ -68,6 +68,7 @@ public:
     void DBGrid1CellClick();
     void DBGrid1DblClick();
     void cpExit();
+    void edtVencExit();
     void Total();
 
 protected:

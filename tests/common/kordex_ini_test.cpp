@@ -52,6 +52,7 @@ TEST_F(KordexIniTest, TheProgramFoldersFileWithTheInstallationsDefaults)
     EXPECT_EQ(ini.connectivityPortalAddress(), QStringLiteral("https://conectividadesocial.caixa.gov.br"));
     EXPECT_TRUE(ini.nisValidationAddress().isEmpty());
     EXPECT_EQ(ini.grcsAddress(), QStringLiteral("https://sindical.caixa.gov.br/SITRS/login.do"));
+    EXPECT_EQ(ini.receitaFederalAddress(), QStringLiteral("www.gov.br/receitafederal"));
     EXPECT_TRUE(ini.programFolders().isEmpty());
     EXPECT_TRUE(ini.statementArea().isEmpty());
     EXPECT_EQ(ini.cnpjFornecedorFolha(), QStringLiteral("00000000000000"));
@@ -83,6 +84,7 @@ TEST_F(KordexIniTest, EveryKeyReadFromItsSection)
           "[Suporte]\r\nSenhaProventos= hash \r\nTelefone=(27) 3333-4444\r\n"
           "[Certificados]\r\nPasta=/certs\r\n[Enderecos]\r\nFAP=https://fap.exemplo\r\n"
           "CadastroNis=https://nis.exemplo\r\nConectividadeSocial=https://cns.exemplo\r\nValidadorNis= https://valida.exemplo \r\nGRCS=https://grcs.exemplo\r\n"
+          "ReceitaFederal= receita.exemplo \r\n"
           "[Sefip]\r\nCnpjFornecedorFolha= 11222333000181 \r\n");
     const KordexIni ini(at("kordex.ini"));
     kx::cert::SecretStore secrets(at("segredos"));
@@ -100,6 +102,7 @@ TEST_F(KordexIniTest, EveryKeyReadFromItsSection)
     EXPECT_EQ(ini.connectivityPortalAddress(), QStringLiteral("https://cns.exemplo"));
     EXPECT_EQ(ini.nisValidationAddress(), QStringLiteral("https://valida.exemplo"));
     EXPECT_EQ(ini.grcsAddress(), QStringLiteral("https://grcs.exemplo"));
+    EXPECT_EQ(ini.receitaFederalAddress(), QStringLiteral("receita.exemplo"));
     EXPECT_EQ(ini.statementArea(), QStringLiteral("extratos"));
     EXPECT_EQ(ini.cnpjFornecedorFolha(), QStringLiteral("11222333000181"));
 

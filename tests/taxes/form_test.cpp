@@ -112,6 +112,7 @@ TEST_F(DarfForm, ARegimeListsItsCompaniesAndAClickFillsTheBoxes)
         EXPECT_TRUE(f->cbEnvia->isVisible());
         EXPECT_FALSE(f->BitBtn1->isVisible());
         f->cp->setValue(QStringLiteral("03/2024"));
+        dialogos.answer(kx::ui::Button::No); // IRPJ of 0,80 not kept
         clicaEmpresa(f, 20);
         for (const char *n : {"vp03", "vc03", "vl03", "vi03"})
             EXPECT_EQ(f->caixa(QLatin1String(n))->text().trimmed(), QStringLiteral("1.000,00")) << n;
@@ -139,6 +140,7 @@ TEST_F(DarfForm, ADoubleClickClearsTheSummaryButNotTheCsllPercentages)
         f->cp->setValue(QStringLiteral("03/2024"));
         for (const QString &n : kx::taxes::ProtocoloDarf::resumo())
             f->caixa(n)->setText(QStringLiteral("5,00"));
+        dialogos.answer(kx::ui::Button::No); // the single click's 0,80 not kept
         clicaEmpresa(f, 20, true);
         // Then the IRPJ of the first code is computed on the cleared
         // percentages: what it writes is its own, the rest stays cleared.
@@ -166,6 +168,7 @@ TEST_F(DarfForm, EnterInTheSearchAndTheListRunTheirSteps)
         EXPECT_TRUE(f->edtPesEmp->text().isEmpty());
         EXPECT_TRUE(f->DBGrid2->hasFocus());
         f->DBGrid1->setFocus();
+        dialogos.answer(kx::ui::Button::No); // IRPJ of 0,80 not kept
         QTest::keyClick(f->DBGrid1, Qt::Key_Return);
         EXPECT_EQ(f->caixa(QStringLiteral("vi03"))->text().trimmed(), QStringLiteral("1.000,00"));
 
@@ -256,6 +259,7 @@ TEST_F(DarfForm, ClickingACodeComputesItsTaxFromTheBoxes)
     mostra([&](TRF_DARF *f) {
         escolheRegime(f, kx::taxes::Presumido);
         f->cp->setValue(QStringLiteral("03/2024"));
+        dialogos.answer(kx::ui::Button::No);
         clicaEmpresa(f, 20);
         // The click on the company computed the first code, IRPJ at 1 %: 8 % of 1.000,00.
         EXPECT_EQ(f->edtDepo->value(), 8000);
@@ -279,10 +283,51 @@ TEST_F(DarfForm, ClickingACodeComputesItsTaxFromTheBoxes)
         EXPECT_TRUE(f->edtVenc->hasFocus());
 
         // CSLL: 12 % of the 1.000,00 of March at 1 %; the additional's labels go.
+        dialogos.answer(kx::ui::Button::No);
         clicaCodigo(1);
         EXPECT_EQ(f->edtDepo->value(), 1'2000);
         EXPECT_FALSE(f->Label36->isVisible());
         EXPECT_FALSE(f->Label6->isVisible());
         EXPECT_EQ(dm->TS_CRDarf->value(QStringLiteral("COD_DARF")).toString().trimmed(), QStringLiteral("2372"));
+    });
+}
+
+TEST_F(DarfForm, LeavingTheDueDateTeachesTheCodeItsDueDayAndShowsTheWeekday)
+{
+    exec(QStringLiteral("update T_CRDARF set DVC = 17 where COD_DARF = '2089'"));
+    mostra([&](TRF_DARF *f) {
+        escolheRegime(f, kx::taxes::Presumido);
+        f->cp->setValue(QStringLiteral("01/2024"));
+        clicaEmpresa(f, 20); // January has no tax: nothing asked
+        EXPECT_EQ(f->edtVenc->value(), QStringLiteral("19/02/2024")); // 17/02 is a Saturday
+        EXPECT_TRUE(f->edtVenc->hasFocus());
+        sai(f->edtVenc);
+        EXPECT_EQ(f->lblVenc->text(), QStringLiteral("Segunda-feira"));
+        EXPECT_EQ(scalar(QStringLiteral("select DVC from T_CRDARF where COD_DARF = '2089'")).toInt(), 17);
+        f->edtVenc->setValue(QStringLiteral("16/02/2024"));
+        sai(f->edtVenc);
+        EXPECT_EQ(f->lblVenc->text(), QStringLiteral("Sexta-feira"));
+        EXPECT_EQ(scalar(QStringLiteral("select DVC from T_CRDARF where COD_DARF = '2089'")).toInt(), 14);
+        EXPECT_EQ(dm->TS_CRDarf->value(QStringLiteral("DVC")).toInt(), 14);
+    });
+}
+
+TEST_F(DarfForm, ClickingACompanyAddsThePendingAmountTheUserAccepts)
+{
+    exec(QStringLiteral("insert into O_ACM_MES (COD_EMP, DATAA, IRPJ, IRPJ1) values (20, '2024-02-29', 9.5, '*')"));
+    mostra([&](TRF_DARF *f) {
+        escolheRegime(f, kx::taxes::Presumido);
+        f->cp->setValue(QStringLiteral("03/2024"));
+        dialogos.answer(kx::ui::Button::Yes);
+        clicaEmpresa(f, 20); // IRPJ of March: 0,80, with February's 9,50
+        EXPECT_EQ(dialogos.shown().last().text,
+                  QStringLiteral("DARF MES 03/2024\rImposto = 2089-IRPJ\r\r\rQuer acrescentar o acumulado de 9,50 do "
+                                 "mês 02/2024 ?"));
+        EXPECT_EQ(f->edtDepo->value(), 10'3000);
+        EXPECT_EQ(f->edtTotal->value(), 10'3000);
+        EXPECT_EQ(f->edtObs->text(), QStringLiteral("ACM  029,50"));
+        EXPECT_EQ(f->edtPmulta->text(), QStringLiteral("0"));
+        EXPECT_EQ(f->edtPjuros->text(), QStringLiteral("0"));
+        EXPECT_EQ(dm->OS_Acm->recordCount(), 0); // nothing pending any more
     });
 }

@@ -29,8 +29,10 @@ protected:
 
     // Company cod with the code given, its bases read for cp.
     void le(ProtocoloDarf &d, int cod, const char *codDarf, const char *cp = "03/2024") { le(*dm, d, cod, codDarf, cp); }
+    // The books alone: nothing kept below the minimum, no late payment.
     static void le(TDM &m, ProtocoloDarf &d, int cod, const char *codDarf, const char *cp = "03/2024")
     {
+        d.setBlocos(std::make_unique<kx::taxes::BlocosNaoConstruidos>());
         d.Tag = 0;
         d.RadioGroup2 = kx::taxes::Nenhum;
         d.edtPesEmp = QString::number(cod);
