@@ -1,4 +1,5 @@
 #include "fiscal/FU_Sintegra.h"
+#include "platform/ui/Nomeado.h"
 
 #include "common/KordexIni.h"
 #include "common/RegistroFixo.h"
@@ -33,12 +34,7 @@ using kx::ui::MessageKind;
 
 namespace {
 
-template <class W>
-W *nomeado(W *w, const char *nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
+using kx::ui::nomeado;
 
 const QString Regua = QString(61, QLatin1Char('-'));
 

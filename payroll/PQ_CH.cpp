@@ -1,4 +1,5 @@
 #include "payroll/PQ_CH.h"
+#include "platform/ui/Nomeado.h"
 
 #include "common/RegistroFixo.h"
 #include "data/UDados.h"
@@ -42,12 +43,7 @@ using namespace kx::payroll::recibo;
 
 namespace {
 
-template <class W>
-W *nomeado(W *w, const char *nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
+using kx::ui::nomeado;
 
 QString textoVariavel(const char *campo)
 {

@@ -1,4 +1,5 @@
 #include "payroll/PQ_FP.h"
+#include "platform/ui/Nomeado.h"
 
 #include "common/RegistroFixo.h"
 #include "data/UDados.h"
@@ -33,12 +34,7 @@ using namespace kx::payroll::folha;
 
 namespace {
 
-template <class W>
-W *nomeado(W *w, const char *nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
+using kx::ui::nomeado;
 
 QString empresa(const char *coluna)
 {

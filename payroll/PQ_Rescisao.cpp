@@ -1,4 +1,5 @@
 #include "payroll/PQ_Rescisao.h"
+#include "platform/ui/Nomeado.h"
 
 #include "common/KordexIni.h"
 #include "data/UDados.h"
@@ -39,12 +40,7 @@ using namespace kx::payroll::rescisao;
 
 namespace {
 
-template <class W>
-W *nomeado(W *w, const char *nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
+using kx::ui::nomeado;
 
 QString textoData(const QDate &d)
 {

@@ -1,4 +1,5 @@
 #include "taxes/RU_GRCS.h"
+#include "platform/ui/Nomeado.h"
 
 #include "common/DateRoutines.h"
 #include "common/KordexIni.h"
@@ -36,12 +37,7 @@ namespace {
 
 const QString FormatoValor = QStringLiteral(",0.00;(,0.00)");
 
-template <class W>
-W *nomeado(W *w, const char *nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
+using kx::ui::nomeado;
 
 QString texto(Dataset *ds, const char *campo)
 {

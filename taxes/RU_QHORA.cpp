@@ -1,4 +1,5 @@
 #include "taxes/RU_QHORA.h"
+#include "platform/ui/Nomeado.h"
 
 #include "common/DateRoutines.h"
 #include "data/ConsultaSql.h"
@@ -31,12 +32,7 @@ namespace kx::taxes {
 
 namespace {
 
-template <class W>
-W *nomeado(W *w, const char *nome)
-{
-    w->setObjectName(QLatin1String(nome));
-    return w;
-}
+using kx::ui::nomeado;
 
 QString texto(Dataset *ds, const char *campo)
 {
