@@ -15,6 +15,7 @@
 #include "platform/ui/ModuleRegistry.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -349,25 +350,32 @@ void TRF_Sefip::montaTela()
         AbreEmpresa();
     });
     connect(DBGrid2, &QAbstractItemView::clicked, this, &TRF_Sefip::DBGrid2CellClick);
+    DBGrid2->setRightClickMarksAll(true);
+    connect(DBGrid2->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TRF_Sefip::DBGrid2ChangeSelection);
+    // The service takers follow the employee the list stands on.
+    connect(DBGrid4, &QTableWidget::currentCellChanged, this, [this](int linha, int, int anterior) {
+        if (linha != anterior)
+            abreTomador();
+    });
+    connect(DBGrid4, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (item->column() == 0 && item->row() == DBGrid4->currentRow())
+            abreTomador();
+    });
     connect(cbEmpregado, &QCheckBox::clicked, this, &TRF_Sefip::cbEmpregadoClick);
+    connect(RadioGroup2, &kx::ui::RadioGroup::itemClicked, this, [this] { RadioGroup3->setFocus(); });
     connect(RadioGroup3, &kx::ui::RadioGroup::itemClicked, this, [this](int i) {
         Label2->setVisible(i == 1);
         edtDataFGTS->setVisible(i == 1);
         if (i == 1) {
             edtDataFGTS->setText(kx::clock::today().toString(QStringLiteral("dd/MM/yyyy")));
             edtDataFGTS->setFocus();
-        }
-    });
-    connect(RadioGroup4, &kx::ui::RadioGroup::itemClicked, this, [this](int i) {
-        Label3->setVisible(i == 1);
-        edtDataINSS->setVisible(i == 1);
-        if (i == 1) {
-            edtDataINSS->setText(kx::clock::today().toString(QStringLiteral("dd/MM/yyyy")));
-            edtDataINSS->setFocus();
         } else {
-            BitBtn1->setFocus();
+            RadioGroup4->setFocus();
         }
     });
+    connect(RadioGroup4, &kx::ui::RadioGroup::itemClicked, this, &TRF_Sefip::RadioGroup4Click);
+    connect(RadioGroup9, &kx::ui::RadioGroup::itemClicked, this, &TRF_Sefip::RadioGroup4Click);
     connect(RadioGroup5, &kx::ui::RadioGroup::itemClicked, this,
             [this](int i) { GroupBox1->setVisible(i == 1); });
 }
@@ -377,6 +385,28 @@ void TRF_Sefip::showEvent(QShowEvent *event)
     kx::ui::Form::showEvent(event);
     if (!event->spontaneous())
         FormShow();
+}
+
+void TRF_Sefip::closeEvent(QCloseEvent *event)
+{
+    DM->TS_Cat->close();
+    DM->TS_CRFgts->close();
+    kx::ui::Form::closeEvent(event);
+}
+
+void TRF_Sefip::RadioGroup4Click()
+{
+    const bool foraDoPrazo = RadioGroup4->itemIndex() == 1;
+    Label3->setVisible(foraDoPrazo);
+    edtDataINSS->setVisible(foraDoPrazo);
+    if (foraDoPrazo) {
+        edtDataINSS->setText(kx::clock::today().toString(QStringLiteral("dd/MM/yyyy")));
+        edtDataINSS->setFocus();
+    } else {
+        BitBtn1->setFocus();
+    }
+    ModoEmpregados = cbEmpregado->isChecked() ? QStringLiteral("I") : QStringLiteral("T");
+    GroupBox2->setVisible(cbEmpregado->isChecked());
 }
 
 void TRF_Sefip::FormShow()
@@ -394,6 +424,10 @@ void TRF_Sefip::FormShow()
                                                     "CODREC from O_empresa)\nORDER BY cod_rfgts"),
                                      {}});
     kx::data::reabre(DM->OS_Variavel, {QStringLiteral("select * from O_Variavel"), {}});
+    kx::data::reabre(DM->PS_Ptrd, {QStringLiteral("select * from P_PTRD\nORDER BY codch"), {}});
+    kx::data::reabre(DM->TS_Cat, {QStringLiteral("select * from T_Cat\nORDER BY cod_cat"), {}});
+    kx::data::reabre(DM->TS_Fpas, {QStringLiteral("select * from T_Fpas\nORDER BY cod_fpas"), {}});
+    kx::data::reabre(DM->TS_Caf, {QStringLiteral("select * from T_Caf\nORDER BY cod_caf"), {}});
     DM->TS_CRFgts->first();
     m_posicionando = false;
     ModoEmpregados = QStringLiteral("T");
@@ -457,16 +491,29 @@ void TRF_Sefip::cpExit()
 
 void TRF_Sefip::DBGrid2CellClick()
 {
+    empresaEscolhida(true);
+}
+
+void TRF_Sefip::DBGrid2ChangeSelection()
+{
+    const int linha = DBGrid2->currentIndex().row();
+    empresaEscolhida(linha >= 0 && DBGrid2->isMarked(linha));
+}
+
+void TRF_Sefip::empresaEscolhida(bool compensacao)
+{
     datas = DatasPeriodo::de(cp->text());
     if (!datas.valido() || !temLinha(IBQuery1))
         return;
-    kx::data::reabre(DM->OS_Acm, consultaAcmMes(empresaCorrente(), datas));
-    DM->OS_Acm->first();
-    for (; !DM->OS_Acm->eof(); DM->OS_Acm->next())
-        if (DM->OS_Acm->value(QStringLiteral("DATAA")).toDate() == datas.dataFim)
-            break;
-    if (DM->OS_Acm->eof())
+    if (compensacao) {
+        kx::data::reabre(DM->OS_Acm, consultaAcmMes(empresaCorrente(), datas));
         DM->OS_Acm->first();
+        for (; !DM->OS_Acm->eof(); DM->OS_Acm->next())
+            if (DM->OS_Acm->value(QStringLiteral("DATAA")).toDate() == datas.dataFim)
+                break;
+        if (DM->OS_Acm->eof())
+            DM->OS_Acm->first();
+    }
     const QString codRec = IBQuery1->value(QStringLiteral("CODREC")).toString();
     m_posicionando = true;
     DM->TS_CRFgts->locate(QStringLiteral("COD_RFGTS"), codRec);

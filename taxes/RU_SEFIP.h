@@ -60,6 +60,8 @@ public:
     void Pesquisa();
     void cpExit();
     void DBGrid2CellClick();
+    void DBGrid2ChangeSelection();
+    void RadioGroup4Click();
     void cbEmpregadoClick();
     void BitBtn1Click();
     void BitBtn2Click();
@@ -70,11 +72,15 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void montaTela();
     void listaEmpresas(const QString &pesquisa);
     void abreTomador();
+    // The company under the cursor: period, compensation rows (when asked),
+    // FGTS code and service takers.
+    void empresaEscolhida(bool compensacao);
     void mostraTomadores(bool temLinhas);
     int empresaCorrente() const;
 

@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QSet>
 #include <QTimer>
@@ -289,6 +290,21 @@ void DataGrid::markAll()
             ds->setRecNo(keep);
     }
     selectAll();
+}
+
+void DataGrid::mousePressEvent(QMouseEvent *event)
+{
+    if (m_rightClickMarksAll && m_multiSelect && event->button() == Qt::RightButton) {
+        const bool everyRowMarked = !m_model->canFetchMore(QModelIndex()) && m_model->rowCount() > 0
+                                    && markedRows().size() == m_model->rowCount();
+        if (everyRowMarked)
+            clearMarks();
+        else
+            markAll();
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
 }
 
 void DataGrid::clearMarks()

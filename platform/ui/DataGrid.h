@@ -46,6 +46,9 @@ public:
     void setMarked(int row, bool marked);
     void markAll();
     void clearMarks();
+    // A right-click marks every row, or clears the marks when every row is
+    // already marked. Off by default.
+    void setRightClickMarksAll(bool on) { m_rightClickMarksAll = on; }
     // The bookmarks of the marked rows; the dataset ends on the row that was
     // current before.
     QList<Dataset::Bookmark> markedBookmarks();
@@ -59,6 +62,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void commitData(QWidget *editor) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
@@ -76,6 +80,7 @@ private:
     DatasetModel *m_model = nullptr;
     bool m_editable = false;
     bool m_multiSelect = false;
+    bool m_rightClickMarksAll = false;
     bool m_syncing = false;
     bool m_committing = false;
     QList<QPair<QString, QString>> m_columns;

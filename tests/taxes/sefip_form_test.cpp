@@ -5,9 +5,11 @@
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/MaskedEdit.h"
+#include "data/UDados.h"
 #include "taxes/RU_SEFIP.h"
 #include "tests/taxes/sefip_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -210,4 +213,123 @@ TEST_F(SefipForm, OfficialProgramAndFapPage)
     EXPECT_EQ(mensagens().size(), 1);
     kx::sys::setProgramRunner(anterior);
     kx::sys::setDocumentOpener(opener);
+}
+
+namespace {
+
+bool temFoco(const QWidget *w)
+{
+    const QWidget *foco = QApplication::focusWidget();
+    return foco && (foco == w || w->isAncestorOf(foco));
+}
+
+void escolhe(kx::ui::RadioGroup *g, int item)
+{
+    QRadioButton *b = g->findChildren<QRadioButton *>().at(item);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+} // namespace
+
+// The option groups lead the focus on, Enter moves it from the dates and the
+// period, and the modality group also applies the employee restriction.
+TEST_F(SefipForm, OptionsLeadTheFocusOn)
+{
+    ana();
+    folha("00001", 3, 2024);
+    kx::clock::FixedClock relogio(QDateTime(QDate(2024, 4, 5), QTime(9, 0)));
+    mostra([](TRF_Sefip *f) {
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        escolhe(f->RadioGroup2, 1);
+        EXPECT_TRUE(temFoco(f->RadioGroup3));
+        escolhe(f->RadioGroup3, 1);
+        EXPECT_TRUE(f->edtDataFGTS->isVisible());
+        EXPECT_EQ(f->edtDataFGTS->text(), QStringLiteral("05/04/2024"));
+        EXPECT_TRUE(temFoco(f->edtDataFGTS));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(temFoco(f->edtDataFGTS));
+        escolhe(f->RadioGroup3, 0);
+        EXPECT_FALSE(f->edtDataFGTS->isVisible());
+        EXPECT_TRUE(temFoco(f->RadioGroup4));
+        escolhe(f->RadioGroup4, 1);
+        EXPECT_TRUE(f->edtDataINSS->isVisible());
+        EXPECT_TRUE(temFoco(f->edtDataINSS));
+        escolhe(f->RadioGroup4, 0);
+        EXPECT_FALSE(f->edtDataINSS->isVisible());
+        EXPECT_TRUE(temFoco(f->BitBtn1));
+
+        f->cp->setFocus();
+        QTest::keyClick(f->cp, Qt::Key_Return);
+        EXPECT_FALSE(temFoco(f->cp));
+
+        // The employee list follows the box when the modality is chosen.
+        empresaNaLista(f, Empresa, true);
+        marca(f->cbEmpregado);
+        ASSERT_EQ(f->ModoEmpregados, QStringLiteral("I"));
+        f->cbEmpregado->setChecked(false);
+        escolhe(f->RadioGroup9, 1);
+        EXPECT_EQ(f->ModoEmpregados, QStringLiteral("T"));
+        EXPECT_FALSE(f->GroupBox2->isVisible());
+        f->cbEmpregado->setChecked(true);
+        escolhe(f->RadioGroup9, 0);
+        EXPECT_EQ(f->ModoEmpregados, QStringLiteral("I"));
+        EXPECT_TRUE(f->GroupBox2->isVisible());
+    });
+}
+
+// A right-click on the company list marks every company, a second one
+// clears the marks; closing the form closes the category and FGTS-code tables.
+TEST_F(SefipForm, RightClickMarksEveryCompanyAndClosingReleasesTheTables)
+{
+    empresa(12, "12.345.678/0001-95", "115", "MERCADO CENTRAL LTDA");
+    kx::clock::FixedClock relogio(QDateTime(QDate(2024, 4, 5), QTime(9, 0)));
+    mostra([](TRF_Sefip *f) {
+        ASSERT_EQ(f->IBQuery1->recordCount(), 2);
+        EXPECT_TRUE(DM->TS_Cat->isOpen());
+        EXPECT_TRUE(DM->TS_CRFgts->isOpen());
+        QWidget *v = f->DBGrid2->viewport();
+        const QPoint p = f->DBGrid2->visualRect(f->DBGrid2->model()->index(0, 1)).center();
+        QTest::mouseClick(v, Qt::RightButton, {}, p);
+        EXPECT_EQ(f->DBGrid2->markedRows(), (QList<int>{0, 1}));
+        QTest::mouseClick(v, Qt::RightButton, {}, p);
+        EXPECT_TRUE(f->DBGrid2->markedRows().isEmpty());
+        f->DBGrid2->setMarked(1, true);
+        QTest::mouseClick(v, Qt::RightButton, {}, p);
+        EXPECT_EQ(f->DBGrid2->markedRows(), (QList<int>{0, 1}));
+        f->close();
+    });
+    EXPECT_FALSE(DM->TS_Cat->isOpen());
+    EXPECT_FALSE(DM->TS_CRFgts->isOpen());
+}
+
+// With the employee restriction, the service-taker list shows the takers of
+// the employee the list stands on.
+TEST_F(SefipForm, TakersFollowTheEmployeeUnderTheCursor)
+{
+    ana();
+    alfa();
+    tomador("T2", "OBRA BETA", "12.345.67890/12", "2", "RUA DOIS", "2", "BAIRRO B", "29300-000", "CARIACICA");
+    folha("00001", 3, 2024, QStringLiteral("T1"));
+    folha("00002", 3, 2024, QStringLiteral("T2"));
+    kx::clock::FixedClock relogio(QDateTime(QDate(2024, 4, 5), QTime(9, 0)));
+    mostra([](TRF_Sefip *f) {
+        empresaNaLista(f, Empresa, true);
+        ASSERT_EQ(f->DBGrid3->rowCount(), 2);
+        marca(f->cbEmpregado);
+        ASSERT_EQ(f->DBGrid4->rowCount(), 2);
+        const auto tomadores = [f] {
+            QStringList t;
+            for (int i = 0; i < f->DBGrid3->rowCount(); ++i)
+                t << f->DBGrid3->item(i, 0)->text();
+            return t;
+        };
+        for (int linha : {0, 1, 0}) {
+            const QRect r = f->DBGrid4->visualItemRect(f->DBGrid4->item(linha, 1));
+            QTest::mouseClick(f->DBGrid4->viewport(), Qt::LeftButton, {}, r.center());
+            const QString mat = f->DBGrid4->item(linha, 0)->text();
+            EXPECT_EQ(tomadores(), QStringList{mat == QLatin1String("00001") ? QStringLiteral("T1") : QStringLiteral("T2")})
+                << mat.toStdString();
+        }
+    });
 }
