@@ -1,5 +1,6 @@
 #include "cash/CadastrosCaixa.h"
 
+#include "cash/OU_Banco.h"
 #include "cash/OU_Especie.h"
 #include "cash/XU_Historico.h"
 #include "cash/XU_PlanoConta.h"
@@ -14,6 +15,7 @@ void registraCadastrosCaixa()
     ModuleRegistry::registra(QStringLiteral("TXF_PlanoConta"), &abreFormulario<TXF_PlanoConta>);
     ModuleRegistry::registra(QStringLiteral("TXF_Historico"), &abreFormulario<TXF_Historico>);
     ModuleRegistry::registra(QStringLiteral("TOF_Especie"), &abreFormulario<TOF_Especie>);
+    ModuleRegistry::registra(QStringLiteral("TOF_Banco"), &abreFormulario<TOF_Banco>);
 }
 
 } // namespace kx::cash

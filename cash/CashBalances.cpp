@@ -109,6 +109,34 @@ QString balanceText(double value)
     return NumberField(value, 12, 14);
 }
 
+TwelveMonths bankAccountYear(CashView view, const ColumnValue &row)
+{
+    const BalanceSet set = balanceSet(view);
+    TwelveMonths t;
+    for (int m = 1; m <= 12; ++m) {
+        t.opening[m - 1] = row(set.column(set.opening, m));
+        t.debit[m - 1] = row(set.column(set.debit, m));
+        t.credit[m - 1] = row(set.column(set.credit, m));
+        t.closing[m - 1] = row(set.column(set.closing, m));
+    }
+    return t;
+}
+
+TwelveMonths allBankAccountsYear(CashView view, const QList<ColumnValue> &rows)
+{
+    const BalanceSet set = balanceSet(view);
+    TwelveMonths t;
+    for (const ColumnValue &row : rows) {
+        t.opening[0] = cents(t.opening[0] + row(set.column(set.opening, 1)));
+        for (int m = 1; m <= 12; ++m) {
+            t.debit[m - 1] = cents(t.debit[m - 1] + row(set.column(set.debit, m)));
+            t.credit[m - 1] = cents(t.credit[m - 1] + row(set.column(set.credit, m)));
+        }
+    }
+    t.chain();
+    return t;
+}
+
 RecomputeRefused::RecomputeRefused(const QString &message)
     : std::runtime_error(message.toStdString())
     , m_message(message)
@@ -270,46 +298,65 @@ void CashBalances::recomputeAccount(const CashState &state, int workingCompany, 
 void CashBalances::recomputeBankAccounts(const CashState &state, int workingCompany)
 {
     check(state, WholeYear);
-    const int cashCompany = state.cashCompany(workingCompany);
+    kx::data::inSavepoint(m_dm.DB_Main, m_dm.Tran_Main, Savepoint,
+                          [&] { rebuildBankAccounts(state, state.cashCompany(workingCompany), QString()); });
+}
+
+void CashBalances::recomputeBankAccount(const CashState &state, int workingCompany, const QString &numConta)
+{
+    check(state, WholeYear);
+    if (numConta.trimmed().isEmpty())
+        throw RecomputeRefused(BlankAccountRefused);
+    CashState cash = state;
+    cash.view = CashView::Caixa;
+    kx::data::inSavepoint(m_dm.DB_Main, m_dm.Tran_Main, Savepoint,
+                          [&] { rebuildBankAccounts(cash, state.cashCompany(workingCompany), numConta.trimmed()); });
+}
+
+void CashBalances::rebuildBankAccounts(const CashState &state, int cashCompany, const QString &numConta)
+{
     const BalanceSet set = balanceSet(state.view);
     const auto [first, last] = period(state, WholeYear);
-    kx::data::inSavepoint(m_dm.DB_Main, m_dm.Tran_Main, Savepoint, [&] {
-        Query banks(m_dm.DB_Main, m_dm.Tran_Main);
-        banks.setSql(QStringLiteral("select COD_BANCO, NUM_AGENCIA, NUM_CONTA, %1 from X_CON\n"
-                                    "where COD_EMP = :emp\nwith lock")
-                         .arg(set.column(set.opening, 1)));
-        banks.setParam(QStringLiteral("emp"), cashCompany);
-        struct Bank
-        {
-            QVariant bank, agency, number;
-            double opening;
-        };
-        QList<Bank> list;
-        for (banks.open(); !banks.eof(); banks.next())
-            list.append({banks.value(0), banks.value(1), banks.value(2), banks.value(3).toDouble()});
-        banks.close();
-        if (list.isEmpty())
-            return;
-        // A bank account's movements are those of its number, of every cash account.
-        const Sums sums = movementSums(state, cashCompany, QStringLiteral("NUM_CONTA"), QString(), first, last);
-        for (const Bank &b : std::as_const(list)) {
-            TwelveMonths months = sums.value(b.number.toString().trimmed());
-            months.opening[0] = b.opening;
-            months.chain();
-            QStringList assignments;
-            QVariantMap params{{QStringLiteral("emp"), cashCompany},
-                               {QStringLiteral("banco"), b.bank},
-                               {QStringLiteral("agencia"), b.agency},
-                               {QStringLiteral("numero"), b.number}};
-            setAssignments({{set, months}}, assignments, params);
-            Query update(m_dm.DB_Main, m_dm.Tran_Main);
-            update.setSql(QStringLiteral("update X_CON set ") + assignments.join(QStringLiteral(", "))
-                          + QStringLiteral("\nwhere COD_EMP = :emp and COD_BANCO = :banco and NUM_AGENCIA = :agencia "
-                                           "and NUM_CONTA = :numero"));
-            update.setParams(params);
-            update.exec();
-        }
-    });
+    Query banks(m_dm.DB_Main, m_dm.Tran_Main);
+    QVariantMap filter{{QStringLiteral("emp"), cashCompany}};
+    QString sql = QStringLiteral("select COD_BANCO, NUM_AGENCIA, NUM_CONTA, %1 from X_CON\nwhere COD_EMP = :emp\n")
+                      .arg(set.column(set.opening, 1));
+    if (!numConta.isNull()) {
+        sql += QStringLiteral("and NUM_CONTA = :numero\n");
+        filter.insert(QStringLiteral("numero"), numConta);
+    }
+    banks.setSql(sql + QStringLiteral("with lock"));
+    banks.setParams(filter);
+    struct Bank
+    {
+        QVariant bank, agency, number;
+        double opening;
+    };
+    QList<Bank> list;
+    for (banks.open(); !banks.eof(); banks.next())
+        list.append({banks.value(0), banks.value(1), banks.value(2), banks.value(3).toDouble()});
+    banks.close();
+    if (list.isEmpty())
+        return;
+    // A bank account's movements are those of its number, of every cash account.
+    const Sums sums = movementSums(state, cashCompany, QStringLiteral("NUM_CONTA"), numConta, first, last);
+    for (const Bank &b : std::as_const(list)) {
+        TwelveMonths months = sums.value(b.number.toString().trimmed());
+        months.opening[0] = b.opening;
+        months.chain();
+        QStringList assignments;
+        QVariantMap params{{QStringLiteral("emp"), cashCompany},
+                           {QStringLiteral("banco"), b.bank},
+                           {QStringLiteral("agencia"), b.agency},
+                           {QStringLiteral("numero"), b.number}};
+        setAssignments({{set, months}}, assignments, params);
+        Query update(m_dm.DB_Main, m_dm.Tran_Main);
+        update.setSql(QStringLiteral("update X_CON set ") + assignments.join(QStringLiteral(", "))
+                      + QStringLiteral("\nwhere COD_EMP = :emp and COD_BANCO = :banco and NUM_AGENCIA = :agencia "
+                                       "and NUM_CONTA = :numero"));
+        update.setParams(params);
+        update.exec();
+    }
 }
 
 int CashBalances::assignCashBankAccount(const CashState &state, int workingCompany)

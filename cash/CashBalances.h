@@ -4,9 +4,11 @@
 
 #include <QDate>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <stdexcept>
 
 class TDM;
@@ -32,6 +34,14 @@ struct TwelveMonths
 
 // A figure of the balance panel: number format, right-aligned in 14.
 QString balanceText(double value);
+
+// A column of a bank account's row (X_CON), by name.
+using ColumnValue = std::function<double(const QString &column)>;
+// One bank account's year in the view's set as its row stores it.
+TwelveMonths bankAccountYear(CashView view, const ColumnValue &row);
+// Every bank account together: the months' debits and credits and the
+// January openings summed, the later months chained from January.
+TwelveMonths allBankAccountsYear(CashView view, const QList<ColumnValue> &rows);
 
 // A recomputation the open year or the account can't take.
 class RecomputeRefused : public std::runtime_error
@@ -76,6 +86,9 @@ public:
     // The view's set of every bank account of the company for the open year,
     // from the opening typed in its register.
     void recomputeBankAccounts(const CashState &state, int workingCompany);
+    // The cash set of one bank account (by its number) for the open year:
+    // its own paid movements only, chained from its typed opening.
+    void recomputeBankAccount(const CashState &state, int workingCompany, const QString &numConta);
     // Paid movements of the open year without a bank account go to "CAIXA";
     // returns how many.
     int assignCashBankAccount(const CashState &state, int workingCompany);
@@ -93,6 +106,8 @@ private:
     void rebuildAccount(const CashState &state, int cashCompany, const QString &account, const QDate &first,
                         const QDate &last, const TwelveMonths &sums, Carry carry);
     void check(const CashState &state, const QDate &periodDate) const;
+    // The view's set of the company's bank accounts, or of the one numbered.
+    void rebuildBankAccounts(const CashState &state, int cashCompany, const QString &numConta);
 
     TDM &m_dm;
 };

@@ -177,6 +177,18 @@ int CashYearOpening::appendMissing(Dataset *ds, const QList<QVariantMap> &rows, 
 
 void CashYearOpening::seedOfficeTables()
 {
+    seedBanks();
+    Dataset *kinds = m_dm.OS_Especie;
+    reabre(kinds, {QStringLiteral("SELECT * FROM O_Especie\nORDER BY cod_especie"), {}});
+    if (kinds->isEmpty()) {
+        if (const auto rows = sectionRows(QStringLiteral("O_Especie"), NameMatch::IgnoreCase))
+            appendMissing(kinds, *rows, {QStringLiteral("COD_ESPECIE")}, {},
+                          QStringLiteral("select COD_ESPECIE from O_ESPECIE"), {});
+    }
+}
+
+void CashYearOpening::seedBanks()
+{
     reset();
     Dataset *banks = m_dm.OS_Banco;
     reabre(banks, {QStringLiteral("select * from O_BANCO\nORDER BY NUM_BANCO"), {}});
@@ -187,13 +199,6 @@ void CashYearOpening::seedOfficeTables()
                 > 0)
                 loadBankLogos();
         }
-    }
-    Dataset *kinds = m_dm.OS_Especie;
-    reabre(kinds, {QStringLiteral("SELECT * FROM O_Especie\nORDER BY cod_especie"), {}});
-    if (kinds->isEmpty()) {
-        if (const auto rows = sectionRows(QStringLiteral("O_Especie"), NameMatch::IgnoreCase))
-            appendMissing(kinds, *rows, {QStringLiteral("COD_ESPECIE")}, {},
-                          QStringLiteral("select COD_ESPECIE from O_ESPECIE"), {});
     }
 }
 

@@ -33,6 +33,8 @@ public:
     // Banks and kinds of receipt, each only into an empty table: banks the
     // office added or changed are never replaced.
     void seedOfficeTables();
+    // The banks alone (the payroll sheet opens the bank register without the cash form).
+    void seedBanks();
 
     // Everything the year of the state needs, short of the display. formTag
     // is the form's Tag (2: opened from the condominium form).

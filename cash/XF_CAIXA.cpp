@@ -2,13 +2,19 @@
 
 #include "cash/CadastrosCaixa.h"
 #include "cash/CashList.h"
+#include "cash/Cheque.h"
 #include "cash/XQ_Boleto.h"
 #include "cash/XU_Remessa.h"
 #include "data/ConsultaSql.h"
 #include "data/Permissoes.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
+#include "common/NumberFormat.h"
 #include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/print/Printer.h"
+#include "platform/print/TextPrintJob.h"
+#include "platform/sys/ProgramFolder.h"
 #include "platform/db/Transaction.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DataGrid.h"
@@ -25,6 +31,7 @@
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -301,18 +308,28 @@ void TXF_CAIXA::buildSearchPage()
 
     auto *accounts = new QWidget(TabPes);
     auto *accountsLayout = new QVBoxLayout(accounts);
-    gridContas = new kx::ui::DataGrid(accounts);
-    gridContas->setObjectName(QStringLiteral("gridContas"));
-    gridContas->setColumns({{QStringLiteral("NUM_AGENCIA"), QStringLiteral("Agência")},
+    DBGrid6 = new kx::ui::DataGrid(accounts);
+    DBGrid6->setObjectName(QStringLiteral("DBGrid6"));
+    DBGrid6->setColumns({{QStringLiteral("NUM_AGENCIA"), QStringLiteral("Agência")},
                             {QStringLiteral("NOMEAGENCIA"), QStringLiteral("Nome Agência")},
                             {QStringLiteral("NUM_CONTA"), QStringLiteral("Conta")},
                             {QStringLiteral("DV_CONTA"), QStringLiteral("DV")},
                             {QStringLiteral("S_ANT_01"), QStringLiteral("Saldo Inicial")}});
-    gridContas->setDataset(DM->XS_CON);
-    gridContas->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    accountsLayout->addWidget(gridContas);
-    btnSaldoGeral = namedButton("btnSaldoGeral", QStringLiteral("Saldo Geral (incluindo todas as contas)"), accounts);
-    accountsLayout->addWidget(btnSaldoGeral);
+    DBGrid6->setDataset(DM->XS_CON);
+    DBGrid6->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    accountsLayout->addWidget(DBGrid6);
+    Button1 = namedButton("Button1", QStringLiteral("Saldo Geral (incluindo todas as contas)"), accounts);
+    accountsLayout->addWidget(Button1);
+    connect(DBGrid6, &QAbstractItemView::clicked, this, [this](const QModelIndex &) { DBGrid6CellClick(); });
+    connect(Button1, &QPushButton::clicked, this, &TXF_CAIXA::Button1Click);
+    PopupMenu1 = new QMenu(DBGrid5);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    ImprimirCheque1 = PopupMenu1->addAction(QStringLiteral("Imprimir Cheque"));
+    ImprimirCheque1->setObjectName(QStringLiteral("ImprimirCheque1"));
+    connect(ImprimirCheque1, &QAction::triggered, this, &TXF_CAIXA::ImprimirCheque1Click);
+    DBGrid5->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid5, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { PopupMenu1->popup(DBGrid5->viewport()->mapToGlobal(at)); });
     grid->addWidget(accounts, 2, 0);
 
     auto *months = new QWidget(TabPes);
@@ -383,13 +400,16 @@ void TXF_CAIXA::buildPanels()
     // The registers of the tables panel.
     const QList<QPair<QString, QString>> cadastros{{QStringLiteral("Plano de Contas"), QStringLiteral("TXF_PlanoConta")},
                                                   {QStringLiteral("Histórico"), QStringLiteral("TXF_Historico")},
-                                                  {QStringLiteral("Espécie"), QStringLiteral("TOF_Especie")}};
+                                                  {QStringLiteral("Espécie"), QStringLiteral("TOF_Especie")},
+                                                  {QStringLiteral("Banco/Conta"), QStringLiteral("TOF_Banco")}};
     for (QPushButton *b : PNTab->findChildren<QPushButton *>()) {
         for (const auto &[legenda, forma] : cadastros)
             if (b->text() == legenda)
                 connect(b, &QPushButton::clicked, this, [this, legenda, forma] {
                     PNTab->setVisible(false);
-                    kx::ui::ModuleRegistry::abre(forma, legenda, this, 0);
+                    // The bank register keeps the accounts of the company this form works on.
+                    kx::ui::ModuleRegistry::abre(forma, legenda, this, 0,
+                                                 {{QStringLiteral("empresaContas"), state.cashCompany(workingCompany())}});
                 });
     }
 }
@@ -604,6 +624,11 @@ void TXF_CAIXA::showBalances()
         }
     }
     months.chain();
+    showPanel(months);
+}
+
+void TXF_CAIXA::showPanel(const kx::cash::TwelveMonths &months)
+{
     // The labels go by month: opening, debit, credit, closing.
     for (int m = 0; m < 12; ++m) {
         const double values[4] = {months.opening[m], months.debit[m], months.credit[m], months.closing[m]};
@@ -651,6 +676,89 @@ void TXF_CAIXA::btnAtuPlaClick()
         return;
     opening.firstPostingAccount();
     AbreGrid();
+}
+
+void TXF_CAIXA::AtuaSaldoBanco()
+{
+    Dataset *accounts = DM->XS_CON;
+    if (!accounts->isOpen() || !accounts->hasCurrentRow())
+        return;
+    const QString number = accounts->value(QStringLiteral("NUM_CONTA")).toString();
+    recompute([&] { balances.recomputeBankAccount(state, workingCompany(), number); });
+}
+
+void TXF_CAIXA::DBGrid6CellClick()
+{
+    Dataset *accounts = DM->XS_CON;
+    if (!accounts->isOpen() || !accounts->hasCurrentRow())
+        return;
+    Query q(DM->DB_Main, DM->Tran_Main);
+    q.setSql(QStringLiteral("select count(*) from X_CON where COD_EMP = :emp"));
+    q.setParam(QStringLiteral("emp"), state.cashCompany(workingCompany()));
+    q.open();
+    state.bankAccountCount = q.value(0).toInt();
+    q.close();
+    state.refreshOrigin = QStringLiteral("E");
+    if (!cpa->text().trimmed().isEmpty() && state.year > 0)
+        atualiza();
+    showPanel(kx::cash::bankAccountYear(state.view, [accounts](const QString &column) {
+        return accounts->value(column).toDouble();
+    }));
+    state.bankAccountCount = 0;
+}
+
+void TXF_CAIXA::Button1Click()
+{
+    Dataset *accounts = DM->XS_CON;
+    QList<kx::cash::ColumnValue> rows;
+    if (accounts->isOpen()) {
+        const int count = accounts->recordCount();
+        for (int row = 0; row < count; ++row)
+            rows.append([accounts, row](const QString &column) {
+                return accounts->valueAt(row, accounts->field(column)->index()).toDouble();
+            });
+    }
+    showPanel(kx::cash::allBankAccountsYear(state.view, rows));
+}
+
+void TXF_CAIXA::ImprimirCheque1Click()
+{
+    Dataset *list = DM->XS_CPR;
+    if (!list->isOpen())
+        return;
+    QString answer = QStringLiteral("I");
+    if (!dialogs().inputQuery(QStringLiteral("Marcados(M)/Individual(I) ?: "),
+                              QStringLiteral("M para os marcados, I para os marcados e o atual"), answer))
+        return;
+    if (answer.trimmed().toUpper() != QLatin1String("M") && list->hasCurrentRow())
+        DBGrid5->setMarked(list->recNo() - 1, true);
+    QList<kx::cash::Cheque> cheques;
+    DBGrid5->forEachMarked([&cheques](Dataset &row) {
+        cheques.append({RoundHalfAway(row.value(QStringLiteral("VALOR")).toDouble(), 2),
+                        row.value(QStringLiteral("RAZAO_SOCIAL")).toString().trimmed(),
+                        row.value(QStringLiteral("EMISSAO")).toDate()});
+    });
+    for (const kx::cash::Cheque &c : std::as_const(cheques))
+        if (c.valor > kx::cash::ChequeMaximo) {
+            dialogs().message(MessageKind::Warning, kx::cash::chequeRecusado(c.valor));
+            return;
+        }
+    kx::print::TextPrintJob job;
+    job.setMode(kx::print::PrinterMode::EpsonText);
+    job.setPort(kx::print::readPrinterPort(kx::sys::programFolder()));
+    kx::cash::preparaCheque(job);
+    job.open();
+    Dataset *company = DM->OS_Empresas;
+    const QString city = company->isOpen() && company->hasCurrentRow()
+                             ? company->value(QStringLiteral("CIDADE")).toString().trimmed()
+                             : QString();
+    kx::cash::imprimeCheques(job, cheques, city);
+    try {
+        job.setPreview(true);
+        job.close();
+    } catch (const kx::print::PrintError &err) {
+        dialogs().message(MessageKind::Error, err.message());
+    }
 }
 
 void TXF_CAIXA::TabCadShow()

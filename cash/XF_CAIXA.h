@@ -16,6 +16,8 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QAction;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -55,6 +57,8 @@ public:
     // every bank account for the year.
     void atuaSaldo();
     void atuaCirculante();
+    // The cash set of the current bank account from its own paid movements.
+    void AtuaSaldoBanco();
 
     // Event handlers.
     void FormCreate();
@@ -69,6 +73,13 @@ public:
     void btnAtuPlaClick();
     // A key or a click in the chart grid: the list and the panel follow its account.
     void gridPlanoMoved();
+    // The clicked bank account's year in the panel; with more than one bank
+    // account the list shows only its rows.
+    void DBGrid6CellClick();
+    // "Saldo Geral (incluindo todas as contas)".
+    void Button1Click();
+    // "Imprimir Cheque" of the payables grid's pop-up menu.
+    void ImprimirCheque1Click();
 
     // The view of rdExibir; choosing one that differs is a change of view.
     kx::cash::CashView view() const;
@@ -113,9 +124,11 @@ public:
     QGroupBox *rdExibir = nullptr;
     QButtonGroup *rdExibirItems = nullptr;
     QLineEdit *edtPes = nullptr;
-    kx::ui::DataGrid *gridContas = nullptr;
-    QPushButton *btnSaldoGeral = nullptr;
+    kx::ui::DataGrid *DBGrid6 = nullptr;
+    QPushButton *Button1 = nullptr;
     QList<QLabel *> saldoLabels; // edtS_ANT_01 ... edtS_ATU_12
+    QMenu *PopupMenu1 = nullptr;   // of DBGrid5
+    QAction *ImprimirCheque1 = nullptr;
     QGroupBox *gbBoleto = nullptr;
 
     // Entry page: what its layout shows or hides by view.
@@ -228,6 +241,7 @@ private:
     // Runs a recomputation and commits it; a refusal is shown and nothing is kept.
     bool recompute(const std::function<void()> &work);
     void showBalances();
+    void showPanel(const kx::cash::TwelveMonths &months);
     bool m_shown = false;
     bool m_settingView = false;
     bool m_hasCostCentres = false;

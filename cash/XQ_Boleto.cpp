@@ -224,7 +224,12 @@ TXF_Boleto::TXF_Boleto(QWidget *parent)
             Atualiza();
     });
     connect(Button1, &QPushButton::clicked, this,
-            [this] { kx::ui::ModuleRegistry::abre(QStringLiteral("TOF_Banco"), QStringLiteral("Bancos"), this); });
+            [this] {
+                kx::ui::ModuleRegistry::abre(QStringLiteral("TOF_Banco"), QStringLiteral("Bancos"), this, 0,
+                                             {{QStringLiteral("empresaContas"), kx::cash::CaixaAberto::empresaDoCaixa()}});
+                // The register leaves every account of the company; this list is the bank's.
+                Atualiza();
+            });
     connect(BitBtn4, &QPushButton::clicked, this, &TXF_Boleto::BitBtn4Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TXF_Boleto::BitBtn3Click);
     connect(BitBtn6, &QPushButton::clicked, this, &TXF_Boleto::BitBtn6Click);

@@ -1,6 +1,7 @@
 #include "cash/XU_PlanoConta.h"
 
 #include "cash/CashRegisters.h"
+#include "cash/LigacaoContabil.h"
 #include "cash/XF_CAIXA.h"
 #include "data/ContaContabilBusca.h"
 #include "data/LiteralSearch.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/ModuleRegistry.h"
 
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,8 +46,7 @@ using kx::cash::empresaCaixaAberta;
 using kx::cash::empresaDeTrabalho;
 
 const QString TXF_PlanoConta::MsgContaCompleta = QStringLiteral("Escolha um Código de Conta completa");
-const QString TXF_PlanoConta::MsgGrauMaior =
-    QStringLiteral("Só pode fazer escolher conta de maior grau, escolha outra conta e depois retorne.");
+const QString &TXF_PlanoConta::MsgGrauMaior = kx::cash::LigacaoContabil::MsgGrauMaior;
 
 namespace {
 
@@ -124,33 +123,14 @@ TXF_PlanoConta::TXF_PlanoConta(QWidget *parent)
     cadastro->addLayout(campos);
     edtCOD_CONTA = kx::registers::campo(campos, QStringLiteral("Conta :"), cap, QStringLiteral("COD_CONTA"));
     edtDESCRICAO = kx::registers::campo(campos, QStringLiteral("Título :"), cap, QStringLiteral("DESCRICAO"));
-    auto ligacao = [&](const QString &rotulo, const char *nome, kx::ui::MaskedEdit *&edit, QPushButton *&botao,
-                       QLabel *&titulo) {
-        campos->addRow(rotulo, new QLabel(QStringLiteral("Código Reduzido ou N° da Conta  ou qualquer parte da "
-                                                         "Descrição    "),
-                                          TabCadastro));
-        auto *linha = new QHBoxLayout;
-        edit = new kx::ui::MaskedEdit(TabCadastro);
-        edit->setObjectName(QLatin1String(nome));
-        edit->installEventFilter(this);
-        new kx::ui::SearchMaskFilter(edit, [] {
-            Dataset *e = DM->OS_Empresas;
-            auto sim = [e](const char *c) { return textoCampo(e, c) == QLatin1String("S"); };
-            return kx::data::accountSearchMask(textoCampo(e, "MASCARA"), sim("MDVCONTA"), sim("MCRED"),
-                                               sim("MDVREDUZ"));
-        });
-        botao = new QPushButton(QStringLiteral("..."), TabCadastro);
-        botao->setAutoDefault(false);
-        titulo = new QLabel(QStringLiteral("..."), TabCadastro);
-        linha->addWidget(edit);
-        linha->addWidget(botao);
-        linha->addWidget(titulo, 1);
-        campos->addRow(QString(), linha);
-    };
-    ligacao(QStringLiteral("Conta Contábil a Vista:"), "edtContaV", edtContaV, btnContaV, lblTituloV);
-    ligacao(QStringLiteral("Conta Contábil a Prazo:"), "edtContaP", edtContaP, btnContaP, lblTituloP);
-    connect(btnContaV, &QPushButton::clicked, this, [this] { btnContaClick(true); });
-    connect(btnContaP, &QPushButton::clicked, this, [this] { btnContaClick(false); });
+    const auto grau = [this] { return nGrauMax; };
+    ligacaoV = new kx::cash::LigacaoContabil(this, campos, QStringLiteral("Conta Contábil a Vista:"), "edtContaV",
+                                             "btnContaV", "lblTituloV", grau);
+    ligacaoP = new kx::cash::LigacaoContabil(this, campos, QStringLiteral("Conta Contábil a Prazo:"), "edtContaP",
+                                             "btnContaP", "lblTituloP", grau);
+    ligacaoV->proximo = ligacaoP->edit;
+    edtContaV = ligacaoV->edit, btnContaV = ligacaoV->botao, lblTituloV = ligacaoV->titulo;
+    edtContaP = ligacaoP->edit, btnContaP = ligacaoP->botao, lblTituloP = ligacaoP->titulo;
 
     auto *painel = new QHBoxLayout;
     painel->addStretch();
@@ -224,22 +204,13 @@ void TXF_PlanoConta::DBGrid1Enter()
     fechaEscolha();
 }
 
-void TXF_PlanoConta::mostraLigacao(bool aVista, const QString &conta, const QString &titulo)
-{
-    (aVista ? sContaV : sContaP) = conta;
-    (aVista ? sTituloV : sTituloP) = titulo;
-    (aVista ? lblTituloV : lblTituloP)->setText(titulo.isEmpty() ? QStringLiteral("...") : titulo);
-}
-
 void TXF_PlanoConta::iniciaEdicao(bool novo)
 {
     Dataset *cap = DM->XS_CAP;
     // A new account starts without links; an edited one keeps its own until
     // another is chosen.
-    mostraLigacao(true, novo ? QString() : textoCampo(cap, "CONTAV_IMP"),
-                  novo ? QString() : textoCampo(cap, "TITULOV_IMP"));
-    mostraLigacao(false, novo ? QString() : textoCampo(cap, "CONTAP_IMP"),
-                  novo ? QString() : textoCampo(cap, "TITULOP_IMP"));
+    ligacaoV->mostra(novo ? QString() : textoCampo(cap, "CONTAV_IMP"), novo ? QString() : textoCampo(cap, "TITULOV_IMP"));
+    ligacaoP->mostra(novo ? QString() : textoCampo(cap, "CONTAP_IMP"), novo ? QString() : textoCampo(cap, "TITULOP_IMP"));
     m_reduzProposto.clear();
     if (novo) {
         // Numbered in the chart the account is saved to (the office's in office mode).
@@ -256,10 +227,10 @@ void TXF_PlanoConta::antesGravar()
     const QString codigo = cap->value(QStringLiteral("COD_CONTA")).toString();
     if (kx::cash::nivelConta(codigo) != kx::cash::NivelConta::Completa)
         cap->setValue(QStringLiteral("REDUZ"), kx::cash::reduzGravado(codigo, QString()));
-    cap->setValue(QStringLiteral("CONTAV_IMP"), sContaV);
-    cap->setValue(QStringLiteral("TITULOV_IMP"), sTituloV);
-    cap->setValue(QStringLiteral("CONTAP_IMP"), sContaP);
-    cap->setValue(QStringLiteral("TITULOP_IMP"), sTituloP);
+    cap->setValue(QStringLiteral("CONTAV_IMP"), ligacaoV->conta());
+    cap->setValue(QStringLiteral("TITULOV_IMP"), ligacaoV->tituloConta());
+    cap->setValue(QStringLiteral("CONTAP_IMP"), ligacaoP->conta());
+    cap->setValue(QStringLiteral("TITULOP_IMP"), ligacaoP->tituloConta());
 }
 
 void TXF_PlanoConta::posta()
@@ -303,59 +274,4 @@ bool TXF_PlanoConta::podeExcluir()
         return false;
     }
     return true;
-}
-
-bool TXF_PlanoConta::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut && (watched == edtContaV || watched == edtContaP) && !m_saindo) {
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            m_saindo = true;
-            edtContaExit(watched == edtContaV);
-            m_saindo = false;
-        }
-    }
-    return FormRegistro::eventFilter(watched, event);
-}
-
-void TXF_PlanoConta::edtContaExit(bool aVista)
-{
-    kx::ui::MaskedEdit *edit = aVista ? edtContaV : edtContaP;
-    const QString texto = edit->text().trimmed();
-    if (edit->value().trimmed().isEmpty() || texto.isEmpty())
-        return;
-    Dataset *plano = DM->CS_Plano;
-    const int empresa = empresaDeTrabalho();
-    const bool porReduzido = textoCampo(DM->OS_Empresas, "MCRED") == QLatin1String("S");
-    if (!kx::registers::BarraRegistro::executa([&] {
-            reabre(plano, kx::data::accountSearchQuery(empresa, texto, porReduzido));
-            while (!plano->eof() && plano->field(QStringLiteral("GRAU"))->asInteger() < nGrauMax)
-                plano->next();
-            if (plano->eof()) {
-                dialogs().message(MessageKind::Warning, kx::data::MsgNadaEncontrado);
-                reabre(plano, kx::cash::planoContabil(empresa));
-                plano->first();
-            }
-        }))
-        return;
-    kx::ui::ModuleRegistry::abreSeRegistrado(QStringLiteral("TCF_PlanoConta"), this, 4);
-    const bool aceita = plano->isOpen() && plano->hasCurrentRow()
-                        && plano->field(QStringLiteral("GRAU"))->asInteger() == nGrauMax;
-    if (aceita)
-        mostraLigacao(aVista, textoCampo(plano, "N_CONTA"), textoCampo(plano, "TITULO"));
-    else
-        dialogs().message(MessageKind::Warning, MsgGrauMaior);
-    kx::registers::BarraRegistro::executa([&] { reabre(plano, kx::cash::planoContabil(empresa)); });
-    if (!aceita)
-        edit->setFocus();
-    else if (aVista)
-        edtContaP->setFocus();
-}
-
-void TXF_PlanoConta::btnContaClick(bool aVista)
-{
-    Dataset *plano = DM->CS_Plano;
-    kx::ui::ModuleRegistry::abreSeRegistrado(QStringLiteral("TCF_PlanoConta"), this, 4);
-    if (plano->isOpen() && plano->hasCurrentRow())
-        mostraLigacao(aVista, textoCampo(plano, "N_CONTA"), textoCampo(plano, "TITULO"));
 }

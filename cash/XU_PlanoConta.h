@@ -15,6 +15,7 @@ class MaskedEdit;
 } // namespace kx::ui
 
 namespace kx::cash {
+class LigacaoContabil;
 // The company the cash registers work on: 99999 while the open cash form is
 // in office mode, else the working company.
 int empresaCaixaAberta();
@@ -37,6 +38,9 @@ public:
     QLabel *Panel2 = nullptr;
     kx::ui::DataEdit *edtCOD_CONTA = nullptr;
     kx::ui::DataEdit *edtDESCRICAO = nullptr;
+    // The links the row being edited will be saved with.
+    kx::cash::LigacaoContabil *ligacaoV = nullptr;
+    kx::cash::LigacaoContabil *ligacaoP = nullptr;
     kx::ui::MaskedEdit *edtContaV = nullptr;
     kx::ui::MaskedEdit *edtContaP = nullptr;
     QPushButton *btnContaV = nullptr;
@@ -44,27 +48,20 @@ public:
     QLabel *lblTituloV = nullptr;
     QLabel *lblTituloP = nullptr;
     QPushButton *btnFechaCad = nullptr;
-
-    // The links the row being edited will be saved with.
-    QString sContaV, sTituloV, sContaP, sTituloP;
     int nGrauMax = 5;
 
     // Re-reads the chart of the company the form works on.
     void Consulta();
     void DBGrid1Enter();
-    // Leaving a link's search field, and its "..." button.
-    void edtContaExit(bool aVista);
-    void btnContaClick(bool aVista);
 
     // The colour an account's cells are drawn in, by its level.
     static QColor corDaConta(const QString &codConta);
     QColor corDaLinha(int row) const;
 
     static const QString MsgContaCompleta;
-    static const QString MsgGrauMaior;
+    static const QString &MsgGrauMaior;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void FormShow() override;
     void iniciaEdicao(bool novo) override;
     void antesGravar() override;
@@ -74,8 +71,5 @@ protected:
     bool podeExcluir() override;
 
 private:
-    void mostraLigacao(bool aVista, const QString &conta, const QString &titulo);
-    void mascaraDigitada(kx::ui::MaskedEdit *edit, const QString &typed);
     QString m_reduzProposto;
-    bool m_saindo = false;
 };
