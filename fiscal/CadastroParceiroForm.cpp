@@ -7,6 +7,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/ModuleRegistry.h"
 #include "registers/CamposInscricao.h"
 
 #include <QEvent>
@@ -28,6 +29,18 @@ CadastroParceiroForm::CadastroParceiroForm(const Textos &textos, const kx::fisca
     , m_dataset(dataset)
 {
     Dataset *ds = dados();
+    // "&Relatório" before "&Fechar": the list and the labels.
+    btnRel = new QPushButton(QStringLiteral("&Relatório"), Barra->PanelTopo);
+    btnRel->setObjectName(QStringLiteral("btnRel"));
+    btnRel->setAutoDefault(false);
+    Barra->LayoutBotoes->insertWidget(Barra->LayoutBotoes->indexOf(btnFec), btnRel);
+    const bool cliente = m_tabela.codigo == QLatin1String("COD_CLIENTE");
+    connect(btnRel, &QPushButton::clicked, this, [this, cliente] {
+        kx::ui::ModuleRegistry::abre(cliente ? QStringLiteral("TFR_Cliente") : QStringLiteral("TFR_Fornecedor"),
+                                     cliente ? QStringLiteral("Relatório de Clientes")
+                                             : QStringLiteral("Relatório de Fornecedores"),
+                                     this, 0);
+    });
     auto *lp = new QVBoxLayout(TabPesquisa);
     DBGrid1 = new kx::ui::DataGrid(TabPesquisa);
     DBGrid1->setDataset(ds);

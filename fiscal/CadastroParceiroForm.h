@@ -40,6 +40,7 @@ public:
     kx::ui::DataGrid *DBGrid1 = nullptr;
     kx::ui::RadioGroup *rgOrdem = nullptr, *rgAtivos = nullptr;
     QPushButton *btnDuplicidade = nullptr;
+    QPushButton *btnRel = nullptr; // "&Relatório"
     // Every edit of the partner, by column.
     QHash<QString, kx::ui::DataEdit *> Campos;
     kx::ui::DataEdit *edtCodigo = nullptr, *edtRazao = nullptr, *edtFantasia = nullptr, *edtCpfCnpj = nullptr,

@@ -5,6 +5,9 @@
 #include "fiscal/FU_Aidf.h"
 #include "fiscal/FU_Cliente.h"
 #include "fiscal/FU_FormaPag.h"
+#include "fiscal/FQ_ModelosLivros.h"
+#include "fiscal/FQ_Parceiros.h"
+#include "fiscal/FU_INVENTARIO.h"
 #include "fiscal/FU_Fornecedor.h"
 #include "fiscal/FU_Natu.h"
 #include "fiscal/FU_Produtos.h"
@@ -680,6 +683,10 @@ void registraFiscal()
     ModuleRegistry::registra(QStringLiteral("TFF_Cliente"), &kx::ui::abreFormulario<TFF_Cliente>);
     ModuleRegistry::registra(QStringLiteral("TFF_Produtos"), &kx::ui::abreFormulario<TFF_Produtos>);
     ModuleRegistry::registra(QStringLiteral("TFF_Sintegra"), &kx::ui::abreFormulario<TFF_Sintegra>);
+    ModuleRegistry::registra(QStringLiteral("TFF_Inventario"), &kx::ui::abreFormulario<TFF_Inventario>);
+    ModuleRegistry::registra(QStringLiteral("TFR_Fornecedor"), &kx::ui::abreFormulario<TFR_Fornecedor>);
+    ModuleRegistry::registra(QStringLiteral("TFR_Cliente"), &kx::ui::abreFormulario<TFR_Cliente>);
+    ModuleRegistry::registra(QStringLiteral("TFR_ModeloLivros"), &kx::ui::abreFormulario<TFR_ModeloLivros>);
 }
 
 } // namespace kx::fiscal

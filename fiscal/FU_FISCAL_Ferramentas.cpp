@@ -6,6 +6,7 @@
 #include "common/NumberFormat.h"
 #include "data/ConsultaSql.h"
 #include "data/UDados.h"
+#include "fiscal/FQ_ModelosLivros.h"
 #include "fiscal/FiscalPeriodo.h"
 #include "fiscal/RegrasLancamento.h"
 #include "platform/db/Dataset.h"
@@ -195,9 +196,8 @@ void TFF_FISCAL::montaMenusListas()
         connect(a, &QAction::triggered, this, acao);
     };
     QAction *estoque = menuListas->addAction(QStringLiteral("Livro de Controle de Estoque"));
-    connect(estoque, &QAction::triggered, this, [this] {
-        abreTabela(QStringLiteral("TFR_ControleEstoque"), QStringLiteral("Livro de Controle de Estoque"), 0);
-    });
+    connect(estoque, &QAction::triggered, this,
+            [this] { kx::fiscal::imprimeModeloControleEstoque(edtDatai->text(), edtDataf->text()); });
     item(QStringLiteral("Excluir Todas as ENTRADAS"), &TFF_FISCAL::excluiTodasEntradas);
     item(QStringLiteral("Excluir Todas as SAÍDAS"), &TFF_FISCAL::excluiTodasSaidas);
     item(QStringLiteral("Verificar Diferença(Vc <> Vbc+vis+vou)  / Atualizar Bc Impostos"),

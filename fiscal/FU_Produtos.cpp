@@ -3,6 +3,7 @@
 #include "data/ConsultaSql.h"
 #include "data/LiteralSearch.h"
 #include "data/UDados.h"
+#include "fiscal/InventarioRegras.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -134,14 +135,8 @@ void TFF_Produtos::edtPesquisaExit()
     if (chave.kind == kx::data::SearchKey::Kind::Empty) {
         abreTodos(QStringLiteral("ORDER BY cod_produto"));
     } else {
-        // A code is found wherever it holds the typed digits.
-        const kx::data::SqlCondition c =
-            kx::data::containsText(chave.kind == kx::data::SearchKey::Kind::Code ? QStringLiteral("cod_produto")
-                                                                                  : QStringLiteral("descricao"),
-                                   QStringLiteral("pesquisa"), chave.text);
-        kx::data::ConsultaSql q{QStringLiteral("SELECT * FROM F_Produto\nwhere cod_emp = :emp\nAND ") + c.sql,
-                                c.params};
-        q.params.insert(QStringLiteral("emp"), DM->OS_Empresas->value(QStringLiteral("COD_EMP")));
+        const kx::data::ConsultaSql q = kx::fiscal::consultaProdutos(DM->OS_Empresas->value(QStringLiteral("COD_EMP")),
+                                                                     edtPesquisa->text());
         BarraRegistro::executa([q] { kx::data::reabre(produtos(), q); });
         if (produtos()->isOpen() && produtos()->isEmpty())
             kx::ui::dialogs().message(kx::ui::MessageKind::Warning, kx::data::MsgNadaEncontrado);

@@ -43,7 +43,7 @@ kx::data::ConsultaSql consultaParceiros(const TabelaParceiro &t, const QVariant 
         c.sql += QStringLiteral("\nand ") + filtro.sql;
     switch (situacao) {
     case Situacao::Ativos:
-        c.sql += QStringLiteral("\nand (ativo = 'S' or ativo is null or trim(ativo) = '')");
+        c.sql += QStringLiteral("\nand ") + CondicaoAtivo;
         break;
     case Situacao::Inativos:
         c.sql += QStringLiteral("\nand ativo = 'N'");

@@ -26,6 +26,9 @@ struct TabelaParceiro
 const TabelaParceiro &tabelaFornecedor();
 const TabelaParceiro &tabelaCliente();
 
+// Active: "S" or empty.
+inline const QString CondicaoAtivo = QStringLiteral("(ativo = 'S' or ativo is null or trim(ativo) = '')");
+
 // "Ativos e Inativos na Consulta" items.
 enum class Situacao { Ativos = 0, Inativos = 1, Todos = 2 };
 

@@ -142,28 +142,27 @@ void TOR_Empresas::opcaoClick(int item)
     }
 }
 
+void kx::registers::enchLocal(QComboBox *caixa, const QString &acima, const std::function<QStringList()> &valores)
+{
+    caixa->clear();
+    caixa->setEnabled(!acima.isEmpty());
+    if (acima.isEmpty())
+        return;
+    caixa->addItem(QString());
+    caixa->addItems(valores());
+}
+
 void TOR_Empresas::enchCidades()
 {
-    cmbCidade->clear();
-    cmbBairro->clear();
-    cmbBairro->setEnabled(false);
     const QString estado = cmbEstado->currentText();
-    cmbCidade->setEnabled(!estado.isEmpty());
-    if (estado.isEmpty())
-        return;
-    cmbCidade->addItem(QString());
-    cmbCidade->addItems(distintos(QStringLiteral("cidade"), estado));
+    enchLocal(cmbCidade, estado, [&] { return distintos(QStringLiteral("cidade"), estado); });
+    enchLocal(cmbBairro, {}, {});
 }
 
 void TOR_Empresas::enchBairros()
 {
-    cmbBairro->clear();
     const QString cidade = cmbCidade->currentText();
-    cmbBairro->setEnabled(!cidade.isEmpty());
-    if (cidade.isEmpty())
-        return;
-    cmbBairro->addItem(QString());
-    cmbBairro->addItems(distintos(QStringLiteral("bairro"), cmbEstado->currentText(), cidade));
+    enchLocal(cmbBairro, cidade, [&] { return distintos(QStringLiteral("bairro"), cmbEstado->currentText(), cidade); });
 }
 
 void TOR_Empresas::limpaOpcoes()

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Form.h"
 
+#include <functional>
+
 class QComboBox;
 class QPushButton;
 
@@ -11,7 +13,11 @@ class RadioGroup;
 
 namespace kx::registers {
 struct SelecaoLista;
-}
+
+// A box of the list forms' state, city and district chain: emptied, enabled
+// when the box above has a choice, and then a blank item and the values.
+void enchLocal(QComboBox *caixa, const QString &acima, const std::function<QStringList()> &valores);
+} // namespace kx::registers
 
 // The office's list of client companies (text report with preview and
 // Editor.txt) and their address labels in two columns.

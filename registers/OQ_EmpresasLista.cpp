@@ -190,7 +190,7 @@ void escreveListaEmpresas(kx::print::TextPrintJob &job, const EscritorioLista &e
     escreve(igual);
 }
 
-QByteArray etiquetasEmpresas(const QList<EmpresaLista> &empresas)
+QByteArray etiquetasEndereco(const QList<Etiqueta> &lista)
 {
     QByteArray bytes;
     QBuffer porta(&bytes);
@@ -202,22 +202,22 @@ QByteArray etiquetasEmpresas(const QList<EmpresaLista> &empresas)
     };
 
     controle(15);
-    for (int i = 0, fila = 0; i < empresas.size(); i += 2, ++fila) {
+    for (int i = 0, fila = 0; i < lista.size(); i += 2, ++fila) {
         const int base = fila * 6;
-        QList<const EmpresaLista *> par{&empresas.at(i)};
-        if (i + 1 < empresas.size())
-            par << &empresas.at(i + 1);
+        QList<const Etiqueta *> par{&lista.at(i)};
+        if (i + 1 < lista.size())
+            par << &lista.at(i + 1);
         static const int colunas[2] = {2, 60};
         static const int colunasCep[2] = {5, 40};
         for (int k = 0; k < par.size(); ++k)
             em(base, colunas[k], par[k]->razaoSocial.leftJustified(50, QLatin1Char(' '), true));
         for (int k = 0; k < par.size(); ++k) {
-            const EmpresaLista &e = *par[k];
+            const Etiqueta &e = *par[k];
             em(base + 1, colunas[k],
                (e.endereco + QStringLiteral(", ") + e.numero + QStringLiteral(" - ") + e.complemento).left(65));
         }
         for (int k = 0; k < par.size(); ++k) {
-            const EmpresaLista &e = *par[k];
+            const Etiqueta &e = *par[k];
             em(base + 2, colunas[k], e.bairro + QStringLiteral(" - ") + (e.cidade + QLatin1Char('-') + e.estado).left(65));
         }
         controle(18);
@@ -229,6 +229,14 @@ QByteArray etiquetasEmpresas(const QList<EmpresaLista> &empresas)
     }
     porta.close();
     return bytes;
+}
+
+QByteArray etiquetasEmpresas(const QList<EmpresaLista> &empresas)
+{
+    QList<Etiqueta> etiquetas;
+    for (const EmpresaLista &e : empresas)
+        etiquetas << Etiqueta{e.razaoSocial, e.endereco, e.numero, e.complemento, e.bairro, e.cidade, e.estado, e.cep};
+    return etiquetasEndereco(etiquetas);
 }
 
 } // namespace kx::registers

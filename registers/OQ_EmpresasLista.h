@@ -56,8 +56,16 @@ QList<EmpresaLista> leEmpresas(Database *db, Transaction *tr, const kx::data::Co
 void escreveListaEmpresas(kx::print::TextPrintJob &job, const EscritorioLista &escritorio,
                           const QList<EmpresaLista> &empresas, bool imprimeSocios);
 
-// The raw bytes of the labels: condensed print, two labels a row, six
-// printer lines a row.
+// One address label: the name, the street and the place.
+struct Etiqueta
+{
+    QString razaoSocial, endereco, numero, complemento, bairro, cidade, estado, cep;
+};
+
+// The raw bytes of address labels: condensed print, two labels a row, six
+// printer lines a row, the CEP in normal pitch struck twice.
+QByteArray etiquetasEndereco(const QList<Etiqueta> &etiquetas);
+
 QByteArray etiquetasEmpresas(const QList<EmpresaLista> &empresas);
 
 } // namespace kx::registers
