@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,13 +84,19 @@ TFF_Inventario::TFF_Inventario(QWidget *parent)
     btnJuntos = nomeado(new QPushButton(QStringLiteral("Extrair Produtos Entradas/Saídas (Juntos)"), this), "btnJuntos");
     btnRecupera = nomeado(new QPushButton(QStringLiteral("Recupera saldo do ano anterior"), this), "btnRecupera");
     btnFechar = nomeado(new QPushButton(QStringLiteral("&Fechar"), this), "btnFechar");
-    for (QPushButton *b : {btnImprimir, btnEntradas, btnSaidas, btnJuntos, btnRecupera, btnFechar}) {
+    topo->addStretch();
+    l->addLayout(topo);
+    // Two rows, so that the long captions fit a notebook's screen.
+    auto *barra = new QGridLayout;
+    int i = 0;
+    for (QPushButton *b : {btnImprimir, btnEntradas, btnSaidas, btnFechar, btnRecupera, btnJuntos}) {
         b->setAutoDefault(false);
-        topo->addWidget(b);
+        barra->addWidget(b, i / 3, i % 3);
+        ++i;
     }
     for (QPushButton *b : {btnImprimir, btnEntradas, btnSaidas, btnJuntos, btnRecupera})
         b->setEnabled(false);
-    l->addLayout(topo);
+    l->addLayout(barra);
 
     GroupItem = new QGroupBox(this);
     auto *gi = new QFormLayout(GroupItem);
@@ -433,7 +440,9 @@ void TFF_Inventario::btnImprimirClick()
 bool TFF_Inventario::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
-        if (watched == edtAno)
+        // Only a focus that stays in the form opens the year: not the closing.
+        QWidget *foco = QApplication::focusWidget();
+        if (watched == edtAno && foco && isAncestorOf(foco))
             abreAno();
         else if (watched == edtProduto && edtProduto->isEnabled())
             edtProdutoExit();
