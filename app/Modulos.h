@@ -20,6 +20,7 @@
 #include "registers/UEmpresasModulo.h"
 #include "services/SU_SERVICO.h"
 #include "taxes/RU_DARF.h"
+#include "taxes/RU_DAS.h"
 #include "taxes/RU_DCNNISPIS.h"
 #include "taxes/RU_GRCS.h"
 #include "taxes/RU_QHORA.h"
@@ -45,6 +46,7 @@ inline void registraModulos()
     kx::payroll::registraRescisao();
     kx::services::registraServicos();
     kx::taxes::registraDarf();
+    kx::taxes::registraDas();
     kx::taxes::registraNisPis();
     kx::taxes::registraContribuicaoSindical();
     kx::taxes::registraQuadroHorario();

@@ -222,6 +222,11 @@ QString KordexIni::receitaFederalAddress() const
     return text(QStringLiteral("Enderecos/ReceitaFederal"), QStringLiteral("www.gov.br/receitafederal"));
 }
 
+QString KordexIni::portalSimplesHost() const
+{
+    return text(QStringLiteral("Enderecos/PortalSimples"), QStringLiteral("www8.receita.fazenda.gov.br"));
+}
+
 QStringList KordexIni::programFolders() const
 {
     QSettings ini(m_path, QSettings::IniFormat);

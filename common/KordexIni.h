@@ -114,6 +114,8 @@ public:
     // [Enderecos] ReceitaFederal: the federal revenue service's site, named
     // where a late DARF's SELIC interest is confirmed.
     QString receitaFederalAddress() const;
+    // [Enderecos] PortalSimples: the host of the Simples Nacional portal.
+    QString portalSimplesHost() const;
 
     // [Sefip] CnpjFornecedorFolha: the CNPJ of the payroll software's
     // supplier in the header of the FGTS return.

@@ -80,6 +80,10 @@ struct ResultadoDarf
     VencimentoDarf vencimento;  // the due date written, kept for the user's correction
     double imposto = 0;         // the DARF amount (principal)
     double compras = 0;         // the purchases total the books gave (regime R)
+    // A Simples company: "Faturamento Anual", "Portal DAS" and the DAS
+    // working are shown, the working is the DAS form's.
+    bool SimplesVisivel = false;
+    std::optional<QString> Memo1;
 };
 
 // What the pending amounts of the accumulation record made of the month's tax.

@@ -1,6 +1,7 @@
 #include "taxes/ProtocoloDarf.h"
 
 #include "taxes/AcumuladoDarf.h"
+#include "taxes/ImpostosDarf.h"
 #include "common/DateRoutines.h"
 #include "data/ConsultaSql.h"
 #include "data/LiteralSearch.h"
@@ -45,7 +46,7 @@ kx::data::SqlCondition condicaoRegime(int item)
 } // namespace
 
 ProtocoloDarf::ProtocoloDarf(TDM &dm, QObject *parent)
-    : QObject(parent), m_dm(dm), m_blocos(std::make_unique<BlocosAcumulado>(dm)),
+    : QObject(parent), m_dm(dm), m_blocos(std::make_unique<BlocosAcumulado>(dm, std::make_unique<BlocosImpostos>(dm))),
       m_livros(std::make_unique<BasesNosLivros>(dm))
 {
     IBQuery1 = new Dataset(dm.DB_Main, dm.Tran_Main, QStringLiteral("IBQuery1"), this);

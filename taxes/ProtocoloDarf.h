@@ -95,8 +95,9 @@ public:
     // What the last Calcula decided besides the boxes: panels and labels
     // shown, the focus.
     ResultadoDarf ultimoCalculo;
-    // The blocks of the calculation built apart (the amounts below the
-    // minimum and the late payment by default).
+    // The blocks of the calculation built apart (by default the payroll,
+    // gross-revenue and Simples taxes, the amounts below the minimum and the
+    // late payment).
     void setBlocos(std::unique_ptr<BlocosDarf> blocos);
     BasesNosLivros &livros() { return *m_livros; }
 

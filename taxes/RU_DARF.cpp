@@ -448,6 +448,13 @@ void TRF_DARF::Calcula()
     Label37->setText(r.Label37);
     Label36->setVisible(r.Label36Visivel);
     Label37->setVisible(r.Label36Visivel);
+    if (r.SimplesVisivel) {
+        LabelRES->setVisible(true);
+        BitBtn1->setVisible(true);
+        Memo1->setVisible(true);
+    }
+    if (r.Memo1)
+        Memo1->setPlainText(*r.Memo1);
     if (r.focoVenc)
         edtVenc->setFocus();
 }

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The Simples Nacional amount of one month (the DAS) from the revenue, the
+// payroll and the annex bands, with the working as the DAS form shows it.
+// No widgets and no database: the DAS protocol reads the figures and hands
+// them in.
+namespace kx::taxes {
+
+// A row of T_AL_SN: one revenue band of an annex, with its validity.
+struct FaixaSimples
+{
+    QString COD_SN;
+    QDate PERIODOI;
+    QDate PERIODOF; // null: still in force
+    double RI = 0;
+    double RS = 0;
+    double AL = 0; // nominal rate, percent
+    double PD = 0; // amount to deduct
+};
+
+// A row applies to the month from its first to its last day when it started
+// by the first day and ends on the last day or later, or has no end.
+bool faixaVigente(const FaixaSimples &f, const QDate &inicio, const QDate &fim);
+
+// The rows of an annex in force in the month, by their highest revenue.
+QList<FaixaSimples> faixasDoAnexo(const QList<FaixaSimples> &faixas, const QString &anexo, const QDate &inicio,
+                                  const QDate &fim);
+
+// The band of a twelve-month revenue: the first whose limits hold it, else
+// the last (a revenue above the table); null when the annex has no rows.
+const FaixaSimples *faixaDaReceita(const QList<FaixaSimples> &faixas, double receita);
+
+// The effective rate in percent: (RBT12 x AL - PD) / RBT12.
+double aliquotaEfetiva(double rbt12, const FaixaSimples &faixa);
+
+// The factor r moves a company only between annexes III and V (LC 123/2006,
+// art. 18, §§ 5-J and 5-M): 28 % or more is annex III, less is annex V. Any
+// other annex stays as it is.
+QString anexoPeloFatorR(const QString &anexo, double r);
+inline constexpr double FatorRMinimo = 0.28;
+
+// The annexes worked by the services calculation when a company is clicked.
+bool anexoDeServicos(const QString &anexo);
+
+// Amounts of the services working ("###,###,##0.00") and of the commerce
+// working (cut to 14 characters, right-aligned in 14).
+QString valorServico(double valor);
+QString valorComercio(double valor);
+
+// One month of the twelve-month window of the services calculation.
+struct MesDas
+{
+    QDate mes; // its first day
+    double faturamento = 0;
+    double folha = 0; // gross payroll
+    double inss = 0;
+    double fgts = 0;
+    double total() const { return folha + inss + fgts; }
+};
+
+// What a calculation gives: the annex it ended on, the amount and the lines
+// of the working.
+struct ApuracaoDas
+{
+    QString Anexo;
+    double ValorDAS = 0;
+    QStringList linhas;
+};
+
+struct EntradaServico
+{
+    QString cp;                // "MM/YYYY"
+    QString Anexo;             // as the caller set it
+    QList<MesDas> meses;       // the twelve months before the period, oldest first
+    MesDas periodo;            // the period month's own figures (a first month of activity)
+    double receitaMes = 0;     // the period month's revenue
+    QList<FaixaSimples> faixas; // the bands in force in the period, any annex
+    QDate inicio, fim;         // the period month
+};
+ApuracaoDas apuraServico(const EntradaServico &e);
+
+struct EntradaComercio
+{
+    QString cp;
+    QString Anexo;
+    bool vendas = false;       // the sales branch applies (ICMS, annex I or II)
+    bool servicos = false;     // the services branch applies (ISS, annex III, IV or VI)
+    std::array<double, 12> meses{}; // the table of the year up to the period
+    double base = 0;           // the period month's base
+    double rbt12 = 0;          // the same documents over the twelve months before
+    QList<FaixaSimples> faixas;
+    QDate inicio, fim;
+};
+ApuracaoDas apuraComercio(const EntradaComercio &e);
+
+// The line added after a main and a secondary annex.
+QString linhaTotalSimples(double total);
+
+} // namespace kx::taxes

@@ -1,0 +1,449 @@
+#include "darf_fixture.h"
+
+#include "taxes/ImpostosDarf.h"
+#include "taxes/ProtocoloDarf.h"
+#include "taxes/ProtocoloDas.h"
+#include "taxes/RU_DAS.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/ModuleRegistry.h"
+#include "updater/lookup/LookupImport.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace kx::taxes;
+
+namespace {
+
+const QString Golden = QStringLiteral(KORDEX_SOURCE_DIR "/tests/taxes/golden/");
+
+// The shipped Simples Nacional bands; company 30 works services (annex V),
+// company 31 sells (annex I) and works services (annex III); the clock
+// stands on 05/03/2024.
+class Das : public DarfTest
+{
+protected:
+    void SetUp() override
+    {
+        DarfTest::SetUp();
+        const auto enviadas =
+            kx::lookup::LookupDataFile::read(QStringLiteral(KORDEX_SOURCE_DIR "/updater/files/TabTxtD.txt"));
+        kx::lookup::replaceTable(dm->DB_Main, QStringLiteral("T_AL_SN"), enviadas.sectionsOf(QStringLiteral("T_AL_SN")));
+        simples(30, "CONSULTORIA R LTDA", "AX V", "", "N", "S");
+        simples(31, "LOJA E OFICINA LTDA", "AX I", "AX III", "S", "S");
+        exec(QStringLiteral("insert into P_PTRD (CODCH, RD, INSS, GPROV, DESCRICAO) values ('001', 'R', 'S', 'SA', 'SALARIO')"));
+        exec(QStringLiteral("insert into P_PTRD (CODCH, RD, INSS, GPROV, DESCRICAO) values ('002', 'D', 'S', 'IN', 'INSS')"));
+        exec(QStringLiteral("insert into P_PTRD (CODCH, RD, INSS, GPROV, DESCRICAO) values ('003', 'R', 'N', 'VT', 'AJUDA')"));
+        exec(QStringLiteral("insert into P_PTRD (CODCH, RD, INSS, GPROV, DESCRICAO) values ('004', 'D', 'N', 'IR', 'IRRF')"));
+    }
+
+    void simples(int cod, const char *nome, const char *sn, const char *snSec, const char *micms, const char *miss)
+    {
+        exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL, COD_TRIB, ATIVA, CPF_CNPJ, CPF_RESP, COD_ACESSO, "
+                            "COD_SN, COD_SN_SEC, MICMS, MISS, CNPJ1, CNPJ2) values (:p0, :p1, 'Y', 'S', :p2, "
+                            "'123.456.789-09', '1234.5678-90', :p3, :p4, :p5, :p6, :p7, '0001')"),
+             {cod, QLatin1String(nome), QStringLiteral("%1.000.000/0001-%1").arg(cod), QLatin1String(sn),
+              *snSec ? QVariant(QLatin1String(snSec)) : QVariant(), QLatin1String(micms), QLatin1String(miss),
+              QStringLiteral("%1.000.000").arg(cod)});
+    }
+
+    void empregado(int emp, const char *mat, const QVariant &ativo, const QDate &admissao, const QVariant &demissao = {})
+    {
+        exec(QStringLiteral("insert into P_FOLHA (COD_EMP, MAT, EMPREGADO, ADMISSAO, DEMISSAO, ATIVO) "
+                            "values (:p0, :p1, :p1, :p2, :p3, :p4)"),
+             {emp, QLatin1String(mat), admissao, demissao, ativo});
+    }
+
+    void linha(int emp, const char *mat, const char *codch, const QDate &data, double valor, const QVariant &tipo = "M")
+    {
+        static int id = 0;
+        exec(QStringLiteral("insert into P_PROVENTOS (COD_ID, COD_EMP, MAT, CODCH, DATAP, VALOR, TIPO) "
+                            "values (:p0, :p1, :p2, :p3, :p4, :p5, :p6)"),
+             {++id, emp, QLatin1String(mat), QLatin1String(codch), QDateTime(data, QTime(0, 0)), valor, tipo});
+    }
+
+    // The DARF of a code for a company and month, as a service caller reads it.
+    double darf(ProtocoloDarf &p, int emp, const char *codDarf, const char *cp = "03/2024")
+    {
+        openOn(dm->OS_Empresas, QStringLiteral("COD_EMP"), emp);
+        p.Tag = 1;
+        p.RadioGroup2 = kx::taxes::Todas;
+        p.Pesquisa();
+        p.cp = QLatin1String(cp);
+        p.Atualiza();
+        EXPECT_TRUE(dm->TS_CRDarf->locate(QStringLiteral("COD_DARF"), QLatin1String(codDarf))) << codDarf;
+        p.Calcula();
+        return p.valor(QStringLiteral("edtDepo")) / 10000.0;
+    }
+
+    void codigoDarf(const char *cod, const char *descricao, double alSer)
+    {
+        exec(QStringLiteral("update or insert into T_CRDARF (COD_DARF, DESCRICAO, DVC, COD_TRIB, AL_COM, AL_SER) "
+                            "values (:p0, :p1, 20, 'P', 0, :p2) matching (COD_DARF)"),
+             {QLatin1String(cod), QLatin1String(descricao), alSer});
+    }
+
+    // A services window of company 30 for March 2024: 10.000,00 a month of
+    // services provided, a gross payroll of 2.000,00 a month.
+    void servicosDaJanela()
+    {
+        empregado(30, "00001", "S", QDate(2020, 1, 6));
+        empregado(30, "00002", "N", QDate(2020, 1, 6));
+        empregado(30, "00003", "S", QDate(2020, 1, 6), QDate(2022, 10, 31));
+        for (int i = 0; i < 12; ++i) {
+            const QDate m = QDate(2023, 3, 15).addMonths(i);
+            servico(30, QDateTime(m, QTime(10, 0)), QStringLiteral("P"), 10000, "S", 10000);
+            linha(30, "00001", "001", m, 2000);
+            linha(30, "00001", "002", m, 220);           // no earning
+            linha(30, "00002", "001", m, 1000);          // inactive employee
+        }
+        linha(30, "00001", "001", QDate(2023, 5, 20), 800, "A"); // an advance
+        linha(30, "00001", "001", QDate(2023, 6, 20), 300, " "); // no calculation type
+        linha(30, "00001", "001", QDate(2023, 7, 20), 300, {});  // nor here
+        servico(30, dia(10, 6, 2023), QStringLiteral("T"), 50000, "S", 50000); // taken, never revenue
+        servico(30, dia(10, 7, 2023), QVariant(), 2000, "S", 2000);            // provided
+        servico(30, dia(12, 3, 2024), QStringLiteral("P"), 12000, "S", 12000);
+        servico(30, dia(31, 3, 2024, 18), QVariant(), 1000, "S", 1000);
+    }
+
+    // The DAS of March 2024 standing on a company of the list.
+    static void emMarco(ProtocoloDas &d, int cod)
+    {
+        d.FormShow();
+        d.cp = QStringLiteral("03/2024");
+        ASSERT_TRUE(d.IBQuery1->locate(QStringLiteral("COD_EMP"), cod));
+    }
+
+    static GpsMensal gpsFixo(double inss, double fgts)
+    {
+        return [inss, fgts](int, const QDate &) { return GpsDoMes{inss, fgts}; };
+    }
+};
+
+} // namespace
+
+// PIS on the payroll: earnings subject to INSS of the month, of active
+// employees still employed after the month's first day, at AL_SER.
+TEST_F(Das, PisOnThePayrollCountsTheMonthsEmployeesStillOnTheBooks)
+{
+    codigoDarf("8301", "PIS S/ FOLHA", 1);
+    empregado(Company, "00101", "S", QDate(2020, 1, 6));
+    linha(Company, "00101", "001", QDate(2024, 3, 15), 10000);
+    linha(Company, "00101", "003", QDate(2024, 3, 15), 999);  // not subject to INSS
+    linha(Company, "00101", "002", QDate(2024, 3, 15), 888);  // no earning
+    linha(Company, "00101", "001", QDate(2024, 2, 15), 777);  // another month
+    ProtocoloDarf p(*dm);
+    EXPECT_DOUBLE_EQ(darf(p, Company, "8301"), 100.00);
+
+    struct Caso
+    {
+        const char *descricao;
+        QVariant ativo;
+        QVariant demissao;
+        double imposto;
+    };
+    const Caso casos[] = {
+        {"dismissed on the 1st", "S", QDateTime(QDate(2024, 3, 1), QTime(0, 0)), 100.00},
+        {"dismissed on the 2nd", "S", QDateTime(QDate(2024, 3, 2), QTime(0, 0)), 130.00},
+        {"dismissed in February", "S", QDateTime(QDate(2024, 2, 15), QTime(0, 0)), 100.00},
+        {"ATIVO null", QVariant(), QVariant(), 100.00},
+        {"inactive", "N", QVariant(), 100.00},
+        {"active", "S", QVariant(), 130.00},
+    };
+    for (const Caso &c : casos) {
+        exec(QStringLiteral("insert into P_FOLHA (COD_EMP, MAT, EMPREGADO, ADMISSAO, DEMISSAO, ATIVO) "
+                            "values (:p0, '00102', 'OUTRO', '2021-01-01', :p1, :p2)"),
+             {Company, c.demissao, c.ativo});
+        linha(Company, "00102", "001", QDate(2024, 3, 15), 3000);
+        EXPECT_DOUBLE_EQ(darf(p, Company, "8301"), c.imposto) << c.descricao;
+        exec(QStringLiteral("delete from P_PROVENTOS where MAT = '00102'"));
+        exec(QStringLiteral("delete from P_FOLHA where MAT = '00102'"));
+    }
+}
+
+// Withheld income tax: the lines of the income-tax group of the employees on
+// the books some day of the month, not rounded; 0561 and 0588 alike, and the
+// advance box keeps what it showed.
+TEST_F(Das, WithheldIncomeTaxSumsTheMonthsEmployeesAlikeForBothCodes)
+{
+    codigoDarf("0561", "IRRF TRABALHO ASSALARIADO", 0);
+    codigoDarf("0588", "IRRF TRABALHO SEM VINCULO", 0);
+    empregado(Company, "00101", "S", QDate(2020, 1, 6));
+    empregado(Company, "00102", "S", QDate(2024, 4, 10));                       // admitted after
+    empregado(Company, "00103", "S", QDate(2020, 1, 6), QDate(2024, 2, 20));    // gone before
+    empregado(Company, "00104", "N", QDate(2020, 1, 6), QDate(2024, 3, 5));     // leaves in the month
+    linha(Company, "00101", "004", QDate(2024, 3, 15), 150.3749);
+    linha(Company, "00101", "001", QDate(2024, 3, 15), 5000);
+    linha(Company, "00102", "004", QDate(2024, 3, 15), 50);
+    linha(Company, "00103", "004", QDate(2024, 3, 15), 30);
+    linha(Company, "00104", "004", QDate(2024, 3, 5), 20);
+    linha(Company, "00101", "004", QDate(2024, 4, 15), 99);
+    ProtocoloDarf p(*dm);
+    p.setValor(QStringLiteral("edtVira"), 12'3400);
+    EXPECT_DOUBLE_EQ(darf(p, Company, "0561"), 170.3749);
+    EXPECT_EQ(p.valor(QStringLiteral("edtVira")), 12'3400);
+    EXPECT_DOUBLE_EQ(darf(p, Company, "0588"), 170.3749);
+    ProtocoloDarf semFolha(*dm);
+    EXPECT_DOUBLE_EQ(darf(semFolha, 30, "0561"), 0);
+}
+
+// The contribution on gross revenue: services (2985) or sales (2991) of the
+// month at the company's rate; the services box shows the services either way.
+TEST_F(Das, ContributionOnGrossRevenueTakesServicesOrSalesAtTheCompanysRate)
+{
+    exec(QStringLiteral("update T_CRDARF set DESCRICAO = 'CONTR PREV S/ RECEITA BRUTA', COD_TRIB = 'P' "
+                         "where COD_DARF in ('2985', '2991')"));
+    codigoDarf("2986", "CONTR PREV OUTRA", 0);
+    exec(QStringLiteral("update O_EMPRESA set ALISS = 2 where COD_EMP = :p0"), {Company});
+    saida(Company, dia(10, 3, 2024), "NF", 10000, "P", 10000);
+    ProtocoloDarf p(*dm);
+    EXPECT_DOUBLE_EQ(darf(p, Company, "2985"), 0);
+    EXPECT_TRUE(p.ultimoCalculo.Panel6);
+    EXPECT_DOUBLE_EQ(darf(p, Company, "2991"), 200.00);
+    EXPECT_EQ(p.caixa(QStringLiteral("edtSmes")).trimmed(), QStringLiteral("0,00"));
+    EXPECT_EQ(p.caixa(QStringLiteral("edtAls")).trimmed(), QStringLiteral("2,00"));
+
+    servico(Company, dia(12, 3, 2024), QStringLiteral("P"), 5000, "P", 5000);
+    EXPECT_DOUBLE_EQ(darf(p, Company, "2985"), 100.00);
+    EXPECT_DOUBLE_EQ(darf(p, Company, "2991"), 200.00);
+    EXPECT_EQ(p.caixa(QStringLiteral("edtSmes")).trimmed(), QStringLiteral("5.000,00"));
+    EXPECT_DOUBLE_EQ(darf(p, Company, "2986"), 0);
+}
+
+// A Simples company whose revenue of the year passed 750.000,00 pays, at the
+// quarter's end, the IRPJ additional on the excess under code 2089.
+TEST_F(Das, TheSimplesAdditionalAtTheQuartersEndUnderTheIrpjCode)
+{
+    ProtocoloDarf p(*dm);
+    auto prepara = [&](const char *cp) {
+        openOn(dm->OS_Empresas, QStringLiteral("COD_EMP"), 10);
+        p.Tag = 1;
+        p.RadioGroup2 = kx::taxes::Nenhum;
+        p.Pesquisa();
+        p.cp = QLatin1String(cp);
+        p.Atualiza();
+        p.setCaixa(QStringLiteral("vs01"), QStringLiteral("200.000,00"));
+        p.setCaixa(QStringLiteral("vs02"), QStringLiteral("300.000,00"));
+        p.setCaixa(QStringLiteral("vs03"), QStringLiteral("250.000,00"));
+        p.setCaixa(QStringLiteral("ss03"), QStringLiteral("50.000,00"));
+        ASSERT_TRUE(dm->TS_CRDarf->locate(QStringLiteral("COD_DARF"), QStringLiteral("6106")));
+    };
+    prepara("02/2024");
+    p.Calcula();
+    EXPECT_EQ(p.valor(QStringLiteral("edtDepo")), 0);
+    EXPECT_TRUE(p.ultimoCalculo.SimplesVisivel);
+    EXPECT_EQ(textos(dm->TS_CRDarf, "COD_DARF"), QStringList{"6106"});
+
+    prepara("03/2024");
+    p.Calcula();
+    EXPECT_EQ(p.valor(QStringLiteral("edtDepo")), 400'0000); // 50.000,00 x 8 % x 10 %
+    EXPECT_EQ(textos(dm->TS_CRDarf, "COD_DARF"), QStringList{"2089"});
+    const ResultadoDarf &r = p.ultimoCalculo;
+    EXPECT_TRUE(r.Label36Visivel);
+    EXPECT_EQ(r.Label36, QStringLiteral("Atenção:Ad.IR(10%)fat>750.000,00"));
+    EXPECT_EQ(r.Label37, QStringLiteral("50.000,00x8%/4.000,00x10%"));
+    EXPECT_EQ(p.caixa(QStringLiteral("edtTacm")).trimmed(), QStringLiteral("800.000,00"));
+    EXPECT_EQ(p.caixa(QStringLiteral("edtVtrim")).trimmed(), QStringLiteral("750.000,00"));
+    EXPECT_EQ(p.caixa(QStringLiteral("edtStrim")).trimmed(), QStringLiteral("50.000,00"));
+    ASSERT_TRUE(r.Memo1.has_value());
+    EXPECT_TRUE(r.Memo1->endsWith(QStringLiteral("Simples a pagar:           0,00")));
+}
+
+// The Simples additional is the excess of the year over what the earlier
+// quarters paid on (over 750.000,00 in March), rounded to cents.
+TEST_F(Das, TheSimplesAdditionalIsTheExcessOfEachQuarterEnd)
+{
+    struct Caso
+    {
+        int mes;
+        double porMes; // revenue of every month of the year
+        double imposto;
+    };
+    // 12 x 70.000,00 = 840.000,00 in the year.
+    const Caso casos[] = {
+        {3, 70000, 720.00},  {6, 70000, 5040.00}, {9, 70000, 3360.00}, {12, 70000, 1680.00},
+        {11, 70000, 0},      {12, 62500, 0},      {12, 62500.01, 1500.00}, {3, 62500.03, 0.00},
+    };
+    BlocosImpostos b(*dm, [](const EntradaDarf &) { return SimplesDoMes{}; });
+    for (const Caso &c : casos) {
+        EntradaDarf e;
+        e.cp = QStringLiteral("%1/2024").arg(c.mes, 2, 10, QLatin1Char('0'));
+        e.empresa.COD_TRIB = QStringLiteral("Y");
+        for (int m = 1; m <= 12; ++m)
+            e.caixas(m % 2 ? VendasSimples : ServicosSimples, m) = c.porMes;
+        ResultadoDarf r;
+        EXPECT_EQ(emCentavos(b.simples(e, r)), emCentavos(c.imposto)) << c.mes << " " << c.porMes;
+        const bool excedeu = c.mes % 3 == 0 && emCentavos(12 * c.porMes) > emCentavos(750000);
+        EXPECT_EQ(r.Label36Visivel, excedeu) << c.mes << " " << c.porMes;
+    }
+}
+
+// The services calculation reads the twelve months before the period once:
+// provided services only, earnings of active employees without advances or
+// untyped lines; the GPS of each month through the service given.
+TEST_F(Das, TheServicesCalculationReadsTheWindowOnce)
+{
+    servicosDaJanela();
+    struct Caso
+    {
+        double inss;
+        const char *anexo;
+        double valor;
+    };
+    // RBT12 122.000,00; FS12 12 x (2.000,00 + INSS + 160,00); the month 13.000,00.
+    const Caso casos[] = {{440, "AX V", 2015.00}, {800, "AX III", 780.00}};
+    for (const Caso &c : casos) {
+        ProtocoloDas d(*dm);
+        QList<QDate> meses;
+        d.setGps([&](int emp, const QDate &mes) {
+            EXPECT_EQ(emp, 30);
+            meses << mes;
+            return GpsDoMes{c.inss, 160};
+        });
+        emMarco(d, 30);
+        d.Anexo = QStringLiteral("AX V");
+        d.Calcula_Servico();
+        EXPECT_EQ(d.Anexo, QLatin1String(c.anexo));
+        EXPECT_EQ(emCentavos(d.ValorDAS), emCentavos(c.valor)) << c.inss;
+        ASSERT_EQ(meses.size(), 12);
+        EXPECT_EQ(meses.first(), QDate(2023, 3, 1));
+        EXPECT_EQ(meses.last(), QDate(2024, 2, 1));
+        EXPECT_EQ(d.Memo1[2], QStringLiteral("03/2023   10.000,00    2.000,00%1    160,00%2")
+                                  .arg(valorServico(c.inss).rightJustified(10), valorServico(2160 + c.inss).rightJustified(12)));
+        EXPECT_TRUE(d.Memo1[6].startsWith(QStringLiteral("07/2023   12.000,00    2.000,00"))) << d.Memo1[6].toStdString();
+    }
+}
+
+// The working of a services company clicked in the list, as printed.
+TEST_F(Das, TheWorkingOfAServicesCompanyMatchesTheGoldenText)
+{
+    servicosDaJanela();
+    ProtocoloDas d(*dm);
+    d.setGps(gpsFixo(440, 160));
+    emMarco(d, 30);
+    d.clicaEmpresa();
+    EXPECT_EQ(emCentavos(d.ValorDAS), 2015'00);
+    QFile golden(Golden + QStringLiteral("das_servicos.txt"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(d.Memo1.join(QLatin1Char('\n')).toStdString(), QString::fromUtf8(golden.readAll()).trimmed().toStdString());
+}
+
+// Company 31: sales of annex I at 600.000,00 over twelve months (3.595,00 on
+// a base of 50.000,00) and services of annex III with no payroll.
+class DasDuasAtividades : public Das
+{
+protected:
+    void SetUp() override
+    {
+        Das::SetUp();
+        for (int i = 0; i < 9; ++i)
+            saida(31, QDateTime(QDate(2023, 3, 20).addMonths(i), QTime(9, 0)), "NF", 60000, "S");
+        saida(31, dia(20, 2, 2023), "NF", 99999, "S"); // before the window
+        saida(31, dia(20, 1, 2024), "NF", 20000, "S");
+        saida(31, dia(20, 2, 2024), "NF", 40000, "S");
+        saida(31, dia(20, 3, 2024), "NF", 45000, "S");
+        saida(31, dia(21, 3, 2024), "NF", 5000, "P"); // in the base, not in the table
+        for (int i = 0; i < 12; ++i)
+            servico(31, QDateTime(QDate(2023, 3, 10).addMonths(i), QTime(9, 0)), QStringLiteral("P"), 5000, "S", 5000);
+        servico(31, dia(10, 3, 2024), QStringLiteral("P"), 8000, "S", 8000);
+    }
+};
+
+// Clicked, the main annex goes to the commerce calculation and annex III to
+// the factor r (no payroll: annex V, 15,5 % of 8.000,00); through the
+// service protocol annex III goes to the commerce calculation too (6 %).
+TEST_F(DasDuasAtividades, AClickAndTheServiceProtocolAddTheTwoAnnexes)
+{
+    ProtocoloDas d(*dm);
+    d.setGps(gpsFixo(0, 0));
+    emMarco(d, 31);
+    d.clicaEmpresa();
+    EXPECT_EQ(emCentavos(d.ValorDAS), 4835'00);
+    EXPECT_EQ(emCentavos(d.TotalDAS), 4835'00);
+    const QStringList &m = d.Memo1;
+    EXPECT_EQ(m.mid(0, 5), (QStringList{QStringLiteral("RAZÃO SOCIAL.: LOJA E OFICINA LTDA"),
+                                        QStringLiteral("CNPJ.........: 31.000.000/0001-31"),
+                                        QStringLiteral("CPF RESP.....: 123.456.789-09"),
+                                        QStringLiteral("CODIGO ACESSO: 1234567890"), QString()}));
+    EXPECT_EQ(m[5], QStringLiteral("  MÊS/ANO           FATURAMENTO VENDAS"));
+    EXPECT_EQ(m[9], QStringLiteral("| 03/2024 |           45.000,00 |"));
+    EXPECT_TRUE(m.contains(QStringLiteral("Base de Cálculo:      50.000,00")));
+    EXPECT_TRUE(m.contains(QStringLiteral("Simples a pagar:       3.595,00")));
+    EXPECT_TRUE(m.contains(QStringLiteral("MÊS/ANO FATURAMENTO FOLHA BRUTA      INSS      FGTS FOLHA TOTAL")));
+    EXPECT_TRUE(m.contains(QStringLiteral("Apuração do Simples Nacional do MÊS/ANO:03/2024 Anexo:AX V")));
+    EXPECT_EQ(m.mid(m.size() - 2), (QStringList{QString(), QStringLiteral("Simples Total a pagar:       4.835,00")}));
+
+    ProtocoloDas s(*dm);
+    s.setGps([](int, const QDate &) -> GpsDoMes {
+        ADD_FAILURE() << "the service protocol computes no GPS for annexes I and III";
+        return {};
+    });
+    s.Tag = 2;
+    s.EmpresaDarf = 31;
+    s.cp = QStringLiteral("03/2024");
+    s.FormShow();
+    s.cp = QStringLiteral("03/2024");
+    EXPECT_EQ(emCentavos(s.valorDoMes()), 3595'00 + 480'00);
+    EXPECT_TRUE(s.Memo1.contains(QStringLiteral("  MÊS/ANO           FATURAMENTO SERVIÇOS")));
+    EXPECT_TRUE(s.Memo1.contains(QStringLiteral("| 03/2024 |            8.000,00 |")));
+
+    // A company that is not in the Simples list is not worked in another's place.
+    s.EmpresaDarf = Company;
+    s.FormShow();
+    s.cp = QStringLiteral("03/2024");
+    EXPECT_EQ(s.valorDoMes(), 0);
+    EXPECT_TRUE(s.Memo1.isEmpty());
+}
+
+// A commerce company not subject to ICMS: no table, base 0, nothing due.
+TEST_F(DasDuasAtividades, ACommerceCompanyWithoutIcmsOwesNothing)
+{
+    exec(QStringLiteral("update O_EMPRESA set MICMS = 'N', COD_SN_SEC = null where COD_EMP = 31"));
+    ProtocoloDas d(*dm);
+    d.setGps(gpsFixo(0, 0));
+    emMarco(d, 31);
+    d.clicaEmpresa();
+    EXPECT_EQ(d.ValorDAS, 0);
+    EXPECT_EQ(d.Memo1.mid(5), (QStringList{QStringLiteral("Base de Cálculo:           0,00"),
+                                           QStringLiteral("       Alíquota:           0,00"),
+                                           QStringLiteral("Simples a pagar:           0,00")}));
+}
+
+// The form: the list of the Simples companies; a click and the arrow keys
+// give the same working.
+TEST_F(DasDuasAtividades, MovingWithTheArrowKeysGivesTheWorkingOfAClick)
+{
+    servicosDaJanela();
+    kx::test::ScriptedDialogs script;
+    script.mostra<TRF_DAS>(0, [&](TRF_DAS *f) {
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("DAS - SIMPLES NACIONAL"));
+        EXPECT_EQ(f->cp->value(), QStringLiteral("02/2024")); // 25 days before 05/03/2024
+        const QList<int> lista = codigos(f->protocolo.IBQuery1);
+        EXPECT_EQ(lista, (QList<int>{10, 11, 16, 18, 30, 31}));
+        f->protocolo.setGps(gpsFixo(440, 160));
+        f->cp->setValue(QStringLiteral("03/2024"));
+        auto clica = [&](int cod) {
+            int coluna = 0;
+            while (f->DBGrid1->isColumnHidden(coluna))
+                ++coluna;
+            const QRect r = f->DBGrid1->visualRect(f->DBGrid1->model()->index(int(lista.indexOf(cod)), coluna));
+            QTest::mouseClick(f->DBGrid1->viewport(), Qt::LeftButton, {}, r.center());
+            QApplication::processEvents();
+            return f->Memo1->toPlainText();
+        };
+        const QString servicos = clica(30);
+        const QString duas = clica(31);
+        EXPECT_TRUE(servicos.contains(QStringLiteral("Valor do Simples a Recolher    : 13.000,00 * 15,50% = 2.015,00")));
+        EXPECT_TRUE(duas.endsWith(QStringLiteral("Simples Total a pagar:       4.835,00")));
+        f->DBGrid1->setFocus();
+        QTest::keyClick(f->DBGrid1, Qt::Key_Up);
+        QApplication::processEvents();
+        EXPECT_EQ(f->protocolo.IBQuery1->value(QStringLiteral("COD_EMP")).toInt(), 30);
+        EXPECT_EQ(f->Memo1->toPlainText(), servicos);
+        QTest::keyClick(f->DBGrid1, Qt::Key_Down);
+        QApplication::processEvents();
+        EXPECT_EQ(f->Memo1->toPlainText(), duas);
+    });
+}
