@@ -2,6 +2,7 @@
 
 #include "bookkeeping/EcdChart.h"
 #include "bookkeeping/EcdEntries.h"
+#include "bookkeeping/EcdResultBalances.h"
 
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_Alocacao.h"
@@ -126,6 +127,7 @@ TCF_SPED::TCF_SPED(QWidget *parent)
     ecdSections.blockI = [](kx::bookkeeping::EcdRun &run) {
         kx::bookkeeping::writeEcdChartAndBalances(run);
         kx::bookkeeping::writeEcdEntries(run);
+        kx::bookkeeping::writeEcdResultBalances(run);
     };
     setWindowTitle(QStringLiteral("ECD - Escrituração Contabil Digital (SPED CONTÁBIL)"));
     setWindowFlag(Qt::FramelessWindowHint);

@@ -32,11 +32,6 @@ const Registro RI250{QStringLiteral("I250"),
                      {val("COD_CTA", Forma::Aparado), val("COD_CCUS", Forma::Aparado), val("VL_DC"), val("IND_DC"),
                       empty(), empty(), val("HIST"), empty()}};
 
-QDate periodDate(const QString &text)
-{
-    return QDate::fromString(text.left(10), QStringLiteral("dd/MM/yyyy"));
-}
-
 } // namespace
 
 std::vector<JournalEntry> JournalEntrySplitter::add(const JournalRow &row)
@@ -109,7 +104,7 @@ void writeEcdEntries(EcdRun &run)
     Query count(run.dm()->DB_Main, run.dm()->Tran_Main);
     count.setSql(QStringLiteral("select count(*) as N from C_LANCAMENTOS where COD_EMP = :emp and DATAL >= :di and "
                                 "DATAL < :df"));
-    const QDate start = periodDate(run.inputs().periodStart), end = periodDate(run.inputs().periodEnd);
+    const QDate start = ecd::periodDate(run.inputs().periodStart), end = ecd::periodDate(run.inputs().periodEnd);
     const QVariant di = start.startOfDay(), df = end.addDays(1).startOfDay();
     count.setParam(QStringLiteral("emp"), emp);
     count.setParam(QStringLiteral("di"), di);

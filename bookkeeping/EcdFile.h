@@ -2,6 +2,7 @@
 
 #include "common/SpedFile.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,11 @@ inline kx::sped::Campo val(const char *name, kx::sped::Forma forma = kx::sped::F
                            kx::sped::Condicao when = {})
 {
     return {QString::fromLatin1(name), forma, std::move(when)};
+}
+// A date of the period's edits (dd/mm/yyyy); invalid when it is none.
+inline QDate periodDate(const QString &text)
+{
+    return QDate::fromString(text.left(10), QStringLiteral("dd/MM/yyyy"));
 }
 } // namespace ecd
 

@@ -112,16 +112,6 @@ TEST(EcdHistory, EveryLineBreakOneBlank)
 class EcdEntriesTest : public EcdTest
 {
 protected:
-    void entry(int number, const char *date, int lot, const char *origin, const char *account, double debit,
-               double credit, const QString &history = QStringLiteral("VENDA A VISTA"))
-    {
-        exec(QStringLiteral("insert into C_LANCAMENTOS (ID, ID_PLANO, COD_EMP, N_LANCE, DATAL, N_CONTA, LOTED, LOTE, "
-                            "HISTORICO, VR_DEBITO, VR_CREDITO) values (gen_id(GEN_C_LANCA, 1), 0, 7, :p0, :p1, "
-                            ":p2, :p3, :p4, :p5, :p6, :p7)"),
-             {number, QDateTime(QDate::fromString(QString::fromLatin1(date), QStringLiteral("dd/MM/yyyy")), QTime(0, 0)),
-              QString::fromLatin1(account), lot, QString::fromLatin1(origin), history, debit, credit});
-    }
-
     QStringList entries(EcdGeneration g, QStringList *errors = nullptr, const QString &year = QStringLiteral("2024"))
     {
         EcdSections sections;
