@@ -1,12 +1,18 @@
 #include "common/NumberFormat.h"
+#include "fiscal/FU_INVENTARIO.h"
 #include "fiscal/InventarioRegras.h"
+#include "platform/ui/CurrencyEdit.h"
 #include "platform/db/Query.h"
 #include "platform/print/TextPrintJob.h"
 #include "tests/fiscal/fiscal_fixture.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 using namespace kx::fiscal;
+using kx::ui::Button;
 
 namespace {
 
@@ -339,6 +345,59 @@ TEST_F(Inventario, LivroViasENumeracao)
     escreveLivroInventario(pdf, p, itens(3));
     EXPECT_FALSE(pdf.lineText(1, 3).contains(QStringLiteral("Pagina")));
     EXPECT_TRUE(pdf.lineText(1, 3).contains(QStringLiteral("LIVRO DE REGISTRO DE INVENTARIO")));
+}
+
+// The form through the keyboard: leaving the year opens it; an item is
+// searched by part of its description (a quote taken as itself), typed and
+// saved with Enter in the observation; a product the year already has is
+// told and its row edited instead of a second one.
+TEST_F(Inventario, FormularioIncluiItensPeloTeclado)
+{
+    produto("500", "D'AGUA MINERAL", "GF");
+    produto("600", "ARRUELA");
+    linha(2024, "600", 2, 0, 0, 2, 1);
+    QString rotulo;
+    dialogos.mostra<TFF_Inventario>(
+        0,
+        [&](TFF_Inventario *f) {
+            EXPECT_FALSE(f->btnEntradas->isEnabled());
+            f->edtAno->setFocus();
+            f->edtAno->setText(QStringLiteral("2024"));
+            QTest::keyClick(f->edtAno, Qt::Key_Tab);
+            EXPECT_TRUE(f->btnEntradas->isEnabled());
+            EXPECT_EQ(dm->FS_Inventario->recordCount(), 1);
+
+            auto item = [&](const char *produto, const char *ent, const char *sai, const char *valor,
+                            const char *obs) {
+                QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
+                EXPECT_FALSE(f->btnIncluir->isEnabled());
+                f->edtProduto->setFocus();
+                QTest::keyClicks(f->edtProduto, QString::fromUtf8(produto));
+                QTest::keyClick(f->edtProduto, Qt::Key_Return);
+                rotulo = f->lblProduto->text();
+                for (auto [edit, texto] : {std::pair{f->edtQtdEnt, ent}, std::pair{f->edtQtdSai, sai},
+                                           std::pair{f->edtValor, valor}}) {
+                    edit->setFocus();
+                    edit->selectAll();
+                    QTest::keyClicks(edit, QString::fromLatin1(texto));
+                }
+                f->edtObs->setFocus();
+                QTest::keyClicks(f->edtObs, QString::fromLatin1(obs));
+                QTest::keyClick(f->edtObs, Qt::Key_Return);
+                EXPECT_TRUE(f->btnIncluir->isEnabled());
+                EXPECT_FALSE(f->edtProduto->isEnabled());
+            };
+            item("d'ag", "10,5", "2", "3,25", "CONTADO");
+            EXPECT_EQ(rotulo, QStringLiteral("500 / D'AGUA MINERAL"));
+            item("600", "3", "0", "1", "");
+            EXPECT_EQ(dm->FS_Inventario->recordCount(), 2);
+        },
+        {Button::Ok});
+    EXPECT_EQ(dialogos.shown().last().text, MsgProdutoNoPeriodo);
+    soOConfirmado();
+    EXPECT_EQ(row(2024, "500"), "-/10.5/2/8.5/3.25");
+    EXPECT_EQ(row(2024, "600"), "2/3/0/5/1");
+    EXPECT_EQ(linhasDoAno(2024), 2);
 }
 
 } // namespace
