@@ -372,3 +372,31 @@ TEST_F(BankRegisterTest, TwoDesksAddingTheSameBank)
     EXPECT_EQ(scalar(QStringLiteral("select NOMEBANCO from O_BANCO where COD_BANCO = '105'")).toString(),
               QStringLiteral("CAIXA ECONOMICA"));
 }
+
+// The logo: a click loads a picture only while the bank page is open; a file
+// that is no picture is refused; cancelling the file dialog keeps the old one.
+TEST_F(BankRegisterTest, LogoIsLoadedFromAPictureFile)
+{
+    const QString picture = QDir(program.path()).filePath(QStringLiteral("Itau.bmp"));
+    const QString text = QDir(program.path()).filePath(QStringLiteral("TABTXTI.TXT"));
+    open(0, [&](TOF_Banco *f) {
+        selectBank(f, QStringLiteral("341"));
+        QTest::mouseClick(f->DBImage1, Qt::LeftButton); // bank page closed: nothing asked
+        EXPECT_EQ(DM->OS_Banco->state(), Dataset::State::Browse);
+        QTest::mouseClick(f->btnEdi_banco, Qt::LeftButton);
+        dialogs.file(text).answer(Button::Ok);
+        QTest::mouseClick(f->DBImage1, Qt::LeftButton);
+        EXPECT_TRUE(DM->OS_Banco->value(QStringLiteral("LOGOTIPO")).toByteArray().isEmpty());
+        dialogs.file(picture);
+        QTest::mouseClick(f->DBImage1, Qt::LeftButton);
+        EXPECT_FALSE(f->DBImage1->pixmap().isNull());
+        dialogs.file(QString());
+        QTest::mouseClick(f->DBImage1, Qt::LeftButton);
+        QTest::mouseClick(f->btnSal_banco, Qt::LeftButton);
+        EXPECT_EQ(f->PageControl1->currentIndex(), 0);
+    });
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(scalar(QStringLiteral("select LOGOTIPO from O_BANCO where COD_BANCO = '341'")).toByteArray(), file.readAll());
+    EXPECT_EQ(texts(dialogs).filter(QStringLiteral("não é uma imagem")).size(), 1); // the text file
+}
