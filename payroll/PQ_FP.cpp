@@ -1,4 +1,5 @@
 #include "payroll/PQ_FP.h"
+#include "payroll/PayrollSheetSummary.h"
 #include "platform/ui/Nomeado.h"
 
 #include "common/RegistroFixo.h"
@@ -270,6 +271,10 @@ void TPR_FP::BitBtn1Click()
         Label1->setText(t.codigo.isEmpty() ? QStringLiteral("Tomador") : t.codigo);
         Gauge2->setValue(p);
     };
+    const MesResumo mesResumo = MesResumo::carrega(DM->DB_Main, DM->Tran_Main, base.empresa, *DM->OS_Empresas,
+                                                   *periodo, !impressao.tomadores.isEmpty());
+    ResumoFolha resumo(mesResumo, *periodo, CheckBox3->isChecked());
+    folha.setResumo([&resumo](FolhaPagamentoTexto &f) { resumo.imprime(f); });
     impressao.executa(folha, carregaMesFolha(DM->DB_Main, DM->Tran_Main, base.empresa, *periodo));
 
     try {
@@ -280,6 +285,12 @@ void TPR_FP::BitBtn1Click()
     }
     BitBtn4->setEnabled(true);
     dialogs().preview(job.title(), [&job](QPrinter *printer) { job.paint(printer); });
+    if (!resumo.agnoInvalido().isEmpty())
+        dialogs().message(MessageKind::Warning,
+                          QStringLiteral("Código de agente nocivo (AGNO) que não é um número inteiro: as linhas "
+                                         "destes funcionários ficaram fora do \"RAT - Agentes Nocivos\".\n"
+                                         "Matrícula(s): ")
+                              + resumo.agnoInvalido().join(QStringLiteral(", ")));
     if (cbEnvia->isChecked()) {
         const QString arquivo = kx::arquivo::entregaEditorTxt(QStringLiteral("FOLHA DE PAGAMENTO.TXT"),
                                                               QStringLiteral("C:"),

@@ -13,18 +13,7 @@ using namespace kx::payroll::recibo;
 
 namespace {
 
-const int LinhasPagina = 88;
 const int Colunas = 160;
-
-QString moldura(const QString &texto, int largura)
-{
-    return AlinhaEsq(texto, largura - 1) + QLatin1Char('|');
-}
-
-QString traco(int largura)
-{
-    return QLatin1Char('|') + QString(largura - 2, QLatin1Char('-')) + QLatin1Char('|');
-}
 
 QString ddmmaa(const QDate &d)
 {
@@ -141,6 +130,16 @@ const QString FimBloco = QStringLiteral(
 
 } // namespace
 
+QString moldura(const QString &texto, int largura)
+{
+    return AlinhaEsq(texto, largura - 1) + QLatin1Char('|');
+}
+
+QString traco(int largura)
+{
+    return QLatin1Char('|') + QString(largura - 2, QLatin1Char('-')) + QLatin1Char('|');
+}
+
 QString valorColuna(double valor, int largura)
 {
     const double v = RoundHalfEven(valor, 2);
@@ -221,8 +220,13 @@ void FolhaPagamentoTexto::escreve(const QString &texto)
 
 void FolhaPagamentoTexto::progresso(int feitas)
 {
+    percentual(m_linhasFolha ? feitas * 100 / m_linhasFolha : 0);
+}
+
+void FolhaPagamentoTexto::percentual(int p)
+{
     if (m_progresso)
-        m_progresso(m_linhasFolha ? feitas * 100 / m_linhasFolha : 0);
+        m_progresso(p);
 }
 
 QString FolhaPagamentoTexto::linhaTitulo(int largura) const

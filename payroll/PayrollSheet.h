@@ -43,6 +43,11 @@ FigurasPessoa figurasPessoa(const PessoaFolha &p, const MesFolha &mes);
 // filling the column when even that would not.
 QString valorColuna(double valor, int largura);
 
+// The sheet's frames: a text padded or cut to `largura` with a closing bar,
+// and a rule of dashes between bars.
+QString moldura(const QString &texto, int largura);
+QString traco(int largura);
+
 // The month as the titles show it: cp, or "13/" and the year for the 13th
 // salary printed in December.
 QString mesDoTitulo(const OpcoesFolha &o);
@@ -51,6 +56,7 @@ class FolhaPagamentoTexto
 {
 public:
     static constexpr int Margem = 4;
+    static constexpr int LinhasPagina = 88;
     static constexpr int LarguraLista = 130; // after the margin
     static constexpr int LarguraBloco = 90;
 
@@ -88,6 +94,8 @@ public:
     const QList<FigurasPessoa> &figuras() const { return m_figuras; }
     const MesFolha &mes() const { return *m_mes; }
     const TomadorFolha &tomador() const { return m_tomador; }
+    // The progress bar's percentage.
+    void percentual(int p);
     // Writes after the margin on the current line and moves to the next.
     void escreve(const QString &texto);
     // The title line, the month and page part at `largura` characters.

@@ -84,6 +84,7 @@ struct PessoaFolha
     kx::payroll::recibo::SalarioEmpregado salario;
     QString cpf, ci, ciEmissor, ciUf, conta; // for the lists built on the sheet
     QDate ciEmissao;
+    QString causa, agno, valet; // for the summary's figures
     QList<kx::payroll::recibo::LinhaResultado> linhas;
 };
 

@@ -71,6 +71,8 @@ bool unidadeDeHoras(const QString &un)
         || un == QLatin1String("E");
 }
 
+} // namespace
+
 // The quantity a past line's reference holds: the digits and commas of its
 // first nine characters up to a point; a fraction such as 3/12 is none.
 std::optional<double> quantidadeDaReferencia(const QString &referencia, QString &lida)
@@ -91,6 +93,8 @@ std::optional<double> quantidadeDaReferencia(const QString &referencia, QString 
     const double v = QString(lida).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     return ok ? std::optional<double>(v) : std::nullopt;
 }
+
+namespace {
 
 double valorHora(const EstadoCalculo &e, const Passagem &p)
 {

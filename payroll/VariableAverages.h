@@ -2,6 +2,10 @@
 
 #include "payroll/PayrollPass.h"
 
+#include <QString>
+
+#include <optional>
+
 // The averages of the variable items ("médias") the 13th salary, the
 // vacation and the termination add to the salary: the month's inputs of the
 // items marked "V" valued as they stand, and the past lines of the items
@@ -19,5 +23,10 @@ void cal_media(EstadoCalculo &e, Passagem &p);
 // minutes, and back.
 int minutosDeHoras(double horasMinutos);
 double horasDeMinutos(double minutos);
+
+// The quantity a result line's reference holds: the digits and commas of its
+// first nine characters up to a point (in `lida`); none for a fraction such
+// as 3/12, for a text that is no number (a lone comma, two commas).
+std::optional<double> quantidadeDaReferencia(const QString &referencia, QString &lida);
 
 } // namespace kx::payroll
