@@ -3,13 +3,24 @@
 #include "taxes/ImpostosDarf.h"
 #include "taxes/ProtocoloDarf.h"
 #include "taxes/ProtocoloDas.h"
+#include "taxes/RU_DARF.h"
 #include "taxes/RU_DAS.h"
+#include "platform/print/Printer.h"
+#include "platform/print/TextPrintJob.h"
+#include "platform/sys/Process.h"
+#include "platform/ui/CurrencyEdit.h"
+#include "platform/ui/DataChoice.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/ModuleRegistry.h"
 #include "updater/lookup/LookupImport.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrl>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -445,5 +456,78 @@ TEST_F(DasDuasAtividades, MovingWithTheArrowKeysGivesTheWorkingOfAClick)
         QTest::keyClick(f->DBGrid1, Qt::Key_Down);
         QApplication::processEvents();
         EXPECT_EQ(f->Memo1->toPlainText(), duas);
+    });
+}
+
+// "Acessar Portal DAS 2" opens the portal's login page with the desktop's
+// handler and leaves the company's CNPJ, responsible CPF and access code,
+// without punctuation, for the copy buttons; "&Imprimir" prints the working.
+TEST_F(DasDuasAtividades, ThePortalOpensWithTheCompanysFieldsReadyToCopy)
+{
+    QUrl aberto;
+    const auto abridor = kx::sys::setDocumentOpener([&](const QUrl &u) {
+        aberto = u;
+        return true;
+    });
+    QStringList impresso;
+    const auto visualizacao = kx::print::setTextPreviewHandler([&](const kx::print::TextPrintJob &job) {
+        for (int l = 1; l <= job.linesPerPage(); ++l)
+            impresso << job.lineText(1, l);
+    });
+    kx::test::ScriptedDialogs script;
+    script.mostra<TRF_DAS>(0, [&](TRF_DAS *f) {
+        f->protocolo.setGps(gpsFixo(0, 0));
+        f->cp->setValue(QStringLiteral("03/2024"));
+        ASSERT_TRUE(f->protocolo.IBQuery1->locate(QStringLiteral("COD_EMP"), 31));
+        f->DBGrid1CellClick();
+        QTest::mouseClick(f->BitBtnPortal2, Qt::LeftButton);
+        EXPECT_EQ(aberto.toString(),
+                  QStringLiteral("https://www8.receita.fazenda.gov.br/SimplesNacional/controleacesso/autentica.aspx?id=20"));
+        const QList<QPair<QPushButton *, QString>> copias{{f->BitBtnCnpj, QStringLiteral("31000000000131")},
+                                                          {f->BitBtnCpf, QStringLiteral("12345678909")},
+                                                          {f->BitBtnAcesso, QStringLiteral("1234567890")}};
+        for (const auto &[botao, texto] : copias) {
+            QTest::mouseClick(botao, Qt::LeftButton);
+            EXPECT_EQ(QApplication::clipboard()->text(), texto);
+        }
+        QTest::mouseClick(f->BitBtnImprimir, Qt::LeftButton);
+        const QStringList memo = f->Memo1->toPlainText().split(QLatin1Char('\n'));
+        ASSERT_GE(impresso.size(), memo.size() + 1);
+        EXPECT_EQ(impresso[0], QString());
+        EXPECT_EQ(impresso[1], QStringLiteral("          RAZAO SOCIAL.: LOJA E OFICINA LTDA")); // accents removed
+        EXPECT_EQ(impresso[memo.size()], QStringLiteral("          ") + memo.last());
+    });
+    kx::sys::setDocumentOpener(abridor);
+    kx::print::setTextPreviewHandler(visualizacao);
+}
+
+// The DARF of a Simples company shows the DAS working below, while the slip
+// keeps the Simples branch's own amount.
+TEST_F(DasDuasAtividades, TheDarfFormShowsTheDasWorkingOfASimplesCompany)
+{
+    kx::test::ScriptedDialogs script;
+    script.mostra<TRF_DARF>(0, [&](TRF_DARF *f) {
+        f->cp->setValue(QStringLiteral("03/2024"));
+        EXPECT_FALSE(f->Memo1->isVisible());
+        const QList<QRadioButton *> itens = f->RadioGroup2->findChildren<QRadioButton *>();
+        ASSERT_GT(itens.size(), kx::taxes::SimplesNacional);
+        QTest::mouseClick(itens.at(kx::taxes::SimplesNacional), Qt::LeftButton);
+        const QList<int> lista = codigos(f->protocolo.IBQuery1);
+        ASSERT_TRUE(lista.contains(31));
+        QApplication::processEvents();
+        int coluna = 0;
+        while (f->DBGrid1->isColumnHidden(coluna))
+            ++coluna;
+        const QRect r = f->DBGrid1->visualRect(f->DBGrid1->model()->index(int(lista.indexOf(31)), coluna));
+        QTest::mouseClick(f->DBGrid1->viewport(), Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+        EXPECT_TRUE(f->Memo1->isVisible());
+        EXPECT_TRUE(f->LabelRES->isVisible());
+        EXPECT_TRUE(f->BitBtn1->isVisible());
+        const QString memo = f->Memo1->toPlainText();
+        EXPECT_TRUE(memo.startsWith(QStringLiteral("MÊS/ANO           FATURAMENTO VENDAS"))) << memo.toStdString();
+        EXPECT_TRUE(memo.contains(QStringLiteral("  MÊS/ANO           FATURAMENTO SERVIÇOS")));
+        EXPECT_TRUE(memo.endsWith(QStringLiteral("Simples a pagar:         480,00")));
+        EXPECT_EQ(f->edtDepo->value(), 0); // March, no additional: the DAS is paid apart
     });
 }
