@@ -101,7 +101,6 @@ void TRF_DAS::montaTela()
     Calcula_Servico->setVisible(false);
     Calcula_Comercio->setVisible(false);
     BitBtnImprimir = botao(this, QStringLiteral("&Imprimir"), "BitBtnImprimir");
-    botoes->addWidget(BitBtnImprimir);
 
     auto *web = new QGroupBox(QStringLiteral("WebBrowser(Sem imagem Cód.)"), this);
     auto *lw = new QVBoxLayout(web);
@@ -133,8 +132,12 @@ void TRF_DAS::montaTela()
     BtSair = botao(this, QStringLiteral("&Fechar"), "BtSair");
     BtSair->setAttribute(Qt::WA_Hover);
     BtSair->installEventFilter(this);
-    botoes->addWidget(BtSair);
+    auto *acoes = new QHBoxLayout;
+    acoes->addWidget(BitBtnImprimir);
+    acoes->addStretch();
+    acoes->addWidget(BtSair);
     direita->addLayout(botoes);
+    direita->addLayout(acoes);
     layout->addLayout(direita, 3);
 
     edtCnpj = new QLineEdit(this);
