@@ -12,6 +12,7 @@
 #include "fiscal/FU_Natu.h"
 #include "fiscal/FU_Produtos.h"
 #include "fiscal/FU_Sintegra.h"
+#include "fiscal/FQ_DIEF.h"
 #include "fiscal/FiscalPeriodo.h"
 #include "fiscal/FiscalTabelas.h"
 #include "fiscal/TU_Aidf.h"
@@ -687,6 +688,7 @@ void registraFiscal()
     ModuleRegistry::registra(QStringLiteral("TFR_Fornecedor"), &kx::ui::abreFormulario<TFR_Fornecedor>);
     ModuleRegistry::registra(QStringLiteral("TFR_Cliente"), &kx::ui::abreFormulario<TFR_Cliente>);
     ModuleRegistry::registra(QStringLiteral("TFR_ModeloLivros"), &kx::ui::abreFormulario<TFR_ModeloLivros>);
+    registraDief();
 }
 
 } // namespace kx::fiscal

@@ -1777,7 +1777,7 @@ CREATE TABLE F_RAP
                            DEBITO_VEC1           DOUBLE PRECISION,
                            DEBITO_VEC2           DOUBLE PRECISION,
                            DEBITO_VEC3           DOUBLE PRECISION,
-                           CREDITO_DOC1          VARCHAR(    42),
+                           CREDITO_DOC1          VARCHAR(    43),
                            CREDITO_DOC2          VARCHAR(    42),
                            CREDITO_DOC3          VARCHAR(    42),
                            CREDITO_VOC1          DOUBLE PRECISION,
