@@ -89,7 +89,12 @@ kx::ui::DataEdit *TFR_DIEF::campo(const QString &coluna) const
 
 void TFR_DIEF::montaTela()
 {
-    auto *raiz = new QHBoxLayout(this);
+    // The panels scroll on a small screen; "Fechar" stays in view below them.
+    auto *coluna = new QVBoxLayout(this);
+    auto *corpo = new QWidget(this);
+    coluna->addWidget(corpo, 1);
+    auto *raiz = new QHBoxLayout(corpo);
+    raiz->setContentsMargins(0, 0, 0, 0);
     auto *esquerda = new QVBoxLayout;
     auto *direita = new QVBoxLayout;
     raiz->addLayout(esquerda, 3);
@@ -341,7 +346,7 @@ void TFR_DIEF::montaTela()
     direita->addWidget(Memo1, 1);
 
     BitBtn2 = nomeado(new QPushButton(QStringLiteral("&Fechar"), this), "BitBtn2");
-    direita->addWidget(BitBtn2, 0, Qt::AlignRight);
+    coluna->addWidget(BitBtn2, 0, Qt::AlignRight);
     setCloseButton(BitBtn2);
 
     connect(BitBtn2, &QPushButton::clicked, this, &TFR_DIEF::BitBtn2Click);
