@@ -4,6 +4,7 @@
 #include "common/RegistroFixo.h"
 #include "data/UDados.h"
 #include "payroll/PU_PESSOAL.h"
+#include "payroll/PayslipA4.h"
 #include "payroll/PayslipText.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Dataset.h"
@@ -183,10 +184,16 @@ TPR_CH::TPR_CH(QWidget *parent)
     auto *marcas = new QVBoxLayout;
     CheckBox1 = nomeado(new QCheckBox(QStringLiteral("Imprime Conta Bancária (Obs) ?"), this), "CheckBox1");
     cbEnvia = nomeado(new QCheckBox(QStringLiteral("Enviar relatório por E-mail ?"), this), "cbEnvia");
+    cbLogo = nomeado(new QCheckBox(QStringLiteral("Gerar com Logotipo da Empresa ?"), this), "cbLogo");
     marcas->addWidget(CheckBox1);
     marcas->addWidget(cbEnvia);
+    marcas->addWidget(cbLogo);
     opcoes->addLayout(marcas, 6, 1);
-    opcoes->setRowStretch(7, 1);
+    CheckBox2 = nomeado(
+        new QCheckBox(QStringLiteral("Imprime contra-cheque desde a data de admissão(p/ Empregado marcado) ?"), this),
+        "CheckBox2");
+    opcoes->addWidget(CheckBox2, 7, 0, 1, 2);
+    opcoes->setRowStretch(8, 1);
 
     SMDBGrid1 = nomeado(new kx::ui::DataGrid(this), "SMDBGrid1");
     SMDBGrid1->setDataset(QFolha);
@@ -203,8 +210,9 @@ TPR_CH::TPR_CH(QWidget *parent)
     Gauge1->setValue(0);
     rodape->addWidget(Gauge1, 1);
     BitBtn4 = nomeado(new QPushButton(QStringLiteral("&Gerar Matricial"), this), "BitBtn4");
+    BitBtn1 = nomeado(new QPushButton(QStringLiteral("&Gerar Jato de Tinta/Laser"), this), "BitBtn1");
     BitBtn3 = nomeado(new QPushButton(QStringLiteral("&Fechar"), this), "BitBtn3");
-    for (QPushButton *b : {BitBtn4, BitBtn3}) {
+    for (QPushButton *b : {BitBtn4, BitBtn1, BitBtn3}) {
         b->setAutoDefault(false);
         b->installEventFilter(this);
         rodape->addWidget(b);
@@ -219,6 +227,7 @@ TPR_CH::TPR_CH(QWidget *parent)
     connect(rdTipoi, &kx::ui::RadioGroup::itemClicked, this, [this] { rdTipoiClick(); });
     connect(QTomProv, &Dataset::currentChanged, this, [this] { DBGrid3ChangeSelection(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     // Leaving either parameter group saves the parameters row.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *depois) {
@@ -388,9 +397,7 @@ void TPR_CH::percorre(const Escreve &escreve)
             continue;
         const DadosContraCheque d = dadosContraCheque(e, m_mes);
         for (const QString &codigo : d.figuras.itensAusentes)
-            m_ausentes << QStringLiteral("%1 - %2: item %3").arg(e.mat, e.empregado.trimmed(),
-                                                                 codigo.isEmpty() ? QStringLiteral("(sem código)")
-                                                                                  : codigo);
+            m_ausentes << itemAusente(e, codigo);
         escreve(d);
     }
 }
@@ -457,12 +464,34 @@ bool TPR_CH::geraAvulso(kx::print::TextPrintJob &job, QStringList &impressos)
     return true;
 }
 
+bool TPR_CH::escolheuTipo()
+{
+    if (RadioGroup1->itemIndex() >= 0)
+        return true;
+    dialogs().message(MessageKind::Information, QStringLiteral("Escolha o Tipo e depois retorne"));
+    return false;
+}
+
+void TPR_CH::avisaItensAusentes(const QStringList &ausentes)
+{
+    if (!ausentes.isEmpty())
+        dialogs().message(MessageKind::Warning,
+                          QStringLiteral("Linhas sem cadastro na tabela de proventos e descontos foram impressas só "
+                                         "com o código e o valor, fora dos totais:\r")
+                              + ausentes.join(QLatin1Char('\r')));
+}
+
+// The notes stay until the slips that carry them left the program.
+void TPR_CH::esvaziaNotas(const QStringList &impressos)
+{
+    esvaziaObservacoes(DM->DB_Main, DM->Tran_Main, selecao().empresa, impressos);
+    DM->Tran_Main->commitRetaining();
+}
+
 void TPR_CH::BitBtn4Click()
 {
-    if (RadioGroup1->itemIndex() < 0) {
-        dialogs().message(MessageKind::Information, QStringLiteral("Escolha o Tipo e depois retorne"));
+    if (!escolheuTipo())
         return;
-    }
     kx::print::TextPrintJob job;
     kx::print::useDefaultPrinter(job);
     job.setTitle(QStringLiteral("Contracheque"));
@@ -493,11 +522,7 @@ void TPR_CH::BitBtn4Click()
         return;
     }
     const bool impresso = dialogs().preview(job.title(), [&job](QPrinter *printer) { job.paint(printer); });
-    if (!m_ausentes.isEmpty())
-        dialogs().message(MessageKind::Warning,
-                          QStringLiteral("Linhas sem cadastro na tabela de proventos e descontos foram impressas só "
-                                         "com o código e o valor, fora dos totais:\r")
-                              + m_ausentes.join(QLatin1Char('\r')));
+    avisaItensAusentes(m_ausentes);
     bool salvo = false;
     if (cbEnvia->isChecked()) {
         const QString arquivo =
@@ -510,11 +535,79 @@ void TPR_CH::BitBtn4Click()
             cbEnvia->setChecked(false);
         }
     }
-    // The notes stay until the slips that carry them left the program.
-    if (!continuo && (impresso || salvo)) {
-        esvaziaObservacoes(DM->DB_Main, DM->Tran_Main, selecao().empresa, impressos);
-        DM->Tran_Main->commitRetaining();
+    if (!continuo && (impresso || salvo))
+        esvaziaNotas(impressos);
+}
+
+void TPR_CH::BitBtn1Click()
+{
+    if (!escolheuTipo())
+        return;
+    competencia();
+    const bool soMarcados = RadioGroup7->itemIndex() == 1;
+    const QList<int> marcados = SMDBGrid1->markedRows();
+    if (soMarcados && marcados.isEmpty()) {
+        dialogs().message(MessageKind::Information,
+                          QStringLiteral("Nenhum empregado está marcado na lista; marque-o e depois retorne"));
+        return;
     }
+    ParametrosA4 p;
+    p.codEmpresa = selecao().empresa;
+    p.empresa = empresaA4DoCadastro(*DM->OS_Empresas);
+    p.comLogo = cbLogo->isChecked();
+    p.tipo = RadioGroup1->itemIndex();
+    p.opcoes = opcoesDaTela();
+    m_a4 = std::make_unique<ContraChequeA4>(DM->DB_Main, DM->Tran_Main, p);
+
+    int esperado = soMarcados ? int(marcados.size()) : QFolha->recordCount();
+    int feitos = 0;
+    const auto avanca = [&] {
+        ++feitos;
+        Gauge1->setValue(std::min(100, esperado > 0 ? feitos * 100 / esperado : 100));
+    };
+    Gauge1->setValue(0);
+    int i = 0;
+    if (CheckBox2->isChecked() && soMarcados) {
+        // The first marked employee alone, every month since his admission.
+        for (QFolha->first(); !QFolha->eof() && !marcados.contains(i); QFolha->next())
+            ++i;
+        if (!QFolha->eof()) {
+            const EmpregadoContraCheque e = empregadoDaLista(*QFolha);
+            esperado += m_a4->mesesDesdeAdmissao(e);
+            m_a4->imprimeDesdeAdmissao(e, avanca);
+        }
+    } else {
+        for (QFolha->first(); !QFolha->eof(); QFolha->next(), ++i) {
+            avanca();
+            if (!soMarcados || marcados.contains(i))
+                m_a4->imprime(empregadoDaLista(*QFolha), m_inicio);
+        }
+    }
+    QFolha->first();
+    const kx::report::ReportDocument &doc = m_a4->documento();
+    if (doc.pageCount() == 0) {
+        Gauge1->setValue(0);
+        dialogs().message(MessageKind::Information, QStringLiteral("Nenhum contracheque foi gerado."));
+        return;
+    }
+    const bool impresso = doc.preview(QStringLiteral("Impressão do Recibo de Pagamento de Salário - Contracheque"));
+    Gauge1->setValue(0);
+    avisaItensAusentes(m_a4->itensAusentes());
+    bool salvo = false;
+    if (cbEnvia->isChecked()) {
+        const QString arquivo =
+            kx::report::saveAsPdf(doc, QStringLiteral("C:\\CONTRACHEQUE.PDF"),
+                                  QStringLiteral("Arquivo Texto(TXT)|*.TXT|Arquivo PDF|*.PDF"),
+                                  QStringLiteral("Contracheque"));
+        if (!arquivo.isEmpty()) {
+            salvo = true;
+            kx::ui::ModuleRegistry::abre(QStringLiteral("TFrmEmail"), QStringLiteral("E-mail"), this, 0,
+                                         {{QStringLiteral("anexos"), QStringList{arquivo}}});
+            cbEnvia->setChecked(false);
+        }
+    }
+    if (impresso || salvo)
+        esvaziaNotas(m_a4->impressos());
 }
 
 } // namespace kx::payroll

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QStringList>
 
+#include <memory>
+
 class Dataset;
 class QCheckBox;
 class QGroupBox;
@@ -22,6 +24,10 @@ class RadioGroup;
 
 namespace kx::print {
 class TextPrintJob;
+}
+
+namespace kx::payroll::recibo {
+class ContraChequeA4;
 }
 
 namespace kx::payroll {
@@ -54,8 +60,11 @@ public:
     kx::ui::RadioGroup *RadioGroup4 = nullptr; // birthday message
     QCheckBox *CheckBox1 = nullptr;            // bank account
     QCheckBox *cbEnvia = nullptr;
+    QCheckBox *cbLogo = nullptr;
+    QCheckBox *CheckBox2 = nullptr; // every month since admission
     kx::ui::DataGrid *SMDBGrid1 = nullptr;
     QPushButton *BitBtn4 = nullptr; // "&Gerar Matricial"
+    QPushButton *BitBtn1 = nullptr; // "&Gerar Jato de Tinta/Laser"
     QPushButton *BitBtn3 = nullptr; // "&Fechar"
     QProgressBar *Gauge1 = nullptr;
 
@@ -74,6 +83,7 @@ public:
     void GroupBox1Exit();
     void BitBtn3Click();
     void BitBtn4Click();
+    void BitBtn1Click();
 
     // The competence's first and last day.
     QDate inicioMes() const { return m_inicio; }
@@ -81,6 +91,8 @@ public:
     const recibo::MesContraCheque &mes() const { return m_mes; }
     // The codes missing from the items of the last run, by employee.
     const QStringList &itensAusentes() const { return m_ausentes; }
+    // The last A4 run, null before the first.
+    const recibo::ContraChequeA4 *contraChequeA4() const { return m_a4.get(); }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -96,11 +108,15 @@ private:
     bool geraAvulso(kx::print::TextPrintJob &job, QStringList &impressos);
     template <class Escreve>
     void percorre(const Escreve &escreve);
+    bool escolheuTipo();
+    void avisaItensAusentes(const QStringList &ausentes);
+    void esvaziaNotas(const QStringList &impressos);
 
     QDate m_inicio, m_fim;
     recibo::MesContraCheque m_mes;
     QStringList m_ausentes;
     bool m_mostrado = false;
+    std::unique_ptr<recibo::ContraChequeA4> m_a4;
 };
 
 void registraContraCheque();

@@ -350,15 +350,11 @@ void TPR_Rescisao::BitBtn2Click()
     doc.preview(TituloPreview);
     if (!cbEnvia->isChecked())
         return;
-    const QString inicial = QDir(QStringLiteral("C:")).exists() ? QStringLiteral("C:/RESCISAO.PDF")
-                                                                 : QStringLiteral("RESCISAO.PDF");
-    QString arquivo =
-        dialogs().saveFile(QString(), inicial, QStringLiteral("Arquivo Texto(TXT)|*.TXT|Arquivo PDF|*.PDF"));
+    const QString arquivo = kx::report::saveAsPdf(doc, QStringLiteral("C:/RESCISAO.PDF"),
+                                                  QStringLiteral("Arquivo Texto(TXT)|*.TXT|Arquivo PDF|*.PDF"),
+                                                  QStringLiteral("Termo de Rescisão"));
     if (arquivo.isEmpty())
         return;
-    if (!arquivo.toUpper().endsWith(QLatin1String(".PDF")))
-        arquivo += QStringLiteral(".PDF");
-    doc.savePdf(arquivo, QStringLiteral("Termo de Rescisão"));
     kx::ui::ModuleRegistry::abre(QStringLiteral("TFrmEmail"), QStringLiteral("E-mail"), this, 0,
                                  {{QStringLiteral("anexos"), QStringList{arquivo}}});
     cbEnvia->setChecked(false);

@@ -203,6 +203,29 @@ QString MesContraCheque::tomadorDe(const QString &mat) const
     return {};
 }
 
+LinhaResultado linhaDaConsulta(const Query &q)
+{
+    LinhaResultado l;
+    l.mat = q.asString(QStringLiteral("MAT")).trimmed();
+    l.tipo = q.asString(QStringLiteral("TIPO"));
+    l.codch = q.asString(QStringLiteral("CODCH")).trimmed();
+    l.valor = q.asDouble(QStringLiteral("VALOR"));
+    l.referencia = q.asString(QStringLiteral("REFERENCIA"));
+    l.comp = q.asString(QStringLiteral("COMP"));
+    l.codTomador = q.asString(QStringLiteral("COD_TOMADOR"));
+    return l;
+}
+
+EntradaMes entradaDaConsulta(const Query &q)
+{
+    EntradaMes e;
+    e.mat = q.asString(QStringLiteral("MAT")).trimmed();
+    e.codch = q.asString(QStringLiteral("CODCH")).trimmed();
+    e.qtd = q.asDouble(QStringLiteral("QTD"));
+    e.codTomador = q.asString(QStringLiteral("COD_TOMADOR"));
+    return e;
+}
+
 QHash<QString, QList<EntradaMes>> carregaEntradas(Database *db, Transaction *tr, int empresa, const QDate &inicio,
                                                    const QDate &fim)
 {
@@ -212,11 +235,7 @@ QHash<QString, QList<EntradaMes>> carregaEntradas(Database *db, Transaction *tr,
     q.setSql(c.sql);
     q.setParams(c.params);
     for (q.open(); !q.eof(); q.next()) {
-        EntradaMes e;
-        e.mat = q.asString(QStringLiteral("MAT")).trimmed();
-        e.codch = q.asString(QStringLiteral("CODCH")).trimmed();
-        e.qtd = q.asDouble(QStringLiteral("QTD"));
-        e.codTomador = q.asString(QStringLiteral("COD_TOMADOR"));
+        const EntradaMes e = entradaDaConsulta(q);
         entradas[e.mat].append(e);
     }
     return entradas;
@@ -245,14 +264,7 @@ MesContraCheque carregaMes(Database *db, Transaction *tr, const SelecaoContraChe
     {
         Query q(db, tr);
         for (abre(q, consultaResultados(s)); !q.eof(); q.next()) {
-            LinhaResultado l;
-            l.mat = q.asString(QStringLiteral("MAT")).trimmed();
-            l.tipo = q.asString(QStringLiteral("TIPO"));
-            l.codch = q.asString(QStringLiteral("CODCH")).trimmed();
-            l.valor = q.asDouble(QStringLiteral("VALOR"));
-            l.referencia = q.asString(QStringLiteral("REFERENCIA"));
-            l.comp = q.asString(QStringLiteral("COMP"));
-            l.codTomador = q.asString(QStringLiteral("COD_TOMADOR"));
+            const LinhaResultado l = linhaDaConsulta(q);
             m.linhas[l.mat].append(l);
         }
     }

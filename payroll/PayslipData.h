@@ -10,6 +10,7 @@
 
 class Database;
 class Dataset;
+class Query;
 class Transaction;
 
 // What the pay slips read of the month: the employee list of a kind of slip,
@@ -105,6 +106,9 @@ struct MesContraCheque
     QString tomadorDe(const QString &mat) const;
 };
 MesContraCheque carregaMes(Database *db, Transaction *tr, const SelecaoContraCheque &s);
+// The current row of a query over P_PROVENTOS or P_MOVIMENTACAO.
+LinhaResultado linhaDaConsulta(const Query &q);
+EntradaMes entradaDaConsulta(const Query &q);
 // The month's inputs by employee, and the month's FGTS rate (0 when none).
 QHash<QString, QList<EntradaMes>> carregaEntradas(Database *db, Transaction *tr, int empresa, const QDate &inicio,
                                                    const QDate &fim);

@@ -31,12 +31,6 @@ QString ddmmyyyy(const QDate &d)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-QString contaBancaria(const EmpregadoContraCheque &e)
-{
-    return QStringLiteral("Conta Bancária: ") + e.banco.trimmed() + QStringLiteral(" - ") + e.agencia.trimmed()
-           + QStringLiteral(" / ") + e.conta.trimmed();
-}
-
 bool imprimeConta(const EmpregadoContraCheque &e, const OpcoesContraCheque &o)
 {
     return o.imprimeConta && !e.conta.trimmed().isEmpty();
@@ -159,12 +153,29 @@ bool aniversarioNoMes(const QDate &nascimento, const OpcoesContraCheque &o)
     return mesDoAniversario(nascimento, o) && !o.maniv.trimmed().isEmpty();
 }
 
-QString notaAcordo(const EmpregadoContraCheque &e, const QDate &competencia)
+QString contaBancaria(const EmpregadoContraCheque &e)
+{
+    return QStringLiteral("Conta Bancária: ") + e.banco.trimmed() + QStringLiteral(" - ") + e.agencia.trimmed()
+           + QStringLiteral(" / ") + e.conta.trimmed();
+}
+
+QString itemAusente(const EmpregadoContraCheque &e, const QString &codigo)
+{
+    return QStringLiteral("%1 - %2: item %3")
+        .arg(e.mat, e.empregado.trimmed(), codigo.isEmpty() ? QStringLiteral("(sem código)") : codigo);
+}
+
+bool acordoVigente(const EmpregadoContraCheque &e, const QDate &mes)
 {
     if (!e.dataAcordo.isValid())
-        return {};
+        return false;
     const QDate fim = e.dataAcordo.addDays(e.diasAcordo);
-    if (fim.year() * 12 + fim.month() < competencia.year() * 12 + competencia.month())
+    return fim.year() * 12 + fim.month() >= mes.year() * 12 + mes.month();
+}
+
+QString notaAcordo(const EmpregadoContraCheque &e, const QDate &competencia)
+{
+    if (!acordoVigente(e, competencia))
         return {};
     const QString data = ddmmyyyy(e.dataAcordo);
     if (e.tpadesao == QLatin1String("1"))

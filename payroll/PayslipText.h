@@ -59,8 +59,15 @@ struct OpcoesContraCheque
 bool aniversarioNoMes(const QDate &nascimento, const OpcoesContraCheque &o);
 // Whether the birth month is the message's month, message or not.
 bool mesDoAniversario(const QDate &nascimento, const OpcoesContraCheque &o);
+// Whether the working-time agreement still runs in the month: it ends, its
+// date plus its days, in that month or later.
+bool acordoVigente(const EmpregadoContraCheque &e, const QDate &mes);
 // The working-time agreement note of the month, empty when none.
 QString notaAcordo(const EmpregadoContraCheque &e, const QDate &competencia);
+// "Conta Bancária: bank - branch / account".
+QString contaBancaria(const EmpregadoContraCheque &e);
+// How a line whose item is missing is named after a run.
+QString itemAusente(const EmpregadoContraCheque &e, const QString &codigo);
 
 // A body line of the slip: a result line or the blank that separates the
 // earnings from the deductions.

@@ -3,6 +3,8 @@
 #include "platform/report/Barcode.h"
 #include "platform/ui/DialogService.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -395,6 +397,23 @@ QImage ReportDocument::pageImage(int number, double dpi) const
 bool ReportDocument::preview(const QString &caption) const
 {
     return kx::ui::dialogs().preview(caption, [this](QPrinter *printer) { render(printer); });
+}
+
+QString withPdfExtension(const QString &path)
+{
+    return path.right(4).toUpper() == QLatin1String(".PDF") ? path : path + QStringLiteral(".PDF");
+}
+
+QString saveAsPdf(const ReportDocument &doc, const QString &proposed, const QString &filter, const QString &title)
+{
+    const QString folder = QFileInfo(QString(proposed).replace(QLatin1Char('\\'), QLatin1Char('/'))).path();
+    const QString start = QDir(folder).exists() ? proposed : QFileInfo(proposed).fileName().section(QLatin1Char('\\'), -1);
+    QString path = kx::ui::dialogs().saveFile(QString(), start, filter);
+    if (path.isEmpty())
+        return {};
+    path = withPdfExtension(path);
+    doc.savePdf(path, title);
+    return path;
 }
 
 } // namespace kx::report

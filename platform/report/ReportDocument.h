@@ -128,4 +128,13 @@ private:
     QVector<ReportPage> m_pages;
 };
 
+// The path with ".PDF" appended unless it ends so (in any case).
+QString withPdfExtension(const QString &path);
+
+// Offers `proposed` in the save dialog (its folder when that exists, else
+// the bare name), then writes the pages as PDF to the chosen file, ".PDF"
+// appended. The path written, or empty when the user cancelled.
+QString saveAsPdf(const ReportDocument &doc, const QString &proposed, const QString &filter,
+                  const QString &title = {});
+
 } // namespace kx::report

@@ -25,3 +25,20 @@ inline void golden(const kx::print::TextPrintJob &job, const QString &nome)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
     EXPECT_EQ(job.plainTextBytes(), f.readAll()) << nome.toStdString();
 }
+
+// A text (a report's page dump) against a fixture of tests/fixtures/payroll,
+// written instead under KORDEX_WRITE_GOLDEN like the jobs above.
+inline void goldenTexto(const QString &texto, const QString &nome)
+{
+    const QString path = QStringLiteral(KORDEX_FIXTURES_DIR "/payroll/") + nome;
+    if (qEnvironmentVariableIsSet("KORDEX_WRITE_GOLDEN")) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto.toUtf8());
+        return;
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_EQ(texto, QString::fromUtf8(f.readAll())) << nome.toStdString();
+}

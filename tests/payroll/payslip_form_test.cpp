@@ -1,4 +1,5 @@
 #include "payroll/PQ_CH.h"
+#include "payroll/PayslipA4.h"
 #include "payroll/PayslipText.h"
 #include "platform/db/Dataset.h"
 #include "platform/print/Printer.h"
@@ -9,7 +10,10 @@
 #include "tests/payroll/payroll_fixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QBuffer>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -414,4 +418,193 @@ TEST_F(PayslipFormTest, EmailCopyIsSavedAttachedAndCountsAsDelivered)
                       QStringLiteral("AVISO"));
         }
     }
+}
+
+// --- the A4 slip ------------------------------------------------------------------
+
+TEST_F(PayslipFormTest, A4RunPrintsEveryListedEmployeeAndEmptiesTheNotesOncePrinted)
+{
+    fixture();
+    exec(QStringLiteral("update P_FOLHA set OBS1 = 'LEMBRETE'"));
+    for (bool imprime : {false, true}) {
+        QStringList textos;
+        int paginas = 0;
+        dialogs.mostra<TPR_CH>(
+            0,
+            [&](TPR_CH *f) {
+                EXPECT_EQ(f->BitBtn1->text(), QStringLiteral("&Gerar Jato de Tinta/Laser"));
+                clica(f->RadioGroup1, kx::payroll::recibo::Mensal);
+                QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+                ASSERT_NE(f->contraChequeA4(), nullptr);
+                paginas = f->contraChequeA4()->documento().pageCount();
+                for (int p = 1; p <= paginas; ++p)
+                    textos << f->contraChequeA4()->documento().pageTexts(p);
+                EXPECT_EQ(f->Gauge1->value(), 0);
+            },
+            [imprime](kx::ui::ScriptedDialogService &s) { s.preview(imprime); });
+        EXPECT_EQ(dialogs.shown().last().caption,
+                  QStringLiteral("Impressão do Recibo de Pagamento de Salário - Contracheque"));
+        // Both listed employees (by name), the notes on each copy.
+        EXPECT_EQ(paginas, 2);
+        EXPECT_EQ(textos.count(QStringLiteral("ANA DEMITIDA NO DIA 10")), 2);
+        EXPECT_EQ(textos.count(QStringLiteral("ZECA")), 2);
+        EXPECT_EQ(textos.count(QStringLiteral("LEMBRETE")), 4);
+        EXPECT_EQ(textos.count(QStringLiteral("Março/2024")), 4);
+        committedOnly();
+        for (const char *mat : {"00001", "00002"})
+            EXPECT_EQ(scalar(QStringLiteral("select OBS1 from P_FOLHA where MAT = :p0"), {QString::fromLatin1(mat)})
+                          .isNull(),
+                      imprime);
+        // Not on a slip: kept.
+        EXPECT_EQ(scalar(QStringLiteral("select OBS1 from P_FOLHA where MAT = '00005'")).toString(),
+                  QStringLiteral("LEMBRETE"));
+    }
+}
+
+TEST_F(PayslipFormTest, A4MarkedModeWithoutAMarkSaysSoAndPrintsNothing)
+{
+    fixture();
+    int gauge = -1;
+    dialogs.mostra<TPR_CH>(
+        0,
+        [&gauge](TPR_CH *f) {
+            clica(f->RadioGroup1, kx::payroll::recibo::Mensal);
+            clica(f->RadioGroup7, 1);
+            QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+            EXPECT_EQ(f->contraChequeA4(), nullptr);
+            gauge = f->Gauge1->value();
+        },
+        {Button::Ok});
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.shown().last().text,
+              QStringLiteral("Nenhum empregado está marcado na lista; marque-o e depois retorne"));
+    EXPECT_EQ(gauge, 0);
+}
+
+TEST_F(PayslipFormTest, A4WithoutAKindAsksForOne)
+{
+    fixture();
+    dialogs.mostra<TPR_CH>(0, [](TPR_CH *f) { QTest::mouseClick(f->BitBtn1, Qt::LeftButton); }, {Button::Ok});
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Escolha o Tipo e depois retorne"));
+}
+
+TEST_F(PayslipFormTest, A4MarkedEmployeeSinceAdmissionWithLogo)
+{
+    pessoa("00001", "ZECA", "101", QDate(2023, 12, 5));
+    pessoa("00002", "ANA", "101", QDate(2023, 11, 1));
+    exec(QStringLiteral("update P_FOLHA set OBS2 = 'AVISO'"));
+    for (const QDate &d : {QDate(2023, 12, 31), QDate(2024, 2, 29), QDate(2024, 3, 31)}) {
+        provento(QStringLiteral("00001"), QStringLiteral("M"), d);
+        provento(QStringLiteral("00002"), QStringLiteral("M"), d);
+    }
+    QImage logo(20, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QByteArray bmp;
+    QBuffer buf(&bmp);
+    buf.open(QIODevice::WriteOnly);
+    logo.save(&buf, "BMP");
+    exec(QStringLiteral("update O_EMPRESA set LOGOTIPO = :p0 where COD_EMP = :p1"), {bmp, Company});
+    dm->OS_Empresas->close();
+    openOn(dm->OS_Empresas, QStringLiteral("COD_EMP"), Company);
+    QStringList meses;
+    QString dump;
+    dialogs.mostra<TPR_CH>(
+        0,
+        [&](TPR_CH *f) {
+            clica(f->RadioGroup1, kx::payroll::recibo::Mensal);
+            clica(f->RadioGroup7, 1);
+            ASSERT_EQ(f->QFolha->recordCount(), 2);
+            f->SMDBGrid1->setMarked(1, true); // ZECA, second by name
+            QTest::mouseClick(f->CheckBox2, Qt::LeftButton);
+            QTest::mouseClick(f->cbLogo, Qt::LeftButton);
+            QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+            const kx::report::ReportDocument &doc = f->contraChequeA4()->documento();
+            for (int p = 1; p <= doc.pageCount(); ++p)
+                for (const QString &t : doc.pageTexts(p))
+                    if (!t.at(0).isDigit() && (t.endsWith(QLatin1String("/2023")) || t.endsWith(QLatin1String("/2024"))))
+                        meses << t;
+            dump = doc.dump();
+        },
+        [](kx::ui::ScriptedDialogService &s) { s.preview(true); });
+    // December, February, March: January has no line; each month on both copies.
+    EXPECT_EQ(meses, (QStringList{"Dezembro/2023", "Dezembro/2023", "Fevereiro/2024", "Fevereiro/2024",
+                                  "Março/2024", "Março/2024"}));
+    EXPECT_FALSE(dump.contains(QStringLiteral("\"ANA\"")));
+    EXPECT_EQ(dump.count(QStringLiteral("image 58,20 66x60")), 3) << dump.left(3000).toStdString();
+    EXPECT_EQ(dump.count(QStringLiteral("\"AVISO\"")), 6);
+    committedOnly();
+    EXPECT_TRUE(scalar(QStringLiteral("select OBS2 from P_FOLHA where MAT = '00001'")).isNull());
+    EXPECT_EQ(scalar(QStringLiteral("select OBS2 from P_FOLHA where MAT = '00002'")).toString(),
+              QStringLiteral("AVISO"));
+}
+
+TEST_F(PayslipFormTest, A4PdfIsNamedAttachedAndTheOptionClearedOnlyWhenSaved)
+{
+    fixture();
+    QStringList anexos;
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TFrmEmail"),
+                                     [&anexos](QWidget *, int, const QVariantMap &valores) {
+                                         anexos = valores.value(QStringLiteral("anexos")).toStringList();
+                                     });
+    const QDir dir(program.path());
+    const struct
+    {
+        QString escolhido, gravado;
+    } casos[] = {
+        {QString(), QString()},
+        {dir.filePath(QStringLiteral("folha")), dir.filePath(QStringLiteral("folha.PDF"))},
+        {dir.filePath(QStringLiteral("Recibo.pdf")), dir.filePath(QStringLiteral("Recibo.pdf"))},
+    };
+    for (const auto &c : casos) {
+        anexos.clear();
+        bool marcadoDepois = false;
+        QString proposto;
+        dialogs.mostra<TPR_CH>(
+            0,
+            [&marcadoDepois](TPR_CH *f) {
+                clica(f->RadioGroup1, kx::payroll::recibo::Mensal);
+                QTest::mouseClick(f->cbEnvia, Qt::LeftButton);
+                QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+                marcadoDepois = f->cbEnvia->isChecked();
+            },
+            [&c](kx::ui::ScriptedDialogService &s) { s.preview(false).file(c.escolhido); });
+        EXPECT_EQ(dialogs.shown().last().kind, kx::ui::ScriptedDialogService::Kind::SaveFile);
+        EXPECT_TRUE(dialogs.shown().last().value.contains(QStringLiteral("CONTRACHEQUE.PDF")));
+        committedOnly();
+        if (c.gravado.isEmpty()) {
+            EXPECT_TRUE(marcadoDepois);
+            EXPECT_TRUE(anexos.isEmpty());
+            // Neither printed nor sent: the notes stay (none here), nothing written.
+            EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("folha.PDF"))));
+            continue;
+        }
+        EXPECT_FALSE(marcadoDepois);
+        EXPECT_EQ(anexos, QStringList{c.gravado});
+        QFile f(c.gravado);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.gravado.toStdString();
+        EXPECT_TRUE(f.read(5).startsWith("%PDF-"));
+    }
+}
+
+TEST_F(PayslipFormTest, A4LineOfAMissingItemIsNamedAfterThePreview)
+{
+    fixture();
+    provento(QStringLiteral("00001"), QStringLiteral("M"), QDate(2024, 3, 31), QStringLiteral("999"), 45);
+    QString dump;
+    dialogs.mostra<TPR_CH>(
+        0,
+        [&dump](TPR_CH *f) {
+            clica(f->RadioGroup1, kx::payroll::recibo::Mensal);
+            QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+            dump = f->contraChequeA4()->documento().pageDump(2); // ZECA, after ANA
+        },
+        [](kx::ui::ScriptedDialogService &s) { s.preview(false).answer(Button::Ok); });
+    ASSERT_EQ(dialogs.shown().size(), 3);
+    EXPECT_TRUE(dialogs.shown().last().text.contains(QStringLiteral("00001 - ZECA: item 999")));
+    EXPECT_EQ(dump.count(QStringLiteral("left \"999\"")), 2);
+    EXPECT_EQ(dump.count(QStringLiteral("right \"45,00\"")), 2);
+    // Out of the totals: ZECA's deductions are none, his net his salary.
+    EXPECT_TRUE(dump.contains(QStringLiteral("text 686,431 right \"0,00\"")));
+    EXPECT_TRUE(dump.contains(QStringLiteral("text 686,457 right bold \"1.000,00\"")));
 }
