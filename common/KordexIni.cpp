@@ -200,6 +200,11 @@ QString KordexIni::cnpjFornecedorFolha() const
     return text(QStringLiteral("Sefip/CnpjFornecedorFolha"), QStringLiteral("00000000000000"));
 }
 
+QString KordexIni::vacationExplanationAddress() const
+{
+    return text(QStringLiteral("Enderecos/ExplicacaoFerias")).trimmed();
+}
+
 QString KordexIni::homolognetAddress() const
 {
     return text(QStringLiteral("Enderecos/Homolognet"),

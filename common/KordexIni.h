@@ -116,6 +116,9 @@ public:
     QString receitaFederalAddress() const;
     // [Enderecos] PortalSimples: the host of the Simples Nacional portal.
     QString portalSimplesHost() const;
+    // [Enderecos] ExplicacaoFerias: the page the vacation panel's link opens
+    // (vacations in months of 28 and 29 days); none by default.
+    QString vacationExplanationAddress() const;
 
     // [Sefip] CnpjFornecedorFolha: the CNPJ of the payroll software's
     // supplier in the header of the FGTS return.

@@ -86,6 +86,21 @@ kx::data::ConsultaSql consultaEmpregados(const FiltroEmpregados &f)
     return c;
 }
 
+kx::data::ConsultaSql consultaReajuste(const FiltroEmpregados &f, bool porCargo, bool descendente)
+{
+    FiltroEmpregados g = f;
+    g.pesquisa.clear();
+    if (g.filtro != FiltroLista::NomeMat)
+        g.filtro = FiltroLista::Todos;
+    g.mesAnterior.reset();
+    kx::data::ConsultaSql c = consultaEmpregados(g);
+    const QString lista = c.sql.left(c.sql.lastIndexOf(QLatin1Char('\n')));
+    c.sql = QStringLiteral("SELECT * FROM (%1)\nWHERE coalesce(ativo, 'S') <> 'N'\nORDER BY %2%3")
+                .arg(lista, porCargo ? QStringLiteral("cargo") : QStringLiteral("empregado"),
+                     descendente ? QStringLiteral(" DESC") : QString());
+    return c;
+}
+
 kx::data::ConsultaSql consultaTomadorMes(const QVariant &empresa, const QString &codTomador, int ordem,
                                          const QDate &iniMes, const QDate &fimMes)
 {

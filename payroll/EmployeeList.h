@@ -39,6 +39,11 @@ struct FiltroEmpregados
 // flag counts as active in the "Ativos/Inativos" order.
 kx::data::ConsultaSql consultaEmpregados(const FiltroEmpregados &f);
 
+// The readjustment dialog's list: the employees of the month as "Todos"
+// lists them, or every employee for "Nome/Mat" (its search left aside),
+// without those marked inactive, by name or by job title, either way.
+kx::data::ConsultaSql consultaReajuste(const FiltroEmpregados &f, bool porCargo, bool descendente);
+
 // The search of "Nome/Mat": digits find the registration number (7 finds
 // 00007 and 7, never 70); any other text is part of the name, taken
 // literally in any case; a text beginning with a digit but holding other

@@ -1,5 +1,7 @@
 #include "payroll/EmployeeRegister.h"
 
+#include "data/ConsultaSql.h"
+#include "data/LiteralSearch.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Field.h"
@@ -78,6 +80,65 @@ QString itemSalarioInicial(const QString &categoria, const QString &codSalario)
         return QStringLiteral("110");
     // Contributors of 800 and above have no salary item of their own.
     return {};
+}
+
+bool contribuinteNaoEmpregado(const QString &categoria)
+{
+    const QString c = categoria.trimmed();
+    return c > QLatin1String("700") && c < QLatin1String("780");
+}
+
+QString outroComMatricula(TDM &dm, const QString &mat, const QString &empregado)
+{
+    Query q(dm.DB_Main, dm.Tran_Main);
+    q.setSql(QStringLiteral("SELECT mat, empregado FROM P_FOLHA WHERE cod_emp = :emp AND mat = :mat "
+                            "AND empregado <> :nome"));
+    q.setParams({{QStringLiteral("emp"), dm.OS_Empresas->value(QStringLiteral("COD_EMP"))},
+                 {QStringLiteral("mat"), mat.trimmed()},
+                 {QStringLiteral("nome"), empregado}});
+    q.open();
+    return q.eof() ? QString() : q.value(1).toString().trimmed();
+}
+
+int pesquisaCbo(TDM &dm, const QString &texto)
+{
+    const QString t = texto.trimmed();
+    const QString coluna = !t.isEmpty() && t.at(0).isDigit() ? QStringLiteral("cod_cbo") : QStringLiteral("descricao");
+    const kx::data::SqlCondition c = kx::data::containsText(coluna, QStringLiteral("txt"), t);
+    kx::data::reabre(dm.TS_Cbo, {QStringLiteral("select * from T_CBO\nWHERE %1\nORDER BY %2").arg(c.sql, coluna),
+                                 c.params});
+    return dm.TS_Cbo->recordCount();
+}
+
+bool cboExiste(TDM &dm, const QString &codigo)
+{
+    Query q(dm.DB_Main, dm.Tran_Main);
+    q.setSql(QStringLiteral("select count(*) from T_CBO where COD_CBO = :c"));
+    q.setParams({{QStringLiteral("c"), codigo.trimmed()}});
+    q.open();
+    return q.value(0).toInt() > 0;
+}
+
+void atribuiCboAoCargo(TDM &dm, const QString &cargo, const QString &codigo)
+{
+    if (cargo.trimmed().isEmpty())
+        return;
+    Query q(dm.DB_Main, dm.Tran_Main);
+    q.setSql(QStringLiteral("update P_CARGO set CBO = :c where CARGO = :cargo"));
+    q.setParams({{QStringLiteral("c"), codigo}, {QStringLiteral("cargo"), cargo}});
+    q.exec();
+    dm.Tran_Main->commitRetaining();
+}
+
+QString nomeMunicipio(TDM &dm, const QString &codigo)
+{
+    if (codigo.trimmed().isEmpty())
+        return {};
+    Query q(dm.DB_Main, dm.Tran_Main);
+    q.setSql(QStringLiteral("select CIDADE from T_MUNI where COD_MUNIR = :c"));
+    q.setParams({{QStringLiteral("c"), codigo.trimmed()}});
+    q.open();
+    return q.eof() ? QString() : q.value(0).toString().trimmed();
 }
 
 bool lancaSalarioInicial(TDM &dm, const QString &mat, const QDate &fimMes)

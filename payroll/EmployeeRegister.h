@@ -62,6 +62,22 @@ QString avisoPis(const CadastroDigitado &c);
 // salary kind; empty for categories that have none (800 and above).
 QString itemSalarioInicial(const QString &categoria, const QString &codSalario);
 
+// Contributors that are not employees: categories after "700" and before
+// "780", compared as text.
+bool contribuinteNaoEmpregado(const QString &categoria);
+
+// The name of another employee of the working company holding the
+// registration number; empty when none.
+QString outroComMatricula(TDM &dm, const QString &mat, const QString &empregado);
+
+// The occupation search of the register: TS_Cbo re-queried by code (a text
+// starting with a digit) or by description; returns how many were found.
+int pesquisaCbo(TDM &dm, const QString &texto);
+bool cboExiste(TDM &dm, const QString &codigo);
+// The job title's own occupation follows the one given to its employee.
+void atribuiCboAoCargo(TDM &dm, const QString &cargo, const QString &codigo);
+QString nomeMunicipio(TDM &dm, const QString &codigo);
+
 struct GravacaoCadastro
 {
     bool usaPiso = true;     // "Usa Piso Sindicato? " shows "Sim"
@@ -99,6 +115,8 @@ public:
     void salvaDependente(); // throws DbError, the row stays open
     void cancelaDependente();
     void excluiDependente();
+    // DM.PS_Depe on the dependants of the registration number typed.
+    void acompanhaMatricula(const QString &mat) { reabreDependentes(mat); }
 
 private:
     void reabreDependentes(const QString &mat);

@@ -2,14 +2,20 @@
 
 #include "common/NumberFormat.h"
 #include "data/UDados.h"
+#include "data/ConsultaSql.h"
+#include "payroll/EmployeeList.h"
 #include "payroll/MonthInputs.h"
 #include "payroll/PU_PESSOAL.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/DataChoice.h"
 #include "platform/ui/DialogService.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,6 +63,17 @@ TPF_Ajuste::TPF_Ajuste(QWidget *parent)
     botao(btnMarcar, "btnMarcar", QStringLiteral("Marcar Todos"));
     botao(btnDesmarcar, "btnDesmarcar", QStringLiteral("Desmarcar Todos"));
     botao(btnFechar, "btnFechar", QStringLiteral("Fechar"));
+    auto *ordem = new QGroupBox(QStringLiteral(" Ordernar por "), this);
+    auto *lo = new QHBoxLayout(ordem);
+    btnEmp = new QPushButton(QStringLiteral("EMPREGADO"), ordem);
+    btnEmp->setObjectName(QStringLiteral("btnEmp"));
+    btnCar = new QPushButton(QStringLiteral("CARGO"), ordem);
+    btnCar->setObjectName(QStringLiteral("btnCar"));
+    lo->addWidget(btnEmp);
+    lo->addWidget(btnCar);
+    direita->addWidget(ordem);
+    connect(btnEmp, &QPushButton::clicked, this, [this] { ordena(false); });
+    connect(btnCar, &QPushButton::clicked, this, [this] { ordena(true); });
     direita->addStretch();
     l->addLayout(direita);
 
@@ -64,6 +81,25 @@ TPF_Ajuste::TPF_Ajuste(QWidget *parent)
     connect(btnMarcar, &QPushButton::clicked, SMDBGrid1, &kx::ui::DataGrid::markAll);
     connect(btnDesmarcar, &QPushButton::clicked, SMDBGrid1, &kx::ui::DataGrid::clearMarks);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TPF_Ajuste::ordena(bool porCargo)
+{
+    bool &desc = porCargo ? m_carDesc : m_empDesc;
+    // Pressing the button of the order in force reverses it; the other
+    // button starts ascending again.
+    desc = m_ordem == int(porCargo) ? !desc : false;
+    (porCargo ? m_empDesc : m_carDesc) = false;
+    m_ordem = int(porCargo);
+    kx::payroll::FiltroEmpregados f;
+    f.empresa = DM->OS_Empresas->value(QStringLiteral("COD_EMP"));
+    f.filtro = static_cast<kx::payroll::FiltroLista>(PESSOAL->RadioGroup8->itemIndex());
+    f.iniMes = PESSOAL->dIniMes;
+    f.fimMes = PESSOAL->dFimMes;
+    kx::data::reabre(DM->PS_Folha, kx::payroll::consultaReajuste(f, porCargo, desc));
+    const QIcon sobe = style()->standardIcon(QStyle::SP_ArrowUp), desce = style()->standardIcon(QStyle::SP_ArrowDown);
+    btnEmp->setIcon(m_ordem == 0 ? (m_empDesc ? desce : sobe) : QIcon());
+    btnCar->setIcon(m_ordem == 1 ? (m_carDesc ? desce : sobe) : QIcon());
 }
 
 void TPF_Ajuste::btnEfeClick()

@@ -23,6 +23,13 @@ public:
     QWidget *TabPor = nullptr, *TabVal = nullptr;
     QLineEdit *edtPor = nullptr, *edtVal = nullptr;
     QPushButton *btnEfe = nullptr, *btnMarcar = nullptr, *btnDesmarcar = nullptr, *btnFechar = nullptr;
+    // " Ordernar por ": the same button again reverses its order.
+    QPushButton *btnEmp = nullptr, *btnCar = nullptr;
 
     void btnEfeClick();
+    void ordena(bool porCargo);
+
+private:
+    bool m_empDesc = false, m_carDesc = false;
+    int m_ordem = -1; // 0 by name, 1 by job, -1 as the list came
 };

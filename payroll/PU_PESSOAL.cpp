@@ -6,6 +6,7 @@
 #include "data/LiteralSearch.h"
 #include "data/Permissoes.h"
 #include "data/TabTxtI.h"
+#include "common/KordexIni.h"
 #include "data/UDados.h"
 #include "common/Win1252.h"
 #include "payroll/BirthdayList.h"
@@ -15,6 +16,7 @@
 #include "payroll/PayrollRun.h"
 #include "payroll/PayrollSteps.h"
 #include "payroll/PersonnelOpening.h"
+#include "payroll/RecordPages.h"
 #include "payroll/WorkedDays.h"
 #include "payroll/StandardPayrollItems.h"
 #include "payroll/TerminationEntry.h"
@@ -25,6 +27,7 @@
 #include "platform/print/Printer.h"
 #include "platform/print/TextPrintJob.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Process.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataGrid.h"
@@ -229,6 +232,7 @@ TPESSOAL::TPESSOAL(QWidget *parent)
     TabEstagio = novaAba("TabEstagio", QStringLiteral("ESTÁGIO"));
     montaNavegacao();
     montaRegistros();
+    montaCadastro();
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 0)
             TabPesShow();
@@ -354,8 +358,13 @@ void TPESSOAL::montaPesquisa()
     edt_rma->setObjectName(QStringLiteral("edt_rma"));
     edt_rma->hide();
 
-    auto *direita = new QVBoxLayout;
-    meio->addLayout(direita, 2);
+    // The inputs and the result lines, with their edit pages, scroll on a
+    // small screen.
+    auto *colunaDireita = new QWidget(TabPes);
+    auto *direita = new QVBoxLayout(colunaDireita);
+    direita->setContentsMargins(0, 0, 0, 0);
+    kx::payroll::emRolagem(meio, colunaDireita);
+    meio->setStretch(meio->count() - 1, 2);
     GroupBox2 = new QGroupBox(QStringLiteral(" Movimentação "), TabPes);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto *lm = new QVBoxLayout(GroupBox2);
@@ -426,6 +435,7 @@ void TPESSOAL::montaPesquisa()
     lp->addWidget(PanelDemitido);
     direita->addWidget(GroupBoxProv, 1);
 
+    montaMovimento(lm, lp);
     montaPaineis(TabPes);
     montaObservacoes(TabPes);
     montaAniversariantes(TabPes);
@@ -734,10 +744,29 @@ void TPESSOAL::montaPaineis(QWidget *parent)
                          {QStringLiteral("DIASVENDIDOS"), QStringLiteral("Dias Vendidos")}});
     DBGrid7->setMaximumHeight(110);
     l25->addWidget(DBGrid7);
+    lblLinkFerias = new QLabel(QStringLiteral("Confira neste link uma explicação, clicando aqui"), GroupBox25);
+    lblLinkFerias->setObjectName(QStringLiteral("lblLinkFerias"));
+    lblLinkFerias->setCursor(Qt::PointingHandCursor);
+    lblLinkFerias->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    lblLinkFerias->installEventFilter(this);
+    l25->addWidget(lblLinkFerias);
     btnConfirmaFer = botao(GroupBox25, l25, "btnConfirmaFer", QStringLiteral("&Confirmar"));
     SpeedButton61 = botao(GroupBox25, l25, "SpeedButton61", QStringLiteral("&Cancelar"));
     connect(btnConfirmaFer, &QPushButton::clicked, this, &TPESSOAL::btnConfirmaFerClick);
     connect(SpeedButton61, &QPushButton::clicked, GroupBox25, &QWidget::hide);
+}
+
+void TPESSOAL::abreExplicacaoFerias()
+{
+    const QString endereco = kx::KordexIni().vacationExplanationAddress();
+    if (endereco.isEmpty()) {
+        dialogs().message(MessageKind::Warning,
+                          QStringLiteral("O endereço desta explicação não está configurado (kordex.ini, seção "
+                                         "[Enderecos], ExplicacaoFerias)."));
+        return;
+    }
+    if (!kx::sys::openDocument(endereco))
+        dialogs().message(MessageKind::Warning, QStringLiteral("Não foi possível abrir a página ") + endereco);
 }
 
 void TPESSOAL::montaObservacoes(QWidget *parent)
@@ -957,6 +986,10 @@ void TPESSOAL::guardaMatricula()
 
 bool TPESSOAL::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == lblLinkFerias && event->type() == QEvent::MouseButtonRelease) {
+        abreExplicacaoFerias();
+        return true;
+    }
     if (watched == cp) {
         if (event->type() == QEvent::KeyPress) {
             auto *key = static_cast<QKeyEvent *>(event);
@@ -1025,6 +1058,7 @@ void TPESSOAL::cpExit()
     habilitaBarra(true);
 
     const bool temTomadores = abertura.tomadores();
+    m_temTomadores = temTomadores;
     for (QAction *a : {AlocarTomador, ExcluirTomador})
         a->setVisible(temTomadores);
     abertura.datasDePagamento(cp->text(), estado.data_pagto, [this] {

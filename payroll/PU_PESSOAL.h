@@ -22,6 +22,7 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTimer;
+class QVBoxLayout;
 class QToolButton;
 class QWidget;
 
@@ -32,6 +33,10 @@ class RadioGroup;
 } // namespace kx::ui
 
 namespace kx::payroll {
+class AbaCadastro;
+class AbaEstagio;
+class PaginasMovimento;
+class PaginasProventos;
 class AbaAfastamento;
 class AbaFerias;
 class AbaPpp;
@@ -150,6 +155,22 @@ public:
     void edDiasVendExit();
     void btnConfirmaFerClick();
     QLabel *Dias_gozo = nullptr, *dias_periodo = nullptr;
+    // "Confira neste link uma explicação, clicando aqui".
+    QLabel *lblLinkFerias = nullptr;
+    void abreExplicacaoFerias();
+
+    // The register tab and its internship tab (PU_PESSOAL_Cadastro.cpp).
+    kx::payroll::AbaCadastro *abaCadastro = nullptr;
+    kx::payroll::AbaEstagio *abaEstagio = nullptr;
+    QString sModoCad; // "N" a new employee, "E" the current one edited
+    // The month's inputs and the result lines typed by hand.
+    kx::payroll::PaginasMovimento *PageControl2 = nullptr;
+    kx::payroll::PaginasProventos *PageControl3 = nullptr;
+    void btnNovClick();
+    void btnEdiClick();
+    void TabCadShow();
+    void btnSalCadClick();
+    void btnDesCadClick();
 
     // The record tabs of the employee.
     kx::payroll::AbaFerias *abaFerias = nullptr;
@@ -248,6 +269,10 @@ private:
     void montaRescisao();
     void montaFerias();
     void montaRegistros();
+    void montaCadastro();
+    void montaMovimento(QVBoxLayout *movimento, QVBoxLayout *proventos);
+    void abreCadastro(bool novo);
+    void fechaCadastro();
     QWidget *novaAba(const char *name, const QString &caption);
     void habilitaBarra(bool on);
     void aplicaDireitos();
@@ -264,6 +289,7 @@ private:
     bool m_mostrado = false;
     bool m_abrindoMes = false;
     bool m_mesEncerrado = false;
+    bool m_temTomadores = false;
     bool m_fechado = false;
     QString m_tabtxti;
     // The vacation panel between its events.

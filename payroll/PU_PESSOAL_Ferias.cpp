@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using kx::payroll::emRolagem;
 using kx::payroll::LancamentoFerias;
 using kx::ui::dialogs;
 using kx::ui::MessageKind;
@@ -51,16 +52,6 @@ void comDatas(const std::function<void()> &passo)
     } catch (const EConvertError &e) {
         dialogs().message(MessageKind::Error, QString::fromUtf8(e.what()));
     }
-}
-
-// A record tab's contents scroll inside it: the form keeps to the screen.
-void emRolagem(QLayout *layout, QWidget *conteudo)
-{
-    auto *rolagem = new QScrollArea(conteudo->parentWidget());
-    rolagem->setWidgetResizable(true);
-    rolagem->setFrameShape(QFrame::NoFrame);
-    rolagem->setWidget(conteudo);
-    layout->addWidget(rolagem);
 }
 
 } // namespace

@@ -98,6 +98,28 @@ std::optional<QString> documentoPontuado(const QString &documento)
     return std::nullopt;
 }
 
+QString mascaraDocumento(const QString &documento)
+{
+    const QString d = digitos(documento);
+    if (d.size() == 14)
+        return ValidaCNPJ(d) ? QStringLiteral("00.000.000/0000-00;1;_") : QStringLiteral("000.000.000/000-00;1;_");
+    if (d.size() == 11)
+        return QStringLiteral("000.000.000-00;1;_");
+    if (d.size() == 12)
+        return QStringLiteral("00.000.00.000/00;1;_");
+    return {};
+}
+
+QString mascaraDocumentoEmpresa(const QString &documento)
+{
+    const QString d = digitos(documento);
+    if (d.size() == 14)
+        return documento.mid(10, 1) == QLatin1String("/") ? QStringLiteral("00.000.000/0000-00;1;_") : QString();
+    if (d.size() == 11)
+        return QStringLiteral("000.000.000-00;1;_");
+    return QStringLiteral("00.000.00.000/00;1;_");
+}
+
 QString tipoLotacaoPadrao(const QString &fpas)
 {
     return fpas.trimmed() == QLatin1String("868") ? QStringLiteral("24") : QStringLiteral("01");
@@ -163,8 +185,11 @@ void PersonnelOpening::ajustaTomadores()
             }
             if (texto(tom, "TPLOTACAO").isEmpty())
                 poe(tom, "TPLOTACAO", tipoLotacaoPadrao(fpas));
-            if (const auto doc = documentoPontuado(tom->field(QStringLiteral("CEI_CNPJ"))->asString()))
+            if (const auto doc = documentoPontuado(tom->field(QStringLiteral("CEI_CNPJ"))->asString())) {
                 poe(tom, "CEI_CNPJ", *doc);
+                // The field's mask follows the last document rewritten.
+                tom->field(QStringLiteral("CEI_CNPJ"))->setEditMask(mascaraDocumento(*doc));
+            }
             grava(m_dm, tom);
         }
     }
@@ -213,14 +238,19 @@ void PersonnelOpening::ajustaLotacoes()
         lot->append();
         lot->setValue(QStringLiteral("CODLOTACAO"), raizCnpj());
         lot->setValue(QStringLiteral("NRINSC"), documento);
+        lot->field(QStringLiteral("NRINSC"))->setEditMask(mascaraDocumentoEmpresa(documento));
         grava(m_dm, lot);
         return;
     }
     for (lot->first(); !lot->eof(); lot->next()) {
-        if (const auto doc = documentoPontuado(lot->field(QStringLiteral("NRINSC"))->asString()))
+        if (const auto doc = documentoPontuado(lot->field(QStringLiteral("NRINSC"))->asString())) {
             poe(lot, "NRINSC", *doc);
-        if (texto(lot, "NRINSC").isEmpty() && !documento.trimmed().isEmpty())
+            lot->field(QStringLiteral("NRINSC"))->setEditMask(mascaraDocumento(*doc));
+        }
+        if (texto(lot, "NRINSC").isEmpty() && !documento.trimmed().isEmpty()) {
             poe(lot, "NRINSC", documento);
+            lot->field(QStringLiteral("NRINSC"))->setEditMask(mascaraDocumentoEmpresa(documento));
+        }
         grava(m_dm, lot);
     }
     lot->first();

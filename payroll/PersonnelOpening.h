@@ -27,6 +27,12 @@ double fatorFap(const QVariant &fap);
 // nothing when it is already right, empty or of another size.
 std::optional<QString> documentoPontuado(const QString &documento);
 
+// The edit mask of such a document, by the same rule; empty for other sizes.
+QString mascaraDocumento(const QString &documento);
+// The mask of a lotation given the company's own document: a 14-digit one
+// takes the CNPJ mask only when punctuated ("/" at the 11th character).
+QString mascaraDocumentoEmpresa(const QString &documento);
+
 // "24" for FPAS 868, "01" otherwise.
 QString tipoLotacaoPadrao(const QString &fpas);
 

@@ -748,6 +748,44 @@ AbaSST::AbaSST(TDM &dm, Evento evento, QWidget *parent)
     Registros->setObjectName(QStringLiteral("PaginasSST"));
     lb->addWidget(Registros);
     Registros->usaFicha(campos);
+    // "..." beside each code: the code table's form, its rows listed again
+    // on return.
+    struct Consulta
+    {
+        const char *coluna, *chave, *titulo;
+        Dataset *tabela;
+    };
+    QList<Consulta> consultas;
+    switch (evento) {
+    case Evento::Acidente:
+        consultas = {{"COD_PARCOR", "TTF_Parte_Corpo", "Parte do Corpo Atingida", dm.TS_PARTE_CORPO},
+                     {"COD_AGECAU", "TTF_Agente_Causador", "Agente Causador", dm.TS_AGENTE_CAUSADOR},
+                     {"COD_NATLES", "TTF_Natureza_Lesao", "Natureza da Lesão", dm.TS_NATUREZA_LESAO},
+                     {"CODMUNIC", "TTF_Muni", "Municípios", dm.TS_Muni},
+                     {"COD_SITGER", "TTF_Codigo_Acidente", "Código de Acidente", dm.TS_SITUACAO_GERADORA}};
+        break;
+    case Evento::Saude:
+        consultas = {{"PROCREALIZADO", "TTF_Proced_Diag", "Procedimentos Diagnósticos", nullptr}};
+        break;
+    case Evento::AgenteNocivo:
+        consultas = {{"CODAGNOC", "TTF_Fatores_Risco", "Fatores de Risco", dm.TS_FATORES_RISCO}};
+        break;
+    case Evento::Periculosidade:
+        for (const char *c : {"CODFATRIS_PI", "CODFATRIS_PA", "CODFATRIS_AI", "CODFATRIS_AA"})
+            consultas.append({c, "TTF_Fatores_Risco", "Fatores de Risco", dm.TS_FATORES_RISCO});
+        break;
+    }
+    for (const Consulta &c : std::as_const(consultas)) {
+        QPushButton *b = Registros->ficha->botaoAoLado(QLatin1String(c.coluna));
+        if (!b)
+            continue;
+        connect(b, &QPushButton::clicked, this, [this, c] {
+            ModuleRegistry::abre(QLatin1String(c.chave), QString::fromUtf8(c.titulo), this, 0);
+            if (c.tabela && c.tabela->isOpen())
+                c.tabela->refresh();
+            preencheListas();
+        });
+    }
     btnFechar = new QPushButton(QStringLiteral("Fechar"), this);
     btnFechar->setObjectName(QStringLiteral("btnFechar"));
     l->addWidget(btnFechar);

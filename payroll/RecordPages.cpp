@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using kx::ui::dialogs;
@@ -99,7 +100,34 @@ void aoEnter(QWidget *controle, std::function<void()> passo)
     new Gatilho(controle, QEvent::KeyPress, std::move(passo));
 }
 
+bool gravaComAviso(const std::function<void()> &passo)
+{
+    try {
+        passo();
+    } catch (const RecordConflict &e) {
+        dialogs().message(MessageKind::Error, MsgErroGravacao + QStringLiteral("\r\n") + e.message());
+        return false;
+    } catch (const DbError &) {
+        dialogs().message(MessageKind::Error, MsgErroGravacao);
+        return false;
+    } catch (const EConvertError &) {
+        dialogs().message(MessageKind::Error, MsgErroGravacao);
+        return false;
+    }
+    return true;
+}
+
+void emRolagem(QLayout *layout, QWidget *conteudo)
+{
+    auto *rolagem = new QScrollArea(conteudo->parentWidget());
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidget(conteudo);
+    layout->addWidget(rolagem);
+}
+
 FichaCampos::FichaCampos(QFormLayout *layout, const QList<CampoFicha> &campos)
+    : m_layout(layout)
 {
     QWidget *pai = layout->parentWidget();
     for (const CampoFicha &c : campos) {
@@ -111,6 +139,12 @@ FichaCampos::FichaCampos(QFormLayout *layout, const QList<CampoFicha> &campos)
             e->setEditMask(c.tipo == CampoFicha::Data ? QStringLiteral("!99/99/0000;1;_")
                                                       : QStringLiteral("!90:00;1;_"));
             e->setMaximumWidth(110);
+            w = e;
+            break;
+        }
+        case CampoFicha::Mascarado: {
+            auto *e = new kx::ui::MaskedEdit(pai);
+            e->setEditMask(c.mascara);
             w = e;
             break;
         }
@@ -176,6 +210,7 @@ void FichaCampos::defineTexto(const QString &coluna, const QString &texto)
         switch (i.campo.tipo) {
         case CampoFicha::Data:
         case CampoFicha::Hora:
+        case CampoFicha::Mascarado:
             static_cast<kx::ui::MaskedEdit *>(i.controle)->setValue(texto);
             break;
         case CampoFicha::Escolha: {
@@ -210,6 +245,10 @@ QString FichaCampos::texto(const QString &coluna) const
             auto *e = static_cast<kx::ui::MaskedEdit *>(i.controle);
             return e->isBlank() ? QString() : e->editText();
         }
+        case CampoFicha::Mascarado: {
+            auto *e = static_cast<kx::ui::MaskedEdit *>(i.controle);
+            return e->isBlank() ? QString() : e->value();
+        }
         case CampoFicha::Escolha:
             return static_cast<QComboBox *>(i.controle)->currentData().toString();
         case CampoFicha::Marca:
@@ -223,6 +262,51 @@ QString FichaCampos::texto(const QString &coluna) const
         }
     }
     return {};
+}
+
+void FichaCampos::mostraLinha(const QString &coluna, bool visivel)
+{
+    QWidget *w = controle(coluna);
+    if (!w)
+        return;
+    // A field moved into a box with its button is that box's row.
+    while (w->parentWidget() && w->parentWidget() != m_layout->parentWidget())
+        w = w->parentWidget();
+    m_layout->setRowVisible(w, visivel);
+}
+
+QPushButton *FichaCampos::botaoAoLado(const QString &coluna, QLabel **rotulo)
+{
+    QWidget *w = controle(coluna);
+    if (!w)
+        return nullptr;
+    int linha = -1;
+    QFormLayout::ItemRole papel = QFormLayout::FieldRole;
+    m_layout->getWidgetPosition(w, &linha, &papel);
+    if (linha < 0)
+        return nullptr;
+    m_layout->removeWidget(w);
+    auto *caixa = new QWidget(m_layout->parentWidget());
+    auto *h = new QHBoxLayout(caixa);
+    h->setContentsMargins(0, 0, 0, 0);
+    w->setParent(caixa);
+    h->addWidget(w, 1);
+    auto *b = new QPushButton(QStringLiteral("..."), caixa);
+    b->setObjectName(QStringLiteral("btn") + coluna);
+    b->setMaximumWidth(30);
+    h->addWidget(b);
+    if (rotulo) {
+        *rotulo = new QLabel(caixa);
+        h->addWidget(*rotulo, 1);
+    }
+    m_layout->setWidget(linha, QFormLayout::FieldRole, caixa);
+    return b;
+}
+
+bool FichaCampos::escolhido(const QString &coluna) const
+{
+    const auto *cb = qobject_cast<const QComboBox *>(controle(coluna));
+    return cb && cb->currentIndex() >= 0;
 }
 
 void FichaCampos::carrega(Dataset *ds)
@@ -267,9 +351,16 @@ void FichaCampos::grava(Dataset *ds) const
             ds->setValue(col, i.campo.tipo == CampoFicha::Inteiro ? QVariant(qint64(v)) : QVariant(v));
             break;
         }
-        default:
-            ds->setValue(col, t.isEmpty() ? nulo(QMetaType::QString) : QVariant(t));
+        default: {
+            // A choice of an integer column (a category) stores its number.
+            const FieldType ft = ds->field(col)->dataType();
+            const bool inteiro = ft == FieldType::SmallInt || ft == FieldType::Integer || ft == FieldType::BigInt;
+            if (t.isEmpty())
+                ds->setValue(col, inteiro ? nulo(QMetaType::LongLong) : nulo(QMetaType::QString));
+            else
+                ds->setValue(col, inteiro ? QVariant(t.trimmed().toLongLong()) : QVariant(t));
             break;
+        }
         }
     }
 }
@@ -379,24 +470,20 @@ bool PaginasRegistro::salvar()
 {
     if (antesDeSalvar && !antesDeSalvar())
         return false;
-    try {
+    const bool gravou = gravaComAviso([this] {
         if (grava) {
             grava();
-        } else {
-            if (m_dataset->state() == Dataset::State::Browse)
-                m_dataset->edit();
-            if (ficha)
-                ficha->grava(m_dataset);
-            m_dataset->post();
-            m_dataset->transaction()->commitRetaining();
+            return;
         }
-    } catch (const DbError &) {
-        dialogs().message(MessageKind::Error, MsgErroGravacao);
+        if (m_dataset->state() == Dataset::State::Browse)
+            m_dataset->edit();
+        if (ficha)
+            ficha->grava(m_dataset);
+        m_dataset->post();
+        m_dataset->transaction()->commitRetaining();
+    });
+    if (!gravou)
         return false;
-    } catch (const EConvertError &) {
-        dialogs().message(MessageKind::Error, MsgErroGravacao);
-        return false;
-    }
     listagem();
     if (aposSalvar)
         aposSalvar();

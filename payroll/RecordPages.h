@@ -10,6 +10,8 @@
 
 class Dataset;
 class QFormLayout;
+class QLabel;
+class QLayout;
 class QPushButton;
 class QVBoxLayout;
 
@@ -26,16 +28,25 @@ namespace kx::payroll {
 void aoSair(QWidget *controle, std::function<void()> passo);
 void aoEnter(QWidget *controle, std::function<void()> passo);
 
+// Runs a save step. A database error or a value that does not read shows
+// the save-error message (with the other desk's change when that was the
+// cause) and gives false; what was typed stays for correction.
+bool gravaComAviso(const std::function<void()> &passo);
+
+// A record tab's contents scroll inside it: the form keeps to the screen.
+void emRolagem(QLayout *layout, QWidget *conteudo);
+
 // One field of an edit page: its column, caption and kind; a choice stores
 // the value of the item chosen (value, caption), a mark "S" or "N".
 struct CampoFicha
 {
-    enum Tipo { Texto, Data, Hora, Inteiro, Numero, Escolha, Marca, Memo, Leitura };
+    enum Tipo { Texto, Data, Hora, Inteiro, Numero, Escolha, Marca, Memo, Leitura, Mascarado };
     QString coluna;
     QString rotulo;
     Tipo tipo = Texto;
     QList<QPair<QString, QString>> itens = {};
     int tamanho = 0; // the column's width for texts
+    QString mascara = {};
 };
 
 // The fields of an edit page, built in a form layout.
@@ -55,8 +66,15 @@ public:
     void defineItens(const QString &coluna, const QList<QPair<QString, QString>> &itens);
     void defineTexto(const QString &coluna, const QString &texto);
     QString texto(const QString &coluna) const;
+    // Whether a choice shows one of its items.
+    bool escolhido(const QString &coluna) const;
+    // A "..." button beside a field (a code table's form), and a label
+    // after it for what the code names.
+    void mostraLinha(const QString &coluna, bool visivel);
+    QPushButton *botaoAoLado(const QString &coluna, QLabel **rotulo = nullptr);
 
 private:
+    QFormLayout *m_layout = nullptr;
     struct Item
     {
         CampoFicha campo;

@@ -38,6 +38,22 @@ TEST(OpeningRulesTest, DocumentsInTheirPunctuation)
     };
     for (const auto &c : cases)
         EXPECT_EQ(documentoPontuado(QString::fromLatin1(c.in)), c.out) << c.in;
+    const struct
+    {
+        const char *documento, *mascara, *mascaraEmpresa;
+    } mascaras[] = {
+        {"11.222.333/0001-81", "00.000.000/0000-00;1;_", "00.000.000/0000-00;1;_"},
+        {"11222333000181", "00.000.000/0000-00;1;_", ""}, // the company's own, unpunctuated: no mask
+        {"112.223.330/001-99", "000.000.000/000-00;1;_", ""},
+        {"123.456.789-09", "000.000.000-00;1;_", "000.000.000-00;1;_"},
+        {"12.345.67/890-12", "00.000.00.000/00;1;_", "00.000.00.000/00;1;_"},
+        {"", "", "00.000.00.000/00;1;_"},
+    };
+    for (const auto &m : mascaras) {
+        EXPECT_EQ(mascaraDocumento(QString::fromLatin1(m.documento)), QString::fromLatin1(m.mascara)) << m.documento;
+        EXPECT_EQ(mascaraDocumentoEmpresa(QString::fromLatin1(m.documento)), QString::fromLatin1(m.mascaraEmpresa))
+            << m.documento;
+    }
     EXPECT_EQ(tipoLotacaoPadrao(QStringLiteral("868")), "24");
     EXPECT_EQ(tipoLotacaoPadrao(QStringLiteral("515")), "01");
 }
@@ -67,8 +83,10 @@ TEST_F(OpeningTest, ServiceTakersAreCompletedNeverDropped)
     exec(QStringLiteral("insert into P_TOMADOR (COD_EMP, COD_TOMADOR, RAZAO_SOCIAL, CEI_CNPJ, ATIVO, TPLOTACAO) values "
                         "(7, 'OBRA1', 'OBRA', '12345678909', NULL, '04')"));
     opening().ajustaTomadores();
-    // A taker without the active flag is listed.
+    // A taker without the active flag is listed; the document's edit mask
+    // follows the last one rewritten (the CPF of OBRA1).
     EXPECT_EQ(dm->PS_Tomador->recordCount(), 2);
+    EXPECT_EQ(dm->PS_Tomador->field("CEI_CNPJ")->editMask(), "000.000.000-00;1;_");
     committedOnly();
     EXPECT_EQ(scalar(QStringLiteral("select TPLOTACAO || '|' || CEI_CNPJ || '|' || TIP_INSCT from P_TOMADOR "
                                     "where COD_TOMADOR = '7'"))
@@ -84,6 +102,7 @@ TEST_F(OpeningTest, ServiceTakersAreCompletedNeverDropped)
 TEST_F(OpeningTest, LotationsOfTheOfficeAreKept)
 {
     opening().ajustaLotacoes();
+    EXPECT_EQ(dm->OS_Lotacao->field("NRINSC")->editMask(), "00.000.000/0000-00;1;_");
     committedOnly();
     EXPECT_EQ(scalar(QStringLiteral("select NRINSC from O_LOTACAO where COD_EMP = 7 and CODLOTACAO = '11222333'"))
                   .toString()
