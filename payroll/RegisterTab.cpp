@@ -578,9 +578,7 @@ void AbaCadastro::carrega()
 
 void AbaCadastro::grava()
 {
-    Dataset *f = m_dm.PS_Folha;
-    if (!emEdicao(f))
-        f->edit();
+    Dataset *f = linhaEmEdicao();
     for (FichaCampos *ficha : std::as_const(m_fichas))
         ficha->grava(f);
     // A cleared date is stored as null (the shared fields do so already) and
@@ -745,14 +743,20 @@ void AbaCadastro::pisExit()
         controle(QStringLiteral("PIS"))->setFocus();
 }
 
+Dataset *AbaCadastro::linhaEmEdicao()
+{
+    Dataset *f = m_dm.PS_Folha;
+    if (!emEdicao(f))
+        f->edit();
+    return f;
+}
+
 void AbaCadastro::copiaCargo()
 {
     Dataset *cargo = m_dm.PS_Cargo;
     if (!cargo->isOpen() || !cargo->hasCurrentRow())
         return;
-    Dataset *f = m_dm.PS_Folha;
-    if (!emEdicao(f))
-        f->edit();
+    Dataset *f = linhaEmEdicao();
     f->setValue(QStringLiteral("CARGO"), cargo->value(QStringLiteral("CARGO")));
     f->setValue(QStringLiteral("CBO"), cargo->value(QStringLiteral("CBO")));
     lblCargo->setText(textoCampo(f, "CARGO"));
@@ -764,9 +768,7 @@ void AbaCadastro::copiaFuncao()
     Dataset *funcao = m_dm.PS_Funcao;
     if (!funcao->isOpen() || !funcao->hasCurrentRow())
         return;
-    Dataset *f = m_dm.PS_Folha;
-    if (!emEdicao(f))
-        f->edit();
+    Dataset *f = linhaEmEdicao();
     f->setValue(QStringLiteral("FUNCAO"), funcao->value(QStringLiteral("FUNCAO")));
     lblFuncao->setText(textoCampo(f, "FUNCAO"));
 }
@@ -787,9 +789,7 @@ void AbaCadastro::edtPesFuncaoExit()
     if (edtPesFuncao->text().trimmed().isEmpty()) {
         if (!textoCampo(f, "FUNCAO").isEmpty() &&
             dialogs().confirm(QStringLiteral("Deseja deixar a função em branco(ou excluir a função) ?"))) {
-            if (!emEdicao(f))
-                f->edit();
-            f->setValue(QStringLiteral("FUNCAO"), QVariant(QMetaType(QMetaType::QString)));
+            linhaEmEdicao()->setValue(QStringLiteral("FUNCAO"), QVariant(QMetaType(QMetaType::QString)));
             lblFuncao->clear();
         }
         return;
@@ -827,9 +827,7 @@ void AbaCadastro::atribuiCbo()
     if (!cbo->isOpen() || !cbo->hasCurrentRow())
         return;
     const QString codigo = textoCampo(cbo, "COD_CBO");
-    Dataset *f = m_dm.PS_Folha;
-    if (!emEdicao(f))
-        f->edit();
+    Dataset *f = linhaEmEdicao();
     f->setValue(QStringLiteral("CBO"), codigo);
     lblCbo->setText(codigo);
     atribuiCboAoCargo(m_dm, textoCampo(f, "CARGO"), codigo);

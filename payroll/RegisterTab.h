@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 
+class Dataset;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -89,6 +90,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // DM.PS_Folha's row, put in edit when browsing.
+    Dataset *linhaEmEdicao();
     QWidget *grupo(QWidget *pai, const QString &titulo, const QList<CampoFicha> &campos);
     QList<FichaCampos *> m_fichas;
     TDM &m_dm;
