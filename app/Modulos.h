@@ -9,6 +9,7 @@
 #include "bookkeeping/CQ_Diario.h"
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_SPED.h"
+#include "bookkeeping/closing/CU_DMPL.h"
 #include "cash/XF_CAIXA.h"
 #include "fiscal/FU_FISCAL.h"
 #include "payroll/PQ_CH.h"
@@ -38,6 +39,7 @@ inline void registraModulos()
     kx::bookkeeping::registraLivros();
     kx::bookkeeping::registraBalancete();
     kx::bookkeeping::registraSped();
+    kx::bookkeeping::registraDemonstracoesAnuais();
     kx::cash::registraCaixa();
     kx::fiscal::registraFiscal();
     kx::payroll::registraPessoal();

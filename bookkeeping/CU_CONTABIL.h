@@ -31,7 +31,7 @@ namespace kx::bookkeeping { struct StatementPrint; class LotPosting; struct LotR
 
 namespace kx::ui { class DataEdit; class DataMemo; class RadioGroup; }
 namespace kx::print { class TextPrintJob; }
-namespace kx::bookkeeping { struct DepreciableAccount; struct SignatureInput; }
+namespace kx::bookkeeping { struct DepreciableAccount; struct SignatureInput; struct AccountMaskFlags; }
 
 // The bookkeeping window of the working company: the chart and its balances,
 // the posting of lots and the consultation of posted entries of one year.
@@ -152,8 +152,11 @@ public:
     // Lot tab.
     kx::ui::MaskedEdit *edtDatal = nullptr;
     QGroupBox *gbLanc = nullptr, *gbLote = nullptr;
-    QLineEdit *edtLancPad = nullptr, *edtLote = nullptr, *edtConta_deb = nullptr, *edtConta_cre = nullptr,
-              *edtHisto = nullptr, *edtDOC = nullptr;
+    QLineEdit *edtLancPad = nullptr, *edtLote = nullptr, *edtHisto = nullptr, *edtDOC = nullptr;
+    // A digit typed while the edit's flag is "N" gives it the company's code
+    // mask, any other key takes the mask off (a title search).
+    kx::ui::MaskedEdit *edtConta_deb = nullptr, *edtConta_cre = nullptr;
+    QString sMascDeb, sMascCre; // the debit and credit edits' flags
     QPushButton *Button1 = nullptr;
     QLabel *lblTitulod = nullptr, *lblTituloc = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
@@ -378,6 +381,8 @@ public:
     void edtDatalExit();
     void edtConta_debExit();
     void edtConta_creExit();
+    void edtConta_debKeyPress(QChar key);
+    void edtConta_creKeyPress(QChar key);
     void Button1Click();
     void edtValorExit();
     void btnConfirmaClick();
@@ -467,6 +472,7 @@ private:
     void setModuleButtons(bool enabled);
     void onExit(QWidget *widget, void (TCF_CONTABIL::*handler)());
     QVariant company(const QString &column) const;
+    kx::bookkeeping::AccountMaskFlags accountMaskFlags() const;
     void setCompany(const QString &column, const QVariant &value);
     // What the statements of the closing sheet share: the copies, first page
     // and months typed (false after the message when one is not a number),

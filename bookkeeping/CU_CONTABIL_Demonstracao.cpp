@@ -44,23 +44,10 @@ int positiveCounter(const QVariant &v)
 
 SignatureInput TCF_CONTABIL::signatureInput()
 {
-    SignatureInput s;
-    s.city = company(QStringLiteral("CIDADE")).toString();
-    s.state = company(QStringLiteral("ESTADO")).toString();
+    SignatureInput s = statementSigners(ledger());
     s.signatures = CheckBox3->isChecked();
     s.information = CheckBox7->isChecked();
     s.informationLines = MemoINF->toPlainText().split(QLatin1Char('\n'));
-    s.accountant = {parameter("CONTADOR"), parameter("QUALIFICACAO"), parameter("NUM_CRC"), parameter("ESTADO_CRC"),
-                    parameter("CPF_CNPJ_CONTADOR")};
-    const Ledger books = ledger();
-    Query socios(books.database, books.transaction);
-    socios.setSql(QStringLiteral("select NOME_SOCIO, CARGO, CPF, CI, ASSINA from O_SOCIOS where COD_EMP = :emp "
-                                 "order by COD_SOCIO"));
-    socios.setParam(QStringLiteral("emp"), books.company);
-    for (socios.open(); !socios.eof(); socios.next())
-        s.partners << Signer{socios.asString(QStringLiteral("NOME_SOCIO")), socios.asString(QStringLiteral("CARGO")),
-                             socios.asString(QStringLiteral("CPF")), socios.asString(QStringLiteral("CI")),
-                             socios.asString(QStringLiteral("ASSINA")) == QLatin1String("S")};
     return s;
 }
 

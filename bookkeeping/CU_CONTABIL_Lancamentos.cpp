@@ -83,6 +83,39 @@ private:
     std::function<void()> m_handler;
 };
 
+// Hands each typed character of an edit to the form's key-press handler
+// before the edit takes it.
+class KeyPressHook : public QObject
+{
+public:
+    KeyPressHook(QObject *parent, std::function<void(QChar)> handler)
+        : QObject(parent)
+        , m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const QString text = static_cast<QKeyEvent *>(event)->text();
+            if (!text.isEmpty() && text.at(0).isPrint())
+                m_handler(text.at(0));
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QChar)> m_handler;
+};
+
+kx::ui::MaskedEdit *accountEdit(const QString &name, QWidget *parent)
+{
+    auto *e = new kx::ui::MaskedEdit(parent);
+    e->setObjectName(name);
+    return e;
+}
+
 } // namespace
 
 void TCF_CONTABIL::buildLotTab()
@@ -108,7 +141,8 @@ void TCF_CONTABIL::buildLotTab()
     grid->addWidget(gbLanc, row, 0);
     grid->addWidget(gbLote, row++, 1);
 
-    edtConta_deb = edit(QStringLiteral("edtConta_deb"), TabLan);
+    edtConta_deb = accountEdit(QStringLiteral("edtConta_deb"), TabLan);
+    edtConta_deb->installEventFilter(new KeyPressHook(edtConta_deb, [this](QChar k) { edtConta_debKeyPress(k); }));
     Button1 = button(QStringLiteral("Button1"), QStringLiteral("..."), TabLan);
     lblTitulod = new QLabel(QStringLiteral("..."), TabLan);
     grid->addWidget(new QLabel(QStringLiteral("Conta Débito :"), TabLan), row, 0);
@@ -118,7 +152,8 @@ void TCF_CONTABIL::buildLotTab()
     onExit(edtConta_deb, &TCF_CONTABIL::edtConta_debExit);
     connect(Button1, &QPushButton::clicked, this, &TCF_CONTABIL::Button1Click);
 
-    edtConta_cre = edit(QStringLiteral("edtConta_cre"), TabLan);
+    edtConta_cre = accountEdit(QStringLiteral("edtConta_cre"), TabLan);
+    edtConta_cre->installEventFilter(new KeyPressHook(edtConta_cre, [this](QChar k) { edtConta_creKeyPress(k); }));
     btn_planocontas = button(QStringLiteral("btn_planocontas"), QStringLiteral("..."), TabLan);
     lblTituloc = new QLabel(QStringLiteral("..."), TabLan);
     grid->addWidget(new QLabel(QStringLiteral("Conta Crédito :"), TabLan), row, 0);
@@ -267,6 +302,8 @@ void TCF_CONTABIL::TabLanShow()
         sAbreVazio = QStringLiteral("N");
     }
     sAbaAtual = QStringLiteral("L");
+    sMascDeb = QStringLiteral("N");
+    sMascCre = QStringLiteral("N");
     if (sLote.isEmpty()) {
         fillCostCentres();
         edtDatal->setValue(kx::clock::today().toString(QStringLiteral("dd/MM")));
@@ -331,7 +368,8 @@ void TCF_CONTABIL::edtDatalExit()
 bool TCF_CONTABIL::accountExit(QLineEdit *field, bool debitSide)
 {
     sLado = debitSide ? QStringLiteral("D") : QStringLiteral("C");
-    const QString text = field->text().trimmed();
+    auto *masked = qobject_cast<kx::ui::MaskedEdit *>(field);
+    const QString text = (masked ? masked->value() : field->text()).trimmed();
     QLabel *label = debitSide ? lblTitulod : lblTituloc;
     QString &chosen = debitSide ? m_debit : m_credit;
     if (text.isEmpty()) {
@@ -376,6 +414,28 @@ bool TCF_CONTABIL::accountExit(QLineEdit *field, bool debitSide)
     dialogs().message(MessageKind::Warning, EntryMaintenance::notAnalyticMessage());
     field->setFocus();
     return false;
+}
+
+AccountMaskFlags TCF_CONTABIL::accountMaskFlags() const
+{
+    auto text = [this](const char *column) { return company(QString::fromLatin1(column)).toString(); };
+    return {text("MCRED"), text("MDVREDUZ"), text("MDVCONTA"), text("MASCARA")};
+}
+
+// The edit's mask for the key about to go in; the key itself is untouched.
+static void accountKeyPress(kx::ui::MaskedEdit *edit, const QString &flag, QChar key, const AccountMaskFlags &company)
+{
+    edit->setSearchMask(entryAccountMask(flag, key, edit->editMask(), company));
+}
+
+void TCF_CONTABIL::edtConta_debKeyPress(QChar key)
+{
+    accountKeyPress(edtConta_deb, sMascDeb, key, accountMaskFlags());
+}
+
+void TCF_CONTABIL::edtConta_creKeyPress(QChar key)
+{
+    accountKeyPress(edtConta_cre, sMascCre, key, accountMaskFlags());
 }
 
 void TCF_CONTABIL::edtConta_debExit()
@@ -508,10 +568,12 @@ void TCF_CONTABIL::edtValorExit()
         if (!m_debit.isEmpty()) {
             edtConta_deb->clear();
             m_debit.clear();
+            sMascDeb = QStringLiteral("N");
         }
         if (!m_credit.isEmpty()) {
             edtConta_cre->clear();
             m_credit.clear();
+            sMascCre = QStringLiteral("N");
         }
         showLotRows();
     }
@@ -548,6 +610,8 @@ void TCF_CONTABIL::clearEntry()
     edtValor->setAmount(0);
     edtConta_deb->clear();
     edtConta_cre->clear();
+    sMascDeb = QStringLiteral("N");
+    sMascCre = QStringLiteral("N");
     m_debit.clear();
     m_credit.clear();
     lblTitulod->setText(QStringLiteral("..."));

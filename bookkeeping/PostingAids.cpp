@@ -112,4 +112,14 @@ void writeEntrySheet(kx::print::TextPrintJob &job, const QString &office)
     job.print(84, margin, rule);
 }
 
+QString entryAccountMask(const QString &flag, QChar key, const QString &current, const AccountMaskFlags &company)
+{
+    if (flag != QLatin1String("N"))
+        return current;
+    if (!(key >= QLatin1Char('0') && key <= QLatin1Char('9')))
+        return {};
+    auto yes = [](const QString &column) { return column == QLatin1String("S"); };
+    return accountSearchMask(company.mascara, yes(company.mdvconta), yes(company.mcred), yes(company.mdvreduz));
+}
+
 } // namespace kx::bookkeeping

@@ -16,6 +16,17 @@ namespace kx::bookkeeping {
 using kx::data::accountSearchMask;
 using kx::data::accountSearchQuery;
 
+// The company columns that choose the entry account edits' masks.
+struct AccountMaskFlags
+{
+    QString mcred, mdvreduz, mdvconta, mascara; // MCRED, MDVREDUZ, MDVCONTA, MASCARA
+};
+
+// The mask an entry account edit has once `key` is pressed. Only while the
+// edit's flag is "N" (the account is being typed afresh) does a key change
+// it: a digit gives the code mask, any other key none; otherwise `current`.
+QString entryAccountMask(const QString &flag, QChar key, const QString &current, const AccountMaskFlags &company);
+
 // Where the caret goes in a description taken from a standard one: between
 // its first two consecutive blanks (the point left to be filled in), else
 // after its last character; never beyond position 199.

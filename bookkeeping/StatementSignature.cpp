@@ -1,6 +1,8 @@
 #include "bookkeeping/StatementSignature.h"
 
+#include "bookkeeping/Ledger.h"
 #include "common/TextRoutines.h"
+#include "platform/db/Query.h"
 #include "platform/print/TextPageLayout.h"
 #include "platform/print/TextPrintJob.h"
 
@@ -73,7 +75,7 @@ void printSignatureBlock(kx::print::TextPrintJob &job, int &line, const Signatur
             ++line;
             first = false;
         }
-        if (line > BreakAfter)
+        if (in.breakPastLine64 && line > BreakAfter)
             breakPage();
     }
 }
@@ -83,6 +85,34 @@ void printSignature(kx::print::TextPageLayout &layout, const SignatureInput &in)
     int line = layout.line();
     printSignatureBlock(layout.job(), line, in, [&] { layout.newPage(); });
     layout.setLine(line);
+}
+
+SignatureInput statementSigners(const Ledger &ledger)
+{
+    SignatureInput s;
+    const QVariantMap company{{QStringLiteral("emp"), ledger.company}};
+    auto emp = openQuery(ledger, QStringLiteral("select CIDADE, ESTADO from O_EMPRESA where COD_EMP = :emp"), company);
+    if (!emp->eof()) {
+        s.city = emp->asString(QStringLiteral("CIDADE"));
+        s.state = emp->asString(QStringLiteral("ESTADO"));
+    }
+    auto socios = openQuery(ledger,
+                            QStringLiteral("select NOME_SOCIO, CARGO, CPF, CI, ASSINA from O_SOCIOS "
+                                           "where COD_EMP = :emp order by COD_SOCIO"),
+                            company);
+    for (; !socios->eof(); socios->next())
+        s.partners << Signer{socios->asString(QStringLiteral("NOME_SOCIO")), socios->asString(QStringLiteral("CARGO")),
+                             socios->asString(QStringLiteral("CPF")), socios->asString(QStringLiteral("CI")),
+                             socios->asString(QStringLiteral("ASSINA")) == QLatin1String("S")};
+    auto var = openQuery(ledger,
+                         QStringLiteral("select first 1 CONTADOR, QUALIFICACAO, NUM_CRC, ESTADO_CRC, "
+                                        "CPF_CNPJ_CONTADOR from O_VARIAVEL"),
+                         {});
+    if (!var->eof())
+        s.accountant = {var->asString(QStringLiteral("CONTADOR")), var->asString(QStringLiteral("QUALIFICACAO")),
+                        var->asString(QStringLiteral("NUM_CRC")), var->asString(QStringLiteral("ESTADO_CRC")),
+                        var->asString(QStringLiteral("CPF_CNPJ_CONTADOR"))};
+    return s;
 }
 
 } // namespace kx::bookkeeping

@@ -7,6 +7,10 @@
 
 #include <functional>
 
+namespace kx::bookkeeping {
+struct Ledger;
+}
+
 namespace kx::print {
 class TextPageLayout;
 class TextPrintJob;
@@ -46,6 +50,9 @@ struct SignatureInput
     QStringList informationLines;
     QList<Signer> partners;   // the company's partners in their order, signing or not
     Accountant accountant;
+    // A new page after a partner whose lines end past line 64; without it
+    // the block turns the page only where a line would fall off it.
+    bool breakPastLine64 = true;
 };
 
 // The block, from the line after `line`; `line` is left after the block.
@@ -59,5 +66,9 @@ void printSignature(kx::print::TextPageLayout &layout, const SignatureInput &in)
 
 // The place-and-date line without the margin, 99 characters.
 QString placeAndDate(const SignatureInput &in);
+
+// The company's city and state, its partners in their order and the office's
+// accountant (the parameters row), as the signature blocks print them.
+SignatureInput statementSigners(const Ledger &ledger);
 
 } // namespace kx::bookkeeping

@@ -1,5 +1,7 @@
 #include "bookkeeping/closing/CashFlowLayout.h"
 
+#include "data/ContaContabilBusca.h"
+
 #include "bookkeeping/Savepoint.h"
 #include "common/TextRoutines.h"
 #include "data/TabTxtI.h"
@@ -347,9 +349,7 @@ QString CashFlowLayout::accountMask(const AccountEntry &entry, QChar key)
 {
     if (!key.isDigit())
         return {};
-    if (!entry.reducedCodes)
-        return entry.checkDigit ? entry.mascara + QStringLiteral("-9") : entry.mascara;
-    return entry.reducedDigit ? QStringLiteral("9999-9") : QStringLiteral("999999");
+    return kx::data::accountSearchMask(entry.mascara, entry.checkDigit, entry.reducedCodes, entry.reducedDigit);
 }
 
 AccountSearch CashFlowLayout::searchAccounts(const QString &text, const AccountEntry &entry) const

@@ -14,14 +14,19 @@ const QString Credit = QStringLiteral("Kordex - Sistema Contábil");
 
 ReportFont font(int height = 11, bool bold = false)
 {
+    return reportFont(height, bold);
+}
+
+} // namespace
+
+ReportFont reportFont(int height, bool bold)
+{
     ReportFont f;
     f.family = QStringLiteral("Arial");
     f.height = height;
     f.bold = bold;
     return f;
 }
-
-} // namespace
 
 QStringList signatureMemo(const CashFlowPage &page)
 {

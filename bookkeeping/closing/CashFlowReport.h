@@ -9,6 +9,7 @@
 
 namespace kx::report {
 class ReportDocument;
+struct ReportFont;
 }
 
 // The cash-flow statement laid down as a banded A4 report.
@@ -27,6 +28,9 @@ struct CashFlowPage
     QList<kx::bookkeeping::Signer> partners; // in their order; those that sign print
     kx::bookkeeping::Accountant accountant;
 };
+
+// The statements' A4 font: Arial of `height`.
+kx::report::ReportFont reportFont(int height = 11, bool bold = false);
 
 // The place-and-date line and the signatures under the summary.
 QStringList signatureMemo(const CashFlowPage &page);

@@ -90,15 +90,19 @@ bool SearchMaskFilter::eventFilter(QObject *, QEvent *event)
     const QString text = static_cast<QKeyEvent *>(event)->text();
     if (text.isEmpty() || !text.at(0).isPrint())
         return false;
-    const QString mask = text.at(0).isDigit() ? m_codeMask() : QString();
-    if (mask != m_edit->editMask()) {
-        m_edit->setEditMask(mask);
-        // The new mask leaves the caret past its blanks, where the key that
-        // chose it would be lost.
-        if (!mask.isEmpty() && m_edit->isBlank())
-            m_edit->setCursorPosition(0);
-    }
+    m_edit->setSearchMask(text.at(0).isDigit() ? m_codeMask() : QString());
     return false;
+}
+
+void MaskedEdit::setSearchMask(const QString &mask)
+{
+    if (mask == editMask())
+        return;
+    setEditMask(mask);
+    // The new mask leaves the caret past its blanks, where the key that
+    // chose it would be lost.
+    if (!mask.isEmpty() && isBlank())
+        setCursorPosition(0);
 }
 
 } // namespace kx::ui

@@ -24,6 +24,10 @@ public:
     QString value() const;
     void setValue(const QString &value);
 
+    // Puts an account search's mask on the box before a key goes in (none
+    // for a title), keeping the caret where that key will land.
+    void setSearchMask(const QString &mask);
+
     // What the box shows, blanks included.
     QString editText() const;
     // Showing nothing but the mask's literals ("   .   .   -  " once blanks

@@ -330,3 +330,39 @@ TEST_F(LotKeyboardTest, ClosingTheWindowWithATypedLotAsks)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(log.readAll().count("\r\n"), 2);
 }
+
+// The account edits take the company's code mask from a typed digit and lose
+// it with a letter, while their flag says the account is typed afresh.
+TEST_F(LotKeyboardTest, AccountEditsTakeTheCodeMaskFromADigitAndLoseItWithALetter)
+{
+    exec(QStringLiteral("update O_EMPRESA set MASCARA = '9.9.9.99.999', MDVCONTA = 'S', MCRED = 'N', "
+                        "MDVREDUZ = 'S' where COD_EMP = 7"));
+    openCompany(Company);
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = shown();
+    QTest::mouseClick(f.btnLan, Qt::LeftButton);
+    EXPECT_EQ(f.sMascDeb, QStringLiteral("N"));
+    EXPECT_EQ(f.sMascCre, QStringLiteral("N"));
+    f.edtConta_deb->setFocus();
+    QTest::keyClick(f.edtConta_deb, Qt::Key_1);
+    EXPECT_EQ(f.edtConta_deb->editMask(), QStringLiteral("9.9.9.99.999-9"));
+    EXPECT_EQ(f.edtConta_deb->value().left(1), QStringLiteral("1")); // the key itself went in
+    QTest::keyClick(f.edtConta_deb, Qt::Key_Backspace);
+    QTest::keyClicks(f.edtConta_deb, QStringLiteral("C"));
+    EXPECT_TRUE(f.edtConta_deb->editMask().isEmpty());
+    EXPECT_EQ(f.edtConta_deb->text().right(1), QStringLiteral("C"));
+
+    // A flag other than "N": no key changes the mask.
+    f.sMascDeb = QStringLiteral("S");
+    f.edtConta_deb->clear();
+    QTest::keyClick(f.edtConta_deb, Qt::Key_2);
+    EXPECT_TRUE(f.edtConta_deb->editMask().isEmpty());
+
+    // The credit edit under its own flag, by reduced code with its digit.
+    exec(QStringLiteral("update O_EMPRESA set MCRED = 'S' where COD_EMP = 7"));
+    dm->OS_Empresas->refresh();
+    f.edtConta_cre->setFocus();
+    QTest::keyClick(f.edtConta_cre, Qt::Key_5);
+    EXPECT_EQ(f.edtConta_cre->editMask(), QStringLiteral("9999-9"));
+    EXPECT_EQ(f.edtConta_deb->editMask(), QString());
+}

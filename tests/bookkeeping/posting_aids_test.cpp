@@ -182,3 +182,29 @@ TEST(PostingAids, BlankEntrySheetHasThirtyEightWritingRows)
     EXPECT_EQ(separators, 37);
     EXPECT_TRUE(job.lineText(1, 9).startsWith(margin + QStringLiteral("|   /   |")));
 }
+
+TEST(PostingAids, EntryAccountMaskByTheKeyTheFlagAndTheCompany)
+{
+    const QString mask = QStringLiteral("9.9.9.99.999");
+    const struct { const char *flag; char key; const char *current; const char *mcred, *mdvreduz, *mdvconta;
+                   const char *expected; } cases[] = {
+        {"N", '5', "", "S", "S", "N", "9999-9"},
+        {"N", '5', "", "S", "N", "S", "999999"},
+        {"N", '5', "", "S", "", "S", "999999"},
+        {"N", '1', "", "N", "S", "S", "9.9.9.99.999-9"},
+        {"N", '1', "", "", "S", "N", "9.9.9.99.999"},
+        {"N", '0', "", "N", "N", "N", "9.9.9.99.999"},
+        {"N", 'C', "9999-9", "S", "S", "S", ""},        // a letter takes the mask off
+        {"N", ' ', "9.9.9.99.999", "N", "N", "N", ""},  // so does any other key
+        {"S", '1', "", "N", "N", "S", ""},               // a flag other than "N" changes nothing
+        {"", 'C', "9999-9", "S", "S", "S", "9999-9"},
+        {"X", '1', "999999", "N", "N", "S", "999999"}};
+    for (const auto &c : cases) {
+        const AccountMaskFlags company{QString::fromLatin1(c.mcred), QString::fromLatin1(c.mdvreduz),
+                                       QString::fromLatin1(c.mdvconta), mask};
+        EXPECT_EQ(entryAccountMask(QString::fromLatin1(c.flag), QLatin1Char(c.key), QString::fromLatin1(c.current),
+                                   company),
+                  QString::fromLatin1(c.expected))
+            << c.flag << " " << c.key << " " << c.mcred << c.mdvreduz << c.mdvconta;
+    }
+}
