@@ -34,7 +34,8 @@ protected:
         QTest::keyClicks(w, text);
     }
 
-    // Date, debit and credit typed and left with Tab; the value field then gets the focus.
+    // Date, debit and credit typed (digits: the edits take the code mask) and
+    // left with Tab; the value field then gets the focus.
     static void typeAccounts(TCF_CONTABIL &f, const QString &debit, const QString &credit)
     {
         QTest::keyClick(f.edtDatal, Qt::Key_Tab);
@@ -67,7 +68,7 @@ TEST_F(LotKeyboardTest, ATypedValueIsPostedWhateverLeavesTheFieldAndEnterThenSav
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(f.edtDatal->hasFocus());
-        typeAccounts(f, QStringLiteral("1.1.1.01.001"), QStringLiteral("3.1.1.01.001"));
+        typeAccounts(f, QStringLiteral("11101001"), QStringLiteral("31101001"));
         QTest::keyClicks(f.edtValor, QStringLiteral("250,00"));
         switch (c.leave) {
         case Leave::Tab:
@@ -120,7 +121,9 @@ TEST_F(LotKeyboardTest, ARefusedValueIsSaidAndKept)
     EXPECT_EQ(f.Memo1->toPlainText(), QStringLiteral("VENDA A VISTA"));
     EXPECT_TRUE(f.edtConta_deb->hasFocus());
 
-    // A synthetic account: the grade message, nothing appended.
+    // A synthetic account: the grade message, nothing appended. (Typed as
+    // this chart stores it, without the code mask.)
+    f.sMascDeb = QStringLiteral("X");
     QTest::keyClicks(f.edtConta_deb, QStringLiteral("1.1.1.01"));
     QTest::keyClick(f.edtConta_deb, Qt::Key_Tab);
     f.edtValor->setFocus();
@@ -166,7 +169,7 @@ TEST_F(LotKeyboardTest, EscAndTheToolbarOverflowCloseTheFormAskingAboutATypedLot
 
     // A lot being typed: Esc asks; "No" drops it and the form closes.
     f.btnLanClick();
-    typeAccounts(f, QStringLiteral("1.1.1.01.001"), QStringLiteral("3.1.1.01.001"));
+    typeAccounts(f, QStringLiteral("11101001"), QStringLiteral("31101001"));
     QTest::keyClicks(f.edtValor, QStringLiteral("10"));
     QTest::keyClick(f.edtValor, Qt::Key_Tab);
     ASSERT_EQ(f.lote()->rows().size(), 2);
@@ -274,7 +277,7 @@ TEST_F(LotKeyboardTest, EmptyingAnAccountFieldDropsItsAccountAndName)
     TCF_CONTABIL &f = shown();
     f.btnLanClick();
     QTest::keyClick(f.edtDatal, Qt::Key_Tab);
-    typeInto(f.edtConta_deb, QStringLiteral("1.1.1.01.001"));
+    typeInto(f.edtConta_deb, QStringLiteral("11101001"));
     QTest::keyClick(f.edtConta_deb, Qt::Key_Tab);
     EXPECT_TRUE(f.lblTitulod->text().contains(QStringLiteral("CAIXA")));
     f.edtConta_deb->setFocus();
@@ -283,7 +286,7 @@ TEST_F(LotKeyboardTest, EmptyingAnAccountFieldDropsItsAccountAndName)
     QTest::keyClick(f.edtConta_deb, Qt::Key_Tab);
     EXPECT_EQ(f.lblTitulod->text(), QStringLiteral("..."));
     // The value then posts a credit-only row, not a debit on the emptied account.
-    typeInto(f.edtConta_cre, QStringLiteral("3.1.1.01.001"));
+    typeInto(f.edtConta_cre, QStringLiteral("31101001"));
     QTest::keyClick(f.edtConta_cre, Qt::Key_Tab);
     f.edtValor->setFocus();
     f.edtValor->selectAll();
@@ -301,7 +304,7 @@ TEST_F(LotKeyboardTest, ClosingTheWindowWithATypedLotAsks)
     kx::test::ScriptedDialogs dialogs;
     TCF_CONTABIL &f = shown();
     f.btnLanClick();
-    typeAccounts(f, QStringLiteral("1.1.1.01.001"), QStringLiteral("3.1.1.01.001"));
+    typeAccounts(f, QStringLiteral("11101001"), QStringLiteral("31101001"));
     QTest::keyClicks(f.edtValor, QStringLiteral("25"));
     QTest::keyClick(f.edtValor, Qt::Key_Tab);
     ASSERT_EQ(f.lote()->rows().size(), 2);
@@ -357,6 +360,7 @@ TEST_F(LotKeyboardTest, AccountEditsTakeTheCodeMaskFromADigitAndLoseItWithALette
     f.edtConta_deb->clear();
     QTest::keyClick(f.edtConta_deb, Qt::Key_2);
     EXPECT_TRUE(f.edtConta_deb->editMask().isEmpty());
+    f.edtConta_deb->clear(); // left empty: no account search
 
     // The credit edit under its own flag, by reduced code with its digit.
     exec(QStringLiteral("update O_EMPRESA set MCRED = 'S' where COD_EMP = 7"));
@@ -365,4 +369,5 @@ TEST_F(LotKeyboardTest, AccountEditsTakeTheCodeMaskFromADigitAndLoseItWithALette
     QTest::keyClick(f.edtConta_cre, Qt::Key_5);
     EXPECT_EQ(f.edtConta_cre->editMask(), QStringLiteral("9999-9"));
     EXPECT_EQ(f.edtConta_deb->editMask(), QString());
+    f.edtConta_cre->clear(); // left empty: no account search
 }

@@ -1,7 +1,18 @@
+#include "bookkeeping/closing/CU_DMPL.h"
 #include "bookkeeping/closing/EquityStatement.h"
+#include "platform/print/Printer.h"
 #include "platform/print/TextPrintJob.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/ui/MaskedEdit.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/bookkeeping/bk_fixture.h"
 #include "tests/bookkeeping/report_golden.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 
 using namespace kx::bookkeeping;
 
@@ -184,4 +195,47 @@ TEST(EquityAmountField, PositiveAndNegativeFieldsShareTheirBar)
         {5, true, "          5,00 |"}};
     for (const auto &c : cases)
         EXPECT_EQ(equityAmountField(c.value, c.last), QString::fromLatin1(c.text)) << c.value;
+}
+
+// The form: the year's dates on showing, a page number that is no number
+// stopping the print, and the statement to Editor.txt and the preview.
+TEST_F(EquityStatementTest, TheFormPrintsTheYearToTheEditorFile)
+{
+    QTemporaryDir program;
+    kx::sys::setProgramFolder(program.path());
+    int previews = 0;
+    const auto previous = kx::print::setTextPreviewHandler([&](const kx::print::TextPrintJob &) { ++previews; });
+    exec(QStringLiteral("update O_EMPRESA set CPF_CNPJ = '11.222.333/0001-81', CIDADE = 'VITORIA', ESTADO = 'ES' "
+                        "where COD_EMP = :p0"),
+         {Company});
+    {
+        kx::test::ScriptedDialogs dialogs;
+        TCF_DMPL f(ledger);
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        EXPECT_EQ(f.edtDatai->value(), QStringLiteral("01/01/2024"));
+        EXPECT_EQ(f.edtDataf->value(), QStringLiteral("31/12/2024"));
+        EXPECT_EQ(f.edtDatae->value(), QStringLiteral("31/12/2024"));
+        EXPECT_EQ(f.edtNPP->text(), QStringLiteral("2"));
+
+        f.edtNPP->setText(QStringLiteral("dois"));
+        dialogs.answer(kx::ui::Button::Ok);
+        QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
+        EXPECT_EQ(previews, 0);
+        EXPECT_FALSE(QFile::exists(program.filePath(QStringLiteral("Editor.txt"))));
+
+        f.edtNPP->setText(QStringLiteral("4"));
+        QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
+        EXPECT_EQ(previews, 1);
+    }
+    kx::print::setTextPreviewHandler(previous);
+    QFile editor(program.filePath(QStringLiteral("Editor.txt")));
+    ASSERT_TRUE(editor.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(editor.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("PADARIA LTDA")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Pagina: 0004")));
+    EXPECT_TRUE(text.contains(QStringLiteral("CNPJ: 11.222.333/0001-81")));
+    EXPECT_TRUE(text.contains(QStringLiteral("| SALDO FINAL EM 31/12/2024")));
+    EXPECT_TRUE(text.contains(QStringLiteral("VITORIA - ES, 31 de Dezembro de 2024")));
 }

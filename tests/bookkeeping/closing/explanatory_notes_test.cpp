@@ -234,6 +234,23 @@ TEST_F(ExplanatoryNotesRowsTest, TheRowOfThePeriodsLastMonthIsLoadedAndSaved)
               QStringLiteral("NOVA\r\nNOTA"));
 }
 
+// Two desks open the notes of the same period: one row, whichever made it.
+TEST_F(ExplanatoryNotesRowsTest, TwoDesksShareTheNotesRowOfThePeriod)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server on this machine";
+    auto other = otherDesk();
+    const Ledger elsewhere{other->database.get(), other->transaction.get(), Company, Year};
+    NotesRows here(ledger), there(elsewhere);
+    here.load(notesPeriod(Year, {}));
+    QStringList theirs = there.load(notesPeriod(Year, {}));
+    EXPECT_EQ(here.rowDate(), there.rowDate());
+    EXPECT_EQ(committed(QStringLiteral("select count(*) from O_ACM_MES where COD_EMP = :p0"), {Company}).toInt(), 1);
+    theirs[0] = QStringLiteral("DA OUTRA MESA");
+    EXPECT_TRUE(there.save(theirs).isEmpty());
+    EXPECT_EQ(here.load(notesPeriod(Year, {}))[0], QStringLiteral("DA OUTRA MESA"));
+}
+
 // The form: proposed notes, the ECD text stored once however often asked,
 // a note too long refused at closing.
 class NotesFormTest : public ExplanatoryNotesRowsTest
