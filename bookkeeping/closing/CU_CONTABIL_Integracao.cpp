@@ -351,8 +351,11 @@ void TCF_CONTABIL::btnConfimpClick()
                           QStringLiteral("A importação de \"%1\" não está disponível nesta versão.")
                               .arg(kx::integration::department(request.department)->origin));
         return;
-    case IntegrationRun::Outcome::Done:
     case IntegrationRun::Outcome::Stopped:
+        // The source told what to fix; it is chosen again after that.
+        RadioGroup2->setItemIndex(-1);
+        break;
+    case IntegrationRun::Outcome::Done:
         break;
     }
     AbrePlano();

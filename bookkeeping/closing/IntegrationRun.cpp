@@ -231,7 +231,7 @@ bool IntegrationRun::runMonth(int month, const QList<GroupCompany> &companies, C
         return true;
 
     QStringList logLines;
-    bool goOn = true;
+    struct Stopped {}; // leaves the month's savepoint, undoing the month
     GroupCompany current = companies.value(0);
     try {
         kx::bookkeeping::inSavepoint(ledger.database, ledger.transaction, QStringLiteral("KX_INTEGRA"), [&] {
@@ -255,18 +255,18 @@ bool IntegrationRun::runMonth(int month, const QList<GroupCompany> &companies, C
                 const IntegrationSource::Outcome outcome = m_source->writeMonth(pass, writer);
                 if (outcome == IntegrationSource::Outcome::SkipCompany)
                     m_skipped << company.code;
-                if (outcome == IntegrationSource::Outcome::StopRun) {
-                    goOn = false;
-                    break;
-                }
+                if (outcome == IntegrationSource::Outcome::StopRun)
+                    throw Stopped();
             }
         });
+    } catch (const Stopped &) {
+        return false;
     } catch (const DbError &e) {
         throw DbError(failureMessage(current, month, ledger.year, e.message()), e.sqlCode(), e.gdsCodes());
     }
     ledger.transaction->commitRetaining();
     kx::data::appendCommittedLogLines(m_request.logPath, logLines);
-    return goOn;
+    return true;
 }
 
 QStringList debitAccountsMissing(const Ledger &ledger, const QString &descriptionsLot)

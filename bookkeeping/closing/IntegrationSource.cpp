@@ -1,10 +1,13 @@
 #include "bookkeeping/closing/IntegrationSource.h"
 
 #include "bookkeeping/Savepoint.h"
+#include "bookkeeping/closing/EntryInvoiceSource.h"
 #include "platform/db/Query.h"
 
 #include <QMap>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace kx::integration {
 
@@ -64,11 +67,12 @@ IntegrationWriter::IntegrationWriter(const IntegrationMonth &month, int user, Ch
 void IntegrationWriter::startLot()
 {
     // The run took the company's numbering for the month already.
-    const int last = kx::bookkeeping::takeEntryNumbering(m_month.ledger);
-    m_lot = m_next = last > 0 ? last + 1 : 1;
+    if (m_highest < 0)
+        m_highest = kx::bookkeeping::takeEntryNumbering(m_month.ledger);
+    m_lot = m_next = m_highest > 0 ? m_highest + 1 : 1;
 }
 
-qint64 IntegrationWriter::write(const IntegrationRow &row)
+qint64 IntegrationWriter::write(const IntegrationRow &row, bool advance)
 {
     if (m_lot == 0)
         startLot();
@@ -98,7 +102,9 @@ qint64 IntegrationWriter::write(const IntegrationRow &row)
     ins.setParam(QStringLiteral("plano"), m_chart.idPlano(row.account));
     ins.setParam(QStringLiteral("usu"), m_user > 0 ? QVariant(m_user) : QVariant());
     ins.exec();
-    ++m_next;
+    m_highest = std::max(m_highest, m_next);
+    if (advance)
+        ++m_next;
     ++m_written;
     return ins.asLargeInt(QStringLiteral("ID"));
 }
@@ -113,7 +119,10 @@ namespace {
 
 QMap<QString, SourceFactory> &sources()
 {
-    static QMap<QString, SourceFactory> registry;
+    // The sources this program has, under their lot codes.
+    static QMap<QString, SourceFactory> registry{
+        {QStringLiteral("ENT"), [] { return std::make_unique<EntryInvoiceSource>(); }},
+    };
     return registry;
 }
 

@@ -22,9 +22,9 @@
 //   - after the re-import guard has removed the month's earlier rows of the
 //     lot (or the user kept them, in which case the month is not offered to
 //     the source at all);
-//   - inside the month's savepoint: whatever the source throws undoes the
-//     whole month, guard deletions included, and stops the run; the months
-//     before stay committed;
+//   - inside the month's savepoint: whatever the source throws, and a
+//     source stopping the run, undoes the whole month, guard deletions
+//     included, and stops the run; the months before stay committed;
 //   - with the company's numbering taken, so that IntegrationWriter's lot
 //     numbers are never handed out twice, whatever other desks post.
 // The source reads the records of month.company for month.first..last and
@@ -105,7 +105,9 @@ public:
     IntegrationWriter(const IntegrationMonth &month, int user, ChartIndex &chart, Progress progress = {});
 
     // A new lot: its number and the next entry number are the year's
-    // largest N_LANCE plus one (1 in an empty year).
+    // largest N_LANCE plus one (1 in an empty year). The year is read once
+    // per writer: the run holds the company's numbering meanwhile, so later
+    // lots follow the largest number this writer posted.
     void startLot();
     int lotNumber() const { return m_lot; }
     int nextEntry() const { return m_next; }
@@ -113,14 +115,16 @@ public:
     void skipEntry() { ++m_next; }
 
     // Posts the row at once, in the lot started (one is started when none
-    // was); returns its ID.
-    qint64 write(const IntegrationRow &row);
+    // was); returns its ID. Without `advance` the next row takes the same
+    // entry number (the two sides of one entry).
+    qint64 write(const IntegrationRow &row, bool advance = true);
     int written() const { return m_written; }
 
     // The progress bar of the tab: done * 100 / count.
     void progress(int done, int count);
 
     ChartIndex &chart() { return m_chart; }
+    int user() const { return m_user; }
 
 private:
     IntegrationMonth m_month;
@@ -130,6 +134,7 @@ private:
     int m_lot = 0;
     int m_next = 0;
     int m_written = 0;
+    int m_highest = -1; // the year's largest N_LANCE once read
 };
 
 class IntegrationSource
@@ -138,7 +143,7 @@ public:
     enum class Outcome {
         Done,        // the month of this company is written (or had nothing)
         SkipCompany, // the source gave up this company: its later months are not offered
-        StopRun,     // the source's Part ends the whole run here
+        StopRun,     // the whole run ends here, and nothing of this month stays
     };
 
     virtual ~IntegrationSource() = default;

@@ -153,15 +153,18 @@ TEST_F(IntegrationRunTest, NothingChosenOrAnEmptyPeriodWritesNothing)
 TEST_F(IntegrationRunTest, ADepartmentWithoutASourceSaysSo)
 {
     IntegrationRequest r = request(3, 3);
-    r.department = 3; // "ENT", nothing registered in this test
+    r.department = 6; // "IMP", no source in this program yet
     EXPECT_EQ(IntegrationRun(r).run(), Outcome::NoSource);
-    kx::integration::registerSource(QStringLiteral("ENT"), [] {
+    kx::integration::registerSource(QStringLiteral("IMP"), [] {
         return std::make_unique<FakeSource>(nullptr, BooksTest::Banco, BooksTest::Fornecedor);
     });
     EXPECT_EQ(IntegrationRun(r).run(), Outcome::Done);
-    kx::integration::registerSource(QStringLiteral("ENT"), {});
+    kx::integration::registerSource(QStringLiteral("IMP"), {});
+    EXPECT_EQ(IntegrationRun(r).run(), Outcome::NoSource);
     EXPECT_EQ(count(), 0);
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where LOTE = 'ENT'")).toInt(), 4);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where LOTE = 'IMP'")).toInt(), 4);
+    // The purchase invoices have theirs.
+    EXPECT_NE(kx::integration::createSource(QStringLiteral("ENT")), nullptr);
 }
 
 TEST_F(IntegrationRunTest, TheGuardAsksOncePerMonthYesReplacesAndNoSkips)

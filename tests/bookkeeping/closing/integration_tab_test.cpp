@@ -220,3 +220,26 @@ TEST_F(IntegrationTabTest, AClosedYearIsRefusedWithTheMessageOfThePosting)
     EXPECT_EQ(dialogs.shown().last().text, TCF_CONTABIL::closedYearWarning(QStringLiteral("importar lançamento(s)")));
     EXPECT_EQ(written(), 0);
 }
+
+// A purchase invoice whose CFOP no description holds stops the run with its
+// guidance; the department is to be chosen again, and the chart is shown.
+TEST_F(IntegrationTabTest, AStoppedRunClearsTheDepartmentAndShowsTheChart)
+{
+    kx::test::ScriptedDialogs dialogs;
+    exec(QStringLiteral("insert into F_ENTRADA (COD_EMP, ID_ENTRADA, ENF, SNF, NNF, DATAE) "
+                        "values (7, 1, 'NF', '1', '55', '2024-03-05')"));
+    exec(QStringLiteral("insert into F_ENTRADA_SITR (COD_EMP, ID, ID_ENTRADA, ST, CF, VAP) "
+                        "values (7, 2, 1, '1700', '1.102', 10)"));
+    TCF_CONTABIL &f = importTab();
+    dialogs.answer(Button::Ok); // a debit account outside the chart
+    choose(f.RadioGroup2, 3);
+    choose(f.edtPerimp, 0);
+    dialogs.answer(Button::Ok).answer(Button::No); // the guidance, then the chart tab's balance question
+    f.btnConfimp->click();
+    ASSERT_EQ(dialogs.shown().size(), 3);
+    EXPECT_TRUE(dialogs.shown()[1].text.startsWith(
+        QStringLiteral("A importação foi interrompida, pois não existe CFOP: 1.102\r\n")));
+    EXPECT_EQ(f.RadioGroup2->itemIndex(), -1);
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabPla);
+    EXPECT_EQ(written(QStringLiteral("ENT")), 0);
+}
