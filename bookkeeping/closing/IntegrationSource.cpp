@@ -64,6 +64,8 @@ IntegrationWriter::IntegrationWriter(const IntegrationMonth &month, int user, Ch
 {
 }
 
+IntegrationWriter::~IntegrationWriter() = default;
+
 void IntegrationWriter::startLot()
 {
     // The run took the company's numbering for the month already.
@@ -81,11 +83,14 @@ qint64 IntegrationWriter::write(const IntegrationRow &row, bool advance)
     if (!branch.isEmpty() && row.branchSuffix)
         historico += QStringLiteral(" - filial ") + branch;
 
-    Query ins(m_month.ledger.database, m_month.ledger.transaction);
-    ins.setSql(QStringLiteral(
+    if (!m_insert) {
+        m_insert = std::make_unique<Query>(m_month.ledger.database, m_month.ledger.transaction);
+        m_insert->setSql(QStringLiteral(
         "insert into C_LANCAMENTOS (ID, COD_EMP, DATAL, N_CONTA, CPARTI, VR_DEBITO, VR_CREDITO, HISTORICO, N_LANCE, "
         "LOTED, LOTE, COD_CCUSTO, COD_FILIAIS, ID_PLANO, COD_USUARIO) values (gen_id(GEN_C_LANCA, 1), :emp, :datal, "
         ":conta, :cparti, :deb, :cre, :hist, :n, :loted, :lote, :cc, :filial, :plano, :usu) returning ID"));
+    }
+    Query &ins = *m_insert;
     auto orNull = [](const QString &text) { return text.trimmed().isEmpty() ? QVariant() : QVariant(text.trimmed()); };
     ins.setParam(QStringLiteral("emp"), m_month.ledger.company);
     ins.setParam(QStringLiteral("datal"), QDateTime(row.date, QTime(0, 0)));

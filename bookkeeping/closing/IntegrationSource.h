@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+class Query;
+
 // The frame every source of the bookkeeping integration plugs into.
 //
 // A source turns one kind of record of the other modules (payroll, fiscal
@@ -103,6 +105,7 @@ public:
     using Progress = std::function<void(int percent)>;
 
     IntegrationWriter(const IntegrationMonth &month, int user, ChartIndex &chart, Progress progress = {});
+    ~IntegrationWriter();
 
     // A new lot: its number and the next entry number are the year's
     // largest N_LANCE plus one (1 in an empty year). The year is read once
@@ -135,6 +138,7 @@ private:
     int m_next = 0;
     int m_written = 0;
     int m_highest = -1; // the year's largest N_LANCE once read
+    std::unique_ptr<Query> m_insert; // prepared once for all the rows
 };
 
 class IntegrationSource

@@ -13,6 +13,8 @@ PendingDuplicates::PendingDuplicates(const Ledger &ledger)
 {
 }
 
+PendingDuplicates::~PendingDuplicates() = default;
+
 QString PendingDuplicates::storedDoc(const QString &number)
 {
     return number.trimmed().left(8);
@@ -51,19 +53,28 @@ void PendingDuplicates::record(const Instalment &instalment, qint64 journalId, c
 {
     const QString doc = storedDoc(instalment.number);
     const QDate due = instalment.due.isValid() ? instalment.due : fallbackDue;
-    Query q(m_ledger.database, m_ledger.transaction);
+    auto prepared = [this](std::unique_ptr<Query> &q, const QString &sql) -> Query & {
+        if (!q) {
+            q = std::make_unique<Query>(m_ledger.database, m_ledger.transaction);
+            q->setSql(sql);
+        }
+        return *q;
+    };
+    Query *statement = nullptr;
     if (m_updating) {
         QList<qint64> &rows = waiting(m_account, doc);
         if (rows.isEmpty())
             return;
-        q.setSql(QStringLiteral("update C_CONC set DOC = :doc, DATAV = :datav, VALOR = :valor, N_CONTA = :conta, "
-                                "ID_LANCA = :lanca where ID = :id"));
-        q.setParam(QStringLiteral("id"), rows.takeFirst());
+        statement = &prepared(m_update, QStringLiteral("update C_CONC set DOC = :doc, DATAV = :datav, VALOR = :valor, "
+                                                       "N_CONTA = :conta, ID_LANCA = :lanca where ID = :id"));
+        statement->setParam(QStringLiteral("id"), rows.takeFirst());
     } else {
-        q.setSql(QStringLiteral("insert into C_CONC (ID, COD_EMP, DOC, DATAV, VALOR, N_CONTA, ID_LANCA) "
-                                "values (gen_id(GEN_C_CONC, 1), :emp, :doc, :datav, :valor, :conta, :lanca)"));
-        q.setParam(QStringLiteral("emp"), m_ledger.company);
+        statement = &prepared(m_insert, QStringLiteral("insert into C_CONC (ID, COD_EMP, DOC, DATAV, VALOR, N_CONTA, "
+                                                       "ID_LANCA) values (gen_id(GEN_C_CONC, 1), :emp, :doc, :datav, "
+                                                       ":valor, :conta, :lanca)"));
+        statement->setParam(QStringLiteral("emp"), m_ledger.company);
     }
+    Query &q = *statement;
     q.setParam(QStringLiteral("doc"), doc);
     q.setParam(QStringLiteral("datav"), QDateTime(due, QTime(0, 0)));
     q.setParam(QStringLiteral("valor"), kx::bookkeeping::roundCents(instalment.value));

@@ -7,6 +7,10 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
+class Query;
+
 // The pending duplicates (C_CONC) that the fiscal and service sources of the
 // integration leave for a document's instalments, one row per instalment on
 // the partner's account, each linked to its journal row.
@@ -16,6 +20,7 @@ class PendingDuplicates
 {
 public:
     explicit PendingDuplicates(const kx::bookkeeping::Ledger &ledger);
+    ~PendingDuplicates();
 
     // DOC as the table keeps it: the instalment number, trimmed, cut to 8.
     static QString storedDoc(const QString &number);
@@ -39,6 +44,7 @@ private:
     bool m_updating = false;
     // Per account: the rows no journal row holds, by DOC, in DATAV order.
     QHash<QString, QHash<QString, QList<qint64>>> m_orphans;
+    std::unique_ptr<Query> m_insert, m_update; // prepared once for all the instalments
 };
 
 } // namespace kx::integration

@@ -285,3 +285,23 @@ TEST(EntryInvoiceTexts, CfopMessageAndReading)
     line.situation = QStringLiteral("desc10");
     EXPECT_EQ(line.kind(), QStringLiteral("DESC"));
 }
+
+// A cash purchase credited to an account the chart lacks creates it, titled
+// with that invoice's own supplier.
+TEST_F(EntryInvoiceTest, AMissingCreditAccountIsCreatedWithTheInvoicesSupplier)
+{
+    kx::test::ScriptedDialogs dialogs;
+    const QString bank = QStringLiteral("1.1.1.02.0001");
+    description("001", "COMPRA", Estoque, bank, ContasPagar, {"1.102"});
+    invoice(Company, march(4), "10", 1, {{"1700", "1.102", 5.0}}, {{"10-1", QDate(2024, 4, 4), 5.0}});
+    invoice(Company, march(5), "11", 3, {{"1700", "1.102", 7.0}});
+    invoice(Company, march(6), "12", 1, {{"1700", "1.102", 2.0}});
+    EXPECT_EQ(run(3, 3), Outcome::Done);
+    EXPECT_EQ(scalar(QStringLiteral("select TITULO || '/' || GRAU || '/' || REDUZ from C_PLANO where COD_EMP = 7 "
+                                    "and N_CONTA = :p0"),
+                     {bank})
+                  .toString(),
+              QStringLiteral("MOINHO NORTE/5/26"));
+    EXPECT_EQ(journal().value(3), QStringLiteral("4/3 C 7.00 1.1.1.02.0001 1.1.3.01.0001 | COMPRA NF 11"));
+    EXPECT_EQ(journal().size(), 6);
+}

@@ -303,6 +303,22 @@ TEST_F(IntegrationRunTest, ASourceGivingUpACompanyLeavesItOutOfTheLaterMonths)
     EXPECT_EQ(calls.size(), 3);
 }
 
+// A source that stops the run undoes the month it stopped in, the rows of
+// the companies before it included; the months before stay.
+TEST_F(IntegrationRunTest, AStoppedRunUndoesTheMonthItStoppedIn)
+{
+    kx::test::ScriptedDialogs dialogs;
+    FakeSource source(nullptr, QString(), QString());
+    source.before = [](const kx::integration::IntegrationMonth &m) {
+        return m.month == 4 && m.company.code == Branch ? FakeSource::Outcome::StopRun : FakeSource::Outcome::Done;
+    };
+    EXPECT_EQ(run(request(3, 5), &source), Outcome::Stopped);
+    EXPECT_EQ(calls.size(), 4);
+    EXPECT_EQ(committed(QStringLiteral("select count(*) from C_LANCAMENTOS where LOTE = 'PES' and "
+                                       "extract(month from DATAL) = 3")).toInt(), 4);
+    EXPECT_EQ(count(QStringLiteral("and extract(month from DATAL) > 3")), 0);
+}
+
 // Two desks running integrations of the same company at the same time
 // never hand out one entry number twice, and each lot's rows stay together.
 TEST_F(IntegrationRunTest, TwoDesksRunningAtOnceNeverShareAnEntryNumber)
