@@ -90,7 +90,7 @@ SomasLivro somaLivro(bool entrada, const QList<DocumentoLivro> &documentos, cons
 }
 
 QList<DocumentoLivro> leLivro(Database *db, Transaction *tr, int codEmp, const QDate &inicio, const QDate &fim,
-                              bool entrada)
+                              bool entrada, bool porEstado)
 {
     // Table and column names are fixed here, never typed.
     const QString tabela = entrada ? QStringLiteral("F_ENTRADA") : QStringLiteral("F_SAIDA");
@@ -104,13 +104,16 @@ QList<DocumentoLivro> leLivro(Database *db, Transaction *tr, int codEmp, const Q
     QList<DocumentoLivro> docs;
     QHash<qint64, int> indice;
     Query q(db, tr);
-    q.setSql(QStringLiteral("select %1, %2, NNF, VALORC from %3\n%4\norder by %2, ENF, SNF, NNF")
-                 .arg(id, data, tabela, periodo));
+    q.setSql(QStringLiteral("select %1, %2, NNF, VALORC, ENF, UF, %3 as BCIMP from %4\n%5\norder by %6%2, ENF, SNF, NNF")
+                 .arg(id, data, entrada ? QStringLiteral("cast(null as double precision)") : QStringLiteral("BCIMP"),
+                      tabela, periodo, porEstado ? QStringLiteral("UF, ") : QString()));
     q.setParams(params);
+    const auto valor = [&q](const QString &coluna) { return q.isNull(coluna) ? 0.0 : q.asDouble(coluna); };
     for (q.open(); !q.eof(); q.next()) {
         indice.insert(q.asLargeInt(id), int(docs.size()));
-        docs.append({q.asDate(data), q.asString(QStringLiteral("NNF")).trimmed(),
-                     q.isNull(QStringLiteral("VALORC")) ? 0.0 : q.asDouble(QStringLiteral("VALORC")), {}});
+        docs.append({q.asDate(data), q.asString(QStringLiteral("NNF")).trimmed(), valor(QStringLiteral("VALORC")), {},
+                     q.asString(QStringLiteral("ENF")).trimmed(), q.asString(QStringLiteral("UF")).trimmed(),
+                     valor(QStringLiteral("BCIMP"))});
     }
     q.close();
 

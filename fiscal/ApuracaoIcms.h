@@ -40,6 +40,8 @@ struct DocumentoLivro
     QString nnf;
     double valorc = 0;
     QList<LinhaLivro> linhas;
+    QString enf, uf; // kind and the other party's state, trimmed
+    double bcimp = 0; // exits: the base of the federal taxes, as stored (empty 0)
 };
 
 // What a book adds up to in the period, by the tax class of each line.
@@ -60,9 +62,9 @@ SomasLivro somaLivro(bool entrada, const QList<DocumentoLivro> &documentos, cons
                      QStringList &memo);
 
 // The period's documents of a book in the fiscal books' order (date, kind,
-// series, number), each with its breakdown lines.
+// series, number), or by state first, each with its breakdown lines.
 QList<DocumentoLivro> leLivro(Database *db, Transaction *tr, int codEmp, const QDate &inicio, const QDate &fim,
-                              bool entrada);
+                              bool entrada, bool porEstado = false);
 QHash<QString, QString> classesSitr(Database *db, Transaction *tr);
 
 // A band of the estimate table, amounts in the state reference unit (VRTE).
