@@ -3,6 +3,7 @@
 #include "bookkeeping/BookForm.h"
 #include "bookkeeping/CQ_Razao.h"
 #include "bookkeeping/CU_CONTABIL.h"
+#include "bookkeeping/RR_Termo.h"
 #include "bookkeeping/RepresentationLetter.h"
 #include "bookkeeping/TextReportOutput.h"
 #include "data/UDados.h"
@@ -155,6 +156,7 @@ void registraLivros()
         }
     });
     registraRazao();
+    registraTermo();
 }
 
 } // namespace kx::bookkeeping
