@@ -12,8 +12,10 @@
 #include "bookkeeping/closing/CU_DMPL.h"
 #include "cash/XF_CAIXA.h"
 #include "fiscal/FU_FISCAL.h"
+#include "payroll/PQ_AvisoPrevio.h"
 #include "payroll/PQ_CH.h"
 #include "payroll/PQ_FP.h"
+#include "payroll/PQ_PedidoDemissao.h"
 #include "payroll/PQ_Rescisao.h"
 #include "payroll/PU_PESSOAL.h"
 #include "registers/CadastrosPessoal.h"
@@ -46,6 +48,8 @@ inline void registraModulos()
     kx::payroll::registraContraCheque();
     kx::payroll::registraFolhaPagamento();
     kx::payroll::registraRescisao();
+    kx::payroll::registraAvisoPrevio();
+    kx::payroll::registraPedidoDemissao();
     kx::services::registraServicos();
     kx::taxes::registraDarf();
     kx::taxes::registraDas();

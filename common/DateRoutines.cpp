@@ -42,6 +42,14 @@ QString MostraMes(const QDate &date)
     return QString::fromUtf8(names[date.month() - 1]);
 }
 
+QString DataPorExtenso(const QDate &date)
+{
+    if (!date.isValid())
+        return QString();
+    return date.toString(QStringLiteral("dd")) + QStringLiteral(" de ") + MostraMes(date) + QStringLiteral(" de ")
+         + date.toString(QStringLiteral("yyyy"));
+}
+
 QString DiaSemana(const QDate &date)
 {
     static const char *const names[] = {"Domingo", "Segunda-feira", "Terça-feira", "Quarta-feira",

@@ -21,6 +21,8 @@ public:
 QDate StrToDate(const QString &text);
 
 QString MostraMes(const QDate &date);
+// "05 de Maio de 2020", as letters date a day; empty for no date.
+QString DataPorExtenso(const QDate &date);
 // Sunday first, as "Domingo" .. "Sábado".
 QString DiaSemana(const QDate &date);
 

@@ -57,8 +57,7 @@ QString linhaPrazo(const QDate &inicio, const QDate &fim)
 QString localEData(const QString &cidade, const QString &estado, const QDate &assinatura)
 {
     return cidade.trimmed() + QStringLiteral(" - ") + estado.trimmed() + QStringLiteral(", ")
-         + assinatura.toString(QStringLiteral("dd")) + QStringLiteral(" de ") + MostraMes(assinatura)
-         + QStringLiteral(" de ") + QString::number(assinatura.year());
+         + DataPorExtenso(assinatura);
 }
 
 QString enderecoAcordo(const QString &endereco, const QString &numero, const QString &complemento)

@@ -1,4 +1,5 @@
 #include "payroll/PersonnelTabs.h"
+#include "payroll/PersonnelWidgets.h"
 
 #include "common/DateRoutines.h"
 #include "data/LiteralSearch.h"
@@ -35,15 +36,6 @@ namespace {
 QString texto(Dataset *ds, const char *coluna)
 {
     return ds->field(QLatin1String(coluna))->asString().trimmed();
-}
-
-kx::ui::MaskedEdit *editData(QWidget *pai, const char *nome)
-{
-    auto *e = new kx::ui::MaskedEdit(pai);
-    e->setObjectName(QLatin1String(nome));
-    e->setEditMask(QStringLiteral("!99/99/0000;1;_"));
-    e->setMaximumWidth(110);
-    return e;
 }
 
 QDate dataDe(kx::ui::MaskedEdit *e)

@@ -83,6 +83,9 @@ TEST(Names, MonthsAndWeekdays)
     for (int m = 1; m <= 12; ++m)
         EXPECT_EQ(MostraMes(QDate(2024, m, 10)), QString::fromUtf8(months[m - 1]));
     EXPECT_EQ(MostraMes(QDate()), "");
+    EXPECT_EQ(DataPorExtenso(QDate(2020, 5, 5)), "05 de Maio de 2020");
+    EXPECT_EQ(DataPorExtenso(QDate(1999, 3, 14)), QString::fromUtf8("14 de Março de 1999"));
+    EXPECT_EQ(DataPorExtenso(QDate()), "");
 
     // 7 January 2024 was a Sunday
     const char *days[] = {"Domingo", "Segunda-feira", "Terça-feira", "Quarta-feira",
