@@ -15,6 +15,7 @@
 #include "payroll/PQ_AvisoPrevio.h"
 #include "payroll/PQ_CH.h"
 #include "payroll/PQ_FP.h"
+#include "payroll/PQ_ISEG.h"
 #include "payroll/PQ_PedidoDemissao.h"
 #include "payroll/PQ_Rescisao.h"
 #include "payroll/PU_PESSOAL.h"
@@ -50,6 +51,7 @@ inline void registraModulos()
     kx::payroll::registraRescisao();
     kx::payroll::registraAvisoPrevio();
     kx::payroll::registraPedidoDemissao();
+    kx::payroll::registraSeguroDesemprego();
     kx::services::registraServicos();
     kx::taxes::registraDarf();
     kx::taxes::registraDas();

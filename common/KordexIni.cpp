@@ -211,6 +211,24 @@ QString KordexIni::homolognetAddress() const
                 QStringLiteral("https://homolognet.mte.gov.br/homolognet/pages/principal/home.seam"));
 }
 
+// A key written blank removes the address; an absent one keeps the default.
+QString KordexIni::empregadorWebAddress() const
+{
+    return value(QStringLiteral("Enderecos/EmpregadorWeb"),
+                 QStringLiteral("https://sd.maisemprego.mte.gov.br/sdweb/empregadorweb/index.jsf"))
+        .toString()
+        .trimmed();
+}
+
+QString KordexIni::orientacaoBemAddress() const
+{
+    return value(QStringLiteral("Enderecos/OrientacaoBEM"),
+                 QStringLiteral("https://www.gov.br/trabalho-e-emprego/pt-br/servicos/empregador/"
+                                "programa-emergencial-de-manutencao-do-emprego-e-da-renda"))
+        .toString()
+        .trimmed();
+}
+
 QString KordexIni::sefipRecordingFolder() const
 {
     return text(QStringLiteral("Sefip/PastaGravacao"), QFileInfo(m_path).absolutePath());

@@ -111,6 +111,11 @@ public:
     QString grcsAddress() const;
     // [Enderecos] Homolognet: the labour ministry's homologation application.
     QString homolognetAddress() const;
+    // [Enderecos] EmpregadorWeb and OrientacaoBEM: the unemployment insurance's
+    // employer portal and the article on sending the benefit agreements; a key
+    // written blank leaves none.
+    QString empregadorWebAddress() const;
+    QString orientacaoBemAddress() const;
     // [Enderecos] ReceitaFederal: the federal revenue service's site, named
     // where a late DARF's SELIC interest is confirmed.
     QString receitaFederalAddress() const;
