@@ -12,6 +12,7 @@
 #include "bookkeeping/closing/CU_DMPL.h"
 #include "cash/XF_CAIXA.h"
 #include "fiscal/FU_FISCAL.h"
+#include "fiscal/RU_FATANO.h"
 #include "payroll/PQ_AvisoPrevio.h"
 #include "payroll/PQ_CH.h"
 #include "payroll/PQ_FP.h"
@@ -45,6 +46,7 @@ inline void registraModulos()
     kx::bookkeeping::registraDemonstracoesAnuais();
     kx::cash::registraCaixa();
     kx::fiscal::registraFiscal();
+    kx::fiscal::registraFaturamentoAnual();
     kx::payroll::registraPessoal();
     kx::payroll::registraContraCheque();
     kx::payroll::registraFolhaPagamento();

@@ -9,6 +9,7 @@
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/ModuleRegistry.h"
+#include "common/DateRoutines.h"
 #include "common/Win1252.h"
 #include "tests/fiscal/resumo_anual_fixture.h"
 
@@ -72,6 +73,13 @@ TEST_F(FaturamentoAnualForm, AClickShowsTheCompanysYearAndANoticeWithoutMovement
         EXPECT_TRUE(f->edtObs->text().isEmpty());
         EXPECT_TRUE(f->GroupBox2->isVisible());
         EXPECT_EQ(f->Label11->text(), "7-  Comercial Exemplo de Alimentos Ltda");
+
+        // A year that is no number stops before anything changes.
+        f->cpa->setText("20x4");
+        EXPECT_THROW(f->Atualiza(), EConvertError);
+        EXPECT_EQ(f->Label11->text(), "Buscando dados ...");
+        EXPECT_EQ(f->c[1]->text(), "        750,00");
+        f->cpa->setText("2024");
 
         clica(f, 8);
         EXPECT_EQ(f->edtObs->text(), "Sem Movimento neste ano");
