@@ -23,6 +23,11 @@ bool ValidaPIS(const QString &text);
 bool ValidaIE(const QString &registration, const QString &state);
 QString MascaraIE(const QString &registration, const QString &state);
 
+// The punctuation of a CPF (123.456.789-01) and of a CNPJ
+// (12.345.678/0001-90), placed by position over the text as it is.
+QString mascaraCpf(const QString &text);
+QString mascaraCnpj(const QString &text);
+
 // Check digits over texts of digits; the empty text for any other character.
 QString Modulo10(const QString &digits);
 QString Modulo11(const QString &digits);

@@ -205,6 +205,15 @@ QString KordexIni::vacationExplanationAddress() const
     return text(QStringLiteral("Enderecos/ExplicacaoFerias")).trimmed();
 }
 
+QString KordexIni::xmlDownloadAddress() const
+{
+    return text(QStringLiteral("Enderecos/BaixaXml"), QStringLiteral("https://www.nfe.fazenda.gov.br/portal/principal.aspx"));
+}
+
+QString KordexIni::danfePrintAddress() const { return text(QStringLiteral("Enderecos/ImprimeDanfe")); }
+
+QString KordexIni::barcodeReaderAddress() const { return text(QStringLiteral("Enderecos/LeitorCodigoBarras")); }
+
 QString KordexIni::homolognetAddress() const
 {
     return text(QStringLiteral("Enderecos/Homolognet"),
@@ -266,6 +275,14 @@ QStringList KordexIni::programFolders() const
             folders << QDir::cleanPath(base.absoluteFilePath(folder));
     }
     return folders;
+}
+
+QString KordexIni::xmlDownloader() const
+{
+    // An unquoted comma makes the value a list; it was part of the path.
+    const QString programa = QDir::fromNativeSeparators(
+        value(QStringLiteral("Programas/BaixadorXml")).toStringList().join(QLatin1Char(',')).trimmed());
+    return programa.isEmpty() ? programa : QDir::cleanPath(QFileInfo(m_path).absoluteDir().absoluteFilePath(programa));
 }
 
 void KordexIni::movePasswordToStore(const QString &section, const QString &key, const QString &secretKey,

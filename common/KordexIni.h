@@ -125,6 +125,13 @@ public:
     // (vacations in months of 28 and 29 days); none by default.
     QString vacationExplanationAddress() const;
 
+    // [Enderecos] BaixaXml, ImprimeDanfe and LeitorCodigoBarras: the pages the
+    // XML import form's links open (the national NF-e portal; none for the
+    // other two by default).
+    QString xmlDownloadAddress() const;
+    QString danfePrintAddress() const;
+    QString barcodeReaderAddress() const;
+
     // [Sefip] CnpjFornecedorFolha: the CNPJ of the payroll software's
     // supplier in the header of the FGTS return.
     QString cnpjFornecedorFolha() const;
@@ -137,6 +144,10 @@ public:
     // the external programs are looked for; relative paths start at the
     // file's folder.
     QStringList programFolders() const;
+    // [Programas] BaixadorXml: the program that captures NF-e XML files into
+    // the NFE_XML folder; a relative path starts at the file's folder. None
+    // by default.
+    QString xmlDownloader() const;
 
     // Moves a password written by hand under section/key to the secret store
     // and takes it out of the file. It stays where it was when the store

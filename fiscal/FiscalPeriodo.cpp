@@ -2,6 +2,7 @@
 
 #include "common/DateRoutines.h"
 #include "common/TextRoutines.h"
+#include "fiscal/PastasXml.h"
 
 #include <QDir>
 
@@ -38,9 +39,8 @@ void criaPastasPeriodo(const QString &pastaSistema, int codEmp, const QDate &fim
     const QString empresa = StrZero(QString::number(codEmp), 5);
     const QString ano = QString::number(fim.year());
     raiz.mkpath(QStringLiteral("LDIGITAL/%1/%2").arg(empresa, ano));
-    const QString mes = QStringLiteral("NFE_XML/%1/%2").arg(empresa, fim.toString(QStringLiteral("yyyy_MM")));
-    raiz.mkpath(mes + QStringLiteral("/Entrada"));
-    raiz.mkpath(mes + QStringLiteral("/Saida"));
+    raiz.mkpath(pastaXml(pastaSistema, codEmp, fim, true));
+    raiz.mkpath(pastaXml(pastaSistema, codEmp, fim, false));
     // A single level: nothing is made when NFE_XML\xml is missing.
     raiz.mkdir(QStringLiteral("NFE_XML/xml/NFe"));
 }

@@ -1,5 +1,6 @@
 #include "services/LeituraNfse.h"
 
+#include "common/DocumentValidation.h"
 #include "common/TextRoutines.h"
 
 #include <libxml/parser.h>
@@ -332,18 +333,6 @@ QString textoDoNo(xmlDocPtr doc, const xmlNode *no)
 }
 
 } // namespace
-
-QString mascaraCpf(const QString &t)
-{
-    return t.mid(0, 3) + QLatin1Char('.') + t.mid(3, 3) + QLatin1Char('.') + t.mid(6, 3) + QLatin1Char('-') +
-           t.mid(9, 2);
-}
-
-QString mascaraCnpj(const QString &t)
-{
-    return t.mid(0, 2) + QLatin1Char('.') + t.mid(2, 3) + QLatin1Char('.') + t.mid(5, 3) + QLatin1Char('/') +
-           t.mid(8, 4) + QLatin1Char('-') + t.mid(12, 2);
-}
 
 double valorDecimal(const QString &texto, bool *ok)
 {

@@ -62,7 +62,4 @@ LeituraNfse leNfse(const QByteArray &conteudo, LayoutNfse layout);
 // "1500" is 1500,00); empty is zero. ok is false for anything else.
 double valorDecimal(const QString &texto, bool *ok);
 
-QString mascaraCpf(const QString &texto);
-QString mascaraCnpj(const QString &texto);
-
 } // namespace kx::services

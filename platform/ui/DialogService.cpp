@@ -191,6 +191,15 @@ QString QtDialogService::openFile(const QString &caption, const QString &folder,
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first() : QString();
 }
 
+QStringList QtDialogService::openFiles(const QString &caption, const QString &folder, const QString &filter)
+{
+    QFileDialog dialog(owner(), caption, folder, qtFilter(filter));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
 QString QtDialogService::saveFile(const QString &caption, const QString &fileName, const QString &filter)
 {
     QFileDialog dialog(owner(), caption, QString(), qtFilter(filter));

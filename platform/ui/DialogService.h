@@ -50,6 +50,13 @@ public:
     virtual QString openFile(const QString &caption, const QString &folder, const QString &filter) = 0;
     virtual QString saveFile(const QString &caption, const QString &fileName, const QString &filter) = 0;
     virtual QString chooseFolder(const QString &caption, const QString &folder) = 0;
+    // Several existing files at once, in the order the dialog gives them;
+    // empty when cancelled.
+    virtual QStringList openFiles(const QString &caption, const QString &folder, const QString &filter)
+    {
+        const QString one = openFile(caption, folder, filter);
+        return one.isEmpty() ? QStringList() : QStringList{one};
+    }
 
     // A print preview of the pages; true when the user printed them.
     virtual bool preview(const QString &caption, const PaintPages &paint) = 0;
@@ -98,6 +105,7 @@ public:
     QString openFile(const QString &caption, const QString &folder, const QString &filter) override;
     QString saveFile(const QString &caption, const QString &fileName, const QString &filter) override;
     QString chooseFolder(const QString &caption, const QString &folder) override;
+    QStringList openFiles(const QString &caption, const QString &folder, const QString &filter) override;
     bool preview(const QString &caption, const PaintPages &paint) override;
 };
 

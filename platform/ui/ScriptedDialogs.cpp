@@ -95,6 +95,12 @@ ScriptedDialogService &ScriptedDialogService::file(const QString &path)
     return queue(Kind::OpenFile, path, !path.isEmpty());
 }
 
+// The paths travel as one text, a line each.
+ScriptedDialogService &ScriptedDialogService::files(const QStringList &paths)
+{
+    return queue(Kind::OpenFile, paths.join(QLatin1Char('\n')), !paths.isEmpty());
+}
+
 ScriptedDialogService &ScriptedDialogService::preview(bool print)
 {
     return queue(Kind::Preview, QString(), print);
@@ -195,6 +201,12 @@ QString ScriptedDialogService::fileAnswer(Shown shown)
 QString ScriptedDialogService::openFile(const QString &caption, const QString &folder, const QString &filter)
 {
     return fileAnswer(Shown{Kind::OpenFile, MessageKind::Plain, caption, filter, 0, folder});
+}
+
+QStringList ScriptedDialogService::openFiles(const QString &caption, const QString &folder, const QString &filter)
+{
+    const QString chosen = fileAnswer(Shown{Kind::OpenFile, MessageKind::Plain, caption, filter, 0, folder});
+    return chosen.isEmpty() ? QStringList() : chosen.split(QLatin1Char('\n'));
 }
 
 QString ScriptedDialogService::saveFile(const QString &caption, const QString &fileName, const QString &filter)

@@ -53,6 +53,7 @@ public:
     ScriptedDialogService &cancelInput();              // an input box or password, Cancel
     ScriptedDialogService &password(const QString &text);
     ScriptedDialogService &file(const QString &path);  // open, save or folder; empty = Cancel
+    ScriptedDialogService &files(const QStringList &paths); // open several; empty = Cancel
     ScriptedDialogService &preview(bool print = false);
     // A form shown modally whose class name (metaObject()->className()) or
     // object name is the one given: the handler runs inside its event loop
@@ -72,6 +73,7 @@ public:
     QString openFile(const QString &caption, const QString &folder, const QString &filter) override;
     QString saveFile(const QString &caption, const QString &fileName, const QString &filter) override;
     QString chooseFolder(const QString &caption, const QString &folder) override;
+    QStringList openFiles(const QString &caption, const QString &folder, const QString &filter) override;
     bool preview(const QString &caption, const PaintPages &paint) override;
 
     static QString describe(const Shown &shown);
