@@ -68,7 +68,7 @@ struct ParcelaXml
     bool operator==(const ParcelaXml &outro) const = default;
 };
 
-struct DocumentoXml
+struct DocumentoEletronico
 {
     QString arquivo;
     QString erro;   // why the file could not be read as XML; empty when it was
@@ -99,9 +99,9 @@ struct DocumentoXml
 // Reads a document from its bytes. A text that is not well-formed XML gives
 // a document with erro set and nothing else; a well-formed file that is not
 // a fiscal document gives empty values.
-DocumentoXml leDocumentoXml(const QByteArray &conteudo, const QString &arquivo = QString());
+DocumentoEletronico leDocumentoXml(const QByteArray &conteudo, const QString &arquivo = QString());
 // The same from a file; a file that can't be opened raises EInOutError.
-DocumentoXml leArquivoXml(const QString &caminho);
+DocumentoEletronico leArquivoXml(const QString &caminho);
 
 // yyyy-mm-dd or yyyy-mm-ddThh:mm:ss+zz:zz as dd/mm/yyyy; empty stays empty.
 QString DataXML(const QString &valor);

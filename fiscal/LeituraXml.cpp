@@ -1,4 +1,4 @@
-#include "fiscal/DocumentoXml.h"
+#include "fiscal/LeituraXml.h"
 
 #include "common/DateRoutines.h"
 #include "common/DocumentValidation.h"
@@ -50,7 +50,7 @@ QString ItemXml::valor(const QString &tag) const
     return tag == QLatin1String("BCICMS") ? bcIcms : det.valor(tag);
 }
 
-QString DocumentoXml::dataEmissao() const
+QString DocumentoEletronico::dataEmissao() const
 {
     const QString dEmi = valor(QStringLiteral("dEmi"));
     return DataXML(dEmi.isEmpty() ? valor(QStringLiteral("dhEmi")) : dEmi);
@@ -109,9 +109,9 @@ ParcelaXml parcelaDe(const GrupoXml &dup, int contagem, const QString &numeroDoc
 
 } // namespace
 
-DocumentoXml leDocumentoXml(const QByteArray &conteudo, const QString &arquivo)
+DocumentoEletronico leDocumentoXml(const QByteArray &conteudo, const QString &arquivo)
 {
-    DocumentoXml doc;
+    DocumentoEletronico doc;
     doc.arquivo = arquivo;
     kx::xml::LeituraXml leitura = kx::xml::leXml(conteudo);
     if (!leitura.lida()) {
@@ -141,7 +141,7 @@ DocumentoXml leDocumentoXml(const QByteArray &conteudo, const QString &arquivo)
     return doc;
 }
 
-DocumentoXml leArquivoXml(const QString &caminho)
+DocumentoEletronico leArquivoXml(const QString &caminho)
 {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))

@@ -1,7 +1,7 @@
 #include "common/DateRoutines.h"
 #include "common/DocumentValidation.h"
 #include "common/TextRoutines.h"
-#include "fiscal/DocumentoXml.h"
+#include "fiscal/LeituraXml.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +16,14 @@ QString fixture(const char *nome)
     return QStringLiteral(KORDEX_FIXTURES_DIR "/fiscal/xml/") + QString::fromLatin1(nome);
 }
 
-DocumentoXml le(const char *nome)
+DocumentoEletronico le(const char *nome)
 {
-    const DocumentoXml d = leArquivoXml(fixture(nome));
+    const DocumentoEletronico d = leArquivoXml(fixture(nome));
     EXPECT_TRUE(d.lido()) << nome << ": " << d.erro.toStdString();
     return d;
 }
 
-QList<int> numeros(const DocumentoXml &d)
+QList<int> numeros(const DocumentoEletronico &d)
 {
     QList<int> n;
     for (const ItemXml &i : d.itens)
@@ -47,13 +47,13 @@ QByteArray nfeComCobranca(const char *dups)
 
 // The same document written on one line, indented, with a namespace prefix
 // or with a line of 300 characters is read the same, value for value.
-TEST(DocumentoXml, FormasDeEscreverOMesmoDocumentoLemIgual)
+TEST(LeituraXml, FormasDeEscreverOMesmoDocumentoLemIgual)
 {
-    const DocumentoXml base = le("nfe_indentada.xml");
+    const DocumentoEletronico base = le("nfe_indentada.xml");
     ASSERT_EQ(base.itens.size(), 2);
     for (const char *nome : {"nfe_uma_linha.xml", "nfe_prefixo.xml"}) {
         SCOPED_TRACE(nome);
-        DocumentoXml d = le(nome);
+        DocumentoEletronico d = le(nome);
         d.arquivo = base.arquivo;
         EXPECT_EQ(d.chave, base.chave);
         EXPECT_EQ(d.itens, base.itens);
@@ -62,7 +62,7 @@ TEST(DocumentoXml, FormasDeEscreverOMesmoDocumentoLemIgual)
     }
 
     // Every value after the long line is still read.
-    const DocumentoXml longo = le("nfe_xprod_longo.xml");
+    const DocumentoEletronico longo = le("nfe_xprod_longo.xml");
     const QString xProd = longo.itens.value(0).valor(QStringLiteral("xProd"));
     EXPECT_EQ(xProd.size(), 300);
     EXPECT_TRUE(xProd.startsWith(QStringLiteral("AÇÚCAR CRISTAL ORGÂNICO AÇÚCAR"))) << xProd.toStdString();
@@ -73,7 +73,7 @@ TEST(DocumentoXml, FormasDeEscreverOMesmoDocumentoLemIgual)
     EXPECT_EQ(longo.valor(QStringLiteral("xMotivo")), QStringLiteral("Autorizado o uso da NF-e"));
 }
 
-TEST(DocumentoXml, ValoresLidosDeCadaDocumento)
+TEST(LeituraXml, ValoresLidosDeCadaDocumento)
 {
     struct Caso
     {
@@ -110,7 +110,7 @@ TEST(DocumentoXml, ValoresLidosDeCadaDocumento)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.arquivo);
-        const DocumentoXml d = le(c.arquivo);
+        const DocumentoEletronico d = le(c.arquivo);
         EXPECT_EQ(d.chave, c.chave);
         EXPECT_EQ(d.numero, QString::fromLatin1(c.numero));
         EXPECT_EQ(d.tipo, c.tipo);
@@ -133,9 +133,9 @@ TEST(DocumentoXml, ValoresLidosDeCadaDocumento)
 
 // What the imports take from the indented NF-e and the CT-e, through the
 // reader's groups and conversions.
-TEST(DocumentoXml, GruposEConversoesDeUmaNFeEDeUmCTe)
+TEST(LeituraXml, GruposEConversoesDeUmaNFeEDeUmCTe)
 {
-    const DocumentoXml nfe = le("nfe_indentada.xml");
+    const DocumentoEletronico nfe = le("nfe_indentada.xml");
     const GrupoXml emitente = nfe.emitente();
     EXPECT_EQ(emitente.valor(QStringLiteral("xNome")), QStringLiteral("JOSÉ & FILHOS COMÉRCIO LTDA"));
     EXPECT_EQ(emitente.valor(QStringLiteral("xMun")), QStringLiteral("VITÓRIA"));
@@ -167,7 +167,7 @@ TEST(DocumentoXml, GruposEConversoesDeUmaNFeEDeUmCTe)
                                         {QStringLiteral("002"), QStringLiteral("10/07/2024"), 35.03}};
     EXPECT_EQ(nfe.parcelas, parcelas);
 
-    const DocumentoXml cte = le("cte_com_chcte.xml");
+    const DocumentoEletronico cte = le("cte_com_chcte.xml");
     EXPECT_EQ(cte.emitente().valor(QStringLiteral("xNome")), QStringLiteral("TRANSPORTES SÃO JOÃO LTDA"));
     // Values of a CT-e read from the whole document take the first occurrence.
     EXPECT_EQ(cte.valor(QStringLiteral("xNome")), QStringLiteral("TRANSPORTES SÃO JOÃO LTDA"));
@@ -186,7 +186,7 @@ TEST(DocumentoXml, GruposEConversoesDeUmaNFeEDeUmCTe)
 // The instalment's number when the file gives none: the document number and
 // the count, glued when nDup is there but empty, with a hyphen when missing.
 // The order of the three values inside dup does not matter.
-TEST(DocumentoXml, ParcelasENumerosQueFaltam)
+TEST(LeituraXml, ParcelasENumerosQueFaltam)
 {
     struct Caso
     {
@@ -206,13 +206,13 @@ TEST(DocumentoXml, ParcelasENumerosQueFaltam)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.dups);
-        const DocumentoXml d = leDocumentoXml(nfeComCobranca(c.dups));
+        const DocumentoEletronico d = leDocumentoXml(nfeComCobranca(c.dups));
         ASSERT_TRUE(d.lido()) << d.erro.toStdString();
         EXPECT_EQ(d.parcelas, c.parcelas);
     }
 }
 
-TEST(DocumentoXml, RegrasDosValores)
+TEST(LeituraXml, RegrasDosValores)
 {
     const struct { const char *texto; double valor; } centesimos[] = {
         {"87.40", 87.40}, {"", 0.0}, {"0", 0.0}, {"0.05", 0.05}, {"100", 100.0}, {"1234567.89", 1234567.89}};
@@ -240,7 +240,7 @@ TEST(DocumentoXml, RegrasDosValores)
     EXPECT_THROW(ValorDecimais(QStringLiteral("abc")), EConvertError);
 }
 
-TEST(DocumentoXml, FormatosDeDatasDocumentosECodigos)
+TEST(LeituraXml, FormatosDeDatasDocumentosECodigos)
 {
     const struct { QString obtido; const char *esperado; } casos[] = {
         {DataXML(QStringLiteral("2024-05-10T08:15:00-03:00")), "10/05/2024"},
@@ -264,7 +264,7 @@ TEST(DocumentoXml, FormatosDeDatasDocumentosECodigos)
 }
 
 // The key is the Id's 44 digits, else the protocol's; anything else is none.
-TEST(DocumentoXml, ChaveDeAcesso)
+TEST(LeituraXml, ChaveDeAcesso)
 {
     const QByteArray ch = chaveNfe.toLatin1();
     const struct { QByteArray xml; QString chave; } casos[] = {
@@ -278,7 +278,7 @@ TEST(DocumentoXml, ChaveDeAcesso)
         {"<NFe><infNFe versao=\"4.00\"><ide><nNF>1</nNF></ide></infNFe></NFe>", QString()},
     };
     for (const auto &c : casos) {
-        const DocumentoXml d = leDocumentoXml(c.xml);
+        const DocumentoEletronico d = leDocumentoXml(c.xml);
         ASSERT_TRUE(d.lido()) << d.erro.toStdString();
         EXPECT_EQ(d.chave, c.chave) << c.xml.constData();
     }
@@ -286,16 +286,16 @@ TEST(DocumentoXml, ChaveDeAcesso)
 
 // A damaged file is said to be so; a file of another kind gives empty
 // values; a missing one raises the file error.
-TEST(DocumentoXml, ArquivosQueNaoSaoDocumentosFiscais)
+TEST(LeituraXml, ArquivosQueNaoSaoDocumentosFiscais)
 {
-    const DocumentoXml quebrado = leDocumentoXml("<NFe><infNFe><ide><nNF>1</nNF></ide></NFe>", QStringLiteral("a.xml"));
+    const DocumentoEletronico quebrado = leDocumentoXml("<NFe><infNFe><ide><nNF>1</nNF></ide></NFe>", QStringLiteral("a.xml"));
     EXPECT_FALSE(quebrado.lido());
     EXPECT_TRUE(quebrado.erro.contains(QStringLiteral("linha 1"))) << quebrado.erro.toStdString();
     EXPECT_EQ(quebrado.arquivo, QStringLiteral("a.xml"));
     EXPECT_TRUE(quebrado.numero.isEmpty());
     EXPECT_FALSE(leDocumentoXml(QByteArray()).lido());
 
-    const DocumentoXml outro = leDocumentoXml("<Nfse><Numero>5</Numero><Valor>10.00</Valor></Nfse>");
+    const DocumentoEletronico outro = leDocumentoXml("<Nfse><Numero>5</Numero><Valor>10.00</Valor></Nfse>");
     ASSERT_TRUE(outro.lido());
     EXPECT_EQ(outro.tipo, TipoXml::Desconhecido);
     EXPECT_TRUE(outro.numero.isEmpty());
