@@ -68,6 +68,7 @@ struct ParcelaXml
     bool operator==(const ParcelaXml &outro) const = default;
 };
 
+// An NF-e, NFC-e or CT-e as read from its file.
 struct DocumentoEletronico
 {
     QString arquivo;
