@@ -29,6 +29,7 @@
 #include "taxes/RU_DCNNISPIS.h"
 #include "taxes/RU_GRCS.h"
 #include "taxes/RU_QHORA.h"
+#include "taxes/RU_RAIS.h"
 #include "taxes/RU_SEFIP.h"
 
 namespace kx {
@@ -61,6 +62,7 @@ inline void registraModulos()
     kx::taxes::registraContribuicaoSindical();
     kx::taxes::registraQuadroHorario();
     kx::taxes::registraSefip();
+    kx::taxes::registraRais();
 }
 
 } // namespace kx

@@ -285,6 +285,30 @@ QString KordexIni::xmlDownloader() const
     return programa.isEmpty() ? programa : QDir::cleanPath(QFileInfo(m_path).absoluteDir().absoluteFilePath(programa));
 }
 
+QString KordexIni::programPath(const QString &key, const QString &fallback) const
+{
+    // An unquoted comma makes the value a list; it was part of the path.
+    const QString written = value(QStringLiteral("Programas/") + key).toStringList().join(QLatin1Char(',')).trimmed();
+    const QString path = QDir::fromNativeSeparators(written.isEmpty() ? fallback : written);
+    return QDir::cleanPath(QFileInfo(m_path).absoluteDir().absoluteFilePath(path));
+}
+
+QString KordexIni::raisProgram(const QString &ano) const
+{
+    return programPath(QStringLiteral("Rais"), QStringLiteral("GDRais{ano}/gdrais.bat"))
+        .replace(QStringLiteral("{ano}"), ano.trimmed());
+}
+
+QString KordexIni::raisGenericProgram() const
+{
+    return programPath(QStringLiteral("RaisGenerico"), QStringLiteral("Generico2013_v1.0/gdrais.bat"));
+}
+
+QString KordexIni::raisDeclarationsFolder() const
+{
+    return programPath(QStringLiteral("DeclaracoesRais"), QStringLiteral("GDRais/declaracoes"));
+}
+
 void KordexIni::movePasswordToStore(const QString &section, const QString &key, const QString &secretKey,
                                     kx::cert::SecretStore *secrets) const
 {

@@ -148,6 +148,13 @@ public:
     // the NFE_XML folder; a relative path starts at the file's folder. None
     // by default.
     QString xmlDownloader() const;
+    // [Programas] Rais and RaisGenerico: the start files of the labour
+    // ministry's yearly RAIS program ("{ano}" stands for the base year) and of
+    // its generic program; DeclaracoesRais: where the RAIS files are proposed
+    // to be saved. Relative paths start at the file's folder.
+    QString raisProgram(const QString &ano) const;
+    QString raisGenericProgram() const;
+    QString raisDeclarationsFolder() const;
 
     // Moves a password written by hand under section/key to the secret store
     // and takes it out of the file. It stays where it was when the store
@@ -159,6 +166,8 @@ private:
     QVariant value(const QString &key, const QVariant &fallback = QVariant()) const;
     // Trimmed; blank counts as missing.
     QString text(const QString &key, const QString &fallback = QString()) const;
+    // A path under [Programas], from the file's folder when relative.
+    QString programPath(const QString &key, const QString &fallback) const;
 
     QString m_path;
 };

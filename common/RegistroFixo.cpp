@@ -61,6 +61,23 @@ bool inteiroEscalado(double valor, int casas, bool corta, QString &digitos)
 
 } // namespace
 
+Layout junta(std::initializer_list<Layout> partes)
+{
+    Layout l;
+    for (const Layout &p : partes)
+        l.insert(l.end(), p.begin(), p.end());
+    return l;
+}
+
+QHash<QString, QString> separa(const Layout &layout, const QString &registro)
+{
+    QHash<QString, QString> campos;
+    for (const Campo &c : layout)
+        if (c.formato != Formato::Fixo && c.formato != Formato::Brancos)
+            campos.insert(c.fonte, registro.mid(c.inicio - 1, c.largura));
+    return campos;
+}
+
 Registro monta(const Layout &layout, const Valores &valores, int tamanho)
 {
     Registro r;

@@ -56,6 +56,13 @@ struct Campo
 using Layout = std::vector<Campo>;
 using Valores = QHash<QString, QVariant>;
 
+// The parts one after the other: records that share runs of fields.
+Layout junta(std::initializer_list<Layout> partes);
+
+// The text of each named field of a record read back (literals and blanks
+// left out); a record shorter than the layout gives what it holds.
+QHash<QString, QString> separa(const Layout &layout, const QString &registro);
+
 struct Registro
 {
     QString texto;        // the record; its width only when every field fits

@@ -56,17 +56,22 @@ PeriodoGrcs periodoGrcs(const QString &mesAno)
     return p;
 }
 
+const FaixaGrcs *faixaDoCapital(double capital, const std::vector<FaixaGrcs> &faixas)
+{
+    if (faixas.empty())
+        return nullptr;
+    const qint64 c = centavos(capital);
+    for (const FaixaGrcs &f : faixas)
+        if (centavos(f.ri) <= c && c <= centavos(f.rs))
+            return &f;
+    return &faixas.back();
+}
+
 std::optional<double> contribuicaoPatronal(double capital, const std::vector<FaixaGrcs> &faixas)
 {
-    if (capital <= 0 || faixas.empty())
+    const FaixaGrcs *faixa = capital > 0 ? faixaDoCapital(capital, faixas) : nullptr;
+    if (!faixa)
         return std::nullopt;
-    const qint64 c = centavos(capital);
-    const FaixaGrcs *faixa = &faixas.back();
-    for (const FaixaGrcs &f : faixas)
-        if (centavos(f.ri) <= c && c <= centavos(f.rs)) {
-            faixa = &f;
-            break;
-        }
     if (faixa->al > 0)
         return RoundHalfAway(capital * faixa->al / 100 + faixa->adic);
     return RoundHalfAway(faixa->adic);
@@ -110,6 +115,21 @@ TotaisEmpregados totaisUmDia(const std::vector<LinhaContribuicao> &linhas)
     return t;
 }
 
+std::vector<FaixaGrcs> faixasGrcs(Database *db, Transaction *tr, const QDate &inicio, const QDate &fim)
+{
+    Query q(db, tr);
+    q.setSql(QStringLiteral("SELECT * FROM T_GRCS WHERE periodoi <= :ini AND (periodof >= :fim OR periodof IS NULL) "
+                            "ORDER BY ri, faixa"));
+    q.setParam(QStringLiteral("ini"), meiaNoite(inicio));
+    q.setParam(QStringLiteral("fim"), meiaNoite(fim));
+    std::vector<FaixaGrcs> faixas;
+    for (q.open(); !q.eof(); q.next())
+        faixas.push_back({q.asInteger(QStringLiteral("FAIXA")), q.asDouble(QStringLiteral("RI")),
+                          q.asDouble(QStringLiteral("RS")), q.asDouble(QStringLiteral("AL")),
+                          q.asDouble(QStringLiteral("ADIC"))});
+    return faixas;
+}
+
 CalculoGrcs::CalculoGrcs(Database *db, Transaction *tr)
     : m_db(db)
     , m_tr(tr)
@@ -119,18 +139,8 @@ CalculoGrcs::CalculoGrcs(Database *db, Transaction *tr)
 void CalculoGrcs::setPeriodo(const QString &mesAno)
 {
     const PeriodoGrcs periodo = periodoGrcs(mesAno);
-    Query q(m_db, m_tr);
-    q.setSql(QStringLiteral("SELECT * FROM T_GRCS WHERE periodoi <= :ini AND (periodof >= :fim OR periodof IS NULL) "
-                            "ORDER BY ri, faixa"));
-    q.setParam(QStringLiteral("ini"), meiaNoite(periodo.inicio));
-    q.setParam(QStringLiteral("fim"), meiaNoite(periodo.fim));
-    std::vector<FaixaGrcs> faixas;
-    for (q.open(); !q.eof(); q.next())
-        faixas.push_back({q.asInteger(QStringLiteral("FAIXA")), q.asDouble(QStringLiteral("RI")),
-                          q.asDouble(QStringLiteral("RS")), q.asDouble(QStringLiteral("AL")),
-                          q.asDouble(QStringLiteral("ADIC"))});
+    m_faixas = faixasGrcs(m_db, m_tr, periodo.inicio, periodo.fim);
     m_periodo = periodo;
-    m_faixas = std::move(faixas);
 }
 
 QString CalculoGrcs::sqlLista(CategoriaGrcs categoria) const

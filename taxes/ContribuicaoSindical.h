@@ -35,6 +35,13 @@ struct FaixaGrcs
     double adic = 0;       // fixed amount added
 };
 
+// The band that holds the capital: the first, in the order given, whose
+// lowest and highest capital hold it, else the last; none without bands.
+const FaixaGrcs *faixaDoCapital(double capital, const std::vector<FaixaGrcs> &faixas);
+
+// The bands valid over the whole of inicio..fim, by lowest capital.
+std::vector<FaixaGrcs> faixasGrcs(Database *db, Transaction *tr, const QDate &inicio, const QDate &fim);
+
 // The employer's contribution on a capital, by the first band (in the order
 // given) that holds it, or the last band when none does. Nothing for a capital
 // of zero or less or without bands. Rounded to the cent.

@@ -5,6 +5,7 @@
 namespace kx::taxes::sefip {
 
 using kx::arquivo::Formato;
+using kx::arquivo::junta;
 using kx::arquivo::Layout;
 using kx::arquivo::Registro;
 using kx::arquivo::Valores;
@@ -157,14 +158,6 @@ Valores valoresNomeEEndereco(const QString &de, const QString &nome, const QStri
         {QStringLiteral("cidade") + de, cidade},
         {QStringLiteral("UF") + de, uf},
     };
-}
-
-Layout junta(std::initializer_list<Layout> partes)
-{
-    Layout l;
-    for (const Layout &p : partes)
-        l.insert(l.end(), p.begin(), p.end());
-    return l;
 }
 
 const QString DoTomador = QStringLiteral(" do tomador");
