@@ -164,4 +164,21 @@ TEST_F(KordexIniTest, ProgramFoldersInOrderUpToTheFirstMissingNumber)
     EXPECT_TRUE(KordexIni(at("nao-existe.ini")).programFolders().isEmpty());
 }
 
+// The ministry's RAIS programs: beside the file unless configured; the
+// yearly one in the folder of its base year.
+TEST_F(KordexIniTest, RaisProgramsAndDeclarationsFolder)
+{
+    write("[Email]\nHost=127.0.0.1\n");
+    const KordexIni padrao(at("kordex.ini"));
+    EXPECT_EQ(padrao.raisProgram(QStringLiteral("2013")), at("GDRais2013/gdrais.bat"));
+    EXPECT_EQ(padrao.raisGenericProgram(), at("Generico2013_v1.0/gdrais.bat"));
+    EXPECT_EQ(padrao.raisDeclarationsFolder(), at("GDRais/declaracoes"));
+    write("[Programas]\nRais=rais/{ano}/inicia.bat\nRaisGenerico=" + at("g2/gdrais.bat").toUtf8()
+          + "\nDeclaracoesRais=decl\n");
+    const KordexIni ini(at("kordex.ini"));
+    EXPECT_EQ(ini.raisProgram(QStringLiteral(" 2024 ")), at("rais/2024/inicia.bat"));
+    EXPECT_EQ(ini.raisGenericProgram(), at("g2/gdrais.bat"));
+    EXPECT_EQ(ini.raisDeclarationsFolder(), at("decl"));
+}
+
 } // namespace
