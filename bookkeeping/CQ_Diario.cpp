@@ -1,6 +1,7 @@
 #include "bookkeeping/CQ_Diario.h"
 
 #include "bookkeeping/BookForm.h"
+#include "bookkeeping/CQ_LDigital.h"
 #include "bookkeeping/CQ_Razao.h"
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/RR_Termo.h"
@@ -157,6 +158,7 @@ void registraLivros()
     });
     registraRazao();
     registraTermo();
+    registraLivroDigital();
 }
 
 } // namespace kx::bookkeeping

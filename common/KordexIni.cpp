@@ -214,6 +214,12 @@ QString KordexIni::danfePrintAddress() const { return text(QStringLiteral("Ender
 
 QString KordexIni::barcodeReaderAddress() const { return text(QStringLiteral("Enderecos/LeitorCodigoBarras")); }
 
+QString KordexIni::registryPortalAddress() const { return text(QStringLiteral("Enderecos/JuntaComercial")); }
+
+QString KordexIni::pdfResizeAddress() const { return text(QStringLiteral("Enderecos/RedimensionaPdf")); }
+
+QString KordexIni::pdfArchiveAddress() const { return text(QStringLiteral("Enderecos/ConvertePdfA")); }
+
 QString KordexIni::homolognetAddress() const
 {
     return text(QStringLiteral("Enderecos/Homolognet"),

@@ -124,6 +124,13 @@ public:
     // [Enderecos] ExplicacaoFerias: the page the vacation panel's link opens
     // (vacations in months of 28 and 29 days); none by default.
     QString vacationExplanationAddress() const;
+    // [Enderecos] JuntaComercial, RedimensionaPdf and ConvertePdfA: the
+    // commercial registry's portal that receives the digital book, and the
+    // web tools that resize a PDF to A4 and convert it to PDF/A (none by
+    // default).
+    QString registryPortalAddress() const;
+    QString pdfResizeAddress() const;
+    QString pdfArchiveAddress() const;
 
     // [Enderecos] BaixaXml, ImprimeDanfe and LeitorCodigoBarras: the pages the
     // XML import form's links open (the national NF-e portal; none for the

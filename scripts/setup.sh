@@ -12,7 +12,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
-  libxml2-dev libxmlsec1-dev libssl-dev libcurl4-openssl-dev zlib1g-dev libzint-dev
+  libxml2-dev libxmlsec1-dev libssl-dev libcurl4-openssl-dev zlib1g-dev libzint-dev libqpdf-dev
   libgtest-dev libgmock-dev
   fonts-dejavu-core poppler-utils zbar-tools python3-pyftpdlib
   clang libfuzzer-14-dev
