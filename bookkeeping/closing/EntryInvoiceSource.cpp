@@ -1,8 +1,6 @@
 #include "bookkeeping/closing/EntryInvoiceSource.h"
 
-#include "bookkeeping/closing/FiscalDocuments.h"
-#include "bookkeeping/closing/PartnerAccounts.h"
-#include "bookkeeping/closing/PendingDuplicates.h"
+#include "bookkeeping/closing/InvoiceBooks.h"
 #include "platform/ui/DialogService.h"
 
 namespace kx::integration {
@@ -33,29 +31,15 @@ struct Stop
 class InvoiceWriter
 {
 public:
-    InvoiceWriter(const IntegrationMonth &month, IntegrationWriter &writer)
-        : m_month(month)
-        , m_writer(writer)
-        , m_descriptions(fiscalDescriptions(month.ledger, month.lote))
-        , m_word(invoiceWord(month.ledger))
-        , m_costCentres(keepsCostCentres(month.ledger))
-        , m_names(month.ledger, Suppliers, month.company.code)
-        , m_accounts(month.ledger, ChartRules::read(month.ledger, month.maskWidth), Suppliers, writer.user())
-        , m_pending(month.ledger)
+    explicit InvoiceWriter(InvoiceBooks &books)
+        : m_writer(books.writer)
+        , m_descriptions(books.descriptions)
+        , m_word(books.word)
+        , m_costCentres(books.costCentres)
+        , m_names(books.names)
+        , m_accounts(books.accounts)
+        , m_pending(books.pending)
     {
-    }
-
-    // False when a line's CFOP is tied to no description: the run stops.
-    bool cfopsMapped(const FiscalDocument &invoice) const
-    {
-        bool mapped = true;
-        for (const BreakdownLine &line : invoice.lines)
-            if (!m_descriptions.cfops.contains(line.cfop)) {
-                dialogs().message(MessageKind::Warning,
-                                  cfopMissingMessage(line.cfop, invoice.date, invoice.number, m_month.lote));
-                mapped = false;
-            }
-        return mapped;
     }
 
     void write(const FiscalDocument &invoice)
@@ -120,21 +104,12 @@ public:
 private:
     static Posting posting(const FiscalDescription &d, const FiscalDocument &invoice)
     {
-        double purchase = 0, discount = 0;
-        for (const BreakdownLine &line : invoice.lines) {
-            if (!line.hasSituation || line.amount <= 0 || !d.cfops.contains(line.cfop))
-                continue;
-            const QString kind = line.kind();
-            if (kind == QLatin1String("DESC"))
-                discount += line.amount;
-            else if (kind != QLatin1String("CANC"))
-                purchase += line.amount;
-        }
+        const LineSums sums = lineSums(d, invoice);
         Posting p;
-        if (discount > 0)
-            p = {Posting::Discount, discount};
-        else if (purchase > 0)
-            p = {Posting::Purchase, kx::bookkeeping::roundCents(purchase)};
+        if (sums.discount > 0)
+            p = {Posting::Discount, sums.discount};
+        else if (sums.goods > 0)
+            p = {Posting::Purchase, kx::bookkeeping::roundCents(sums.goods)};
         return p;
     }
 
@@ -165,53 +140,36 @@ private:
 
     static Stop notImported(const QString &error, const FiscalDocument &invoice)
     {
-        return {error + QStringLiteral(".\r\nA nota %1 de %2 não foi importada.")
-                            .arg(invoice.number, invoice.date.toString(QStringLiteral("dd/MM/yyyy"))),
-                true};
+        return {notImportedMessage(error, invoice.number, invoice.date), true};
     }
 
-    qint64 post(IntegrationRow row, const QString &account, const QString &counterpart, double debit, double credit,
-                bool advance = true)
+    qint64 post(const IntegrationRow &row, const QString &account, const QString &counterpart, double debit,
+                double credit, bool advance = true)
     {
-        row.account = account;
-        row.counterpart = counterpart;
-        row.debit = debit;
-        row.credit = credit;
-        return m_writer.write(row, advance);
+        return m_writer.write(row, account, counterpart, debit, credit, advance);
     }
 
-    const IntegrationMonth &m_month;
     IntegrationWriter &m_writer;
-    const FiscalDescriptions m_descriptions;
-    const QString m_word;
+    const FiscalDescriptions &m_descriptions;
+    const QString &m_word;
     const bool m_costCentres;
-    PartnerNames m_names;
-    PartnerAccounts m_accounts;
-    PendingDuplicates m_pending;
+    PartnerNames &m_names;
+    PartnerAccounts &m_accounts;
+    PendingDuplicates &m_pending;
 };
 
 } // namespace
 
 QString EntryInvoiceSource::accountMissingMessage(const QString &code)
 {
-    return QStringLiteral("Não Existe Conta: ") + code.trimmed() + QStringLiteral(" no Plano de Contas, inclua e retorne ");
+    return kx::integration::accountMissingMessage(code);
 }
 
 IntegrationSource::Outcome EntryInvoiceSource::writeMonth(const IntegrationMonth &month, IntegrationWriter &writer)
 {
-    const QList<FiscalDocument> invoices =
-        fiscalDocuments(month.ledger, EntryInvoices, month.company.code, month.first, month.last);
-    if (invoices.isEmpty())
-        return Outcome::Done;
-    InvoiceWriter books(month, writer);
-    int done = 0;
-    for (const FiscalDocument &invoice : invoices) {
-        writer.progress(++done, int(invoices.size()));
-        if (!books.cfopsMapped(invoice))
-            return Outcome::StopRun;
-        books.write(invoice);
-    }
-    return Outcome::Done;
+    return writeInvoices(month, writer, EntryInvoices, Suppliers, [](InvoiceBooks &books, const FiscalDocument &invoice) {
+        InvoiceWriter(books).write(invoice);
+    });
 }
 
 } // namespace kx::integration

@@ -1,6 +1,7 @@
 #include "bookkeeping/closing/FiscalDocuments.h"
 
 #include "platform/db/Query.h"
+#include "platform/ui/DialogService.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -13,13 +14,35 @@ const DocumentTables EntryInvoices = {
     QStringLiteral("F_ENTRADA"), QStringLiteral("ID_ENTRADA"), QStringLiteral("DATAE"), QStringLiteral("COD_FOR"),
     QString(), QString(), QStringLiteral("F_ENTRADA_SITR"), true, QString(), QStringLiteral("F_ENTRADA_DUPL")};
 
+const DocumentTables ExitInvoices = {
+    QStringLiteral("F_SAIDA"), QStringLiteral("ID_SAIDA"), QStringLiteral("DATAS"), QStringLiteral("COD_CLI"),
+    QStringLiteral("NNFF"), QStringLiteral("VALORC"), QStringLiteral("F_SAIDA_SITR"), false, QStringLiteral("CF"),
+    QStringLiteral("F_SAIDA_FATU")};
+
+const DocumentTables ServiceInvoices = {QStringLiteral("O_SERVICO"),
+                                        QStringLiteral("ID_SERVICO"),
+                                        QStringLiteral("DATA"),
+                                        QStringLiteral("COD_CLIENTE"),
+                                        QStringLiteral("NOTAF"),
+                                        QStringLiteral("VALOR"),
+                                        QString(),
+                                        true,
+                                        QString(),
+                                        QStringLiteral("O_SERVICO_FATU"),
+                                        QStringLiteral("NOTA"),
+                                        QStringLiteral("ID_SERVICO"),
+                                        // services taken from others are not revenue
+                                        QStringLiteral("(TOM_PRE is null or TOM_PRE <> 'T')"),
+                                        {QStringLiteral("VALOR"), QStringLiteral("ISS_RETIDO"), QStringLiteral("VALORD"),
+                                         QStringLiteral("VALOR_IRA"), QStringLiteral("VALOR_RTI")}};
+
 FiscalDescriptions fiscalDescriptions(const Ledger &ledger, const QString &lote)
 {
     FiscalDescriptions out;
     QHash<QString, qsizetype> byCode;
     {
         Query q(ledger.database, ledger.transaction);
-        q.setSql(QStringLiteral("select COD_HIST, HISTORICO, CONTAD, CONTAC, CONTAR from C_HISTORICO "
+        q.setSql(QStringLiteral("select COD_HIST, HISTORICO, CONTAD, CONTAC, CONTAR, DESCRICAO from C_HISTORICO "
                                 "where COD_EMP = :emp and COD_LOTE = :lote order by COD_HIST"));
         q.setParam(QStringLiteral("emp"), ledger.company);
         q.setParam(QStringLiteral("lote"), lote);
@@ -30,6 +53,7 @@ FiscalDescriptions fiscalDescriptions(const Ledger &ledger, const QString &lote)
             d.debit = q.asString(QStringLiteral("CONTAD")).trimmed();
             d.credit = q.asString(QStringLiteral("CONTAC")).trimmed();
             d.instalment = q.asString(QStringLiteral("CONTAR")).trimmed();
+            d.description = q.asString(QStringLiteral("DESCRICAO")).trimmed();
             byCode.insert(d.code, out.list.size());
             out.list << d;
         }
@@ -84,12 +108,19 @@ QList<FiscalDocument> fiscalDocuments(const Ledger &ledger, const DocumentTables
     QHash<int, qsizetype> byId;
     {
         Query q(ledger.database, ledger.transaction);
-        q.setSql(QStringLiteral("select %1 as DOC_ID, %2 as DOC_DATE, NNF, %3 as PARTNER, COD_CCUSTO%4 from %5 "
-                                "where COD_EMP = :emp and %2 >= :ini and %2 < :fim%6 order by %2, ENF, SNF, NNF")
-                     .arg(t.key, t.date, t.partner,
-                          t.lastNumber.isEmpty() ? QString() : QStringLiteral(", %1 as LAST_NUMBER").arg(t.lastNumber),
-                          t.header,
-                          t.value.isEmpty() ? QString() : QStringLiteral(" and %1 > 0").arg(t.value)));
+        QString extra;
+        if (!t.lastNumber.isEmpty())
+            extra += QStringLiteral(", %1 as LAST_NUMBER").arg(t.lastNumber);
+        for (const QString &column : t.amounts)
+            extra += QStringLiteral(", ") + column;
+        QString where;
+        if (!t.value.isEmpty())
+            where += QStringLiteral(" and %1 > 0").arg(t.value);
+        if (!t.condition.isEmpty())
+            where += QStringLiteral(" and ") + t.condition;
+        q.setSql(QStringLiteral("select %1 as DOC_ID, %2 as DOC_DATE, %3 as DOC_NUMBER, %4 as PARTNER, COD_CCUSTO%5 "
+                                "from %6 where COD_EMP = :emp and %2 >= :ini and %2 < :fim%7 order by %2, %8")
+                     .arg(t.key, t.date, t.number, t.partner, extra, t.header, where, t.order));
         q.setParam(QStringLiteral("emp"), company);
         q.setParam(QStringLiteral("ini"), dayStart(first));
         q.setParam(QStringLiteral("fim"), dayStart(last.addDays(1)));
@@ -97,18 +128,21 @@ QList<FiscalDocument> fiscalDocuments(const Ledger &ledger, const DocumentTables
             FiscalDocument d;
             d.id = q.asInteger(QStringLiteral("DOC_ID"));
             d.date = q.asDate(QStringLiteral("DOC_DATE"));
-            d.number = q.asString(QStringLiteral("NNF")).trimmed();
+            d.number = q.asString(QStringLiteral("DOC_NUMBER")).trimmed();
             if (!t.lastNumber.isEmpty())
                 d.lastNumber = q.asString(QStringLiteral("LAST_NUMBER")).trimmed();
             d.partner = q.value(QStringLiteral("PARTNER"));
             d.costCentre = q.asString(QStringLiteral("COD_CCUSTO")).trimmed();
+            for (const QString &column : t.amounts)
+                d.amounts.insert(column, q.isNull(column) ? 0.0 : q.asDouble(column));
             byId.insert(d.id, documents.size());
             documents << d;
         }
     }
     if (documents.isEmpty())
         return documents;
-    readDetails(ledger, t, t.lines, QStringLiteral("D.ST, D.CF, D.VAP"),
+    if (!t.lines.isEmpty())
+        readDetails(ledger, t, t.lines, QStringLiteral("D.ST, D.CF, D.VAP"),
                 t.positiveLines ? QStringLiteral(" and D.VAP > 0") : QString(),
                 t.lineOrder.isEmpty() ? QString() : QStringLiteral("D.%1, ").arg(t.lineOrder), company, first, last,
                 [&](int id, const Query &q) {
@@ -135,6 +169,18 @@ QList<FiscalDocument> fiscalDocuments(const Ledger &ledger, const DocumentTables
     return documents;
 }
 
+QString accountMissingMessage(const QString &code, bool blankBeforeNo)
+{
+    return QStringLiteral("Não Existe Conta: ") + code.trimmed() + (blankBeforeNo ? QStringLiteral(" ") : QString())
+           + QStringLiteral("no Plano de Contas, inclua e retorne ");
+}
+
+QString notImportedMessage(const QString &error, const QString &number, const QDate &date)
+{
+    return error + QStringLiteral(".\r\nA nota %1 de %2 não foi importada.")
+                       .arg(number, date.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
 QString cfopMissingMessage(const QString &cfop, const QDate &date, const QString &number, const QString &lote)
 {
     return QStringList{QStringLiteral("A importação foi interrompida, pois não existe CFOP: ") + cfop,
@@ -145,6 +191,18 @@ QString cfopMissingMessage(const QString &cfop, const QDate &date, const QString
                        QStringLiteral("Verifique em qual histórico encaixa o CFOP"),
                        QStringLiteral("Depois que feito isso importe novamente")}
         .join(QStringLiteral("\r\n"));
+}
+
+bool cfopsMapped(const FiscalDescriptions &descriptions, const FiscalDocument &document, const QString &lote)
+{
+    bool mapped = true;
+    for (const BreakdownLine &line : document.lines)
+        if (!descriptions.cfops.contains(line.cfop)) {
+            kx::ui::dialogs().message(kx::ui::MessageKind::Warning,
+                                      cfopMissingMessage(line.cfop, document.date, document.number, lote));
+            mapped = false;
+        }
+    return mapped;
 }
 
 bool keepsCostCentres(const Ledger &ledger)

@@ -3,9 +3,11 @@
 #include "bookkeeping/Ledger.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // What the fiscal sources of the integration (entry and exit invoices,
@@ -21,6 +23,7 @@ struct FiscalDescription
     QString debit;      // CONTAD, trimmed
     QString credit;     // CONTAC, trimmed
     QString instalment; // CONTAR, trimmed: the control account of suppliers or customers
+    QString description; // DESCRICAO, trimmed
     QSet<QString> cfops; // C_HISTORICO_CFOP of the description, trimmed
 };
 
@@ -60,6 +63,7 @@ struct FiscalDocument
     QString lastNumber; // NNFF, trimmed, for the tables that have it
     QVariant partner;   // supplier or customer code; null when not filled
     QString costCentre; // COD_CCUSTO, trimmed
+    QHash<QString, double> amounts; // the tables' `amounts`, a null one as 0
     QList<BreakdownLine> lines;
     QList<Instalment> instalments;
 };
@@ -78,18 +82,35 @@ struct DocumentTables
     bool positiveLines = true; // only lines of a positive amount
     QString lineOrder;    // an extra ordering column of the lines, before their ID
     QString instalments;  // F_ENTRADA_DUPL
+    QString number = QStringLiteral("NNF");
+    QString order = QStringLiteral("ENF, SNF, NNF"); // after the date
+    QString condition;    // a further condition on the documents; empty for none
+    QStringList amounts;  // further value columns the source reads
 };
 
 extern const DocumentTables EntryInvoices;
+extern const DocumentTables ExitInvoices;
+extern const DocumentTables ServiceInvoices;
 
-// The documents of the company dated in first..last, in date, kind, series
-// and number order.
+// The documents of the company dated in first..last, in date and then the
+// tables' order.
 QList<FiscalDocument> fiscalDocuments(const kx::bookkeeping::Ledger &ledger, const DocumentTables &tables,
                                       int company, const QDate &first, const QDate &last);
 
 // The guidance shown when a breakdown line's CFOP is tied to no description
 // of the lot.
 QString cfopMissingMessage(const QString &cfop, const QDate &date, const QString &number, const QString &lote);
+
+// "Não Existe Conta: " ... for an instalment account the chart lacks; the
+// sales and services put no blank before "no".
+QString accountMissingMessage(const QString &code, bool blankBeforeNo = true);
+
+// An error that leaves a document out, with the document named.
+QString notImportedMessage(const QString &error, const QString &number, const QDate &date);
+
+// Whether every breakdown line's CFOP is tied to a description of the lot;
+// each line that is not shows its guidance. False stops the run.
+bool cfopsMapped(const FiscalDescriptions &descriptions, const FiscalDocument &document, const QString &lote);
 
 // Whether the working company keeps cost centres.
 bool keepsCostCentres(const kx::bookkeeping::Ledger &ledger);

@@ -177,6 +177,10 @@ IntegrationRun::Outcome IntegrationRun::run()
         m_source = createSource(lot->code);
     if (!m_source)
         return Outcome::NoSource;
+    if (const QString why = m_source->refusal(ledger); !why.isEmpty()) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Warning, why);
+        return Outcome::Stopped;
+    }
 
     const QList<GroupCompany> companies = m_request.individual
                                               ? QList<GroupCompany>{companyOf(ledger, m_request.chosenCompany)}

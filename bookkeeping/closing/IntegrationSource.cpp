@@ -2,6 +2,8 @@
 
 #include "bookkeeping/Savepoint.h"
 #include "bookkeeping/closing/EntryInvoiceSource.h"
+#include "bookkeeping/closing/ExitInvoiceSource.h"
+#include "bookkeeping/closing/ServiceInvoiceSource.h"
 #include "platform/db/Query.h"
 
 #include <QMap>
@@ -96,7 +98,8 @@ qint64 IntegrationWriter::write(const IntegrationRow &row, bool advance)
     ins.setParam(QStringLiteral("datal"), QDateTime(row.date, QTime(0, 0)));
     ins.setParam(QStringLiteral("conta"), row.account.trimmed());
     ins.setParam(QStringLiteral("cparti"), orNull(row.counterpart));
-    ins.setParam(QStringLiteral("deb"), row.debit != 0 ? QVariant(row.debit) : QVariant());
+    ins.setParam(QStringLiteral("deb"),
+                 row.debit != 0 || (row.zeroDebit && row.credit == 0) ? QVariant(row.debit) : QVariant());
     ins.setParam(QStringLiteral("cre"), row.credit != 0 ? QVariant(row.credit) : QVariant());
     ins.setParam(QStringLiteral("hist"), historico.left(200));
     ins.setParam(QStringLiteral("n"), m_next);
@@ -127,6 +130,8 @@ QMap<QString, SourceFactory> &sources()
     // The sources this program has, under their lot codes.
     static QMap<QString, SourceFactory> registry{
         {QStringLiteral("ENT"), [] { return std::make_unique<EntryInvoiceSource>(); }},
+        {QStringLiteral("SAI"), [] { return std::make_unique<ExitInvoiceSource>(); }},
+        {QStringLiteral("SER"), [] { return std::make_unique<ServiceInvoiceSource>(); }},
     };
     return registry;
 }

@@ -96,6 +96,7 @@ struct IntegrationRow
     QString historico;    // the source's text, without the branch mark
     QString costCentre;   // only for the sources that set it
     bool branchSuffix = true; // " - filial " + the branch after the text, for a branch
+    bool zeroDebit = false;   // a row of no amount is still a debit of 0,00
 };
 
 // Numbers the lots of one company pass and month and writes their rows.
@@ -121,6 +122,16 @@ public:
     // was); returns its ID. Without `advance` the next row takes the same
     // entry number (the two sides of one entry).
     qint64 write(const IntegrationRow &row, bool advance = true);
+    // The row on that account and counterpart, with that amount.
+    qint64 write(IntegrationRow row, const QString &account, const QString &counterpart, double debit, double credit,
+                 bool advance = true)
+    {
+        row.account = account;
+        row.counterpart = counterpart;
+        row.debit = debit;
+        row.credit = credit;
+        return write(row, advance);
+    }
     int written() const { return m_written; }
 
     // The progress bar of the tab: done * 100 / count.
@@ -153,6 +164,10 @@ public:
     virtual ~IntegrationSource() = default;
 
     virtual Outcome writeMonth(const IntegrationMonth &month, IntegrationWriter &writer) = 0;
+
+    // Why the source cannot run at all for the working company (shown, and
+    // the run ends before its first month); empty when it can.
+    virtual QString refusal(const kx::bookkeeping::Ledger &) { return {}; }
 };
 
 using SourceFactory = std::function<std::unique_ptr<IntegrationSource>()>;

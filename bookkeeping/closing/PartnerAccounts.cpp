@@ -17,6 +17,10 @@ using kx::bookkeeping::Ledger;
 
 const PartnerKind Suppliers = {QStringLiteral("F_FORNECEDOR"), QStringLiteral("COD_FORNECEDOR"),
                                QStringLiteral("FORNECEDORES DIVERSOS"), QLatin1Char('2'), 3, true};
+const PartnerKind Customers = {QStringLiteral("F_CLIENTE"), QStringLiteral("COD_CLIENTE"),
+                               QStringLiteral("CLIENTES DIVERSOS"), QLatin1Char('1'), 4, false};
+const PartnerKind ServiceCustomers = {QStringLiteral("F_CLIENTE"), QStringLiteral("COD_CLIENTE"),
+                                      QStringLiteral("CLIENTES DIVERSOS"), QLatin1Char('1'), 3, false, 3};
 
 namespace {
 
@@ -186,15 +190,15 @@ QString PartnerAccounts::reducedCode(const QString &code, QString *error) const
     };
     qint64 highest = 0;
     if (m_rules.groupReduced) {
-        // Within the account's class; digits 2 to 5 of the reduced codes,
+        // Within the account's class; the digits after the lead of the reduced codes,
         // read before the check-digit tail of a code that has one.
         const QString lead = code.trimmed().left(1);
         for (auto it = m_chart.lower_bound(lead); it != m_chart.end() && it->first.startsWith(lead); ++it) {
             const Account &a = it->second;
-            if (a.grade != m_rules.highestGrade || a.reduz.mid(1, 4).trimmed().isEmpty())
+            if (a.grade != m_rules.highestGrade || a.reduz.mid(1, m_kind.groupRead).trimmed().isEmpty())
                 continue;
             const QString base = a.reduz.trimmed().section(QLatin1Char('-'), 0, 0);
-            const QString digits = (m_kind.groupStripsSeparators ? PreparaSefip(base) : base).mid(1, 4).trimmed();
+            const QString digits = (m_kind.groupStripsSeparators ? PreparaSefip(base) : base).mid(1, m_kind.groupRead).trimmed();
             if (!allDigits(digits))
                 return notANumber(a);
             highest = std::max(highest, digits.toLongLong());

@@ -27,9 +27,12 @@ struct PartnerKind
     QChar groupLead;
     int groupDigits = 3;
     bool groupStripsSeparators = true;
+    int groupRead = 4; // how many characters from the second are read
 };
 
 extern const PartnerKind Suppliers;
+extern const PartnerKind Customers;        // of the sales
+extern const PartnerKind ServiceCustomers; // of the services: a shorter group number
 
 // The partner's name as texts and account titles carry it: the trade name,
 // else the legal name, letters a to z upper-cased, at most 35 characters;

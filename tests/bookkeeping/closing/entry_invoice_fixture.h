@@ -1,10 +1,15 @@
 #pragma once
 
 #include "bookkeeping/closing/IntegrationRun.h"
+#include "bookkeeping/closing/PartnerAccounts.h"
 #include "tests/bookkeeping/bk_fixture.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <latch>
+#include <thread>
 
 // Company 7 (head office 11.222.333/0001-81, mask 9.9.9.99.9999) with its
 // branch 9, purchase invoices in the fiscal books and the standard
@@ -34,6 +39,8 @@ protected:
         QDate due;
         double value;
     };
+
+    static QDate march(int day) { return QDate(Year, 3, day); }
 
     void SetUp() override
     {
@@ -76,15 +83,18 @@ protected:
     }
 
     void description(const char *code, const char *text, const QString &debit, const QString &credit,
-                     const QString &instalment, const QStringList &cfops)
+                     const QString &instalment, const QStringList &cfops, const char *lot = "ENT",
+                     const char *descricao = "")
     {
-        exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO, CONTAD, CONTAC, CONTAR) "
-                            "values (:p0, 'ENT', :p1, :p2, :p3, :p4, :p5)"),
-             {Company, QString::fromLatin1(code), QString::fromLatin1(text), debit, credit, instalment});
+        const QString lote = QString::fromLatin1(lot);
+        exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO, CONTAD, CONTAC, CONTAR, "
+                            "DESCRICAO) values (:p0, :p1, :p2, :p3, :p4, :p5, :p6, :p7)"),
+             {Company, lote, QString::fromLatin1(code), QString::fromLatin1(text), debit, credit, instalment,
+              QString::fromLatin1(descricao)});
         for (const QString &cfop : cfops)
             exec(QStringLiteral("insert into C_HISTORICO_CFOP (COD_EMP, COD_HIST, COD_LOTE, CFOP) "
-                                "values (:p0, :p1, 'ENT', :p2)"),
-                 {Company, QString::fromLatin1(code), cfop});
+                                "values (:p0, :p1, :p2, :p3)"),
+                 {Company, QString::fromLatin1(code), lote, cfop});
     }
 
     // An invoice of the fiscal books; returns its ID_ENTRADA.
@@ -110,7 +120,7 @@ protected:
     {
         kx::integration::IntegrationRequest r;
         r.ledger = ledger;
-        r.department = Entries;
+        r.department = departmentItem;
         r.firstMonth = first;
         r.lastMonth = last;
         r.user = 3;
@@ -125,12 +135,13 @@ protected:
 
     // The lot's rows of the month: "N_LANCE/LOTED D|C amount account
     // counterpart | text", with the branch and cost centre when set.
-    QStringList journal(int month = 3)
+    QStringList journal(int month = 3, const QString &lot = QStringLiteral("ENT"))
     {
         Query q(db.database(), db.transaction());
-        q.setSql(QStringLiteral("select * from C_LANCAMENTOS where COD_EMP = :c and LOTE = 'ENT' "
+        q.setSql(QStringLiteral("select * from C_LANCAMENTOS where COD_EMP = :c and LOTE = :lote "
                                 "and extract(month from DATAL) = :m order by N_LANCE, ID"));
         q.setParam(QStringLiteral("c"), Company);
+        q.setParam(QStringLiteral("lote"), lot);
         q.setParam(QStringLiteral("m"), month);
         QStringList out;
         for (q.open(); !q.eof(); q.next()) {
@@ -154,22 +165,23 @@ protected:
     }
 
     // Pending duplicates: "DOC account value due" and whether the journal
-    // row it names is the credit row of that instalment.
+    // row it names is the row of that instalment (the credit of a purchase,
+    // the debit of a sale).
     QStringList pending()
     {
         Query q(db.database(), db.transaction());
-        q.setSql(QStringLiteral("select C.*, L.VR_CREDITO, L.N_CONTA as L_CONTA, L.HISTORICO from C_CONC C "
+        q.setSql(QStringLiteral("select C.*, coalesce(L.VR_CREDITO, L.VR_DEBITO) as VR_LINHA, L.N_CONTA as L_CONTA, L.HISTORICO from C_CONC C "
                                 "left join C_LANCAMENTOS L on L.ID = C.ID_LANCA where C.COD_EMP = :c "
                                 "order by C.N_CONTA, C.DOC"));
         q.setParam(QStringLiteral("c"), Company);
         QStringList out;
         for (q.open(); !q.eof(); q.next()) {
-            const bool linked = !q.isNull(QStringLiteral("VR_CREDITO"))
-                                && q.asDouble(QStringLiteral("VR_CREDITO")) == q.asDouble(QStringLiteral("VALOR"))
+            const bool linked = !q.isNull(QStringLiteral("VR_LINHA"))
+                                && q.asDouble(QStringLiteral("VR_LINHA")) == q.asDouble(QStringLiteral("VALOR"))
                                 && q.asString(QStringLiteral("L_CONTA")).trimmed()
                                        == q.asString(QStringLiteral("N_CONTA")).trimmed()
                                 && q.asString(QStringLiteral("HISTORICO"))
-                                       .contains(QStringLiteral("DUPL ") + q.asString(QStringLiteral("DOC")));
+                                       .contains(instalmentWord + q.asString(QStringLiteral("DOC")));
             out << QStringLiteral("%1 %2 %3 %4%5")
                        .arg(q.asString(QStringLiteral("DOC")), q.asString(QStringLiteral("N_CONTA")).trimmed())
                        .arg(q.asDouble(QStringLiteral("VALOR")), 0, 'f', 2)
@@ -179,6 +191,32 @@ protected:
         return out;
     }
 
+    // Two desks, each with the chart read before the other writes, create
+    // the account of a partner of that kind under the control account at
+    // the same moment; the codes they got.
+    QStringList createOnTwoDesks(const kx::integration::PartnerKind &kind, const QString &control,
+                                 const QString &first, const QString &second)
+    {
+        std::latch ready(2);
+        auto desk = [&](const QString &name, QString *code) {
+            auto other = otherDesk();
+            kx::bookkeeping::Ledger books{other->database.get(), other->transaction.get(), Company, Year};
+            kx::integration::PartnerAccounts chart(books, kx::integration::ChartRules::read(books, 4), kind);
+            chart.setRetry(400, 10);
+            ready.arrive_and_wait(); // both have read the same chart
+            *code = chart.partnerAccount(control, name).code;
+            QThread::msleep(100); // the other desk meets the uncommitted account
+            other->transaction->commit();
+        };
+        QString a, b;
+        std::thread one(desk, first, &a), two(desk, second, &b);
+        one.join();
+        two.join();
+        return {a, b};
+    }
+
     QTemporaryDir folder;
+    int departmentItem = Entries; // the source the runs call
+    QString instalmentWord = QStringLiteral("DUPL "); // before the instalment in its row's text
     int m_ids = 1000;
 };

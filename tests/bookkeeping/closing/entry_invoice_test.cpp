@@ -13,15 +13,6 @@ using kx::integration::IntegrationRun;
 using kx::ui::Button;
 using Outcome = IntegrationRun::Outcome;
 
-namespace {
-
-QDate march(int day)
-{
-    return QDate(2024, 3, day);
-}
-
-} // namespace
-
 // One month of the head office and its branch: a supplier's first invoice
 // with instalments (a new account), a cash purchase, an invoice with a
 // discount line, a cancelled invoice, a known supplier, a branch's invoice.

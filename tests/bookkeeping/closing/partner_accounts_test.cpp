@@ -157,21 +157,9 @@ TEST_F(PartnerAccountsTest, TwoDesksNeverCreateTheSameCodeTwice)
 {
     if (!shareThroughServer())
         GTEST_SKIP() << "no Firebird server package";
-    std::latch ready(2);
-    auto desk = [&](const QString &name, QString *code) {
-        auto other = otherDesk();
-        kx::bookkeeping::Ledger books{other->database.get(), other->transaction.get(), Company, Year};
-        PartnerAccounts chart(books, ChartRules::read(books, 4), Suppliers);
-        chart.setRetry(400, 10);
-        ready.arrive_and_wait(); // both have read the same chart
-        *code = chart.partnerAccount(Fornecedores, name).code;
-        QThread::msleep(100); // the other desk meets the uncommitted account
-        other->transaction->commit();
-    };
-    QString a, b;
-    std::thread one(desk, QStringLiteral("PADARIA SOL"), &a), two(desk, QStringLiteral("PADARIA LUA"), &b);
-    one.join();
-    two.join();
+    const QStringList codes =
+        createOnTwoDesks(Suppliers, Fornecedores, QStringLiteral("PADARIA SOL"), QStringLiteral("PADARIA LUA"));
+    const QString a = codes.value(0), b = codes.value(1);
     EXPECT_EQ(QSet<QString>({a, b}), QSet<QString>({QStringLiteral("2.1.1.01.0008"), QStringLiteral("2.1.1.01.0009")}));
     EXPECT_EQ(committed(QStringLiteral("select count(distinct REDUZ) from C_PLANO where N_CONTA in "
                                        "('2.1.1.01.0008', '2.1.1.01.0009')")).toInt(),
