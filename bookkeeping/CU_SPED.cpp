@@ -1,7 +1,5 @@
 #include "bookkeeping/CU_SPED.h"
 
-#include "bookkeeping/EcdChart.h"
-#include "bookkeeping/EcdEntries.h"
 #include "bookkeeping/EcdResultBalances.h"
 
 #include "bookkeeping/CU_CONTABIL.h"
@@ -124,11 +122,7 @@ TCF_SPED::TCF_SPED(QWidget *parent)
 {
     CF_SPED = this;
     setObjectName(QStringLiteral("CF_SPED"));
-    ecdSections.blockI = [](kx::bookkeeping::EcdRun &run) {
-        kx::bookkeeping::writeEcdChartAndBalances(run);
-        kx::bookkeeping::writeEcdEntries(run);
-        kx::bookkeeping::writeEcdResultBalances(run);
-    };
+    ecdSections.blockI = kx::bookkeeping::writeEcdBlockI;
     setWindowTitle(QStringLiteral("ECD - Escrituração Contabil Digital (SPED CONTÁBIL)"));
     setWindowFlag(Qt::FramelessWindowHint);
     setStyleSheet(QStringLiteral("TCF_SPED { border: 2px solid black; }"));

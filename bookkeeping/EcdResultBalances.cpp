@@ -1,5 +1,8 @@
 #include "bookkeeping/EcdResultBalances.h"
 
+#include "bookkeeping/EcdChart.h"
+#include "bookkeeping/EcdEntries.h"
+
 #include "common/DateRoutines.h"
 #include "common/TextRoutines.h"
 #include "data/UDados.h"
@@ -160,6 +163,13 @@ void writeEcdResultBalances(EcdRun &run)
         writeGroup(run, rows, ecdRevenueGroup(rows));
         writeGroup(run, rows, ecdExpenseGroup(rows));
     }
+}
+
+void writeEcdBlockI(EcdRun &run)
+{
+    writeEcdChartAndBalances(run);
+    writeEcdEntries(run);
+    writeEcdResultBalances(run);
 }
 
 } // namespace kx::bookkeeping

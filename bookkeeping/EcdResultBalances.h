@@ -36,4 +36,8 @@ int ecdExpenseGroup(const std::vector<EcdResultRow> &rows);
 // Writes I350 and I355 for every month of the period with a closing lot.
 void writeEcdResultBalances(EcdRun &run);
 
+// The whole of block I between I030 and I990: chart and balances, entries,
+// and the balances before each closing, in the book's order.
+void writeEcdBlockI(EcdRun &run);
+
 } // namespace kx::bookkeeping

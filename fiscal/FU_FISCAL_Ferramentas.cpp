@@ -6,6 +6,7 @@
 #include "common/NumberFormat.h"
 #include "data/ConsultaSql.h"
 #include "data/UDados.h"
+#include "fiscal/DeclaracaoConjunta.h"
 #include "fiscal/FQ_ModelosLivros.h"
 #include "fiscal/FiscalPeriodo.h"
 #include "fiscal/RegrasLancamento.h"
@@ -85,8 +86,11 @@ void TFF_FISCAL::montaRelatorios()
         const QString texto = QString::fromUtf8(it.texto);
         QAction *a = menuRelatorios->addAction(texto);
         a->setObjectName(QString::fromLatin1(it.chave) + QString::number(it.tag));
-        connect(a, &QAction::triggered, this,
-                [this, texto, chave = QString::fromLatin1(it.chave), tag = it.tag] { abreTabela(chave, texto, tag); });
+        if (qstrcmp(it.chave, "TFR_DeclaracaoConjunta") == 0)
+            connect(a, &QAction::triggered, this, [this] { kx::fiscal::imprimeDeclaracaoConjunta(this); });
+        else
+            connect(a, &QAction::triggered, this,
+                    [this, texto, chave = QString::fromLatin1(it.chave), tag = it.tag] { abreTabela(chave, texto, tag); });
         if (i == 2 || i == 4 || i == 8)
             menuRelatorios->addSeparator();
     }

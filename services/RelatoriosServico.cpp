@@ -3,6 +3,7 @@
 #include "common/DateRoutines.h"
 #include "common/NumberFormat.h"
 #include "common/TextRoutines.h"
+#include "platform/print/Printer.h"
 #include "platform/print/TextPageLayout.h"
 #include "platform/print/TextPrintJob.h"
 
@@ -61,7 +62,7 @@ void escreveEmpresa(kx::print::TextPrintJob &job, const EmpresaRelatorio &e)
 
 bool epsonNaNota(const QString &impressora)
 {
-    return impressora.toUpper().startsWith(QLatin1String("EPSON"));
+    return kx::print::isEpsonPrinter(impressora);
 }
 
 void escreveListaNotas(kx::print::TextPrintJob &job, const std::vector<LinhaServico> &notas,

@@ -2,6 +2,7 @@
 
 #include "common/DateRoutines.h"
 #include "common/NumberFormat.h"
+#include "common/QuebraPalavras.h"
 #include "common/TextRoutines.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -167,22 +168,7 @@ QStringList noteLines(const QString &text, int width)
     for (const QString &paragraph : edited(text).split(QLatin1Char('\n'))) {
         if (paragraph.isEmpty())
             break;
-        QString line;
-        for (const QString &word : paragraph.split(QLatin1Char(' '))) {
-            QString w = word;
-            if (!line.isEmpty() && line.size() + 1 + w.size() > width) {
-                lines << line;
-                line.clear();
-            } else if (!line.isEmpty()) {
-                line += QLatin1Char(' ');
-            }
-            while (w.size() > width) { // a word longer than the line is cut
-                lines << w.left(width);
-                w = w.mid(width);
-            }
-            line += w;
-        }
-        lines << line;
+        lines << QuebraPalavras(paragraph, width);
     }
     return lines;
 }

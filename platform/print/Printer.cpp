@@ -41,6 +41,11 @@ PrinterMode printerModeFor(const QString &printerName)
     return PrinterMode::Graphic;
 }
 
+bool isEpsonPrinter(const QString &printerName)
+{
+    return printerName.left(5).toUpper() == QLatin1String("EPSON");
+}
+
 QString defaultPrinterName()
 {
     if (nameSource())

@@ -16,6 +16,9 @@ namespace kx::print {
 // any case; printer queues write "_" for the blank); every other printer is
 // driven graphically.
 PrinterMode printerModeFor(const QString &printerName);
+// A few documents drive every printer whose name starts with "EPSON" (any
+// case) in text mode.
+bool isEpsonPrinter(const QString &printerName);
 
 // The system's default printer name; tests put their own name in place
 // (an empty function restores the system's).
