@@ -55,11 +55,6 @@ QString enderecoPorExtenso(const Endereco &e)
     return partes.join(QStringLiteral(" - "));
 }
 
-QString dataPorExtenso(const QDate &d)
-{
-    return QStringLiteral("%1 de %2 de %3").arg(d.day()).arg(MostraMes(d).toLower()).arg(d.year());
-}
-
 // Writes the page's lines from the line given, each preceded by the margin.
 class Pagina
 {
@@ -184,7 +179,7 @@ void escreveDeclaracaoConjunta(kx::print::TextPrintJob &job, const DadosDeclarac
             p.linha();
         }
         p.linha();
-        p.linha(AlinhaDir(d.endereco.cidade + QStringLiteral(", ") + dataPorExtenso(d.data) + QLatin1Char('.'), Largura));
+        p.linha(AlinhaDir(d.endereco.cidade + QStringLiteral(", ") + DataPorExtenso(d.data) + QLatin1Char('.'), Largura));
         for (const SocioDeclarante &s : d.socios)
             assinatura(p, {s.nome, QStringLiteral("CPF: ") + s.cpf, d.razaoSocial});
         assinatura(p, {d.responsavelEscritorio, d.escritorio, QStringLiteral("CNPJ: ") + d.cnpjEscritorio});

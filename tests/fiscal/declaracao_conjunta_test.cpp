@@ -100,7 +100,7 @@ TEST_F(DeclaracaoTest, TresViasComOsSociosQueAssinamEOEmail)
         for (const char *t : {"BOA SAFRA LTDA", "12.345.678/0001-95", "110.042.490.114", "Nome: ANA QUE ASSINA",
                               "CPF: 111.444.777-35   Identidade: MG-12.345.678", "Nome: JOAO TAMBEM ASSINA",
                               "RUA DAS FLORES, 10 - CENTRO - CAMPINAS/SP - CEP 13010-000", "(19) 3232-1000",
-                              "CAMPINAS, 5 de marco de 2024.", "MARIA CONTADORA", "98.765.432/0001-10"})
+                              "CAMPINAS, 05 de Marco de 2024.", "MARIA CONTADORA", "98.765.432/0001-10"})
             EXPECT_TRUE(texto.contains(QLatin1String(t))) << t;
         EXPECT_FALSE(texto.contains(QStringLiteral("JOSE QUE NAO ASSINA")));
         EXPECT_EQ(visto.lineText(p, 87).trimmed(), QStringLiteral("%1a via").arg(p));
