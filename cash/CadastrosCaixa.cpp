@@ -1,5 +1,7 @@
 #include "cash/CadastrosCaixa.h"
 
+#include "cash/MU_CONDO.h"
+#include "cash/MU_FracaoIdeal.h"
 #include "cash/OU_Banco.h"
 #include "cash/OU_Especie.h"
 #include "cash/XU_Historico.h"
@@ -16,6 +18,8 @@ void registraCadastrosCaixa()
     ModuleRegistry::registra(QStringLiteral("TXF_Historico"), &abreFormulario<TXF_Historico>);
     ModuleRegistry::registra(QStringLiteral("TOF_Especie"), &abreFormulario<TOF_Especie>);
     ModuleRegistry::registra(QStringLiteral("TOF_Banco"), &abreFormulario<TOF_Banco>);
+    ModuleRegistry::registra(QStringLiteral("TMF_CONDO"), &abreFormulario<TMF_CONDO>);
+    ModuleRegistry::registra(QStringLiteral("TMF_FracaoIdeal"), &abreFormulario<TMF_FracaoIdeal>);
 }
 
 } // namespace kx::cash

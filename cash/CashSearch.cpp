@@ -98,7 +98,7 @@ ConsultaSql companySearch(const QString &text)
     return q;
 }
 
-ConsultaSql apartmentSearch(int company, const QString &text)
+ConsultaSql apartmentSearch(int company, const QString &text, const QString &order)
 {
     const QString t = text.trimmed();
     SqlCondition condition;
@@ -106,7 +106,7 @@ ConsultaSql apartmentSearch(int company, const QString &text)
         condition = startsWithDigit(t) ? kx::data::equalsText(QStringLiteral("numapt"), QStringLiteral("pesquisa"), t)
                                        : kx::data::containsText(QStringLiteral("razao_social"),
                                                                 QStringLiteral("pesquisa"), t);
-    return companyRows(QStringLiteral("SELECT * FROM M_Apartamento"), company, {condition});
+    return companyRows(QStringLiteral("SELECT * FROM M_Apartamento"), company, {condition}, order);
 }
 
 std::optional<double> typedAmount(const QString &text)

@@ -28,8 +28,8 @@ kx::data::ConsultaSql customerSearch(int company, const QString &text);
 kx::data::ConsultaSql customerSearchFor(TDM &dm, int company, const QString &text);
 // Every company, active or not, by code or part of the name.
 kx::data::ConsultaSql companySearch(const QString &text);
-// Apartments of a condominium by number or part of the owner's name.
-kx::data::ConsultaSql apartmentSearch(int company, const QString &text);
+// Apartments of a condominium by number (as text) or part of the owner's name.
+kx::data::ConsultaSql apartmentSearch(int company, const QString &text, const QString &order = QString());
 
 // An amount with two decimals after a comma ("150,00", "1.234,56"); nothing
 // for any other text.

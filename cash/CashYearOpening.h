@@ -35,6 +35,9 @@ public:
     void seedOfficeTables();
     // The banks alone (the payroll sheet opens the bank register without the cash form).
     void seedBanks();
+    // The company's cash itself, account "CAIXA" (bank "CAI", agency "CAIX"),
+    // when the company has no bank account; XS_CON holds its accounts after.
+    void ensureCashAccount(int cashCompany);
 
     // Everything the year of the state needs, short of the display. formTag
     // is the form's Tag (2: opened from the condominium form).
@@ -68,7 +71,6 @@ private:
     int appendMissing(Dataset *ds, const QList<QVariantMap> &rows, const QStringList &keys,
                       const QVariantMap &fixed, const QString &storedKeysSql, const QVariantMap &params);
     void loadBankLogos();
-    void ensureCashAccount(int cashCompany);
     void renameOldDescriptions(int cashCompany);
     void seedDescriptions(const CashState &state, int cashCompany);
     void genericCounterpart(const CashState &state, bool supplier);

@@ -33,6 +33,8 @@
 using kx::data::reabre;
 using kx::ui::dialogs;
 using kx::ui::MessageKind;
+using kx::registers::edicao;
+using kx::registers::textoAtual;
 using kx::ui::nomeado;
 
 const QString TOF_Banco::MsgBancoComContas =
@@ -52,21 +54,6 @@ kx::registers::BarraRegistro::Opcoes opcoes()
     o.movimentos = false;
     o.gravaNaBarra = false;
     return o;
-}
-
-QString texto(Dataset *ds, const char *coluna)
-{
-    return ds->isOpen() && ds->hasCurrentRow() ? ds->field(QLatin1String(coluna))->asString().trimmed() : QString();
-}
-
-kx::ui::DataEdit *edicao(QWidget *pai, Dataset *ds, const char *coluna, int largura = 0)
-{
-    auto *e = new kx::ui::DataEdit(pai);
-    e->setObjectName(QStringLiteral("edt") + QLatin1String(coluna));
-    e->bind(ds, QLatin1String(coluna));
-    if (largura > 0)
-        e->setMaximumWidth(largura);
-    return e;
 }
 
 // The slip positions: group, caption (usual value in parentheses), column.
@@ -333,7 +320,7 @@ void TOF_Banco::FormShow()
 
 QString TOF_Banco::currentBank() const
 {
-    return texto(DM->OS_Banco, "COD_BANCO");
+    return textoAtual(DM->OS_Banco, "COD_BANCO");
 }
 
 void TOF_Banco::Atualiza()
@@ -459,8 +446,8 @@ void TOF_Banco::btnEdi_contaClick()
     if (!conta->isOpen() || conta->isEmpty() || !kx::registers::BarraRegistro::executa([conta] { conta->edit(); }))
         return;
     // The stored links stay unless another account is chosen.
-    contaVista->mostra(texto(conta, "CONTAV_IMP"), texto(conta, "TITULOV_IMP"));
-    contaPrazo->mostra(texto(conta, "CONTAP_IMP"), texto(conta, "TITULOP_IMP"));
+    contaVista->mostra(textoAtual(conta, "CONTAV_IMP"), textoAtual(conta, "TITULOV_IMP"));
+    contaPrazo->mostra(textoAtual(conta, "CONTAP_IMP"), textoAtual(conta, "TITULOP_IMP"));
     editingAccount(true);
     edtNUM_AGENCIA->setFocus();
 }
@@ -469,7 +456,7 @@ void TOF_Banco::TabCad_contaShow()
 {
     const QString banco = currentBank();
     lblCodBancoConta->setText(banco);
-    lblNomeBancoConta->setText(texto(DM->OS_Banco, "NOMEBANCO"));
+    lblNomeBancoConta->setText(textoAtual(DM->OS_Banco, "NOMEBANCO"));
     const bool semDigito = banco == QLatin1String("021");
     edtDV_CONTA->setVisible(!semDigito);
     lblTracoDv->setVisible(!semDigito);

@@ -3,6 +3,7 @@
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Field.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
@@ -11,6 +12,7 @@
 #include "registers/OU_SINDRegras.h"
 #include "registers/UEmpresasRegras.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -60,7 +62,43 @@ private:
     QStringList m_itens;
 };
 
+class SegueGrade : public QObject
+{
+public:
+    SegueGrade(QObject *pai, std::function<void()> acao)
+        : QObject(pai)
+        , m_acao(std::move(acao))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            QMetaObject::invokeMethod(this, [this] { m_acao(); }, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_acao;
+};
+
 } // namespace
+
+void segueGrade(QAbstractItemView *grade, const std::function<void()> &acao)
+{
+    auto *filtro = new SegueGrade(grade, acao);
+    grade->installEventFilter(filtro);
+    grade->viewport()->installEventFilter(filtro);
+}
 
 const QStringList &siglasEstados()
 {
@@ -113,6 +151,55 @@ NavegadorRegistro navegadorRegistro(QWidget *pai, QHBoxLayout *layout, const std
     if (atualizar)
         n.nbRefresh = botao(QStringLiteral("\u21bb"), QStringLiteral("Atualizar"), [](Dataset &d) { d.refresh(); });
     return n;
+}
+
+bool gravaRegistro(Dataset *dataset)
+{
+    try {
+        if (!dataset->updateRecord())
+            return false;
+        dataset->post();
+        DM->Tran_Main->commitRetaining();
+        return true;
+    } catch (const Abort &) {
+    } catch (const DbError &e) {
+        kx::ui::showSaveError(e, MsgErroGravacao);
+    }
+    return false;
+}
+
+bool confirmaExclusao(Dataset *dataset)
+{
+    return dataset->isOpen() && !dataset->isEmpty() && kx::ui::dialogs().confirm(MsgEliminaRegistro);
+}
+
+bool removeRegistro(Dataset *dataset, const std::function<bool()> &pode)
+{
+    bool feito = false;
+    BarraRegistro::executa([&] {
+        if (pode && !pode())
+            return;
+        dataset->remove();
+        DM->Tran_Main->commitRetaining();
+        feito = true;
+    });
+    return feito;
+}
+
+kx::ui::DataEdit *edicao(QWidget *pai, Dataset *dataset, const char *coluna, int largura)
+{
+    auto *e = new kx::ui::DataEdit(pai);
+    e->setObjectName(QStringLiteral("edt") + QLatin1String(coluna));
+    e->bind(dataset, QLatin1String(coluna));
+    if (largura > 0)
+        e->setMaximumWidth(largura);
+    return e;
+}
+
+QString textoAtual(Dataset *dataset, const char *coluna)
+{
+    return dataset->isOpen() && dataset->hasCurrentRow() ? dataset->field(QLatin1String(coluna))->asString().trimmed()
+                                                         : QString();
 }
 
 kx::ui::DataEdit *campo(QFormLayout *layout, const QString &rotulo, Dataset *dataset, const QString &nome)
@@ -387,14 +474,9 @@ void FormRegistro::btnCanClick()
 
 void FormRegistro::btnExcClick()
 {
-    if (!tabela()->isOpen() || tabela()->isEmpty() || !kx::ui::dialogs().confirm(MsgEliminaRegistro))
+    if (!confirmaExclusao(tabela()))
         return;
-    BarraRegistro::executa([this] {
-        if (!podeExcluir())
-            return;
-        tabela()->remove();
-        DM->Tran_Main->commitRetaining();
-    });
+    removeRegistro(tabela(), [this] { return podeExcluir(); });
     mostraPesquisa();
 }
 

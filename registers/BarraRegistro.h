@@ -11,6 +11,7 @@
 
 class Dataset;
 class TDM;
+class QAbstractItemView;
 class QFormLayout;
 class QHBoxLayout;
 class QToolButton;
@@ -50,6 +51,27 @@ struct NavegadorRegistro
 };
 NavegadorRegistro navegadorRegistro(QWidget *pai, QHBoxLayout *layout, const std::function<Dataset *()> &dataset,
                                     bool atualizar = true, const std::function<void()> &antes = {});
+
+// The save and the deletion of a register's second dataset (the other half
+// of a two-list form), as FormRegistro does them for its own: the edits'
+// text into the row, post and commit, a refusal shown with the failed-save
+// message and the row left open; "Elimina o registro corrente ?" on a row
+// there is, then, when pode agrees, delete and commit. True when it was done.
+bool gravaRegistro(Dataset *dataset);
+bool confirmaExclusao(Dataset *dataset);
+bool removeRegistro(Dataset *dataset, const std::function<bool()> &pode = {});
+
+// Runs acao once the grid has handled each mouse press and release and key
+// press and release on it: the lists beside a grid follow the row under the
+// cursor however it was reached.
+void segueGrade(QAbstractItemView *grade, const std::function<void()> &acao);
+
+// An edit bound to a field ("edt" and the column's name), at most largura
+// pixels wide when one is given.
+kx::ui::DataEdit *edicao(QWidget *pai, Dataset *dataset, const char *coluna, int largura = 0);
+
+// The current row's column as trimmed text; empty when there is no row.
+QString textoAtual(Dataset *dataset, const char *coluna);
 
 // A labelled edit bound to a field of the dataset, added to the form layout.
 kx::ui::DataEdit *campo(QFormLayout *layout, const QString &rotulo, Dataset *dataset, const QString &nome);

@@ -60,18 +60,6 @@ protected:
         EXPECT_EQ(f->DBGrid2->dataset(), DM->XS_CON);
     }
 
-    // Typed over what the edit shows, then Tab.
-    static void type(kx::ui::DataEdit *edit, const QString &text)
-    {
-        edit->setFocus();
-        QApplication::processEvents();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-
     kx::ui::DataEdit *edit(TOF_Banco *f, const char *column)
     {
         auto *e = f->findChild<kx::ui::DataEdit *>(QStringLiteral("edt") + QLatin1String(column));

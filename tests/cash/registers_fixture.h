@@ -77,6 +77,18 @@ protected:
 
     int m_plano = 0;
 
+    // Typed over what the edit shows, then Tab.
+    static void type(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        QApplication::processEvents();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+
     static void leave(QLineEdit *edit, const QString &text)
     {
         edit->setFocus();
