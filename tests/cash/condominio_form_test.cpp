@@ -194,6 +194,29 @@ TEST_F(CondominioFormTest, ChooserEnterClosesOnTheUnit)
     EXPECT_TRUE(scalar(QStringLiteral("select COD_CONTAR from O_EMPRESA where COD_EMP = 8")).isNull());
 }
 
+// "Financeiro" opens the cash form in its condominium mode, once a month is
+// open; "Fração Ideal" and the "..." beside the unit's fraction open the
+// fractions.
+TEST_F(CondominioFormTest, OtherFormsOpenedWithTheirTags)
+{
+    QStringList opened;
+    for (const char *key : {"TXF_CAIXA", "TMF_FracaoIdeal"})
+        kx::ui::ModuleRegistry::registra(QLatin1String(key), [&opened, key](QWidget *, int tag) {
+            opened << QStringLiteral("%1/%2").arg(QLatin1String(key)).arg(tag);
+        });
+    unit(1, QStringLiteral("101"), QStringLiteral("JOANA"));
+    condo(0, [&](TMF_CONDO *f) {
+        EXPECT_FALSE(f->btnFinanceiro->isEnabled());
+        openMonth(f, QStringLiteral("02/2024"));
+        click(f->btnFinanceiro);
+        click(f->btnFracaoIdeal);
+        click(f->btnEdi);
+        click(f->btnFracao);
+        click(f->btnCan);
+    });
+    EXPECT_EQ(opened, QStringList({"TXF_CAIXA/2", "TMF_FracaoIdeal/0", "TMF_FracaoIdeal/0"}));
+}
+
 // --- unit register ------------------------------------------------------------------
 
 // A new unit takes the building's address; leaving its number with an empty
