@@ -113,6 +113,7 @@ QString Escritor::monta(const Registro &registro, const Valores &valores, int li
             case Forma::Contagem: texto = QString::number(v.toLongLong()); break;
             case Forma::ValorPadrao: texto = valorPadrao(v.toDouble()); break;
             case Forma::ValorGeral: texto = valorGeral(v.toDouble()); break;
+            case Forma::Mascara: texto = FormatFloat(c.mascara, v.toDouble()); break;
             default: break;
             }
         }
@@ -157,17 +158,29 @@ void Escritor::escreveAnexo(const Registro &registro, const Valores &valores, co
     conta(registro.codigo);
 }
 
-void Escritor::fechaBloco9()
+void Escritor::fechaBloco9(const QStringList &ordem, Conta9900 conta9900)
 {
     escreve(R9001);
-    const QStringList codigos = m_ordem;
-    for (const QString &codigo : codigos)
+    QStringList codigos;
+    for (const QString &codigo : ordem)
+        if (m_porRegistro.contains(codigo) && !codigos.contains(codigo))
+            codigos << codigo;
+    for (const QString &codigo : std::as_const(m_ordem))
+        if (!codigos.contains(codigo))
+            codigos << codigo;
+    for (const QString &codigo : std::as_const(codigos))
         escreve(R9900, {{QStringLiteral("REG_BLC"), codigo}, {QStringLiteral("QTD_REG_BLC"), linhas(codigo)}});
-    // This line and the two after it are 9900 lines as well.
-    escreve(R9900, {{QStringLiteral("REG_BLC"), QStringLiteral("9900")},
-                    {QStringLiteral("QTD_REG_BLC"), linhas(QStringLiteral("9900")) + 3}});
+    // This line and the two beside it are 9900 lines as well.
+    const int quantos9900 = linhas(QStringLiteral("9900")) + 3;
+    const auto de9900 = [&] {
+        escreve(R9900, {{QStringLiteral("REG_BLC"), QStringLiteral("9900")}, {QStringLiteral("QTD_REG_BLC"), quantos9900}});
+    };
+    if (conta9900 == Conta9900::Antes)
+        de9900();
     escreve(R9900, {{QStringLiteral("REG_BLC"), QStringLiteral("9990")}, {QStringLiteral("QTD_REG_BLC"), 1}});
     escreve(R9900, {{QStringLiteral("REG_BLC"), QStringLiteral("9999")}, {QStringLiteral("QTD_REG_BLC"), 1}});
+    if (conta9900 == Conta9900::Depois)
+        de9900();
     // Block 9 counts 9990 and 9999 too.
     escreve(R9990, {{QStringLiteral("QTD_LIN_9"), linhasDoBloco(QLatin1Char('9')) + 2}});
     escreve(R9999, {{QStringLiteral("QTD_LIN"), linhas() + 1}});

@@ -29,6 +29,7 @@ enum class Forma {
     Contagem,       // an integer in decimal digits
     ValorPadrao,    // "0.00": two decimals, decimal comma, no thousands separator
     ValorGeral,     // the shortest decimal text (15 significant digits)
+    Mascara,        // an amount through the field's own pattern ("0.000", "###,###0.00")
     LinhasDoBloco,  // the lines of the record's block, its own included (the X990 records)
     LinhasDoArquivo // the file's lines, known only at the end: "#" until the completion copy
 };
@@ -42,6 +43,7 @@ struct Campo
     QString fonte; // the text (Literal) or the value's name
     Forma forma = Forma::Aparado;
     Condicao presente; // empty: always written
+    QString mascara;   // the pattern of Forma::Mascara
 };
 
 struct Registro
@@ -71,9 +73,13 @@ public:
     // counts as one line of the record.
     void escreveAnexo(const Registro &registro, const Valores &valores, const QStringList &texto,
                       const QString &marcaFim);
-    // Block 9: 9001, one 9900 per record written (in the order first
-    // written), 9900 of 9900, 9990 and 9999, then 9990 and 9999.
-    void fechaBloco9();
+    // Where the 9900 line that counts the 9900 lines goes: before those of
+    // 9990 and 9999, or after them.
+    enum class Conta9900 { Antes, Depois };
+    // Block 9: 9001, one 9900 per record written, in the order given and
+    // then, for those not given, in the order first written; the 9900 lines
+    // of 9900, 9990 and 9999; then 9990 and 9999.
+    void fechaBloco9(const QStringList &ordem = {}, Conta9900 conta9900 = Conta9900::Antes);
 
     int linhas() const { return m_linhas; }
     int linhas(const QString &codigo) const { return m_porRegistro.value(codigo); }

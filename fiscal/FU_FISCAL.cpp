@@ -11,6 +11,7 @@
 #include "fiscal/FU_Fornecedor.h"
 #include "fiscal/FU_Natu.h"
 #include "fiscal/FU_Produtos.h"
+#include "fiscal/FU_SPED.h"
 #include "fiscal/FU_Sintegra.h"
 #include "fiscal/FU_XML.h"
 #include "fiscal/FQ_DIEF.h"
@@ -686,6 +687,7 @@ void registraFiscal()
     ModuleRegistry::registra(QStringLiteral("TFF_Produtos"), &kx::ui::abreFormulario<TFF_Produtos>);
     ModuleRegistry::registra(QStringLiteral("TFF_Sintegra"), &kx::ui::abreFormulario<TFF_Sintegra>);
     ModuleRegistry::registra(QStringLiteral("TFF_XML"), &kx::ui::abreFormulario<TFF_XML>);
+    ModuleRegistry::registra(QStringLiteral("TFF_SPED"), &kx::ui::abreFormulario<TFF_SPED>);
     ModuleRegistry::registra(QStringLiteral("TFF_Inventario"), &kx::ui::abreFormulario<TFF_Inventario>);
     ModuleRegistry::registra(QStringLiteral("TFR_Fornecedor"), &kx::ui::abreFormulario<TFR_Fornecedor>);
     ModuleRegistry::registra(QStringLiteral("TFR_Cliente"), &kx::ui::abreFormulario<TFR_Cliente>);

@@ -212,6 +212,27 @@ QStringList valores(Dataset *ds, const QString &coluna)
     return lista;
 }
 
+SerieAidf serieAidf(const QString &enf, const QString &snf)
+{
+    SerieAidf s;
+    Dataset *a = DM->FS_Aidf;
+    if (!a->isOpen())
+        return s;
+    const QString especie = enf.trimmed();
+    const QString serie = snf.trimmed();
+    const auto coluna = [a](const char *nome) { return a->field(QLatin1String(nome))->asString(); };
+    for (a->first(); !a->eof(); a->next()) {
+        if (coluna("ESPECIE").trimmed().startsWith(especie) && coluna("SERIE").trimmed().startsWith(serie)) {
+            s.encontrada = true;
+            s.modelo = coluna("COD_MODELO").leftJustified(2, QLatin1Char(' '));
+            s.tipo = coluna("TIPO_REGISTRO").leftJustified(2, QLatin1Char(' '));
+            s.numSerieEcf = coluna("NUM_SERIE_ECF").trimmed();
+            break;
+        }
+    }
+    return s;
+}
+
 double somaTributadaSaida()
 {
     Dataset *linhas = DM->FS_Saida_Sitr;

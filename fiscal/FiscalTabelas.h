@@ -33,6 +33,18 @@ QStringList itensSeries();
 // Every value of a column of an open dataset, walked from its first row.
 QStringList valores(Dataset *ds, const QString &coluna);
 
+// A document's kind and series in the company's series (FS_Aidf as open):
+// the first row whose kind begins with the document's kind and whose series
+// begins with its series (trailing blanks aside, letter case kept).
+struct SerieAidf
+{
+    bool encontrada = false;
+    QString modelo = QStringLiteral("  "); // COD_MODELO, two characters
+    QString tipo = QStringLiteral("  ");   // TIPO_REGISTRO, two characters
+    QString numSerieEcf;
+};
+SerieAidf serieAidf(const QString &enf, const QString &snf);
+
 // Sum of the exit's lines (FS_Saida_Sitr as open) with a positive value
 // whose situation is of class "TR" in TS_Sitr.
 double somaTributadaSaida();

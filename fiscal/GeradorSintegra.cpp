@@ -5,6 +5,7 @@
 #include "data/ConsultaSql.h"
 #include "data/UDados.h"
 #include "fiscal/FiscalPeriodo.h"
+#include "fiscal/FiscalTabelas.h"
 #include "fiscal/SintegraLayout.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
@@ -277,21 +278,8 @@ void GeradorSintegra::avisaSemCnpj(Lado lado, const Participante &p)
 
 GeradorSintegra::Serie GeradorSintegra::serie(const QString &enf, const QString &snf) const
 {
-    Serie s;
-    Dataset *a = DM->FS_Aidf;
-    if (!a->isOpen())
-        return s;
-    const QString especie = enf.trimmed();
-    const QString serie = snf.trimmed();
-    for (a->first(); !a->eof(); a->next()) {
-        if (texto(a, "ESPECIE").trimmed().startsWith(especie) && texto(a, "SERIE").trimmed().startsWith(serie)) {
-            s.modelo = texto(a, "COD_MODELO").leftJustified(2, QLatin1Char(' '));
-            s.tipo = texto(a, "TIPO_REGISTRO").leftJustified(2, QLatin1Char(' '));
-            s.numSerieEcf = texto(a, "NUM_SERIE_ECF").trimmed();
-            break;
-        }
-    }
-    return s;
+    const SerieAidf a = serieAidf(enf, snf);
+    return {a.modelo, a.tipo, a.numSerieEcf};
 }
 
 void GeradorSintegra::classifica(Dataset *linha, Somas &s) const

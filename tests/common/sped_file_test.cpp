@@ -152,6 +152,56 @@ TEST(SpedFile, Block9FromTheCounts)
     EXPECT_EQ(b.bytes().count('\n'), 18);
 }
 
+// The 9900 lines in the order a file's layout lists its records (the others
+// after them, as first written), the count of 9900 itself after 9990 and 9999.
+TEST(SpedFile, Block9InTheGivenOrder)
+{
+    Buffer b;
+    Escritor &e = b.escritor;
+    e.escreve(RI001);
+    e.escreve(RI990);
+    e.escreve(RI030, {{QStringLiteral("nome"), QStringLiteral("A")}});
+    e.escreve(R0990);
+    e.fechaBloco9({QStringLiteral("I001"), QStringLiteral("I030"), QStringLiteral("J001"), QStringLiteral("I990"),
+                   QStringLiteral("I030")},
+                  Escritor::Conta9900::Depois);
+    EXPECT_EQ(b.bytes().split('\n').mid(4).join('\n'),
+              QByteArray("|9001|0|\r\n"
+                         "|9900|I001|1|\r\n"
+                         "|9900|I030|1|\r\n"
+                         "|9900|I990|1|\r\n"
+                         "|9900|0990|1|\r\n"
+                         "|9900|9001|1|\r\n"
+                         "|9900|9990|1|\r\n"
+                         "|9900|9999|1|\r\n"
+                         "|9900|9900|8|\r\n"
+                         "|9990|11|\r\n"
+                         "|9999|15|\r\n"));
+}
+
+// Amounts through the field's own pattern.
+TEST(SpedFile, AmountThroughItsPattern)
+{
+    const struct
+    {
+        const char *mascara;
+        double valor;
+        const char *texto;
+    } cases[] = {
+        {"0.000", 2.5, "2,500"},
+        {"0.000000", 1.0 / 3, "0,333333"},
+        {"###,###0.00", 1234.5, "1.234,50"},
+        {"###,###0.00", 18, "18,00"},
+    };
+    for (const auto &c : cases) {
+        Buffer b;
+        Campo campo{QStringLiteral("v"), Forma::Mascara};
+        campo.mascara = QString::fromLatin1(c.mascara);
+        b.escritor.escreve({QStringLiteral("X001"), {campo}}, {{QStringLiteral("v"), c.valor}});
+        EXPECT_EQ(b.bytes(), QByteArray("|X001|") + c.texto + "|\r\n") << c.mascara;
+    }
+}
+
 class SpedHandOver : public ::testing::Test
 {
 protected:
