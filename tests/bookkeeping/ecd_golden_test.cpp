@@ -2,6 +2,7 @@
 
 #include "bookkeeping/EcdResultBalances.h"
 #include "bookkeeping/ReferentialAllocation.h"
+#include "tests/fiscal/efd_verificador.h"
 
 #include <QLocale>
 #include <QMap>
@@ -176,17 +177,8 @@ TEST_F(EcdGoldenTest, AQuarterWithItsClosingByGeneration)
             lastEnd.insert(f.at(1), qMakePair(f.at(7), f.at(8)));
         }
 
-        // Every block's closing count, every record's 9900 line, the file's count.
-        QMap<QString, int> records, blocks;
-        for (const QString &l : lines) {
-            ++records[l.mid(1, 4)];
-            ++blocks[l.mid(1, 1)];
-        }
-        for (auto b = blocks.cbegin(); b != blocks.cend(); ++b)
-            EXPECT_EQ(record(lines, b.key() + QStringLiteral("990")).value(1), QString::number(b.value())) << b.key().toStdString();
-        for (auto r = records.cbegin(); r != records.cend(); ++r)
-            EXPECT_TRUE(lines.contains(QStringLiteral("|9900|%1|%2|").arg(r.key()).arg(r.value()))) << r.key().toStdString();
-        EXPECT_EQ(count(lines, QStringLiteral("9900")), records.size());
-        EXPECT_EQ(record(lines, QStringLiteral("9999")).at(1), QString::number(lines.size()));
+        // The frame every SPED file shares: blocks in order, each closed by
+        // its count, one 9900 per record, 9990 and 9999.
+        EXPECT_EQ(verificaEfd(completed(), QStringLiteral("0IJ9")), QStringList());
     }
 }

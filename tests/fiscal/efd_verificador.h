@@ -12,8 +12,9 @@
 // opened by its X001 (0000 for block 0) and closed by its X990 with the
 // block's lines, one 9900 per record type with the lines of that type, 9990
 // with the lines of block 9 and 9999 with the file's. The faults found; none
-// when the file is sound.
-inline QStringList verificaEfd(const QByteArray &bytes)
+// when the file is sound. The other SPED files (the ECD's "0IJ9") share the
+// frame with their own blocks.
+inline QStringList verificaEfd(const QByteArray &bytes, const QString &ordem = QStringLiteral("0BCDEGHK19"))
 {
     QStringList faltas;
     if (!bytes.endsWith("\r\n"))
@@ -22,7 +23,6 @@ inline QStringList verificaEfd(const QByteArray &bytes)
     if (!brutas.isEmpty() && brutas.constLast().isEmpty())
         brutas.removeLast();
 
-    const QString ordem = QStringLiteral("0BCDEGHK19");
     QHash<QString, int> porTipo;
     QHash<QChar, int> porBloco;
     QList<QPair<QString, int>> contagens;
