@@ -8,6 +8,7 @@
 #include "bookkeeping/EcdFile.h"
 #include "bookkeeping/EcdResultBalances.h"
 #include "bookkeeping/ReferentialAllocation.h"
+#include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 
 #include <QCoreApplication>
@@ -143,6 +144,8 @@ int main(int argc, char **argv)
     if (!dm)
         return 2;
     seed(*dm, 120000);
+    dm->OS_Empresas->open();
+    dm->OS_Empresas->locate(QStringLiteral("COD_EMP"), 7);
 
     using namespace kx::bookkeeping;
     ReferentialAllocation allocation(AllocationScreen::Sped, dm.get());
