@@ -195,6 +195,7 @@ void TXF_CAIXA::buildToolBar()
         kx::ui::ModuleRegistry::abre(QStringLiteral("TXF_Boleto"), QStringLiteral("Boletos"), this, 0);
         AbreGrid();
     });
+    connect(SpeedButton13, &QPushButton::clicked, this, &TXF_CAIXA::SpeedButton13Click);
     connect(SpeedButton1, &QPushButton::clicked, this,
             [this] { kx::ui::ModuleRegistry::abre(QStringLiteral("TXF_Remessa"), QStringLiteral("Remessa"), this, 1); });
     connect(btnRel, &QPushButton::clicked, this, [this] {
@@ -220,8 +221,8 @@ void TXF_CAIXA::buildSearchPage()
     auto *chartLayout = new QVBoxLayout(chartBox);
     gridPlano = new kx::ui::DataGrid(chartBox);
     gridPlano->setObjectName(QStringLiteral("gridPlano"));
-    gridPlano->setColumns({{QStringLiteral("COD_CONTA"), QStringLiteral("Conta")},
-                           {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")}});
+    gridPlano->setColumns({{QStringLiteral("COD_CONTA"), QStringLiteral("  CONTA")},
+                           {QStringLiteral("DESCRICAO"), QStringLiteral("TÍTULO")}});
     gridPlano->setDataset(DM->XS_CAP);
     chartLayout->addWidget(gridPlano);
     grid->addWidget(chartBox, 0, 0, 2, 1);
@@ -388,12 +389,35 @@ void TXF_CAIXA::buildPanels()
         layout()->addWidget(p);
         return p;
     };
-    PNRel = panel("PNRel", 206,
-                  {QStringLiteral("Boletim de Caixa"), QStringLiteral("Balancete"),
-                   QStringLiteral("Lista Plano de Contas"), QStringLiteral("Lista Históricos"),
-                   QStringLiteral("Termo Abertura / Encerramento"), QStringLiteral("Contas a Pagar"),
-                   QStringLiteral("Contas a Receber"), QStringLiteral("Razão"),
-                   QStringLiteral("Fluxo de Caixa (Pagar X Receber)")});
+    // The report forms take what they need from this form through XF_CAIXA.
+    const struct
+    {
+        const char *button, *caption, *form;
+    } reports[] = {
+        {"btnRel2", "Boletim de Caixa", "TXR_BolCai"},
+        {"SpeedButton4", "Balancete", "TXR_Balancete"},
+        {"SpeedButton5", "Lista Plano de Contas", "TXR_Plano"},
+        {"SpeedButton6", "Lista Históricos", "TXR_Historico"},
+        {"SpeedButton7", "Termo Abertura / Encerramento", "TRF_Termo"},
+        {"SpeedButton9", "Contas a Pagar", "TXR_ContasPagar"},
+        {"SpeedButton10", "Contas a Receber", "TXR_ContasReceber"},
+        {"SpeedButton11", "Razão", "TXR_Razao"},
+        {"SpeedButton12", "Fluxo de Caixa (Pagar X Receber)", "TXR_FluxoCx"},
+    };
+    QStringList reportCaptions;
+    for (const auto &r : reports)
+        reportCaptions << QString::fromUtf8(r.caption);
+    PNRel = panel("PNRel", 206, reportCaptions);
+    const QList<QPushButton *> reportButtons = PNRel->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < reportButtons.size(); ++i) {
+        QPushButton *b = reportButtons.at(i);
+        b->setObjectName(QLatin1String(reports[i].button));
+        const QString form = QLatin1String(reports[i].form);
+        connect(b, &QPushButton::clicked, this, [this, form, caption = b->text()] {
+            PNRel->setVisible(false);
+            kx::ui::ModuleRegistry::abre(form, caption, this);
+        });
+    }
     PNTab = panel("PNTab", 138,
                   {QStringLiteral("Banco/Conta"), QStringLiteral("Plano de Contas"), QStringLiteral("Histórico"),
                    QStringLiteral("Clientes"), QStringLiteral("Fornecedores"), QStringLiteral("Espécie")});
@@ -576,7 +600,7 @@ void TXF_CAIXA::AbreCPR()
     kx::cash::CashListFilter f;
     f.view = state.view;
     f.officeMode = state.officeMode != 0;
-    f.condominium = Tag() == 2 && current(DM->OS_Empresas, "MCONDO").toString().trimmed() == QLatin1String("S");
+    f.condominium = condominiumMode();
     f.company = workingCompany();
     f.year = state.year;
     f.cashAccount = current(DM->XS_CAP, "COD_CONTA").toString();
@@ -589,6 +613,20 @@ void TXF_CAIXA::AbreCPR()
     f.apartment = current(DM->MS_Apartamento, "NUMAPT");
     f.costCentre = cmbGrupo->currentText();
     kx::data::reabre(DM->XS_CPR, kx::cash::cashListQuery(f));
+}
+
+bool TXF_CAIXA::condominiumMode() const
+{
+    Dataset *company = DM->OS_Empresas;
+    return Tag() == 2 && company->isOpen() && company->hasCurrentRow()
+           && company->value(QStringLiteral("MCONDO")).toString().trimmed() == QLatin1String("S");
+}
+
+void TXF_CAIXA::SpeedButton13Click()
+{
+    if (state.officeMode || condominiumMode())
+        return;
+    pgc_Caixa->setCurrentWidget(TabImpo);
 }
 
 void TXF_CAIXA::gridPlanoMoved()

@@ -71,6 +71,8 @@ public:
     void Timer1Timer();
     void btnFecClick();
     void btnAtuPlaClick();
+    // "&Importa": the import page, but for the office and a condominium.
+    void SpeedButton13Click();
     // A key or a click in the chart grid: the list and the panel follow its account.
     void gridPlanoMoved();
     // The clicked bank account's year in the panel; with more than one bank
@@ -238,6 +240,8 @@ private:
     void fillCostCentres();
     void reportProblems();
     int workingCompany() const;
+    // Opened by the condominium form for a company that is a condominium.
+    bool condominiumMode() const;
     // Runs a recomputation and commits it; a refusal is shown and nothing is kept.
     bool recompute(const std::function<void()> &work);
     void showBalances();

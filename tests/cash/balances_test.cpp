@@ -75,11 +75,12 @@ protected:
     }
 
     // Every balance column of the company's rows, for comparing before and after.
-    QString snapshot(const QStringList &prefixes)
+    QString snapshot(const QStringList &prefixes, bool bankAccounts = false)
     {
         QStringList out;
         Query q(dm->DB_Main, dm->Tran_Main);
-        q.setSql(QStringLiteral("select * from X_CAX where COD_EMP = 7 order by ANO, COD_CONTA"));
+        q.setSql(bankAccounts ? QStringLiteral("select * from X_CON where COD_EMP = 7 order by NUM_CONTA")
+                              : QStringLiteral("select * from X_CAX where COD_EMP = 7 order by ANO, COD_CONTA"));
         for (q.open(); !q.eof(); q.next()) {
             for (int i = 0; i < q.fieldCount(); ++i) {
                 const QString name = q.fieldName(i);
@@ -206,10 +207,17 @@ TEST_F(CashBalancesTest, EachSetTakesItsOwnMonthAndOnlyTheViewsSetChanges)
 
     const QString others = snapshot({QStringLiteral("S_"), QStringLiteral("V_"), QStringLiteral("R")});
     const QString payablesBefore = snapshot({QStringLiteral("P")});
+    // The paid rows went to "CAIXA" above: its payables set has something to change too.
+    const QString bankOthers = snapshot({QStringLiteral("S_"), QStringLiteral("V_"), QStringLiteral("R")}, true);
+    const QString bankPayablesBefore = snapshot({QStringLiteral("P")}, true);
     state.view = CashView::ContasPagar;
     balances->recomputeYear(state, Company);
     EXPECT_EQ(snapshot({QStringLiteral("S_"), QStringLiteral("V_"), QStringLiteral("R")}), others);
     EXPECT_NE(snapshot({QStringLiteral("P")}), payablesBefore);
+    EXPECT_EQ(snapshot({QStringLiteral("S_"), QStringLiteral("V_"), QStringLiteral("R")}, true), bankOthers);
+    EXPECT_NE(snapshot({QStringLiteral("P")}, true), bankPayablesBefore);
+    EXPECT_EQ(scalar(QStringLiteral("select PV_DEB_04 from X_CON where COD_EMP = 7 and NUM_CONTA = 'CAIXA'")).toDouble(),
+              100);
     const TwelveMonths payables = stored(Sales, CashView::ContasPagar);
     EXPECT_EQ(payables.debit[2], 0);
     EXPECT_EQ(payables.credit[2], 5);
