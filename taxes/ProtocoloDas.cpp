@@ -1,6 +1,5 @@
 #include "taxes/ProtocoloDas.h"
 
-#include "common/KordexIni.h"
 #include "common/NumberFormat.h"
 #include "common/TextRoutines.h"
 #include "data/ConsultaSql.h"
@@ -10,6 +9,7 @@
 #include "platform/print/TextPrintJob.h"
 #include "platform/sys/Clock.h"
 #include "taxes/DarfBases.h"
+#include "taxes/Browser.h"
 #include "taxes/ProtocoloGps.h"
 
 #include <QDateTime>
@@ -361,8 +361,7 @@ void ProtocoloDas::copiaCampos()
 
 QString ProtocoloDas::enderecoPortal() const
 {
-    return QStringLiteral("https://") + kx::KordexIni().portalSimplesHost()
-        + QStringLiteral("/SimplesNacional/controleacesso/autentica.aspx?id=20");
+    return entradaSimplesNacional(kx::clock::today().year());
 }
 
 void configuraDas(kx::print::TextPrintJob &job)

@@ -1,9 +1,14 @@
 #include "taxes/RU_DARF.h"
 
 #include "common/DateRoutines.h"
+#include "common/RegistroFixo.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
+#include "platform/print/Printer.h"
+#include "platform/print/TextPrintJob.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/sys/ProgramFolder.h"
 #include "platform/ui/CurrencyEdit.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataGrid.h"
@@ -11,8 +16,11 @@
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/ModuleRegistry.h"
 #include "registers/BarraRegistro.h"
+#include "taxes/Browser.h"
+#include "taxes/ImpostosDarf.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -25,6 +33,8 @@
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 TRF_DARF *RF_DARF = nullptr;
 
@@ -59,6 +69,18 @@ QLabel *rotulo(QWidget *pai, const QString &texto)
 {
     return new QLabel(texto, pai);
 }
+
+bool temLinha(Dataset *ds)
+{
+    return ds && ds->isOpen() && ds->hasCurrentRow();
+}
+
+QString textoDe(Dataset *ds, const char *coluna)
+{
+    return temLinha(ds) ? ds->value(QLatin1String(coluna)).toString().trimmed() : QString();
+}
+
+const QString FiltroDarf = QStringLiteral("Arquivo PDF|*.PDF|Arquivo Texto(TXT)|*.TXT");
 
 } // namespace
 
@@ -287,7 +309,6 @@ void TRF_DARF::montaTela()
     auto *botoes = new QHBoxLayout;
     BitBtn3 = new QPushButton(QStringLiteral("&Impr DARF"), this);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn3->setEnabled(false); // the slip print comes with the tax calculation
     BitBtn1 = new QPushButton(QStringLiteral("Portal DAS"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setVisible(false);
@@ -357,6 +378,8 @@ void TRF_DARF::montaTela()
     connect(DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { Calcula(); });
     connect(DBGrid2, &kx::ui::DataGrid::enterPressed, this, [this] { Calcula(); });
     connect(BtSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(LabelRES, &QLabel::linkActivated, this, [this] { Faturamento(); });
 }
 
 void TRF_DARF::leCaixas()
@@ -536,6 +559,143 @@ bool TRF_DARF::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return kx::ui::Form::eventFilter(watched, event);
+}
+
+kx::taxes::DadosDarf TRF_DARF::dadosDoDarf() const
+{
+    kx::taxes::DadosDarf d;
+    d.simples = temLinha(DM->TS_Simples);
+    d.periodo = kx::taxes::competencia(cp->value()).DataFim;
+    Dataset *emp = protocolo.IBQuery1;
+    d.cpfCnpj = textoDe(emp, "CPF_CNPJ");
+    d.razaoSocial = textoDe(emp, "RAZAO_SOCIAL");
+    d.telefones = textoDe(emp, "TELEFONES");
+    d.codDarf = textoDe(DM->TS_CRDarf, "COD_DARF");
+    d.descricao = textoDe(DM->TS_CRDarf, "DESCRICAO");
+    d.referencia = edtRef->text();
+    d.vencimento = edtVenc->value().left(10);
+    d.acumulado = edtTacm->text();
+    d.aliquotaCom = edtAlc->text();
+    d.aliquotaSer = edtAls->text();
+    d.baseVendas = edtVMes->text();
+    d.baseServicos = edtSmes->text();
+    d.observacao = edtObs->text();
+    d.imposto = edtDepo->value();
+    d.retido = edtVira->value();
+    d.multa = edtMulta->value();
+    d.juros = edtJuros->value();
+    d.total = edtTotal->value();
+    return d;
+}
+
+void TRF_DARF::BitBtn3Click()
+{
+    if (!temLinha(protocolo.IBQuery1) || !temLinha(DM->TS_CRDarf)) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Warning,
+                                  QStringLiteral("Escolha a empresa e o código do DARF antes de imprimir."));
+        return;
+    }
+    if (textoDe(DM->TS_CRDarf, "COD_DARF").left(4) == QLatin1String("6107")) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Information,
+                                  QStringLiteral("IMPORTANTE !!\nO DARF SIMPLES NACIONAL só poderá ser emitido pelo site ")
+                                      + kx::taxes::portalSimplesNacional());
+        return;
+    }
+    if (rdTipoi->itemIndex() != 2) {
+        Impressao();
+        return;
+    }
+    kx::taxes::DadosDarf d;
+    try {
+        d = dadosDoDarf();
+    } catch (const EConvertError &e) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Error, QString::fromStdString(e.what()));
+        return;
+    }
+    kx::report::ReportDocument RLReport1;
+    kx::taxes::montaDarfA4(RLReport1, d, kx::taxes::armasDarf());
+    RLReport1.preview(QStringLiteral("Impressão do DARF"));
+    if (!cbEnvia->isChecked())
+        return;
+    QString arquivo;
+    try {
+        arquivo = kx::report::saveAsPdf(RLReport1, QDir(QDir::homePath()).filePath(QStringLiteral("DARF.PDF")),
+                                        FiltroDarf, QStringLiteral("DARF"));
+    } catch (const kx::report::ReportError &e) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Error, e.message());
+        return;
+    }
+    if (!arquivo.isEmpty())
+        enviaPorEmail(arquivo);
+}
+
+void TRF_DARF::Impressao()
+{
+    kx::taxes::DadosDarf d;
+    try {
+        d = dadosDoDarf();
+    } catch (const EConvertError &e) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Error, QString::fromStdString(e.what()));
+        return;
+    }
+    try {
+        kx::print::TextPrintJob job;
+        kx::print::useDefaultPrinter(job);
+        job.setTitle(QStringLiteral("DARF"));
+        if (rdTipoi->itemIndex() == 0) {
+            // The continuous form: the page's end feeds the form out.
+            kx::taxes::imprimeDarfContinuo(job, d);
+            job.close();
+        } else {
+            kx::taxes::imprimeDarfAvulso(job, d);
+            job.saveText(kx::sys::programFile(QStringLiteral("Editor.txt")));
+            job.close();
+            if (cbEnvia->isChecked()) {
+                const QString arquivo =
+                    kx::arquivo::entregaEditorTxt(QStringLiteral("DARF.TXT"), QDir::homePath(), FiltroDarf);
+                if (!arquivo.isEmpty())
+                    enviaPorEmail(arquivo);
+            }
+        }
+    } catch (const kx::print::PrintError &e) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Error, e.message());
+    }
+    DBGrid1->setFocus();
+}
+
+void TRF_DARF::enviaPorEmail(const QString &arquivo)
+{
+    kx::ui::ModuleRegistry::abre(QStringLiteral("TFrmEmail"), QStringLiteral("E-mail"), this, 0,
+                                 {{QStringLiteral("anexos"), QStringList{arquivo}}});
+    cbEnvia->setChecked(false);
+}
+
+void TRF_DARF::SimplesNacional()
+{
+    kx::taxes::EntradaDarf e;
+    e.empresa.COD_EMP = temLinha(protocolo.IBQuery1) ? protocolo.IBQuery1->value(QStringLiteral("COD_EMP")).toInt() : -1;
+    e.cp = cp->value();
+    const kx::taxes::SimplesDoMes das = kx::taxes::dasPeloServico(*DM)(e);
+    edtDepo->setValue(std::llround(das.valor * kx::ui::CurrencyEdit::Scale));
+    Memo1->setPlainText(das.linhas.join(QLatin1Char('\n')).trimmed());
+}
+
+void TRF_DARF::Faturamento()
+{
+    if (!temLinha(protocolo.IBQuery1))
+        return;
+    kx::taxes::Competencia comp;
+    try {
+        comp = kx::taxes::competencia(cp->value());
+    } catch (const EConvertError &e) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Error, QString::fromStdString(e.what()));
+        return;
+    }
+    kx::ui::ModuleRegistry::abre(QStringLiteral("TRF_FATANO"), QStringLiteral("Resumo Anual - IR - DOT - Faturamento"),
+                                 this, 1,
+                                 {{QStringLiteral("CodEmpServico"), protocolo.IBQuery1->value(QStringLiteral("COD_EMP"))},
+                                  {QStringLiteral("PeriodoIni"), QDate(comp.ano, 1, 1)},
+                                  {QStringLiteral("PeriodoFim"), comp.DataFim}});
 }
 
 namespace kx::taxes {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "taxes/ImpressaoDarf.h"
 #include "taxes/ProtocoloDarf.h"
 
 #include <QHash>
@@ -71,6 +72,20 @@ public:
     void edtVencExit();
     void Total();
 
+    // "&Impr DARF": the slip in the chosen form type, sent by e-mail when asked.
+    void BitBtn3Click();
+    // The two text forms ("Contínuo" and "Avulso").
+    void Impressao();
+    // What the slip reads from the form; raises EConvertError when the
+    // period is no month.
+    kx::taxes::DadosDarf dadosDoDarf() const;
+    // The Simples Nacional amount of the company through the DAS, with its
+    // working in Memo1.
+    void SimplesNacional();
+    // The company's annual revenue summary from 1 January to the end of the
+    // period's month.
+    void Faturamento();
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -82,6 +97,8 @@ private:
     void mostraCaixas();
     // Leaving an amount box: its text rewritten with thousands dots.
     void reformata(QLineEdit *edit);
+    // The file goes to the e-mail form as its one attachment.
+    void enviaPorEmail(const QString &arquivo);
 
     QHash<QString, QLineEdit *> m_caixas;
     QHash<QString, kx::ui::CurrencyEdit *> m_moeda;
