@@ -1,5 +1,6 @@
 #include "bookkeeping/CU_SPED.h"
 
+#include "bookkeeping/EcdBlocoJ.h"
 #include "bookkeeping/EcdResultBalances.h"
 
 #include "bookkeeping/CU_CONTABIL.h"
@@ -123,6 +124,7 @@ TCF_SPED::TCF_SPED(QWidget *parent)
     CF_SPED = this;
     setObjectName(QStringLiteral("CF_SPED"));
     ecdSections.blockI = kx::bookkeeping::writeEcdBlockI;
+    ecdSections.blockJ = kx::bookkeeping::writeEcdBlockJ;
     setWindowTitle(QStringLiteral("ECD - Escrituração Contabil Digital (SPED CONTÁBIL)"));
     setWindowFlag(Qt::FramelessWindowHint);
     setStyleSheet(QStringLiteral("TCF_SPED { border: 2px solid black; }"));
@@ -614,6 +616,9 @@ EcdInputs TCF_SPED::ecdInputs() const
     in.referentialChart = code(RadioGroup6);
     in.substitutionReason = code(RadioGroup9);
     in.substitutionText = RichEdit2->toPlainText();
+    in.dmpl = CheckBox1->isChecked();
+    in.notesKind = code(RadioGroup5);
+    in.notesText = RichEdit1->toPlainText();
     return in;
 }
 
@@ -657,7 +662,12 @@ void TCF_SPED::generate(EcdGeneration generation)
     if (!run.checks())
         return;
     MemoErros->clear();
-    run.write(ecdSections);
+    try {
+        run.write(ecdSections);
+    } catch (const EcdRunStopped &) {
+        Gauge1->setValue(0);
+        return;
+    }
     kx::sped::Entrega::salva(run.defaultName());
     Gauge1->setValue(0);
 }

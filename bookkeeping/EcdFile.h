@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -58,6 +59,16 @@ struct EcdInputs
     QString referentialChart = QStringLiteral("5"); // "1" to "10"
     QString substitutionReason;     // "001" ... "099"
     QString substitutionText;       // the text of record J801
+    bool dmpl = false;              // "Gera ECD com DMPL(Reg. J210)"
+    QString notesKind = QStringLiteral("001"); // the kind of the J800 document
+    QString notesText;              // the notes of record J800
+    QString notesRtf, substitutionRtf; // both documents as RTF
+};
+
+// A step that told the user why stops the run: nothing is saved.
+struct EcdRunStopped : std::exception
+{
+    const char *what() const noexcept override { return "ECD interrompido"; }
 };
 
 // What the run reads of the bookkeeping form underneath.

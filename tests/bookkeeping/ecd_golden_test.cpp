@@ -1,5 +1,6 @@
 #include "tests/bookkeeping/ecd_fixture.h"
 
+#include "bookkeeping/EcdBlocoJ.h"
 #include "bookkeeping/EcdResultBalances.h"
 #include "bookkeeping/ReferentialAllocation.h"
 #include "tests/fiscal/efd_verificador.h"
@@ -112,6 +113,7 @@ protected:
         b.highestGradeHeld = 3;
         EcdSections sections;
         sections.blockI = writeEcdBlockI;
+        sections.blockJ = writeEcdBlockJ;
         return write(g, in, b, errors, allocation->accounts(), sections);
     }
 
