@@ -3,6 +3,7 @@
 #include "common/KordexIni.h"
 #include "data/UDados.h"
 #include "fiscal/FU_FISCAL.h"
+#include "fiscal/ImportaXmlEntrada.h"
 #include "fiscal/PastasXml.h"
 #include "platform/db/Dataset.h"
 #include "platform/sys/Process.h"
@@ -146,6 +147,9 @@ QGroupBox *TFF_XML::montaColuna(bool entrada)
         Button1 = abre, btnCop_Ent = copiaXml, btnBai_Ent = baixaXml;
         Label4 = link(QStringLiteral("Link p/ baixar XML"), grupo, "Label4");
         g->addWidget(Label4, 4, 0, 1, 2);
+        btnLan_Ent = botao(QStringLiteral("Lança Entrada(s)"), grupo, "btnLan_Ent");
+        botoes->addWidget(btnLan_Ent);
+        connect(btnLan_Ent, &QPushButton::clicked, this, &TFF_XML::btnLan_EntClick);
     } else {
         DriveComboBox2 = drive, DirectoryListBox2 = pastas, FileListBox2 = arquivos, Label2 = pasta;
         Button2 = abre, btnCop_Sai = copiaXml, btnBai_Sai = baixaXml;
@@ -258,6 +262,29 @@ void TFF_XML::baixa(bool entrada)
     for (const QString &erro : kx::fiscal::moveXml(kx::fiscal::pastaCaptura(kx::sys::programFolder()), pasta))
         dialogs().message(MessageKind::Error, erro);
     mostraPasta(entrada, pasta);
+}
+
+// The files listed are those of the folder browsed, and are read from it.
+void TFF_XML::btnLan_EntClick()
+{
+    Gauge1->setValue(0);
+    Memo4->clear();
+    const int n = FileListBox1->count();
+    if (n == 0) {
+        dialogs().message(MessageKind::Information, QStringLiteral("Nenhum arquivo adicinado"));
+        return;
+    }
+    Gauge1->setMaximum(n);
+    kx::fiscal::ImportaXmlEntrada importa(*DM);
+    const QDir pasta(pastaNavegada(true));
+    for (int i = 0; i < n; ++i) {
+        Gauge1->setValue(i + 1);
+        FileListBox1->setCurrentRow(i);
+        const kx::fiscal::ResultadoXml r = importa.importa(pasta.filePath(FileListBox1->item(i)->text()));
+        if (!r.mensagem.isEmpty())
+            Memo4->appendPlainText(r.mensagem);
+    }
+    Gauge1->setValue(0);
 }
 
 void TFF_XML::abrePasta(bool entrada)

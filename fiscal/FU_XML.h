@@ -29,6 +29,7 @@ public:
     QPushButton *Button1 = nullptr, *Button2 = nullptr;       // "Abre Pasta"
     QPushButton *btnCop_Ent = nullptr, *btnCop_Sai = nullptr; // "Copia XML"
     QPushButton *btnBai_Ent = nullptr, *btnBai_Sai = nullptr; // "Baixa XML SEFAZ"
+    QPushButton *btnLan_Ent = nullptr; // "Lança Entrada(s)"
     QLabel *Label4 = nullptr, *Label5 = nullptr, *Label31 = nullptr; // links
     QLabel *Label1 = nullptr, *Label2 = nullptr; // hidden: the month's entry and exit folders
     QLabel *Label3 = nullptr;
@@ -49,6 +50,8 @@ public:
     void btnBai_SaiClick() { baixa(false); }
     void Button1Click() { abrePasta(true); }
     void Button2Click() { abrePasta(false); }
+    // Records the listed files as entries of the working company.
+    void btnLan_EntClick();
     void Label4Click();
     void Label5Click();
     void Label31Click();
