@@ -1,6 +1,7 @@
 #include "fiscal/FU_XML.h"
 #include "fiscal/ImportaXmlEntrada.h"
 #include "tests/fiscal/fiscal_fixture.h"
+#include "tests/fiscal/xml_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -514,19 +515,7 @@ class XmlEntradaForm : public XmlEntrada
 protected:
     QString entrada() const { return program.path() + QStringLiteral("/NFE_XML/00007/2024_03/Entrada"); }
 
-    void mostraForm(const std::function<void(TFF_XML *)> &acao)
-    {
-        dialogos.form(QStringLiteral("TFF_XML"), [&](QDialog *d) {
-            auto *f = qobject_cast<TFF_XML *>(d);
-            ASSERT_NE(f, nullptr);
-            acao(f);
-            if (f->isVisible())
-                f->btnFec->click();
-        });
-        TFF_XML form;
-        form.setProperty("edtDataf", QStringLiteral("31/03/2024"));
-        form.showModal();
-    }
+    void mostraForm(const std::function<void(TFF_XML *)> &acao) { mostraFormXml(dialogos, acao); }
 };
 
 } // namespace

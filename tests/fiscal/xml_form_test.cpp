@@ -3,6 +3,7 @@
 #include "platform/sys/Process.h"
 #include "platform/ui/ModuleRegistry.h"
 #include "tests/fiscal/fiscal_fixture.h"
+#include "tests/fiscal/xml_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,20 +50,7 @@ protected:
     QString saida() const { return raiz() + QStringLiteral("/NFE_XML/00007/2024_03/Saida"); }
     QString captura() const { return raiz() + QStringLiteral("/NFE_XML"); }
 
-    // The form of March 2024 shown modally, acao run in its event loop.
-    void mostra(const std::function<void(TFF_XML *)> &acao)
-    {
-        dialogos.form(QStringLiteral("TFF_XML"), [&](QDialog *d) {
-            auto *f = qobject_cast<TFF_XML *>(d);
-            ASSERT_NE(f, nullptr);
-            acao(f);
-            if (f->isVisible())
-                f->btnFec->click();
-        });
-        TFF_XML form;
-        form.setProperty("edtDataf", QStringLiteral("31/03/2024"));
-        form.showModal();
-    }
+    void mostra(const std::function<void(TFF_XML *)> &acao) { mostraFormXml(dialogos, acao); }
 
     void ini(const QByteArray &texto) { grava(raiz() + QStringLiteral("/kordex.ini"), texto); }
 
