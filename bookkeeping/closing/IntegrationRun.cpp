@@ -238,6 +238,11 @@ bool IntegrationRun::runMonth(int month, const QList<GroupCompany> &companies, C
     struct Stopped {}; // leaves the month's savepoint, undoing the month
     GroupCompany current = companies.value(0);
     try {
+        QList<IntegrationMonth> passes;
+        for (const GroupCompany &company : companies)
+            if (!m_skipped.contains(company.code))
+                passes.append({ledger, company, lote, month, first, last, width});
+        m_source->beforeMonth(passes);
         kx::bookkeeping::inSavepoint(ledger.database, ledger.transaction, QStringLiteral("KX_INTEGRA"), [&] {
             takeNumbering();
             Query del(ledger.database, ledger.transaction);
@@ -250,15 +255,12 @@ bool IntegrationRun::runMonth(int month, const QList<GroupCompany> &companies, C
                                                       QString::number(ledger.company), kx::clock::now()),
                     QStringLiteral("S"));
             }
-            for (const GroupCompany &company : companies) {
-                if (m_skipped.contains(company.code))
-                    continue;
-                current = company;
-                IntegrationMonth pass{ledger, company, lote, month, first, last, width};
+            for (const IntegrationMonth &pass : passes) {
+                current = pass.company;
                 IntegrationWriter writer(pass, m_request.user, chart, m_onProgress);
                 const IntegrationSource::Outcome outcome = m_source->writeMonth(pass, writer);
                 if (outcome == IntegrationSource::Outcome::SkipCompany)
-                    m_skipped << company.code;
+                    m_skipped << pass.company.code;
                 if (outcome == IntegrationSource::Outcome::StopRun)
                     throw Stopped();
             }

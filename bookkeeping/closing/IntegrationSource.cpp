@@ -4,6 +4,7 @@
 #include "bookkeeping/closing/EntryInvoiceSource.h"
 #include "bookkeeping/closing/ExitInvoiceSource.h"
 #include "bookkeeping/closing/ServiceInvoiceSource.h"
+#include "bookkeeping/closing/TaxSource.h"
 #include "platform/db/Query.h"
 
 #include <QMap>
@@ -132,6 +133,7 @@ QMap<QString, SourceFactory> &sources()
         {QStringLiteral("ENT"), [] { return std::make_unique<EntryInvoiceSource>(); }},
         {QStringLiteral("SAI"), [] { return std::make_unique<ExitInvoiceSource>(); }},
         {QStringLiteral("SER"), [] { return std::make_unique<ServiceInvoiceSource>(); }},
+        {QStringLiteral("IMP"), [] { return std::make_unique<TaxSource>(); }},
     };
     return registry;
 }

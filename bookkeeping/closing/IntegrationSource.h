@@ -165,6 +165,12 @@ public:
 
     virtual Outcome writeMonth(const IntegrationMonth &month, IntegrationWriter &writer) = 0;
 
+    // Once per month, after the re-import guard and before the month's
+    // savepoint, with the month's company passes: a source whose figures
+    // come from modules that commit their own work asks them here, so that
+    // those commits never cut through the month's rows or numbering.
+    virtual void beforeMonth(const QList<IntegrationMonth> &passes) { Q_UNUSED(passes); }
+
     // Why the source cannot run at all for the working company (shown, and
     // the run ends before its first month); empty when it can.
     virtual QString refusal(const kx::bookkeeping::Ledger &) { return {}; }

@@ -153,18 +153,19 @@ TEST_F(IntegrationRunTest, NothingChosenOrAnEmptyPeriodWritesNothing)
 TEST_F(IntegrationRunTest, ADepartmentWithoutASourceSaysSo)
 {
     IntegrationRequest r = request(3, 3);
-    r.department = 6; // "IMP", no source in this program yet
+    r.department = 7; // "FIN", no source in this program yet
     EXPECT_EQ(IntegrationRun(r).run(), Outcome::NoSource);
-    kx::integration::registerSource(QStringLiteral("IMP"), [] {
+    kx::integration::registerSource(QStringLiteral("FIN"), [] {
         return std::make_unique<FakeSource>(nullptr, BooksTest::Banco, BooksTest::Fornecedor);
     });
     EXPECT_EQ(IntegrationRun(r).run(), Outcome::Done);
-    kx::integration::registerSource(QStringLiteral("IMP"), {});
+    kx::integration::registerSource(QStringLiteral("FIN"), {});
     EXPECT_EQ(IntegrationRun(r).run(), Outcome::NoSource);
     EXPECT_EQ(count(), 0);
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where LOTE = 'IMP'")).toInt(), 4);
-    // The purchase invoices have theirs.
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where LOTE = 'FIN'")).toInt(), 4);
+    // The purchase invoices and the taxes have theirs.
     EXPECT_NE(kx::integration::createSource(QStringLiteral("ENT")), nullptr);
+    EXPECT_NE(kx::integration::createSource(QStringLiteral("IMP")), nullptr);
 }
 
 TEST_F(IntegrationRunTest, TheGuardAsksOncePerMonthYesReplacesAndNoSkips)
