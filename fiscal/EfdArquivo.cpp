@@ -5,6 +5,7 @@
 #include "data/ConsultaSql.h"
 #include "data/UDados.h"
 #include "fiscal/EfdBloco0.h"
+#include "fiscal/EfdBlocoC.h"
 #include "fiscal/FiscalPeriodo.h"
 #include "fiscal/RegistroApuracao.h"
 #include "platform/db/Dataset.h"
@@ -84,8 +85,8 @@ private:
     QDate m_desde;
 };
 
-// Blocks C and D open by whether the period has documents of their kind; the
-// documents themselves are written by the blocks that replace these.
+// Block D opens by whether the period has documents of its kind; the
+// documents themselves are written by the block that replaces this one.
 class BlocoDocumentos : public Bloco
 {
 public:
@@ -152,6 +153,14 @@ QString nomeArquivo(const QString &dataFinal, const QString &razaoSocial)
 {
     return QStringLiteral("SPED_FISCAL") + dataFinal.mid(6, 4) + QLatin1Char('_') + razaoSocial.trimmed().left(15)
            + QStringLiteral(".TXT");
+}
+
+Registro registro(const char *codigo, std::initializer_list<const char *> campos)
+{
+    Registro r{QString::fromLatin1(codigo), {}};
+    for (const char *c : campos)
+        r.campos.push_back(*c ? Campo{QString::fromLatin1(c), Forma::ComoGravado} : Campo{QString(), Forma::Literal});
+    return r;
 }
 
 QStringList linhasDoErro(int codigo, const QString &nnf)
@@ -368,7 +377,7 @@ std::vector<std::unique_ptr<Bloco>> blocosPadrao()
     b.push_back(std::make_unique<Bloco0>());
     b.push_back(std::make_unique<BlocoSemDados>(QLatin1Char('B'), QStringLiteral("1"), QStringLiteral("IND_DAD"),
                                                 InicioBlocoB));
-    b.push_back(std::make_unique<BlocoDocumentos>(QLatin1Char('C'), QStringLiteral("NF")));
+    b.push_back(std::make_unique<BlocoC>());
     b.push_back(std::make_unique<BlocoDocumentos>(QLatin1Char('D'), QStringLiteral("CT")));
     b.push_back(std::make_unique<BlocoSemDados>(QLatin1Char('E'), QStringLiteral("0")));
     b.push_back(std::make_unique<BlocoSemDados>(QLatin1Char('G'), QStringLiteral("1")));

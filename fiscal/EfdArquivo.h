@@ -50,6 +50,10 @@ QDate inicioDosLeiautes();
 // "SPED_FISCAL" + the end year + "_" + 15 characters of the trimmed name + ".TXT".
 QString nomeArquivo(const QString &dataFinal, const QString &razaoSocial);
 
+// A record whose fields are the named values, each written as prepared; an
+// empty name is a field that is always empty.
+kx::sped::Registro registro(const char *codigo, std::initializer_list<const char *> campos);
+
 // The lines an error code adds to the error list: its text, then a line of 56 "-".
 QStringList linhasDoErro(int codigo, const QString &nnf = {});
 

@@ -19,15 +19,6 @@ namespace kx::fiscal::efd {
 
 namespace {
 
-// A record whose fields are the named values, each as prepared.
-Registro registro(const char *codigo, std::initializer_list<const char *> campos)
-{
-    Registro r{QString::fromLatin1(codigo), {}};
-    for (const char *c : campos)
-        r.campos.push_back({QString::fromLatin1(c), Forma::ComoGravado});
-    return r;
-}
-
 const Registro R0000 = registro("0000", {"COD_VER", "COD_FIN", "DT_INI", "DT_FIN", "NOME", "CNPJ", "CPF", "UF", "IE",
                                          "COD_MUN", "IM", "SUFRAMA", "IND_PERFIL", "IND_ATIV"});
 const Registro R0001{QStringLiteral("0001"), {{QStringLiteral("0"), Forma::Literal}}};

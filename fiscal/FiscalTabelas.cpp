@@ -227,6 +227,8 @@ SerieAidf serieAidf(const QString &enf, const QString &snf)
             s.modelo = coluna("COD_MODELO").leftJustified(2, QLatin1Char(' '));
             s.tipo = coluna("TIPO_REGISTRO").leftJustified(2, QLatin1Char(' '));
             s.numSerieEcf = coluna("NUM_SERIE_ECF").trimmed();
+            s.descricao = coluna("DESCRICAO");
+            s.subSerie = coluna("SUB_SERIE");
             break;
         }
     }

@@ -42,6 +42,8 @@ struct SerieAidf
     QString modelo = QStringLiteral("  "); // COD_MODELO, two characters
     QString tipo = QStringLiteral("  ");   // TIPO_REGISTRO, two characters
     QString numSerieEcf;
+    QString descricao; // a fiscal printer's model text
+    QString subSerie;  // a fiscal printer's cash-register number
 };
 SerieAidf serieAidf(const QString &enf, const QString &snf);
 

@@ -100,3 +100,34 @@ inline QStringList verificaEfd(const QByteArray &bytes, const QString &ordem = Q
             faltas << QStringLiteral("sem 9900 para ") + it.key();
     return faltas;
 }
+
+// The codes the documents of an EFD ICMS/IPI file refer to that block 0 does
+// not list: participants of C100, items of C170 and C470, natures of C170.
+inline QStringList verificaReferencias(const QByteArray &bytes)
+{
+    QHash<QString, QStringList> listados;
+    QList<QStringList> linhas;
+    for (QByteArray b : bytes.split('\n')) {
+        b = b.trimmed();
+        if (b.size() < 6)
+            continue;
+        const QStringList campos = QString::fromLatin1(b.mid(1, b.size() - 2)).split(QLatin1Char('|'));
+        if (campos.size() > 1 && campos.at(0).startsWith(QLatin1Char('0')))
+            listados[campos.at(0)] << campos.at(1);
+        linhas << campos;
+    }
+    const struct
+    {
+        const char *reg;
+        int campo;
+        const char *cadastro;
+    } referencias[] = {{"C100", 3, "0150"}, {"C170", 2, "0200"}, {"C170", 11, "0400"}, {"C470", 1, "0200"}};
+    QStringList faltas;
+    for (const QStringList &c : std::as_const(linhas))
+        for (const auto &r : referencias)
+            if (c.at(0) == QLatin1String(r.reg) && c.size() > r.campo && !c.at(r.campo).isEmpty()
+                && !listados.value(QLatin1String(r.cadastro)).contains(c.at(r.campo)))
+                faltas << QStringLiteral("%1 refere %2 sem %3").arg(QLatin1String(r.reg), c.at(r.campo),
+                                                                    QLatin1String(r.cadastro));
+    return faltas;
+}

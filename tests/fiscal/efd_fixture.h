@@ -1,0 +1,155 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "fiscal/EfdArquivo.h"
+#include "fiscal/EfdBloco0.h"
+#include "fiscal/FU_SPED.h"
+#include "platform/ui/ModuleRegistry.h"
+#include "tests/fiscal/efd_verificador.h"
+#include "tests/fiscal/livros_fixture.h"
+
+#include <QDir>
+
+namespace efd = kx::fiscal::efd;
+
+// The lines of a record type, without their line breaks.
+inline QStringList doTipo(const QByteArray &arquivo, const QString &reg)
+{
+    QStringList r;
+    for (const QByteArray &l : arquivo.split('\n'))
+        if (l.startsWith(('|' + reg + '|').toLatin1()))
+            r << QString::fromLatin1(l).trimmed();
+    return r;
+}
+
+// The fields of a record line, the code first.
+inline QStringList campos(const QString &linha)
+{
+    return linha.mid(1, linha.size() - 2).split(QLatin1Char('|'));
+}
+
+// The company, its accountant and the registers of the EFD ICMS/IPI files,
+// the run straight from the writer or through the form.
+class Efd : public LivrosFiscaisTest
+{
+protected:
+    void SetUp() override
+    {
+        LivrosFiscaisTest::SetUp();
+        exec("update O_EMPRESA set CPF_CNPJ = '12.345.678/0001-95', INSCRICAO_ESTADUAL = '110.042.490.114', "
+             "INSCRICAO_MUNICIPAL = '1.234.567-8', CIDADE = 'SÃO PAULO', ESTADO = 'SP', ENDERECO = 'RUA DAS FLORES', "
+             "NUMERO = '120', COMPLEMENTO = 'SALA 2', BAIRRO = 'CENTRO', CEP = '01001-000', "
+             "TELEFONES = '(11)3333-4444 (11)98765-4321', EMAIL = ' padaria@exemplo.com.br ', MMEPES = 'N', "
+             "MPROD = 'S' where COD_EMP = 7");
+        dm->OS_Empresas->refresh();
+        contador("CARLOS CONTADOR", "123.456.789-09", "1SP123456", "carlos@escritorio.com.br");
+        exec("update O_VARIAVEL set CEP = '01310-100', ENDERECO = 'AV. PAULISTA', NUMERO = '1000', "
+             "COMPLEMENTO = 'CJ 12', BAIRRO = 'BELA VISTA', TELEFONES = '(11)3232-1010', ESTADO = 'SP', "
+             "CIDADE = 'SÃO PAULO'");
+        dm->OS_Variavel->refresh();
+        municipio("SP", "SAO PAULO", "3550308");
+        municipio("SP", "SANTA BARBARA D'OESTE", "3545803");
+        municipio("PR", "CURITIBA", "4106902");
+    }
+
+    void contador(const QVariant &nome, const QVariant &documento, const QVariant &crc, const QVariant &email)
+    {
+        exec("update O_VARIAVEL set CONTADOR = :p0, CPF_CNPJ_CONTADOR = :p1, NUM_CRC = :p2, EMAIL = :p3",
+             {nome, documento, crc, email});
+        dm->OS_Variavel->refresh();
+    }
+
+    void municipio(const char *uf, const char *cidade, const char *codigo)
+    {
+        insere("T_MUNI", {{"UF", uf}, {"CIDADE", cidade}, {"COD_MUNIR", codigo}});
+    }
+
+    void endereco(const char *tabela, const char *chave, int cod, const char *cidade, const char *endereco)
+    {
+        exec(QStringLiteral("update %1 set CIDADE = :p0, ENDERECO = :p1, NUMERO = '10', BAIRRO = 'CENTRO' "
+                            "where COD_EMP = 7 and %2 = :p2")
+                 .arg(QLatin1String(tabela), QLatin1String(chave)),
+             {cidade, endereco, cod});
+    }
+
+    void natureza(int cod, const char *descricao, const char *cfops)
+    {
+        insere("F_NATU", {{"COD_NATU", cod}, {"COD_EMP", Company}, {"DESCRICAO", descricao}, {"CFOP", cfops}});
+    }
+
+    static efd::Opcoes opcoes(const QString &inicio, const QString &fim)
+    {
+        efd::Opcoes o;
+        o.dataInicial = inicio;
+        o.dataFinal = fim;
+        return o;
+    }
+
+    // The file of a run straight from the writer, its notices in avisos.
+    QByteArray gera(const efd::Opcoes &o)
+    {
+        avisos.clear();
+        periodo(o.dataInicial, o.dataFinal);
+        efd::GeradorEfd g(o);
+        g.onAviso = [this](const QString &l) { avisos << l; };
+        if (!g.prepara())
+            return {};
+        g.gera();
+        return leArquivo(QDir(program.path()).filePath("Editor.txt"));
+    }
+
+    QByteArray gera(const QString &inicio, const QString &fim) { return gera(opcoes(inicio, fim)); }
+
+    // The small company of the golden file: one entry from a supplier that
+    // is also a customer, one exit to another customer, three units, two natures.
+    void pequenaEmpresa()
+    {
+        serie("NFE", "1", "55", "50");
+        produto("P001", "FARINHA DE TRIGO 5KG", "UN", "11010010", 18, 0, 0, 0);
+        produto("P002", "FERMENTO BIOLÓGICO", "kg", "21021090", 12, 0, 0, 0);
+        produto("P003", "ÓLEO DE SOJA | 900ML", "LATA", "15079011", 0, 0, 0, 0);
+        fornecedor(1, "MOINHO BOM GRÃO LTDA", "98.765.432/0001-10", "9012345678", "PR");
+        endereco("F_FORNECEDOR", "COD_FORNECEDOR", 1, "CURITIBA", "RUA XV DE NOVEMBRO");
+        cliente(1, "MOINHO BOM GRÃO (CLIENTE)", "98.765.432/0001-10", "9012345678", "PR");
+        endereco("F_CLIENTE", "COD_CLIENTE", 1, "CURITIBA", "AV. SETE DE SETEMBRO");
+        cliente(2, "JOSÉ DA SILVA", "123.456.789-01", "ISENTO", "SP");
+        endereco("F_CLIENTE", "COD_CLIENTE", 2, "Santa Bárbara d'Oeste", "RUA DO COMÉRCIO");
+        natureza(1, "COMPRA PARA COMERCIALIZAÇÃO", "1.102, 2.102");
+        natureza(2, "VENDA DE MERCADORIA", "5.102, 6.102");
+        const int e = documento(true, QDate(2024, 3, 5), "NFE", "1", "1001", 500,
+                                {{"UF", "PR"}, {"COD_FOR", 1}, {"CHAVE", "41240398765432000110550010000010011000010011"}});
+        linha(true, e, "1200", "2.102", 500, 12, 60);
+        item(true, e, 1, "P001", 50, 8, 400, 12, "2.102");
+        item(true, e, 2, "P003", 20, 5, 100, 12, "2.102");
+        const int x = documento(false, QDate(2024, 3, 10), "NFE", "1", "57", 150,
+                                {{"UF", "SP"}, {"COD_CLI", 2}, {"COD_NATU", 2},
+                                 {"CHAVE", "35240312345678000195550010000000571000000577"}});
+        linha(false, x, "1800", "5.102", 150, 18, 27);
+        item(false, x, 1, "P001", 10, 10, 100, 18, "5.102");
+        item(false, x, 2, "P002", 2, 25, 50, 18, "5.102");
+    }
+
+    // Opens the form as the fiscal form's button does, runs acao on it.
+    void mostraFormulario(const QString &inicio, const QString &fim, const std::function<void(TFF_SPED *)> &acao)
+    {
+        periodo(inicio, fim);
+        dialogos.form(QStringLiteral("TFF_SPED"), [&](QDialog *d) {
+            auto *f = qobject_cast<TFF_SPED *>(d);
+            ASSERT_NE(f, nullptr);
+            acao(f);
+            if (f->isVisible())
+                f->accept();
+        });
+        kx::ui::abreFormulario<TFF_SPED>(nullptr, 0,
+                                         {{QStringLiteral("datai"), inicio}, {QStringLiteral("dataf"), fim}});
+    }
+
+    QStringList avisos;
+};
+
+inline QByteArray golden(const char *nome)
+{
+    return leArquivo(QStringLiteral(KORDEX_FIXTURES_DIR "/fiscal/") + QLatin1String(nome));
+}
+
