@@ -87,33 +87,78 @@ QVariant CadastrosXml::localiza(const TabelaParceiro &tabela, const QString &dig
     return {};
 }
 
+// What sets the supplier and customer registers apart.
+struct CadastrosXml::Regras
+{
+    const TabelaParceiro &tabela;
+    Dataset *TDM::*dataset;
+    QString telefone;
+    int documento, endereco;
+    QString semNome;
+    bool estadoDaEmpresa; // a state the file lacks is the company's
+};
+
 Parceiro CadastrosXml::fornecedor(const ParceiroXml &p)
+{
+    static const Regras regras{tabelaFornecedor(), &TDM::FS_Fornecedor, QStringLiteral("TELEFONES"), 18, 50,
+                               QStringLiteral("XML-Importação"), true};
+    return parceiro(regras, p, false);
+}
+
+Parceiro CadastrosXml::cliente(const ParceiroXml &p, bool atualiza)
+{
+    static const Regras regras{tabelaCliente(), &TDM::FS_Cliente, QStringLiteral("TELEFONE"), 20, 40,
+                               QStringLiteral("Clientes Diversos"), false};
+    return parceiro(regras, p, atualiza);
+}
+
+// The register's dataset is left on the partner, as the forms expect.
+Parceiro CadastrosXml::parceiro(const Regras &regras, const ParceiroXml &p, bool atualiza)
 {
     Parceiro r;
     const QString digitos = p.digitos();
     if (digitos.isEmpty())
         return r;
-    const QVariant achado = localiza(tabelaFornecedor(), digitos);
-    Dataset *ds = m_dm.FS_Fornecedor;
-    kx::data::reabre(ds, {QStringLiteral("select * from F_Fornecedor where cod_emp = :emp and cod_fornecedor = :cod"),
+    const QVariant achado = localiza(regras.tabela, digitos);
+    Dataset *ds = m_dm.*regras.dataset;
+    kx::data::reabre(ds, {QStringLiteral("select * from %1 where cod_emp = :emp and %2 = :cod")
+                              .arg(regras.tabela.tabela, regras.tabela.codigo),
                           {{QStringLiteral("emp"), m_emp}, {QStringLiteral("cod"), achado.isNull() ? -1 : achado}}});
-    if (achado.isNull()) {
-        ds->append();
-        ds->setValue(QStringLiteral("CPF_CNPJ"), textoColuna(p.documento, 18));
-        const QVariant razao = textoColuna(p.razao, 50);
-        ds->setValue(QStringLiteral("RAZAO_SOCIAL"), razao.isNull() ? QStringLiteral("XML-Importação") : razao);
-        ds->setValue(QStringLiteral("ENDERECO"), textoColuna(p.endereco, 50));
-        ds->setValue(QStringLiteral("NUMERO"), textoColuna(p.numero, 6));
-        ds->setValue(QStringLiteral("BAIRRO"), textoColuna(p.bairro, 30));
-        ds->setValue(QStringLiteral("CIDADE"), textoColuna(p.cidade, 30));
-        const QVariant uf = textoColuna(p.uf, 2);
-        ds->setValue(QStringLiteral("ESTADO"), uf.isNull() ? QVariant(estadoEmpresa()) : uf);
-        ds->setValue(QStringLiteral("CEP"), textoColuna(p.cep, 9));
-        ds->setValue(QStringLiteral("TELEFONES"), textoColuna(p.fone, 30));
-        ds->setValue(QStringLiteral("INSCRICAO_ESTADUAL"), textoColuna(p.ie, 20));
-        ds->post();
+    const bool novo = achado.isNull() || ds->eof();
+    if (!novo && !atualiza) {
+        r.codigo = ds->value(regras.tabela.codigo);
+        r.estado = ds->value(QStringLiteral("ESTADO")).toString().trimmed();
+        return r;
     }
-    r.codigo = ds->value(QStringLiteral("COD_FORNECEDOR"));
+    const QList<std::pair<QString, QVariant>> valores = {
+        {QStringLiteral("RAZAO_SOCIAL"), textoColuna(p.razao, 50)},
+        {QStringLiteral("ENDERECO"), textoColuna(p.endereco, regras.endereco)},
+        {QStringLiteral("NUMERO"), textoColuna(p.numero, 6)},
+        {QStringLiteral("BAIRRO"), textoColuna(p.bairro, 30)},
+        {QStringLiteral("CIDADE"), textoColuna(p.cidade, 30)},
+        {QStringLiteral("ESTADO"), textoColuna(p.uf, 2)},
+        {QStringLiteral("CEP"), textoColuna(p.cep, 9)},
+        {regras.telefone, textoColuna(p.fone, 30)},
+        {QStringLiteral("INSCRICAO_ESTADUAL"), textoColuna(p.ie, 20)},
+    };
+    if (novo) {
+        ds->append();
+        ds->setValue(QStringLiteral("CPF_CNPJ"), textoColuna(p.documento, regras.documento));
+        for (const auto &[coluna, valor] : valores)
+            ds->setValue(coluna, valor);
+        if (valores.at(0).second.isNull())
+            ds->setValue(QStringLiteral("RAZAO_SOCIAL"), regras.semNome);
+        if (regras.estadoDaEmpresa && ds->value(QStringLiteral("ESTADO")).isNull())
+            ds->setValue(QStringLiteral("ESTADO"), estadoEmpresa());
+    } else {
+        // What the file does not carry stays as registered.
+        ds->edit();
+        for (const auto &[coluna, valor] : valores)
+            if (!valor.isNull())
+                ds->setValue(coluna, valor);
+    }
+    ds->post();
+    r.codigo = ds->value(regras.tabela.codigo);
     r.estado = ds->value(QStringLiteral("ESTADO")).toString().trimmed();
     return r;
 }

@@ -68,6 +68,11 @@ public:
     // (a state or name the file lacks is taken from the company and the
     // text "XML-Importação"). An existing supplier is left as it is.
     Parceiro fornecedor(const ParceiroXml &p);
+    // The customer of the document's digits, else a new one from the file
+    // (named "Clientes Diversos" when the file gives no name). With
+    // atualiza, an existing customer gets the name, address, phone and
+    // registration the file carries; its CPF/CNPJ stays as registered.
+    Parceiro cliente(const ParceiroXml &p, bool atualiza);
 
     // Writes the product: a new code is created; with atualiza, a code
     // already registered gets the values the file carries and keeps what
@@ -82,6 +87,9 @@ public:
     QVariant natureza(const QString &cfop);
 
 private:
+    struct Regras;
+    Parceiro parceiro(const Regras &regras, const ParceiroXml &p, bool atualiza);
+
     TDM &m_dm;
     QVariant m_emp;
     QHash<QString, bool> m_cfops;

@@ -399,6 +399,60 @@ TEST_F(XmlEntrada, FornecedorPelosDigitos)
     EXPECT_EQ(contagem("F_FORNECEDOR"), 2);
 }
 
+// Without an entry date the issue date is the entry's; a quantity of five
+// decimals is left blank; two items of one code leave the second's values
+// in the register; an instalment number is cut to its eight characters.
+TEST_F(XmlEntrada, CasosDoItemEDaData)
+{
+    QByteArray x = nfe("21", {{"5102", "18.00", "10.00", "", "DUP", "1.23456"}, {"5102", "18.00", "5.00", "", "DUP"}},
+                       "15.00", "0.00", "44555666000172", QString(), QString());
+    x.replace("</total>", "</total><cobr><dup><nDup>ABCDEFGHIJ</nDup><vDup>15.00</vDup></dup></cobr>");
+    const ResultadoXml r = importa(grava("casos.xml", x));
+    ASSERT_EQ(r.situacao, Situacao::Lancado) << r.mensagem.toStdString();
+    EXPECT_EQ(linhasDe("select DATAD, DATAE, VALORC from F_ENTRADA"), QStringList({"04/03/2024|04/03/2024|15.00"}));
+    EXPECT_EQ(linhasDe("select ITEM, COD_PRODUTO, QTD from F_ENTRADA_PRODUTOS order by ITEM"),
+              QStringList({"1.00|DUP|", "2.00|DUP|1.00"}));
+    EXPECT_EQ(linhasDe("select DESCRICAO from F_PRODUTO"), QStringList({"PRODUTO 2"}));
+    EXPECT_EQ(linhasDe("select DUP, DATAV, VALOR from F_ENTRADA_DUPL"), QStringList({"ABCDEFGH||15.00"}));
+    EXPECT_EQ(importa(grava("casos2.xml", x)).mensagem, QStringLiteral("Nota já lançada-> Entrada: 04/03/2024 Nota: NFE 1 21"));
+}
+
+// The customer side of the registers, which the exits use: found by the
+// digits, created with its phone and the company's flags, and brought up to
+// date only with what the file carries.
+TEST_F(XmlEntrada, ClienteDoArquivo)
+{
+    kx::fiscal::CadastrosXml cadastros(*dm);
+    kx::fiscal::ParceiroXml p;
+    p.documento = QStringLiteral("123.456.789-01");
+    p.razao = QStringLiteral("MARIA DA CONCEIÇÃO");
+    p.endereco = QString(45, QLatin1Char('A'));
+    p.uf = QStringLiteral("RJ");
+    p.fone = QStringLiteral("(11)98765-4321");
+    const kx::fiscal::Parceiro novo = cadastros.cliente(p, true);
+    EXPECT_EQ(novo.codigo.toInt(), 1);
+    EXPECT_EQ(novo.estado, QStringLiteral("RJ"));
+    EXPECT_EQ(linhasDe("select CPF_CNPJ, RAZAO_SOCIAL, char_length(ENDERECO), TELEFONE, ATIVO, SPED from F_CLIENTE"),
+              QStringList({"123.456.789-01|MARIA DA CONCEIÇÃO|40|(11)98765-4321|S|N"}));
+
+    exec(QStringLiteral("update F_CLIENTE set CPF_CNPJ = '12345678901', CIDADE = 'SANTOS'"));
+    kx::fiscal::ParceiroXml outra = p;
+    outra.razao = QStringLiteral("MARIA C. SILVA");
+    outra.endereco.clear();
+    EXPECT_EQ(cadastros.cliente(outra, false).codigo.toInt(), 1);
+    EXPECT_EQ(linhasDe("select RAZAO_SOCIAL from F_CLIENTE"), QStringList({"MARIA DA CONCEIÇÃO"}));
+    EXPECT_EQ(cadastros.cliente(outra, true).codigo.toInt(), 1);
+    EXPECT_EQ(linhasDe("select CPF_CNPJ, RAZAO_SOCIAL, char_length(ENDERECO), CIDADE from F_CLIENTE"),
+              QStringList({"12345678901|MARIA C. SILVA|40|SANTOS"}));
+
+    kx::fiscal::ParceiroXml semNome;
+    semNome.documento = QStringLiteral("98.765.432/0001-98");
+    EXPECT_EQ(cadastros.cliente(semNome, true).codigo.toInt(), 2);
+    EXPECT_EQ(linhasDe("select RAZAO_SOCIAL, ESTADO from F_CLIENTE where COD_CLIENTE = 2"),
+              QStringList({"Clientes Diversos|"}));
+    EXPECT_TRUE(cadastros.cliente(kx::fiscal::ParceiroXml{}, true).codigo.isNull());
+}
+
 // Freight bills: the payment indicator gives the freight terms and the
 // instalments, the carrier's state the CFOP, the ICMS the situation.
 TEST_F(XmlEntrada, ConhecimentoDeFrete)
@@ -493,12 +547,19 @@ TEST_F(XmlEntrada, DuasMesas)
     }
     EXPECT_EQ(i2.importa(fixture("entrada_nfe_compra.xml")).situacao, Situacao::Lancado);
 
+    // A document that fails lets go of the company at once.
+    const QString falha = grava("falha.xml", nfe("12", {{"5102", "18.00", "10.00", "", "Z1", "x"}}, "10.00"));
+    EXPECT_EQ(i2.importa(falha).situacao, Situacao::Erro);
+    i1.tentativas(1, 0);
+    EXPECT_EQ(i1.importa(grava("c.xml", nfe("13", {{"5102", "18.00", "10.00"}}, "10.00"))).situacao,
+              Situacao::Lancado);
+
     kx::test::Desk leitura(servidor.location(caminho), servidor.password());
     Query q(leitura.database.get(), leitura.transaction.get());
     q.setSql(QStringLiteral("select count(*), count(distinct NNF) from F_ENTRADA where COD_EMP = 7"));
     q.open();
-    EXPECT_EQ(q.value(0).toInt(), 4);
-    EXPECT_EQ(q.value(1).toInt(), 4);
+    EXPECT_EQ(q.value(0).toInt(), 5);
+    EXPECT_EQ(q.value(1).toInt(), 5);
     q.close();
     q.setSql(QStringLiteral("select count(*), count(distinct COD_FORNECEDOR), count(distinct CPF_CNPJ) "
                             "from F_FORNECEDOR where COD_EMP = 7"));
