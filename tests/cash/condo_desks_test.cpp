@@ -1,0 +1,83 @@
+#include "tests/cash/condo_month_fixture.h"
+
+using namespace kx::cash;
+
+namespace {
+
+void run(kx::test::Desk &desk, const QString &sql)
+{
+    Query q(desk.database.get(), desk.transaction.get());
+    q.setSql(sql);
+    q.exec();
+}
+
+} // namespace
+
+// While another desk is carrying the month, this desk carries nothing and
+// says so; once the other desk committed, opening finds the month carried.
+TEST_F(CondoMonthTest, TwoDesksOpeningTheMonthCarryItOnce)
+{
+    apt(1, QStringLiteral("101"), 60);
+    item(Jan, QStringLiteral("01"), QStringLiteral("CONDOMINIO"), QStringLiteral("R"), 1000, true, true);
+    if (!throughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    kx::test::Desk other(server->location(db.path()), server->password());
+    run(other, QStringLiteral("insert into O_ACM_MES (COD_EMP, DATAA, MACM_CONDO) values (8, '2025-02-28', '*')"));
+    run(other, QStringLiteral("insert into M_ORCAMENTO (ID, DATAL, COD_EMP, ITEM, DESCRICAO, OPCAOC, VALORT, FIXO) "
+                              "values (gen_id(GEN_M_ORCAMENTO, 1), '2025-02-28', 8, '01', 'CONDOMINIO', 'R', 1000, 'S')"));
+
+    CondominioMes::Abertura a = month(Feb).abre();
+    EXPECT_EQ(a.conflito, MsgMesEmOutraEstacao);
+    EXPECT_FALSE(a.carregado);
+    EXPECT_TRUE(budget(Feb).isEmpty());
+
+    other.transaction->commit();
+    a = month(Feb).abre();
+    EXPECT_TRUE(a.conflito.isEmpty());
+    EXPECT_FALSE(a.carregado);
+    EXPECT_EQ(budget(Feb), QStringList{"01"});
+
+    // The other desk opening the month again carries nothing either.
+    CondominioMes deOutra = month(Feb, other.database.get(), other.transaction.get());
+    EXPECT_FALSE(deOutra.abre().carregado);
+    other.transaction->commit();
+    EXPECT_EQ(budget(Feb), QStringList{"01"});
+    EXPECT_EQ(count(QStringLiteral("select count(*) from O_ACM_MES where COD_EMP = 8")), 1);
+    other.letGo();
+}
+
+// Two desks calculating the month leave one open receivable per unit; a unit
+// the other desk holds stops this desk's run there, and a run once it let go
+// finishes the month.
+TEST_F(CondoMonthTest, TwoDesksCalculatingLeaveOneOpenReceivablePerUnit)
+{
+    apt(1, QStringLiteral("101"), 60);
+    apt(2, QStringLiteral("102"), 40);
+    item(Feb, QStringLiteral("01"), QStringLiteral("CONDOMINIO"), QStringLiteral("R"), 500, true, true);
+    if (!throughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    const QStringList both{QStringLiteral("101"), QStringLiteral("102")};
+    kx::test::Desk other(server->location(db.path()), server->password());
+
+    EXPECT_EQ(calculate(both, QDate(2025, 3, 10)).calculados, both);
+    const CondominioMes::Resultado deOutra =
+        month(Feb, other.database.get(), other.transaction.get()).calcula(request(both, QDate(2025, 3, 10)));
+    EXPECT_EQ(deOutra.calculados, both);
+    other.transaction->commit();
+    EXPECT_EQ(open(QStringLiteral("101")), QList<double>{250});
+    EXPECT_EQ(open(QStringLiteral("102")), QList<double>{250});
+    EXPECT_EQ(count(QStringLiteral("select count(*) from X_CPR")), 2);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from M_ORCA_MES")), 2);
+
+    run(other, QStringLiteral("update M_APARTAMENTO set RAZAO_SOCIAL = 'OUTRA MESA' where NUMAPT = '102'"));
+    const CondominioMes::Resultado r = calculate(both, QDate(2025, 3, 10));
+    EXPECT_EQ(r.calculados, QStringList{"101"});
+    EXPECT_EQ(r.erro, msgApartamentoEmOutraEstacao(QStringLiteral("102")));
+    EXPECT_EQ(open(QStringLiteral("102")), QList<double>{250});
+    EXPECT_EQ(count(QStringLiteral("select count(*) from X_CPR")), 2);
+
+    other.letGo();
+    EXPECT_EQ(calculate(both, QDate(2025, 3, 10)).calculados, both);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from X_CPR where DATA_PAGAMENTO is null")), 2);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from M_ORCA_MES")), 2);
+}
