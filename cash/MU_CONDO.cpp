@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Field.h"
 #include "platform/db/Transaction.h"
+#include "common/DateRoutines.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataControls.h"
@@ -122,9 +123,14 @@ void TMF_CONDO::buildTop()
     btnFinanceiro = botao(QStringLiteral("Financeiro"), "btnFinanceiro", Barra->PanelTopo);
     btnFracaoIdeal = botao(QStringLiteral("Fração Ideal"), "btnFracaoIdeal", Barra->PanelTopo);
     btnParametros = botao(QStringLiteral("Parâmetros"), "btnParametros", Barra->PanelTopo);
+    btnCalcular = botao(QStringLiteral("C&alcular"), "btnCalcular", Barra->PanelTopo);
+    btnImprLanc = botao(QStringLiteral("Impr.Lanç."), "btnImprLanc", Barra->PanelTopo);
+    btnCapItens = botao(QStringLiteral("&Cap.Itens Outro Mês"), "btnCapItens", Barra->PanelTopo);
     QHBoxLayout *barra = Barra->LayoutBotoes;
-    barra->insertWidget(barra->indexOf(btnFec), btnFinanceiro);
+    for (QPushButton *b : {btnCalcular, btnFinanceiro, btnImprLanc})
+        barra->insertWidget(barra->indexOf(btnFec), b);
     int at = barra->indexOf(btnFec) + 1;
+    barra->insertWidget(at++, btnCapItens);
     barra->insertWidget(at++, btnFracaoIdeal);
     barra->insertWidget(at++, btnParametros);
     barra->insertWidget(at++, new QLabel(QStringLiteral("Digite N° Apart. ou QQ parte do nome"), Barra->PanelTopo));
@@ -133,6 +139,8 @@ void TMF_CONDO::buildTop()
     edtPesquisa->installEventFilter(this);
     barra->insertWidget(at, edtPesquisa);
     connect(btnFinanceiro, &QPushButton::clicked, this, &TMF_CONDO::btnFinanceiroClick);
+    connect(btnCalcular, &QPushButton::clicked, this, &TMF_CONDO::btnCalcularClick);
+    connect(btnCapItens, &QPushButton::clicked, this, &TMF_CONDO::btnCapItensClick);
     connect(btnFracaoIdeal, &QPushButton::clicked, this, &TMF_CONDO::btnFracaoIdealClick);
     connect(btnParametros, &QPushButton::clicked, this, &TMF_CONDO::btnParametrosClick);
 }
@@ -488,7 +496,7 @@ void TMF_CONDO::buildParameters()
 
 void TMF_CONDO::FormShow()
 {
-    for (QPushButton *b : {btnNov, btnEdi, btnExc, btnFinanceiro})
+    for (QPushButton *b : {btnNov, btnEdi, btnExc, btnCalcular, btnFinanceiro, btnImprLanc})
         b->setEnabled(false);
     lblCodEmp->setText(QString::number(empresa()));
     lblRazaoSocial->setText(textoAtual(DM->OS_Empresas, "RAZAO_SOCIAL"));
@@ -525,17 +533,39 @@ void TMF_CONDO::edtMesExit()
         return;
     }
     m_mes = mes;
-    for (QPushButton *b : {btnNov, btnEdi, btnExc, btnFinanceiro})
+    for (QPushButton *b : {btnNov, btnEdi, btnExc, btnCalcular, btnFinanceiro, btnImprLanc})
         b->setEnabled(true);
-    BarraRegistro::executa([this] {
-        reabre(DM->MS_Orcamento, orcamentoDoMes(empresa(), *m_mes));
-        formataCondominio(DM->MS_Orcamento);
-    });
+    abreMes();
+    mostraMes();
     if (Tag() != 1)
         abreApartamento();
     atualiza();
     mostraPesquisa();
     DBGrid1->setFocus();
+}
+
+kx::cash::CondominioMes TMF_CONDO::condominioMes() const
+{
+    Dataset *usuario = DM->OS_Usuario;
+    return {DM->DB_Main, DM->Tran_Main, empresa(), *m_mes,
+            usuario->isOpen() && usuario->hasCurrentRow() ? usuario->value(QStringLiteral("COD_USUARIO")) : QVariant()};
+}
+
+void TMF_CONDO::abreMes()
+{
+    BarraRegistro::executa([this] {
+        const CondominioMes::Abertura a = condominioMes().abre();
+        if (!a.conflito.isEmpty())
+            dialogs().message(MessageKind::Warning, a.conflito);
+    });
+}
+
+void TMF_CONDO::mostraMes()
+{
+    BarraRegistro::executa([this] {
+        reabre(DM->MS_Orcamento, orcamentoDoMes(empresa(), *m_mes));
+        formataCondominio(DM->MS_Orcamento);
+    });
 }
 
 void TMF_CONDO::abreApartamento()
@@ -698,6 +728,121 @@ void TMF_CONDO::btnFinanceiroClick()
 void TMF_CONDO::btnFracaoIdealClick()
 {
     kx::ui::ModuleRegistry::abre(QStringLiteral("TMF_FracaoIdeal"), QStringLiteral("Fração Ideal"), this);
+}
+
+// --- the month's calculation and copy ----------------------------------------------------
+
+QStringList TMF_CONDO::apartamentosACalcular(bool todos)
+{
+    Dataset *apt = DM->MS_Apartamento;
+    const int coluna = apt->field(QStringLiteral("NUMAPT"))->index();
+    QList<int> linhas;
+    if (todos)
+        for (int i = 0, n = apt->recordCount(); i < n; ++i)
+            linhas << i;
+    else
+        linhas = DBGrid1->markedRows();
+    QStringList out;
+    for (int linha : std::as_const(linhas))
+        out << apt->valueAt(linha, coluna).toString().trimmed();
+    return out;
+}
+
+void TMF_CONDO::btnCalcularClick()
+{
+    Dataset *apt = DM->MS_Apartamento;
+    if (!m_mes || !apt->isOpen() || apt->isEmpty())
+        return;
+    DBGrid1->setMarked(apt->recNo() - 1, true);
+    QString resposta = QStringLiteral("T");
+    bool todos = false;
+    for (;;) {
+        if (!dialogs().inputQuery(QStringLiteral("CALCULANDO..."),
+                                  QStringLiteral("Quer calcular apartamentos marcados(M) ou todos(T): "), resposta))
+            return;
+        const QString letra = resposta.trimmed().toUpper();
+        if (letra.isEmpty() || letra == QLatin1String("M") || letra == QLatin1String("T")) {
+            todos = letra == QLatin1String("T");
+            break;
+        }
+        dialogs().message(MessageKind::Warning, QStringLiteral("Entre com a letra correta e tente novamente M ou T"));
+    }
+
+    // The due date is settled before any unit is touched.
+    const ParametrosCondominio parametros = parametrosCondominio(DM->DB_Main, DM->Tran_Main, empresa());
+    QString texto = vencimentoProposto(*m_mes, parametros);
+    if (parametros.perguntaVencimento) {
+        texto = dialogs().inputBox(QStringLiteral("VENCIMENTO DAS FATURAS"),
+                                   QStringLiteral("Confirme a data de Vencimento: (dd/mm/aaaa)"), texto);
+        if (texto.trimmed().isEmpty()) {
+            dialogs().message(MessageKind::Warning, MsgDataVencimento);
+            return;
+        }
+    }
+    CondominioMes::Pedido pedido;
+    try {
+        pedido.vencimento = StrToDate(texto.trimmed());
+    } catch (const EConvertError &e) {
+        dialogs().message(MessageKind::Error, QString::fromStdString(e.what()));
+        return;
+    }
+    pedido.apartamentos = apartamentosACalcular(todos);
+    pedido.emissao = kx::clock::today();
+    pedido.codConta = textoAtual(DM->XS_CAP, "COD_CONTA");
+    if (DM->XS_CAP->isOpen() && DM->XS_CAP->hasCurrentRow())
+        pedido.idCap = DM->XS_CAP->value(QStringLiteral("ID_CAP"));
+    pedido.numConta = textoAtual(DM->XS_CON, "NUM_CONTA");
+
+    BarraRegistro::executa([&] {
+        const CondominioMes::Resultado r = condominioMes().calcula(pedido);
+        if (!r.pagos.isEmpty())
+            dialogs().message(MessageKind::Information, msgApartamentosPagos(r.pagos));
+        if (!r.erro.isEmpty())
+            dialogs().message(MessageKind::Warning, r.erro);
+    });
+    mostraMes();
+    BarraRegistro::executa([this] {
+        reabre(DM->MS_FracaoIdeal, fracoes(empresa()));
+        formataCondominio(DM->MS_FracaoIdeal);
+    });
+    DBGrid1->clearMarks();
+    if (Tag() != 1)
+        abreApartamento();
+    if (apt->isOpen())
+        apt->first();
+    atualiza();
+}
+
+void TMF_CONDO::btnCapItensClick()
+{
+    if (!m_mes)
+        return;
+    const auto aviso = [](const QString &texto) {
+        dialogs().ask(MessageKind::Confirmation, texto, kx::ui::Button::Yes | kx::ui::Button::No);
+    };
+    CondominioMes mes = condominioMes();
+    if (mes.temOrcamento()) {
+        aviso(QStringLiteral("Possui itens no mês em curso, elimine e retorne !"));
+        return;
+    }
+    const QString texto =
+        dialogs().inputBox(QStringLiteral("CAPTURANDO ITENS DE OUTRO MÊS"),
+                           QStringLiteral("Digite o mês/ano que você quer capturar (MM/AAAA): "),
+                           mesAnterior(*m_mes).primeiro.toString(QStringLiteral("MM/yyyy")));
+    const std::optional<MesCondominio> origem = mesDigitado(texto.left(7));
+    if (texto.mid(2, 1) != QLatin1String("/") || !origem) {
+        aviso(QStringLiteral("Mês e Ano Digitado errado !"));
+        return;
+    }
+    BarraRegistro::executa([&] {
+        const CondominioMes::Copia c = mes.copia(*origem);
+        if (c.itensNaOrigem == 0)
+            aviso(QStringLiteral("O mês escolhido para captura não possui ORÇAMENTO !"));
+        if (c.valoresNaOrigem == 0)
+            aviso(QStringLiteral("O mês escolhido para captura não possui orçamento individual !"));
+    });
+    mostraMes();
+    atualiza();
 }
 
 // --- budget items ---------------------------------------------------------------------

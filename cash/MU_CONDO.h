@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cash/CondominioMes.h"
 #include "cash/CondominioRegras.h"
 #include "registers/BarraRegistro.h"
 
@@ -43,6 +44,7 @@ public:
     kx::ui::MaskedEdit *edtMes = nullptr;
     QLabel *lblCodEmp = nullptr, *lblRazaoSocial = nullptr;
     QPushButton *btnFinanceiro = nullptr, *btnFracaoIdeal = nullptr, *btnParametros = nullptr;
+    QPushButton *btnCalcular = nullptr, *btnImprLanc = nullptr, *btnCapItens = nullptr;
     QLineEdit *edtPesquisa = nullptr;
 
     // PESQUISA: units, budget items, the unit's lines and receivables.
@@ -91,6 +93,8 @@ public:
     void cbTipoInscricaoChange();
     void edtCPF_CNPJExit();
     void btnFinanceiroClick();
+    void btnCalcularClick();
+    void btnCapItensClick();
     void btnFracaoIdealClick();
     void btnIncluirItemClick();
     void btnAlterarItemClick();
@@ -126,6 +130,10 @@ private:
     void mostraContaReceita();
     void mostraValorOuTaxa(bool taxa);
     void itensNaLista();
+    void abreMes();
+    void mostraMes();
+    kx::cash::CondominioMes condominioMes() const;
+    QStringList apartamentosACalcular(bool todos);
     int empresa() const;
 
     std::optional<kx::cash::MesCondominio> m_mes;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/cash/condominio_fixture.h"
+#include "tests/cash/condo_form_fixture.h"
 
 #include "cash/CondominioMes.h"
 
@@ -8,7 +8,7 @@
 
 // The condominium's months of January and February 2025, its units with
 // their areas, budget items, typed lines and gas readings.
-class CondoMonthTest : public CondominioTest
+class CondoMonthTest : public CondominioFormTest
 {
 protected:
     using Lines = QMap<QString, double>;
