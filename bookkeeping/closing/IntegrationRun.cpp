@@ -126,7 +126,8 @@ QString IntegrationRun::failureMessage(const GroupCompany &company, int month, i
         .arg(error);
 }
 
-IntegrationRun::Replaced IntegrationRun::replacedRows(const QDate &first, const QDate &last) const
+IntegrationRun::Replaced IntegrationRun::replacedRows(const QDate &first, const QDate &last,
+                                                     const QList<GroupCompany> &writing) const
 {
     const Ledger &ledger = m_request.ledger;
     QString sql = QStringLiteral("select ID, N_CONTA, VR_DEBITO, VR_CREDITO, HISTORICO from C_LANCAMENTOS "
@@ -135,16 +136,23 @@ IntegrationRun::Replaced IntegrationRun::replacedRows(const QDate &first, const 
                        {QStringLiteral("ini"), dayStart(first)},
                        {QStringLiteral("fim"), dayStart(last.addDays(1))},
                        {QStringLiteral("lote"), department(m_request.department)->code}};
-    if (m_request.individual) {
-        // Only the chosen company's rows: a branch's carry its number, the
-        // head office's none.
-        const GroupCompany chosen = companyOf(ledger, m_request.chosenCompany);
-        if (chosen.branchMark().isEmpty()) {
-            sql += QStringLiteral(" and (COD_FILIAIS is null or trim(COD_FILIAIS) = '')");
-        } else {
-            sql += QStringLiteral(" and COD_FILIAIS = :filial");
-            params.insert(QStringLiteral("filial"), chosen.branchMark());
+    if (m_request.individual || !m_skipped.isEmpty()) {
+        // Only the rows of the companies that write again: a branch's
+        // carry its number, the head office's none.
+        QStringList which;
+        for (const GroupCompany &company : writing) {
+            const QString mark = company.branchMark();
+            if (mark.isEmpty()) {
+                which << QStringLiteral("COD_FILIAIS is null or trim(COD_FILIAIS) = ''");
+            } else {
+                const QString name = QStringLiteral("filial%1").arg(which.size());
+                which << QStringLiteral("COD_FILIAIS = :") + name;
+                params.insert(name, mark);
+            }
         }
+        if (which.isEmpty())
+            return {};
+        sql += QStringLiteral(" and (") + which.join(QStringLiteral(" or ")) + QLatin1Char(')');
     }
     Query q(ledger.database, ledger.transaction);
     q.setSql(sql + QStringLiteral(" order by N_LANCE"));
@@ -228,9 +236,25 @@ bool IntegrationRun::runMonth(int month, const QList<GroupCompany> &companies, C
     const QDate first(ledger.year, month, 1);
     const QDate last = first.addMonths(1).addDays(-1);
 
+    QList<GroupCompany> writing;
+    for (const GroupCompany &company : companies) {
+        if (m_skipped.contains(company.code))
+            continue;
+        const IntegrationSource::Outcome outcome =
+            m_source->checkMonth(IntegrationMonth{ledger, company, lote, month, first, last, width});
+        if (outcome == IntegrationSource::Outcome::StopRun)
+            return false;
+        if (outcome == IntegrationSource::Outcome::SkipCompany)
+            m_skipped << company.code;
+        else
+            writing << company;
+    }
+    if (writing.isEmpty())
+        return true;
+
     // Asked once for the whole month, before any company writes, over
     // exactly the rows this run will write again.
-    const Replaced replaced = replacedRows(first, last);
+    const Replaced replaced = replacedRows(first, last, writing);
     if (!replaced.rows.isEmpty() && !kx::ui::dialogs().confirm(reimportQuestion(first, last)))
         return true;
 
@@ -239,9 +263,8 @@ bool IntegrationRun::runMonth(int month, const QList<GroupCompany> &companies, C
     GroupCompany current = companies.value(0);
     try {
         QList<IntegrationMonth> passes;
-        for (const GroupCompany &company : companies)
-            if (!m_skipped.contains(company.code))
-                passes.append({ledger, company, lote, month, first, last, width});
+        for (const GroupCompany &company : writing)
+            passes.append({ledger, company, lote, month, first, last, width});
         m_source->beforeMonth(passes);
         kx::bookkeeping::inSavepoint(ledger.database, ledger.transaction, QStringLiteral("KX_INTEGRA"), [&] {
             takeNumbering();

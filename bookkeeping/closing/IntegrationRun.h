@@ -85,7 +85,7 @@ public:
 
 private:
     struct Replaced;
-    Replaced replacedRows(const QDate &first, const QDate &last) const;
+    Replaced replacedRows(const QDate &first, const QDate &last, const QList<GroupCompany> &writing) const;
     void takeNumbering() const;
     bool runMonth(int month, const QList<GroupCompany> &companies, ChartIndex &chart, const QString &lote,
                   int maskWidth);

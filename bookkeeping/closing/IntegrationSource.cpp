@@ -3,6 +3,7 @@
 #include "bookkeeping/Savepoint.h"
 #include "bookkeeping/closing/EntryInvoiceSource.h"
 #include "bookkeeping/closing/ExitInvoiceSource.h"
+#include "bookkeeping/closing/PayrollSource.h"
 #include "bookkeeping/closing/ServiceInvoiceSource.h"
 #include "bookkeeping/closing/TaxSource.h"
 #include "platform/db/Query.h"
@@ -134,6 +135,9 @@ QMap<QString, SourceFactory> &sources()
         {QStringLiteral("SAI"), [] { return std::make_unique<ExitInvoiceSource>(); }},
         {QStringLiteral("SER"), [] { return std::make_unique<ServiceInvoiceSource>(); }},
         {QStringLiteral("IMP"), [] { return std::make_unique<TaxSource>(); }},
+        {QStringLiteral("PES"), [] { return std::make_unique<PayrollSource>(); }},
+        {QStringLiteral("PDT"), [] { return std::make_unique<PayrollSource>(); }},
+        {QStringLiteral("PCH"), [] { return std::make_unique<PayrollSource>(); }},
     };
     return registry;
 }

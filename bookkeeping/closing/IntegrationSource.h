@@ -171,6 +171,12 @@ public:
     // those commits never cut through the month's rows or numbering.
     virtual void beforeMonth(const QList<IntegrationMonth> &passes) { Q_UNUSED(passes); }
 
+    // The company's month looked over before the re-import guard deletes
+    // anything: SkipCompany gives the company up with its earlier rows
+    // kept, StopRun ends the run. Called once per company and month,
+    // before any writeMonth() of that month.
+    virtual Outcome checkMonth(const IntegrationMonth &) { return Outcome::Done; }
+
     // Why the source cannot run at all for the working company (shown, and
     // the run ends before its first month); empty when it can.
     virtual QString refusal(const kx::bookkeeping::Ledger &) { return {}; }

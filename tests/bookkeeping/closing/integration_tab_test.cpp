@@ -18,6 +18,8 @@ protected:
     void SetUp() override
     {
         ContabilFormTest::SetUp();
+        m_summary = kx::integration::registerSource(QStringLiteral("PES"), {});
+        kx::integration::registerSource(QStringLiteral("PES"), m_summary);
         kx::clock::setFixed(QDateTime(QDate(2024, 4, 10), QTime(9, 0)));
         exec(QStringLiteral("update O_EMPRESA set CPF_CNPJ = '11.222.333/0001-81', ATIVA = 'S' where COD_EMP = 7"));
         const struct { const char *lote, *hist, *debit, *credit; } descriptions[] = {
@@ -36,9 +38,12 @@ protected:
 
     void TearDown() override
     {
-        kx::integration::registerSource(QStringLiteral("PES"), {});
+        // The tests stand a fake in for the payroll summary: the real one back.
+        kx::integration::registerSource(QStringLiteral("PES"), m_summary);
         ContabilFormTest::TearDown();
     }
+
+    kx::integration::SourceFactory m_summary;
 
     TCF_CONTABIL &importTab()
     {
