@@ -100,3 +100,263 @@ TEST_F(PayrollIntegrationTest, DecemberPostsTheThirteenthSalaryApart)
                                                   "20/12 6/4 C 1380.00 2.1.2.01.0001  | SALARIOS A PAGAR 12/2024",
                                               }));
 }
+
+namespace {
+
+struct ResultLine
+{
+    const char *codch;
+    double valor;
+    const char *tipo;
+    QDate date;
+};
+
+struct LineCase
+{
+    const char *name;
+    int cat;
+    QDate dismissal;
+    QVariant ativo;
+    QList<ResultLine> lines;
+    int month;
+    QStringList rows; // "dd/MM D|C amount account"
+    QDate admission = QDate(2020, 1, 6);
+};
+
+} // namespace
+
+// Which result lines reach a lot, and how each adds to the description of
+// its item and to the totals of the net pays.
+TEST_F(PayrollIntegrationTest, ResultLinesReachTheLotByTheirValueTypeAndEmployee)
+{
+    kx::test::ScriptedDialogs dialogs;
+    payrollDescription("PES", "001", "PROVENTOS", Salarios, QString(), {}, {"001", "003"});
+    payrollDescription("PES", "002", "DESCONTOS", QString(), InssRecolher, {}, {"101"});
+    payrollDescription("PES", "003", "LIQUIDO EMPREGADOS", QString(), SalariosPagar, QStringLiteral("E"));
+    payrollDescription("PES", "004", "LIQUIDO DIRETORES", QString(), ProLaborePagar, QStringLiteral("P"));
+    payrollDescription("PES", "005", "LIQUIDO AUTONOMOS", QString(), HonorariosPagar, QStringLiteral("A"));
+    exec(QStringLiteral("insert into C_HISTORICO_CODCH (COD_EMP, CODCH, COD_HIST, COD_LOTE) values (7, '150', '999', 'PES')"));
+
+    const QDate m31 = march(31), d31(Year, 12, 31), d20(Year, 12, 20), feb(Year, 2, 29);
+    const QString earning = QStringLiteral("D %1 ") + Salarios, net = QStringLiteral("C %1 ") + SalariosPagar;
+    const QList<LineCase> cases = {
+        {"an employee's earning", 101, {}, "S", {{"001", 100.0, "M", m31}}, 3,
+         {"31/03 D 100.00 " + Salarios, "31/03 C 100.00 " + SalariosPagar}},
+        {"a line of 0", 101, {}, "S", {{"001", 0.0, "M", m31}}, 3, {}},
+        {"a negative line", 101, {}, "S", {{"001", -10.0, "M", m31}, {"001", 25.0, "M", m31}}, 3,
+         {"31/03 D 25.00 " + Salarios, "31/03 C 25.00 " + SalariosPagar}},
+        {"rounded line by line", 101, {}, "S", {{"001", 10.004, "M", m31}, {"001", 10.004, "M", m31}}, 3,
+         {"31/03 D 20.00 " + Salarios, "31/03 C 20.00 " + SalariosPagar}},
+        {"an earning less a deduction", 101, {}, "S", {{"001", 100.0, "M", m31}, {"101", 30.0, "M", m31}}, 3,
+         {"31/03 D 100.00 " + Salarios, "31/03 C 30.00 " + InssRecolher, "31/03 C 70.00 " + SalariosPagar}},
+        {"deductions reaching the earnings", 101, {}, "S", {{"001", 30.0, "M", m31}, {"101", 30.0, "M", m31}}, 3,
+         {"31/03 D 30.00 " + Salarios, "31/03 C 30.00 " + InssRecolher}},
+        {"a director", 722, {}, "S", {{"001", 100.0, "M", m31}}, 3,
+         {"31/03 D 100.00 " + Salarios, "31/03 C 100.00 " + ProLaborePagar}},
+        {"a self-employed", 701, {}, "S", {{"001", 100.0, "M", m31}, {"101", 11.0, "M", m31}}, 3,
+         {"31/03 D 100.00 " + Salarios, "31/03 C 11.00 " + InssRecolher, "31/03 C 89.00 " + HonorariosPagar}},
+        {"an item the item table lacks", 101, {}, "S", {{"003", 100.0, "M", m31}}, 3, {"31/03 D 100.00 " + Salarios}},
+        {"an advance", 101, {}, "S", {{"001", 100.0, "A", m31}}, 3, {}},
+        {"a 13th salary outside December", 101, {}, "S", {{"001", 100.0, "D", m31}}, 3,
+         {"31/03 D 100.00 " + Salarios, "31/03 C 100.00 " + SalariosPagar}},
+        {"a 13th salary in December", 101, {}, "S", {{"001", 100.0, "D", d20}}, 12,
+         {"20/12 D 100.00 " + Salarios, "20/12 C 100.00 " + SalariosPagar}},
+        {"a monthly line in December", 101, {}, "S", {{"001", 100.0, "M", d31}}, 12,
+         {"31/12 D 100.00 " + Salarios, "31/12 C 100.00 " + SalariosPagar}},
+        {"a line of the month before", 101, {}, "S", {{"001", 100.0, "M", feb}}, 3, {}},
+        {"dismissed before the month", 101, QDate(Year, 2, 29), "S", {{"001", 100.0, "R", m31}}, 3, {}},
+        {"dismissed on the month's first day", 101, QDate(Year, 3, 1), "S", {{"001", 100.0, "R", m31}}, 3,
+         {"31/03 D 100.00 " + Salarios, "31/03 C 100.00 " + SalariosPagar}},
+        {"inactive", 101, {}, "N", {{"001", 100.0, "M", m31}}, 3, {}},
+        {"ATIVO null", 101, {}, QVariant(), {{"001", 100.0, "M", m31}}, 3, {}},
+        {"admitted after the month", 101, {}, "S", {{"001", 100.0, "M", m31}}, 3, {}, QDate(Year, 4, 1)},
+    };
+    for (const LineCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        clearPayroll();
+        employee(Company, "00001", c.cat, c.admission, c.dismissal, c.ativo);
+        for (const ResultLine &l : c.lines)
+            line(Company, "00001", l.codch, l.valor, l.tipo, l.date);
+        ASSERT_EQ(run(c.month, c.month), Outcome::Done);
+        QStringList rows;
+        for (const QString &r : lotRows(QStringLiteral("PES"))) {
+            const QStringList f = r.split(QLatin1Char(' '));
+            rows << QStringList{f[0], f[2], f[3], f[4]}.join(QLatin1Char(' '));
+        }
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
+// How a description's accounts and text make its rows, with the INSS of
+// directors and of the self-employed taken from the totals.
+TEST_F(PayrollIntegrationTest, TheAccountsOfADescriptionMakeItsRows)
+{
+    kx::test::ScriptedDialogs dialogs;
+    departmentItem = ByItemCode;
+    payrollDescription("PCH", "001", "SO DEBITO", Salarios, QString(), {}, {"001"});
+    payrollDescription("PCH", "002", "SO CREDITO", QString(), InssRecolher, {}, {"101"});
+    payrollDescription("PCH", "003", "NENHUMA CONTA", QString(), QString(), {}, {"102"});
+    payrollDescription("PCH", "004", "AMBAS", Honorarios, HonorariosPagar, {}, {"011"});
+    payrollDescription("PCH", "005", "ARREDONDA", Salarios, QString(), {}, {"123"});
+    payrollDescription("PCH", "006", "Inss pro-labore", ProLaborePagar, InssRecolher);
+    payrollDescription("PCH", "007", "INSS HONORARIO", HonorariosPagar, InssRecolher);
+    payrollDescription("PCH", "008", "INSS PRO-LABORE E INSS HONORARIO", HonorariosPagar, InssRecolher);
+    payrollDescription("PCH", "009", "LIQUIDO DIRETOR", QString(), ProLaborePagar, QStringLiteral("P"));
+    const QDate end(Year, 12, 31);
+    employee(Branch, "00001", 0, QDate(2020, 1, 6));
+    employee(Branch, "00002", 722, QDate(2020, 1, 6));
+    employee(Branch, "00003", 701, QDate(2020, 1, 6));
+    line(Branch, "00001", "001", 1000.0, "M", end);
+    line(Branch, "00001", "101", 80.0, "M", end);
+    line(Branch, "00001", "102", 15.0, "M", end);
+    line(Branch, "00001", "123", 0.004, "M", end);
+    line(Branch, "00001", "011", 500.0, "M", end);
+    line(Branch, "00002", "001", 100.0, "M", end);
+    line(Branch, "00002", "101", 150.0, "M", end);
+    line(Branch, "00003", "101", 33.0, "M", end);
+
+    ASSERT_EQ(run(12, 12), Outcome::Done);
+    const QString filial = QStringLiteral(" 12/2024 - filial 0002 [0002]");
+    EXPECT_EQ(lotRows(QStringLiteral("PCH")),
+              (QStringList{
+                  "31/12 1/1 D 1100.00 3.2.1.02.0001  | SO DEBITO" + filial,
+                  "31/12 2/1 C 263.00 2.1.2.01.0002  | SO CREDITO" + filial,
+                  "31/12 3/1 D 500.00 3.2.1.02.0003 2.1.2.01.0005 | AMBAS" + filial,
+                  "31/12 4/1 C 500.00 2.1.2.01.0005 3.2.1.02.0003 | AMBAS" + filial,
+                  "31/12 5/1 D 150.00 2.1.2.01.0004 2.1.2.01.0002 | Inss pro-labore" + filial,
+                  "31/12 6/1 C 150.00 2.1.2.01.0002 2.1.2.01.0004 | Inss pro-labore" + filial,
+                  "31/12 7/1 D 33.00 2.1.2.01.0005 2.1.2.01.0002 | INSS HONORARIO" + filial,
+                  "31/12 8/1 C 33.00 2.1.2.01.0002 2.1.2.01.0005 | INSS HONORARIO" + filial,
+                  "31/12 9/1 D 33.00 2.1.2.01.0005 2.1.2.01.0002 | INSS PRO-LABORE E INSS HONORARIO" + filial,
+                  "31/12 10/1 C 33.00 2.1.2.01.0002 2.1.2.01.0005 | INSS PRO-LABORE E INSS HONORARIO" + filial,
+              }));
+}
+
+// The summary lot keeps only "A", "E" and "P" as net-pay marks, unless its
+// last description already is "P"; the detailed lot alone sorts the lines of
+// an INSS description with both accounts into the net pay.
+TEST_F(PayrollIntegrationTest, TheLotsDifferInTheirMarksAndTheirInss)
+{
+    kx::test::ScriptedDialogs dialogs;
+    employee(Company, "00001", 701, QDate(2020, 1, 6));
+    employee(Company, "00002", 101, QDate(2020, 1, 6));
+    line(Company, "00001", "011", 1000.0, "M", march(31));
+    line(Company, "00001", "101", 110.0, "M", march(31));
+    line(Company, "00002", "001", 400.0, "M", march(31));
+    const struct
+    {
+        int department;
+        const char *lot;
+        QStringList rows;
+    } lots[] = {
+        {Summary, "PES", {"C 1000.00 2.1.2.01.0005"}},
+        {Detailed, "PDT", {"D 110.00 2.1.2.01.0005", "C 110.00 2.1.2.01.0002", "C 890.00 2.1.2.01.0005"}},
+        {ByItemCode, "PCH", {"C 1000.00 2.1.2.01.0005"}},
+    };
+    for (const auto &l : lots) {
+        SCOPED_TRACE(l.lot);
+        departmentItem = l.department;
+        // The map ties an item to a description code whatever the lot.
+        exec(QStringLiteral("delete from C_HISTORICO_CODCH"));
+        payrollDescription(l.lot, "001", "HONORARIOS", Honorarios, QString(), {}, {"011"});
+        payrollDescription(l.lot, "002", "INSS HONORARIO RETIDO", HonorariosPagar, InssRecolher, {}, {"101"});
+        payrollDescription(l.lot, "003", "LIQUIDO AUTONOMO", QString(), HonorariosPagar, QStringLiteral("A"));
+        payrollDescription(l.lot, "004", "SALARIOS", Salarios, QString(), {}, {"001"});
+        ASSERT_EQ(run(3, 3), Outcome::Done);
+        QStringList rows;
+        for (const QString &r : lotRows(QString::fromLatin1(l.lot))) {
+            const QStringList f = r.split(QLatin1Char(' '));
+            if (f[5] != Salarios && f[4] != Salarios && f[4] != Honorarios)
+                rows << QStringList{f[2], f[3], f[4]}.join(QLatin1Char(' '));
+        }
+        EXPECT_EQ(rows, l.rows);
+    }
+
+    // The marks of the summary lot: "X" is cleaned when "P" is not last...
+    departmentItem = Summary;
+    for (const char *table : {"C_HISTORICO", "C_HISTORICO_CODCH", "C_LANCAMENTOS"})
+        exec(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+    exec(QStringLiteral("delete from P_PROVENTOS where CODCH = '101'"));
+    payrollDescription("PES", "001", "SALARIOS", Salarios, QString(), {}, {"001"});
+    payrollDescription("PES", "002", "LIQUIDO EMPREGADOS", QString(), SalariosPagar, QStringLiteral("E"));
+    payrollDescription("PES", "003", "MARCA X", QString(), SalariosPagar, QStringLiteral("X"), {"011"});
+    ASSERT_EQ(run(3, 3), Outcome::Done);
+    auto marks = [&] {
+        return scalar(QStringLiteral("select list(COD_HIST || '=' || case when MLIQFOL is null then 'null' else '[' || MLIQFOL || ']' end, ',') from "
+                                     "(select * from C_HISTORICO where COD_LOTE = 'PES' order by COD_HIST)"))
+            .toString();
+    };
+    EXPECT_EQ(marks(), QStringLiteral("001=[ ],002=[E],003=[ ]"));
+    // ...so "MARCA X" posts its own item, and the net pay sees it first.
+    EXPECT_EQ(lotRows(QStringLiteral("PES")),
+              (QStringList{"31/03 1/1 D 400.00 3.2.1.02.0001  | SALARIOS 03/2024",
+                           "31/03 2/1 C 1000.00 2.1.2.01.0001  | MARCA X 03/2024",
+                           "31/03 3/1 C 400.00 2.1.2.01.0001  | LIQUIDO EMPREGADOS 03/2024"}));
+
+    // ...and kept when "P" is last: "B" then posts the employees' net pay.
+    for (const char *table : {"C_HISTORICO", "C_HISTORICO_CODCH", "C_LANCAMENTOS"})
+        exec(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+    payrollDescription("PES", "001", "SALARIOS", Salarios, QString(), {}, {"001"});
+    payrollDescription("PES", "002", "MARCA B", QString(), SalariosPagar, QStringLiteral("B"));
+    payrollDescription("PES", "003", "LIQUIDO DIRETORES", QString(), ProLaborePagar, QStringLiteral("P"), {"011"});
+    ASSERT_EQ(run(3, 3), Outcome::Done);
+    EXPECT_EQ(marks(), QStringLiteral("001=null,002=[B],003=[P]"));
+    EXPECT_EQ(lotRows(QStringLiteral("PES")),
+              (QStringList{"31/03 1/1 D 400.00 3.2.1.02.0001  | SALARIOS 03/2024",
+                           "31/03 2/1 C 400.00 2.1.2.01.0001  | MARCA B 03/2024"}));
+}
+
+// A month with an item no description ties, or a description whose account
+// the chart lacks, is given up for the company with guidance, before
+// anything is deleted; the other companies of the group go on.
+TEST_F(PayrollIntegrationTest, AnUnmappedItemOrAMissingAccountGivesTheCompanyUp)
+{
+    kx::test::ScriptedDialogs dialogs;
+    summaryDescriptions();
+    employee(Company, "00001", 101, QDate(2020, 1, 6));
+    employee(Branch, "00001", 101, QDate(2020, 1, 6));
+    line(Company, "00001", "001", 1000.0, "M", march(31));
+    line(Company, "00001", "123", 10.0, "M", march(31));
+    line(Branch, "00001", "001", 200.0, "M", march(31));
+    line(Branch, "00001", "001", 300.0, "M", QDate(Year, 4, 30));
+    addEntry(march(31), Salarios, 999.0, QVariant(), 1, 1, QStringLiteral("PES"));
+    addEntry(QDate(Year, 4, 30), Salarios, 888.0, QVariant(), 2, 2, QStringLiteral("PES"));
+
+    const QString guidance = QStringLiteral(
+        "Clique no botão:(Histórico), clique na aba:(IMP PESSOAL - PES),\r\n\r\n"
+        "verifique em qual histórico encaixa,\r\n\r\n"
+        "clique e acrescente no grid do lado direito o novo CODCH que falta: \r\n\r\n");
+    dialogs.answer(Button::Ok);
+    ASSERT_EQ(run(3, 4), Outcome::Done);
+    ASSERT_EQ(dialogs.shown().size(), 1) << "April is not offered to the company given up";
+    EXPECT_EQ(dialogs.shown()[0].text, guidance + QStringLiteral(" 123 - ADICIONAL NOTURNO"));
+    EXPECT_EQ(lotRows(QStringLiteral("PES")),
+              (QStringList{"31/03 1/1 D 999.00 3.2.1.02.0001  | ",
+                           "30/04 2/2 D 888.00 3.2.1.02.0001  | ",
+                           "31/03 3/3 D 200.00 3.2.1.02.0001  | SALARIOS DO MES 03/2024 - filial 0002 [0002]",
+                           "31/03 4/3 C 200.00 2.1.2.01.0001  | SALARIOS A PAGAR 03/2024 - filial 0002 [0002]",
+                           "30/04 5/5 D 300.00 3.2.1.02.0001  | SALARIOS DO MES 04/2024 - filial 0002 [0002]",
+                           "30/04 6/5 C 300.00 2.1.2.01.0001  | SALARIOS A PAGAR 04/2024 - filial 0002 [0002]"}));
+
+    // Two codes missing: the list alone. The branch is asked over its own
+    // rows only, and writes them again.
+    line(Company, "00001", "150", 10.0, "M", march(31));
+    dialogs.answer(Button::Ok).answer(Button::Yes);
+    ASSERT_EQ(run(3, 3), Outcome::Done);
+    ASSERT_EQ(dialogs.shown().size(), 3);
+    EXPECT_EQ(dialogs.shown()[1].text, guidance + QStringLiteral(" 123 150"));
+    const QStringList kept = lotRows(QStringLiteral("PES"));
+    ASSERT_EQ(kept.size(), 6);
+    EXPECT_EQ(kept.mid(0, 2), (QStringList{"31/03 1/1 D 999.00 3.2.1.02.0001  | ", "30/04 2/2 D 888.00 3.2.1.02.0001  | "}));
+    EXPECT_EQ(kept.last(), QStringLiteral("31/03 8/7 C 200.00 2.1.2.01.0001  | SALARIOS A PAGAR 03/2024 - filial 0002 [0002]"));
+
+    // A description's accounts outside the chart, for every company.
+    exec(QStringLiteral("delete from P_PROVENTOS where CODCH in ('123', '150')"));
+    exec(QStringLiteral("update C_HISTORICO set CONTAD = '9.9.9', CONTAC = ' 8.8.8 ' where COD_HIST = '003'"));
+    dialogs.answer(Button::Ok).answer(Button::Ok);
+    ASSERT_EQ(run(3, 3), Outcome::Done);
+    ASSERT_EQ(dialogs.shown().size(), 5);
+    EXPECT_EQ(dialogs.shown()[3].text, QStringLiteral("Vá no Grid e definas as contas corretas: 9.9.98.8.8"));
+    EXPECT_EQ(dialogs.shown()[4].text, dialogs.shown()[3].text);
+    EXPECT_EQ(lotRows(QStringLiteral("PES")), kept);
+}
