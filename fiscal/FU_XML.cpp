@@ -279,6 +279,7 @@ void TFF_XML::btnLan_EntClick()
     const QDir pasta(pastaNavegada(true));
     for (int i = 0; i < n; ++i) {
         Gauge1->setValue(i + 1);
+        Gauge1->repaint(); // the run holds the event loop
         FileListBox1->setCurrentRow(i);
         const kx::fiscal::ResultadoXml r = importa.importa(pasta.filePath(FileListBox1->item(i)->text()));
         if (!r.mensagem.isEmpty())
