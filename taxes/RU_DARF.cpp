@@ -100,6 +100,7 @@ TRF_DARF::TRF_DARF(QWidget *parent)
 
 TRF_DARF::~TRF_DARF()
 {
+    TFrmInternet::solta(this);
     if (RF_DARF == this)
         RF_DARF = nullptr;
 }
@@ -312,7 +313,6 @@ void TRF_DARF::montaTela()
     BitBtn1 = new QPushButton(QStringLiteral("Portal DAS"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setVisible(false);
-    BitBtn1->setEnabled(false);
     BtSair = new QPushButton(QStringLiteral("&Fechar"), this);
     BtSair->setObjectName(QStringLiteral("BtSair"));
     botoes->addWidget(BitBtn3);
@@ -380,6 +380,7 @@ void TRF_DARF::montaTela()
     connect(BtSair, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     connect(LabelRES, &QLabel::linkActivated, this, [this] { Faturamento(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 }
 
 void TRF_DARF::leCaixas()
@@ -678,6 +679,15 @@ void TRF_DARF::SimplesNacional()
     const kx::taxes::SimplesDoMes das = kx::taxes::dasPeloServico(*DM)(e);
     edtDepo->setValue(std::llround(das.valor * kx::ui::CurrencyEdit::Scale));
     Memo1->setPlainText(das.linhas.join(QLatin1Char('\n')).trimmed());
+}
+
+TFrmInternet *TRF_DARF::BitBtn1Click()
+{
+    TFrmInternet *internet = TFrmInternet::abre(this);
+    Dataset *emp = protocolo.IBQuery1;
+    if (temLinha(emp))
+        internet->setValores(textoDe(emp, "CPF_CNPJ"), textoDe(emp, "CPF_RESP"), textoDe(emp, "COD_ACESSO"));
+    return internet;
 }
 
 void TRF_DARF::Faturamento()

@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class TFrmInternet;
 
 namespace kx::ui {
 class CurrencyEdit;
@@ -85,6 +86,8 @@ public:
     // The company's annual revenue summary from 1 January to the end of the
     // period's month.
     void Faturamento();
+    // "Portal DAS": the portal window with the company's values to copy.
+    TFrmInternet *BitBtn1Click();
 
 protected:
     void showEvent(QShowEvent *event) override;

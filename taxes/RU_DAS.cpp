@@ -10,6 +10,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/ModuleRegistry.h"
+#include "taxes/Browser.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -55,6 +56,7 @@ TRF_DAS::TRF_DAS(QWidget *parent) : kx::ui::Form(parent), protocolo(*DM)
 
 TRF_DAS::~TRF_DAS()
 {
+    TFrmInternet::solta(this);
     if (RF_DAS == this)
         RF_DAS = nullptr;
 }
@@ -105,8 +107,6 @@ void TRF_DAS::montaTela()
     auto *web = new QGroupBox(QStringLiteral("WebBrowser(Sem imagem Cód.)"), this);
     auto *lw = new QVBoxLayout(web);
     BitBtnPortal1 = botao(web, QStringLiteral("Acessar Portal DAS 1"), "BitBtnPortal1");
-    // The system's own browser form is not part of this version.
-    BitBtnPortal1->setEnabled(false);
     lw->addWidget(BitBtnPortal1);
     botoes->addWidget(web);
 
@@ -158,6 +158,7 @@ void TRF_DAS::montaTela()
         mostraMemo();
     });
     connect(BitBtnImprimir, &QPushButton::clicked, this, [this] { ImprimirClick(); });
+    connect(BitBtnPortal1, &QPushButton::clicked, this, [this] { TFrmInternet::abre(this); });
     connect(BitBtnPortal2, &QPushButton::clicked, this, [this] { Portal2Click(); });
     connect(BitBtnCnpj, &QPushButton::clicked, this, [this] { copia(edtCnpj); });
     connect(BitBtnCpf, &QPushButton::clicked, this, [this] { copia(edtCpfResp); });

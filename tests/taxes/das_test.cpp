@@ -531,3 +531,22 @@ TEST_F(DasDuasAtividades, TheDarfFormShowsTheDasWorkingOfASimplesCompany)
         EXPECT_EQ(f->edtDepo->value(), 0); // March, no additional: the DAS is paid apart
     });
 }
+
+// The DARF form's Simples Nacional routine: the main and the secondary
+// annex added into the deposit box, the DAS working in the memo.
+TEST_F(DasDuasAtividades, TheDarfsSimplesRoutineAddsBothAnnexes)
+{
+    kx::test::ScriptedDialogs script;
+    script.mostra<TRF_DARF>(0, [&](TRF_DARF *f) {
+        const QList<QRadioButton *> itens = f->RadioGroup2->findChildren<QRadioButton *>();
+        QTest::mouseClick(itens.at(kx::taxes::SimplesNacional), Qt::LeftButton);
+        ASSERT_TRUE(f->protocolo.IBQuery1->locate(QStringLiteral("COD_EMP"), 31));
+        f->cp->setValue(QStringLiteral("03/2024"));
+        f->SimplesNacional();
+        EXPECT_EQ(f->edtDepo->value(), (3595'00 + 480'00) * 100);
+        const QString memo = f->Memo1->toPlainText();
+        EXPECT_TRUE(memo.startsWith(QStringLiteral("MÊS/ANO           FATURAMENTO VENDAS")));
+        EXPECT_TRUE(memo.contains(QStringLiteral("  MÊS/ANO           FATURAMENTO SERVIÇOS")));
+        EXPECT_EQ(memo, memo.trimmed());
+    });
+}
