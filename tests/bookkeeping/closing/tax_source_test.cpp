@@ -143,3 +143,168 @@ TEST_F(TaxSourceTest, AKeyMatchesAtTheStartOfAWord)
         EXPECT_EQ(TaxSource::keyMatches(QString::fromLatin1(c.description), QString::fromLatin1(c.key)), c.matches)
             << c.description << " / " << c.key;
 }
+
+// A Simples Nacional company pays the DAS in place of its DARF codes: one
+// DAS a month, the main annex and the secondary one together, on the first
+// code whose description is in the lot; from 2008 its service tax and ICMS
+// are in the DAS as well.
+TEST_F(TaxSourceTest, ASimplesCompanyPostsOneDasAMonth)
+{
+    kx::test::ScriptedDialogs dialogs;
+    descriptions();
+    tax("010", "SIMPLES NACIONAL A RECOLHER", "SIMPLES NACIONAL", IrpjDespesa, IrpjRecolher);
+    taxes->codes = {{"0001", "ANTECIPACAO", 0}, {"1234", "SIMPLES NACIONAL", 0}, {"5678", "SIMPLES - DAS", 0}};
+    taxes->normalIcms = 80.0;
+    service(Company, in2012(3, 5), 10, QVariant(), 1, 1000.0);
+    for (const int month : {1, 2, 3, 4})
+        service(Company, in2012(month, 5), 20 + month, QVariant(), 1, 1000.0);
+    exec(QStringLiteral("update O_SERVICO set VALORBC = VALOR"));
+    const struct { int month; const char *second; double main, other; const char *posted; } cases[] = {
+        {1, "AX V", 100.10, 50.05, "150.15"}, // both annexes, once
+        {2, "", 100.10, 50.05, "100.10"},     // no secondary annex: the main one alone
+        {3, "AX V", 0, 50.05, "50.05"},
+        {4, "AX V", -5.0, 50.05, "50.05"},    // a main annex of nothing counts as none
+    };
+    for (const auto &c : cases) {
+        company("Y", "S", "S", "N", 2.0, "AX I", c.second);
+        taxes->dasByAnnex = {{QStringLiteral("AX I"), c.main}, {QStringLiteral("AX V"), c.other}};
+        taxes->calls.clear();
+        EXPECT_EQ(runTaxes(c.month, c.month, true), Outcome::Done);
+        const QStringList rows = journal(c.month, QStringLiteral("IMP"));
+        ASSERT_EQ(rows.size(), 2) << c.month;
+        EXPECT_EQ(rows[0].section(QLatin1Char(' '), 2, 2).toStdString(), c.posted) << c.month;
+        EXPECT_TRUE(rows[0].endsWith(QStringLiteral("| SIMPLES NACIONAL A RECOLHER %1/2012")
+                                         .arg(c.month, 2, 10, QLatin1Char('0'))))
+            << rows[0].toStdString();
+        QStringList asked = {"gps 7 " + QStringLiteral("%1/2012").arg(c.month, 2, 10, QLatin1Char('0')),
+                             "darfs sem calculo", "das AX I"};
+        if (*c.second)
+            asked << QStringLiteral("das AX V");
+        EXPECT_EQ(taxes->calls, asked); // no service tax, no ICMS
+    }
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+
+    // Before 2008 the same company books both.
+    ledger.year = 2007;
+    service(Company, QDate(2007, 3, 5), 30, QVariant(), 1, 1000.0);
+    exec(QStringLiteral("update O_SERVICO set VALORBC = VALOR"));
+    taxes->codes.clear();
+    EXPECT_EQ(runTaxes(3, 3, true), Outcome::Done);
+    Query q(db.database(), db.transaction());
+    q.setSql(QStringLiteral("select HISTORICO, VR_DEBITO from C_LANCAMENTOS where LOTE = 'IMP' and DATAL = :d "
+                            "and VR_DEBITO is not null order by N_LANCE"));
+    q.setParam(QStringLiteral("d"), QDateTime(QDate(2007, 3, 31), QTime(0, 0)));
+    QStringList posted;
+    for (q.open(); !q.eof(); q.next())
+        posted << QStringLiteral("%1 %2").arg(q.asString(QStringLiteral("HISTORICO"))).arg(q.asDouble(QStringLiteral("VR_DEBITO")), 0, 'f', 2);
+    EXPECT_EQ(lines(posted), "ISS A RECOLHER 03/2007 20.00\nICMS A RECOLHER 03/2007 80.00");
+}
+
+// The service tax at the company's rate or, without one, at 5 %; a tax
+// whose description is missing says so, month by month, and the others
+// still post.
+TEST_F(TaxSourceTest, MissingDescriptionsAreToldAndTheOtherTaxesStillPost)
+{
+    kx::test::ScriptedDialogs dialogs;
+    tax("004", "FGTS A RECOLHER", "FGTS", FgtsDespesa, FgtsRecolher);
+    tax("006", "IRPJ A RECOLHER", "IRPJ", IrpjDespesa, IrpjRecolher);
+    tax("007", "SEM CONTAS", "ICMS", QString(), QString()); // a description of no account is none
+    taxes->slips.insert(Company, slip(100.0, 0, 10.0));
+    taxes->codes = {{"2089", "IRPJ", 7.0}};
+    taxes->normalIcms = 5.0;
+    service(Company, in2012(3, 5), 10, QVariant(), 1, 1000.0);
+    exec(QStringLiteral("update O_SERVICO set VALORBC = VALOR"));
+    company("R", "S", "S", "N", QVariant());
+    for (int i = 0; i < 3; ++i)
+        dialogs.answer(Button::Ok);
+
+    EXPECT_EQ(runTaxes(3, 3, true), Outcome::Done);
+    QStringList told;
+    for (const auto &shown : dialogs.shown()) {
+        EXPECT_EQ(shown.messageKind, kx::ui::MessageKind::Error);
+        told << shown.text;
+    }
+    EXPECT_EQ(lines(told), lines({TaxSource::notFoundMessage(QStringLiteral("INSS")),
+                                  TaxSource::notFoundMessage(QStringLiteral("ISS")),
+                                  TaxSource::notFoundMessage(QStringLiteral("ICMS"))}));
+    EXPECT_EQ(told.value(1).toStdString(),
+              "Não foi localizado o histórico de impostos de ISS.\r\nInclua e importe novamente.");
+    EXPECT_EQ(taxRows(), lines({"1/1 D 10.00 3.3.1.01.0002 2.1.2.01.0002 | FGTS A RECOLHER 03/2012",
+                                "2/1 C 10.00 2.1.2.01.0002 3.3.1.01.0002 | FGTS A RECOLHER 03/2012",
+                                "3/1 D 7.00 3.4.1.01.0001 2.1.3.01.0003 | IRPJ A RECOLHER 03/2012",
+                                "4/1 C 7.00 2.1.3.01.0003 3.4.1.01.0001 | IRPJ A RECOLHER 03/2012"}));
+
+    // With the description in place, no rate or a rate of 0 takes 5 %.
+    tax("008", "ISS DEVIDO", "ISS", IssDespesa, IssRecolher);
+    for (const QVariant &rate : {QVariant(), QVariant(0.0)}) {
+        company("R", "S", "N", "N", rate);
+        taxes->slips.clear();
+        dialogs.answer(Button::Yes);
+        EXPECT_EQ(runTaxes(3, 3, true), Outcome::Done);
+        EXPECT_TRUE(QString::fromStdString(taxRows()).contains(
+            QStringLiteral("3/1 D 50.00 3.3.1.01.0005 2.1.3.01.0002 | ISS DEVIDO 03/2012")))
+            << taxRows();
+    }
+}
+
+// ICMS only in a month with documents in the fiscal books: the estimate for
+// a company so assessed, the assessment's tax to collect otherwise.
+TEST_F(TaxSourceTest, IcmsComesFromTheAssessmentOfAMonthWithDocuments)
+{
+    kx::test::ScriptedDialogs dialogs;
+    descriptions();
+    taxes->normalIcms = 345.67;
+    taxes->estimateIcms = 120.0;
+    const struct { int month; const char *mmepes; bool documents; const char *posted; const char *asked; } cases[] = {
+        {1, "N", false, "", "documentos"},
+        {2, "N", true, "345.67", "documentos|icms normal"},
+        {3, "S", true, "120.00", "documentos|icms estimativa"},
+    };
+    for (const auto &c : cases) {
+        company("R", "N", "S", c.mmepes, 2.0);
+        taxes->documents = c.documents;
+        taxes->calls.clear();
+        EXPECT_EQ(runTaxes(c.month, c.month, true), Outcome::Done);
+        const QStringList rows = journal(c.month, QStringLiteral("IMP"));
+        EXPECT_EQ(rows.value(0).section(QLatin1Char(' '), 2, 2).toStdString(), c.posted) << c.month;
+        EXPECT_EQ(rows.size(), *c.posted ? 2 : 0) << c.month;
+        EXPECT_EQ(taxes->calls.mid(2).join(QLatin1Char('|')).toStdString(), c.asked) << c.month;
+    }
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+// Re-running a month: Yes replaces every row of lot "IMP" of the month, of
+// every tax and company of the group; No keeps them.
+TEST_F(TaxSourceTest, ARerunReplacesTheMonthsTaxesOrKeepsThem)
+{
+    kx::test::ScriptedDialogs dialogs;
+    descriptions();
+    taxes->slips.insert(Company, slip(1200.0, 45.0, 320.5));
+    taxes->slips.insert(Branch, slip(300.0));
+    taxes->codes = {{"2089", "IRPJ", 150.0}};
+    EXPECT_EQ(runTaxes(3, 4), Outcome::Done);
+    const std::string april = taxRows(4);
+    EXPECT_EQ(journal(3, QStringLiteral("IMP")).size(), 10);
+
+    taxes->slips.insert(Company, slip(1000.0));
+    taxes->slips.insert(Branch, slip(0, 0, 80.0));
+    taxes->codes = {{"2089", "IRPJ", 99.0}};
+    dialogs.answer(Button::No);
+    EXPECT_EQ(runTaxes(3, 3), Outcome::Done);
+    EXPECT_EQ(journal(3, QStringLiteral("IMP")).size(), 10);
+    dialogs.answer(Button::Yes);
+    EXPECT_EQ(runTaxes(3, 3), Outcome::Done);
+    EXPECT_EQ(dialogs.shown().size(), 2);
+    const QStringList march = journal(3, QStringLiteral("IMP"));
+    QStringList unnumbered;
+    for (const QString &row : march)
+        unnumbered << row.section(QLatin1Char(' '), 1);
+    EXPECT_EQ(lines(unnumbered),
+              lines({"D 1000.00 3.3.1.01.0001 2.1.2.01.0001 | INSS A RECOLHER 03/2012",
+                     "C 1000.00 2.1.2.01.0001 3.3.1.01.0001 | INSS A RECOLHER 03/2012",
+                     "D 99.00 3.4.1.01.0001 2.1.3.01.0003 | IRPJ A RECOLHER 03/2012",
+                     "C 99.00 2.1.3.01.0003 3.4.1.01.0001 | IRPJ A RECOLHER 03/2012",
+                     "D 80.00 3.3.1.01.0002 2.1.2.01.0002 | FGTS A RECOLHER 03/2012 - filial 0002 [0002]",
+                     "C 80.00 2.1.2.01.0002 3.3.1.01.0002 | FGTS A RECOLHER 03/2012 - filial 0002 [0002]"}));
+    EXPECT_EQ(taxRows(4), april);
+}
