@@ -1,5 +1,6 @@
 #pragma once
 
+#include "integration_fixture.h"
 #include "sales_invoice_fixture.h"
 
 #include "bookkeeping/closing/TaxSource.h"
@@ -15,10 +16,13 @@ public:
     bool documents = true;             // the fiscal books hold a document in the month
     double normalIcms = 0, estimateIcms = 0;
     QStringList calls;
+    std::function<void()> computing; // what the slip's calculation does besides (the real one commits)
 
     Gps gps(int company, const QDate &month) override
     {
         calls << QStringLiteral("gps %1 %2").arg(company).arg(month.toString(QStringLiteral("MM/yyyy")));
+        if (computing)
+            computing();
         return slips.value(company);
     }
     QList<Darf> darfs(const QDate &, bool calculate) override

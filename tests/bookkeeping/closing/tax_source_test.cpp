@@ -1,5 +1,10 @@
 #include "tax_fixture.h"
 
+#include "tests/bookkeeping/property_seed.h"
+
+#include <cmath>
+#include <random>
+
 using kx::integration::IntegrationRun;
 using kx::integration::TaxServices;
 using kx::integration::TaxSource;
@@ -307,4 +312,120 @@ TEST_F(TaxSourceTest, ARerunReplacesTheMonthsTaxesOrKeepsThem)
                      "D 80.00 3.3.1.01.0002 2.1.2.01.0002 | FGTS A RECOLHER 03/2012 - filial 0002 [0002]",
                      "C 80.00 2.1.2.01.0002 3.3.1.01.0002 | FGTS A RECOLHER 03/2012 - filial 0002 [0002]"}));
     EXPECT_EQ(taxRows(4), april);
+}
+
+// The tax modules commit their own work while they compute: asked before
+// the month is written, they never let another desk number entries in the
+// middle of the month's lot. One desk imports a year of taxes while another
+// imports purchases into the same books.
+TEST_F(TaxSourceTest, TwoDesksImportingAtOnceNeverShareAnEntryNumber)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    descriptions();
+    std::atomic<int> failures = 0;
+    auto desk = [&](bool taxDesk) {
+        auto other = otherDesk();
+        kx::integration::IntegrationRequest r = request(1, 12);
+        r.ledger.database = other->database.get();
+        r.ledger.transaction = other->transaction.get();
+        r.individual = true;
+        r.chosenCompany = Company;
+        r.department = taxDesk ? TaxItem : Entries;
+        IntegrationRun run(r);
+        run.setRetry(400, 10);
+        if (taxDesk) {
+            auto fake = std::make_shared<FakeTaxes>();
+            fake->slips.insert(Company, slip(100.0, 0, 10.0));
+            fake->codes = {{"2089", "IRPJ", 7.0}};
+            fake->normalIcms = 5.0;
+            fake->computing = [t = other->transaction.get()] {
+                t->commitRetaining();
+                QThread::msleep(5);
+            };
+            run.setSource(std::make_unique<TaxSource>(fake));
+        } else {
+            auto source = std::make_unique<FakeSource>(nullptr, Caixa, Receita);
+            source->pauseMs = 5;
+            run.setSource(std::move(source));
+        }
+        try {
+            if (run.run() != Outcome::Done)
+                ++failures;
+        } catch (const DbError &e) {
+            ADD_FAILURE() << e.message().toStdString();
+            ++failures;
+        }
+        other->transaction->commit();
+    };
+    std::thread a(desk, true), b(desk, false);
+    a.join();
+    b.join();
+    db.transaction()->commitRetaining();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where LOTE = 'IMP'")).toInt(), 12 * 8);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where LOTE = 'ENT'")).toInt(), 12 * 2);
+    EXPECT_EQ(scalar(QStringLiteral("select count(distinct N_LANCE) from C_LANCAMENTOS")).toInt(),
+              scalar(QStringLiteral("select count(*) from C_LANCAMENTOS")).toInt());
+    // Each month's taxes are one unbroken run of numbers from their lot's.
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where LOTE = 'IMP' "
+                                    "and N_LANCE - LOTED not between 0 and 7"))
+                  .toInt(),
+              0);
+    for (const auto &[lot, sides] : lotSides(QStringLiteral("IMP")).asKeyValueRange())
+        EXPECT_EQ(sides.first, sides.second) << "lote " << lot;
+}
+
+// Whatever the modules give, in fractions of a cent too, every lot of the
+// taxes balances to the cent, each entry's two rows carry one amount in
+// whole cents, and the service tax is the month's base at the rate.
+TEST_F(TaxSourceTest, EveryLotBalancesToTheCent)
+{
+    kx::test::ScriptedDialogs dialogs;
+    std::mt19937 random(propertySeed());
+    auto money = [&random](int max) { return std::uniform_int_distribution<int>(0, max * 1000)(random) / 1000.0; };
+    descriptions();
+    const double rate = std::uniform_int_distribution<int>(1, 500)(random) / 100.0;
+    company("R", "S", "S", "N", rate);
+    std::vector<double> bases(13, 0.0);
+    for (int month = 1; month <= 12; ++month)
+        for (int n = 0; n < 3; ++n) {
+            const double base = money(3000);
+            service(Company, in2012(month, 1 + n), month * 10 + n, QVariant(), 1, base);
+            bases[size_t(month)] += base;
+        }
+    exec(QStringLiteral("update O_SERVICO set VALORBC = VALOR"));
+    kx::integration::IntegrationRun::Outcome outcome = Outcome::Done;
+    for (int month = 1; month <= 12; ++month) {
+        for (const int c : {Company, Branch})
+            taxes->slips.insert(c, slip(money(9000), money(300), money(2000), money(50), money(50)));
+        taxes->codes = {{"2089", "IRPJ", money(4000)}, {"2172", "COFINS", money(4000)}, {"2372", "CSLL", money(900)}};
+        taxes->normalIcms = money(7000);
+        outcome = runTaxes(month, month);
+        ASSERT_EQ(outcome, Outcome::Done);
+    }
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    const auto sides = lotSides(QStringLiteral("IMP"));
+    EXPECT_GE(sides.size(), 12);
+    for (const auto &[lot, s] : sides.asKeyValueRange())
+        EXPECT_EQ(s.first, s.second) << "lote " << lot;
+
+    Query q(db.database(), db.transaction());
+    q.setSql(QStringLiteral("select D.VR_DEBITO, C.VR_CREDITO, D.HISTORICO, extract(month from D.DATAL) as MES "
+                            "from C_LANCAMENTOS D left join C_LANCAMENTOS C on C.LOTE = 'IMP' "
+                            "and C.N_LANCE = D.N_LANCE + 1 and C.VR_CREDITO is not null "
+                            "where D.LOTE = 'IMP' and D.VR_DEBITO is not null"));
+    int entries = 0;
+    for (q.open(); !q.eof(); q.next(), ++entries) {
+        const double debit = q.asDouble(QStringLiteral("VR_DEBITO"));
+        EXPECT_EQ(debit, q.asDouble(QStringLiteral("VR_CREDITO")));
+        EXPECT_NEAR(debit * 100, std::round(debit * 100), 1e-6) << debit;
+        if (q.asString(QStringLiteral("HISTORICO")).startsWith(QStringLiteral("ISS A RECOLHER"))) {
+            const int month = q.asInteger(QStringLiteral("MES"));
+            EXPECT_EQ(std::llround(debit * 100),
+                      std::llround(kx::bookkeeping::roundCents(bases[size_t(month)] * rate / 100) * 100))
+                << month;
+        }
+    }
+    EXPECT_GT(entries, 12 * 4);
 }
