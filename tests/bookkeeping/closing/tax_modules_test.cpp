@@ -8,8 +8,8 @@ using kx::integration::IntegrationRun;
 
 // The taxes department on the tax modules themselves: the social-security
 // slip computed by the GPS service for the working company, which commits
-// its own work while the month is imported; no DARF code for the regime,
-// and an ICMS payer without documents in the month.
+// its own work while the month is imported; the PIS on the payroll by the
+// DARF service, and an ICMS payer without documents in the month.
 class TaxModulesTest : public GpsTest
 {
 protected:
@@ -18,10 +18,16 @@ protected:
         GpsTest::SetUp();
         openOn(dm->OS_Empresas, QStringLiteral("COD_EMP"), Empresa);
         exec(QStringLiteral("update O_EMPRESA set MICMS = 'S' where COD_EMP = :p0"), {Empresa});
+        exec(QStringLiteral("update P_PTRD set RD = 'R' where CODCH = '001'"));
+        exec(QStringLiteral("insert into T_CRDARF (COD_DARF, DESCRICAO, COD_TRIB, AL_SER) "
+                            "values ('8301', 'PIS S/ FOLHA', 'R', 1)"));
+        exec(QStringLiteral("insert into T_CRDARF (COD_DARF, DESCRICAO, COD_TRIB, AL_SER) "
+                            "values ('8302', 'PIS S/ FOLHA', 'P', 1)")); // another regime
         const struct { const char *code, *text, *descricao, *debit, *credit; } taxes[] = {
             {"001", "INSS A RECOLHER", "INSS", "3.3.1.01.0001", "2.1.2.01.0001"},
             {"002", "FGTS A RECOLHER", "FGTS", "3.3.1.01.0002", "2.1.2.01.0002"},
             {"003", "ICMS A RECOLHER", "ICMS", "3.1.2.01.0001", "2.1.3.01.0001"},
+            {"004", "PIS A RECOLHER", "PIS", "3.1.2.01.0003", "2.1.3.01.0006"},
         };
         for (const auto &t : taxes)
             exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO, DESCRICAO, CONTAD, "
@@ -62,7 +68,9 @@ TEST_F(TaxModulesTest, TheSlipOfTheGpsServiceIsPostedWholeAndCommitted)
               "1/1 3.3.1.01.0001 1092.82 0.00 | INSS A RECOLHER 03/2024\n"
               "2/1 2.1.2.01.0001 0.00 1092.82 | INSS A RECOLHER 03/2024\n"
               "3/1 3.3.1.01.0002 240.00 0.00 | FGTS A RECOLHER 03/2024\n"
-              "4/1 2.1.2.01.0002 0.00 240.00 | FGTS A RECOLHER 03/2024");
+              "4/1 2.1.2.01.0002 0.00 240.00 | FGTS A RECOLHER 03/2024\n"
+              "5/1 3.1.2.01.0003 30.00 0.00 | PIS A RECOLHER 03/2024\n"
+              "6/1 2.1.3.01.0006 0.00 30.00 | PIS A RECOLHER 03/2024");
     // The slip's own record of the month stays, as the GPS form leaves it.
     EXPECT_DOUBLE_EQ(acm("GPSA", QDate(2024, 3, 31)).toDouble(), 918.82);
 }
