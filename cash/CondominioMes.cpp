@@ -389,6 +389,29 @@ void CondominioMes::carrega(const MesCondominio &origem, Copia *copia)
         *copia = contagem;
 }
 
+int CondominioMes::criaLeituras(const QStringList &apartamentos)
+{
+    const Sql sql = sqlDoMes(m_db, m_tr, m_empresa, m_mes, m_usuario);
+    if (sql.scalar(QStringLiteral("select count(*) from M_ORCAMENTO where COD_EMP = :emp "
+                                  "and DATAL between :vmesi and :vmesf and OPCAOC = 'L'"))
+            .toInt()
+        == 0)
+        return 0;
+    int feitas = 0;
+    for (const QString &numapt : apartamentos) {
+        Query q(m_db, m_tr);
+        q.setSql(QStringLiteral("insert into M_GAS_MES (ID, DATAL, COD_EMP, NUMAPT, COD_USUARIO) "
+                                "select gen_id(GEN_M_GAS_MES, 1), :vmesf, :emp, :numapt, :usu from RDB$DATABASE "
+                                "where not exists (select 1 from M_GAS_MES where COD_EMP = :emp "
+                                "and NUMAPT = :numapt and DATAL between :vmesi and :vmesf)"));
+        sql.bind(q, {{QStringLiteral("numapt"), numapt.trimmed()}});
+        q.exec();
+        feitas += int(q.rowsAffected());
+        m_tr->commitRetaining();
+    }
+    return feitas;
+}
+
 // --- the calculation -------------------------------------------------------------------
 
 QList<CondominioMes::Item> CondominioMes::itens() const

@@ -90,6 +90,10 @@ public:
     // the month does not have yet.
     Copia copia(const MesCondominio &origem);
 
+    // A reading row of the month, without a value, for each unit that has
+    // none, when the budget has an item of gas by reading; how many were made.
+    int criaLeituras(const QStringList &apartamentos);
+
     struct Pedido
     {
         QStringList apartamentos; // the units to calculate, in list order

@@ -107,6 +107,15 @@ ConsultaSql leituraDoApartamento(int empresa, const QString &numapt, const MesCo
     return doMes(QStringLiteral("select * from M_Gas_Mes"), empresa, numapt, mes, QString());
 }
 
+ConsultaSql leiturasDoMes(int empresa, const MesCondominio &mes)
+{
+    return {QStringLiteral("select * from M_Gas_Mes\nWhere cod_emp = :emp\nAND datal >= :vmesi\nAND datal <= :vmesf\n"
+                           "ORDER BY numapt"),
+            {{QStringLiteral("emp"), empresa},
+             {QStringLiteral("vmesi"), mes.primeiro.startOfDay()},
+             {QStringLiteral("vmesf"), mes.ultimo.startOfDay()}}};
+}
+
 ConsultaSql receberDoApartamento(int empresa, const QString &numapt)
 {
     return {counterpartSelect(QStringLiteral("M_Apartamento"))
@@ -191,6 +200,25 @@ std::optional<double> taxaDigitada(const QString &texto)
 QString msgTaxaInvalida(const QString &texto)
 {
     return QStringLiteral("'%1' não é um valor numérico válido.").arg(texto.trimmed());
+}
+
+// --- individual values and readings ---------------------------------------------------
+
+QString tituloCondomino(const QString &razaoSocial, const QString &numapt)
+{
+    return QStringLiteral("Condôminio: %1 (%2)").arg(razaoSocial.trimmed(), numapt.trimmed());
+}
+
+QString propostaValor(const QVariant &valor)
+{
+    return valor.isNull() ? QStringLiteral("0,00") : FloatToStr(valor.toDouble());
+}
+
+std::optional<double> valorDigitado(const QString &texto)
+{
+    if (texto.trimmed().isEmpty())
+        return 0.0;
+    return taxaDigitada(texto);
 }
 
 // --- revenue account -------------------------------------------------------------------

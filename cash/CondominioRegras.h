@@ -46,6 +46,8 @@ ConsultaSql rateios(int empresa, const QString &codFracao);
 ConsultaSql orcamentoDoMes(int empresa, const MesCondominio &mes);
 ConsultaSql linhasDoApartamento(int empresa, const QString &numapt, const MesCondominio &mes);
 ConsultaSql leituraDoApartamento(int empresa, const QString &numapt, const MesCondominio &mes);
+// Every unit's gas reading of the month.
+ConsultaSql leiturasDoMes(int empresa, const MesCondominio &mes);
 // The unit's open receivables with the unit's data beside them.
 ConsultaSql receberDoApartamento(int empresa, const QString &numapt);
 ConsultaSql contasBancarias(int empresa);
@@ -81,6 +83,15 @@ EfeitoOpcao efeitoOpcao(const QString &codigo);
 std::optional<double> taxaDigitada(const QString &texto);
 // The conversion message a rate that is no number shows.
 QString msgTaxaInvalida(const QString &texto);
+
+// --- individual values and readings --------------------------------------------
+
+// The title of the value asked for a unit.
+QString tituloCondomino(const QString &razaoSocial, const QString &numapt);
+// The value proposed: the one stored, shortest, or "0,00" when there is none.
+QString propostaValor(const QVariant &valor);
+// A value typed for a unit; blank counts as 0, nothing when it is no number.
+std::optional<double> valorDigitado(const QString &texto);
 
 // --- revenue account --------------------------------------------------------------
 

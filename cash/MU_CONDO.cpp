@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -82,11 +83,14 @@ TMF_CONDO::TMF_CONDO(QWidget *parent)
     buildTop();
     buildSearchPage();
     buildRegisterPage();
+    buildGasPage();
     buildParameters();
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         PageControl1->setTabText(PaginaCadastro, index == PaginaCadastro ? QStringLiteral("CADASTRO") : QString());
         if (index == PaginaCadastro)
             TabCadastroShow();
+        else if (index == PageControl1->indexOf(TabGas))
+            TabGasShow();
     });
     PageControl1->setTabText(PaginaCadastro, QString());
     focoNovo = edtNUMAPT;
@@ -159,10 +163,7 @@ void TMF_CONDO::buildSearchPage()
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setMultiSelect(true);
     kx::registers::segueGrade(DBGrid1, [this] { atualiza(); });
-    connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, [this] {
-        if (Tag() == 1)
-            fechaEscolha();
-    });
+    connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, &TMF_CONDO::DBGrid1EnterPress);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] {
         if (Tag() == 1)
             fechaEscolha();
@@ -206,24 +207,148 @@ void TMF_CONDO::buildSearchPage()
     });
 
     auto *receber = nomeado(new QGroupBox(QStringLiteral("Contas a Receber"), TabPesquisa), "GroupBoxReceber");
-    auto *rec = new QVBoxLayout(receber);
-    DBGrid4 = nomeado(new kx::ui::DataGrid(receber), "DBGrid4");
-    DBGrid4->setDataset(DM->XS_CPR);
-    DBGrid4->setColumns({{QStringLiteral("VENCIMENTO"), QStringLiteral("Vencimento")},
-                         {QStringLiteral("NUM_DOCUMENTO"), QStringLiteral("Documento")},
-                         {QStringLiteral("VALOR"), QStringLiteral("Valor")},
-                         {QStringLiteral("HISTORICO"), QStringLiteral("Histórico")}});
-    DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    rec->addWidget(DBGrid4, 1);
-    auto *conta = new QHBoxLayout;
-    conta->addWidget(new QLabel(QStringLiteral("Conta Destino Receita:"), receber));
-    lblContaReceita = nomeado(new QLabel(receber), "lblContaReceita");
-    conta->addWidget(lblContaReceita, 1);
-    rec->addLayout(conta);
+    buildReceivables(receber);
     abaixo->addWidget(receber, 1);
     direita->addLayout(abaixo, 2);
     pagina->addLayout(direita, 2);
     connect(DM->XS_CAP, &Dataset::currentChanged, this, [this] { mostraContaReceita(); });
+}
+
+void TMF_CONDO::buildReceivables(QWidget *pai)
+{
+    Dataset *cpr = DM->XS_CPR;
+    auto *grupo = new QVBoxLayout(pai);
+    PageControlReceber = nomeado(new QTabWidget(pai), "PageControlReceber");
+    PageControlReceber->setTabPosition(QTabWidget::East);
+    TabReceberLista = nomeado(new QWidget(PageControlReceber), "TabReceberLista");
+    TabReceberEdicao = nomeado(new QWidget(PageControlReceber), "TabReceberEdicao");
+    TabReceberBaixa = nomeado(new QWidget(PageControlReceber), "TabReceberBaixa");
+    PageControlReceber->addTab(TabReceberLista, QStringLiteral("Lista"));
+    PageControlReceber->addTab(TabReceberEdicao, QStringLiteral("Edição"));
+    PageControlReceber->addTab(TabReceberBaixa, QStringLiteral("Baixa"));
+    grupo->addWidget(PageControlReceber, 1);
+
+    auto *lista = new QVBoxLayout(TabReceberLista);
+    DBGrid4 = nomeado(new kx::ui::DataGrid(TabReceberLista), "DBGrid4");
+    DBGrid4->setDataset(cpr);
+    DBGrid4->setColumns({{QStringLiteral("VENCIMENTO"), QStringLiteral("Vencimento")},
+                         {QStringLiteral("NUM_DOCUMENTO"), QStringLiteral("Num Documento")},
+                         {QStringLiteral("EMISSAO"), QStringLiteral("Emissão")},
+                         {QStringLiteral("VALOR"), QStringLiteral("Valor")}});
+    DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista->addWidget(DBGrid4, 1);
+    auto *botoes = new QHBoxLayout;
+    btnIncluirRec = botao(QStringLiteral("I&ncluir"), "btnIncluirRec", TabReceberLista);
+    btnAlterarRec = botao(QStringLiteral("A&lterar"), "btnAlterarRec", TabReceberLista);
+    btnExcluirRec = botao(QStringLiteral("Excl&uir"), "btnExcluirRec", TabReceberLista);
+    btnBaixa = botao(QStringLiteral("&Baixa"), "btnBaixa", TabReceberLista);
+    for (QPushButton *b : {btnIncluirRec, btnAlterarRec, btnExcluirRec, btnBaixa})
+        botoes->addWidget(b);
+    botoes->addStretch();
+    lista->addLayout(botoes);
+    connect(btnIncluirRec, &QPushButton::clicked, this, &TMF_CONDO::btnIncluirRecClick);
+    connect(btnAlterarRec, &QPushButton::clicked, this, &TMF_CONDO::btnAlterarRecClick);
+    connect(btnExcluirRec, &QPushButton::clicked, this, &TMF_CONDO::btnExcluirRecClick);
+    connect(btnBaixa, &QPushButton::clicked, this, &TMF_CONDO::btnBaixaClick);
+
+    auto *edicaoRec = new QFormLayout(TabReceberEdicao);
+    edtNUM_DOCUMENTO = edicao(TabReceberEdicao, cpr, "NUM_DOCUMENTO", 110);
+    edicaoRec->addRow(QStringLiteral("Num. Doc. :"), edtNUM_DOCUMENTO);
+    edicaoRec->addRow(QStringLiteral("Emissão :"), edicao(TabReceberEdicao, cpr, "EMISSAO", 110));
+    edicaoRec->addRow(QStringLiteral("Vencimento :"), edicao(TabReceberEdicao, cpr, "VENCIMENTO", 110));
+    edicaoRec->addRow(QStringLiteral("Valor :"), edicao(TabReceberEdicao, cpr, "VALOR", 110));
+    auto *confirma = new QHBoxLayout;
+    btnConfirmaRec = botao(QStringLiteral("&Confirma"), "btnConfirmaRec", TabReceberEdicao);
+    btnDesisteRec = botao(QStringLiteral("&Desiste"), "btnDesisteRec", TabReceberEdicao);
+    confirma->addWidget(btnConfirmaRec);
+    confirma->addWidget(btnDesisteRec);
+    confirma->addStretch();
+    edicaoRec->addRow(confirma);
+    connect(btnConfirmaRec, &QPushButton::clicked, this, &TMF_CONDO::btnConfirmaRecClick);
+    connect(btnDesisteRec, &QPushButton::clicked, this, &TMF_CONDO::btnDesisteRecClick);
+
+    auto *baixa = new QFormLayout(TabReceberBaixa);
+    edtDATA_PAGAMENTO = edicao(TabReceberBaixa, cpr, "DATA_PAGAMENTO", 110);
+    edtDATA_PAGAMENTO->installEventFilter(this);
+    baixa->addRow(QStringLiteral("Data do Pagamento :"), edtDATA_PAGAMENTO);
+    edtVALOR_PAGO = edicao(TabReceberBaixa, cpr, "VALOR_PAGO", 110);
+    baixa->addRow(QStringLiteral("Valor Pago :"), edtVALOR_PAGO);
+    auto *especie = new QHBoxLayout;
+    cbEspecie = nomeado(new kx::ui::DataLookupCombo(TabReceberBaixa), "cbEspecie");
+    cbEspecie->setListSource(DM->OS_Especie, QStringLiteral("COD_ESPECIE"), QStringLiteral("DESCRICAO"));
+    cbEspecie->bind(cpr, QStringLiteral("COD_ESPECIE"));
+    cbEspecie->setMaxVisibleItems(20);
+    cbEspecie->setMinimumWidth(150);
+    btnEspecie = botao(QStringLiteral("..."), "btnEspecie", TabReceberBaixa);
+    btnEspecie->setMaximumWidth(30);
+    especie->addWidget(cbEspecie, 1);
+    especie->addWidget(btnEspecie);
+    baixa->addRow(QStringLiteral("Espécie :"), especie);
+    auto *confirmaBaixa = new QHBoxLayout;
+    btnConfirmaBaixa = botao(QStringLiteral("&Confirma a Baixa"), "btnConfirmaBaixa", TabReceberBaixa);
+    btnDesisteBaixa = botao(QStringLiteral("&Desiste da Baixa"), "btnDesisteBaixa", TabReceberBaixa);
+    confirmaBaixa->addWidget(btnConfirmaBaixa);
+    confirmaBaixa->addWidget(btnDesisteBaixa);
+    baixa->addRow(confirmaBaixa);
+    connect(btnEspecie, &QPushButton::clicked, this, &TMF_CONDO::btnEspecieClick);
+    connect(btnConfirmaBaixa, &QPushButton::clicked, this, &TMF_CONDO::btnConfirmaBaixaClick);
+    connect(btnDesisteBaixa, &QPushButton::clicked, this, &TMF_CONDO::btnDesisteBaixaClick);
+
+    auto *conta = new QHBoxLayout;
+    conta->addWidget(new QLabel(QStringLiteral("Conta Destino Receita:"), pai));
+    lblContaReceita = nomeado(new QLabel(pai), "lblContaReceita");
+    conta->addWidget(lblContaReceita, 1);
+    grupo->addLayout(conta);
+    receberNaLista();
+}
+
+void TMF_CONDO::buildGasPage()
+{
+    TabGas = nomeado(new QWidget(PageControl1), "TabGas");
+    PageControl1->addTab(TabGas, QStringLiteral("Lança Leitura Gás"));
+    QGasAnterior = new Dataset(DM->DB_Main, DM->Tran_Main, QStringLiteral("QGasAnterior"), this);
+    auto *pagina = new QVBoxLayout(TabGas);
+    auto *grades = new QHBoxLayout;
+    const struct
+    {
+        kx::ui::DataGrid **grade;
+        const char *nome;
+        const char *titulo;
+        Dataset *dados;
+    } lados[] = {{&DBGridGasAtual, "DBGridGasAtual", "Leitura Mês Atual", DM->MS_Gas_Mes},
+                 {&DBGridGasAnterior, "DBGridGasAnterior", "Leitura Mês Anterior", QGasAnterior}};
+    for (const auto &l : lados) {
+        auto *caixa = new QGroupBox(QString::fromUtf8(l.titulo), TabGas);
+        auto *dentro = new QVBoxLayout(caixa);
+        auto *grade = nomeado(new kx::ui::DataGrid(caixa), l.nome);
+        grade->setDataset(l.dados);
+        grade->setColumns({{QStringLiteral("NUMAPT"), QStringLiteral("N° Apto")},
+                           {QStringLiteral("VALOR"), QStringLiteral("Leitura")}});
+        dentro->addWidget(grade);
+        grades->addWidget(caixa, 1);
+        *l.grade = grade;
+        connect(grade, &kx::ui::DataGrid::enterPressed, this, [this, grade] {
+            Dataset *ds = DM->MS_Gas_Mes;
+            if (!BarraRegistro::executa([ds] {
+                    if (ds->isOpen() && ds->state() != Dataset::State::Browse)
+                        ds->post();
+                    if (ds->isOpen() && !ds->isEmpty() && ds->recNo() < ds->recordCount())
+                        ds->next();
+                }))
+                return;
+            grade->moveToNextColumn();
+        });
+        grade->installEventFilter(this);
+    }
+    DBGridGasAtual->setEditable(true);
+    DBGridGasAnterior->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pagina->addLayout(grades, 1);
+    auto *botoes = new QHBoxLayout;
+    btnFecharGas = botao(QStringLiteral("Fechar Tela Leitura Gás"), "btnFecharGas", TabGas);
+    botoes->addStretch();
+    botoes->addWidget(btnFecharGas);
+    pagina->addLayout(botoes);
+    connect(btnFecharGas, &QPushButton::clicked, this, &TMF_CONDO::btnFecharGasClick);
 }
 
 void TMF_CONDO::buildItems(QWidget *pai)
@@ -845,6 +970,236 @@ void TMF_CONDO::btnCapItensClick()
     atualiza();
 }
 
+// --- individual values and gas readings ----------------------------------------------------
+
+void TMF_CONDO::DBGrid1EnterPress()
+{
+    if (Tag() == 1) {
+        fechaEscolha();
+        return;
+    }
+    Dataset *apt = DM->MS_Apartamento;
+    Dataset *item = DM->MS_Orcamento;
+    if (!m_mes || !apt->isOpen() || !apt->hasCurrentRow() || !item->isOpen() || !item->hasCurrentRow())
+        return;
+    const QString opcao = textoAtual(item, "OPCAOC").toUpper();
+    if (opcao != QLatin1String("I") && opcao != QLatin1String("L"))
+        return;
+    const QString descricao = textoAtual(item, "DESCRICAO");
+    const QString numapt = textoAtual(apt, "NUMAPT");
+    Dataset *linhas = opcao == QLatin1String("I") ? DM->MS_Orca_Mes : DM->MS_Gas_Mes;
+    // The unit's line for the item is the last of that description.
+    int linha = -1;
+    if (linhas->isOpen()) {
+        const int descr = opcao == QLatin1String("I") ? linhas->field(QStringLiteral("DESCRICAO"))->index() : -1;
+        for (int i = 0, n = linhas->recordCount(); i < n; ++i)
+            if (descr < 0 ? i == 0 : linhas->valueAt(i, descr).toString().trimmed() == descricao)
+                linha = i;
+    }
+    QVariant atual;
+    if (linha >= 0) {
+        atual = linhas->valueAt(linha, linhas->field(QStringLiteral("VALOR"))->index());
+        if (opcao == QLatin1String("L") && atual.toDouble() <= 0)
+            atual = QVariant();
+    }
+    QString texto = propostaValor(atual);
+    const QString prompt = (opcao == QLatin1String("I") ? QStringLiteral("Orçamento: ") : QStringLiteral("Leitura do Gás: "))
+                           + descricao + QStringLiteral(",    Entre com o valor: ");
+    if (dialogs().inputQuery(tituloCondomino(textoAtual(apt, "RAZAO_SOCIAL"), numapt), prompt, texto)) {
+        const std::optional<double> valor = valorDigitado(texto);
+        if (!valor) {
+            dialogs().message(MessageKind::Error, msgTaxaInvalida(texto));
+            return;
+        }
+        const bool gravado = BarraRegistro::executa([&] {
+            if (linha >= 0) {
+                linhas->setRecNo(linha + 1);
+                linhas->edit();
+            } else {
+                linhas->append();
+                linhas->setValue(QStringLiteral("NUMAPT"), numapt);
+                linhas->setValue(QStringLiteral("DATAL"), m_mes->ultimo.startOfDay());
+                if (opcao == QLatin1String("I")) {
+                    linhas->setValue(QStringLiteral("ITEM"), item->value(QStringLiteral("ITEM")));
+                    linhas->setValue(QStringLiteral("DESCRICAO"), item->value(QStringLiteral("DESCRICAO")));
+                }
+            }
+            linhas->setValue(QStringLiteral("VALOR"), *valor);
+            linhas->post();
+            DM->Tran_Main->commitRetaining();
+        });
+        if (!gravado)
+            return;
+        atualiza();
+    }
+    if (apt->recNo() < apt->recordCount()) {
+        apt->next();
+        atualiza();
+    }
+}
+
+void TMF_CONDO::TabGasShow()
+{
+    if (!m_mes)
+        return;
+    BarraRegistro::executa([this] {
+        reabre(QGasAnterior, leiturasDoMes(empresa(), mesAnterior(*m_mes)));
+        formataCondominio(QGasAnterior);
+        if (QGasAnterior->findField(QStringLiteral("VALOR")))
+            QGasAnterior->field(QStringLiteral("VALOR"))->setDisplayFormat(QStringLiteral("###,###,###0.000"));
+        Dataset *apt = DM->MS_Apartamento;
+        if (apt->isOpen()) {
+            QStringList numeros;
+            const int coluna = apt->field(QStringLiteral("NUMAPT"))->index();
+            for (int i = 0, n = apt->recordCount(); i < n; ++i)
+                numeros << apt->valueAt(i, coluna).toString();
+            condominioMes().criaLeituras(numeros);
+        }
+        reabre(DM->MS_Gas_Mes, leiturasDoMes(empresa(), *m_mes));
+        formataCondominio(DM->MS_Gas_Mes);
+        if (apt->isOpen())
+            apt->first();
+    });
+    DBGridGasAtual->setFocus();
+    DBGridGasAtual->moveToNextColumn();
+}
+
+void TMF_CONDO::btnFecharGasClick()
+{
+    BarraRegistro::executa([] { DM->MS_Gas_Mes->checkBrowseMode(); });
+    PageControl1->setCurrentIndex(0);
+}
+
+// --- the unit's receivables ------------------------------------------------------------------
+
+void TMF_CONDO::mostraReceber(QWidget *pagina)
+{
+    for (QWidget *p : {TabReceberLista, TabReceberEdicao, TabReceberBaixa})
+        PageControlReceber->setTabEnabled(PageControlReceber->indexOf(p), p == pagina);
+    PageControlReceber->setCurrentWidget(pagina);
+}
+
+void TMF_CONDO::receberNaLista()
+{
+    mostraReceber(TabReceberLista);
+}
+
+void TMF_CONDO::btnIncluirRecClick()
+{
+    Dataset *cpr = DM->XS_CPR;
+    if (!cpr->isOpen() || !BarraRegistro::executa([cpr] { cpr->append(); }))
+        return;
+    mostraReceber(TabReceberEdicao);
+    edtNUM_DOCUMENTO->setFocus();
+}
+
+void TMF_CONDO::btnAlterarRecClick()
+{
+    Dataset *cpr = DM->XS_CPR;
+    if (!cpr->isOpen() || cpr->isEmpty() || !BarraRegistro::executa([cpr] { cpr->edit(); }))
+        return;
+    mostraReceber(TabReceberEdicao);
+    edtNUM_DOCUMENTO->setFocus();
+}
+
+void TMF_CONDO::btnExcluirRecClick()
+{
+    if (kx::registers::confirmaExclusao(DM->XS_CPR))
+        kx::registers::removeRegistro(DM->XS_CPR);
+}
+
+void TMF_CONDO::btnConfirmaRecClick()
+{
+    Dataset *cpr = DM->XS_CPR;
+    if (cpr->state() == Dataset::State::Browse)
+        return;
+    if (!BarraRegistro::executa([&] {
+            cpr->setValue(QStringLiteral("NUMAPT"), textoAtual(DM->MS_Apartamento, "NUMAPT"));
+            cpr->setValue(QStringLiteral("COD_EMP"), empresa());
+            cpr->setValue(QStringLiteral("COD_TIPO_LAN"), QStringLiteral("R"));
+        })
+        || !kx::registers::gravaRegistro(cpr))
+        return;
+    receberNaLista();
+}
+
+void TMF_CONDO::btnDesisteRecClick()
+{
+    BarraRegistro::executa([] {
+        DM->XS_CPR->cancel();
+        DM->Tran_Main->commitRetaining();
+    });
+    receberNaLista();
+}
+
+void TMF_CONDO::btnBaixaClick()
+{
+    Dataset *cpr = DM->XS_CPR;
+    if (!cpr->isOpen() || cpr->isEmpty())
+        return;
+    if (!BarraRegistro::executa([this, cpr] {
+            reabre(DM->XS_CON, contasBancarias(empresa()));
+            DM->XS_CON->first();
+            cpr->edit();
+            cpr->setValue(QStringLiteral("DATA_PAGAMENTO"), kx::clock::today().startOfDay());
+            cpr->setValue(QStringLiteral("VALOR_PAGO"), cpr->value(QStringLiteral("VALOR")));
+        }))
+        return;
+    mostraReceber(TabReceberBaixa);
+    edtDATA_PAGAMENTO->setFocus();
+}
+
+void TMF_CONDO::edtDATA_PAGAMENTOExit()
+{
+    Dataset *cpr = DM->XS_CPR;
+    if (cpr->state() == Dataset::State::Browse)
+        return;
+    QString digitos = edtDATA_PAGAMENTO->text();
+    digitos.remove(QLatin1Char('/')).remove(QLatin1Char(' ')).remove(QLatin1Char('_'));
+    if (!digitos.isEmpty())
+        return;
+    // No payment date: the receivable stays open.
+    BarraRegistro::executa([cpr] {
+        cpr->setValue(QStringLiteral("VALOR_PAGO"), QVariant());
+        cpr->setValue(QStringLiteral("DATA_PAGAMENTO"), QVariant());
+    });
+    edtVALOR_PAGO->setFocus();
+}
+
+void TMF_CONDO::btnEspecieClick()
+{
+    kx::ui::ModuleRegistry::abre(QStringLiteral("TOF_Especie"), QStringLiteral("Espécie"), this);
+    BarraRegistro::executa([] {
+        Dataset *especie = DM->OS_Especie;
+        especie->close();
+        especie->open();
+    });
+}
+
+void TMF_CONDO::btnConfirmaBaixaClick()
+{
+    Dataset *cpr = DM->XS_CPR;
+    if (cpr->state() == Dataset::State::Browse)
+        return;
+    if (!BarraRegistro::executa([&] {
+            cpr->setValue(QStringLiteral("COD_TIPO_LAN"), QStringLiteral("R"));
+            cpr->setValue(QStringLiteral("NUM_CONTA"), textoAtual(DM->XS_CON, "NUM_CONTA"));
+            cpr->setValue(QStringLiteral("COD_CONTA"), textoAtual(DM->XS_CAP, "COD_CONTA"));
+            cpr->setValue(QStringLiteral("COD_EMP"), empresa());
+        })
+        || !kx::registers::gravaRegistro(cpr))
+        return;
+    atualiza();
+    receberNaLista();
+}
+
+void TMF_CONDO::btnDesisteBaixaClick()
+{
+    BarraRegistro::executa([] { DM->XS_CPR->cancel(); });
+    atualiza();
+    receberNaLista();
+}
+
 // --- budget items ---------------------------------------------------------------------
 
 void TMF_CONDO::itensNaLista()
@@ -1004,6 +1359,14 @@ void TMF_CONDO::done(int result)
 
 bool TMF_CONDO::eventFilter(QObject *watched, QEvent *event)
 {
+    // Delete outside a cell's edit (an open cell has the keys) drops the
+    // month's reading.
+    if (event->type() == QEvent::KeyPress && (watched == DBGridGasAtual || watched == DBGridGasAnterior)
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+        if (kx::registers::confirmaExclusao(DM->MS_Gas_Mes))
+            kx::registers::removeRegistro(DM->MS_Gas_Mes);
+        return true;
+    }
     const auto *foco = static_cast<QFocusEvent *>(event);
     // Leaving a field is the user's move to another control, not the window
     // losing the focus or going away.
@@ -1015,6 +1378,8 @@ bool TMF_CONDO::eventFilter(QObject *watched, QEvent *event)
             edtPesquisaExit();
         else if (watched == edtNUMAPT)
             edtNUMAPTExit();
+        else if (watched == edtDATA_PAGAMENTO)
+            edtDATA_PAGAMENTOExit();
         else if (watched == edtCPF_CNPJ)
             QMetaObject::invokeMethod(this, &TMF_CONDO::edtCPF_CNPJExit, Qt::QueuedConnection);
     }

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class Dataset;
 
 namespace kx::ui {
 class DataCheckBox;
@@ -63,6 +64,22 @@ public:
     kx::ui::DataGrid *DBGrid4 = nullptr; // the unit's open receivables
     QLabel *lblContaReceita = nullptr;
 
+    // "Contas a Receber": "Lista", "Edição" and "Baixa".
+    QTabWidget *PageControlReceber = nullptr;
+    QWidget *TabReceberLista = nullptr, *TabReceberEdicao = nullptr, *TabReceberBaixa = nullptr;
+    QPushButton *btnIncluirRec = nullptr, *btnAlterarRec = nullptr, *btnExcluirRec = nullptr, *btnBaixa = nullptr;
+    kx::ui::DataEdit *edtNUM_DOCUMENTO = nullptr;
+    QPushButton *btnConfirmaRec = nullptr, *btnDesisteRec = nullptr;
+    kx::ui::DataEdit *edtDATA_PAGAMENTO = nullptr, *edtVALOR_PAGO = nullptr;
+    kx::ui::DataLookupCombo *cbEspecie = nullptr;
+    QPushButton *btnEspecie = nullptr, *btnConfirmaBaixa = nullptr, *btnDesisteBaixa = nullptr;
+
+    // "Lança Leitura Gás".
+    QWidget *TabGas = nullptr;
+    kx::ui::DataGrid *DBGridGasAtual = nullptr, *DBGridGasAnterior = nullptr;
+    QPushButton *btnFecharGas = nullptr;
+    Dataset *QGasAnterior = nullptr;
+
     // CADASTRO.
     kx::ui::DataEdit *edtNUMAPT = nullptr, *edtCOMPLEMENTO = nullptr, *edtCPF_CNPJ = nullptr;
     kx::ui::DataLookupCombo *cbFracao = nullptr;
@@ -94,6 +111,19 @@ public:
     void edtCPF_CNPJExit();
     void btnFinanceiroClick();
     void btnCalcularClick();
+    void DBGrid1EnterPress();
+    void TabGasShow();
+    void btnFecharGasClick();
+    void btnIncluirRecClick();
+    void btnAlterarRecClick();
+    void btnExcluirRecClick();
+    void btnConfirmaRecClick();
+    void btnDesisteRecClick();
+    void btnBaixaClick();
+    void edtDATA_PAGAMENTOExit();
+    void btnEspecieClick();
+    void btnConfirmaBaixaClick();
+    void btnDesisteBaixaClick();
     void btnCapItensClick();
     void btnFracaoIdealClick();
     void btnIncluirItemClick();
@@ -123,6 +153,10 @@ private:
     void buildTop();
     void buildSearchPage();
     void buildItems(QWidget *pai);
+    void buildReceivables(QWidget *pai);
+    void buildGasPage();
+    void receberNaLista();
+    void mostraReceber(QWidget *pagina);
     void buildRegisterPage();
     void buildParameters();
     void TabCadastroShow();
