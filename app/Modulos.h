@@ -27,6 +27,7 @@
 #include "taxes/RU_DARF.h"
 #include "taxes/RU_DAS.h"
 #include "taxes/RU_DCNNISPIS.h"
+#include "taxes/RU_GPS.h"
 #include "taxes/RU_GRCS.h"
 #include "taxes/RU_QHORA.h"
 #include "taxes/RU_RAIS.h"
@@ -63,6 +64,7 @@ inline void registraModulos()
     kx::taxes::registraQuadroHorario();
     kx::taxes::registraSefip();
     kx::taxes::registraRais();
+    kx::taxes::registraGps();
 }
 
 } // namespace kx

@@ -195,6 +195,19 @@ QString KordexIni::grcsAddress() const
     return text(QStringLiteral("Enderecos/GRCS"), QStringLiteral("https://sindical.caixa.gov.br/SITRS/login.do"));
 }
 
+QString KordexIni::gpsLateIndividualAddress() const
+{
+    return text(QStringLiteral("Enderecos/GpsAtrasoIndividual"),
+                QStringLiteral("https://sal.rfb.gov.br/PortalSalInternet/faces/pages/calcContribuicoesCI/"
+                               "filiadosApos/selecionarOpcoesCalculoApos.xhtml"));
+}
+
+QString KordexIni::gpsLateCompanyAddress() const
+{
+    return text(QStringLiteral("Enderecos/GpsAtrasoEmpresa"),
+                QStringLiteral("https://sal.rfb.gov.br/PortalSalInternet/faces/pages/index.xhtml"));
+}
+
 QString KordexIni::cnpjFornecedorFolha() const
 {
     return text(QStringLiteral("Sefip/CnpjFornecedorFolha"), QStringLiteral("00000000000000"));

@@ -109,6 +109,11 @@ public:
     QString nisValidationAddress() const;
     // [Enderecos] GRCS: the login page of the union-contribution slip portal.
     QString grcsAddress() const;
+    // [Enderecos] GpsAtrasoIndividual and GpsAtrasoEmpresa: the revenue
+    // service's calculators of late contributions, for individual
+    // contributors and for companies.
+    QString gpsLateIndividualAddress() const;
+    QString gpsLateCompanyAddress() const;
     // [Enderecos] Homolognet: the labour ministry's homologation application.
     QString homolognetAddress() const;
     // [Enderecos] EmpregadorWeb and OrientacaoBEM: the unemployment insurance's

@@ -13,6 +13,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/ModuleRegistry.h"
+#include "registers/OU_AvulsoRegras.h"
 #include "registers/UEmpresasPesquisa.h"
 
 #include <QDateTime>
@@ -67,7 +68,7 @@ const QStringList &moedas()
         QStringLiteral("edtOutVr2"),  QStringLiteral("edtMulta"),     QStringLiteral("edtJuros"),
         QStringLiteral("edtTotal"),   QStringLiteral("edtSalEmp"),    QStringLiteral("edtSalAut"),
         QStringLiteral("edtSeg"),     QStringLiteral("edtEmp"),       QStringLiteral("edtDed"),
-        QStringLiteral("edtComp"),    QStringLiteral("valor_fd")};
+        QStringLiteral("edtComp"),    QStringLiteral("valor_fd"),     QStringLiteral("fatu")};
     return nomes;
 }
 
@@ -80,6 +81,8 @@ ProtocoloGps::ProtocoloGps(TDM &dm, QObject *parent)
     QEmp->setTableName(QStringLiteral("O_EMPRESA"));
     QTomProv = new Dataset(dm.DB_Main, dm.Tran_Main, QStringLiteral("QTomProv"), this);
     QTomProv->setTableName(QStringLiteral("P_TOMADOR"));
+    IBQuery2 = new Dataset(dm.DB_Main, dm.Tran_Main, QStringLiteral("IBQuery2"), this);
+    IBQuery2->setTableName(QStringLiteral("P_FOLHA"));
     for (const QString &nome : moedas())
         m_moeda.insert(nome, 0);
 }
@@ -641,9 +644,9 @@ void ProtocoloGps::Calcula()
             GuiaIdentificador = coluna(m_dm.OS_Socios, "INSC_INSS");
             GuiaNome = coluna(m_dm.OS_Socios, "NOME_SOCIO");
         } else if (RadioGroup2 == SociosFolha) {
-            GuiaCpfCnpj = coluna(m_dm.PS_Folha, "CPF");
-            GuiaIdentificador = coluna(m_dm.PS_Folha, "PIS");
-            GuiaNome = coluna(m_dm.PS_Folha, "EMPREGADO");
+            GuiaCpfCnpj = coluna(IBQuery2, "CPF");
+            GuiaIdentificador = coluna(IBQuery2, "PIS");
+            GuiaNome = coluna(IBQuery2, "EMPREGADO");
         }
     }
 
@@ -851,6 +854,334 @@ void ProtocoloGps::edtVrInssExit()
 void ProtocoloGps::edtVencExit()
 {
     setTexto(QStringLiteral("lblVenc"), DiaSemana(StrToDate(texto(QStringLiteral("edtVenc")))));
+}
+
+// ---------------------------------------------------------------------------
+// Interactive use.
+
+void ProtocoloGps::DBGrid2CellClick()
+{
+    if (!temLinha(QEmp))
+        return;
+    empresaEscolhida = true;
+    datasDe(cp);
+    const QDate antes = FimMes.addDays(-350);
+    const QDate inicio(antes.year(), antes.month(), 1);
+    JanelaInicio = textoSql(inicio);
+    JanelaFim = FimMesSQL;
+    kx::data::reabre(m_dm.OS_Acm, {QStringLiteral("select * from O_Acm_Mes\nWHERE cod_emp = :emp\n"
+                                                  "AND dataa >= :inicio\nAND dataa < :depois\nORDER BY dataa DESC"),
+                                   {{QStringLiteral("emp"), codEmp()},
+                                    {QStringLiteral("inicio"), meiaNoite(inicio)},
+                                    {QStringLiteral("depois"), meiaNoite(FimMes.addDays(1))}}});
+    if (!m_dm.OS_Acm->locate(QStringLiteral("DATAA"), meiaNoite(FimMes)))
+        m_dm.OS_Acm->first();
+
+    const EmpresaGps emp = empresa();
+    Rd_calemp = emp.calculaParteEmpresa() ? 0 : 1;
+    FatorFap = emp.fap > 0 ? emp.fap : 1.0;
+    setTexto(QStringLiteral("edtCodRec"), emp.codGps);
+    if (m_dm.TS_CRInss->isOpen())
+        m_dm.TS_CRInss->locate(QStringLiteral("COD_RINSS"), emp.codGps);
+
+    GroupBox6Visivel = emp.perDesfol > 0;
+    if (GroupBox6Visivel) {
+        setTexto(QStringLiteral("Edit1"), FloatToStr(emp.perDesfol));
+        FaturamentoMes = 0;
+        const QVariantMap mes{{QStringLiteral("emp"), codEmp()},
+                              {QStringLiteral("inicio"), meiaNoite(InicioMes)},
+                              {QStringLiteral("depois"), meiaNoite(FimMes.addDays(1))}};
+        for (const QString &sql :
+             {QStringLiteral("SELECT bcimp FROM F_Saida\nwhere cod_emp = :emp\nAND datas >= :inicio\nAND datas < :depois"),
+              QStringLiteral("SELECT bcimp FROM O_Servico\nwhere cod_emp = :emp\nAND data >= :inicio\nAND data < :depois\n"
+                             "AND (TOM_PRE IS NULL OR TOM_PRE <> 'T')")}) {
+            Query q(m_dm.DB_Main, m_dm.Tran_Main);
+            q.setSql(sql);
+            for (auto it = mes.cbegin(); it != mes.cend(); ++it)
+                q.setParam(it.key(), it.value());
+            for (q.open(); !q.eof(); q.next())
+                FaturamentoMes += q.asDouble(QStringLiteral("BCIMP"));
+        }
+        setValor(QStringLiteral("fatu"), paraMoeda(FaturamentoMes));
+        setValor(QStringLiteral("valor_fd"), paraMoeda(RoundHalfEven(FaturamentoMes * emp.perDesfol / 100, 2)));
+    }
+
+    QString sql = QStringLiteral(
+        "SELECT P_proventos.cod_tomador,P_Tomador.RAZAO_SOCIAL,P_Tomador.CEI_CNPJ,COUNT(DISTINCT mat) as tot_emp "
+        "FROM P_PROVENTOS\nINNER JOIN P_Tomador\nON P_Tomador.cod_emp = P_proventos.cod_emp\n"
+        "AND P_Tomador.cod_tomador = P_proventos.cod_tomador\nWHERE P_Tomador.cod_emp = :emp\n"
+        "AND P_proventos.cod_emp = :emp\nAND (P_Tomador.ativo IS NULL OR P_Tomador.ativo <> 'N')\n");
+    if (InicioMes.month() == 12)
+        sql += RadioGroup2 == DecimoTerceiro ? QStringLiteral("AND tipo = 'D'\n")
+                                             : QStringLiteral("AND (tipo IS NULL OR tipo <> 'D')\n");
+    sql += QStringLiteral("AND P_proventos.datap >= :vmesi AND P_proventos.datap < :depois\n"
+                          "GROUP BY P_proventos.cod_tomador,P_Tomador.RAZAO_SOCIAL,P_Tomador.CEI_CNPJ\n"
+                          "ORDER BY cod_tomador");
+    kx::data::reabre(QTomProv, {sql,
+                                {{QStringLiteral("emp"), codEmp()},
+                                 {QStringLiteral("vmesi"), meiaNoite(InicioMes)},
+                                 {QStringLiteral("depois"), meiaNoite(FimMes.addDays(1))}}});
+    RadioGroup5Visivel = !QTomProv->isEmpty();
+    ModoTomador = QStringLiteral("T");
+}
+
+void ProtocoloGps::RadioGroup1Click()
+{
+    QString sql = QStringLiteral("Select * from T_CRINSS\n");
+    if (RadioGroup1 == 0 || RadioGroup1 == 2)
+        sql += QStringLiteral("Where cod_rinss in (Select DISTINCT CODGPS from O_empresa)\n");
+    kx::data::reabre(m_dm.TS_CRInss, {sql + QStringLiteral("ORDER BY cod_rinss"), {}});
+    m_dm.TS_CRInss->first();
+    if (RadioGroup1 != 2) {
+        Atualiza_cr();
+        foco = QStringLiteral("DBGrid1");
+    }
+}
+
+void ProtocoloGps::DBGrid1KeyPress()
+{
+    setTexto(QStringLiteral("edtCodRec"), coluna(m_dm.TS_CRInss, "COD_RINSS"));
+}
+
+void ProtocoloGps::RadioGroup2Click()
+{
+    switch (RadioGroup2) {
+    case Normal:
+    case DecimoTerceiro:
+        GroupBox2Visivel = GroupBox3Visivel = GroupBox4Visivel = false;
+        break;
+    case SociosEmpresa:
+        GroupBox2Visivel = true;
+        GroupBox4Visivel = false;
+        kx::data::reabre(m_dm.OS_Socios, {QStringLiteral("SELECT * from O_Socios\nWhere cod_emp = :emp"),
+                                          {{QStringLiteral("emp"), codEmp()}}});
+        break;
+    case SociosFolha:
+        GroupBox3Visivel = true;
+        GroupBox4Visivel = false;
+        datasDe(cp);
+        // Active partners and self-employed admitted by the month's end and
+        // not dismissed before its first day.
+        kx::data::reabre(IBQuery2, {QStringLiteral("SELECT * FROM P_folha\nWHERE cod_emp = :emp\nAND cat > 700\n"
+                                                   "AND (demissao IS NULL OR demissao >= :inicio)\n"
+                                                   "AND admissao <= :fim\nAND (ativo IS NULL OR ativo <> 'N')\n"
+                                                   "ORDER BY empregado"),
+                                    {{QStringLiteral("emp"), codEmp()},
+                                     {QStringLiteral("inicio"), meiaNoite(InicioMes)},
+                                     {QStringLiteral("fim"), meiaNoite(FimMes)}}});
+        break;
+    case SomenteEmpregados:
+        break;
+    case Avulso:
+        GroupBox2Visivel = GroupBox3Visivel = false;
+        GroupBox4Visivel = true;
+        foco = QStringLiteral("edtAvulsoE");
+        break;
+    default:
+        break;
+    }
+}
+
+void ProtocoloGps::RadioGroup5Click()
+{
+    const bool individual = RadioGroup5 == 1;
+    GroupBox1Visivel = GroupBox7Visivel = individual;
+    ModoTomador = individual ? QStringLiteral("I") : QStringLiteral("T");
+}
+
+void ProtocoloGps::SMDBGrid1ChangeSelection()
+{
+    ModoTomador = QStringLiteral("I");
+    kx::data::reabre(m_dm.PS_Tomador_Ret, {QStringLiteral("select * from P_Tomador_Ret\nwhere cod_emp = :emp\n"
+                                                          "AND cod_tomador = :tomador\nORDER BY datat DESC"),
+                                           {{QStringLiteral("emp"), codEmp()}, {QStringLiteral("tomador"), tomadorAtual()}}});
+}
+
+void ProtocoloGps::DBGrid5CellClick()
+{
+    if (!temLinha(IBQuery2) || !temLinha(QEmp))
+        return;
+    if (!m_tabelas)
+        carregaTabelas();
+    datasDe(cp);
+    const EmpresaGps emp = empresa();
+
+    QString sql = QStringLiteral("select codch, valor, tipo from P_PROVENTOS\nWHERE cod_emp = :emp\nAND mat = :mat\n");
+    if (InicioMes.month() == 12)
+        sql += RadioGroup2 == DecimoTerceiro ? QStringLiteral("AND tipo = 'D'\n")
+                                             : QStringLiteral("AND (tipo IS NULL OR tipo <> 'D')\n");
+    sql += QStringLiteral("AND datap >= :vmesi AND datap < :depois\nORDER BY codch");
+    QList<LinhaPessoa> linhas;
+    {
+        Query q(m_dm.DB_Main, m_dm.Tran_Main);
+        q.setSql(sql);
+        q.setParam(QStringLiteral("emp"), emp.codEmp);
+        q.setParam(QStringLiteral("mat"), IBQuery2->value(QStringLiteral("MAT")));
+        q.setParam(QStringLiteral("vmesi"), meiaNoite(InicioMes));
+        q.setParam(QStringLiteral("depois"), meiaNoite(FimMes.addDays(1)));
+        for (q.open(); !q.eof(); q.next())
+            linhas.append({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toString()});
+    }
+    FatorFap = emp.fap > 0 ? emp.fap : 1.0;
+    const CalculoPessoa p =
+        calculaPessoa(linhas, m_itens, coluna(IBQuery2, "CAT"), emp, m_fpas.value(emp.fpas), Rd_calemp == 0);
+    const double inss = p.inss();
+    setTexto(QStringLiteral("edtQtdEmp"), p.temLinhas ? QStringLiteral("1") : QStringLiteral("0"));
+    setValor(QStringLiteral("edtSalEmp"), 0);
+    setValor(QStringLiteral("edtSalAut"), paraMoeda(p.baseAutonomos));
+    setValor(QStringLiteral("edtSeg"), paraMoeda(p.segurado));
+    setValor(QStringLiteral("edtEmp"), paraMoeda(p.parteEmpresa));
+    setValor(QStringLiteral("edtDed"), 0);
+    setValor(QStringLiteral("edtVrInss"), paraMoeda(inss));
+
+    // The month's row: created when the company was not calculated yet, so
+    // that another month's row is never touched. The credit comes from the
+    // next older row of the window, or from the row itself when none is older.
+    abreJanela();
+    const int i = linhaJanela(FimMes);
+    if (i < 0)
+        return;
+    const LinhaAcm &fonte = i + 1 < m_janela.size() ? m_janela[i + 1] : m_janela[i];
+    const double credito = fonte.gpsComp > 0 ? fonte.gpsComp : 0;
+    QVariantMap acm{{QStringLiteral("GPSA"), inss},
+                    {QStringLiteral("GPS_COMP"), novoSaldoCompensacao(credito, inss)}};
+    if (inss > 0)
+        acm.insert(QStringLiteral("GRPS"), inss);
+    gravaAcm(FimMes, acm);
+    posicionaAcm(FimMes);
+
+    setValor(QStringLiteral("edtVrInssRet"), paraMoeda(inss));
+    setValor(QStringLiteral("edtTotal"), paraMoeda(inss));
+    setTexto(QStringLiteral("edtCodRec"), QStringLiteral("1007"));
+
+    auto endereco = [](Dataset *ds) {
+        return coluna(ds, "ENDERECO") + QStringLiteral(", ") + coluna(ds, "NUMERO") + QStringLiteral("-") +
+               coluna(ds, "COMPLEMENTO");
+    };
+    GuiaNome = coluna(IBQuery2, "EMPREGADO");
+    GuiaCpfCnpj = coluna(IBQuery2, "CPF");
+    GuiaIdentificador = coluna(IBQuery2, "PIS");
+    GuiaEndereco = endereco(IBQuery2);
+    if (PreparaSefip(GuiaEndereco).trimmed().isEmpty()) {
+        GuiaEndereco = endereco(QEmp);
+        GuiaFone = coluna(QEmp, "TELEFONES");
+        GuiaBairro = coluna(QEmp, "BAIRRO");
+        GuiaCidade = coluna(QEmp, "CIDADE");
+        GuiaEstado = coluna(QEmp, "ESTADO");
+        GuiaCep = coluna(QEmp, "CEP");
+    } else {
+        GuiaFone = coluna(IBQuery2, "FONE");
+        GuiaBairro = coluna(IBQuery2, "BAIRRO");
+        GuiaCidade = coluna(IBQuery2, "CIDADE");
+        GuiaEstado = coluna(IBQuery2, "UF");
+        GuiaCep = coluna(IBQuery2, "CEP");
+    }
+    if (inss > ligps())
+        BitBtn1 = true;
+}
+
+// A payee is only taken for the payee's own slip: with any other kind the
+// company's slip would go out under the payee's code.
+void ProtocoloGps::edtAvulsoEExit(QWidget *parent)
+{
+    const QString texto = edtAvulsoE.trimmed();
+    if (texto.isEmpty() || RadioGroup2 != Avulso)
+        return;
+    kx::data::reabre(m_dm.OS_Avulso, registers::consultaAvulsos(texto));
+    if (m_dm.OS_Avulso->isEmpty())
+        dialogs().message(kx::ui::MessageKind::Warning, kx::data::MsgNadaEncontrado);
+    kx::ui::ModuleRegistry::abre(QStringLiteral("TOF_Avulso"), QStringLiteral("Cadastro de Autônomos/Avulsos"), parent, 1);
+    setTexto(QStringLiteral("edtCodRec"), QStringLiteral("1007"));
+    if (temLinha(m_dm.OS_Avulso)) {
+        Dataset *av = m_dm.OS_Avulso;
+        GuiaCpfCnpj = coluna(av, "CPF_CNPJ");
+        GuiaIdentificador = coluna(av, "PIS_NIT");
+        GuiaFone = coluna(av, "TELEFONE");
+        GuiaNome = coluna(av, "RAZAO_SOCIAL");
+        GuiaEndereco = coluna(av, "ENDERECO") + QStringLiteral(", ") + coluna(av, "NUMERO") + QStringLiteral("-") +
+                       coluna(av, "COMPLEMENTO");
+        GuiaBairro = coluna(av, "BAIRRO");
+        GuiaCidade = coluna(av, "CIDADE");
+        GuiaEstado = coluna(av, "ESTADO");
+        GuiaCep = coluna(av, "CEP");
+        const double sm = temLinha(m_dm.OS_Im) ? m_dm.OS_Im->value(QStringLiteral("SM")).toDouble() : 0;
+        const qint64 segurado = paraMoeda(RoundHalfEven(sm * 0.2, 2));
+        setValor(QStringLiteral("edtSalAut"), paraMoeda(sm));
+        setValor(QStringLiteral("edtSeg"), segurado);
+        setValor(QStringLiteral("edtVrInss"), segurado);
+        setValor(QStringLiteral("edtVrInssRet"), segurado);
+        setValor(QStringLiteral("edtTotal"), segurado);
+        if (deMoeda(segurado) > ligps())
+            BitBtn1 = true;
+    }
+    GroupBox4Visivel = false;
+}
+
+void ProtocoloGps::edtOutVr1Exit()
+{
+    setValor(QStringLiteral("edtTotal"), totalCampo7(campos()));
+    if (deMoeda(valor(QStringLiteral("edtTotal"))) > ligps())
+        BitBtn1 = true;
+}
+
+void ProtocoloGps::edtOutEntExit()
+{
+    mostraTotal(totalCampo9(campos(), empresa()));
+    if (deMoeda(valor(QStringLiteral("edtTotal"))) > ligps())
+        BitBtn1 = true;
+}
+
+void ProtocoloGps::edtOutVr2Exit()
+{
+    setValor(QStringLiteral("edtTotal"), totalCampo8(campos()));
+    if (deMoeda(valor(QStringLiteral("edtTotal"))) > ligps())
+        BitBtn1 = true;
+}
+
+GuiaGps ProtocoloGps::guia(TomadorGuia tomador)
+{
+    const bool porTomador = ModoTomador == QLatin1String("I") && temLinha(QTomProv);
+    const QString documento = porTomador ? coluna(QTomProv, "CEI_CNPJ") : coluna(QEmp, "CPF_CNPJ");
+    setTexto(QStringLiteral("edtCodRec"), codigoOutrasEntidades(valor(QStringLiteral("edtTotal")),
+                                                                valor(QStringLiteral("edtOutEnt")), documento,
+                                                                texto(QStringLiteral("edtCodRec"))));
+    const CamposGuia c = campos();
+    GuiaGps g;
+    g.codigo = texto(QStringLiteral("edtCodRec"));
+    g.competencia = competenciaImpressa(cp, RadioGroup2);
+    g.identificador = GuiaIdentificador;
+    g.cpfCnpj = GuiaCpfCnpj;
+    g.nome = GuiaNome;
+    g.endereco = GuiaEndereco;
+    g.bairro = GuiaBairro;
+    g.cidade = GuiaCidade;
+    g.estado = GuiaEstado;
+    g.cep = GuiaCep;
+    g.fone = GuiaFone;
+    g.vencimento = texto(QStringLiteral("edtVenc"));
+    g.observacao = texto(QStringLiteral("edtObs"));
+    g.descricao7 = texto(QStringLiteral("edtOutDesc1"));
+    g.descricao8 = texto(QStringLiteral("edtOutDesc2"));
+    g.campo6 = campo6(c);
+    g.valor7 = deMoeda(c.outVr1);
+    g.valor8 = deMoeda(c.outVr2);
+    g.valor9 = deMoeda(c.outEnt);
+    g.campo10 = campo10(c);
+    g.total = deMoeda(valor(QStringLiteral("edtTotal")));
+    g.tomador = temLinha(QTomProv) ? tomador : TomadorGuia::Nenhum;
+    g.codTomador = coluna(QTomProv, "COD_TOMADOR");
+    g.razaoTomador = coluna(QTomProv, "RAZAO_SOCIAL");
+    return g;
+}
+
+void ProtocoloGps::impresso()
+{
+    if (temLinha(QEmp)) {
+        QEmp->next();
+        if (QEmp->eof())
+            QEmp->last();
+    }
+    BitBtn1 = false;
 }
 
 } // namespace kx::taxes

@@ -2,6 +2,7 @@
 
 #include "taxes/AcrescimosLegais.h"
 #include "taxes/GpsCalculo.h"
+#include "taxes/GpsGuia.h"
 
 #include <QDate>
 #include <QHash>
@@ -91,6 +92,33 @@ public:
 
     // The address of the federal revenue's site shown when the interest is confirmed.
     static QString siteReceita();
+
+    // Interactive use: the company list, the kinds of GPS, one person, the
+    // payee, the totals of the value edits and the slip printed.
+    Dataset *IBQuery2 = nullptr; // partners and self-employed of the employee register
+    QString edtAvulsoE;          // the payee's name searched
+    int RadioGroup5 = 0;         // 0 "&Todos", 1 "&Individual"
+    bool GroupBox1Visivel = false, GroupBox2Visivel = false, GroupBox3Visivel = false, GroupBox4Visivel = false,
+         GroupBox6Visivel = false, GroupBox7Visivel = false;
+    double FatorFap = 1;
+    double FaturamentoMes = 0;
+
+    void DBGrid2CellClick();
+    void RadioGroup1Click();
+    void DBGrid1KeyPress();
+    void RadioGroup2Click();
+    void RadioGroup5Click();
+    void SMDBGrid1ChangeSelection();
+    void DBGrid5CellClick();
+    void edtAvulsoEExit(QWidget *parent = nullptr);
+    void edtOutVr1Exit();
+    void edtOutEntExit();
+    void edtOutVr2Exit();
+    // What the print shows: the code for a slip of other entities alone, the
+    // competence as printed, fields 6 and 10.
+    GuiaGps guia(TomadorGuia tomador);
+    // After any print: the next company, printing disabled.
+    void impresso();
 
 signals:
     void progresso(int percentual);
