@@ -124,6 +124,17 @@ EmpresaGps ProtocoloGps::empresa() const
     return EmpresaGps::de(QEmp);
 }
 
+void ProtocoloGps::enderecoGuia(Dataset *ds, const char *fone, const char *estado)
+{
+    GuiaEndereco = coluna(ds, "ENDERECO") + QStringLiteral(", ") + coluna(ds, "NUMERO") + QStringLiteral("-") +
+                   coluna(ds, "COMPLEMENTO");
+    GuiaFone = coluna(ds, fone);
+    GuiaBairro = coluna(ds, "BAIRRO");
+    GuiaCidade = coluna(ds, "CIDADE");
+    GuiaEstado = coluna(ds, estado);
+    GuiaCep = coluna(ds, "CEP");
+}
+
 QVariant ProtocoloGps::codEmp() const
 {
     return temLinha(QEmp) ? QEmp->value(QStringLiteral("COD_EMP")) : QVariant();
@@ -631,14 +642,8 @@ void ProtocoloGps::Calcula()
     if (RadioGroup2 != Avulso) {
         GuiaCpfCnpj = coluna(QEmp, "CPF_CNPJ");
         GuiaIdentificador = GuiaCpfCnpj;
-        GuiaFone = coluna(QEmp, "TELEFONES");
         GuiaNome = coluna(QEmp, "RAZAO_SOCIAL");
-        GuiaEndereco = coluna(QEmp, "ENDERECO") + QStringLiteral(", ") + coluna(QEmp, "NUMERO") + QStringLiteral("-") +
-                       coluna(QEmp, "COMPLEMENTO");
-        GuiaBairro = coluna(QEmp, "BAIRRO");
-        GuiaCidade = coluna(QEmp, "CIDADE");
-        GuiaEstado = coluna(QEmp, "ESTADO");
-        GuiaCep = coluna(QEmp, "CEP");
+        enderecoGuia(QEmp, "TELEFONES", "ESTADO");
         if (RadioGroup2 == SociosEmpresa) {
             GuiaCpfCnpj = coluna(m_dm.OS_Socios, "CPF");
             GuiaIdentificador = coluna(m_dm.OS_Socios, "INSC_INSS");
@@ -1054,28 +1059,13 @@ void ProtocoloGps::DBGrid5CellClick()
     setValor(QStringLiteral("edtTotal"), paraMoeda(inss));
     setTexto(QStringLiteral("edtCodRec"), QStringLiteral("1007"));
 
-    auto endereco = [](Dataset *ds) {
-        return coluna(ds, "ENDERECO") + QStringLiteral(", ") + coluna(ds, "NUMERO") + QStringLiteral("-") +
-               coluna(ds, "COMPLEMENTO");
-    };
     GuiaNome = coluna(IBQuery2, "EMPREGADO");
     GuiaCpfCnpj = coluna(IBQuery2, "CPF");
     GuiaIdentificador = coluna(IBQuery2, "PIS");
-    GuiaEndereco = endereco(IBQuery2);
-    if (PreparaSefip(GuiaEndereco).trimmed().isEmpty()) {
-        GuiaEndereco = endereco(QEmp);
-        GuiaFone = coluna(QEmp, "TELEFONES");
-        GuiaBairro = coluna(QEmp, "BAIRRO");
-        GuiaCidade = coluna(QEmp, "CIDADE");
-        GuiaEstado = coluna(QEmp, "ESTADO");
-        GuiaCep = coluna(QEmp, "CEP");
-    } else {
-        GuiaFone = coluna(IBQuery2, "FONE");
-        GuiaBairro = coluna(IBQuery2, "BAIRRO");
-        GuiaCidade = coluna(IBQuery2, "CIDADE");
-        GuiaEstado = coluna(IBQuery2, "UF");
-        GuiaCep = coluna(IBQuery2, "CEP");
-    }
+    enderecoGuia(IBQuery2, "FONE", "UF");
+    // Without an address of their own the company's is printed.
+    if (PreparaSefip(GuiaEndereco).trimmed().isEmpty())
+        enderecoGuia(QEmp, "TELEFONES", "ESTADO");
     if (inss > ligps())
         BitBtn1 = true;
 }
@@ -1096,14 +1086,8 @@ void ProtocoloGps::edtAvulsoEExit(QWidget *parent)
         Dataset *av = m_dm.OS_Avulso;
         GuiaCpfCnpj = coluna(av, "CPF_CNPJ");
         GuiaIdentificador = coluna(av, "PIS_NIT");
-        GuiaFone = coluna(av, "TELEFONE");
         GuiaNome = coluna(av, "RAZAO_SOCIAL");
-        GuiaEndereco = coluna(av, "ENDERECO") + QStringLiteral(", ") + coluna(av, "NUMERO") + QStringLiteral("-") +
-                       coluna(av, "COMPLEMENTO");
-        GuiaBairro = coluna(av, "BAIRRO");
-        GuiaCidade = coluna(av, "CIDADE");
-        GuiaEstado = coluna(av, "ESTADO");
-        GuiaCep = coluna(av, "CEP");
+        enderecoGuia(av, "TELEFONE", "ESTADO");
         const double sm = temLinha(m_dm.OS_Im) ? m_dm.OS_Im->value(QStringLiteral("SM")).toDouble() : 0;
         const qint64 segurado = paraMoeda(RoundHalfEven(sm * 0.2, 2));
         setValor(QStringLiteral("edtSalAut"), paraMoeda(sm));

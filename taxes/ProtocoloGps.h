@@ -134,6 +134,8 @@ private:
     };
 
     EmpresaGps empresa() const;
+    // The address, phone, district, city, state and postal code on the slip.
+    void enderecoGuia(Dataset *ds, const char *fone, const char *estado);
     QVariant codEmp() const;
     void datasDe(const QString &mesAno);
     QDate vencimento();
