@@ -262,8 +262,9 @@ QString Execucao::empresa(const QString &coluna) const
 
 void Execucao::escreve(const Registro &registro, const Valores &valores)
 {
-    if (registro.codigo != m_ultimoCodigo) {
-        m_ultimoCodigo = registro.codigo;
+    // Documents interleave their records: a type counts once, when it first shows.
+    if (!m_codigos.contains(registro.codigo)) {
+        m_codigos.insert(registro.codigo);
         if (onEtapa)
             onEtapa(++m_etapa);
     }

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -139,7 +140,7 @@ private:
     kx::sped::Escritor &m_escritor;
     QDate m_inicio, m_fim;
     QVariant m_empresa;
-    QString m_ultimoCodigo;
+    QSet<QString> m_codigos;
     int m_etapa = 0;
     int m_linha = 0, m_totalLinhas = 0;
     QHash<QString, Participante> m_clientes, m_fornecedores;

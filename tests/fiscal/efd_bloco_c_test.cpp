@@ -52,6 +52,7 @@ protected:
                 b = std::make_unique<BlocoCObservado>(&debito, &credito);
         g.setBlocos(std::move(blocos));
         g.onAviso = [this](const QString &l) { avisos << l; };
+        g.onEtapa = [this](int v) { etapa = qMax(etapa, v); };
         if (!g.prepara())
             return {};
         g.gera();
@@ -123,6 +124,7 @@ protected:
     }
 
     double debito = -1, credito = -1;
+    int etapa = 0;
 };
 
 } // namespace
@@ -144,6 +146,13 @@ TEST_F(EfdBlocoC, GoldenMonth)
     EXPECT_DOUBLE_EQ(credito, 78);
     for (const QString &l : doTipo(a, "C170"))
         EXPECT_EQ(campos(l).size(), 38) << s(l);
+    // The overall gauge takes one step per record type, however the
+    // documents interleave them (block 9 aside).
+    QSet<QString> tipos;
+    for (const QString &l : doTipo(a, "9900"))
+        if (!campos(l).at(1).startsWith(QLatin1Char('9')))
+            tipos.insert(campos(l).at(1));
+    EXPECT_EQ(etapa, tipos.size());
 }
 
 // A record type written before 2019 has no VL_ABAT_NT in C170.
@@ -170,7 +179,8 @@ TEST_F(EfdBlocoC, NoticesOfMissingRegisters)
     serie("NFC", "1", "65", "65");
     exec("update F_ENTRADA set CHAVE = null");
     exec("update F_SAIDA set COD_CLI = 99");
-    const int semFornecedor = documento(true, QDate(2024, 3, 6), "NF", "1", "77", 10, {{"COD_FOR", 99}, {"COD_NATU", 1}});
+    // An entry of value zero is written all the same.
+    const int semFornecedor = documento(true, QDate(2024, 3, 6), "NF", "1", "77", 0, {{"COD_FOR", 99}, {"COD_NATU", 1}});
     item(true, semFornecedor, 1, "P001", 1, 10, 0, 0, "1.102");
     documento(true, QDate(2024, 3, 7), "NFE", "1", "78", 10, {{"COD_FOR", 1}, {"COD_NATU", 1}});
     documento(false, QDate(2024, 3, 11), "NFE", "1", "79", 10, {{"COD_CLI", 2}});
@@ -191,6 +201,7 @@ TEST_F(EfdBlocoC, NoticesOfMissingRegisters)
     EXPECT_EQ(s(c100.at(0)), "|C100|0|1|98765432000110|55|00||1001||05032024|05032024|500,00|0|0,00|0,00|500,00|0|0,00|"
                              "0,00|0,00|500,00|60,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|");
     EXPECT_EQ(campos(c100.at(1)).at(3), QString()) << "unknown supplier";
+    EXPECT_EQ(campos(c100.at(1)).at(11), "0,00");
     EXPECT_EQ(campos(c100.at(2)).at(3), QString()) << "unknown customer";
     EXPECT_EQ(s(c100.at(3)), "|C100|1|0|12345678901|55|00||79||11032024|11032024|10,00|0|0,00|0,00|0,00|0|0,00|0,00|"
                              "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|");
