@@ -117,6 +117,7 @@ QList<CodigoFerias> agrupaCodigos(const QList<LinhaResultado> &linhas, const Tab
                 c.descricao = item->descricao.trimmed();
                 c.desconto = item->desconto();
                 c.informativo = item->informativo;
+                c.gprov = item->gprov;
                 if (c.informativo)
                     c.descricao += QStringLiteral("(Informativo)");
             }
@@ -370,6 +371,251 @@ void ReciboFeriasTexto::copia(const ReciboFerias &r)
     linha(QStringLiteral("|                                            -----------------------------------------   |"));
     linha(QStringLiteral("|            DATA: ____/____/______                   ASSINATURA DO EMPREGADO            |"));
     linha(Regra);
+}
+
+} // namespace kx::payroll::ferias
+
+// --- the A4 page ------------------------------------------------------------------
+
+namespace kx::payroll::ferias {
+
+using kx::report::ReportDocument;
+using kx::report::ReportFont;
+using kx::report::TextAlign;
+
+QList<PaginaFerias> distribuiCodigos(const QList<CodigoFerias> &codigos)
+{
+    QList<PaginaFerias> paginas(1);
+    int slot = 1;
+    int lado = -1; // 0 earnings, 1 deductions; -1 at the top of the receipt
+    for (qsizetype i = 0; i < codigos.size(); ++i) {
+        const CodigoFerias &c = codigos.at(i);
+        const int esteLado = c.desconto ? 1 : 0;
+        int alvo = slot + (lado >= 0 && esteLado != lado ? 1 : 0);
+        const bool ultimo = i == codigos.size() - 1;
+        // Slot 19 holds a code only when nothing follows it.
+        if (alvo > SlotsA4 || (alvo == SlotsA4 && !ultimo)) {
+            paginas.last().vagas[SlotsA4 - 1] = SlotA4{{}, QStringLiteral("Continua..."), {}, {}, {}};
+            paginas.append(PaginaFerias{});
+            paginas.last().vagas[0].descricao = QStringLiteral("Continuação...");
+            alvo = 2;
+        }
+        SlotA4 &s = paginas.last().vagas[alvo - 1];
+        s.codigo = c.codch;
+        s.descricao = c.descricao;
+        // The INSS rate is not shown; the IRRF bracket has a figure of its own.
+        const bool inss = c.gprov == QLatin1String("IN") || c.gprov == QLatin1String("IA");
+        s.referencia = inss ? QString() : c.referencia;
+        // An informative item is listed outside the money columns' sums.
+        const QString v = valorA4(c.informativo ? 0 : c.valor);
+        (c.desconto ? s.desconto : s.vencimento) = v;
+        slot = alvo + 1;
+        lado = esteLado;
+    }
+    paginas.last().comRodape = true;
+    return paginas;
+}
+
+QStringList notasFerias(const EmpregadoContraCheque &e, const OpcoesReciboFerias &o)
+{
+    QStringList notas;
+    if (o.imprimeConta && !e.conta.trimmed().isEmpty())
+        notas << contaBancaria(e);
+    OpcoesContraCheque aniversario;
+    aniversario.competencia = o.competencia;
+    aniversario.maniv = o.maniv;
+    if (aniversarioNoMes(e.nascimento, aniversario))
+        notas << QStringLiteral("Especialmente no dia: ") + e.nascimento.toString(QStringLiteral("dd/MM"))
+                     + QStringLiteral(", ") + o.maniv;
+    for (const QString &obs : e.obs)
+        if (!obs.trimmed().isEmpty())
+            notas << obs.trimmed();
+    return notas;
+}
+
+QString socioAssinante(Database *db, Transaction *tr, int empresa)
+{
+    Query q(db, tr);
+    q.setSql(QStringLiteral("select NOME_SOCIO, CARGO, ASSINA from O_SOCIOS where COD_EMP = :emp order by COD_SOCIO"));
+    q.setParams({{QStringLiteral("emp"), empresa}});
+    QString assinante;
+    for (q.open(); !q.eof(); q.next())
+        if (q.asString(QStringLiteral("ASSINA")).trimmed() == QLatin1String("S"))
+            assinante = PreparaSefip(q.asString(QStringLiteral("NOME_SOCIO"))).trimmed() + QStringLiteral(" (")
+                        + PreparaSefip(q.asString(QStringLiteral("CARGO"))).trimmed() + QLatin1Char(')');
+    return assinante;
+}
+
+namespace {
+
+ReportFont fonte(int altura, bool negrito = false)
+{
+    return {QStringLiteral("Arial"), altura, negrito, false};
+}
+
+const double Esquerda = 57;
+const double Largura = 718;
+const double Direita = Esquerda + Largura;
+const double Centro = Esquerda + Largura / 2;
+const int Campo = 11;
+const int Bloco = 13;
+const QString Assinatura = QStringLiteral("________________________________________________________");
+const QString LinhaCorte = QStringLiteral(
+    ">- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - "
+    "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - "
+    "- - - - - - - - - - - - - - - - - - - - - - - - <");
+
+void moldura(ReportDocument &doc, double topo, double base)
+{
+    doc.box(QRectF(Esquerda, topo, Largura, base - topo));
+}
+
+void assina(ReportDocument &doc, double y, const QString &papel, const QString &nome)
+{
+    doc.text(Centro + 110, y, Assinatura, fonte(Bloco), TextAlign::Center);
+    doc.text(Centro + 110, y + 16, papel, fonte(Bloco), TextAlign::Center);
+    doc.text(Centro + 110, y + 32, nome, fonte(Bloco, true), TextAlign::Center);
+}
+
+} // namespace
+
+void desenhaReciboFeriasA4(ReportDocument &doc, const EmpresaA4 &empresa, const ReciboFerias &r,
+                           const QList<EntradaMes> &entradas, const OpcoesReciboFerias &o)
+{
+    const EmpregadoContraCheque &e = r.empregado;
+    const PeriodoFerias &p = o.periodo;
+    CabecalhoA4 c = cabecalhoA4(empresa, e, o.competencia, o.comLogo);
+    tomadorA4(c, empresa, e, entradas);
+    const QString empregador = o.assinante.isEmpty() ? PreparaSefip(empresa.cadastro.razaoSocial).trimmed()
+                                                     : o.assinante;
+    const QString trabalhador = PreparaSefip(e.empregado).trimmed();
+    const QString gozo = ddmmyyyy(p.dfi) + QStringLiteral(" a ") + ddmmyyyy(p.dff);
+    const QString periodo = ddmmyyyy(p.pfi) + QStringLiteral(" a ") + ddmmyyyy(p.pff);
+    const FigurasA4 &f = r.figuras;
+
+    for (const PaginaFerias &pagina : distribuiCodigos(r.codigos)) {
+        doc.newPage();
+        // The company.
+        moldura(doc, 19, 107);
+        doc.text(Centro, 22, QStringLiteral("Recibo de Pagamento de Férias"), fonte(21, true), TextAlign::Center);
+        const double rotulo = o.comLogo ? 69 : 0;
+        if (o.comLogo && !c.logotipo.isNull())
+            doc.image(QRectF(Esquerda + 3, 24, 66, 78), c.logotipo);
+        doc.text(65 + rotulo, 46, QStringLiteral("Empresa :"), fonte(Campo, true));
+        doc.text(124 + rotulo, 46, c.razaoSocial, fonte(Campo));
+        doc.text(62 + rotulo, 64, QStringLiteral("Endereço :"), fonte(Campo, true));
+        doc.text(124 + rotulo, 64, c.endereco, fonte(Campo));
+        doc.text(86 + rotulo, 82, QStringLiteral("CNPJ :"), fonte(Campo, true));
+        doc.text(124 + rotulo, 82, c.cnpj, fonte(Campo));
+        doc.text(330, 82, QStringLiteral("Inscrição :"), fonte(Campo, true));
+        doc.text(395, 82, c.inscricao, fonte(Campo));
+        doc.text(520, 82, QStringLiteral("Mês de Referência :"), fonte(Campo, true));
+        doc.text(640, 82, c.mesReferencia, fonte(Campo));
+        if (!c.tomador.isEmpty()) {
+            doc.text(600, 46, c.rotuloTomador, fonte(Campo, true));
+            doc.text(662, 46, c.tomador, fonte(Campo));
+        }
+        // The employee and the vacation.
+        moldura(doc, 107, 149);
+        doc.text(62, 112, QStringLiteral("Empregado :"), fonte(Campo, true));
+        doc.text(134, 112, c.empregado, fonte(Campo, true));
+        doc.text(520, 112, QStringLiteral("Matrícula :"), fonte(Campo, true));
+        doc.text(585, 112, c.mat, fonte(Campo));
+        doc.text(650, 112, QStringLiteral("CBO :"), fonte(Campo, true));
+        doc.text(685, 112, c.cbo, fonte(Campo));
+        doc.text(62, 130, QStringLiteral("Cargo :"), fonte(Campo, true));
+        doc.text(134, 130, c.cargo, fonte(Campo));
+        doc.text(400, 130, QStringLiteral("CTPS :"), fonte(Campo, true));
+        doc.text(445, 130, c.ctps, fonte(Campo));
+        doc.text(600, 130, QStringLiteral("Admissão :"), fonte(Campo, true));
+        doc.text(665, 130, c.admissao, fonte(Campo));
+        moldura(doc, 148, 176);
+        doc.text(62, 154, QStringLiteral("Gozo :"), fonte(Bloco, true));
+        doc.text(110, 154, gozo, fonte(Bloco, true));
+        doc.text(420, 154, QStringLiteral("Período :"), fonte(Bloco, true));
+        doc.text(485, 154, periodo, fonte(Bloco, true));
+        // The items.
+        doc.text(62, 178, QStringLiteral("CÓD"), fonte(Campo, true));
+        doc.text(98, 178, QStringLiteral("DESCRIÇÃO"), fonte(Campo, true));
+        doc.text(505, 178, QStringLiteral("REFERÊNCIA"), fonte(Campo, true), TextAlign::Center);
+        doc.text(641, 178, QStringLiteral("VENCIMENTOS"), fonte(Campo, true), TextAlign::Right);
+        doc.text(756, 178, QStringLiteral("DESCONTOS"), fonte(Campo, true), TextAlign::Right);
+        moldura(doc, 194, 464);
+        for (double x : {94.0, 482.0, 528.0, 646.0})
+            doc.line(QPointF(x, 194), QPointF(x, 464));
+        for (int i = 0; i < SlotsA4; ++i) {
+            const SlotA4 &s = pagina.vagas.at(i);
+            const double y = 196 + i * 14;
+            doc.text(65, y, s.codigo, fonte(Campo));
+            doc.text(98, y, s.descricao, fonte(Campo));
+            doc.text(505, y, s.referencia, fonte(Campo), TextAlign::Center);
+            doc.text(641, y, s.vencimento, fonte(Campo), TextAlign::Right);
+            doc.text(756, y, s.desconto, fonte(Campo), TextAlign::Right);
+        }
+        // Notes, totals and figures: on the receipt's last page only.
+        doc.text(545, 468, QStringLiteral("Total Vencimentos"), fonte(Campo, true));
+        doc.text(660, 468, QStringLiteral("Total Descontos"), fonte(Campo, true));
+        doc.text(545, 508, QStringLiteral("Valor Líquido"), fonte(Bloco, true));
+        const char *const rotulos[] = {"Salário Base", "Sal Contr INSS", "Base Calc FGTS",
+                                       "FGTS do mês",  "Base Calc IRRF", "Faixa IRRF"};
+        const double coluna = Largura / 6;
+        for (int i = 0; i < 6; ++i)
+            doc.text(Esquerda + coluna * (i + 1) - 6, 540, QString::fromUtf8(rotulos[i]), fonte(Campo),
+                     TextAlign::Right);
+        if (pagina.comRodape) {
+            doc.memo(QRectF(62, 466, 476, 70), notasFerias(e, o), fonte(Campo));
+            doc.text(641, 484, valorA4(f.figuras.proventos), fonte(Campo), TextAlign::Right);
+            doc.text(756, 484, valorA4(f.figuras.descontos), fonte(Campo), TextAlign::Right);
+            doc.text(756, 508, valorA4(f.figuras.liquido()), fonte(20, true), TextAlign::Right);
+            const double irrf = f.figuras.baseIrrf >= 1 ? f.figuras.baseIrrf : 0;
+            const QString valores[] = {valorA4(f.salarioBase), valorA4(f.figuras.baseInss), valorA4(f.baseFgts()),
+                                       valorA4(f.fgtsMes),     valorA4(irrf),               f.faixaIrrf};
+            for (int i = 0; i < 6; ++i)
+                doc.text(Esquerda + coluna * (i + 1) - 6, 554, valores[i], fonte(Campo, true), TextAlign::Right);
+        }
+        // The receipt's signatures.
+        moldura(doc, 572, 659);
+        doc.text(70, 600, QStringLiteral("DATA: ____/____/______"), fonte(Bloco));
+        assina(doc, 596, QStringLiteral("Assinatura do empregador"), empregador);
+        moldura(doc, 658, 760);
+        doc.memo(QRectF(62, 662, 708, 34),
+                 {QStringLiteral("Confirmo como exatos todos os registros acima, que conferi, declaro ter recebido o "
+                                 "valor constante deste recibo de férias.")},
+                 fonte(Bloco));
+        if (o.covidRecibo)
+            doc.text(62, 694, o.textoCovid, fonte(Campo));
+        doc.text(70, 724, QStringLiteral("DATA: ____/____/______"), fonte(Bloco));
+        assina(doc, 708, QStringLiteral("Assinatura do trabalhador"), trabalhador);
+        if (o.nota)
+            doc.text(62, 763, o.textoNota, fonte(Campo));
+        doc.text(Centro, 778, LinhaCorte, fonte(Campo), TextAlign::Center);
+        // The notice.
+        moldura(doc, 803, 846);
+        doc.text(Centro, 808, QStringLiteral("AVISO DE FERIAS"), fonte(Bloco, true), TextAlign::Center);
+        doc.text(Centro, 826, QStringLiteral("Comunicação a(o) Sr.(a) ") + trabalhador, fonte(Bloco),
+                 TextAlign::Center);
+        moldura(doc, 845, 882);
+        doc.text(62, 848,
+                 QStringLiteral("De acordo com o artigo 135 do Decreto-Lei n. 1535, de 13/04/77, fica V.Sa avisado(a) "
+                                "de que sairá de ferias no"),
+                 fonte(Bloco));
+        doc.text(62, 864,
+                 QStringLiteral("dia ") + ddmmyyyy(p.dfi) + QStringLiteral(" e que terminará no dia ") + ddmmyyyy(p.dff)
+                     + QStringLiteral(", referente ao período de: ") + periodo,
+                 fonte(Bloco));
+        moldura(doc, 881, 981);
+        if (o.covidAviso)
+            doc.text(62, 886, o.textoCovid, fonte(Campo));
+        doc.text(70, 924,
+                 empresa.cadastro.cidade.trimmed() + QStringLiteral(" - ") + empresa.cadastro.estado.trimmed()
+                     + QStringLiteral(", ") + o.aviso,
+                 fonte(Bloco));
+        assina(doc, 916, QStringLiteral("Assinatura do empregador"), empregador);
+        moldura(doc, 980, 1063);
+        doc.text(62, 986, QStringLiteral("Ciente"), fonte(Bloco, true));
+        doc.text(70, 1030, QStringLiteral("DATA: ____/____/______"), fonte(Bloco));
+        assina(doc, 1010, QStringLiteral("Assinatura do trabalhador"), trabalhador);
+    }
 }
 
 } // namespace kx::payroll::ferias

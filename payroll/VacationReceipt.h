@@ -69,6 +69,7 @@ struct CodigoFerias
     QString codch;
     QString descricao;  // trimmed, "(Informativo)" after an informative item
     QString referencia; // a deduction's differing references blank it
+    QString gprov;
     int dias = 0;       // day count of an earning, from COMP
     double valor = 0;
     bool desconto = true; // a code without item too
@@ -164,6 +165,10 @@ QList<PaginaFerias> distribuiCodigos(const QList<CodigoFerias> &codigos);
 
 // The observation memo: bank account, birthday, the one-time notes.
 QStringList notasFerias(const EmpregadoContraCheque &e, const OpcoesReciboFerias &o);
+
+// Who signs for the company: the last partner marked to sign, "NAME
+// (POSITION)"; empty when none is.
+QString socioAssinante(Database *db, Transaction *tr, int empresa);
 
 // Lays out the employee's pages on the document.
 void desenhaReciboFeriasA4(kx::report::ReportDocument &doc, const recibo::EmpresaA4 &empresa, const ReciboFerias &r,

@@ -298,3 +298,135 @@ TEST(VacationReceiptTest, NetIsPrintedEarningsLessDeductionsToTheCent)
         EXPECT_EQ(venc - desc, centavos(r.figuras.figuras.liquido()));
     }
 }
+
+namespace {
+
+EmpresaA4 empresaA4()
+{
+    EmpresaA4 e;
+    e.cadastro = empresa();
+    e.inscricaoEstadual = QStringLiteral("123.456.789.110");
+    return e;
+}
+
+// The texts of a page from the slot area's top to its bottom, by slot.
+QStringList slot(const kx::report::ReportDocument &doc, int pagina, int n)
+{
+    QStringList t;
+    const double y = 196 + (n - 1) * 14;
+    for (const kx::report::ReportElement &el : doc.page(pagina).elements)
+        if (el.kind == kx::report::ReportElement::Text && qAbs(el.rect.top() - y) < 0.5 && !el.text.isEmpty())
+            t << el.text;
+    return t;
+}
+
+bool temTexto(const kx::report::ReportDocument &doc, int pagina, const QString &texto)
+{
+    return doc.pageTexts(pagina).contains(texto);
+}
+
+} // namespace
+
+TEST(VacationReceiptA4Test, OnePageWithReceiptAndNotice)
+{
+    const ReciboFerias r = reciboFerias(empregado(), linhasGolden(), entradas(), itens(), {}, 8);
+    kx::report::ReportDocument doc;
+    desenhaReciboFeriasA4(doc, empresaA4(), r, entradas(), opcoes());
+    ASSERT_EQ(doc.pageCount(), 1);
+    // Earnings from slot 1, an empty slot, then the deductions.
+    EXPECT_EQ(slot(doc, 1, 1), (QStringList{"020", "FÉRIAS NORMAIS", "15,00", "1.500,00"}));
+    EXPECT_EQ(slot(doc, 1, 5), (QStringList{"160", "VALE CULTURA(Informativo)", "0,00"}));
+    EXPECT_TRUE(slot(doc, 1, 6).isEmpty());
+    // The INSS rate is blanked; the IRRF bracket is a figure.
+    EXPECT_EQ(slot(doc, 1, 7), (QStringList{"501", "INSS FÉRIAS", "213,13"}));
+    EXPECT_TRUE(temTexto(doc, 1, QStringLiteral("7,5")));
+    for (const char *v : {"3.057,20", "1.108,80", "1.948,40", "3.000,00", "2.307,20", "184,58", "3.157,20"})
+        EXPECT_TRUE(temTexto(doc, 1, QString::fromLatin1(v))) << v;
+    EXPECT_TRUE(temTexto(doc, 1, QStringLiteral("CAMPINAS - SP, 06/06/2025")));
+    EXPECT_TRUE(temTexto(doc, 1, QStringLiteral("Comunicação a(o) Sr.(a) JOANA DE SOUZA")));
+    EXPECT_TRUE(temTexto(doc, 1, QStringLiteral("PADARIA SAO JOAO LTDA")));
+    EXPECT_FALSE(temTexto(doc, 1, QStringLiteral("TOMADOR :")));
+}
+
+TEST(VacationReceiptA4Test, NineteenSlotsAndMoreGoOnToAContinuationPage)
+{
+    TabelaItens t = itens();
+    QList<LinhaResultado> linhas = linhasGolden();
+    // 15 earnings and 4 deductions: 20 slots with the empty one.
+    for (int i = 0; i < 10; ++i) {
+        const QString c = QStringLiteral("1%1").arg(70 + i);
+        t.insere(item(c, QStringLiteral("EXTRA ") + c, "R", true));
+        linhas << linha(c, 1.00);
+    }
+    std::sort(linhas.begin(), linhas.end(), [](const auto &a, const auto &b) { return a.codch < b.codch; });
+    const ReciboFerias r = reciboFerias(empregado(), linhas, entradas(), t, {}, 8);
+    ASSERT_EQ(r.codigos.size(), 19);
+    kx::report::ReportDocument doc;
+    desenhaReciboFeriasA4(doc, empresaA4(), r, entradas(), opcoes());
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(slot(doc, 1, 19), QStringList{"Continua..."});
+    EXPECT_EQ(slot(doc, 2, 1), QStringList{"Continuação..."});
+    // No code lost: each one once over both pages.
+    QStringList codigos;
+    for (int p = 1; p <= 2; ++p)
+        for (int s = 1; s <= 19; ++s)
+            if (const QStringList x = slot(doc, p, s); !x.isEmpty() && x.first().size() == 3)
+                codigos << x.first();
+    QStringList esperado;
+    for (const CodigoFerias &c : r.codigos)
+        esperado << c.codch;
+    EXPECT_EQ(codigos, esperado);
+    // Totals of every code on the last page only.
+    EXPECT_FALSE(temTexto(doc, 1, QStringLiteral("3.067,20")));
+    EXPECT_TRUE(temTexto(doc, 2, QStringLiteral("3.067,20")));
+}
+
+TEST(VacationReceiptA4Test, TwoEmployeesEachFromTheirOwnFirstLine)
+{
+    TabelaItens t = itens();
+    QList<LinhaResultado> muitas = linhasGolden();
+    for (int i = 0; i < 12; ++i) {
+        const QString c = QStringLiteral("1%1").arg(70 + i);
+        t.insere(item(c, QStringLiteral("EXTRA ") + c, "R", true));
+        muitas << linha(c, 1.00);
+    }
+    std::sort(muitas.begin(), muitas.end(), [](const auto &a, const auto &b) { return a.codch < b.codch; });
+    EmpregadoContraCheque outro = empregado();
+    outro.mat = QStringLiteral("00008");
+    outro.empregado = QStringLiteral("CARLOS LIMA");
+    kx::report::ReportDocument doc;
+    desenhaReciboFeriasA4(doc, empresaA4(), reciboFerias(empregado(), muitas, entradas(), t, {}, 8), entradas(),
+                          opcoes());
+    ASSERT_EQ(doc.pageCount(), 2);
+    desenhaReciboFeriasA4(doc, empresaA4(), reciboFerias(outro, linhasGolden(), entradas(), t, {}, 8), entradas(),
+                          opcoes());
+    ASSERT_EQ(doc.pageCount(), 3);
+    EXPECT_EQ(slot(doc, 3, 1).value(0), QStringLiteral("020"));
+    EXPECT_TRUE(temTexto(doc, 3, QStringLiteral("CARLOS LIMA")));
+}
+
+TEST(VacationReceiptA4Test, SectorInsteadOfTakerAndTheNotes)
+{
+    EmpresaA4 e = empresaA4();
+    e.cadastro.codrec = QStringLiteral("115");
+    e.cadastro.marcaCcusto = QStringLiteral("S");
+    EmpregadoContraCheque emp = empregado();
+    emp.codCcusto = QStringLiteral("CC-07");
+    emp.conta = QStringLiteral("12345-6");
+    emp.agencia = QStringLiteral("0001");
+    emp.banco = QStringLiteral("001");
+    emp.nascimento = QDate(1990, 7, 15);
+    emp.obs[1] = QStringLiteral(" PAGAR NA SEXTA ");
+    OpcoesReciboFerias o = opcoes();
+    o.imprimeConta = true;
+    const ReciboFerias r = reciboFerias(emp, linhasGolden(), entradas(QStringLiteral("T01")), itens(), {}, 8);
+    kx::report::ReportDocument doc;
+    desenhaReciboFeriasA4(doc, e, r, entradas(QStringLiteral("T01")), o);
+    EXPECT_TRUE(temTexto(doc, 1, QStringLiteral("  SETOR :")));
+    EXPECT_TRUE(temTexto(doc, 1, QStringLiteral("CC-07")));
+    EXPECT_EQ(notasFerias(emp, o), (QStringList{"Conta Bancária: 001 - 0001 / 12345-6",
+                                                "Especialmente no dia: 15/07, PARABENS!", "PAGAR NA SEXTA"}));
+    o.imprimeConta = false;
+    emp.conta.clear();
+    EXPECT_EQ(notasFerias(emp, o).size(), 2);
+}
