@@ -3,6 +3,7 @@
 #include "bookkeeping/Savepoint.h"
 #include "bookkeeping/closing/EntryInvoiceSource.h"
 #include "bookkeeping/closing/ExitInvoiceSource.h"
+#include "bookkeeping/closing/PayrollPaymentSource.h"
 #include "bookkeeping/closing/PayrollSource.h"
 #include "bookkeeping/closing/ServiceInvoiceSource.h"
 #include "bookkeeping/closing/TaxSource.h"
@@ -138,6 +139,7 @@ QMap<QString, SourceFactory> &sources()
         {QStringLiteral("PES"), [] { return std::make_unique<PayrollSource>(); }},
         {QStringLiteral("PDT"), [] { return std::make_unique<PayrollSource>(); }},
         {QStringLiteral("PCH"), [] { return std::make_unique<PayrollSource>(); }},
+        {QStringLiteral("PGF"), [] { return std::make_unique<PayrollPaymentSource>(); }},
     };
     return registry;
 }
