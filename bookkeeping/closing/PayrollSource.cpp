@@ -1,6 +1,7 @@
 #include "bookkeeping/closing/PayrollSource.h"
 
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 
 #include <QSet>
@@ -211,8 +212,12 @@ PayrollSource::Prepared *PayrollSource::prepare(const IntegrationMonth &month)
         clean.setParam(QStringLiteral("emp"), ledger.company);
         clean.setParam(QStringLiteral("lote"), month.lote);
         clean.exec();
-        if (clean.rowsAffected() > 0)
+        if (clean.rowsAffected() > 0) {
+            // Kept at once, before the month is even asked about: the other
+            // desks read the same marks.
+            ledger.transaction->commitRetaining();
             prepared->descriptions = readPayrollDescriptions(ledger, month.lote, summary);
+        }
     }
 
     Query map(ledger.database, ledger.transaction);

@@ -1,7 +1,11 @@
 #include "payroll_fixture.h"
 
 #include "bookkeeping/closing/PayrollSource.h"
+#include "tests/bookkeeping/property_seed.h"
 #include "tests/support/ScriptedDialogs.h"
+
+#include <random>
+#include <thread>
 
 using kx::integration::IntegrationRun;
 using kx::integration::PayrollSource;
@@ -359,4 +363,129 @@ TEST_F(PayrollIntegrationTest, AnUnmappedItemOrAMissingAccountGivesTheCompanyUp)
     EXPECT_EQ(dialogs.shown()[3].text, QStringLiteral("Vá no Grid e definas as contas corretas: 9.9.98.8.8"));
     EXPECT_EQ(dialogs.shown()[4].text, dialogs.shown()[3].text);
     EXPECT_EQ(lotRows(QStringLiteral("PES")), kept);
+}
+
+// Random months of payroll: every lot balances to the cent, its debits are
+// the month's earnings, its INSS and IRRF the deductions, and each net pay
+// what its group earned less what it had deducted.
+TEST_F(PayrollIntegrationTest, EveryLotBalancesAndAddsUpToThePayroll)
+{
+    kx::test::ScriptedDialogs dialogs;
+    summaryDescriptions();
+    exec(QStringLiteral("insert into C_HISTORICO_CODCH (COD_EMP, CODCH, COD_HIST, COD_LOTE) values (7, '123', '001', 'PES')"));
+    std::mt19937 gen(propertySeed());
+    auto pick = [&gen](int low, int high) { return std::uniform_int_distribution<int>(low, high)(gen); };
+    // Cents with a little float noise that rounding line by line removes.
+    auto amount = [&](qint64 cents) { return cents / 100.0 + pick(-40, 40) / 10000.0; };
+    const char *earnings[] = {"001", "002", "010", "011", "123"};
+    const int categories[] = {0, 101, 701, 722};
+    const QString payable[] = {SalariosPagar, ProLaborePagar, HonorariosPagar}; // others, 722, 701
+
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        clearPayroll();
+        const int month = round % 2 ? 12 : pick(1, 11);
+        const QDate last = QDate(Year, month, 1).addMonths(1).addDays(-1);
+        struct Expected
+        {
+            qint64 gross = 0, inss = 0, irrf = 0, net[3] = {};
+        };
+        QMap<QDate, Expected> expected; // by the date of the lot
+        for (int e = 1, employees = pick(1, 8); e <= employees; ++e) {
+            const QByteArray mat = QByteArray::number(e).rightJustified(5, '0');
+            const int cat = categories[pick(0, 3)];
+            const int group = cat == 722 ? 1 : cat == 701 ? 2 : 0;
+            employee(Company, mat.constData(), cat, QDate(2020, 1, 6));
+            for (int l = 0, lines = pick(1, 5); l < lines; ++l) {
+                const bool thirteenth = month == 12 && pick(0, 2) == 0;
+                const QDate date = thirteenth ? QDate(Year, 12, 20) : last;
+                Expected &x = expected[date];
+                const qint64 earned = pick(1, 900000);
+                line(Company, mat.constData(), earnings[pick(0, 4)], amount(earned), thirteenth ? "D" : "M", date);
+                x.gross += earned;
+                x.net[group] += earned;
+                const qint64 deducted = pick(0, int(earned / 3));
+                if (deducted > 0) {
+                    const bool inss = pick(0, 1) == 0;
+                    line(Company, mat.constData(), inss ? "101" : "102", amount(deducted), thirteenth ? "D" : "M", date);
+                    (inss ? x.inss : x.irrf) += deducted;
+                    x.net[group] -= deducted;
+                }
+                if (pick(0, 3) == 0) // nothing, or less than nothing, adds nothing
+                    line(Company, mat.constData(), earnings[pick(0, 4)], -pick(0, 5000) / 100.0, "M", last);
+            }
+        }
+        ASSERT_EQ(run(month, month), Outcome::Done);
+        ASSERT_TRUE(dialogs.shown().isEmpty());
+
+        for (const auto &[date, x] : expected.asKeyValueRange()) {
+            auto cents = [&](const QString &column, const QString &account = QString()) {
+                // Column names come from the test itself.
+                const QString sql = QStringLiteral("select round(coalesce(sum(%1), 0) * 100, 0) from C_LANCAMENTOS "
+                                                   "where LOTE = 'PES' and DATAL = :p0")
+                                        .arg(column);
+                const QVariantList at{QDateTime(date, QTime(0, 0)), account};
+                return qint64((account.isEmpty() ? scalar(sql, at.mid(0, 1))
+                                                 : scalar(sql + QStringLiteral(" and N_CONTA = :p1"), at))
+                                  .toDouble());
+            };
+            SCOPED_TRACE(date.toString().toStdString());
+            EXPECT_EQ(cents(QStringLiteral("VR_DEBITO")), x.gross);
+            EXPECT_EQ(cents(QStringLiteral("VR_CREDITO")), x.gross);
+            EXPECT_EQ(cents(QStringLiteral("VR_CREDITO"), InssRecolher), x.inss);
+            EXPECT_EQ(cents(QStringLiteral("VR_CREDITO"), IrrfRecolher), x.irrf);
+            for (int g = 0; g < 3; ++g)
+                EXPECT_EQ(cents(QStringLiteral("VR_CREDITO"), payable[g]), x.net[g]) << "group " << g;
+        }
+        for (const auto &[lot, sides] : lotSides(QStringLiteral("PES")).asKeyValueRange())
+            EXPECT_EQ(sides.first, sides.second) << "lot " << lot;
+        EXPECT_EQ(lotSides(QStringLiteral("PES")).size(), expected.size());
+    }
+}
+
+// Two desks integrating the payroll and its payments of the same company at
+// once never hand out one entry number twice, and each lot's rows keep
+// their numbers together.
+TEST_F(PayrollIntegrationTest, TwoDesksPostingThePayrollNeverShareAnEntryNumber)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    summaryDescriptions();
+    payrollDescription("NNN", "001", "PAGTO FOLHA", SalariosPagar, Banco, {}, {}, {"M", "", "", ""});
+    for (const int company : {Company, Branch}) {
+        employee(company, "00001", 101, QDate(2020, 1, 6));
+        employee(company, "00002", 722, QDate(2020, 1, 6));
+        for (int month = 1; month <= 12; ++month) {
+            const QDate last = QDate(Year, month, 1).addMonths(1).addDays(-1);
+            line(company, "00001", "001", 1000.0 + month, "M", last, last);
+            line(company, "00001", "101", 80.0, "M", last, last);
+            line(company, "00002", "010", 3000.0, "M", last, last);
+        }
+        line(company, "00001", "001", 500.0, "D", QDate(Year, 12, 20), QDate(Year, 12, 20));
+    }
+    auto desk = [this](int department) {
+        auto other = otherDesk();
+        kx::integration::IntegrationRequest r = request(1, 12);
+        r.ledger.database = other->database.get();
+        r.ledger.transaction = other->transaction.get();
+        r.department = department;
+        IntegrationRun run(r);
+        run.setRetry(400, 10);
+        EXPECT_EQ(run.run(), Outcome::Done);
+        other->transaction->commit();
+    };
+    std::thread a(desk, Summary), b(desk, PayrollPayments);
+    a.join();
+    b.join();
+    db.transaction()->commitRetaining();
+    // PES: 2 companies x (12 lots x 5 rows + the 13th salary's 2); PGF: 2
+    // companies x 12 lots x 2 rows.
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where LOTE = 'PES'")).toInt(), 124);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where LOTE = 'PGF'")).toInt(), 48);
+    EXPECT_EQ(scalar(QStringLiteral("select count(distinct N_LANCE) from C_LANCAMENTOS")).toInt(), 172);
+    EXPECT_EQ(scalar(QStringLiteral("select max(N_LANCE) from C_LANCAMENTOS")).toInt(), 172);
+    // A lot's rows are numbered from its number on, one after the other.
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from (select LOTED, count(*) as N, max(N_LANCE) as M "
+                                    "from C_LANCAMENTOS group by LOTED) where M <> LOTED + N - 1")).toInt(),
+              0);
 }
