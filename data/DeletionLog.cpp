@@ -49,12 +49,26 @@ QString companyDeletedLine(const QString &codEmp, const QString &razaoSocial, co
         + QStringLiteral(" no dia ") + logMoment(now);
 }
 
-QString cashRowDeletedLine(const QVariant &codCliente, const QVariant &vencimento, const QDateTime &now)
+namespace {
+
+QString cashRowLine(const QString &prefix, const QVariant &codCliente, const QVariant &vencimento, const QDateTime &now)
 {
     const QDate due = vencimento.typeId() == QMetaType::QDate ? vencimento.toDate() : vencimento.toDateTime().date();
-    return QStringLiteral("Deletado CPR: ") + (codCliente.isNull() ? QString() : codCliente.toString())
-        + QLatin1Char('-') + (vencimento.isNull() ? QString() : due.toString(QStringLiteral("dd/MM/yyyy")))
-        + QStringLiteral(" no dia ") + logMoment(now);
+    return prefix + (codCliente.isNull() ? QString() : codCliente.toString()) + QLatin1Char('-')
+        + (vencimento.isNull() ? QString() : due.toString(QStringLiteral("dd/MM/yyyy"))) + QStringLiteral(" no dia ")
+        + logMoment(now);
+}
+
+} // namespace
+
+QString cashRowDeletedLine(const QVariant &codCliente, const QVariant &vencimento, const QDateTime &now)
+{
+    return cashRowLine(QStringLiteral("Deletado CPR: "), codCliente, vencimento, now);
+}
+
+QString cashRowSettledLine(const QVariant &codCliente, const QVariant &vencimento, const QDateTime &now)
+{
+    return cashRowLine(QStringLiteral("Baixa CPR: "), codCliente, vencimento, now);
 }
 
 QString finishedLogLine(const QString &line, const QString &exclusaoConfirmada)

@@ -25,6 +25,8 @@ QString payrollLineDeletedLine(const QString &codch, const QString &descricao, c
 QString companyDeletedLine(const QString &codEmp, const QString &razaoSocial, const QDateTime &now);
 // A cash row deleted in the cash view: its customer and due date.
 QString cashRowDeletedLine(const QVariant &codCliente, const QVariant &vencimento, const QDateTime &now);
+// An open item settled: the same, after "Baixa CPR: ".
+QString cashRowSettledLine(const QVariant &codCliente, const QVariant &vencimento, const QDateTime &now);
 
 // The line as written: marked as confirmed when the flag is "S", else
 // followed by one blank.
