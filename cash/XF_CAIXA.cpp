@@ -357,7 +357,8 @@ void TXF_CAIXA::buildSearchPage()
     gbBoleto = new QGroupBox(QStringLiteral("Parâmetros do Boleto"), TabPes);
     gbBoleto->setObjectName(QStringLiteral("gbBoleto"));
     gbBoleto->setVisible(false);
-    grid->addWidget(gbBoleto, 3, 0, 1, 2);
+    // Shown over the page, where "Parâmetros" puts it.
+    buildSlipParameters();
 }
 
 void TXF_CAIXA::buildImportPage()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "cash/BaixaTitulos.h"
 #include "cash/CashBalances.h"
+#include "cash/ReciboBaixa.h"
 #include "cash/CashEntries.h"
 #include "cash/CashState.h"
 #include "cash/CashYearOpening.h"
@@ -16,6 +18,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QAction;
 class QMenu;
 class QPlainTextEdit;
@@ -194,10 +197,35 @@ public:
     void btnEscritorioClick();
     void FormKeyDown(int key);
 
-    // Settlement page's account search.
+    // Settlement page.
     QLineEdit *edtReduzb = nullptr;
     QPushButton *Button6 = nullptr;
+    kx::ui::MaskedEdit *edtQuitacao = nullptr;
+    QLineEdit *edtAcrescimos = nullptr;
+    QLineEdit *edtDescontos = nullptr;
+    QLineEdit *edtValorPago = nullptr;
+    QListWidget *ListBox1 = nullptr;
+    QLabel *Label42 = nullptr;
+    QComboBox *DBLookupComboBox15 = nullptr; // kind of receipt
+    QPushButton *Button7 = nullptr;          // its register
+    QPushButton *Button4 = nullptr;
+    QPushButton *Button5 = nullptr;
+    QPushButton *Button8 = nullptr;
+    QPushButton *Button9 = nullptr;
     void edtReduzbExit();
+    void btnBaiClick();
+    void TabBaiShow();
+    void edtAcrescimosExit();
+    void edtValorPagoExit();
+    void Button4Click();
+    void Button8Click();
+    void Button5Click();
+    void Button9Click();
+
+    // The company's slip parameters, on the search page.
+    QPushButton *BitBtn6 = nullptr;
+    void SpeedButton2Click();
+    void BitBtn6Click();
 
     // Import page.
     QLabel *lblCCustoi = nullptr;
@@ -246,6 +274,15 @@ private:
     bool recompute(const std::function<void()> &work);
     void showBalances();
     void showPanel(const kx::cash::TwelveMonths &months);
+    void buildSlipParameters();
+    void TabBaiShowKinds();
+    void leaveSettlement();
+    // What the settlement page shows of the marked rows.
+    QVariantList m_settlementIds;
+    QList<kx::cash::ItemRecibo> m_settlementItems;
+    bool m_settlementHead = false;
+    kx::cash::ParteRecibo m_settlementCounterpart;
+    kx::cash::SettlementAmount m_settlementAmount;
     bool m_shown = false;
     bool m_settingView = false;
     bool m_hasCostCentres = false;

@@ -244,28 +244,6 @@ void TXF_CAIXA::buildEntryPage()
     TabCad->setEnabled(false);
 }
 
-void TXF_CAIXA::buildSettlementPage()
-{
-    TabBai = new QWidget;
-    TabBai->setObjectName(QStringLiteral("TabBai"));
-    pgc_Caixa->addTab(TabBai, QStringLiteral("BAIXA"));
-    auto *grid = new QGridLayout(TabBai);
-    edtReduzb = new QLineEdit(TabBai);
-    edtReduzb->setObjectName(QStringLiteral("edtReduzb"));
-    Button6 = new QPushButton(QStringLiteral("..."), TabBai);
-    Button6->setObjectName(QStringLiteral("Button6"));
-    grid->addWidget(caption(QStringLiteral("Código Reduzido ou qualquer parte da Descrição :"), TabBai), 0, 0);
-    grid->addWidget(edtReduzb, 0, 1);
-    grid->addWidget(Button6, 0, 2);
-    grid->setRowStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    m_onLeave.insert(edtReduzb, [this] { edtReduzbExit(); });
-    edtReduzb->installEventFilter(this);
-    connect(Button6, &QPushButton::clicked, this, [this] {
-        kx::ui::ModuleRegistry::abre(QStringLiteral("TXF_PlanoConta"), QStringLiteral("Plano de Contas"), this, 0);
-    });
-}
-
 // --- date edits -------------------------------------------------------------
 
 void TXF_CAIXA::bindDateEdit(kx::ui::MaskedEdit *edit, const QString &field)
