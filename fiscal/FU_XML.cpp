@@ -4,6 +4,7 @@
 #include "data/UDados.h"
 #include "fiscal/FU_FISCAL.h"
 #include "fiscal/ImportaXmlEntrada.h"
+#include "fiscal/ImportaXmlSaida.h"
 #include "fiscal/PastasXml.h"
 #include "platform/db/Dataset.h"
 #include "platform/sys/Process.h"
@@ -153,6 +154,9 @@ QGroupBox *TFF_XML::montaColuna(bool entrada)
     } else {
         DriveComboBox2 = drive, DirectoryListBox2 = pastas, FileListBox2 = arquivos, Label2 = pasta;
         Button2 = abre, btnCop_Sai = copiaXml, btnBai_Sai = baixaXml;
+        btnLan_Sai = botao(QStringLiteral("Lança Saida(s)"), grupo, "btnLan_Sai");
+        botoes->addWidget(btnLan_Sai);
+        connect(btnLan_Sai, &QPushButton::clicked, this, &TFF_XML::btnLan_SaiClick);
     }
     coluna(entrada) = Coluna{drive, pastas, arquivos, pasta, QString()};
 
@@ -284,6 +288,33 @@ void TFF_XML::btnLan_EntClick()
         const kx::fiscal::ResultadoXml r = importa.importa(pasta.filePath(FileListBox1->item(i)->text()));
         if (!r.mensagem.isEmpty())
             Memo4->appendPlainText(r.mensagem);
+    }
+    Gauge1->setValue(0);
+}
+
+// Every line is followed by an empty one; the lines of earlier runs stay.
+void TFF_XML::btnLan_SaiClick()
+{
+    Gauge1->setValue(0);
+    const int n = FileListBox2->count();
+    Memo4->appendPlainText(QString());
+    if (n == 0) {
+        dialogs().message(MessageKind::Information, QStringLiteral("Nenhum arquivo adicinado"));
+        return;
+    }
+    Gauge1->setMaximum(n);
+    kx::fiscal::ImportaXmlSaida importa(*DM);
+    const QDir pasta(pastaNavegada(false));
+    for (int i = 0; i < n; ++i) {
+        Gauge1->setValue(i + 1);
+        Gauge1->repaint(); // the run holds the event loop
+        FileListBox2->setCurrentRow(i);
+        const kx::fiscal::ResultadoXml r = importa.importa(pasta.filePath(FileListBox2->item(i)->text()));
+        QStringList linhas = r.avisos;
+        if (!r.mensagem.isEmpty())
+            linhas.prepend(r.mensagem);
+        for (const QString &linha : std::as_const(linhas))
+            Memo4->appendPlainText(linha + QLatin1Char('\n'));
     }
     Gauge1->setValue(0);
 }

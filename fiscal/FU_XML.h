@@ -30,6 +30,7 @@ public:
     QPushButton *btnCop_Ent = nullptr, *btnCop_Sai = nullptr; // "Copia XML"
     QPushButton *btnBai_Ent = nullptr, *btnBai_Sai = nullptr; // "Baixa XML SEFAZ"
     QPushButton *btnLan_Ent = nullptr; // "Lança Entrada(s)"
+    QPushButton *btnLan_Sai = nullptr; // "Lança Saida(s)"
     QLabel *Label4 = nullptr, *Label5 = nullptr, *Label31 = nullptr; // links
     QLabel *Label1 = nullptr, *Label2 = nullptr; // hidden: the month's entry and exit folders
     QLabel *Label3 = nullptr;
@@ -52,6 +53,8 @@ public:
     void Button2Click() { abrePasta(false); }
     // Records the listed files as entries of the working company.
     void btnLan_EntClick();
+    // Records the listed files as the working company's exits.
+    void btnLan_SaiClick();
     void Label4Click();
     void Label5Click();
     void Label31Click();

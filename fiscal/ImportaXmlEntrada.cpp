@@ -2,11 +2,9 @@
 
 #include "common/TextRoutines.h"
 #include "data/ComandosSql.h"
-#include "data/Savepoint.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
-#include "platform/db/Transaction.h"
 
 #include <QFileInfo>
 
@@ -18,7 +16,6 @@ namespace kx::fiscal {
 
 using kx::data::executa;
 using kx::data::geraChave;
-using kx::data::primeiro;
 
 namespace {
 
@@ -44,54 +41,6 @@ const RegraCfop RegrasCfop[] = {
      [](const QString &c) { return c.mid(1, 2) + QLatin1Char('2'); }, true},
     {false, [](const QString &) { return true; }, [](const QString &c) { return c.mid(1, 3); }, true},
 };
-
-qint64 centavos(double valor)
-{
-    return std::llround(valor * 100.0);
-}
-
-qint64 centavos(const std::optional<double> &valor)
-{
-    return valor ? centavos(*valor) : 0;
-}
-
-QVariant reais(qint64 c)
-{
-    return double(c) / 100.0;
-}
-
-QVariant opcional(const std::optional<double> &v)
-{
-    return v ? QVariant(*v) : QVariant();
-}
-
-QVariant dia(const QDate &d)
-{
-    return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
-}
-
-QDate primeiraData(const DocumentoEletronico &doc, std::initializer_list<const char *> tags)
-{
-    for (const char *tag : tags) {
-        const QString v = doc.valor(QString::fromLatin1(tag));
-        if (!v.isEmpty())
-            return dataXml(v);
-    }
-    return {};
-}
-
-QString nomeArquivo(const DocumentoEletronico &doc)
-{
-    return QFileInfo(doc.arquivo).fileName();
-}
-
-ResultadoXml resultado(ResultadoXml::Situacao s, const QString &mensagem)
-{
-    ResultadoXml r;
-    r.situacao = s;
-    r.mensagem = mensagem;
-    return r;
-}
 
 // The parties a freight bill may be addressed to: sender, recipient and
 // the taker, named by its code or given in full.
@@ -229,7 +178,7 @@ ResultadoXml ImportaXmlEntrada::importa(const QString &caminho)
     try {
         return importa(leArquivoXml(caminho));
     } catch (const std::exception &e) {
-        return resultado(ResultadoXml::Situacao::Erro, QStringLiteral("Erro na leitura-> Arquivo: ")
+        return resultadoXml(ResultadoXml::Situacao::Erro, QStringLiteral("Erro na leitura-> Arquivo: ")
                                                            + QFileInfo(caminho).fileName() + QStringLiteral(" (")
                                                            + QString::fromUtf8(e.what()) + QLatin1Char(')'));
     }
@@ -240,9 +189,9 @@ ResultadoXml ImportaXmlEntrada::importa(const DocumentoEletronico &doc)
     using S = ResultadoXml::Situacao;
     const QString nome = nomeArquivo(doc);
     if (!doc.lido() || doc.tipo == TipoXml::Desconhecido)
-        return resultado(S::NaoFiscal, QStringLiteral("Arquivo não é NF-e nem CT-e-> Arquivo: ") + nome);
+        return resultadoXml(S::NaoFiscal, QStringLiteral("Arquivo não é NF-e nem CT-e-> Arquivo: ") + nome);
     if (!destinadoAEmpresa(doc))
-        return resultado(S::OutroDestinatario, QStringLiteral("Documento não destinado à empresa-> Arquivo: ") + nome);
+        return resultadoXml(S::OutroDestinatario, QStringLiteral("Documento não destinado à empresa-> Arquivo: ") + nome);
 
     const bool cte = doc.tipo == TipoXml::CTe;
     const QDate datad = cte ? primeiraData(doc, {"dhEmi"}) : primeiraData(doc, {"dEmi", "dhEmi"});
@@ -250,29 +199,23 @@ ResultadoXml ImportaXmlEntrada::importa(const DocumentoEletronico &doc)
     if (!datae.isValid())
         datae = datad;
     if (!datae.isValid())
-        return resultado(S::Erro, QStringLiteral("Documento sem data de emissão-> Arquivo: ") + nome);
+        return resultadoXml(S::Erro, QStringLiteral("Documento sem data de emissão-> Arquivo: ") + nome);
 
     ResultadoXml r;
     try {
-        kx::data::inSavepointRetried(m_dm.DB_Main, m_dm.Tran_Main, QStringLiteral("KX_XML_ENTRADA"), m_tentativas,
-                                     m_esperaMs, [&] {
-            // One desk at a time records the company's documents, so that
-            // the duplicate check of the second sees what the first committed.
-            primeiro(m_dm, QStringLiteral("select COD_EMP from O_EMPRESA where COD_EMP = :emp with lock"),
-                     {{QStringLiteral("emp"), m_cadastros.empresa()}});
+        gravaDocumento(m_dm, m_cadastros.empresa(), QStringLiteral("KX_XML_ENTRADA"), [&] {
             const QString lancada = jaLancado(doc, datae);
             if (!lancada.isEmpty()) {
-                r = resultado(S::JaLancado, lancada);
+                r = resultadoXml(S::JaLancado, lancada);
                 return;
             }
-            r = resultado(S::Lancado, QString());
+            r = resultadoXml(S::Lancado, QString());
             r.id = cte ? gravaCte(doc, datae) : gravaNfe(doc, datad, datae);
         });
-        m_dm.Tran_Main->commitRetaining();
     } catch (const std::exception &e) {
         // The supplier dataset may still show a row the savepoint undid.
         m_dm.FS_Fornecedor->close();
-        return resultado(S::Erro, QStringLiteral("Erro ao lançar-> Arquivo: ") + nome + QStringLiteral(" (")
+        return resultadoXml(S::Erro, QStringLiteral("Erro ao lançar-> Arquivo: ") + nome + QStringLiteral(" (")
                                       + QString::fromUtf8(e.what()) + QLatin1Char(')'));
     }
     return r;
@@ -296,7 +239,7 @@ QString ImportaXmlEntrada::jaLancado(const DocumentoEletronico &doc, const QDate
                             "((DATAE = :datae and ENF = :enf and SNF = '1' and NNF = :nnf) or CHAVE = :chave) "
                             "order by ID_ENTRADA"));
     q.setParams({{QStringLiteral("emp"), m_cadastros.empresa()},
-                 {QStringLiteral("datae"), dia(datae)},
+                 {QStringLiteral("datae"), diaXml(datae)},
                  {QStringLiteral("enf"), doc.tipo == TipoXml::CTe ? QStringLiteral("CTE") : QStringLiteral("NFE")},
                  {QStringLiteral("nnf"), doc.numero.left(9)},
                  {QStringLiteral("chave"), textoColuna(doc.chave, 44)}});
@@ -318,8 +261,8 @@ QVariantMap cabecalho(TDM &dm, const QVariant &emp, int id, const DocumentoEletr
             {QStringLiteral("usu"), kx::data::usuarioAtual(dm)},
             {QStringLiteral("nnf"), doc.numero.left(9)},
             {QStringLiteral("enf"), enf},
-            {QStringLiteral("datad"), dia(datad)},
-            {QStringLiteral("datae"), dia(datae)},
+            {QStringLiteral("datad"), diaXml(datad)},
+            {QStringLiteral("datae"), diaXml(datae)},
             {QStringLiteral("chave"), textoColuna(doc.chave, 44)},
             {QStringLiteral("forn"), fornecedor.codigo},
             {QStringLiteral("uf"), textoColuna(fornecedor.estado, 2)}};
@@ -385,7 +328,7 @@ QVariant ImportaXmlEntrada::gravaNfe(const DocumentoEletronico &doc, const QDate
 
     QVariant natu;
     for (const LinhaEntrada &l : d.linhas) {
-        gravaLinha(id, l);
+        gravaLinhaXml(m_dm, m_cadastros.empresa(), "F_ENTRADA_SITR", "ID_ENTRADA", id, l);
         if (l.naturezaSempre || natu.isNull()) {
             const QVariant n = m_cadastros.natureza(l.cfopNatureza);
             if (!n.isNull())
@@ -398,7 +341,7 @@ QVariant ImportaXmlEntrada::gravaNfe(const DocumentoEletronico &doc, const QDate
     cab.insert(QStringLiteral("cif"), QVariant());
     cab.insert(QStringLiteral("natu"), natu);
     executa(m_dm, InsereCabecalho, cab);
-    gravaParcelas(id, doc);
+    gravaParcelasXml(m_dm, m_cadastros.empresa(), "F_ENTRADA_DUPL", "ID_ENTRADA", id, doc.parcelas);
     return id;
 }
 
@@ -428,7 +371,7 @@ QVariant ImportaXmlEntrada::gravaCte(const DocumentoEletronico &doc, const QDate
     l.vap = centavos(valor);
     l.al = aliquota;
     l.icm = icms;
-    gravaLinha(id, l);
+    gravaLinhaXml(m_dm, m_cadastros.empresa(), "F_ENTRADA_SITR", "ID_ENTRADA", id, l);
 
     cab.insert(QStringLiteral("valorc"), opcional(valor));
     cab.insert(QStringLiteral("bcipi"), QVariant());
@@ -437,37 +380,8 @@ QVariant ImportaXmlEntrada::gravaCte(const DocumentoEletronico &doc, const QDate
     cab.insert(QStringLiteral("natu"), m_cadastros.natureza(l.cf));
     executa(m_dm, InsereCabecalho, cab);
     if (forPag == QLatin1String("1"))
-        gravaParcelas(id, doc);
+        gravaParcelasXml(m_dm, m_cadastros.empresa(), "F_ENTRADA_DUPL", "ID_ENTRADA", id, doc.parcelas);
     return id;
-}
-
-void ImportaXmlEntrada::gravaLinha(const QVariant &id, const LinhaEntrada &l)
-{
-    executa(m_dm,
-            QStringLiteral("insert into F_ENTRADA_SITR (ID, ID_ENTRADA, COD_EMP, COD_USUARIO, ST, CF, VAP, AL, ICM) "
-                           "values (gen_id(GEN_F_ENTRADA_SITR, 1), :id, :emp, :usu, :st, :cf, :vap, :al, :icm)"),
-            {{QStringLiteral("id"), id},
-             {QStringLiteral("emp"), m_cadastros.empresa()},
-             {QStringLiteral("usu"), kx::data::usuarioAtual(m_dm)},
-             {QStringLiteral("st"), l.st},
-             {QStringLiteral("cf"), l.cf.left(5)},
-             {QStringLiteral("vap"), reais(l.vap)},
-             {QStringLiteral("al"), opcional(l.al)},
-             {QStringLiteral("icm"), opcional(l.icm)}});
-}
-
-void ImportaXmlEntrada::gravaParcelas(const QVariant &id, const DocumentoEletronico &doc)
-{
-    for (const ParcelaXml &p : doc.parcelas)
-        executa(m_dm,
-                QStringLiteral("insert into F_ENTRADA_DUPL (ID, ID_ENTRADA, COD_EMP, COD_USUARIO, DUP, DATAV, VALOR) "
-                               "values (gen_id(GEN_F_ENTRADA_DUPL, 1), :id, :emp, :usu, :dup, :datav, :valor)"),
-                {{QStringLiteral("id"), id},
-                 {QStringLiteral("emp"), m_cadastros.empresa()},
-                 {QStringLiteral("usu"), kx::data::usuarioAtual(m_dm)},
-                 {QStringLiteral("dup"), textoColuna(p.numero, 8)},
-                 {QStringLiteral("datav"), dia(QDate::fromString(p.vencimento, QStringLiteral("dd/MM/yyyy")))},
-                 {QStringLiteral("valor"), opcional(p.valor)}});
 }
 
 } // namespace kx::fiscal

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fiscal/CadastrosXml.h"
+#include "fiscal/GravacaoXml.h"
 #include "fiscal/LeituraXml.h"
 
 #include <QList>
@@ -58,15 +59,7 @@ struct DiscriminacaoEntrada
 DiscriminacaoEntrada discriminaEntrada(const QList<ItemEntrada> &itens, const QString &flag, qint64 desconto,
                                        qint64 total, const CfopExiste &existe);
 
-struct ResultadoXml
-{
-    enum class Situacao { Lancado, JaLancado, OutroDestinatario, NaoFiscal, Erro };
-    Situacao situacao = Situacao::Erro;
-    QString mensagem; // the line for the form's list; empty when recorded
-    QVariant id;      // the entry recorded
-};
-
-class ImportaXmlEntrada
+class ImportaXmlEntrada : public ImportaXml
 {
 public:
     explicit ImportaXmlEntrada(TDM &dm);
@@ -76,26 +69,15 @@ public:
     ResultadoXml importa(const QString &caminho);
     ResultadoXml importa(const DocumentoEletronico &doc);
 
-    // How long a document waits for another desk recording the company's.
-    void tentativas(int vezes, int esperaMs)
-    {
-        m_tentativas = vezes;
-        m_esperaMs = esperaMs;
-    }
-
 private:
     bool destinadoAEmpresa(const DocumentoEletronico &doc) const;
     QString jaLancado(const DocumentoEletronico &doc, const QDate &datae) const;
     QVariant gravaNfe(const DocumentoEletronico &doc, const QDate &datad, const QDate &datae);
     QVariant gravaCte(const DocumentoEletronico &doc, const QDate &data);
-    void gravaLinha(const QVariant &id, const LinhaEntrada &linha);
-    void gravaParcelas(const QVariant &id, const DocumentoEletronico &doc);
 
     TDM &m_dm;
     CadastrosXml m_cadastros;
     bool m_mipi = false;
-    int m_tentativas = 40;
-    int m_esperaMs = 250;
 };
 
 } // namespace kx::fiscal

@@ -21,17 +21,6 @@ using Situacao = ResultadoXml::Situacao;
 
 namespace {
 
-QString fixture(const char *nome)
-{
-    return QStringLiteral(KORDEX_FIXTURES_DIR "/fiscal/xml/") + QString::fromLatin1(nome);
-}
-
-QByteArray le(const QString &arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 CfopExiste tabela(const QStringList &cfops)
 {
     return [cfops](const QString &c) { return cfops.contains(c); };
@@ -200,14 +189,12 @@ namespace {
 
 // Company 7 of São Paulo, CNPJ 44.555.666/0001-72, with the CFOPs of the
 // examples and a nature of operation for purchases from other states.
-class XmlEntrada : public FiscalTest
+class XmlEntrada : public XmlTest
 {
 protected:
     void SetUp() override
     {
-        FiscalTest::SetUp();
-        exec(QStringLiteral("update O_EMPRESA set CPF_CNPJ = '44.555.666/0001-72' where COD_EMP = :p0"), {Company});
-        dm->OS_Empresas->refresh();
+        XmlTest::SetUp();
         for (const char *c : {"1.101", "1.102", "1.949", "2.102", "2.949", "1.353", "2.353"})
             exec(QStringLiteral("insert into T_CFOP (COD_CFOP, DESCRICAO) values (:p0, 'X')"), {QString::fromLatin1(c)});
         exec(QStringLiteral("insert into F_NATU (COD_EMP, COD_NATU, DESCRICAO, CFOP) "
@@ -218,48 +205,12 @@ protected:
              {Company});
     }
 
-    QString grava(const QString &nome, const QByteArray &conteudo)
-    {
-        const QString arquivo = QDir(pasta.path()).filePath(nome);
-        QFile f(arquivo);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(conteudo);
-        return arquivo;
-    }
-
     ResultadoXml importa(const QString &arquivo)
     {
         ImportaXmlEntrada i(*dm);
         return i.importa(arquivo);
     }
 
-    // The rows of a select as text, one per row, columns joined by "|".
-    QStringList linhasDe(const QString &sql, const QVariantList &valores = {})
-    {
-        Query q(dm->DB_Main, dm->Tran_Main);
-        q.setSql(sql);
-        for (int i = 0; i < valores.size(); ++i)
-            q.setParam(QStringLiteral("p%1").arg(i), valores[i]);
-        QStringList r;
-        for (q.open(); !q.eof(); q.next()) {
-            QStringList c;
-            for (int i = 0; i < q.fieldCount(); ++i) {
-                const QVariant v = q.value(i);
-                c << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 2)
-                      : v.typeId() == QMetaType::QDateTime ? v.toDate().toString(QStringLiteral("dd/MM/yyyy"))
-                                                            : v.toString().trimmed());
-            }
-            r << c.join(QLatin1Char('|'));
-        }
-        return r;
-    }
-
-    int contagem(const QString &tabela)
-    {
-        return scalar(QStringLiteral("select count(*) from %1 where COD_EMP = :p0").arg(tabela), {Company}).toInt();
-    }
-
-    QTemporaryDir pasta;
 };
 
 } // namespace

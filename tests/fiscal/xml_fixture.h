@@ -1,10 +1,31 @@
 #pragma once
 
 #include "fiscal/FU_XML.h"
+#include "tests/fiscal/fiscal_fixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <functional>
+
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+// A file of tests/fixtures/fiscal/xml.
+inline QString fixture(const char *nome)
+{
+    return QStringLiteral(KORDEX_FIXTURES_DIR "/fiscal/xml/") + QString::fromLatin1(nome);
+}
+
+inline QByteArray le(const QString &arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 // The XML form of March 2024 shown modally, acao run in its event loop; the
 // form is closed when acao left it open.
@@ -21,3 +42,53 @@ inline void mostraFormXml(kx::test::ScriptedDialogs &dialogos, const std::functi
     form.setProperty("edtDataf", QStringLiteral("31/03/2024"));
     form.showModal();
 }
+
+// Company 7 (CNPJ 44.555.666/0001-72, São Paulo) with a folder for the
+// files a test writes, and the rows of the fiscal tables as text.
+class XmlTest : public FiscalTest
+{
+protected:
+    void SetUp() override
+    {
+        FiscalTest::SetUp();
+        exec(QStringLiteral("update O_EMPRESA set CPF_CNPJ = '44.555.666/0001-72' where COD_EMP = :p0"), {Company});
+        dm->OS_Empresas->refresh();
+    }
+
+    QString grava(const QString &nome, const QByteArray &conteudo)
+    {
+        const QString arquivo = QDir(pasta.path()).filePath(nome);
+        QFile f(arquivo);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+        return arquivo;
+    }
+
+    // The rows of a select as text, one per row, columns joined by "|".
+    QStringList linhasDe(const QString &sql, const QVariantList &valores = {})
+    {
+        Query q(dm->DB_Main, dm->Tran_Main);
+        q.setSql(sql);
+        for (int i = 0; i < valores.size(); ++i)
+            q.setParam(QStringLiteral("p%1").arg(i), valores[i]);
+        QStringList r;
+        for (q.open(); !q.eof(); q.next()) {
+            QStringList c;
+            for (int i = 0; i < q.fieldCount(); ++i) {
+                const QVariant v = q.value(i);
+                c << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 2)
+                      : v.typeId() == QMetaType::QDateTime ? v.toDate().toString(QStringLiteral("dd/MM/yyyy"))
+                                                            : v.toString().trimmed());
+            }
+            r << c.join(QLatin1Char('|'));
+        }
+        return r;
+    }
+
+    int contagem(const QString &tabela)
+    {
+        return scalar(QStringLiteral("select count(*) from %1 where COD_EMP = :p0").arg(tabela), {Company}).toInt();
+    }
+
+    QTemporaryDir pasta;
+};
