@@ -2,6 +2,7 @@
 
 #include "bookkeeping/EcdFile.h"
 #include "bookkeeping/Ledger.h"
+#include "bookkeeping/closing/EquityStatement.h"
 #include "common/DateRoutines.h"
 #include "common/NumberFormat.h"
 #include "common/TextRoutines.h"
@@ -46,6 +47,12 @@ const Registro RJ150{QStringLiteral("J150"),
                       val("IND_DC_INI", Forma::ComoGravado, longLayout), val("VL_CTA_FIN"), val("IND_DC_FIN"),
                       val("IND_GRP_DRE"), lit("")}};
 // 2015 to 2017 (two empty fields after 2015) and 2014.
+const Registro RJ210{QStringLiteral("J210"),
+                     {lit("1"), val("COD_AGL", Forma::Aparado), val("DESCR_COD_AGL"), val("VL_CTA"), val("IND_DC_CTA"),
+                      val("VL_CTA_INI"), val("IND_DC_CTA_INI")}};
+const char *const EquityColumnTitles[] = {"CAPITAL SOCIAL", "RESERVAS DE CAPITAL", "RESERVAS DE LUCROS",
+                                          "LUCROS ACUMULADOS"};
+
 const Registro RJ150_6{QStringLiteral("J150"),
                        {val("COD_AGL", Forma::Aparado), val("NIVEL", Forma::ComoGravado),
                         val("DESCR_COD_AGL", Forma::Aparado), val("VL_CTA"), val("IND_VL"),
@@ -409,6 +416,7 @@ private:
         const EcdIncomeGroups groups = ecdIncomeGroups(m_chart, true);
         incomeGroup(groups.revenue, false, p, period, compared ? &previous : nullptr, nullptr);
         incomeGroup(groups.expense, true, p, period, compared ? &previous : nullptr, nullptr);
+        equityChanges(p);
     }
 
     void periodBefore2018(const EcdStatementPeriod &p)
@@ -422,8 +430,81 @@ private:
         const EcdIncomeGroups groups = ecdIncomeGroups(m_chart, m_g == EcdGeneration::Ecd2015);
         incomeGroup(groups.revenue, false, p, period, nullptr, &m_revenueTotal);
         incomeGroup(groups.expense, true, p, period, nullptr, &m_expenseTotal);
-        if (m_g == EcdGeneration::Ecd2015)
+        if (m_g == EcdGeneration::Ecd2015) {
             oldResultLine();
+            equityChanges(p);
+        }
+    }
+
+    // J210: the four equity columns at the start and the end of the period,
+    // read from the bookkeeping year's balances as the printed statement
+    // reads them.
+    void equityChanges(const EcdStatementPeriod &p)
+    {
+        if (!m_run.inputs().dmpl)
+            return;
+        if (!m_equityRead)
+            readEquity();
+        const EcdEquityMonths months = ecdEquityMonths(p.firstMonth, p.lastMonth);
+        const EquityLayout layout = equityLayout(m_equityChart);
+        EquityAmounts opening{}, closing{};
+        for (size_t i = layout.first; i < layout.end; ++i) {
+            const EquityAccount &a = m_equityChart[i];
+            const auto b = m_equityBalances.constFind(a.code.trimmed());
+            if (b == m_equityBalances.constEnd())
+                continue;
+            const double start = b->sAnt[size_t(months.opening - 1)];
+            const double firstEnd = b->sAtu[size_t(months.firstEnd - 1)], end = b->sAtu[size_t(months.closing - 1)];
+            if (start != 0) {
+                const EquityAmounts row = equitySpread(layout.columnCodes, a, start, false);
+                for (size_t c = 0; c < 4; ++c)
+                    opening[c] = roundCents(opening[c] + row[c]);
+            }
+            if (firstEnd != 0 || end != 0) {
+                const EquityAmounts row = equitySpread(layout.columnCodes, a, end, true);
+                for (size_t c = 0; c < 4; ++c)
+                    closing[c] = roundCents(closing[c] + row[c]);
+            }
+        }
+        for (size_t c = 0; c < 4; ++c) {
+            // A column the chart has no account for has no line: its code would be empty.
+            if (layout.columnCodes[c].trimmed().isEmpty() || (opening[c] == 0 && closing[c] == 0))
+                continue;
+            m_run.writer().escreve(RJ210, {{QStringLiteral("COD_AGL"), layout.columnCodes[c]},
+                                           {QStringLiteral("DESCR_COD_AGL"), QLatin1String(EquityColumnTitles[c])},
+                                           {QStringLiteral("VL_CTA"), ecdAmount(std::abs(closing[c]))},
+                                           {QStringLiteral("IND_DC_CTA"), closing[c] < 0 ? QStringLiteral("D") : QStringLiteral("C")},
+                                           {QStringLiteral("VL_CTA_INI"), ecdAmount(std::abs(opening[c]))},
+                                           {QStringLiteral("IND_DC_CTA_INI"), opening[c] < 0 ? QStringLiteral("D") : QStringLiteral("C")}});
+        }
+    }
+
+    // The whole chart and the balances of the bookkeeping form's year.
+    void readEquity()
+    {
+        m_equityRead = true;
+        Query q(m_run.dm()->DB_Main, m_run.dm()->Tran_Main);
+        q.setSql(QStringLiteral("select N_CONTA, TITULO, GRAU from C_PLANO where COD_EMP = :emp order by N_CONTA"));
+        q.setParam(QStringLiteral("emp"), m_company);
+        for (q.open(); !q.eof(); q.next())
+            m_equityChart.push_back({q.asString(QStringLiteral("N_CONTA")), q.asString(QStringLiteral("TITULO")),
+                                     q.asInteger(QStringLiteral("GRAU"))});
+        QStringList columns;
+        for (const char *c : {"S_ANT", "S_ATU"})
+            for (int m = 1; m <= 12; ++m)
+                columns << QStringLiteral("%1_%2").arg(QLatin1String(c), two(m));
+        Query b(m_run.dm()->DB_Main, m_run.dm()->Tran_Main);
+        b.setSql(QStringLiteral("select N_CONTA, ") + columns.join(QStringLiteral(", "))
+                 + QStringLiteral(" from C_PLANOAUX where COD_EMP = :emp and ANO = :ano"));
+        b.setParam(QStringLiteral("emp"), m_company);
+        b.setParam(QStringLiteral("ano"), m_run.bookkeeping().year.trimmed().toInt());
+        for (b.open(); !b.eof(); b.next()) {
+            EcdStatementAccount &row = m_equityBalances[b.asString(QStringLiteral("N_CONTA")).trimmed()];
+            for (int m = 0; m < 12; ++m) {
+                row.sAnt[size_t(m)] = b.asDouble(QStringLiteral("S_ANT_") + two(m + 1));
+                row.sAtu[size_t(m)] = b.asDouble(QStringLiteral("S_ATU_") + two(m + 1));
+            }
+        }
     }
 
     // The result line of the layouts before 2018, under the last synthetic
@@ -467,6 +548,9 @@ private:
     bool m_firstPeriod = true;
     Totals m_previousTotals;
     double m_revenueTotal = 0, m_expenseTotal = 0;
+    bool m_equityRead = false;
+    std::vector<EquityAccount> m_equityChart;
+    QHash<QString, EcdStatementAccount> m_equityBalances;
 };
 
 } // namespace
@@ -593,6 +677,22 @@ QString ecdAmount(double value)
 QString ecdPaddedAmount(double value)
 {
     return TiraPontos(FormatFloat(QStringLiteral("000000.00"), value)).trimmed();
+}
+
+EcdEquityMonths ecdEquityMonths(int firstMonth, int lastMonth)
+{
+    switch (lastMonth) {
+    case 3:
+        return {1, 1, 3};
+    case 6:
+        return {4, 4, 6};
+    case 9:
+        return {7, 7, 9};
+    case 12:
+        return firstMonth == 1 ? EcdEquityMonths{1, 1, 12} : EcdEquityMonths{10, 10, 12};
+    default:
+        return {firstMonth, firstMonth, lastMonth};
+    }
 }
 
 QString ecdBlankAccountMessage(const QString &account)

@@ -74,6 +74,16 @@ EcdResultSides ecdResultSides(bool expenseGroup, const QString &indicator);
 QString ecdAmount(double value);
 QString ecdPaddedAmount(double value);
 
+// The months whose balances J210 reads (1..12): the start of the first, the
+// end of the first and the end of the last. The quarters and the year read
+// their own quarter (a year from another month than January its last
+// quarter); any other period its own months.
+struct EcdEquityMonths
+{
+    int opening = 0, firstEnd = 0, closing = 0;
+};
+EcdEquityMonths ecdEquityMonths(int firstMonth, int lastMonth);
+
 // The message of a chart whose first account has a blank code.
 QString ecdBlankAccountMessage(const QString &account);
 

@@ -33,23 +33,22 @@ bool beginsWith(const QString &upperTitle, std::initializer_list<const char *> b
     return false;
 }
 
-// The columns an account counts in by its code; an empty column code
-// matches nothing (it would begin every code).
-std::vector<int> columnsByCode(const EquityFigures &f, const QString &code)
+} // namespace
+
+// An empty column code matches nothing (it would begin every code).
+std::vector<int> equityColumnsByCode(const EquityColumnCodes &columns, const QString &code)
 {
-    std::vector<int> columns;
+    std::vector<int> found;
     const QString own = bare(code);
     for (int c = 0; c < 4; ++c) {
-        const QString column = bare(f.columnCodes[size_t(c)]);
+        const QString column = bare(columns[size_t(c)]);
         if (!column.isEmpty() && own.startsWith(column))
-            columns.push_back(c);
+            found.push_back(c);
     }
-    return columns;
+    return found;
 }
 
-// The column a title puts an account in when its code puts it in none; -1
-// for none. Profits count by title only for the movements of the year.
-int columnByTitle(const QString &title, bool movement)
+int equityColumnByTitle(const QString &title, bool movement)
 {
     const QString upper = title.toUpper();
     if (beginsWith(upper, {"RESERVAS DE CAPITAL", "RESERVA DE CAPITAL"}))
@@ -63,26 +62,22 @@ int columnByTitle(const QString &title, bool movement)
     return -1;
 }
 
-// Spreads a balance-signed amount over the columns and returns the row's
-// amounts as printed (sign reversed, total last).
-EquityAmounts spread(const EquityFigures &f, const EquityAccount &a, double amount, bool movement)
+EquityAmounts equitySpread(const EquityColumnCodes &columns, const EquityAccount &a, double amount, bool movement)
 {
     EquityAmounts row{};
-    std::vector<int> columns = columnsByCode(f, a.code);
-    if (columns.empty())
-        if (const int c = columnByTitle(a.title, movement); c >= 0)
-            columns.push_back(c);
-    for (int c : columns)
+    std::vector<int> found = equityColumnsByCode(columns, a.code);
+    if (found.empty())
+        if (const int c = equityColumnByTitle(a.title, movement); c >= 0)
+            found.push_back(c);
+    for (int c : found)
         row[size_t(c)] = roundCents(-amount);
     row[4] = roundCents(row[0] + row[1] + row[2] + row[3]);
     return row;
 }
 
-} // namespace
-
-EquityFigures equityFigures(const std::vector<EquityAccount> &chart, const QHash<QString, EquityBalance> &balances)
+EquityLayout equityLayout(const std::vector<EquityAccount> &chart)
 {
-    EquityFigures f;
+    EquityLayout l;
     const size_t n = chart.size();
     auto classThree = [&](size_t i) { return chart[i].code.trimmed().startsWith(QLatin1Char('3')); };
 
@@ -94,7 +89,7 @@ EquityFigures equityFigures(const std::vector<EquityAccount> &chart, const QHash
             const QString upper = chart[stop].title.toUpper();
             for (const auto &t : ColumnTitles)
                 if (upper.startsWith(QLatin1String(t.title))) {
-                    f.columnCodes[size_t(t.column)] = chart[stop].code;
+                    l.columnCodes[size_t(t.column)] = chart[stop].code;
                     break;
                 }
         }
@@ -110,13 +105,23 @@ EquityFigures equityFigures(const std::vector<EquityAccount> &chart, const QHash
     size_t last = first;
     while (last < n && !classThree(last))
         ++last;
-    const size_t end = last < n ? last + 1 : n;
+    l.first = first;
+    l.end = last < n ? last + 1 : n;
+    return l;
+}
+
+EquityFigures equityFigures(const std::vector<EquityAccount> &chart, const QHash<QString, EquityBalance> &balances)
+{
+    EquityFigures f;
+    const EquityLayout layout = equityLayout(chart);
+    f.columnCodes = layout.columnCodes;
+    const size_t first = layout.first, end = layout.end;
 
     for (size_t i = first; i < end; ++i) {
         const auto b = balances.constFind(chart[i].code);
         if (b == balances.constEnd() || b->opening == 0)
             continue;
-        const EquityAmounts row = spread(f, chart[i], b->opening, false);
+        const EquityAmounts row = equitySpread(f.columnCodes, chart[i], b->opening, false);
         for (size_t c = 0; c < 5; ++c)
             f.opening[c] = roundCents(f.opening[c] + row[c]);
     }
@@ -125,7 +130,7 @@ EquityFigures equityFigures(const std::vector<EquityAccount> &chart, const QHash
         const auto b = balances.constFind(chart[i].code);
         if (b == balances.constEnd() || (b->opening == 0 && b->closing == 0))
             continue;
-        EquityRow row{chart[i].code, chart[i].title, spread(f, chart[i], b->closing - b->opening, true)};
+        EquityRow row{chart[i].code, chart[i].title, equitySpread(f.columnCodes, chart[i], b->closing - b->opening, true)};
         for (size_t c = 0; c < 5; ++c)
             f.closing[c] = roundCents(f.closing[c] + row.amounts[c]);
         f.rows.push_back(std::move(row));

@@ -44,14 +44,36 @@ struct EquityRow
     EquityAmounts amounts{};
 };
 
+// The chart codes the columns stand for; empty when the chart lacks one.
+using EquityColumnCodes = std::array<QString, 4>;
+
 struct EquityFigures
 {
-    // The chart codes the columns stand for; empty when the chart lacks one.
-    std::array<QString, 4> columnCodes;
+    EquityColumnCodes columnCodes;
     EquityAmounts opening{};
     std::vector<EquityRow> rows;
     EquityAmounts closing{}; // the opening plus every row
 };
+
+// The column accounts (the last grade-4 account of each column's titles up
+// to the first result account) and the equity range [first, end): from the
+// group above the first result account up to that account.
+struct EquityLayout
+{
+    EquityColumnCodes columnCodes;
+    size_t first = 0, end = 0;
+};
+EquityLayout equityLayout(const std::vector<EquityAccount> &chart);
+
+// The columns an account belongs to by its code: the column account and
+// every account below it.
+std::vector<int> equityColumnsByCode(const EquityColumnCodes &columns, const QString &code);
+// The column a title puts an account in when its code puts it in none; -1
+// for none. The profits' titles count only for the movements (movement).
+int equityColumnByTitle(const QString &title, bool movement);
+// A balance-signed amount spread over the columns as the statement shows it
+// (sign reversed, rounded, total last).
+EquityAmounts equitySpread(const EquityColumnCodes &columns, const EquityAccount &a, double amount, bool movement);
 
 // The computation over a chart in code order and the year's balance rows
 // (accounts without a row are absent from the map).

@@ -398,3 +398,134 @@ TEST_F(EcdBlockJTest, OlderGenerations)
         EXPECT_EQ(block(lines, {"J150"}), c.j150);
     }
 }
+
+TEST(EcdBlockJRules, EquityColumnsOfAPeriod)
+{
+    const struct { int first, last, opening, firstEnd, closing; } cases[] = {
+        {1, 3, 1, 1, 3},    {4, 6, 4, 4, 6},    {7, 9, 7, 7, 9},  {1, 12, 1, 1, 12},
+        {5, 12, 10, 10, 12}, // a period from May reads its last quarter
+        {1, 1, 1, 1, 1},    // a monthly closing reads its own month
+        {2, 5, 2, 2, 5},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.last);
+        const EcdEquityMonths m = ecdEquityMonths(c.first, c.last);
+        EXPECT_EQ(m.opening, c.opening);
+        EXPECT_EQ(m.firstEnd, c.firstEnd);
+        EXPECT_EQ(m.closing, c.closing);
+    }
+}
+
+// A five-grade chart with its equity columns at grade 4; a legal reserve
+// under none of them, and no capital reserves account.
+class EcdEquityTest : public EcdBlockJTest
+{
+protected:
+    void SetUp() override
+    {
+        EcdBlockJTest::SetUp();
+        exec(QStringLiteral("delete from C_PLANO where COD_EMP = 7"));
+        codes.clear();
+        const struct { const char *code; int grade; const char *title; } chart[] = {
+            {"1", 1, "ATIVO"},
+            {"1.1", 2, "ATIVO CIRCULANTE"},
+            {"1.1.1", 3, "DISPONIVEL"},
+            {"1.1.1.01", 4, "CAIXA"},
+            {"1.1.1.01.001", 5, "CAIXA GERAL"},
+            {"2", 1, "PASSIVO"},
+            {"2.3", 2, "PATRIMONIO LIQUIDO"},
+            {"2.3.1", 3, "CAPITAL"},
+            {"2.3.1.01", 4, "CAPITAL SOCIAL"},
+            {"2.3.1.01.001", 5, "CAPITAL SUBSCRITO"},
+            {"2.3.2", 3, "RESERVAS"},
+            {"2.3.2.01", 4, "RESERVAS DE LUCROS"},
+            {"2.3.2.01.001", 5, "RESERVA DE EXPANSAO"},
+            {"2.3.3", 3, "OUTRAS"},
+            {"2.3.3.01", 4, "OUTRAS RESERVAS"},
+            {"2.3.3.01.001", 5, "RESERVA LEGAL"},
+            {"2.3.4", 3, "RESULTADOS"},
+            {"2.3.4.01", 4, "LUCROS E PREJUIZOS ACUMULADOS"},
+            {"2.3.4.01.001", 5, "LUCROS ACUMULADOS"},
+            {"3", 1, "DESPESAS"},
+            {"3.1.1.01.001", 5, "ALUGUEIS"},
+            {"4", 1, "RECEITAS"},
+            {"4.1.1.01.001", 5, "VENDAS"},
+        };
+        for (const auto &c : chart) {
+            account(QString::fromLatin1(c.code), c.grade, QString::fromLatin1(c.title));
+            codes << QString::fromLatin1(c.code);
+        }
+    }
+
+    QStringList dmpl(EcdGeneration g, const QString &start = QStringLiteral("01/01/2019"), bool ticked = true)
+    {
+        EcdInputs in = inputs(QStringLiteral("2019"));
+        in.periodStart = start;
+        in.dmpl = ticked;
+        return run(g, QStringLiteral("2019"), in);
+    }
+
+    static QStringList j210(const QStringList &lines) { return block(lines, {"J210"}); }
+};
+
+TEST_F(EcdEquityTest, TheYearClosedInDecember)
+{
+    set("2.3.1.01.001", "S_ANT_01", -1000);
+    set("2.3.1.01.001", "S_ATU_12", -1500);
+    set("2.3.2.01.001", "S_ATU_12", -200);
+    set("2.3.4.01.001", "S_ANT_01", -300);
+    set("2.3.4.01.001", "S_ATU_12", 100); // accumulated losses
+    set("2.3.3.01.001", "S_ANT_01", -50);
+    set("2.3.3.01.001", "S_ATU_12", -50);
+    close("31/12/2019", "F12", 0, 0, 1);
+    const QStringList lines = dmpl(EcdGeneration::Ecd2018);
+    EXPECT_EQ(j210(lines), QStringList({"|J210|1|2.3.1.01|CAPITAL SOCIAL|1500,00|C|1000,00|C|",
+                                        "|J210|1|2.3.2.01|RESERVAS DE LUCROS|200,00|C|0,00|C|",
+                                        "|J210|1|2.3.4.01|LUCROS ACUMULADOS|100,00|D|300,00|C|"}));
+    EXPECT_TRUE(lines.at(lines.indexOf(j210(lines).first()) - 1).startsWith(QStringLiteral("|J150|")))
+        << "after the income statement";
+    EXPECT_EQ(verificaEfd(completed(), QStringLiteral("0IJ9")), QStringList());
+
+    exec(QStringLiteral("delete from C_PLANOAUX where COD_EMP = 7"));
+    set("2.3.1.01.001", "S_ATU_12", -1500);
+    EXPECT_EQ(j210(dmpl(EcdGeneration::Ecd2015)), QStringList({"|J210|1|2.3.1.01|CAPITAL SOCIAL|1500,00|C|0,00|C|"}));
+    exec(QStringLiteral("delete from C_PLANOAUX where COD_EMP = 7"));
+    set("2.3.1.01.001", "S_ATU_12", -1500);
+    EXPECT_TRUE(j210(dmpl(EcdGeneration::Ecd2018, QStringLiteral("01/01/2019"), false)).isEmpty()) << "not ticked";
+    exec(QStringLiteral("delete from C_PLANOAUX where COD_EMP = 7"));
+    set("2.3.1.01.001", "S_ATU_12", -1500);
+    EXPECT_TRUE(j210(dmpl(EcdGeneration::Ecd2014)).isEmpty()) << "never in 2014";
+    exec(QStringLiteral("delete from C_PLANOAUX where COD_EMP = 7"));
+    set("2.3.3.01.001", "S_ATU_12", -50);
+    EXPECT_TRUE(j210(dmpl(EcdGeneration::Ecd2018)).isEmpty()) << "all four columns zero";
+}
+
+// A period from May reads the last quarter; the quarters and a monthly
+// closing read their own months.
+TEST_F(EcdEquityTest, TheColumnsOfEachPeriod)
+{
+    for (int m = 1; m <= 12; ++m) {
+        const QByteArray ant = QStringLiteral("S_ANT_%1").arg(m, 2, 10, QLatin1Char('0')).toLatin1();
+        const QByteArray atu = QStringLiteral("S_ATU_%1").arg(m, 2, 10, QLatin1Char('0')).toLatin1();
+        set("2.3.1.01.001", ant.constData(), -100.0 * m);
+        set("2.3.1.01.001", atu.constData(), -100.0 * m - 1);
+    }
+    close("31/12/2019", "F12", 0, 0, 1);
+    EXPECT_EQ(j210(dmpl(EcdGeneration::Ecd2018, QStringLiteral("01/05/2019"))),
+              QStringList({"|J210|1|2.3.1.01|CAPITAL SOCIAL|1201,00|C|1000,00|C|"}));
+
+    exec(QStringLiteral("delete from C_PLANOAUX where COD_EMP = 7"));
+    for (int m = 1; m <= 12; ++m) {
+        const QByteArray ant = QStringLiteral("S_ANT_%1").arg(m, 2, 10, QLatin1Char('0')).toLatin1();
+        const QByteArray atu = QStringLiteral("S_ATU_%1").arg(m, 2, 10, QLatin1Char('0')).toLatin1();
+        set("2.3.1.01.001", ant.constData(), -100.0 * m);
+        set("2.3.1.01.001", atu.constData(), -100.0 * m - 1);
+    }
+    close("31/01/2019", "F01", 0, 0, 10);
+    close("30/06/2019", "F06", 0, 0, 20);
+    const QStringList lines = dmpl(EcdGeneration::Ecd2018);
+    EXPECT_EQ(j210(lines), QStringList({"|J210|1|2.3.1.01|CAPITAL SOCIAL|101,00|C|100,00|C|",
+                                        "|J210|1|2.3.1.01|CAPITAL SOCIAL|601,00|C|400,00|C|",
+                                        "|J210|1|2.3.1.01|CAPITAL SOCIAL|1201,00|C|1000,00|C|"}));
+    EXPECT_EQ(count(lines, QStringLiteral("J005")), 3);
+}
