@@ -8,6 +8,7 @@
 #include "common/KordexIni.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DataChoice.h"
@@ -15,8 +16,10 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/ModuleRegistry.h"
+#include "platform/ui/RtfWriter.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QFrame>
@@ -375,6 +378,28 @@ void TCF_SPED::buildEcdTab()
                                                        edtHashP, lblHashP})
         w->setVisible(false);
 
+    const auto hiddenEdit = [content](const char *name, const QString &text) {
+        auto *e = new QLineEdit(text, content);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setVisible(false);
+        return e;
+    };
+    const QString folder = kx::sys::programFolder();
+    EdTitulo = hiddenEdit("EdTitulo", QString());
+    EdUsuario = hiddenEdit("EdUsuario", QString());
+    EdEMail = hiddenEdit("EdEMail", QString());
+    EdDataContato = hiddenEdit("EdDataContato", kx::clock::now().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    EdArquivoBase = hiddenEdit("EdArquivoBase", folder + QStringLiteral("base/teste.rtf"));
+    EdPastaSaida = hiddenEdit("EdPastaSaida", folder + QStringLiteral("saida/"));
+    BtnProcurarArquivoBase = pushButton(content, "BtnProcurarArquivoBase", QStringLiteral("BtnProcurarArquivoBase"));
+    BtnProcurarPastaSaida = pushButton(content, "BtnProcurarPastaSaida", QStringLiteral("BtnProcurarPastaSaida"));
+    BtnGerar = pushButton(content, "BtnGerar", QStringLiteral("BtnGerar"));
+    for (QPushButton *b : {BtnProcurarArquivoBase, BtnProcurarPastaSaida, BtnGerar})
+        b->setVisible(false);
+    connect(BtnProcurarArquivoBase, &QPushButton::clicked, this, &TCF_SPED::BtnProcurarArquivoBaseClick);
+    connect(BtnProcurarPastaSaida, &QPushButton::clicked, this, &TCF_SPED::BtnProcurarPastaSaidaClick);
+    connect(BtnGerar, &QPushButton::clicked, this, &TCF_SPED::BtnGerarClick);
+
     onExit(edtDatai, &TCF_SPED::edtDataiExit);
     onExit(edtDataf, &TCF_SPED::edtDatafExit);
     connect(RadioGroup4, &kx::ui::RadioGroup::itemClicked, this, &TCF_SPED::RadioGroup4Click);
@@ -619,7 +644,36 @@ EcdInputs TCF_SPED::ecdInputs() const
     in.dmpl = CheckBox1->isChecked();
     in.notesKind = code(RadioGroup5);
     in.notesText = RichEdit1->toPlainText();
+    in.notesRtf = kx::ui::rtfFromDocument(*RichEdit1->document());
+    in.substitutionRtf = kx::ui::rtfFromDocument(*RichEdit2->document());
+    in.documentValues = documentValues();
     return in;
+}
+
+EcdDocumentValues TCF_SPED::documentValues() const
+{
+    return {EdTitulo->text(), EdUsuario->text(), EdEMail->text(), EdDataContato->text()};
+}
+
+void TCF_SPED::BtnProcurarArquivoBaseClick()
+{
+    const QString chosen = dialogs().openFile(QStringLiteral("Escolha arquivo RTF"),
+                                              kx::sys::programFolder() + QStringLiteral("base/"),
+                                              QStringLiteral("Arquivos RTF (*.rtf)"));
+    if (!chosen.isEmpty() && QFileInfo::exists(chosen))
+        EdArquivoBase->setText(chosen);
+}
+
+void TCF_SPED::BtnProcurarPastaSaidaClick()
+{
+    const QString chosen = dialogs().chooseFolder(QString(), EdPastaSaida->text());
+    if (!chosen.isEmpty())
+        EdPastaSaida->setText(chosen);
+}
+
+void TCF_SPED::BtnGerarClick()
+{
+    ecdGenerateDocument(EdArquivoBase->text(), EdPastaSaida->text(), documentValues(), kx::clock::now());
 }
 
 void TCF_SPED::BitBtn8Click()

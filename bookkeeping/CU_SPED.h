@@ -46,6 +46,10 @@ public:
     QPushButton *BitBtn8 = nullptr, *BitBtn7 = nullptr, *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BtSair = nullptr;
     QPlainTextEdit *MemoErros = nullptr, *Memo5 = nullptr, *Memo3 = nullptr, *Memo6 = nullptr;
     QProgressBar *Gauge1 = nullptr;
+    // The document from an RTF template: its values and buttons are not shown.
+    QLineEdit *EdTitulo = nullptr, *EdUsuario = nullptr, *EdEMail = nullptr, *EdDataContato = nullptr,
+              *EdArquivoBase = nullptr, *EdPastaSaida = nullptr;
+    QPushButton *BtnProcurarArquivoBase = nullptr, *BtnProcurarPastaSaida = nullptr, *BtnGerar = nullptr;
 
     // "Alocação do Plano de Contas - Receita Federal".
     kx::ui::RadioGroup *RadioGroup7 = nullptr; // "Forma de Alocar"
@@ -76,6 +80,12 @@ public:
     void BitBtn8Click();
     void BitBtn7Click();
     void BitBtn1Click();
+    void BtnProcurarArquivoBaseClick();
+    void BtnProcurarPastaSaidaClick();
+    // Writes the template's document into the output folder; file and date
+    // errors end it as raised.
+    void BtnGerarClick();
+    kx::bookkeeping::EcdDocumentValues documentValues() const;
 
     // The tab's inputs as the run takes them.
     kx::bookkeeping::EcdInputs ecdInputs() const;

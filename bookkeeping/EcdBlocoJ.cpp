@@ -1,5 +1,6 @@
 #include "bookkeeping/EcdBlocoJ.h"
 
+#include "bookkeeping/EcdDocument.h"
 #include "bookkeeping/EcdFile.h"
 #include "bookkeeping/Ledger.h"
 #include "bookkeeping/closing/EquityStatement.h"
@@ -52,6 +53,11 @@ const Registro RJ210{QStringLiteral("J210"),
                       val("VL_CTA_INI"), val("IND_DC_CTA_INI")}};
 const char *const EquityColumnTitles[] = {"CAPITAL SOCIAL", "RESERVAS DE CAPITAL", "RESERVAS DE LUCROS",
                                           "LUCROS ACUMULADOS"};
+
+// The attached documents: the header, the RTF lines, the end mark.
+const Registro RJ800{QStringLiteral("J800"), {val("TIPO_DOC"), lit("Notas Explicativas"), lit("")}};
+const Registro RJ801{QStringLiteral("J801"), {lit("001"), lit(""), val("COD_MOT_SUBS"), lit("")}};
+const Registro RJ801_2015{QStringLiteral("J801"), {lit("001"), lit(""), lit("")}};
 
 const Registro RJ150_6{QStringLiteral("J150"),
                        {val("COD_AGL", Forma::Aparado), val("NIVEL", Forma::ComoGravado),
@@ -126,11 +132,43 @@ public:
         const QString form = m_run.inputs().bookForm;
         const bool statements = m_g == EcdGeneration::Ecd2014 || form == QLatin1String("G")
             || form == QLatin1String("R") || form == QLatin1String("B");
-        if (statements)
+        if (m_g == EcdGeneration::Ecd2014) {
             periods();
+            return;
+        }
+        if (statements) {
+            periods();
+            notes();
+        }
+        substitution();
     }
 
 private:
+    // From 2018 the documents' tags are replaced.
+    QStringList document(const QString &rtf) const
+    {
+        return ecdAttachedDocument(rtf, m_g == EcdGeneration::Ecd2018 ? &m_run.inputs().documentValues : nullptr);
+    }
+
+    void notes()
+    {
+        const EcdInputs &in = m_run.inputs();
+        if (in.notesText.trimmed().isEmpty())
+            return;
+        m_run.writer().escreveAnexo(RJ800, {{QStringLiteral("TIPO_DOC"), in.notesKind}}, document(in.notesRtf),
+                                    QStringLiteral("J800FIM"));
+    }
+
+    void substitution()
+    {
+        const EcdInputs &in = m_run.inputs();
+        if (in.substitutionText.trimmed().isEmpty())
+            return;
+        m_run.writer().escreveAnexo(m_g == EcdGeneration::Ecd2018 ? RJ801 : RJ801_2015,
+                                    {{QStringLiteral("COD_MOT_SUBS"), in.substitutionReason}},
+                                    document(in.substitutionRtf), QStringLiteral("J801FIM"));
+    }
+
     void periods()
     {
         if (m_g == EcdGeneration::Ecd2018)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bookkeeping/EcdDocument.h"
 #include "common/SpedFile.h"
 
 #include <QDate>
@@ -63,6 +64,7 @@ struct EcdInputs
     QString notesKind = QStringLiteral("001"); // the kind of the J800 document
     QString notesText;              // the notes of record J800
     QString notesRtf, substitutionRtf; // both documents as RTF
+    EcdDocumentValues documentValues; // the tags of the documents, from 2018
 };
 
 // A step that told the user why stops the run: nothing is saved.

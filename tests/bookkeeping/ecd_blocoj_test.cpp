@@ -1,6 +1,7 @@
 #include "tests/bookkeeping/ecd_fixture.h"
 
 #include "bookkeeping/EcdBlocoJ.h"
+#include "common/DateRoutines.h"
 #include "tests/fiscal/efd_verificador.h"
 
 using namespace kx::bookkeeping;
@@ -528,4 +529,75 @@ TEST_F(EcdEquityTest, TheColumnsOfEachPeriod)
                                         "|J210|1|2.3.1.01|CAPITAL SOCIAL|601,00|C|400,00|C|",
                                         "|J210|1|2.3.1.01|CAPITAL SOCIAL|1201,00|C|1000,00|C|"}));
     EXPECT_EQ(count(lines, QStringLiteral("J005")), 3);
+}
+
+// The notes and the statement of the substitution's errors: the header, the
+// RTF lines and the end mark, one line of the block; the tags replaced from
+// 2018 on.
+TEST_F(EcdBlockJTest, AttachedDocuments)
+{
+    const auto between = [](const QByteArray &file, const char *from, const char *to) {
+        const qsizetype a = file.indexOf(from), b = file.indexOf(to);
+        return a < 0 || b < a ? QByteArray() : file.mid(a, b - a);
+    };
+    EcdInputs in = inputs(QStringLiteral("2019"));
+    in.notesKind = QStringLiteral("010");
+    in.notesText = QStringLiteral(" Notas ");
+    in.notesRtf = QStringLiteral("{\\rtf1\\ansi\r\nNotas de <#titulo> em <#data formato=dd/mm/yyyy>\\par\r\n}\r\n");
+    in.substitutionText = QStringLiteral("Erros");
+    in.substitutionRtf = QStringLiteral("{\\rtf1\\ansi\r\nErros <#TITULO>\\par\r\n}\r\n");
+    in.substitutionReason = QStringLiteral("002");
+    in.documentValues = {QStringLiteral("Balanço 2019"), QString(), QString(), QStringLiteral("05/03/2020 14:30")};
+
+    close("31/12/2019", "F12", 100, 40, 1);
+    QStringList lines = run(EcdGeneration::Ecd2018, QStringLiteral("2019"), in);
+    EXPECT_EQ(between(completed(), "|J800|", "|J900|"),
+              QByteArray("|J800|010|Notas Explicativas||{\\rtf1\\ansi\r\n"
+                         "Notas de Balan\xe7o 2019 em 05/03/2020\\par\r\n}\r\n|J800FIM|\r\n"
+                         "|J801|001||002||{\\rtf1\\ansi\r\nErros \\par\r\n}\r\n|J801FIM|\r\n"));
+    // Counted once each: J001, J005, five J150, J800, J801, J900, two J930, J990.
+    EXPECT_EQ(record(lines, QStringLiteral("J990")).at(1), QString::number(1 + 1 + 5 + 1 + 1 + 1 + 2 + 1));
+    EXPECT_TRUE(lines.contains(QStringLiteral("|9900|J800|1|")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("|9900|J801|1|")));
+    EXPECT_TRUE(QFile::exists(QDir(program.path()).filePath(QStringLiteral("richedit2.rtf"))));
+    EXPECT_TRUE(QFile::exists(QDir(program.path()).filePath(QStringLiteral("richedit.rtf"))));
+
+    // Before 2018 the document goes as saved, and J801 has no reason.
+    exec(QStringLiteral("delete from C_PLANOAUX where COD_EMP = 7"));
+    in.notesKind.clear(); // no item chosen
+    lines = run(EcdGeneration::Ecd2015, QStringLiteral("2019"), in);
+    EXPECT_EQ(between(completed(), "|J800|", "|J900|"),
+              QByteArray("|J800||Notas Explicativas||{\\rtf1\\ansi\r\n"
+                         "Notas de <#titulo> em <#data formato=dd/mm/yyyy>\\par\r\n}\r\n|J800FIM|\r\n"
+                         "|J801|001|||{\\rtf1\\ansi\r\nErros <#TITULO>\\par\r\n}\r\n|J801FIM|\r\n"));
+
+    // 2014 has neither.
+    exec(QStringLiteral("delete from C_PLANOAUX where COD_EMP = 7"));
+    lines = run(EcdGeneration::Ecd2014, QStringLiteral("2019"), in);
+    EXPECT_EQ(count(lines, QStringLiteral("J800")) + count(lines, QStringLiteral("J801")), 0);
+
+    // The auxiliary books: the substitution's errors only.
+    exec(QStringLiteral("delete from C_PLANOAUX where COD_EMP = 7"));
+    in.bookForm = QStringLiteral("A");
+    lines = run(EcdGeneration::Ecd2018, QStringLiteral("2019"), in);
+    EXPECT_EQ(count(lines, QStringLiteral("J800")), 0);
+    EXPECT_EQ(count(lines, QStringLiteral("J801")), 1);
+
+    // Blank texts write nothing.
+    exec(QStringLiteral("delete from C_PLANOAUX where COD_EMP = 7"));
+    in.bookForm = QStringLiteral("G");
+    in.notesText = QStringLiteral("  \n ");
+    in.substitutionText.clear();
+    lines = run(EcdGeneration::Ecd2018, QStringLiteral("2019"), in);
+    EXPECT_EQ(count(lines, QStringLiteral("J800")) + count(lines, QStringLiteral("J801")), 0);
+}
+
+// A date the notes' tag can't read ends the run as the conversion error.
+TEST_F(EcdBlockJTest, AnUnreadableDateInTheNotesEndsTheRun)
+{
+    EcdInputs in = inputs(QStringLiteral("2019"));
+    in.notesText = QStringLiteral("x");
+    in.notesRtf = QStringLiteral("<#data formato=yyyy>");
+    in.documentValues.contactDate = QStringLiteral("ontem");
+    EXPECT_THROW(run(EcdGeneration::Ecd2018, QStringLiteral("2019"), in), EConvertError);
 }

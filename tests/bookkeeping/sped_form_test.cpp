@@ -3,7 +3,9 @@
 #include "bookkeeping/CU_Alocacao.h"
 #include "bookkeeping/CU_SPED.h"
 #include "bookkeeping/EcdOpening.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Process.h"
+#include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataGrid.h"
 
@@ -370,4 +372,57 @@ TEST_F(SpedFormTest, StandAloneFormListsTheImmuneChartAndSearchesByTitle)
 
     QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
     EXPECT_FALSE(f->isVisible());
+}
+
+// The document from a template: its hidden values start from the form's
+// creation and the program folder; the choosers fill them; the document
+// goes under the folder with the clock's moment.
+TEST_F(SpedFormTest, DocumentFromATemplate)
+{
+    kx::clock::FixedClock clock(QDateTime(QDate(2019, 3, 5), QTime(14, 30, 7, 45)));
+    kx::test::ScriptedDialogs dialogs;
+    auto f = sped();
+    const QString folder = kx::sys::programFolder();
+    EXPECT_EQ(f->EdDataContato->text(), QStringLiteral("05/03/2019 14:30"));
+    EXPECT_EQ(f->EdArquivoBase->text(), folder + QStringLiteral("base/teste.rtf"));
+    EXPECT_EQ(f->EdPastaSaida->text(), folder + QStringLiteral("saida/"));
+    for (QWidget *w : std::initializer_list<QWidget *>{f->EdTitulo, f->EdArquivoBase, f->BtnGerar, f->BtnProcurarPastaSaida})
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+
+    const QDir program(folder);
+    ASSERT_TRUE(program.mkpath(QStringLiteral("modelos")));
+    ASSERT_TRUE(program.mkpath(QStringLiteral("saida2")));
+    const QString model = program.filePath(QStringLiteral("modelos/balanco.rtf"));
+    QFile t(model);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("{\\rtf1 <#titulo> <#data formato=dd/mm/yyyy>}");
+    t.close();
+    dialogs.file(program.filePath(QStringLiteral("modelos/nao-existe.rtf")));
+    f->BtnProcurarArquivoBaseClick();
+    EXPECT_EQ(f->EdArquivoBase->text(), folder + QStringLiteral("base/teste.rtf")) << "a file that does not exist";
+    dialogs.file(model);
+    f->BtnProcurarArquivoBaseClick();
+    EXPECT_EQ(f->EdArquivoBase->text(), model);
+    dialogs.file(QString());
+    f->BtnProcurarPastaSaidaClick();
+    EXPECT_EQ(f->EdPastaSaida->text(), folder + QStringLiteral("saida/")) << "cancelled";
+    dialogs.file(program.filePath(QStringLiteral("saida2")));
+    f->BtnProcurarPastaSaidaClick();
+    EXPECT_EQ(f->EdPastaSaida->text(), program.filePath(QStringLiteral("saida2")));
+
+    f->EdTitulo->setText(QStringLiteral("Balanço 2019"));
+    f->BtnGerarClick();
+    QFile out(program.filePath(QStringLiteral("saida2/20190305143007045_Balanço 2019.rtf")));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_EQ(out.readAll(), QByteArray("{\\rtf1 Balan\xe7o 2019 05/03/2019}\r\n"));
+
+    // The notes go to the run as RTF, with the form's values for the tags.
+    f->RichEdit1->setPlainText(QStringLiteral("Notas"));
+    const EcdInputs in = f->ecdInputs();
+    EXPECT_TRUE(in.notesRtf.startsWith(QStringLiteral("{\\rtf1\\ansi\\ansicpg1252")));
+    EXPECT_TRUE(in.notesRtf.contains(QStringLiteral("Notas\\par")));
+    EXPECT_EQ(in.notesKind, QStringLiteral("001"));
+    EXPECT_EQ(in.documentValues.title, QStringLiteral("Balanço 2019"));
+    EXPECT_EQ(in.documentValues.contactDate, QStringLiteral("05/03/2019 14:30"));
+    EXPECT_FALSE(in.dmpl);
 }
