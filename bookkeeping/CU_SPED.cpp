@@ -16,7 +16,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/ModuleRegistry.h"
-#include "platform/ui/RtfWriter.h"
+#include "common/RtfWriter.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -644,8 +644,8 @@ EcdInputs TCF_SPED::ecdInputs() const
     in.dmpl = CheckBox1->isChecked();
     in.notesKind = code(RadioGroup5);
     in.notesText = RichEdit1->toPlainText();
-    in.notesRtf = kx::ui::rtfFromDocument(*RichEdit1->document());
-    in.substitutionRtf = kx::ui::rtfFromDocument(*RichEdit2->document());
+    in.notesRtf = rtfFromDocument(*RichEdit1->document());
+    in.substitutionRtf = rtfFromDocument(*RichEdit2->document());
     in.documentValues = documentValues();
     return in;
 }

@@ -1,4 +1,4 @@
-#include "platform/ui/RtfWriter.h"
+#include "common/RtfWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +24,16 @@ TEST(RtfWriter, TwoParagraphsWithABoldWord)
     big.setFontPointSize(14);
     c.insertText(QStringLiteral("€ Ω"), big);
 
-    QFile golden(QStringLiteral(KORDEX_FIXTURES_DIR "/platform/RTF_DOIS_PARAGRAFOS.RTF"));
+    QFile golden(QStringLiteral(KORDEX_FIXTURES_DIR "/common/RTF_DOIS_PARAGRAFOS.RTF"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kx::ui::rtfFromDocument(doc).toLatin1(), golden.readAll());
+    EXPECT_EQ(rtfFromDocument(doc).toLatin1(), golden.readAll());
 }
 
 TEST(RtfWriter, AnEmptyDocument)
 {
     QTextDocument doc;
     doc.setDefaultFont(QFont(QStringLiteral("Arial"), 10));
-    EXPECT_EQ(kx::ui::rtfFromDocument(doc),
+    EXPECT_EQ(rtfFromDocument(doc),
               QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\r\n"
                              "\\viewkind4\\uc1\\pard\\f0\\fs20 \\par\r\n}\r\n"));
 }

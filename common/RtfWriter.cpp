@@ -1,27 +1,12 @@
-#include "platform/ui/RtfWriter.h"
+#include "common/RtfWriter.h"
+
+#include "common/Win1252.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
 
-namespace kx::ui {
-
 namespace {
-
-// The code page's bytes above 127 by character (0x80 to 0x9F differ from Latin-1).
-int cp1252Byte(char16_t c)
-{
-    static const char16_t high[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    if (c >= 0xA0 && c <= 0xFF)
-        return c;
-    for (int i = 0; i < 32; ++i)
-        if (high[i] && high[i] == c)
-            return 0x80 + i;
-    return -1;
-}
 
 QString escaped(const QString &text)
 {
@@ -37,7 +22,7 @@ QString escaped(const QString &text)
             out += QStringLiteral("\\line ");
         } else if (c < 0x80) {
             out += ch;
-        } else if (const int b = cp1252Byte(c); b >= 0) {
+        } else if (const int b = kx::win1252::byteOf(ch); b >= 0x80) {
             out += QStringLiteral("\\'%1").arg(b, 2, 16, QLatin1Char('0'));
         } else {
             out += QStringLiteral("\\u%1?").arg(qint16(c));
@@ -96,4 +81,3 @@ QString rtfFromDocument(const QTextDocument &document)
     return rtf;
 }
 
-} // namespace kx::ui
