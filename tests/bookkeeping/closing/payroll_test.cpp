@@ -489,3 +489,43 @@ TEST_F(PayrollIntegrationTest, TwoDesksPostingThePayrollNeverShareAnEntryNumber)
                                     "from C_LANCAMENTOS group by LOTED) where M <> LOTED + N - 1")).toInt(),
               0);
 }
+
+// The walk of the descriptions: an item tied to two descriptions counts in
+// both (and twice in the progress), and a net pay sees only the totals of
+// the descriptions walked before it.
+TEST(PayrollAmounts, TheTotalsCarryFromOneDescriptionToTheNext)
+{
+    using namespace kx::integration;
+    const PayrollItems items{{QStringLiteral("001"), {true, QStringLiteral("SALARIO")}},
+                             {QStringLiteral("101"), {false, QStringLiteral("INSS")}}};
+    const QList<PayrollLine> lines{{QStringLiteral("001"), 0, 1000.0}, {QStringLiteral("001"), 0, 234.567},
+                                   {QStringLiteral("101"), 0, 90.0}};
+    auto description = [](const char *text, const char *debit, const char *credit, const char *mark,
+                          const QStringList &codes) {
+        PayrollDescription d;
+        d.text = QString::fromLatin1(text);
+        d.debit = QString::fromLatin1(debit);
+        d.credit = QString::fromLatin1(credit);
+        d.netGroup = QString::fromLatin1(mark);
+        d.codes = codes;
+        return d;
+    };
+    const QList<PayrollDescription> descriptions{
+        description("LIQUIDO ANTES", "", "2", "E", {}),
+        description("SALARIOS", "1", "", "", {"001"}),
+        description("SALARIOS DE NOVO", "1", "2", "", {"001"}),
+        description("INSS", "", "3", "", {"101"}),
+        description("LIQUIDO DEPOIS", "", "2", "E", {}),
+    };
+    int progressed = 0;
+    const PayrollAmounts a =
+        payrollAmounts(QStringLiteral("PCH"), descriptions, lines, items, [&](int done) { progressed = done; });
+    EXPECT_EQ(a.amounts, (QList<double>{0.0, 1234.57, 1234.57, 90.0, 1144.57}));
+    EXPECT_EQ(a.processed, 5);
+    EXPECT_EQ(progressed, 5);
+    EXPECT_DOUBLE_EQ(a.totals.earnings[Others], 1234.57);
+    EXPECT_DOUBLE_EQ(a.totals.deductions[Others], 90.0);
+    EXPECT_EQ(payrollGroup(722), Directors);
+    EXPECT_EQ(payrollGroup(701), SelfEmployed);
+    EXPECT_EQ(payrollGroup(0), Others);
+}
