@@ -133,20 +133,22 @@ protected:
         return kx::integration::IntegrationRun(request(first, last)).run();
     }
 
-    // The lot's rows of the month: "N_LANCE/LOTED D|C amount account
-    // counterpart | text", with the branch and cost centre when set.
-    QStringList journal(int month = 3, const QString &lot = QStringLiteral("ENT"))
+    // The lot's rows of the month (of every month for 0): "N_LANCE/LOTED
+    // D|C amount account counterpart | text", with the branch and cost
+    // centre when set, after the day and month when `dated`.
+    QStringList journal(int month = 3, const QString &lot = QStringLiteral("ENT"), bool dated = false)
     {
         Query q(db.database(), db.transaction());
         q.setSql(QStringLiteral("select * from C_LANCAMENTOS where COD_EMP = :c and LOTE = :lote "
-                                "and extract(month from DATAL) = :m order by N_LANCE, ID"));
+                                "and (:m = 0 or extract(month from DATAL) = :m) order by N_LANCE, ID"));
         q.setParam(QStringLiteral("c"), Company);
         q.setParam(QStringLiteral("lote"), lot);
         q.setParam(QStringLiteral("m"), month);
         QStringList out;
         for (q.open(); !q.eof(); q.next()) {
             const bool debit = !q.isNull(QStringLiteral("VR_DEBITO"));
-            QString row = QStringLiteral("%1/%2 %3 %4 %5 %6 | %7")
+            QString row = (dated ? q.asDate(QStringLiteral("DATAL")).toString(QStringLiteral("dd/MM ")) : QString())
+                          + QStringLiteral("%1/%2 %3 %4 %5 %6 | %7")
                               .arg(q.asInteger(QStringLiteral("N_LANCE")))
                               .arg(q.asInteger(QStringLiteral("LOTED")))
                               .arg(debit ? QLatin1Char('D') : QLatin1Char('C'))

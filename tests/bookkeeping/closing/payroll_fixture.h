@@ -96,33 +96,8 @@ protected:
         payrollDescription(lot, "008", "HONORARIOS A PAGAR", QString(), HonorariosPagar, QStringLiteral("A"));
     }
 
-    // Every row of the lot: "dd/MM N_LANCE/LOTED D|C amount account
-    // counterpart | text", with the branch when set.
-    QStringList lotRows(const QString &lot)
-    {
-        Query q(db.database(), db.transaction());
-        q.setSql(QStringLiteral("select * from C_LANCAMENTOS where COD_EMP = :c and LOTE = :lote order by N_LANCE, ID"));
-        q.setParam(QStringLiteral("c"), Company);
-        q.setParam(QStringLiteral("lote"), lot);
-        QStringList out;
-        for (q.open(); !q.eof(); q.next()) {
-            const bool debit = !q.isNull(QStringLiteral("VR_DEBITO"));
-            QString row = QStringLiteral("%1 %2/%3 %4 %5 %6 %7 | %8")
-                              .arg(q.asDate(QStringLiteral("DATAL")).toString(QStringLiteral("dd/MM")))
-                              .arg(q.asInteger(QStringLiteral("N_LANCE")))
-                              .arg(q.asInteger(QStringLiteral("LOTED")))
-                              .arg(debit ? QLatin1Char('D') : QLatin1Char('C'))
-                              .arg(q.asDouble(debit ? QStringLiteral("VR_DEBITO") : QStringLiteral("VR_CREDITO")), 0,
-                                   'f', 2)
-                              .arg(q.asString(QStringLiteral("N_CONTA")).trimmed(),
-                                   q.asString(QStringLiteral("CPARTI")).trimmed(),
-                                   q.asString(QStringLiteral("HISTORICO")));
-            if (!q.isNull(QStringLiteral("COD_FILIAIS")))
-                row += QStringLiteral(" [%1]").arg(q.asString(QStringLiteral("COD_FILIAIS")));
-            out << row;
-        }
-        return out;
-    }
+    // Every row of the lot, after its day and month.
+    QStringList lotRows(const QString &lot) { return journal(0, lot, true); }
 
     // Starts each case of a table afresh.
     void clearPayroll()
