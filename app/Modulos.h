@@ -16,6 +16,7 @@
 #include "payroll/PQ_AvisoPrevio.h"
 #include "payroll/PQ_CH.h"
 #include "payroll/PQ_FP.h"
+#include "payroll/PQ_Ferias.h"
 #include "payroll/PQ_ISEG.h"
 #include "payroll/PQ_PedidoDemissao.h"
 #include "payroll/PQ_Rescisao.h"
@@ -54,6 +55,7 @@ inline void registraModulos()
     kx::payroll::registraFolhaPagamento();
     kx::payroll::registraRescisao();
     kx::payroll::registraAvisoPrevio();
+    kx::payroll::registraReciboFerias();
     kx::payroll::registraPedidoDemissao();
     kx::payroll::registraSeguroDesemprego();
     kx::services::registraServicos();
