@@ -601,3 +601,26 @@ TEST_F(EcdBlockJTest, AnUnreadableDateInTheNotesEndsTheRun)
     in.documentValues.contactDate = QStringLiteral("ontem");
     EXPECT_THROW(run(EcdGeneration::Ecd2018, QStringLiteral("2019"), in), EConvertError);
 }
+
+// 2014 writes its result line once, after the last period, from that
+// period's totals.
+TEST_F(EcdBlockJTest, The2014ResultLineOnceAfterThePeriods)
+{
+    setCompany(QStringLiteral("COD_TRIB"), QStringLiteral("R"));
+    set("4.1.01", "X_ATU_06", -50);
+    set("3.1.01", "X_ATU_06", 20);
+    set("4.1.01", "X_ATU_12", -90);
+    set("3.1.01", "X_ATU_12", 70);
+    close("30/06/2014", "F06", 0, 0, 1);
+    close("31/12/2014", "F12", 0, 0, 4);
+    const QStringList lines = run(EcdGeneration::Ecd2014, QStringLiteral("2014"));
+    EXPECT_EQ(block(lines, {"J005", "J150"}),
+              QStringList({"|J005|01012014|30062014|1||", "|J150|4|1|RECEITAS|50,00|P|",
+                           "|J150|4.1|2|RECEITA BRUTA|50,00|R|", "|J150|3|1|DESPESAS|20,00|N|",
+                           "|J150|3.1|2|DESPESAS OPERACIONAIS|20,00|D|", "|J005|01072014|31122014|1||",
+                           "|J150|4|1|RECEITAS|90,00|P|", "|J150|4.1|2|RECEITA BRUTA|90,00|R|",
+                           "|J150|3|1|DESPESAS|70,00|N|", "|J150|3.1|2|DESPESAS OPERACIONAIS|70,00|D|",
+                           "|J150|3.1|1|LUCRO LIQUIDO OPERACIONAL|20,00|P|"}));
+    EXPECT_TRUE(lines.at(lines.indexOf(QStringLiteral("|J150|3.1|1|LUCRO LIQUIDO OPERACIONAL|20,00|P|")) + 1)
+                    .startsWith(QStringLiteral("|J900|")));
+}

@@ -1,6 +1,7 @@
 #include "tests/bookkeeping/ecd_fixture.h"
 
 #include "bookkeeping/CU_SPED.h"
+#include "bookkeeping/EcdBlocoJ.h"
 #include "bookkeeping/EcdFile.h"
 #include "common/DateRoutines.h"
 #include "platform/ui/DataChoice.h"
@@ -527,4 +528,25 @@ TEST_F(EcdFormTest, ButtonsCheckWriteAndSave)
     QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
     EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Erro ao copiar arquivo Editor.TXT p/ ") + missing);
     EXPECT_TRUE(f->MemoErros->toPlainText().isEmpty()) << "emptied by each run that passes its checks";
+}
+
+// A chart whose first account has a blank code stops the run after its
+// message: nothing is offered for saving.
+TEST_F(EcdFormTest, ABlankAccountStopsTheRunWithoutSaving)
+{
+    exec(QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, GRAU, TITULO, ID_PLANO, COD_CTA_REF) "
+                        "values (7, ' ', 1, 'SEM CODIGO', gen_id(GEN_C_PLANO, 1), '1.01.01.01.01')"));
+    exec(QStringLiteral("insert into C_PLANOAUX (COD_EMP, N_CONTA, ANO, ID_PLANO, ID, S_ATU_12) "
+                        "values (7, ' ', 2024, 0, gen_id(GEN_C_PLANOAUX, 1), 10)"));
+    entry(1, "31/12/2024", 1, "F12", "3.1.1.01.001", 300, 0);
+    kx::test::ScriptedDialogs dialogs;
+    auto f = sped();
+    CF_CONTABIL->lblEnc->setText(QStringLiteral("Encerrado"));
+    dialogs.answer(Button::Ok);
+    QTest::mouseClick(f->BitBtn8, Qt::LeftButton);
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().text, ecdBlankAccountMessage(QString()));
+    EXPECT_EQ(f->Gauge1->value(), 0);
+    EXPECT_TRUE(QDir(target.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(editorTxt().contains("|J005|01012024|31122024|1||"));
 }
