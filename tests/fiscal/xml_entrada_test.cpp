@@ -485,17 +485,12 @@ TEST_F(XmlEntrada, DuasMesas)
     EXPECT_EQ(i2.importa(b).situacao, Situacao::Lancado);
     EXPECT_EQ(i1.importa(fixture("entrada_cte_frete.xml")).situacao, Situacao::Lancado);
 
-    {
-        kx::test::Desk outra(servidor.location(caminho), servidor.password());
-        Query trava(outra.database.get(), outra.transaction.get());
-        trava.setSql(QStringLiteral("select COD_EMP from O_EMPRESA where COD_EMP = 7 with lock"));
-        trava.open();
-        ASSERT_FALSE(trava.eof());
+    comEmpresaTravada(servidor, caminho, [&] {
         i2.tentativas(3, 50);
         const ResultadoXml esperou = i2.importa(fixture("entrada_nfe_compra.xml"));
         EXPECT_EQ(esperou.situacao, Situacao::Erro);
         EXPECT_TRUE(esperou.mensagem.startsWith(QStringLiteral("Erro ao lançar-> Arquivo: entrada_nfe_compra.xml")));
-    }
+    });
     EXPECT_EQ(i2.importa(fixture("entrada_nfe_compra.xml")).situacao, Situacao::Lancado);
 
     // A document that fails lets go of the company at once.
@@ -505,19 +500,12 @@ TEST_F(XmlEntrada, DuasMesas)
     EXPECT_EQ(i1.importa(grava("c.xml", nfe("13", {{"5102", "18.00", "10.00"}}, "10.00"))).situacao,
               Situacao::Lancado);
 
-    kx::test::Desk leitura(servidor.location(caminho), servidor.password());
-    Query q(leitura.database.get(), leitura.transaction.get());
-    q.setSql(QStringLiteral("select count(*), count(distinct NNF) from F_ENTRADA where COD_EMP = 7"));
-    q.open();
-    EXPECT_EQ(q.value(0).toInt(), 5);
-    EXPECT_EQ(q.value(1).toInt(), 5);
-    q.close();
-    q.setSql(QStringLiteral("select count(*), count(distinct COD_FORNECEDOR), count(distinct CPF_CNPJ) "
-                            "from F_FORNECEDOR where COD_EMP = 7"));
-    q.open();
-    EXPECT_EQ(q.value(0).toInt(), 4);
-    EXPECT_EQ(q.value(1).toInt(), 4);
-    EXPECT_EQ(q.value(2).toInt(), 4);
+    EXPECT_EQ(naMesa(servidor, caminho, "select count(*), count(distinct NNF) from F_ENTRADA where COD_EMP = 7"),
+              QList<int>({5, 5}));
+    EXPECT_EQ(naMesa(servidor, caminho,
+                     "select count(*), count(distinct COD_FORNECEDOR), count(distinct CPF_CNPJ) from F_FORNECEDOR "
+                     "where COD_EMP = 7"),
+              QList<int>({4, 4, 4}));
 }
 
 namespace {

@@ -85,6 +85,30 @@ protected:
         return r;
     }
 
+    // The first row of a select read by a desk of its own, as whole numbers.
+    static QList<int> naMesa(FirebirdServer &servidor, const QString &caminho, const QString &sql)
+    {
+        kx::test::Desk leitura(servidor.location(caminho), servidor.password());
+        Query q(leitura.database.get(), leitura.transaction.get());
+        q.setSql(sql);
+        q.open();
+        QList<int> r;
+        for (int i = 0; !q.eof() && i < q.fieldCount(); ++i)
+            r << q.value(i).toInt();
+        return r;
+    }
+
+    // Runs acao while another desk holds the row of company 7.
+    static void comEmpresaTravada(FirebirdServer &servidor, const QString &caminho, const std::function<void()> &acao)
+    {
+        kx::test::Desk outra(servidor.location(caminho), servidor.password());
+        Query trava(outra.database.get(), outra.transaction.get());
+        trava.setSql(QStringLiteral("select COD_EMP from O_EMPRESA where COD_EMP = 7 with lock"));
+        trava.open();
+        ASSERT_FALSE(trava.eof());
+        acao();
+    }
+
     int contagem(const QString &tabela)
     {
         return scalar(QStringLiteral("select count(*) from %1 where COD_EMP = :p0").arg(tabela), {Company}).toInt();

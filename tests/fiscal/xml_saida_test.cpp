@@ -282,6 +282,8 @@ TEST_F(XmlSaida, Clientes)
 {
     ASSERT_EQ(importa(grava("a.xml", venda("1", {Item{}}, "10.00", cpf("12345678901", "ALFA & BETA LTDA.")))).situacao,
               Situacao::Lancado);
+    EXPECT_EQ(linhasDe("select CPF_CNPJ, RAZAO_SOCIAL, ENDERECO from F_CLIENTE"),
+              QStringList({"123.456.789-01|ALFA BETA LTDA|RUA A"}));
     exec(QStringLiteral("update F_CLIENTE set CPF_CNPJ = '12345678901'"));
     ASSERT_EQ(importa(grava("b.xml", venda("2", {Item{}}, "10.00", cpf("12345678901", "ALFA E BETA", "RUA NOVA"))))
                   .situacao,
@@ -509,35 +511,22 @@ TEST_F(XmlSaida, DuasMesas)
     EXPECT_EQ(i2.importa(b).situacao, Situacao::Lancado);
     EXPECT_EQ(i1.importa(c).situacao, Situacao::Lancado);
 
-    {
-        kx::test::Desk outra(servidor.location(caminho), servidor.password());
-        Query trava(outra.database.get(), outra.transaction.get());
-        trava.setSql(QStringLiteral("select COD_EMP from O_EMPRESA where COD_EMP = 7 with lock"));
-        trava.open();
-        ASSERT_FALSE(trava.eof());
+    comEmpresaTravada(servidor, caminho, [&] {
         i2.tentativas(3, 50);
         const ResultadoXml esperou = i2.importa(fixture("saida_cte_frete.xml"));
         EXPECT_EQ(esperou.situacao, Situacao::Erro);
         EXPECT_TRUE(esperou.mensagem.startsWith(QStringLiteral("Erro ao lançar-> Arquivo: saida_cte_frete.xml")));
-    }
+    });
     EXPECT_EQ(i2.importa(fixture("saida_cte_frete.xml")).situacao, Situacao::Lancado);
     EXPECT_EQ(i1.importa(fixture("saida_cte_frete.xml")).situacao, Situacao::JaLancado);
 
-    kx::test::Desk leitura(servidor.location(caminho), servidor.password());
-    Query q(leitura.database.get(), leitura.transaction.get());
-    q.setSql(QStringLiteral("select count(*), count(distinct NNF) from F_SAIDA where COD_EMP = 7"));
-    q.open();
-    EXPECT_EQ(q.value(0).toInt(), 4);
-    EXPECT_EQ(q.value(1).toInt(), 4);
-    q.close();
-    q.setSql(QStringLiteral("select count(*), count(distinct COD_CLIENTE) from F_CLIENTE where COD_EMP = 7"));
-    q.open();
-    EXPECT_EQ(q.value(0).toInt(), 4);
-    EXPECT_EQ(q.value(1).toInt(), 4);
-    q.close();
-    q.setSql(QStringLiteral("select count(*) from F_SAIDA_SITR where COD_EMP = 7"));
-    q.open();
-    EXPECT_EQ(q.value(0).toInt(), 3 + 1 + 1 + 1);
+    EXPECT_EQ(naMesa(servidor, caminho, "select count(*), count(distinct NNF) from F_SAIDA where COD_EMP = 7"),
+              QList<int>({4, 4}));
+    EXPECT_EQ(naMesa(servidor, caminho,
+                     "select count(*), count(distinct COD_CLIENTE), count(distinct CPF_CNPJ) from F_CLIENTE "
+                     "where COD_EMP = 7"),
+              QList<int>({4, 4, 4}));
+    EXPECT_EQ(naMesa(servidor, caminho, "select count(*) from F_SAIDA_SITR where COD_EMP = 7"), QList<int>({3 + 1 + 1 + 1}));
 }
 
 namespace {
@@ -590,4 +579,23 @@ TEST_F(XmlSaidaForm, LancaSaidasDaPasta)
         QTest::mouseClick(f->btnLan_Sai, Qt::LeftButton);
         EXPECT_EQ(dialogos.shown().last().text, QStringLiteral("Nenhum arquivo adicinado"));
     });
+}
+
+// A Simples Nacional company keeping IPI books: the exit's revenue code and
+// IPI totals, the items' IPI; a product already registered is left as it is.
+TEST_F(XmlSaida, EmpresaDoSimplesComIpi)
+{
+    chave(QStringLiteral("COD_TRIB"), QStringLiteral("Y"));
+    chave(QStringLiteral("MIPI"), QStringLiteral("S"));
+    exec(QStringLiteral("insert into F_PRODUTO (COD_EMP, COD_PRODUTO, DESCRICAO, VALOR, COD_USUARIO) "
+                        "values (:p0, 'P2', 'CADASTRADO', 1, 1)"),
+         {Company});
+    QByteArray x = le(fixture("saida_nfe_venda.xml"));
+    x.replace("<vIPI>0.00</vIPI>", "<vIPI>7.50</vIPI>");
+    const ResultadoXml r = importa(grava("ipi.xml", x));
+    ASSERT_EQ(r.situacao, Situacao::Lancado) << r.mensagem.toStdString();
+    EXPECT_EQ(linhasDe("select COD_IR, BCIPI, IDIPI, VALORC from F_SAIDA"), QStringList({"S|150.50|7.50|160.88"}));
+    EXPECT_EQ(linhasDe("select VALORIPI from F_SAIDA_PRODUTOS order by ITEM"), QStringList({"0.00", "0.00", "0.00"}));
+    EXPECT_EQ(linhasDe("select DESCRICAO, VALOR from F_PRODUTO where COD_PRODUTO = 'P2'"),
+              QStringList({"CADASTRADO|1.00"}));
 }
