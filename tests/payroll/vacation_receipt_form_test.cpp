@@ -175,3 +175,36 @@ TEST_F(VacationReceiptFormTest, A4NotesStayUntilThePageIsPrinted)
     EXPECT_EQ(scalar(QStringLiteral("select OBS1 from P_FOLHA where MAT = '00001'")).toString().trimmed(),
               QStringLiteral("SEMPRE"));
 }
+
+TEST_F(VacationReceiptFormTest, SelectionBySoldDaysAndByPaymentDate)
+{
+    using namespace kx::payroll::ferias;
+    insertItem(QStringLiteral("031"), QStringLiteral("1/3 ABONO"), QStringLiteral("1/3ABO"), QStringLiteral("R"),
+               QStringLiteral("A1"));
+    linha("00001", "031", 333.33, QDate(2025, 7, 31));
+    linha("00001", "998", 5, QDate(2025, 7, 31)); // a code without item
+    linha("00001", "020", 77, QDate(2025, 8, 31)); // after the month of the vacation's end
+    exec(QStringLiteral("update P_PROVENTOS set GPSP = '2025-07-02' where MAT = '00001' and CODCH = '020' and DATAP < '2025-08-01'"));
+    exec(QStringLiteral("update P_PROVENTOS set GPSP = '2025-07-01' where MAT = '00001' and CODCH = '030'"));
+    const auto codigos = [this](int vendidos, bool porPagamento) {
+        SelecaoFerias s;
+        s.empresa = Company;
+        s.mat = QStringLiteral("00001");
+        s.periodo = {QDate(2025, 7, 7), QDate(2025, 7, 21), {}, {}, 0};
+        s.vendidos = vendidos;
+        s.porPagamento = porPagamento;
+        const kx::data::ConsultaSql c = consultaLinhasFerias(s);
+        Dataset q(dm->DB_Main, dm->Tran_Main);
+        kx::data::reabre(&q, c);
+        QStringList l;
+        for (q.first(); !q.eof(); q.next())
+            l << q.value(QStringLiteral("CODCH")).toString().trimmed();
+        return l;
+    };
+    EXPECT_EQ(codigos(Todos, false), (QStringList{"020", "030", "031", "507", "998"}));
+    // A code without item is neither a normal nor a sold day.
+    EXPECT_EQ(codigos(SomenteNormais, false), (QStringList{"020", "507"}));
+    EXPECT_EQ(codigos(SomenteVendidos, false), (QStringList{"030", "031"}));
+    // Paid from five days before the start up to it: the 2nd is in, the 1st is not.
+    EXPECT_EQ(codigos(Todos, true), QStringList{"020"});
+}
