@@ -26,6 +26,7 @@
 #include "registers/UEmpresasModulo.h"
 #include "services/SU_SERVICO.h"
 #include "taxes/RU_DARF.h"
+#include "taxes/RU_CAGED.h"
 #include "taxes/RU_DAS.h"
 #include "taxes/RU_DCNNISPIS.h"
 #include "taxes/RU_GPS.h"
@@ -66,6 +67,7 @@ inline void registraModulos()
     kx::taxes::registraQuadroHorario();
     kx::taxes::registraSefip();
     kx::taxes::registraRais();
+    kx::taxes::registraCaged();
     kx::taxes::registraGps();
 }
 

@@ -328,6 +328,31 @@ QString KordexIni::raisDeclarationsFolder() const
     return programPath(QStringLiteral("DeclaracoesRais"), QStringLiteral("GDRais/declaracoes"));
 }
 
+QString KordexIni::cagedProgram() const
+{
+    return programPath(QStringLiteral("Caged"), QStringLiteral("AciWin/aci.exe"));
+}
+
+QString KordexIni::cagedAuthorization() const
+{
+    return text(QStringLiteral("Caged/Autorizacao"), QStringLiteral("000000000"));
+}
+
+QString KordexIni::cagedDownloadAddress() const
+{
+    return text(QStringLiteral("Enderecos/CagedDownload"), QStringLiteral("https://www.gov.br/trabalho-e-emprego/pt-br"));
+}
+
+QString KordexIni::cagedAnalysisAddress() const
+{
+    return text(QStringLiteral("Enderecos/CagedAnalise"), QStringLiteral("https://www.gov.br/trabalho-e-emprego/pt-br"));
+}
+
+QString KordexIni::cagedTransmissionAddress() const
+{
+    return text(QStringLiteral("Enderecos/CagedTransmissao"), QStringLiteral("https://www.gov.br/trabalho-e-emprego/pt-br"));
+}
+
 void KordexIni::movePasswordToStore(const QString &section, const QString &key, const QString &secretKey,
                                     kx::cert::SecretStore *secrets) const
 {

@@ -167,6 +167,18 @@ public:
     QString raisProgram(const QString &ano) const;
     QString raisGenericProgram() const;
     QString raisDeclarationsFolder() const;
+    // [Programas] Caged: the start file of the labour ministry's CAGED
+    // program; relative paths start at the file's folder.
+    QString cagedProgram() const;
+    // [Caged] Autorizacao: the nine-digit authorisation number of the
+    // declaring software, written in every CAGED file.
+    QString cagedAuthorization() const;
+    // [Enderecos] CagedDownload, CagedAnalise and CagedTransmissao: the
+    // ministry's pages to download the CAGED program, analyse a file and
+    // send one.
+    QString cagedDownloadAddress() const;
+    QString cagedAnalysisAddress() const;
+    QString cagedTransmissionAddress() const;
 
     // Moves a password written by hand under section/key to the secret store
     // and takes it out of the file. It stays where it was when the store
