@@ -12,6 +12,8 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QDir>
+#include "golden.h"
+
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
@@ -21,15 +23,6 @@ using namespace kx::taxes::caged;
 using kx::ui::Button;
 
 namespace {
-
-const QString Golden = QStringLiteral(KORDEX_SOURCE_DIR "/tests/taxes/golden/");
-
-QByteArray golden(const QString &nome)
-{
-    QFile f(Golden + nome);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
-    return f.readAll();
-}
 
 QDateTime dia(int d, int m, int a)
 {
@@ -257,7 +250,7 @@ TEST_F(CagedTest, TwoCompaniesWithMovementAndOneWithout)
     EXPECT_TRUE(r.recusados.isEmpty()) << r.recusados.join('\n').toStdString();
     EXPECT_EQ(r.estabelecimentos, 2);
     EXPECT_EQ(r.movimentos, 4);
-    EXPECT_EQ(arquivo(r), golden(QStringLiteral("caged_032024.txt")));
+    EXPECT_EQ(arquivo(r), goldenTaxes(QStringLiteral("caged_032024.txt")));
     QStringList tipos;
     for (int i = 0; i < r.registros.size(); ++i) {
         const QString &l = r.registros[i];

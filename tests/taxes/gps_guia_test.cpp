@@ -2,20 +2,13 @@
 #include "platform/report/ReportDocument.h"
 #include "taxes/GpsGuia.h"
 
+#include "golden.h"
+
 #include <QFile>
 
 using namespace kx::taxes;
 
 namespace {
-
-const QString Golden = QStringLiteral(KORDEX_SOURCE_DIR "/tests/taxes/golden/");
-
-QByteArray golden(const QString &nome)
-{
-    QFile f(Golden + nome);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
-    return f.readAll();
-}
 
 GuiaGps exemplo()
 {
@@ -69,7 +62,7 @@ TEST(GpsGuia, AvulsoEditorDrawsTwoSlipsAroundTheCutLine)
     EXPECT_EQ(job.pageCount(), 1);
     EXPECT_EQ(job.linesPerPage(), 66);
     EXPECT_EQ(job.columns(), 160);
-    EXPECT_EQ(job.plainTextBytes(), golden(QStringLiteral("gps_avulso.txt")));
+    EXPECT_EQ(job.plainTextBytes(), goldenTaxes(QStringLiteral("gps_avulso.txt")));
 
     // The first slip ends at line 29, the cut stands at 33, the second slip
     // runs from 35 to 63 the same as the first.
@@ -118,7 +111,7 @@ TEST(GpsGuia, ContinuoPlacesValuesInColumns68To85)
     escreveGpsContinuo(job, exemplo());
     EXPECT_EQ(job.linesPerPage(), 24);
     EXPECT_EQ(job.columns(), 96);
-    EXPECT_EQ(job.plainTextBytes(), golden(QStringLiteral("gps_continuo.txt")));
+    EXPECT_EQ(job.plainTextBytes(), goldenTaxes(QStringLiteral("gps_continuo.txt")));
     EXPECT_EQ(job.lineText(1, 7).mid(67, 18), QStringLiteral("          1.234,56"));
     EXPECT_EQ(job.lineText(1, 11).mid(67, 18), QStringLiteral("              0,00"));
     EXPECT_EQ(job.lineText(1, 17).mid(67), QStringLiteral("          1.602,57"));
