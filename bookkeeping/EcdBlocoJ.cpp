@@ -129,14 +129,13 @@ public:
 
     void write()
     {
-        const QString form = m_run.inputs().bookForm;
-        const bool statements = m_g == EcdGeneration::Ecd2014 || form == QLatin1String("G")
-            || form == QLatin1String("R") || form == QLatin1String("B");
+        // 2014: the statements of every form, and no documents.
         if (m_g == EcdGeneration::Ecd2014) {
             periods();
             return;
         }
-        if (statements) {
+        const QString form = m_run.inputs().bookForm;
+        if (form == QLatin1String("G") || form == QLatin1String("R") || form == QLatin1String("B")) {
             periods();
             notes();
         }

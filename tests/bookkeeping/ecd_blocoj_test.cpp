@@ -374,6 +374,10 @@ TEST_F(EcdBlockJTest, OlderGenerations)
         {"a deficit", EcdGeneration::Ecd2015, "2016", "N", 40, 100,
          {"|J150|4|1|RECEITAS|40,00|P|||", "|J150|4.1|2|RECEITA BRUTA|40,00|R|||", "|J150|3|1|DESPESAS|100,00|N|||",
           "|J150|3.1|2|DESPESAS OPERACIONAIS|100,00|D|||", "|J150|3.1|1|DEFICT OPERACIONAL|60,00|N|||"}},
+        // A result of billions keeps its every digit.
+        {"2015, billions", EcdGeneration::Ecd2015, "2016", "P", 2000000000, 0,
+         {"|J150|4|1|RECEITAS|2000000000,00|P|||", "|J150|4.1|2|RECEITA BRUTA|2000000000,00|R|||",
+          "|J150|3.1|1|LUCRO LIQUIDO OPERACIONAL|2000000000,00|P|||"}},
         // 2014 reads the balances before the closing, not the closing lot.
         {"2014", EcdGeneration::Ecd2014, "2014", "R", 0, 0,
          {"|J150|4|1|RECEITAS|90,00|P|", "|J150|4.1|2|RECEITA BRUTA|90,00|R|", "|J150|3|1|DESPESAS|70,00|N|",
