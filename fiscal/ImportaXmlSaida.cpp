@@ -383,7 +383,8 @@ QVariant ImportaXmlSaida::gravaCte(const DocumentoEletronico &doc, const QDate &
              {QStringLiteral("al"), aliquota},
              {QStringLiteral("bc"), base}});
     const qint64 vap = valor ? centavos(RoundHalfEven(*valor, 2)) : 0;
-    gravaLinhaXml(m_dm, m_cadastros.empresa(), "F_SAIDA_SITR", "ID_SAIDA", id, LinhaSaida{icms > 0 ? QStringLiteral("TR  ") : QStringLiteral("N   "), cfop, vap, aliquota, icms});
+    const LinhaSaida linha{icms > 0 ? QStringLiteral("TR  ") : QStringLiteral("N   "), cfop, vap, aliquota, icms};
+    gravaLinhaXml(m_dm, m_cadastros.empresa(), "F_SAIDA_SITR", "ID_SAIDA", id, linha);
 
     gravaCabecalho({{QStringLiteral("id"), id},
                     {QStringLiteral("nnf"), doc.numero.left(9)},
