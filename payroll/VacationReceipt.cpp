@@ -461,9 +461,13 @@ const int Campo = 11;
 const int Bloco = 13;
 const QString Assinatura = QStringLiteral("________________________________________________________");
 const QString LinhaCorte = QStringLiteral(
-    ">- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - "
-    "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - "
-    "- - - - - - - - - - - - - - - - - - - - - - - - <");
+    ">- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - <");
+
+// A caption ending just before the value that follows it at x.
+void rotulo(ReportDocument &doc, double x, double y, const QString &texto, int altura = Campo)
+{
+    doc.text(x - 4, y, texto, fonte(altura, true), TextAlign::Right);
+}
 
 void moldura(ReportDocument &doc, double topo, double base)
 {
@@ -498,41 +502,41 @@ void desenhaReciboFeriasA4(ReportDocument &doc, const EmpresaA4 &empresa, const 
         // The company.
         moldura(doc, 19, 107);
         doc.text(Centro, 22, QStringLiteral("Recibo de Pagamento de Férias"), fonte(21, true), TextAlign::Center);
-        const double rotulo = o.comLogo ? 69 : 0;
+        const double deslocamento = o.comLogo ? 69 : 0;
         if (o.comLogo && !c.logotipo.isNull())
             doc.image(QRectF(Esquerda + 3, 24, 66, 78), c.logotipo);
-        doc.text(65 + rotulo, 46, QStringLiteral("Empresa :"), fonte(Campo, true));
-        doc.text(124 + rotulo, 46, c.razaoSocial, fonte(Campo));
-        doc.text(62 + rotulo, 64, QStringLiteral("Endereço :"), fonte(Campo, true));
-        doc.text(124 + rotulo, 64, c.endereco, fonte(Campo));
-        doc.text(86 + rotulo, 82, QStringLiteral("CNPJ :"), fonte(Campo, true));
-        doc.text(124 + rotulo, 82, c.cnpj, fonte(Campo));
-        doc.text(330, 82, QStringLiteral("Inscrição :"), fonte(Campo, true));
+        rotulo(doc, 130 + deslocamento, 46, QStringLiteral("Empresa :"));
+        doc.text(130 + deslocamento, 46, c.razaoSocial, fonte(Campo));
+        rotulo(doc, 130 + deslocamento, 64, QStringLiteral("Endereço :"));
+        doc.text(130 + deslocamento, 64, c.endereco, fonte(Campo));
+        rotulo(doc, 130 + deslocamento, 82, QStringLiteral("CNPJ :"));
+        doc.text(130 + deslocamento, 82, c.cnpj, fonte(Campo));
+        rotulo(doc, 395, 82, QStringLiteral("Inscrição :"));
         doc.text(395, 82, c.inscricao, fonte(Campo));
-        doc.text(520, 82, QStringLiteral("Mês de Referência :"), fonte(Campo, true));
+        rotulo(doc, 640, 82, QStringLiteral("Mês de Referência :"));
         doc.text(640, 82, c.mesReferencia, fonte(Campo));
         if (!c.tomador.isEmpty()) {
-            doc.text(600, 46, c.rotuloTomador, fonte(Campo, true));
+            rotulo(doc, 662, 46, c.rotuloTomador);
             doc.text(662, 46, c.tomador, fonte(Campo));
         }
         // The employee and the vacation.
         moldura(doc, 107, 149);
-        doc.text(62, 112, QStringLiteral("Empregado :"), fonte(Campo, true));
-        doc.text(134, 112, c.empregado, fonte(Campo, true));
-        doc.text(520, 112, QStringLiteral("Matrícula :"), fonte(Campo, true));
+        rotulo(doc, 142, 112, QStringLiteral("Empregado :"));
+        doc.text(142, 112, c.empregado, fonte(Campo, true));
+        rotulo(doc, 585, 112, QStringLiteral("Matrícula :"));
         doc.text(585, 112, c.mat, fonte(Campo));
-        doc.text(650, 112, QStringLiteral("CBO :"), fonte(Campo, true));
+        rotulo(doc, 685, 112, QStringLiteral("CBO :"));
         doc.text(685, 112, c.cbo, fonte(Campo));
-        doc.text(62, 130, QStringLiteral("Cargo :"), fonte(Campo, true));
-        doc.text(134, 130, c.cargo, fonte(Campo));
-        doc.text(400, 130, QStringLiteral("CTPS :"), fonte(Campo, true));
+        rotulo(doc, 142, 130, QStringLiteral("Cargo :"));
+        doc.text(142, 130, c.cargo, fonte(Campo));
+        rotulo(doc, 445, 130, QStringLiteral("CTPS :"));
         doc.text(445, 130, c.ctps, fonte(Campo));
-        doc.text(600, 130, QStringLiteral("Admissão :"), fonte(Campo, true));
+        rotulo(doc, 665, 130, QStringLiteral("Admissão :"));
         doc.text(665, 130, c.admissao, fonte(Campo));
         moldura(doc, 148, 176);
-        doc.text(62, 154, QStringLiteral("Gozo :"), fonte(Bloco, true));
+        rotulo(doc, 110, 154, QStringLiteral("Gozo :"), Bloco);
         doc.text(110, 154, gozo, fonte(Bloco, true));
-        doc.text(420, 154, QStringLiteral("Período :"), fonte(Bloco, true));
+        rotulo(doc, 485, 154, QStringLiteral("Período :"), Bloco);
         doc.text(485, 154, periodo, fonte(Bloco, true));
         // The items.
         doc.text(62, 178, QStringLiteral("CÓD"), fonte(Campo, true));
@@ -595,14 +599,12 @@ void desenhaReciboFeriasA4(ReportDocument &doc, const EmpresaA4 &empresa, const 
         doc.text(Centro, 826, QStringLiteral("Comunicação a(o) Sr.(a) ") + trabalhador, fonte(Bloco),
                  TextAlign::Center);
         moldura(doc, 845, 882);
-        doc.text(62, 848,
-                 QStringLiteral("De acordo com o artigo 135 do Decreto-Lei n. 1535, de 13/04/77, fica V.Sa avisado(a) "
-                                "de que sairá de ferias no"),
-                 fonte(Bloco));
-        doc.text(62, 864,
-                 QStringLiteral("dia ") + ddmmyyyy(p.dfi) + QStringLiteral(" e que terminará no dia ") + ddmmyyyy(p.dff)
-                     + QStringLiteral(", referente ao período de: ") + periodo,
-                 fonte(Bloco));
+        doc.memo(QRectF(62, 848, 708, 34),
+                 {QStringLiteral("De acordo com o artigo 135 do Decreto-Lei n. 1535, de 13/04/77, fica V.Sa avisado(a) "
+                                 "de que sairá de ferias no dia ")
+                  + ddmmyyyy(p.dfi) + QStringLiteral(" e que terminará no dia ") + ddmmyyyy(p.dff)
+                  + QStringLiteral(", referente ao período de: ") + periodo},
+                 fonte(Campo + 1));
         moldura(doc, 881, 981);
         if (o.covidAviso)
             doc.text(62, 886, o.textoCovid, fonte(Campo));

@@ -208,3 +208,46 @@ TEST_F(VacationReceiptFormTest, SelectionBySoldDaysAndByPaymentDate)
     // Paid from five days before the start up to it: the 2nd is in, the 1st is not.
     EXPECT_EQ(codigos(Todos, true), QStringList{"020"});
 }
+
+TEST_F(VacationReceiptFormTest, EmailSendsTheChosenFileAndACancelSendsNothing)
+{
+    QStringList anexos;
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TFrmEmail"),
+                                     [&anexos](QWidget *, int, const QVariantMap &valores) {
+                                         anexos = valores.value(QStringLiteral("anexos")).toStringList();
+                                     });
+    const QDir dir(program.path());
+    for (const QString &escolhido : {QString(), dir.filePath(QStringLiteral("FERIAS.TXT"))}) {
+        anexos.clear();
+        naLista();
+        bool marcado = false;
+        dialogs.mostra<TPR_Ferias>(
+            0,
+            [&marcado](TPR_Ferias *f) {
+                f->edtQtdVias->setText(QStringLiteral("1"));
+                f->cbEnvia->setChecked(true);
+                QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+                marcado = f->cbEnvia->isChecked();
+            },
+            [&escolhido](kx::ui::ScriptedDialogService &s) { s.preview(false).file(escolhido); });
+        EXPECT_EQ(marcado, escolhido.isEmpty());
+        EXPECT_EQ(anexos, escolhido.isEmpty() ? QStringList() : QStringList{escolhido});
+    }
+    QFile copia(dir.filePath(QStringLiteral("FERIAS.TXT")));
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(copia.readAll()).contains(QStringLiteral("RECIBO DE FERIAS")));
+
+    // The A4 page goes as a PDF, the extension added.
+    anexos.clear();
+    naLista();
+    dialogs.mostra<TPR_Ferias>(
+        0,
+        [](TPR_Ferias *f) {
+            f->cbEnvia->setChecked(true);
+            QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+            EXPECT_EQ(f->documento().pageCount(), 1);
+        },
+        [&dir](kx::ui::ScriptedDialogService &s) { s.preview(false).file(dir.filePath(QStringLiteral("recibo"))); });
+    EXPECT_EQ(anexos, QStringList{dir.filePath(QStringLiteral("recibo.PDF"))});
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("recibo.PDF"))));
+}

@@ -430,3 +430,18 @@ TEST(VacationReceiptA4Test, SectorInsteadOfTakerAndTheNotes)
     emp.conta.clear();
     EXPECT_EQ(notasFerias(emp, o).size(), 2);
 }
+
+TEST(VacationReceiptA4Test, PagePinned)
+{
+    EmpregadoContraCheque e = empregado();
+    e.obs[0] = QStringLiteral("FERIAS COLETIVAS DE JULHO");
+    OpcoesReciboFerias o = opcoes();
+    o.covidRecibo = true;
+    o.covidAviso = true;
+    const ReciboFerias r = reciboFerias(e, linhasGolden(), entradas(QStringLiteral("T01")), itens(), {}, 8);
+    kx::report::ReportDocument doc;
+    desenhaReciboFeriasA4(doc, empresaA4(), r, entradas(QStringLiteral("T01")), o);
+    if (qEnvironmentVariableIsSet("KORDEX_FERIAS_PNG"))
+        doc.pageImage(1, 96).save(qEnvironmentVariable("KORDEX_FERIAS_PNG"));
+    goldenTexto(doc.dump(), QStringLiteral("ferias_a4.dump"));
+}
