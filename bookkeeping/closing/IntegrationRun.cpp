@@ -240,8 +240,12 @@ bool IntegrationRun::runMonth(int month, const QList<GroupCompany> &companies, C
     for (const GroupCompany &company : companies) {
         if (m_skipped.contains(company.code))
             continue;
-        const IntegrationSource::Outcome outcome =
-            m_source->checkMonth(IntegrationMonth{ledger, company, lote, month, first, last, width});
+        IntegrationSource::Outcome outcome;
+        try {
+            outcome = m_source->checkMonth(IntegrationMonth{ledger, company, lote, month, first, last, width});
+        } catch (const DbError &e) {
+            throw DbError(failureMessage(company, month, ledger.year, e.message()), e.sqlCode(), e.gdsCodes());
+        }
         if (outcome == IntegrationSource::Outcome::StopRun)
             return false;
         if (outcome == IntegrationSource::Outcome::SkipCompany)

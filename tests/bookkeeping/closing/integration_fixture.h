@@ -29,6 +29,12 @@ public:
     }
 
     std::function<Outcome(const kx::integration::IntegrationMonth &)> before;
+    std::function<Outcome(const kx::integration::IntegrationMonth &)> check; // before the guard
+
+    Outcome checkMonth(const kx::integration::IntegrationMonth &month) override
+    {
+        return check ? check(month) : Outcome::Done;
+    }
     int pauseMs = 0; // between numbering the lot and writing it
 
     Outcome writeMonth(const kx::integration::IntegrationMonth &month,

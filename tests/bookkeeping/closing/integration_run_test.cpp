@@ -55,6 +55,7 @@ protected:
         auto source = std::make_unique<FakeSource>(&calls, Caixa, Receita);
         if (configured) {
             source->before = configured->before;
+            source->check = configured->check;
             source->pauseMs = configured->pauseMs;
         }
         run.setSource(std::move(source));
@@ -282,6 +283,50 @@ TEST_F(IntegrationRunTest, AFailureUndoesItsWholeMonthAndKeepsTheMonthsBefore)
     EXPECT_EQ(rows(4), oldApril);
     EXPECT_EQ(count(QStringLiteral("and extract(month from DATAL) = 5")), 0);
     EXPECT_FALSE(log().contains(QStringLiteral("VENDAS DO MES 04"))) << "nothing of April was deleted";
+}
+
+// A company the source's check gives up keeps its earlier rows: the guard
+// asks about and replaces only those of the companies that write again. An
+// error of the check names the company and the month.
+TEST_F(IntegrationRunTest, ACompanyGivenUpBeforeTheGuardKeepsItsRows)
+{
+    kx::test::ScriptedDialogs dialogs;
+    run(request(3, 3));
+    const QStringList before = rows(3);
+    ASSERT_EQ(before.size(), 4);
+
+    FakeSource source(nullptr, QString(), QString());
+    source.check = [](const kx::integration::IntegrationMonth &m) {
+        return m.company.code == Branch ? FakeSource::Outcome::SkipCompany : FakeSource::Outcome::Done;
+    };
+    dialogs.answer(Button::Yes);
+    run(request(3, 3), &source);
+    const QStringList after = rows(3);
+    EXPECT_EQ(after, (QStringList{before[2], before[3], "5/5 [] VENDAS DO MES 03", "6/5 [] VENDAS DO MES 03"}))
+        << "the head office's rows again, the branch's kept";
+    EXPECT_EQ(calls.size(), 3) << "the branch is not written";
+    EXPECT_FALSE(log().contains(QStringLiteral("filial"))) << "nothing of the branch was deleted";
+
+    source.check = [](const kx::integration::IntegrationMonth &) { return FakeSource::Outcome::SkipCompany; };
+    run(request(3, 3), &source);
+    EXPECT_EQ(rows(3), after) << "nobody writes: nothing asked, nothing deleted";
+
+    source.check = [this](const kx::integration::IntegrationMonth &m) {
+        if (m.company.code == Branch) {
+            Query bad(db.database(), db.transaction());
+            bad.setSql(QStringLiteral("insert into C_LANCAMENTOS (ID, COD_EMP) values (0, 0)"));
+            bad.exec();
+        }
+        return FakeSource::Outcome::Done;
+    };
+    QString message;
+    try {
+        run(request(3, 3), &source);
+    } catch (const DbError &e) {
+        message = e.message();
+    }
+    EXPECT_TRUE(message.startsWith(QStringLiteral("A importação parou na empresa 9 - PADARIA FILIAL, mês 03/2024")))
+        << message.toStdString();
 }
 
 TEST_F(IntegrationRunTest, ASourceGivingUpACompanyLeavesItOutOfTheLaterMonths)
