@@ -186,14 +186,14 @@ QString PayrollSource::accountsMessage(const QStringList &codes)
     return QStringLiteral("Vá no Grid e definas as contas corretas: ") + codes.join(QString());
 }
 
-PayrollSource::Prepared *PayrollSource::prepare(const IntegrationMonth &month)
+std::shared_ptr<PayrollSource::Prepared> PayrollSource::prepare(const IntegrationMonth &month)
 {
     if (month.month != m_month) {
         m_months.clear();
         m_month = month.month;
     }
     if (const auto found = m_months.constFind(month.company.code); found != m_months.constEnd())
-        return found->get();
+        return *found;
     const Ledger &ledger = month.ledger;
     if (!m_items)
         m_items = std::make_unique<PayrollItems>(readPayrollItems(ledger));
@@ -244,7 +244,7 @@ PayrollSource::Prepared *PayrollSource::prepare(const IntegrationMonth &month)
                                        q.asDouble(QStringLiteral("VALOR")), q.asString(QStringLiteral("TIPO")).trimmed(),
                                        q.asDate(QStringLiteral("GPSP"))};
     m_months.insert(month.company.code, prepared);
-    return prepared.get();
+    return prepared;
 }
 
 bool PayrollSource::check(const IntegrationMonth &month, const Prepared &prepared)
@@ -267,8 +267,7 @@ bool PayrollSource::check(const IntegrationMonth &month, const Prepared &prepare
 
 IntegrationSource::Outcome PayrollSource::checkMonth(const IntegrationMonth &month)
 {
-    const Prepared *prepared = prepare(month);
-    if (check(month, *prepared))
+    if (check(month, *prepare(month)))
         return Outcome::Done;
     m_months.remove(month.company.code);
     return Outcome::SkipCompany;
@@ -276,9 +275,9 @@ IntegrationSource::Outcome PayrollSource::checkMonth(const IntegrationMonth &mon
 
 IntegrationSource::Outcome PayrollSource::writeMonth(const IntegrationMonth &month, IntegrationWriter &writer)
 {
+    // Checked already when the run asked before its guard.
     const bool checked = m_month == month.month && m_months.contains(month.company.code);
-    const std::shared_ptr<Prepared> keep = checked ? m_months.value(month.company.code) : nullptr;
-    const Prepared *prepared = checked ? keep.get() : prepare(month);
+    const std::shared_ptr<Prepared> prepared = prepare(month);
     if (!checked && !check(month, *prepared))
         return Outcome::SkipCompany;
 

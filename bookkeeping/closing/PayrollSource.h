@@ -94,7 +94,7 @@ public:
 
 private:
     struct Prepared;
-    Prepared *prepare(const IntegrationMonth &month);
+    std::shared_ptr<Prepared> prepare(const IntegrationMonth &month);
     bool check(const IntegrationMonth &month, const Prepared &prepared);
 
     std::unique_ptr<PayrollItems> m_items;
