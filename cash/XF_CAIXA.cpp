@@ -361,22 +361,6 @@ void TXF_CAIXA::buildSearchPage()
     buildSlipParameters();
 }
 
-void TXF_CAIXA::buildImportPage()
-{
-    TabImpo = new QWidget;
-    TabImpo->setObjectName(QStringLiteral("TabImpo"));
-    pgc_Caixa->addTab(TabImpo, QStringLiteral("IMPORTA"));
-    auto *row = new QHBoxLayout(TabImpo);
-    lblCCustoi = namedLabel(QStringLiteral("lblCCustoi"), QStringLiteral("Centro de custo"), TabImpo);
-    cmbCCustoi = new QComboBox(TabImpo);
-    cmbCCustoi->setObjectName(QStringLiteral("cmbCCustoi"));
-    btnCCustoi = namedButton("btnCCustoi", QStringLiteral("..."), TabImpo);
-    row->addWidget(lblCCustoi);
-    row->addWidget(cmbCCustoi);
-    row->addWidget(btnCCustoi);
-    row->addStretch();
-}
-
 void TXF_CAIXA::buildPanels()
 {
     auto panel = [this](const char *name, int height, const QStringList &captions) {

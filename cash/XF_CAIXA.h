@@ -22,6 +22,7 @@ class QListWidget;
 class QAction;
 class QMenu;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -228,9 +229,26 @@ public:
     void BitBtn6Click();
 
     // Import page.
+    QGroupBox *RadioGroup2 = nullptr;
+    QButtonGroup *RadioGroup2Items = nullptr; // -1: no option chosen
+    QComboBox *edtPerimp = nullptr;
+    QLineEdit *edtMesi_imp = nullptr;
+    QLineEdit *edtMesf_imp = nullptr;
     QLabel *lblCCustoi = nullptr;
     QComboBox *cmbCCustoi = nullptr;
     QPushButton *btnCCustoi = nullptr;
+    QPushButton *btnConfimp = nullptr;
+    QPushButton *BitBtn7 = nullptr;
+    QPushButton *BitBtn5 = nullptr;
+    kx::ui::DataGrid *DBGrid10 = nullptr;
+    QLabel *Label53 = nullptr;
+    QProgressBar *Gauge3 = nullptr;
+    void TabImpoShow();
+    void RadioGroup2Click();
+    void edtPerimpClick();
+    void edtMesi_impExit();
+    void BitBtn7Click();
+    void btnConfimpClick();
 
     // Pop-up panels.
     QWidget *PNRel = nullptr;
