@@ -1,6 +1,6 @@
 #include "bookkeeping/BookForm.h"
 
-#include "bookkeeping/TextReportOutput.h"
+#include "platform/print/TextReportOutput.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Field.h"
@@ -104,7 +104,7 @@ void readBookFields(const BookFormFields &fields, int year, BookOptions &options
 bool runBook(const QString &title, const BookOptions &options, const QString &folder, const QString &pdfName,
              QProgressBar *gauge, const std::function<void(kx::print::TextPrintJob &)> &write)
 {
-    const bool done = previewTextReport(title, write, [&](kx::print::TextPrintJob &job) {
+    const bool done = kx::print::previewTextReport(title, write, [&](kx::print::TextPrintJob &job) {
         if (options.digitalFile)
             saveBookPdf(job, folder, pdfName);
     });

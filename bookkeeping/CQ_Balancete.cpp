@@ -3,7 +3,7 @@
 #include "bookkeeping/BookForm.h"
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/RepresentationLetter.h"
-#include "bookkeeping/TextReportOutput.h"
+#include "platform/print/TextReportOutput.h"
 #include "common/TextRoutines.h"
 #include "platform/print/TextPrintJob.h"
 #include "platform/sys/Clock.h"
@@ -155,7 +155,7 @@ void TCR_Balancete::BitBtn3Click()
     TrialBalanceBook book(workingBookCompany().party, options);
     book.setProgress([this](int percent) { Gauge1->setValue(percent); });
     const QString folder = dir_pdf->text();
-    previewTextReport(
+    kx::print::previewTextReport(
         QStringLiteral("Balancete"), [&](kx::print::TextPrintJob &job) { book.write(job, readTrialAccounts(m_ledger)); },
         [&](kx::print::TextPrintJob &job) {
             if (options.digitalFile)

@@ -6,7 +6,7 @@
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/RR_Termo.h"
 #include "bookkeeping/RepresentationLetter.h"
-#include "bookkeeping/TextReportOutput.h"
+#include "platform/print/TextReportOutput.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Field.h"

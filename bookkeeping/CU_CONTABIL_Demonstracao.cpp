@@ -5,7 +5,7 @@
 #include "bookkeeping/ClosingSheet.h"
 #include "bookkeeping/IncomeStatement.h"
 #include "bookkeeping/RepresentationLetter.h"
-#include "bookkeeping/TextReportOutput.h"
+#include "platform/print/TextReportOutput.h"
 #include "bookkeeping/YearEndClosing.h"
 #include "common/DateRoutines.h"
 #include "data/UDados.h"
@@ -170,7 +170,7 @@ void TCF_CONTABIL::printIncomeStatement(bool comparative)
 
     const QString title = comparative ? QStringLiteral("DR Comparado") : QStringLiteral("DR");
     int nextPage = options.firstPage;
-    const bool printed = previewTextReport(
+    const bool printed = kx::print::previewTextReport(
         title,
         [&](kx::print::TextPrintJob &job) {
             job.setTitle(title);
@@ -230,7 +230,7 @@ void TCF_CONTABIL::printBalanceSheet(bool comparative)
 
     const QString title = comparative ? QStringLiteral("Balanco Comparado") : QStringLiteral("Balanco");
     BalanceSheetResult result;
-    const bool printed = previewTextReport(
+    const bool printed = kx::print::previewTextReport(
         title,
         [&](kx::print::TextPrintJob &job) {
             job.setTitle(title);

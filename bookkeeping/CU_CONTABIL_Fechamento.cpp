@@ -5,7 +5,7 @@
 #include "bookkeeping/EntryMaintenance.h"
 #include "bookkeeping/RepresentationLetter.h"
 #include "bookkeeping/StatementSignature.h"
-#include "bookkeeping/TextReportOutput.h"
+#include "platform/print/TextReportOutput.h"
 #include "common/DateRoutines.h"
 #include "common/TextRoutines.h"
 #include "data/TabTxtI.h"
@@ -708,7 +708,7 @@ void TCF_CONTABIL::BitBtn8Click()
         in.signature.finalMonthName = sMesFinal;
 
         int lastPage = nPagina;
-        const bool printed = previewTextReport(
+        const bool printed = kx::print::previewTextReport(
             QStringLiteral("Carta de Responsabilidade da Administração"),
             [&](kx::print::TextPrintJob &job) {
                 setUpLetterJob(job);

@@ -3,7 +3,7 @@
 
 #include "bookkeeping/CashBalanceReport.h"
 #include "bookkeeping/SupplierBalanceList.h"
-#include "bookkeeping/TextReportOutput.h"
+#include "platform/print/TextReportOutput.h"
 #include "common/TextRoutines.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
@@ -116,7 +116,7 @@ void TCF_CONTABIL::SaldodeCaixa1Click()
     if (!plano->isOpen() || plano->isEmpty() || !emp->isOpen() || emp->isEmpty())
         return;
     CashBalanceInput in;
-    previewTextReport(QStringLiteral("Saldo de Caixa"), [&](kx::print::TextPrintJob &job) {
+    kx::print::previewTextReport(QStringLiteral("Saldo de Caixa"), [&](kx::print::TextPrintJob &job) {
         // The figures are those the chart tab shows; the cursor then moves on
         // to the account whose entries go with them.
         MonthlyBalances(ledger()).read(plano->field(QStringLiteral("N_CONTA"))->asString().trimmed(), in.balances);
@@ -152,7 +152,7 @@ void TCF_CONTABIL::AlocaodoPlanodeContasReceitaFederal1Click()
     }
     sMargem = QString(11, QLatin1Char(' '));
     sBrancos = QString(136, QLatin1Char(' '));
-    previewTextReport(QStringLiteral("Lista de Fornecedores com Saldo"), [&](kx::print::TextPrintJob &job) {
+    kx::print::previewTextReport(QStringLiteral("Lista de Fornecedores com Saldo"), [&](kx::print::TextPrintJob &job) {
         SupplierListInput in;
         in.company = companyRecord(emp);
         in.year = cpa->text().toInt();

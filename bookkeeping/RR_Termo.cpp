@@ -4,7 +4,7 @@
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_CONTABIL_Comum.h"
 #include "bookkeeping/RepresentationLetter.h"
-#include "bookkeeping/TextReportOutput.h"
+#include "platform/print/TextReportOutput.h"
 #include "data/ConsultaSql.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
@@ -384,7 +384,7 @@ void TRF_Termo::btnImpClick()
     if (!(Tag() == 1 && m_bookkeepingYear))
         dir_pdf->setText(digitalBookFolder(kx::sys::programFolder(), company(), in.year.toInt()));
     const QString folder = dir_pdf->text();
-    previewTextReport(
+    kx::print::previewTextReport(
         QStringLiteral("Termo"), [&](kx::print::TextPrintJob &job) { writeTerm(job, in); },
         [&](kx::print::TextPrintJob &job) {
             if (in.digitalFile)

@@ -2,6 +2,7 @@
 
 #include "cash/CashRegisters.h"
 #include "cash/CashYearOpening.h"
+#include "cash/PlanilhaOrcamentaria.h"
 #include "cash/XU_PlanoConta.h"
 #include "data/ConsultaSql.h"
 #include "data/LiteralSearch.h"
@@ -11,6 +12,8 @@
 #include "platform/db/Field.h"
 #include "platform/db/Transaction.h"
 #include "common/DateRoutines.h"
+#include "platform/print/TextPrintJob.h"
+#include "platform/print/TextReportOutput.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataControls.h"
@@ -145,6 +148,7 @@ void TMF_CONDO::buildTop()
     connect(btnFinanceiro, &QPushButton::clicked, this, &TMF_CONDO::btnFinanceiroClick);
     connect(btnCalcular, &QPushButton::clicked, this, &TMF_CONDO::btnCalcularClick);
     connect(btnCapItens, &QPushButton::clicked, this, &TMF_CONDO::btnCapItensClick);
+    connect(btnImprLanc, &QPushButton::clicked, this, &TMF_CONDO::btnImprLancClick);
     connect(btnFracaoIdeal, &QPushButton::clicked, this, &TMF_CONDO::btnFracaoIdealClick);
     connect(btnParametros, &QPushButton::clicked, this, &TMF_CONDO::btnParametrosClick);
 }
@@ -936,6 +940,30 @@ void TMF_CONDO::btnCalcularClick()
     if (apt->isOpen())
         apt->first();
     atualiza();
+}
+
+void TMF_CONDO::btnImprLancClick()
+{
+    Dataset *apt = DM->MS_Apartamento;
+    if (!m_mes || !apt->isOpen())
+        return;
+    const std::optional<int> largura = kx::ui::inteiroDigitado(edtColunas->text());
+    if (!largura)
+        return;
+    QList<PlanilhaOrcamentaria::Apartamento> lista;
+    const int numapt = apt->field(QStringLiteral("NUMAPT"))->index();
+    const int razao = apt->field(QStringLiteral("RAZAO_SOCIAL"))->index();
+    for (int i = 0, n = apt->recordCount(); i < n; ++i)
+        lista.append({apt->valueAt(i, numapt).toString(), apt->valueAt(i, razao).toString()});
+    kx::print::previewTextReport(QStringLiteral("Planilha Orçamentária"), [&](kx::print::TextPrintJob &job) {
+        PlanilhaOrcamentaria::configura(job);
+        PlanilhaOrcamentaria(DM->DB_Main, DM->Tran_Main, empresa(), *m_mes, *largura).escreve(job, lista);
+    });
+    // As the sheet went through the units, the list ends on the last one.
+    if (!apt->isEmpty()) {
+        apt->last();
+        atualiza();
+    }
 }
 
 void TMF_CONDO::btnCapItensClick()

@@ -111,6 +111,7 @@ public:
     void edtCPF_CNPJExit();
     void btnFinanceiroClick();
     void btnCalcularClick();
+    void btnImprLancClick();
     void DBGrid1EnterPress();
     void TabGasShow();
     void btnFecharGasClick();

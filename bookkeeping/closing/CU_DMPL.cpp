@@ -5,7 +5,7 @@
 
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_CONTABIL_Comum.h"
-#include "bookkeeping/TextReportOutput.h"
+#include "platform/print/TextReportOutput.h"
 #include "bookkeeping/closing/StatementForm.h"
 #include "platform/print/Printer.h"
 #include "platform/print/TextPrintJob.h"
@@ -101,7 +101,7 @@ void TCF_DMPL::BitBtn3Click()
         return;
     const EquityFigures figures = equityFigures(m_ledger);
     const QString title = QStringLiteral("DMPL");
-    previewTextReport(title, [&](kx::print::TextPrintJob &job) {
+    kx::print::previewTextReport(title, [&](kx::print::TextPrintJob &job) {
         job.setTitle(title);
         kx::print::useDefaultPrinter(job);
         job.setLinesPerPage(66);

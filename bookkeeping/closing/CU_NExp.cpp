@@ -2,7 +2,7 @@
 
 #include "bookkeeping/CU_CONTABIL_Comum.h"
 #include "bookkeeping/RepresentationLetter.h"
-#include "bookkeeping/TextReportOutput.h"
+#include "platform/print/TextReportOutput.h"
 #include "bookkeeping/closing/StatementForm.h"
 #include "platform/db/Query.h"
 #include "platform/print/Printer.h"
@@ -150,7 +150,7 @@ void TCF_NEXP::btnImpClick()
     page.signers = statementSigners(m_ledger);
     const QStringList texts = notes();
     const QString title = QStringLiteral("Nota Explicativa");
-    previewTextReport(
+    kx::print::previewTextReport(
         title,
         [&](kx::print::TextPrintJob &job) {
             job.setTitle(title);

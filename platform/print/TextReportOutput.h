@@ -5,17 +5,14 @@
 #include <functional>
 
 namespace kx::print {
+
 class TextPrintJob;
-}
 
-namespace kx::bookkeeping {
-
-// Runs a text report of the bookkeeping form on a job for the default
-// printer, saves it to Editor.txt in the program folder and shows the
-// preview. `write` sets the page up and places the text; `afterSave` (PDF
+// Runs a text report of a form on a job for the default printer, saves it to
+// Editor.txt in the program folder and shows the preview. `write` sets the page up and places the text; `afterSave` (PDF
 // copies) runs before the preview. Printing and database failures are shown;
 // false then, and nothing after the failure runs.
 bool previewTextReport(const QString &title, const std::function<void(kx::print::TextPrintJob &)> &write,
                        const std::function<void(kx::print::TextPrintJob &)> &afterSave = {});
 
-} // namespace kx::bookkeeping
+} // namespace kx::print

@@ -1,11 +1,12 @@
-#include "bookkeeping/TextReportOutput.h"
+#include "platform/print/TextReportOutput.h"
 
 #include "platform/db/DbError.h"
 #include "platform/print/Printer.h"
+#include "platform/print/TextPrintJob.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DialogService.h"
 
-namespace kx::bookkeeping {
+namespace kx::print {
 
 bool previewTextReport(const QString &title, const std::function<void(kx::print::TextPrintJob &)> &write,
                        const std::function<void(kx::print::TextPrintJob &)> &afterSave)
@@ -31,4 +32,4 @@ bool previewTextReport(const QString &title, const std::function<void(kx::print:
     return false;
 }
 
-} // namespace kx::bookkeeping
+} // namespace kx::print
