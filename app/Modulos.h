@@ -17,6 +17,7 @@
 #include "payroll/PQ_CH.h"
 #include "payroll/PQ_FP.h"
 #include "payroll/PQ_Ferias.h"
+#include "payroll/PQ_GRFC.h"
 #include "payroll/PQ_ISEG.h"
 #include "payroll/PQ_PedidoDemissao.h"
 #include "payroll/PQ_Rescisao.h"
@@ -59,6 +60,7 @@ inline void registraModulos()
     kx::payroll::registraReciboFerias();
     kx::payroll::registraPedidoDemissao();
     kx::payroll::registraSeguroDesemprego();
+    kx::payroll::registraGrrf();
     kx::services::registraServicos();
     kx::taxes::registraDarf();
     kx::taxes::registraDas();

@@ -2,6 +2,9 @@
 
 #include "common/RegistroFixo.h"
 #include "common/TextRoutines.h"
+#include "platform/db/Query.h"
+
+#include <QDateTime>
 
 namespace kx::taxes::grrf {
 
@@ -137,7 +140,113 @@ QString indicadorAviso(const Empregado &f)
     return QStringLiteral("2");
 }
 
+QString s(const Query &q, const char *coluna)
+{
+    return q.asString(QLatin1String(coluna)).trimmed();
+}
+
+bool abre(Query &q, const QString &sql, const QVariantMap &params)
+{
+    q.close();
+    q.setSql(sql);
+    q.setParams(params);
+    q.open();
+    return !q.eof();
+}
+
 } // namespace
+
+Cadastro leCadastro(Database *db, Transaction *tr, int codEmp, const QString &mat, const QDate &competencia)
+{
+    Cadastro c;
+    Query q(db, tr);
+    const QVariantMap chave = {{QStringLiteral("emp"), codEmp}, {QStringLiteral("mat"), mat}};
+    if (abre(q,
+             QStringLiteral("select RAZAO_SOCIAL, CPF_CNPJ, CARTORIO, CONTATO, ENDERECO, NUMERO, COMPLEMENTO, BAIRRO, "
+                            "CEP, CIDADE, ESTADO, TELEFONES, ATIVI, COD_TRIB, COD_SN, SAT, FPAS "
+                            "from O_EMPRESA where COD_EMP = :emp"),
+             {{QStringLiteral("emp"), codEmp}}))
+        c.empresa = {s(q, "RAZAO_SOCIAL"), s(q, "CPF_CNPJ"),    s(q, "CARTORIO"), s(q, "CONTATO"), s(q, "ENDERECO"),
+                     s(q, "NUMERO"),       s(q, "COMPLEMENTO"), s(q, "BAIRRO"),   s(q, "CEP"),     s(q, "CIDADE"),
+                     s(q, "ESTADO"),       s(q, "TELEFONES"),   s(q, "ATIVI"),    s(q, "COD_TRIB"), s(q, "COD_SN"),
+                     s(q, "SAT"),          q.asString(QStringLiteral("FPAS"))};
+    if (abre(q,
+             QStringLiteral("select first 1 CEI_CNPJ_VAL, CONTADOR, RAZAO_SOCIAL, CONTATO, ENDERECO, NUMERO, "
+                            "COMPLEMENTO, BAIRRO, CEP, CIDADE, ESTADO, TELEFONES from O_VARIAVEL"),
+             {}))
+        c.escritorio = remetenteEscritorio(s(q, "CEI_CNPJ_VAL"), s(q, "CONTADOR"), s(q, "RAZAO_SOCIAL"),
+                                           s(q, "CONTATO"), s(q, "ENDERECO"), s(q, "NUMERO"), s(q, "COMPLEMENTO"),
+                                           s(q, "BAIRRO"), s(q, "CEP"), s(q, "CIDADE"), s(q, "ESTADO"),
+                                           s(q, "TELEFONES"));
+    QString causa;
+    std::optional<int> cat;
+    if (abre(q,
+             QStringLiteral("select PIS, EMPREGADO, NCTPS, SCTPS, SEXO, GI, CBO, CPF, AVISO, ADMISSAO, DAT_NAS, "
+                            "DEMISSAO, DTAVISO, CAT, EXP1, EXP2, CAUSA from P_FOLHA where COD_EMP = :emp and MAT = :mat"),
+             chave)) {
+        Empregado &f = c.empregado;
+        f.pis = s(q, "PIS");
+        f.nome = s(q, "EMPREGADO");
+        f.nctps = s(q, "NCTPS");
+        f.sctps = s(q, "SCTPS");
+        f.sexo = q.asString(QStringLiteral("SEXO"));
+        f.gi = s(q, "GI");
+        f.cbo = s(q, "CBO");
+        f.cpf = s(q, "CPF");
+        f.aviso = s(q, "AVISO");
+        f.admissao = q.asDate(QStringLiteral("ADMISSAO"));
+        f.nascimento = q.asDate(QStringLiteral("DAT_NAS"));
+        f.demissao = q.asDate(QStringLiteral("DEMISSAO"));
+        f.dataAviso = q.asDate(QStringLiteral("DTAVISO"));
+        f.cat = q.asInteger(QStringLiteral("CAT"));
+        f.exp1 = q.asInteger(QStringLiteral("EXP1"));
+        f.exp2 = q.asInteger(QStringLiteral("EXP2"));
+        causa = s(q, "CAUSA");
+        if (!q.value(QStringLiteral("CAT")).isNull())
+            cat = f.cat;
+    }
+    if (!causa.isEmpty()
+        && abre(q, QStringLiteral("select CD_FGTS, CODSAQUE from T_CAF where COD_CAF = :caf"),
+                {{QStringLiteral("caf"), causa}}))
+        c.causa = Causa{q.asString(QStringLiteral("CD_FGTS")), q.asString(QStringLiteral("CODSAQUE"))};
+    if (cat
+        && abre(q, QStringLiteral("select COD_CAT_ANT from T_CAT where COD_CAT = :cat"), {{QStringLiteral("cat"), *cat}}))
+        c.categoria = q.asString(QStringLiteral("COD_CAT_ANT"));
+
+    const QDate ini(competencia.year(), competencia.month(), 1);
+    const QVariantMap mes = {{QStringLiteral("emp"), codEmp},
+                             {QStringLiteral("mat"), mat},
+                             {QStringLiteral("ini"), QDateTime(ini, QTime(0, 0))},
+                             {QStringLiteral("fim"), QDateTime(ini.addMonths(1).addDays(-1), QTime(23, 59, 59, 999))}};
+    if (abre(q,
+             QStringLiteral("select first 1 T.CEI_CNPJ from P_MOVIMENTACAO M left join P_TOMADOR T "
+                            "on T.COD_EMP = M.COD_EMP and T.COD_TOMADOR = M.COD_TOMADOR "
+                            "where M.COD_EMP = :emp and M.MAT = :mat and M.DATAM between :ini and :fim "
+                            "order by M.COD_TOMADOR, M.CODCH"),
+             mes))
+        c.inscricaoTomador = s(q, "CEI_CNPJ");
+    if (abre(q,
+             QStringLiteral("select first 1 M.QTD from P_MOVIMENTACAO M "
+                            "where M.COD_EMP = :emp and M.MAT = :mat and M.DATAM between :ini and :fim "
+                            "and M.CODCH = (select first 1 P.CODCH from P_PTRD P where P.GPROV = 'PA' order by P.CODCH)"),
+             mes))
+        c.pensao = q.asDouble(QStringLiteral("QTD"));
+    return c;
+}
+
+Dados dados(const Cadastro &c, const Campos &campos)
+{
+    Dados d;
+    d.remetente = campos.estabelecimento ? remetenteEmpresa(c.empresa) : c.escritorio;
+    d.empresa = c.empresa;
+    d.empregado = c.empregado;
+    d.causa = c.causa;
+    d.categoria = c.categoria;
+    d.inscricaoTomador = c.inscricaoTomador;
+    d.pensao = c.pensao;
+    d.campos = campos;
+    return d;
+}
 
 Remetente remetenteEscritorio(const QString &ceiCnpjVal, const QString &contador, const QString &razaoSocial,
                               const QString &contato, const QString &endereco, const QString &numero,

@@ -6,6 +6,9 @@
 
 #include <optional>
 
+class Database;
+class Transaction;
+
 // The FGTS termination collection file (GRRF) of one dismissed employee:
 // four records of 360 positions (sender, company, worker, trailer), each
 // closed by "*", CR LF after every record but the last.
@@ -74,6 +77,25 @@ struct Dados
     std::optional<double> pensao;     // the alimony input's percentage, none without one
     Campos campos;
 };
+
+// What the file reads of the registers for one employee, by parameterised
+// queries: the company, the office's parameters row, the employee, his
+// cause and category, and his inputs of the competence month (the first
+// one's service taker, the alimony item's percentage).
+struct Cadastro
+{
+    Empresa empresa;
+    Remetente escritorio;
+    Empregado empregado;
+    std::optional<Causa> causa;
+    std::optional<QString> categoria;
+    QString inscricaoTomador;
+    std::optional<double> pensao;
+};
+Cadastro leCadastro(Database *db, Transaction *tr, int codEmp, const QString &mat, const QDate &competencia);
+
+// The file's sources with the form's values, the sender by " Indicador de Envio ".
+Dados dados(const Cadastro &c, const Campos &campos);
 
 // The office as sender when " Indicador de Envio " is "&Responsável": the
 // accountant's name when there is one.
