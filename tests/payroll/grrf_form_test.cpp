@@ -247,3 +247,22 @@ TEST_F(GrrfFormTest, ConnectivityClientFromTheConfiguredFolderOnly)
     EXPECT_EQ(QFileInfo(rodados[0]), QFileInfo(cliente));
     EXPECT_EQ(QFileInfo(rodados[1]), QFileInfo(QDir(program.path()).filePath(QStringLiteral("cns"))));
 }
+
+TEST_F(GrrfFormTest, SimplesAndFpas604DepositAtTheMonthRateWithoutTheFactor)
+{
+    for (const char *mudanca : {"COD_TRIB = 'Y', COD_SN = 'AX I'", "COD_TRIB = 'R', FPAS = '604'"}) {
+        exec(QStringLiteral("update O_EMPRESA set %1 where COD_EMP = :p0").arg(QLatin1String(mudanca)), {Company});
+        kx::test::ScriptedDialogs d;
+        d.mostra<TPR_GRFC>(0, [&](TPR_GRFC *f) {
+            EXPECT_TRUE(f->edtFator->isHidden()) << mudanca;
+            EXPECT_EQ(f->edtFator->text(), "1,000000000") << mudanca;
+            EXPECT_EQ(f->edtSmes->text(), "98,76") << mudanca; // 1234,56 x 8 %
+            EXPECT_EQ(f->edtSaldo->text(), "12500,00") << mudanca << ": 40 %, no contribution";
+            // Leaving the balance gives the fine back: one rate both ways.
+            digita(f->edtSaldo, f->edtSaldo->text());
+            EXPECT_EQ(f->edtMulta->text(), "5000,00") << mudanca;
+        });
+        exec(QStringLiteral("update O_EMPRESA set COD_TRIB = 'R', FPAS = '515', COD_SN = null where COD_EMP = :p0"),
+             {Company});
+    }
+}
