@@ -266,3 +266,32 @@ TEST_F(GrrfFormTest, SimplesAndFpas604DepositAtTheMonthRateWithoutTheFactor)
              {Company});
     }
 }
+
+TEST_F(GrrfFormTest, RegisterRowsTheFileReads)
+{
+    namespace grrf = kx::taxes::grrf;
+    const QDate abril(2019, 4, 1);
+    grrf::Cadastro c = grrf::leCadastro(dm->DB_Main, dm->Tran_Main, Company, Employee, abril);
+    ASSERT_TRUE(c.causa);
+    EXPECT_EQ(c.causa->cdFgts, "I1");
+    EXPECT_EQ(c.categoria.value_or(QString()), "1");
+    EXPECT_EQ(c.pensao.value_or(-1), 30);
+    EXPECT_TRUE(c.inscricaoTomador.isEmpty());
+    EXPECT_EQ(c.escritorio.nome, "MARIA CONTADORA");
+    EXPECT_EQ(c.empregado.exp1, 45);
+    // Another month's inputs are not this month's.
+    EXPECT_FALSE(grrf::leCadastro(dm->DB_Main, dm->Tran_Main, Company, Employee, QDate(2019, 5, 1)).pensao);
+
+    // The month's first input names a service taker; cause and category without rows.
+    exec(QStringLiteral("insert into P_TOMADOR (COD_EMP, COD_TOMADOR, RAZAO_SOCIAL, CEI_CNPJ) values (:p0, 'T1', 'OBRA', '22.333.444/0001-90')"),
+         {Company});
+    exec(QStringLiteral("update P_MOVIMENTACAO set COD_TOMADOR = 'T1'"));
+    exec(QStringLiteral("update P_FOLHA set CAUSA = '99', CAT = 999 where MAT = :p0"), {Employee});
+    c = grrf::leCadastro(dm->DB_Main, dm->Tran_Main, Company, Employee, abril);
+    EXPECT_EQ(c.inscricaoTomador, "22.333.444/0001-90");
+    EXPECT_FALSE(c.causa);
+    EXPECT_FALSE(c.categoria);
+    const grrf::Arquivo a = grrf::monta(grrf::dados(c, {}));
+    EXPECT_FALSE(a.ok());
+    EXPECT_TRUE(a.erro.contains(QStringLiteral("causa")));
+}
