@@ -67,6 +67,22 @@ QString vencimentoProposto(const MesCondominio &mes, const ParametrosCondominio 
     return mes.ultimo.addDays(6).toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+std::optional<double> leituraGas(Database *database, Transaction *transaction, int empresa, const QString &numapt,
+                                 const MesCondominio &mes)
+{
+    Query q(database, transaction);
+    q.setSql(QStringLiteral("select first 1 VALOR from M_GAS_MES where COD_EMP = :emp and NUMAPT = :numapt "
+                            "and DATAL between :vmesi and :vmesf order by ID"));
+    q.setParams({{QStringLiteral("emp"), empresa},
+                 {QStringLiteral("numapt"), numapt},
+                 {QStringLiteral("vmesi"), dia(mes.primeiro)},
+                 {QStringLiteral("vmesf"), dia(mes.ultimo)}});
+    q.open();
+    if (q.eof() || q.isNull(QStringLiteral("VALOR")))
+        return std::nullopt;
+    return q.asDouble(QStringLiteral("VALOR"));
+}
+
 double precoGasM3(const ParametrosCondominio &p)
 {
     if (p.coeficiente <= 0 || p.pesoBotija <= 0)
@@ -673,21 +689,12 @@ void CondominioMes::calculaUnidade(const Unidade &u, const QList<Item> &itens,
 
 double CondominioMes::consumoGas(const QString &numapt) const
 {
-    const Sql sql = sqlDoMes(m_db, m_tr, m_empresa, m_mes, m_usuario);
-    const MesCondominio anterior = mesAnterior(m_mes);
-    const QString leitura = QStringLiteral("select first 1 VALOR from M_GAS_MES where COD_EMP = :emp "
-                                           "and NUMAPT = :numapt and DATAL between :i and :f order by ID");
-    const QVariant atual = sql.scalar(leitura, {{QStringLiteral("numapt"), numapt},
-                                                {QStringLiteral("i"), dia(m_mes.primeiro)},
-                                                {QStringLiteral("f"), dia(m_mes.ultimo)}});
-    const QVariant antes = sql.scalar(leitura, {{QStringLiteral("numapt"), numapt},
-                                                {QStringLiteral("i"), dia(anterior.primeiro)},
-                                                {QStringLiteral("f"), dia(anterior.ultimo)}});
     // A reading never typed counts as 0.
-    const double lida = atual.toDouble();
-    if (antes.isNull())
+    const double lida = leituraGas(m_db, m_tr, m_empresa, numapt, m_mes).value_or(0);
+    const std::optional<double> antes = leituraGas(m_db, m_tr, m_empresa, numapt, mesAnterior(m_mes));
+    if (!antes)
         return lida > 0 ? lida : 0;
-    return lida - antes.toDouble();
+    return lida - *antes;
 }
 
 void CondominioMes::totalizaIndividuais()

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
+
 class Database;
 class Transaction;
 
@@ -42,6 +44,11 @@ QString vencimentoProposto(const MesCondominio &mes, const ParametrosCondominio 
 // The price of a cubic metre of gas: cylinder price per kg times the
 // coefficient (0 without a coefficient). Needs a cylinder weight above zero.
 double precoGasM3(const ParametrosCondominio &p);
+
+// The unit's gas reading of the month; nothing when it has none or its row
+// has no value.
+std::optional<double> leituraGas(Database *database, Transaction *transaction, int empresa, const QString &numapt,
+                                 const MesCondominio &mes);
 
 // Exact shares rounded to cents (ties to even), the cents the rounding lost or
 // added given to the shares above zero in list order, so that the shares add

@@ -115,20 +115,6 @@ void PlanilhaOrcamentaria::titulo(kx::print::TextPageLayout &layout) const
     layout.skip();
 }
 
-std::optional<double> PlanilhaOrcamentaria::leitura(const QString &numapt, const MesCondominio &mes) const
-{
-    Query q(m_db, m_tr);
-    q.setSql(QStringLiteral("select first 1 VALOR from M_GAS_MES where COD_EMP = :emp and NUMAPT = :numapt "
-                            "and DATAL between :vmesi and :vmesf order by ID"));
-    QVariantMap p = doMes(m_empresa, mes);
-    p.insert(QStringLiteral("numapt"), numapt);
-    q.setParams(p);
-    q.open();
-    if (q.eof() || q.isNull(QStringLiteral("VALOR")))
-        return std::nullopt;
-    return q.asDouble(QStringLiteral("VALOR"));
-}
-
 void PlanilhaOrcamentaria::escreve(kx::print::TextPrintJob &job, const QList<Apartamento> &apartamentos) const
 {
     kx::print::TextPageLayout layout(job);
@@ -172,8 +158,8 @@ void PlanilhaOrcamentaria::escreve(kx::print::TextPrintJob &job, const QList<Apa
                 textos << valor(achada->second, 2);
                 continue;
             }
-            const std::optional<double> antes = leitura(a.numapt, anterior);
-            const double agora = leitura(a.numapt, m_mes).value_or(0);
+            const std::optional<double> antes = leituraGas(m_db, m_tr, m_empresa, a.numapt, anterior);
+            const double agora = leituraGas(m_db, m_tr, m_empresa, a.numapt, m_mes).value_or(0);
             const double consumo = antes ? agora - *antes : 0;
             textos << valor(antes.value_or(0), 3) << valor(agora, 3) << valor(consumo, 3)
                    << valor(consumo * m_coeficiente, 2) << valor(achada->second, 2);

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
 
 class Database;
 class Transaction;
@@ -60,7 +59,6 @@ private:
     QString valor(double v, int decimais) const;
     // Places the cells from the item columns on, one column step apart.
     void celulas(kx::print::TextPageLayout &layout, const QStringList &textos) const;
-    std::optional<double> leitura(const QString &numapt, const MesCondominio &mes) const;
 
     Database *m_db;
     Transaction *m_tr;

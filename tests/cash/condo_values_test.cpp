@@ -143,3 +143,51 @@ TEST_F(CondoMonthTest, ReceivablesTypedAndSettled)
                                    "and VALOR_PAGO is null")),
               1);
 }
+
+// In the readings grid Enter moves to the next unit's reading; Delete asks
+// and drops the current one.
+TEST_F(CondoMonthTest, GasGridEnterMovesOnAndDeleteAsks)
+{
+    apt(1, QStringLiteral("101"), 60);
+    apt(2, QStringLiteral("102"), 40);
+    item(Feb, QStringLiteral("02"), QStringLiteral("GAS"), QStringLiteral("L"), 0, false, false);
+    condo(0, [&](TMF_CONDO *f) {
+        openMonth(f, QStringLiteral("02/2025"));
+        f->PageControl1->setCurrentWidget(f->TabGas);
+        QApplication::processEvents();
+        Dataset *gas = DM->MS_Gas_Mes;
+        EXPECT_EQ(gas->recNo(), 1);
+        QTest::keyClick(f->DBGridGasAtual, Qt::Key_Return);
+        EXPECT_EQ(gas->recNo(), 2);
+        EXPECT_EQ(gas->value(QStringLiteral("NUMAPT")).toString(), QStringLiteral("102"));
+        dialogs.answer(kx::ui::Button::No).answer(kx::ui::Button::Yes);
+        QTest::keyClick(f->DBGridGasAtual, Qt::Key_Delete);
+        EXPECT_EQ(gas->recordCount(), 2);
+        QTest::keyClick(f->DBGridGasAtual, Qt::Key_Delete);
+        EXPECT_EQ(texts(dialogs).last(), QStringLiteral("Elimina o registro corrente ?"));
+        EXPECT_EQ(gas->recordCount(), 1);
+    });
+    onlyCommitted();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from M_GAS_MES where NUMAPT = '102'")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from M_GAS_MES where NUMAPT = '101'")), 1);
+}
+
+// A search that shows one unit charges it the share it has among all the
+// building's units.
+TEST_F(CondoMonthTest, SearchShowingOneUnitKeepsItsShare)
+{
+    apt(1, QStringLiteral("101"), 50);
+    apt(2, QStringLiteral("102"), 30);
+    apt(3, QStringLiteral("103"), 20);
+    item(Feb, QStringLiteral("01"), QStringLiteral("CONDOMINIO"), QStringLiteral("R"), 100, true, true);
+    item(Feb, QStringLiteral("02"), QStringLiteral("OBRAS"), QStringLiteral("M"), 100, true, true);
+    condo(0, [&](TMF_CONDO *f) {
+        openMonth(f, QStringLiteral("02/2025"));
+        leave(f->edtPesquisa, QStringLiteral("CONDOMINO 103"));
+        ASSERT_EQ(DM->MS_Apartamento->recordCount(), 1);
+        dialogs.input(QStringLiteral("T"));
+        click(f->btnCalcular);
+    });
+    EXPECT_EQ(lines(QStringLiteral("103")), (Lines{{"01", 33.33}, {"02", 20}}));
+    EXPECT_TRUE(lines(QStringLiteral("101")).isEmpty());
+}
