@@ -341,11 +341,15 @@ void TfrmMain::montaTela()
     auto *rais = new QVBoxLayout(GroupBox1);
     rais->addWidget(new QLabel(QStringLiteral("Primeira letra do nome do Arquivo = R e Extensao .txt"), GroupBox1));
     auto *raisImporta = new QPushButton(QStringLiteral("Importa"), GroupBox1);
-    raisImporta->setObjectName(QStringLiteral("btnImportaRais"));
+    raisImporta->setObjectName(QStringLiteral("btnImpoRais"));
     connect(raisImporta, &QPushButton::clicked, this,
             [this] { abreModulo(QStringLiteral("ImportaRAIS"), QStringLiteral("Importação de dados da RAIS")); });
     auto *raisFecha = new QPushButton(QStringLiteral("&Fechar"), GroupBox1);
-    connect(raisFecha, &QPushButton::clicked, GroupBox1, &QWidget::hide);
+    raisFecha->setObjectName(QStringLiteral("btnFechaRais"));
+    connect(raisFecha, &QPushButton::clicked, this, [this] {
+        GroupBox1->hide();
+        edtPesEmp->setFocus();
+    });
     rais->addWidget(raisImporta);
     rais->addWidget(raisFecha);
     GroupBox1->hide();
@@ -1021,6 +1025,6 @@ void TfrmMain::SpeedButton24Click()
 {
     GroupBox1->show();
     GroupBox1->raise();
-    if (auto *b = GroupBox1->findChild<QPushButton *>(QStringLiteral("btnImportaRais")))
+    if (auto *b = GroupBox1->findChild<QPushButton *>(QStringLiteral("btnImpoRais")))
         b->setFocus();
 }

@@ -1,5 +1,7 @@
 #include "taxes/RU_RAIS.h"
 
+#include "taxes/ImportaRais.h"
+
 #include "common/DateRoutines.h"
 #include "common/KordexIni.h"
 #include "common/TextRoutines.h"
@@ -338,6 +340,8 @@ namespace kx::taxes {
 void registraRais()
 {
     kx::ui::ModuleRegistry::registra(QStringLiteral("TRF_RAIS"), &kx::ui::abreFormulario<TRF_RAIS>);
+    kx::ui::ModuleRegistry::registra(QStringLiteral("ImportaRAIS"),
+                                     [](QWidget *parent, int) { rais::importaRaisInterativo(parent); });
 }
 
 } // namespace kx::taxes
