@@ -1016,12 +1016,15 @@ void TMF_CONDO::DBGrid1EnterPress()
     const QString descricao = textoAtual(item, "DESCRICAO");
     const QString numapt = textoAtual(apt, "NUMAPT");
     Dataset *linhas = opcao == QLatin1String("I") ? DM->MS_Orca_Mes : DM->MS_Gas_Mes;
-    // The unit's line for the item is the last of that description.
+    // The unit's line for the item is the last of that description; its
+    // reading, the unit's (the gas page leaves every unit's on show).
     int linha = -1;
     if (linhas->isOpen()) {
-        const int descr = opcao == QLatin1String("I") ? linhas->field(QStringLiteral("DESCRICAO"))->index() : -1;
+        const bool gas = opcao == QLatin1String("L");
+        const int coluna = linhas->field(gas ? QStringLiteral("NUMAPT") : QStringLiteral("DESCRICAO"))->index();
+        const QString procura = gas ? numapt : descricao;
         for (int i = 0, n = linhas->recordCount(); i < n; ++i)
-            if (descr < 0 ? i == 0 : linhas->valueAt(i, descr).toString().trimmed() == descricao)
+            if (linhas->valueAt(i, coluna).toString().trimmed() == procura && (linha < 0 || !gas))
                 linha = i;
     }
     QVariant atual;

@@ -262,3 +262,20 @@ TEST_F(CondoMonthTest, IndividualValuesAndExpenseLines)
     EXPECT_DOUBLE_EQ(total(Feb, QStringLiteral("02")), 49.5);
     EXPECT_DOUBLE_EQ(total(Feb, QStringLiteral("03")), 20);
 }
+
+// Totals, rates and percentages never typed count as 0: nothing is charged.
+TEST_F(CondoMonthTest, EmptyNumbersCountAsZero)
+{
+    apt(1, QStringLiteral("101"), 60, QStringLiteral("A"));
+    exec(QStringLiteral("insert into M_FRACAOIDEAL (COD_EMP, COD_FRACAO, DESCRICAO) values (8, 'A', 'SEM PERC')"));
+    item(Feb, QStringLiteral("01"), QStringLiteral("CONDOMINIO"), QStringLiteral("R"), 0, true, true);
+    item(Feb, QStringLiteral("02"), QStringLiteral("SEGURO"), QStringLiteral("D"), 300, true, true);
+    item(Feb, QStringLiteral("03"), QStringLiteral("FUNDO"), QStringLiteral("F"), 0, false, false);
+    exec(QStringLiteral("update M_ORCAMENTO set VALORT = null where ITEM = '01'"));
+    exec(QStringLiteral("update O_EMPRESA set TRF = null where COD_EMP = 8"));
+    const CondominioMes::Resultado r = calculate({QStringLiteral("101")}, QDate(2025, 2, 28));
+    EXPECT_TRUE(r.erro.isEmpty());
+    EXPECT_EQ(r.calculados, QStringList{"101"});
+    EXPECT_TRUE(lines(QStringLiteral("101")).isEmpty());
+    EXPECT_TRUE(open(QStringLiteral("101")).isEmpty());
+}
