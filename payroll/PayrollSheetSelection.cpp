@@ -134,6 +134,7 @@ QList<PessoaFolha> abreFolha(Database *db, Transaction *tr, const SelecaoFolha &
             p.ciEmissor = texto("CI_EMISSOR");
             p.ciUf = texto("CI_UF");
             p.ciEmissao = data("CI_EMISSAO");
+            p.dctps = data("DCTPS");
             p.conta = texto("KORDEX");
             p.causa = texto("CAUSA").trimmed();
             p.agno = texto("AGNO");

@@ -8,22 +8,28 @@
 #include <QFile>
 #include <QFileInfo>
 
-// The job's text against a fixture of tests/fixtures/payroll, byte for byte.
+// Bytes against a fixture of tests/fixtures/payroll, byte for byte.
 // KORDEX_WRITE_GOLDEN writes the fixture instead (to be read over before it
 // is committed).
-inline void golden(const kx::print::TextPrintJob &job, const QString &nome)
+inline void goldenBytes(const QByteArray &bytes, const QString &nome)
 {
     const QString path = QStringLiteral(KORDEX_FIXTURES_DIR "/payroll/") + nome;
     if (qEnvironmentVariableIsSet("KORDEX_WRITE_GOLDEN")) {
         QDir().mkpath(QFileInfo(path).path());
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(job.plainTextBytes());
+        f.write(bytes);
         return;
     }
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    EXPECT_EQ(job.plainTextBytes(), f.readAll()) << nome.toStdString();
+    EXPECT_EQ(bytes, f.readAll()) << nome.toStdString();
+}
+
+// The job's text against a fixture, as above.
+inline void golden(const kx::print::TextPrintJob &job, const QString &nome)
+{
+    goldenBytes(job.plainTextBytes(), nome);
 }
 
 // A text (a report's page dump) against a fixture of tests/fixtures/payroll,
