@@ -210,11 +210,8 @@ void ListaLiquido::resumo(const QList<QPair<QString, double>> &totais)
 
 ExecucaoPassos ExecucaoPassos::doBanco(Database *db, Transaction *tr, const SelecaoFolha &selecao)
 {
-    ExecucaoPassos r;
-    r.selecao = selecao;
-    r.tomadores = tomadoresDoMes(db, tr, selecao.empresa, selecao.periodo);
-    r.abre = [db, tr](const SelecaoFolha &s) { return abreFolha(db, tr, s); };
-    return r;
+    const ImpressaoFolha folha = ImpressaoFolha::doBanco(db, tr, selecao);
+    return {folha.selecao, folha.tomadores, {}, folha.abre, {}};
 }
 
 void ExecucaoPassos::percorre(const QString &classeTomadores,
