@@ -1,6 +1,7 @@
 #include "bookkeeping/closing/IntegrationSource.h"
 
 #include "bookkeeping/Savepoint.h"
+#include "bookkeeping/closing/CashSource.h"
 #include "bookkeeping/closing/EntryInvoiceSource.h"
 #include "bookkeeping/closing/ExitInvoiceSource.h"
 #include "bookkeeping/closing/PayrollPaymentSource.h"
@@ -140,6 +141,7 @@ QMap<QString, SourceFactory> &sources()
         {QStringLiteral("PDT"), [] { return std::make_unique<PayrollSource>(); }},
         {QStringLiteral("PCH"), [] { return std::make_unique<PayrollSource>(); }},
         {QStringLiteral("PGF"), [] { return std::make_unique<PayrollPaymentSource>(); }},
+        {QStringLiteral("FIN"), [] { return std::make_unique<CashSource>(); }},
     };
     return registry;
 }

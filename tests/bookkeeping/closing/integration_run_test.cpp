@@ -154,7 +154,8 @@ TEST_F(IntegrationRunTest, NothingChosenOrAnEmptyPeriodWritesNothing)
 TEST_F(IntegrationRunTest, ADepartmentWithoutASourceSaysSo)
 {
     IntegrationRequest r = request(3, 3);
-    r.department = 7; // "FIN", no source in this program yet
+    r.department = 7; // "FIN", its source taken out for the test
+    const kx::integration::SourceFactory kept = kx::integration::registerSource(QStringLiteral("FIN"), {});
     EXPECT_EQ(IntegrationRun(r).run(), Outcome::NoSource);
     kx::integration::registerSource(QStringLiteral("FIN"), [] {
         return std::make_unique<FakeSource>(nullptr, BooksTest::Banco, BooksTest::Fornecedor);
@@ -162,9 +163,11 @@ TEST_F(IntegrationRunTest, ADepartmentWithoutASourceSaysSo)
     EXPECT_EQ(IntegrationRun(r).run(), Outcome::Done);
     kx::integration::registerSource(QStringLiteral("FIN"), {});
     EXPECT_EQ(IntegrationRun(r).run(), Outcome::NoSource);
+    kx::integration::registerSource(QStringLiteral("FIN"), kept);
     EXPECT_EQ(count(), 0);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where LOTE = 'FIN'")).toInt(), 4);
-    // The purchase invoices and the taxes have theirs.
+    // The purchase invoices, the taxes and the cash items have theirs.
+    EXPECT_NE(kx::integration::createSource(QStringLiteral("FIN")), nullptr);
     EXPECT_NE(kx::integration::createSource(QStringLiteral("ENT")), nullptr);
     EXPECT_NE(kx::integration::createSource(QStringLiteral("IMP")), nullptr);
 }
