@@ -1,6 +1,7 @@
 #include "fiscal/FQ_DIEF.h"
 
 #include "common/KordexIni.h"
+#include "common/RegistroFixo.h"
 #include "data/ConsultaSql.h"
 #include "data/UDados.h"
 #include "fiscal/FU_FISCAL.h"
@@ -19,6 +20,8 @@
 #include "platform/ui/ModuleRegistry.h"
 #include "platform/ui/Nomeado.h"
 
+#include <QCheckBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -41,6 +44,9 @@ namespace {
 
 const QString FormatoValor = QStringLiteral(",0.00;(,0.00)");
 const QString ZeroEstimativa = QStringLiteral("   0,00");
+
+// Where the declaration's copy was last saved in this session.
+QString pastaDaCopia = QDir::homePath();
 
 // Columns of the record shown without a number format.
 bool semFormato(const QString &coluna)
@@ -319,17 +325,42 @@ void TFR_DIEF::montaTela()
     direita->addWidget(DBGrid2, 1);
 
     GroupBox2 = nomeado(new QGroupBox(QStringLiteral("GERAR"), this), "GroupBox2");
-    auto *hg = new QHBoxLayout(GroupBox2);
+    auto *gg = new QGridLayout(GroupBox2);
+    RadioGroup3 = nomeado(new kx::ui::RadioGroup(QStringLiteral("Tipo Documento"),
+                                                 {QStringLiteral("1 Orig. no prazo"), QStringLiteral("2 Retif. no prazo "),
+                                                  QStringLiteral("3 Orig. fora do prazo"),
+                                                  QStringLiteral("4 Retif. fora do prazo")},
+                                                 GroupBox2),
+                          "RadioGroup3");
+    RadioGroup3->setColumns(2);
+    RadioGroup3->setItemIndex(0);
+    gg->addWidget(RadioGroup3, 0, 0, 1, 2);
     RadioGroup1 = nomeado(new kx::ui::RadioGroup(QStringLiteral("Tipo de DIA"),
                                                  {QStringLiteral("0 DIEF Regime Normal"),
                                                   QStringLiteral("1 DIEF Regime Estimativa")},
                                                  GroupBox2),
                           "RadioGroup1");
     RadioGroup1->setItemIndex(1);
-    hg->addWidget(RadioGroup1);
+    gg->addWidget(RadioGroup1, 0, 2);
+    RadioGroup2 = nomeado(new kx::ui::RadioGroup(QStringLiteral("Valor Contábil"),
+                                                 {QStringLiteral("Valor Contabil  =  Base ICMS+Isentas+Outras"),
+                                                  QStringLiteral("Valor Contábil  = Valor Lançado")},
+                                                 GroupBox2),
+                          "RadioGroup2");
+    RadioGroup2->setItemIndex(0);
+    gg->addWidget(RadioGroup2, 0, 3);
+    gg->addWidget(new QLabel(QStringLiteral("Nome Arquivo:"), GroupBox2), 1, 0);
+    Edit4 = nomeado(new QLineEdit(QStringLiteral("dief.txt"), GroupBox2), "Edit4");
+    gg->addWidget(Edit4, 1, 1);
+    auto *botoes = new QHBoxLayout;
+    btnGeraSin = nomeado(new QPushButton(QStringLiteral("Gera"), GroupBox2), "btnGeraSin");
+    BitBtn1 = nomeado(new QPushButton(QStringLiteral("Impr Arq. Gerado"), GroupBox2), "BitBtn1");
+    BitBtn1->setEnabled(false);
     BitBtn7 = nomeado(new QPushButton(QStringLiteral("Acessar Prog.DIEF"), GroupBox2), "BitBtn7");
-    hg->addWidget(BitBtn7);
-    direita->addWidget(GroupBox2);
+    for (QPushButton *b : {btnGeraSin, BitBtn1, BitBtn7})
+        botoes->addWidget(b);
+    gg->addLayout(botoes, 1, 2, 1, 2);
+    coluna->insertWidget(1, GroupBox2);
 
     auto *paginas = new QHBoxLayout;
     paginas->addWidget(new QLabel(QStringLiteral("Número da Próxima Página:"), this));
@@ -351,6 +382,7 @@ void TFR_DIEF::montaTela()
 
     connect(BitBtn2, &QPushButton::clicked, this, &TFR_DIEF::BitBtn2Click);
     connect(BitBtn7, &QPushButton::clicked, this, &TFR_DIEF::BitBtn7Click);
+    connect(btnGeraSin, &QPushButton::clicked, this, &TFR_DIEF::btnGeraSinClick);
 }
 
 void TFR_DIEF::showEvent(QShowEvent *event)
@@ -397,6 +429,8 @@ void TFR_DIEF::FormShow()
 
     const kx::fiscal::EmpresaIcms empresa = kx::fiscal::EmpresaIcms::de(DM->OS_Empresas);
     m_codEmp = empresa.codEmp;
+    m_inicio = inicio;
+    m_fim = fim;
     m_apuracao = std::make_unique<kx::fiscal::ApuracaoPeriodo>(*DM, Tag());
     m_resultado = m_apuracao->apura(empresa, inicio, fim, ufirp, mesesCiap);
     m_apurado = true;
@@ -504,6 +538,76 @@ void TFR_DIEF::BitBtn7Click()
         return;
     }
     kx::sys::runAndWait(programa, {}, QFileInfo(programa).absolutePath());
+}
+
+kx::fiscal::ValorContabil TFR_DIEF::valorContabil() const
+{
+    return RadioGroup2->itemIndex() == 1 ? kx::fiscal::ValorContabil::ValorLancado
+                                         : kx::fiscal::ValorContabil::BaseIsentasOutras;
+}
+
+kx::fiscal::DadosDief TFR_DIEF::dadosDief() const
+{
+    using namespace kx::fiscal;
+    DadosDief d;
+    d.modo = Tag();
+    d.tipoDocumento = RadioGroup3->itemIndex();
+    d.regime = RadioGroup1->itemIndex();
+    d.razaoSocial = DM->OS_Empresas->value(QStringLiteral("RAZAO_SOCIAL")).toString();
+    d.inscricaoEstadual = DM->OS_Empresas->value(QStringLiteral("INSCRICAO_ESTADUAL")).toString();
+    d.datai = FF_FISCAL ? FF_FISCAL->edtDatai->text() : m_inicio.toString(QStringLiteral("dd/MM/yyyy"));
+    Dataset *rap = DM->FS_Rap;
+    if (rap->hasCurrentRow())
+        for (int i = 0; i < rap->fieldCount(); ++i)
+            d.rap.insert(rap->fieldAt(i)->fieldName(), rap->fieldAt(i)->value());
+    d.agua = edtAgua->amount();
+    d.luz = edtLuz->amount();
+    d.fone = edtFone->amount();
+    d.aluguel = edtAluguel->amount();
+    d.proLabore = edtPro_Hono->amount();
+    d.tributosFederais = edtTrib_Fed->amount();
+    d.previdencia = edtContr_Prev->amount();
+    d.tributosMunicipais = edtTrib_Mun->amount();
+    d.folha = edtFolha_Pgto->amount();
+    d.od1 = edtOd1->text();
+    d.vod1 = edtVod1->amount();
+    d.od2 = edtOd2->text();
+    d.vod2 = edtVod2->amount();
+    d.estoqueIniAnterior = edtEsti_Ant->amount();
+    d.estoqueFimAnterior = edtEstf_Ant->amount();
+    d.estoqueIniCorrente = edtEsti_Cor->amount();
+    d.estoqueFimCorrente = edtEstf_Cor->amount();
+    for (int i = 0; i < 8; ++i) {
+        d.vencimento[i] = edtVenc[i]->value();
+        d.valor[i] = edtValor[i]->amount();
+    }
+    d.codigoReceita = DM->TS_CRIcms->hasCurrentRow() ? DM->TS_CRIcms->value(QStringLiteral("COD_RICMS")).toString()
+                                                      : QString();
+    const QHash<QString, QString> classes = classesSitr(DM->DB_Main, DM->Tran_Main);
+    for (bool entrada : {true, false})
+        (entrada ? d.entradas : d.saidas) =
+            somaPorCfop(linhasPorCfop(leLivro(DM->DB_Main, DM->Tran_Main, m_codEmp, m_inicio, m_fim, entrada)),
+                        classes, valorContabil(), grupoDief);
+    return d;
+}
+
+void TFR_DIEF::btnGeraSinClick()
+{
+    if (!m_apurado)
+        return;
+    kx::fiscal::ArquivoDief arquivo;
+    try {
+        arquivo = kx::fiscal::geraDief(dadosDief());
+    } catch (const kx::fiscal::ValorNaoCabe &e) {
+        dialogs().message(MessageKind::Error, QString::fromStdString(e.what()));
+        return;
+    }
+    kx::fiscal::gravaDief(arquivo);
+    const QString nome = Edit4->text().trimmed().isEmpty() ? QStringLiteral("dief.txt") : Edit4->text().trimmed();
+    const QString destino = kx::arquivo::entregaEditorTxt(nome, pastaDaCopia);
+    if (!destino.isEmpty())
+        pastaDaCopia = QFileInfo(destino).absolutePath();
+    BitBtn1->setEnabled(true);
 }
 
 namespace kx::fiscal {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fiscal/ApuracaoIcms.h"
+#include "fiscal/ArquivoDief.h"
 #include "fiscal/DespesasDief.h"
 #include "platform/ui/Form.h"
 
@@ -8,6 +9,7 @@
 #include <QHash>
 #include <memory>
 
+class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -55,7 +57,13 @@ public:
     kx::ui::CurrencyEdit *edtValor[8] = {};
     kx::ui::DataGrid *DBGrid2 = nullptr;
     kx::ui::RadioGroup *RadioGroup1 = nullptr; // "Tipo de DIA"
+    kx::ui::RadioGroup *RadioGroup3 = nullptr; // "Tipo Documento"
+    kx::ui::RadioGroup *RadioGroup2 = nullptr; // "Valor Contábil"
+    QLineEdit *Edit4 = nullptr;                // "Nome Arquivo:"
+    QPushButton *btnGeraSin = nullptr;         // "Gera"
+    QPushButton *BitBtn1 = nullptr;            // "Impr Arq. Gerado"
     QPushButton *BitBtn7 = nullptr;            // "Acessar Prog.DIEF"
+    QCheckBox *CheckBox1 = nullptr;            // "Imprime Resumo DS na mesma página ?"
     QLineEdit *edtNPP = nullptr, *edtQvias = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
     QPushButton *BitBtn2 = nullptr; // "&Fechar"
@@ -69,6 +77,11 @@ public:
     void FormClose();
     void BitBtn2Click();
     void BitBtn7Click();
+    void btnGeraSinClick();
+
+    // The declaration as the form holds it now.
+    kx::fiscal::DadosDief dadosDief() const;
+    kx::fiscal::ValorContabil valorContabil() const;
 
     const kx::fiscal::ResultadoApuracao &resultado() const { return m_resultado; }
     const kx::fiscal::FigurasDief &figuras() const { return m_figuras; }
@@ -85,6 +98,7 @@ private:
     bool m_mostrado = false;
     bool m_apurado = false;
     int m_codEmp = 0;
+    QDate m_inicio, m_fim;
     std::unique_ptr<kx::fiscal::ApuracaoPeriodo> m_apuracao;
     kx::fiscal::ResultadoApuracao m_resultado;
     kx::fiscal::FigurasDief m_figuras;

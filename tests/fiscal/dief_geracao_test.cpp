@@ -1,0 +1,112 @@
+// "Gera" on the assessment form: the load file and its summary from the
+// period, the copy proposed in the last folder used.
+
+#include "fiscal/FQ_DIEF.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/ui/CurrencyEdit.h"
+#include "platform/ui/DataChoice.h"
+#include "tests/fiscal/fiscal_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray le(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class DiefGeracao : public FiscalTest
+{
+protected:
+    void SetUp() override
+    {
+        FiscalTest::SetUp();
+        kx::sys::setProgramFolder(programa.path());
+        exec("insert into T_SITR (COD_SITR, DESCRICAO, OP) values ('1700', 'TRIBUTADA', 'TR')");
+        exec("insert into T_SITR (COD_SITR, DESCRICAO, OP) values ('4000', 'ISENTA', 'IS')");
+        exec("insert into T_CRICMS (COD_RICMS, DESCRICAO) values ('121-0', 'ICMS NORMAL')");
+        exec("update O_EMPRESA set MMEPES = 'N', MISS = 'N', COD_TRIB = 'Y', INSCRICAO_ESTADUAL = '12.345.678-9' "
+             "where COD_EMP = :p0",
+             {Company});
+        dm->OS_Empresas->refresh();
+        fiscal = std::make_unique<TFF_FISCAL>();
+        fiscal->setTag(1);
+        fiscal->edtDatai->setText("01/03/2024");
+        fiscal->edtDataf->setText("31/03/2024");
+        const int e1 = documento(true, QDate(2024, 3, 4), "10", 300.0);
+        exec("update F_ENTRADA_SITR set ICM = 36 where ID_ENTRADA = :p0", {e1});
+        const int e2 = documento(true, QDate(2024, 3, 5), "11", 80.0);
+        exec("update F_ENTRADA_SITR set CF = '1.152', ST = '4000' where ID_ENTRADA = :p0", {e2});
+        const int s = documento(false, QDate(2024, 3, 6), "77", 1000.0);
+        exec("update F_SAIDA_SITR set ICM = 170 where ID_SAIDA = :p0", {s});
+    }
+
+    void TearDown() override
+    {
+        fiscal.reset();
+        FiscalTest::TearDown();
+    }
+
+    QTemporaryDir programa, destino;
+    std::unique_ptr<TFF_FISCAL> fiscal;
+};
+
+TEST_F(DiefGeracao, GeraWritesTheFileAndTheSummaryAndCopiesIt)
+{
+    const QString copia = QDir(destino.path()).filePath("marco.txt");
+    mostra<TFR_DIEF>(1, [&](TFR_DIEF *f) {
+        EXPECT_FALSE(f->BitBtn1->isEnabled());
+        EXPECT_EQ(f->Edit4->text(), "dief.txt");
+        f->edtAgua->setAmount(12.5);
+        dialogos.file(copia);
+        f->btnGeraSin->click();
+        EXPECT_TRUE(f->BitBtn1->isEnabled());
+        // The next copy is proposed where the last one went.
+        dialogos.file(QString());
+        f->btnGeraSin->click();
+    });
+    QList<kx::ui::ScriptedDialogService::Shown> salvos;
+    for (const auto &s : dialogos.shown())
+        if (s.kind == kx::ui::ScriptedDialogService::Kind::SaveFile)
+            salvos << s;
+    ASSERT_EQ(salvos.size(), 2);
+    EXPECT_TRUE(salvos.at(1).value.contains(QDir(destino.path()).filePath("dief.txt"))) << salvos.at(1).value.toStdString();
+
+    const QByteArray arquivo = le(copia);
+    EXPECT_EQ(arquivo, le(QDir(programa.path()).filePath("Editor.txt")));
+    const QList<QByteArray> registros = arquivo.split('\n');
+    ASSERT_EQ(registros.size(), 8);
+    EXPECT_EQ(registros.at(1).mid(1, 9), "123456789");
+    EXPECT_EQ(registros.at(1).mid(10, 6), "032024");
+    EXPECT_EQ(registros.at(1).mid(17, 11), "00000017000"); // the period's debit
+    EXPECT_EQ(registros.at(2).mid(1, 11), "00000001250");
+    EXPECT_EQ(registros.at(4), "51100" "00000030000" "00000030000" "00000003600" "00000000000" "00000000000\r");
+    EXPECT_EQ(registros.at(5), "51150" "00000008000" "00000000000" "00000000000" "00000008000" "00000000000\r");
+    EXPECT_EQ(registros.at(6), "55100" "00000100000" "00000100000" "00000017000" "00000000000" "00000000000\r");
+    EXPECT_EQ(registros.at(7), "D00007000070000000000");
+    const QByteArray resumo = le(QDir(programa.path()).filePath("Editor3.txt"));
+    EXPECT_TRUE(resumo.contains("   1.150  " "         80,00  " "          0,00")) << resumo.toStdString();
+}
+
+TEST_F(DiefGeracao, AnAmountThatDoesNotFitStopsWithItsName)
+{
+    exec("update F_SAIDA_SITR set ICM = 2000000000");
+    mostra<TFR_DIEF>(1, [&](TFR_DIEF *f) {
+        dialogos.answer(kx::ui::Button::Ok);
+        f->btnGeraSin->click();
+        EXPECT_FALSE(f->BitBtn1->isEnabled());
+    });
+    bool avisou = false;
+    for (const auto &s : dialogos.shown())
+        avisou |= s.text.contains("ICMS do grupo") || s.text.contains("Débito do Período");
+    EXPECT_TRUE(avisou);
+    EXPECT_FALSE(QFile::exists(QDir(programa.path()).filePath("Editor.txt")));
+}
