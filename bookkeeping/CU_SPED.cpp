@@ -5,6 +5,7 @@
 
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_Alocacao.h"
+#include "bookkeeping/CU_ECF.h"
 #include "common/KordexIni.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
@@ -746,6 +747,7 @@ void registraSped()
 {
     registerOverBookkeeping<TCF_SPED>(QStringLiteral("TCF_SPED"));
     registerOverBookkeeping<TCF_Alocacao>(QStringLiteral("TCF_Alocacao"));
+    registerOverBookkeeping<TCF_ECF>(QStringLiteral("TCF_ECF"));
 }
 
 } // namespace kx::bookkeeping

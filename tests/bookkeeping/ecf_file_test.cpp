@@ -2,13 +2,18 @@
 
 #include "common/DateRoutines.h"
 #include "common/NumberFormat.h"
+#include "common/TextRoutines.h"
+#include "taxes/DarfBases.h"
+#include "taxes/ProtocoloDarf.h"
 #include "tests/fiscal/efd_verificador.h"
+
+#include <random>
 
 namespace {
 
 const QString EcfOrder = QStringLiteral("0CEJKLMNPQTUXY9");
 
-EcfDarfCode darfCode(const char *description, const char *goods, const char *services, double withheld = 0)
+EcfDarfCode darfCode(const char *description, const QByteArray &goods, const QByteArray &services, double withheld = 0)
 {
     EcfDarfCode c;
     c.description = QString::fromUtf8(description);
@@ -367,4 +372,103 @@ TEST_F(EcfTest, GoldenFiles)
     });
     expectEcfGolden(QStringLiteral("ECF_PRESUMIDO_CAIXA.TXT"));
     EXPECT_EQ(verificaEfd(completed(), EcfOrder), QStringList());
+}
+
+// Block P through the DARF calculation itself: the quarter's revenue of
+// the books is what the DARF form computes its IRPJ and CSLL on.
+TEST_F(EcfTest, OneQuarterEqualsTheDarfBases)
+{
+    exec(QStringLiteral("update O_EMPRESA set COD_TRIB = 'P', ATIVA = 'S', CNPJ1 = '11.222.333', CNPJ2 = '0001', "
+                        "CODIRPJM = '01', CODIRPJS = '02', PMIC = 'T' where COD_EMP = 7"));
+    openCompany(Company);
+    exec(QStringLiteral("insert into T_CRDARF (COD_DARF, DESCRICAO, DVC, COD_TRIB, AL_COM, AL_SER) values "
+                        "('2089', 'IRPJ', 30, 'P', 15, 15)"));
+    exec(QStringLiteral("insert into T_CRDARF (COD_DARF, DESCRICAO, DVC, COD_TRIB, AL_COM, AL_SER) values "
+                        "('2372', 'CSLL', 30, 'P', 9, 9)"));
+    exec(QStringLiteral("insert into T_LP (COD_LP, DESCRICAO, ALBC, ALBC_CSLL, COD_DARF) values ('01', 'COMERCIO', 8, 12, '2089')"));
+    exec(QStringLiteral("insert into T_LP (COD_LP, DESCRICAO, ALBC, ALBC_CSLL, COD_DARF) values ('02', 'SERVICOS', 32, 32, '2089')"));
+    const struct { int day, month; double base; } sales[] = {{10, 1, 1000.10}, {15, 2, 2000.25}, {31, 3, 3000}, {1, 4, 777}};
+    int id = 1;
+    for (const auto &s : sales)
+        exec(QStringLiteral("insert into F_SAIDA (ID_SAIDA, COD_EMP, ENF, SNF, NNF, DATAS, BCIMP, COD_IR, VALORC) "
+                            "values (:p0, 7, 'NF', '1', :p1, :p2, :p3, 'PCLI', :p3)"),
+             {id, QString::number(id), QDateTime(QDate(2024, s.month, s.day), QTime(10, 0)), s.base}), ++id;
+    exec(QStringLiteral("insert into O_SERVICO (ID_SERVICO, COD_EMP, NOTA, DATA, TOM_PRE, BCIMP, COD_IR, VALOR, VALORD, "
+                        "VALOR_IRA) values (1, 7, 1, :p0, 'P', 500, 'PCLI', 500, 0, 0)"),
+         {QDateTime(QDate(2024, 2, 20), QTime(0, 0))});
+
+    // The DARF form's own bases of the quarter.
+    QHash<QString, QString> shown;
+    {
+        kx::taxes::ProtocoloDarf darf(*dm);
+        darf.Tag = 1;
+        darf.Mostra();
+        darf.cp = QStringLiteral("03/2024");
+        darf.Pesquisa();
+        for (dm->TS_CRDarf->first(); !dm->TS_CRDarf->eof(); dm->TS_CRDarf->next()) {
+            darf.Atualiza();
+            darf.Calcula();
+            const QString code = dm->TS_CRDarf->field(QStringLiteral("COD_DARF"))->asString().trimmed();
+            shown.insert(code + QStringLiteral("V"), darf.caixa(QStringLiteral("edtVtrim")).trimmed());
+            shown.insert(code + QStringLiteral("S"), darf.caixa(QStringLiteral("edtStrim")).trimmed());
+        }
+    }
+    EXPECT_EQ(shown.value(QStringLiteral("2089V")), QStringLiteral("6.000,35"));
+    EXPECT_EQ(shown.value(QStringLiteral("2089S")), QStringLiteral("500,00"));
+
+    EcfInputs in = ecf();
+    in.periodEnd = QStringLiteral("31/03");
+    QStringList errors;
+    EcfRun r(dm.get(), in);
+    r.onError = [&errors](const QString &line) { errors << line; };
+    r.write();
+    const QStringList lines = kx::win1252::decode(completed()).split(QStringLiteral("\r\n"));
+    const auto amount = [&shown](const char *key) { return TiraPontos(shown.value(QLatin1String(key))); };
+    EXPECT_EQ(block(lines, QLatin1Char('P')),
+              (QStringList{QStringLiteral("|P001|0|"), QStringLiteral("|P030|01012024|31032024|T01|"),
+                           QStringLiteral("|P200|4|Receita Bruta Sujeita ao Percentual de 8%|") + amount("2089V") + QStringLiteral("|"),
+                           QStringLiteral("|P200|8|Receita Bruta Sujeita ao Percentual de 32%|") + amount("2089S") + QStringLiteral("|"),
+                           QStringLiteral("|P300|1|BASE DE CÁLCULO DO IMPOSTO SOBRE O LUCRO PRESUMIDO|640,03|"),
+                           QStringLiteral("|P400|2|Receita Bruta Sujeita ao Percentual de 12%|") + amount("2372V") + QStringLiteral("|"),
+                           QStringLiteral("|P400|4|Receita Bruta Sujeita ao Percentual de 32%|") + amount("2372S") + QStringLiteral("|"),
+                           QStringLiteral("|P500|1|BASE DE CÁLCULO DA CSLL|880,04|"), QStringLiteral("|P990|9|")}));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// Money adds up: the quarters' revenue lines sum to the year's revenue of
+// the books, to the cent, whatever the amounts.
+TEST_F(EcfTest, QuarterRevenueSumsToTheYear)
+{
+    exec(QStringLiteral("update O_EMPRESA set CODIRPJM = '01', CODIRPJS = '02' where COD_EMP = 7"));
+    openCompany(Company);
+    exec(QStringLiteral("insert into T_LP (COD_LP, DESCRICAO, ALBC, COD_DARF, ALBC_CSLL) values ('01', 'COMERCIO', 8, '2089', 12)"));
+    exec(QStringLiteral("insert into T_LP (COD_LP, DESCRICAO, ALBC, COD_DARF, ALBC_CSLL) values ('02', 'SERVICOS', 32, '2089', 32)"));
+    std::mt19937 random(20240331);
+    std::uniform_int_distribution<qint64> cents(0, 99'999'999);
+    for (int round = 0; round < 20; ++round) {
+        std::array<qint64, 4> goods{}, services{};
+        qint64 yearGoods = 0, yearServices = 0;
+        for (int q = 0; q < 4; ++q) {
+            goods[q] = cents(random);
+            services[q] = cents(random) / (q + 1);
+            yearGoods += goods[q];
+            yearServices += services[q];
+        }
+        const auto text = [](qint64 c) { return kx::taxes::textoBase(c / 100.0); };
+        const QStringList lines = run(ecf(), [&](int, int h) {
+            const int q = h / 3 - 1;
+            return QList<EcfDarfCode>{darfCode("IRPJ", text(goods[q]).toLatin1(), text(services[q]).toLatin1()),
+                                      darfCode("CSLL", text(goods[q]).toLatin1(), text(services[q]).toLatin1())};
+        });
+        QHash<QString, qint64> sums;
+        for (const QString &l : lines) {
+            const QStringList f = l.split(QLatin1Char('|'));
+            if (f.at(1) == QLatin1String("P200") || f.at(1) == QLatin1String("P400"))
+                sums[f.at(1) + f.at(2)] += kx::taxes::emCentavos(StrToFloatDef(f.at(4), -1));
+        }
+        EXPECT_EQ(sums.value(QStringLiteral("P2004")), yearGoods);
+        EXPECT_EQ(sums.value(QStringLiteral("P2008")), yearServices);
+        EXPECT_EQ(sums.value(QStringLiteral("P4002")), yearGoods);
+        EXPECT_EQ(sums.value(QStringLiteral("P4004")), yearServices);
+    }
 }
