@@ -1,13 +1,11 @@
 #include "bookkeeping/CU_ECF.h"
 
 #include "bookkeeping/CU_CONTABIL.h"
+#include "bookkeeping/CU_SPED.h"
 #include "bookkeeping/EcdFile.h"
-#include "common/KordexIni.h"
 #include "common/TextRoutines.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
-#include "platform/sys/Process.h"
-#include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
@@ -314,14 +312,7 @@ void TCF_ECF::BitBtn1Click()
 
 void TCF_ECF::BitBtn2Click()
 {
-    // Only where the installation lists its programs: a search of a whole
-    // disk could start whatever copy it met first.
-    const QString validador = kx::sys::ProgramLocator(kx::KordexIni().programFolders()).find(ValidadorEcf);
-    if (validador.isEmpty()) {
-        dialogs().message(MessageKind::Error, SemValidador);
-        return;
-    }
-    kx::sys::runAndWait(validador);
+    runSpedValidator(ValidadorEcf, SemValidador);
 }
 
 void TCF_ECF::BtSairClick()

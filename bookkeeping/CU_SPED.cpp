@@ -601,14 +601,7 @@ void TCF_SPED::AbrePlano()
 
 void TCF_SPED::BitBtn2Click()
 {
-    // Only where the installation lists its programs: a search of a whole
-    // disk could start whatever copy it met first.
-    const QString validador = kx::sys::ProgramLocator(kx::KordexIni().programFolders()).find(ValidadorEcd);
-    if (validador.isEmpty()) {
-        dialogs().message(MessageKind::Error, SemValidador);
-        return;
-    }
-    kx::sys::runAndWait(validador);
+    runSpedValidator(ValidadorEcd, SemValidador);
 }
 
 void TCF_SPED::BtSairClick()
@@ -742,6 +735,18 @@ void registerOverBookkeeping(const QString &key)
 }
 
 } // namespace
+
+void runSpedValidator(const QString &program, const QString &missing)
+{
+    // Only where the installation lists its programs: a search of a whole
+    // disk could start whatever copy it met first.
+    const QString found = kx::sys::ProgramLocator(kx::KordexIni().programFolders()).find(program);
+    if (found.isEmpty()) {
+        dialogs().message(MessageKind::Error, missing);
+        return;
+    }
+    kx::sys::runAndWait(found);
+}
 
 void registraSped()
 {

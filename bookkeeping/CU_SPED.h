@@ -115,6 +115,9 @@ private:
 extern TCF_SPED *CF_SPED;
 
 namespace kx::bookkeeping {
+// Starts the government's validator of a SPED file from the folders the
+// installation lists, waiting for it; else shows the missing message.
+void runSpedValidator(const QString &program, const QString &missing);
 // Puts the ECD form into the module registry, opened over the bookkeeping form.
 void registraSped();
 } // namespace kx::bookkeeping
