@@ -99,7 +99,8 @@ TEST_F(EcfTest, RegistrationRecord)
                         "CEP = '29050-100', TELEFONES = '(27)3333-4444', EMAIL = null where COD_EMP = 7"),
          {QString(50, QLatin1Char('A'))});
     openCompany(Company);
-    QStringList f = record(run(ecf()), QStringLiteral("0030"));
+    const QStringList lines = run(ecf());
+    QStringList f = record(lines, QStringLiteral("0030"));
     EXPECT_EQ(f.at(1), QStringLiteral("2062"));
     EXPECT_EQ(f.at(2), QStringLiteral("4781400"));
     EXPECT_EQ(f.at(3), QString(49, QLatin1Char('A')) + QString(101, QLatin1Char(' ')));
@@ -107,7 +108,9 @@ TEST_F(EcfTest, RegistrationRecord)
     EXPECT_EQ(f.at(8), QStringLiteral("3205309")); // "VITORIA" is the accented row
     EXPECT_EQ(f.at(9), QStringLiteral("29050100"));
     EXPECT_EQ(f.at(10), QStringLiteral("2733334444     "));
-    EXPECT_EQ(f.at(11), QStringLiteral("maria@contabil.com.br"));
+    EXPECT_EQ(f.at(11), QStringLiteral("maria@contabil.com.br")) << "the parameters' e-mail";
+    EXPECT_EQ(record(lines, QStringLiteral("0930"), 1).at(5), QStringLiteral("maria@contabil.com.br"));
+    EXPECT_EQ(record(lines, QStringLiteral("0930"), 1).at(6), QStringLiteral("2733334444    "));
     setCompany(QStringLiteral("CIDADE"), QStringLiteral("NENHUMA"));
     EXPECT_EQ(record(run(ecf()), QStringLiteral("0030")).at(8), QString(7, QLatin1Char(' ')));
 }

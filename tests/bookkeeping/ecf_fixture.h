@@ -4,14 +4,6 @@
 
 #include "bookkeeping/EcfFile.h"
 
-#include <ostream>
-
-// Failures show the texts, not their bytes.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 // The ECD fixture's company (year 2024, the accountant, three partners) for
 // the income-tax return.
 class EcfTest : public EcdTest
