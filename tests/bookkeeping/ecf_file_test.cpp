@@ -436,6 +436,21 @@ TEST_F(EcfTest, OneQuarterEqualsTheDarfBases)
                            QStringLiteral("|P400|4|Receita Bruta Sujeita ao Percentual de 32%|") + amount("2372S") + QStringLiteral("|"),
                            QStringLiteral("|P500|1|BASE DE CÁLCULO DA CSLL|880,04|"), QStringLiteral("|P990|9|")}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+
+    // A "CON" code, for which the calculation forms no bases, reports the
+    // quarter's own CSLL revenue, not the IRPJ's (April's sale is not in it).
+    exec(QStringLiteral("update T_CRDARF set COD_DARF = '2484', DESCRICAO = 'CONTRIBUICAO SOCIAL' where COD_DARF = '2372'"));
+    exec(QStringLiteral("insert into F_SAIDA (ID_SAIDA, COD_EMP, ENF, SNF, NNF, DATAS, BCIMP, COD_IR, VALORC) "
+                        "values (9, 7, 'NF', '1', '9', :p0, 100, 'L', 100)"),
+         {QDateTime(QDate(2024, 3, 5), QTime(0, 0))});
+    EcfRun con(dm.get(), in);
+    con.write();
+    const QStringList p = block(kx::win1252::decode(completed()).split(QStringLiteral("\r\n")), QLatin1Char('P'));
+    ASSERT_EQ(p.size(), 9);
+    EXPECT_EQ(p.at(5), QStringLiteral("|P400|2|Receita Bruta Sujeita ao Percentual de 12%|6100,35|"));
+    EXPECT_EQ(p.at(6), QStringLiteral("|P400|4|Receita Bruta Sujeita ao Percentual de 32%|500,00|"));
+    EXPECT_EQ(p.at(7), QStringLiteral("|P500|1|BASE DE CÁLCULO DA CSLL|892,04|"));
+    EXPECT_EQ(p.at(2), QStringLiteral("|P200|4|Receita Bruta Sujeita ao Percentual de 8%|6000,35|"));
 }
 
 // Money adds up: the quarters' revenue lines sum to the year's revenue of
