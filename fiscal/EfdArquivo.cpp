@@ -6,6 +6,9 @@
 #include "data/UDados.h"
 #include "fiscal/EfdBloco0.h"
 #include "fiscal/EfdBlocoC.h"
+#include "fiscal/EfdBlocoD.h"
+#include "fiscal/EfdBlocoE.h"
+#include "fiscal/EfdBlocoH.h"
 #include "fiscal/FiscalPeriodo.h"
 #include "fiscal/RegistroApuracao.h"
 #include "platform/db/Dataset.h"
@@ -49,20 +52,6 @@ Registro abertura(QChar bloco, const QString &indicador = QStringLiteral("IND_MO
     return {QString(bloco) + QStringLiteral("001"), {{indicador, Forma::ComoGravado}}};
 }
 
-// The data indicator of blocks C and D: 0 when an entry or an exit of the
-// period has a kind containing the text, else 1.
-QString indicadorDocumentos(const Execucao &e, const QString &especie)
-{
-    Query q(DM->DB_Main, DM->Tran_Main);
-    e.abreNoPeriodo(q,
-                    QStringLiteral("select 1 from RDB$DATABASE where exists (select 1 from F_ENTRADA where COD_EMP = "
-                                   ":emp and DATAE between :datai and :dataf and upper(ENF) containing :esp)\n"
-                                   "or exists (select 1 from F_SAIDA where COD_EMP = :emp and DATAS between :datai "
-                                   "and :dataf and upper(ENF) containing :esp)"),
-                    {{QStringLiteral("esp"), especie}});
-    return q.eof() ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 // A block without data of its own: the opening record alone.
 class BlocoSemDados : public Bloco
 {
@@ -83,28 +72,6 @@ private:
     QChar m_letra;
     QString m_indicador, m_campo;
     QDate m_desde;
-};
-
-// Block D opens by whether the period has documents of its kind; the
-// documents themselves are written by the block that replaces this one.
-class BlocoDocumentos : public Bloco
-{
-public:
-    BlocoDocumentos(QChar letra, QString especie)
-        : m_letra(letra)
-        , m_especie(std::move(especie))
-    {
-    }
-    QChar letra() const override { return m_letra; }
-    QStringList registros() const override { return {QString(m_letra) + QStringLiteral("001")}; }
-    void escreve(Execucao &e) override
-    {
-        e.escreve(abertura(m_letra), {{QStringLiteral("IND_MOV"), indicadorDocumentos(e, m_especie)}});
-    }
-
-private:
-    QChar m_letra;
-    QString m_especie;
 };
 
 // Block 1: the indicators of the other information, all "N"; the guide added
@@ -379,10 +346,10 @@ std::vector<std::unique_ptr<Bloco>> blocosPadrao()
     b.push_back(std::make_unique<BlocoSemDados>(QLatin1Char('B'), QStringLiteral("1"), QStringLiteral("IND_DAD"),
                                                 InicioBlocoB));
     b.push_back(std::make_unique<BlocoC>());
-    b.push_back(std::make_unique<BlocoDocumentos>(QLatin1Char('D'), QStringLiteral("CT")));
-    b.push_back(std::make_unique<BlocoSemDados>(QLatin1Char('E'), QStringLiteral("0")));
+    b.push_back(std::make_unique<BlocoD>());
+    b.push_back(std::make_unique<BlocoE>());
     b.push_back(std::make_unique<BlocoSemDados>(QLatin1Char('G'), QStringLiteral("1")));
-    b.push_back(std::make_unique<BlocoSemDados>(QLatin1Char('H'), QStringLiteral("1")));
+    b.push_back(std::make_unique<BlocoH>());
     b.push_back(std::make_unique<BlocoSemDados>(QLatin1Char('K'), QStringLiteral("1"), QStringLiteral("IND_MOV"),
                                                 InicioBlocoK));
     b.push_back(std::make_unique<Bloco1>());
@@ -414,6 +381,9 @@ bool GeradorEfd::prepara()
     } catch (const EConvertError &e) {
         return recusa(QString::fromStdString(e.what()));
     }
+    // The inventory year is read before anything is written.
+    if (m_opcoes.inventario && !kx::ui::inteiroDigitado(m_opcoes.anoInventario))
+        return false;
     if (versaoLeiaute(m_inicio).isEmpty())
         return recusa(QStringLiteral("O leiaute da EFD ICMS/IPI não abrange períodos iniciados antes de ")
                       + inicioDosLeiautes().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('.'));

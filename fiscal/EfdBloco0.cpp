@@ -57,12 +57,6 @@ QString documento(const QString &cpfCnpj, int n)
     return d.size() == n ? d : QString();
 }
 
-QString municipioCompleto(const QString &estado, const QString &cidade)
-{
-    const QString cod = codigoMunicipio(estado, cidade);
-    return cod.isEmpty() ? QStringLiteral("0000000") : StrZero(cod.trimmed(), 7);
-}
-
 // The unit as record 0190 lists it: a product without one is counted in "UN",
 // as its record 0200 says.
 QString unidade0190(const QString &unidade)
@@ -106,6 +100,12 @@ QString codigoMunicipio(const QString &estado, const QString &cidade)
     q.setParam(QStringLiteral("cidade"), cid);
     q.open();
     return q.eof() ? QString() : q.asString(QStringLiteral("COD_MUNIR")).trimmed();
+}
+
+QString municipioCompleto(const QString &estado, const QString &cidade)
+{
+    const QString cod = codigoMunicipio(estado, cidade);
+    return cod.isEmpty() ? QStringLiteral("0000000") : StrZero(cod.trimmed(), 7);
 }
 
 QString descricaoUnidade(const QString &unidade)

@@ -10,6 +10,8 @@ namespace kx::fiscal::efd {
 // in upper case, as parts of the table's names, a whole name first); empty
 // when nothing matches or either is blank.
 QString codigoMunicipio(const QString &estado, const QString &cidade);
+// The same code in seven digits; "0000000" when nothing matches.
+QString municipioCompleto(const QString &estado, const QString &cidade);
 
 // The description of a unit in record 0190.
 QString descricaoUnidade(const QString &unidade);

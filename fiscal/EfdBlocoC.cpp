@@ -198,13 +198,6 @@ QHash<qint64, QVector<Grupo>> grupos(const Execucao &e, const Lista &l)
     return porDocumento;
 }
 
-QString indicadorFrete(const Documento &d)
-{
-    bool ok = false;
-    const int v = d.cifFob.trimmed().toInt(&ok);
-    return ok && v > 0 ? QString::number(v) : QStringLiteral("0");
-}
-
 // The fields of C100 that name the document, up to its payment indicator.
 Valores identificacao(const Documento &d, bool entrada, const QString &participante, const QString &modelo)
 {
@@ -326,7 +319,7 @@ void EscritaC::entrada(const Documento &d, LinhasPorDocumento &itens, const QVec
     v.insert({{QStringLiteral("VL_DESC"), valorPositivo(desconto)},
               {QStringLiteral("VL_ABAT_NT"), Zero},
               {QStringLiteral("VL_MERC"), valorPositivo(produtos)},
-              {QStringLiteral("IND_FRT"), indicadorFrete(d)},
+              {QStringLiteral("IND_FRT"), indicadorFrete(d.cifFob)},
               {QStringLiteral("VL_FRT"), Zero},
               {QStringLiteral("VL_SEG"), Zero},
               {QStringLiteral("VL_OUT_DA"), Zero},
@@ -424,7 +417,7 @@ void EscritaC::saida(const Documento &d, LinhasPorDocumento &itens, const QVecto
     v.insert({{QStringLiteral("VL_DESC"), campo(valorPositivo(desconto))},
               {QStringLiteral("VL_ABAT_NT"), campo(Zero)},
               {QStringLiteral("VL_MERC"), campo(valorPositivo(produtos))},
-              {QStringLiteral("IND_FRT"), consumidor ? QStringLiteral("9") : indicadorFrete(d)},
+              {QStringLiteral("IND_FRT"), consumidor ? QStringLiteral("9") : indicadorFrete(d.cifFob)},
               {QStringLiteral("VL_FRT"), campo(Zero)},
               {QStringLiteral("VL_SEG"), campo(Zero)},
               {QStringLiteral("VL_OUT_DA"), campo(Zero)},
@@ -521,8 +514,7 @@ void EscritaC::ecf()
                         {QStringLiteral("ECF_FAB"), impressora.numSerieEcf},
                         {QStringLiteral("ECF_CX"), caixa.isEmpty() ? QStringLiteral("1") : caixa}});
 
-    const QString codSit = m_e.opcoes().codSit >= 0 ? QStringLiteral("%1").arg(m_e.opcoes().codSit, 2, 10, QLatin1Char('0'))
-                                                    : QString();
+    const QString codSit = situacaoDocumento(m_e);
     LinhasPorDocumento itensDia = itens(m_e, DiasEcf);
     LinhasPorDocumento linhasDia(m_e,
                                  QStringLiteral("select i.ID_SAIDA as ID, i.ST, i.CF, i.VAP, i.AL, i.ICM\n")

@@ -53,6 +53,19 @@ QString codigoParticipante(const QString &cpfCnpj)
     return PreparaSefip(cpfCnpj);
 }
 
+QString situacaoDocumento(const Execucao &e)
+{
+    const int codSit = e.opcoes().codSit;
+    return codSit >= 0 ? QStringLiteral("%1").arg(codSit, 2, 10, QLatin1Char('0')) : QString();
+}
+
+QString indicadorFrete(const QString &cifFob)
+{
+    bool ok = false;
+    const int v = cifFob.trimmed().toInt(&ok);
+    return ok && v > 0 ? QString::number(v) : QStringLiteral("0");
+}
+
 QString dataDocumento(const QVariant &data)
 {
     return kx::sped::data(data);

@@ -33,6 +33,11 @@ QString serieDaChave(const QString &chave);
 // The code of a customer or supplier in the file: its CPF/CNPJ's digits, as
 // record 0150 lists it.
 QString codigoParticipante(const QString &cpfCnpj);
+// The situation the form's option gives the fiscal-printer and transport
+// documents (00 to 08); empty when none is chosen.
+QString situacaoDocumento(const Execucao &e);
+// The freight indicator: CIF_FOB's number when above zero, else "0".
+QString indicadorFrete(const QString &cifFob);
 // A document date as ddmmyyyy.
 QString dataDocumento(const QVariant &data);
 

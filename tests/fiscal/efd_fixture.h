@@ -130,6 +130,70 @@ protected:
         item(false, x, 2, "P002", 2, 25, 50, 18, "5.102");
     }
 
+    void ecfSerie(const char *serieEcf, const char *modelo, const char *descricao, const char *caixa)
+    {
+        serie("ECF", serieEcf, modelo, "2D", "BE0123456789");
+        exec("update F_AIDF set DESCRICAO = :p0, SUB_SERIE = :p1 where COD_EMP = 7 and ESPECIE = 'ECF' and SERIE = :p2",
+             {descricao, caixa, serieEcf});
+    }
+
+    // A fiscal-printer day: lines 1700 (taxed at 17 %), F, DESC and CANC, two items.
+    int diaEcf(const QDate &data, const char *serieEcf, const char *reducao)
+    {
+        const int d = documento(false, data, "ECF", serieEcf, reducao, 1000,
+                                {{"CRO", "7"}, {"ORDEMINI", "123"}, {"ORDEMFIM", "4567"}});
+        linha(false, d, "1700", "5.102", 600, 17, 102);
+        linha(false, d, "F", "5.405", 300);
+        linha(false, d, "DESC", "5.102", 50);
+        linha(false, d, "CANC", "5.102", 50);
+        item(false, d, 1, "P001", 10, 60, 600, 17, "5.102");
+        item(false, d, 2, "P003", 2.5, 2.5, 0, 0, "5.405");
+        return d;
+    }
+
+    // The small company's month with one document of every kind block C knows.
+    void mesCompleto()
+    {
+        pequenaEmpresa();
+        serie("NFC", "1", "65", "65");
+        ecfSerie("1", "2D", "IMPRESSORA FISCAL MP-4000", "01");
+        situacao("1700", "TR");
+        situacao("F", "OU");
+        situacao("DESC", "OU");
+        situacao("CANC", "OU");
+        fornecedor(3, "DISTRIBUIDORA PAULISTA", "33.444.555/0001-66", "123456789", "SP");
+        endereco("F_FORNECEDOR", "COD_FORNECEDOR", 3, "SAO PAULO", "RUA AUGUSTA");
+
+        // NF-e entry: goods for resale (no IPI credit) and goods for use (no ICMS credit).
+        const int e2 = documento(true, QDate(2024, 3, 12), "NFE", "1", "2002", 115.5,
+                                 {{"COD_FOR", 3}, {"COD_NATU", 1},
+                                  {"CHAVE", "35240333444555000166550010000020021000020023"}});
+        item(true, e2, 1, "P001", 10, 8, 80, 18, "1.102", {{"VALORIPI", 4}});
+        item(true, e2, 2, "P003", 2, 15, 30, 12, "1.556", {{"VALORIPI", 1.5}});
+        // A model 01 invoice that carries a key anyway, FOB.
+        const int e3 = documento(true, QDate(2024, 3, 15), "NF", "1", "3003", 32,
+                                 {{"COD_FOR", 1}, {"COD_NATU", 1}, {"CIF_FOB", "2"},
+                                  {"CHAVE", "41240398765432000110550020000030031000030039"}});
+        item(true, e3, 1, "P002", 3, 10, 30, 12, "2.403", {{"VALORIPI", 2}});
+        // Two items of 8,3334 of ICMS each; a negative discount.
+        const int x2 = documento(false, QDate(2024, 3, 20), "NFE", "1", "58", 98.04,
+                                 {{"COD_CLI", 2}, {"COD_NATU", 2}, {"CIF_FOB", "1"},
+                                  {"CHAVE", "35240312345678000195550010000000581000000582"}});
+        item(false, x2, 1, "P001", 1, 49.02, 49.02, 17, "5.102");
+        item(false, x2, 2, "P001", 1, 49.02, 49.02, 17, "5.102", {{"DESCONTO", -0.5}});
+        const int nfce = documento(false, QDate(2024, 3, 21), "NFC", "1", "901", 30,
+                                   {{"CHAVE", "35240312345678000195650010000009011000009015"}});
+        item(false, nfce, 1, "P003", 2, 15, 30, 18, "5.102");
+        const int zero = documento(false, QDate(2024, 3, 22), "NFE", "1", "59", 0, {{"COD_CLI", 2}, {"COD_NATU", 2}});
+        item(false, zero, 1, "P001", 1, 10, 10, 18, "5.102");
+        const int canc = documento(false, QDate(2024, 3, 23), "NFE", "1", "60", 200,
+                                   {{"COD_CLI", 2}, {"COD_NATU", 2}, {"OBS", "Cancelada"},
+                                    {"CHAVE", "35240312345678000195550010000000601000000602"}});
+        item(false, canc, 1, "P001", 20, 10, 200, 18, "5.102");
+        linha(false, canc, "CANC", "5.949", 200);
+        diaEcf(QDate(2024, 3, 31), "1", "245");
+    }
+
     // Opens the form as the fiscal form's button does, runs acao on it.
     void mostraFormulario(const QString &inicio, const QString &fim, const std::function<void(TFF_SPED *)> &acao)
     {

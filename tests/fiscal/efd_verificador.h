@@ -102,7 +102,8 @@ inline QStringList verificaEfd(const QByteArray &bytes, const QString &ordem = Q
 }
 
 // The codes the documents of an EFD ICMS/IPI file refer to that block 0 does
-// not list: participants of C100, items of C170 and C470, natures of C170.
+// not list: participants of C100 and D100, items of C170, C470 and H010,
+// natures of C170.
 inline QStringList verificaReferencias(const QByteArray &bytes)
 {
     QHash<QString, QStringList> listados;
@@ -121,7 +122,8 @@ inline QStringList verificaReferencias(const QByteArray &bytes)
         const char *reg;
         int campo;
         const char *cadastro;
-    } referencias[] = {{"C100", 3, "0150"}, {"C170", 2, "0200"}, {"C170", 11, "0400"}, {"C470", 1, "0200"}};
+    } referencias[] = {{"C100", 3, "0150"}, {"C170", 2, "0200"}, {"C170", 11, "0400"}, {"C470", 1, "0200"},
+                       {"D100", 3, "0150"}, {"H010", 1, "0200"}};
     QStringList faltas;
     for (const QStringList &c : std::as_const(linhas))
         for (const auto &r : referencias)
