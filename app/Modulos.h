@@ -9,6 +9,7 @@
 #include "bookkeeping/CQ_Diario.h"
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_SPED.h"
+#include "bookkeeping/closing/CU_DFC.h"
 #include "bookkeeping/closing/CU_DMPL.h"
 #include "cash/XF_CAIXA.h"
 #include "fiscal/FU_FISCAL.h"
@@ -49,6 +50,7 @@ inline void registraModulos()
     kx::bookkeeping::registraBalancete();
     kx::bookkeeping::registraSped();
     kx::bookkeeping::registraDemonstracoesAnuais();
+    kx::bookkeeping::registraFluxoCaixa();
     kx::cash::registraCaixa();
     kx::fiscal::registraFiscal();
     kx::fiscal::registraFaturamentoAnual();
