@@ -9,6 +9,8 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Field.h"
+#include "platform/print/Printer.h"
+#include "platform/print/TextPrintJob.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/CurrencyEdit.h"
@@ -370,6 +372,10 @@ void TFR_DIEF::montaTela()
     edtQvias = nomeado(new QLineEdit(QStringLiteral("1"), this), "edtQvias");
     paginas->addWidget(edtQvias);
     direita->addLayout(paginas);
+    CheckBox1 = nomeado(new QCheckBox(QStringLiteral("Imprime Resumo DS na mesma página ?"), this), "CheckBox1");
+    direita->addWidget(CheckBox1);
+    btnImprime = nomeado(new QPushButton(QStringLiteral("&Impr Apuração ICM/Resumo Estimativa"), this), "btnImprime");
+    direita->addWidget(btnImprime);
 
     direita->addWidget(new QLabel(QStringLiteral("Descrição da Inconsistência"), this));
     Memo1 = nomeado(new QPlainTextEdit(this), "Memo1");
@@ -383,6 +389,7 @@ void TFR_DIEF::montaTela()
     connect(BitBtn2, &QPushButton::clicked, this, &TFR_DIEF::BitBtn2Click);
     connect(BitBtn7, &QPushButton::clicked, this, &TFR_DIEF::BitBtn7Click);
     connect(btnGeraSin, &QPushButton::clicked, this, &TFR_DIEF::btnGeraSinClick);
+    connect(btnImprime, &QPushButton::clicked, this, &TFR_DIEF::btnImprimeClick);
 }
 
 void TFR_DIEF::showEvent(QShowEvent *event)
@@ -608,6 +615,69 @@ void TFR_DIEF::btnGeraSinClick()
     if (!destino.isEmpty())
         pastaDaCopia = QFileInfo(destino).absolutePath();
     BitBtn1->setEnabled(true);
+}
+
+kx::fiscal::DadosRegistro TFR_DIEF::dadosRegistro() const
+{
+    using namespace kx::fiscal;
+    DadosRegistro d;
+    d.modo = Tag();
+    d.datai = FF_FISCAL ? FF_FISCAL->edtDatai->text() : m_inicio.toString(QStringLiteral("dd/MM/yyyy"));
+    d.dataf = FF_FISCAL ? FF_FISCAL->edtDataf->text() : m_fim.toString(QStringLiteral("dd/MM/yyyy"));
+    d.razaoSocial = DM->OS_Empresas->value(QStringLiteral("RAZAO_SOCIAL")).toString();
+    d.inscricaoEstadual = DM->OS_Empresas->value(QStringLiteral("INSCRICAO_ESTADUAL")).toString();
+    d.cnpj = DM->OS_Empresas->value(QStringLiteral("CPF_CNPJ")).toString();
+    d.mesmaPagina = CheckBox1->isChecked();
+    const DadosDief dief = dadosDief();
+    d.rap = dief.rap;
+    const QHash<QString, QString> classes = classesSitr(DM->DB_Main, DM->Tran_Main);
+    const auto cfop = [](const QString &cf) { return cf; };
+    for (bool entrada : {true, false})
+        (entrada ? d.entradas : d.saidas) =
+            somaPorCfop(linhasPorCfop(leLivro(DM->DB_Main, DM->Tran_Main, m_codEmp, m_inicio, m_fim, entrada)),
+                        classes, valorContabil(), cfop);
+    EstimativaRegistro &e = d.estimativa;
+    const QLineEdit *valores[] = {edtFamv,   edtFatmr,  edtSaiAto,  edtSaiStr,  edtOsv1,
+                                  edtSaiN25, edtEntStr, edtOev1,    edtEntN811, edtIRecAtoSai};
+    for (int i = 0; i < 10; ++i)
+        e.valores[i] = valores[i]->text();
+    e.os1 = edtOs1->text();
+    e.oe1 = edtOe1->text();
+    e.aRecolher = edtValor[0]->amount();
+    const double despesas[] = {dief.agua,        dief.luz,         dief.fone,
+                               dief.aluguel,     dief.proLabore,   dief.tributosFederais,
+                               dief.previdencia, dief.tributosMunicipais, dief.folha};
+    std::copy(std::begin(despesas), std::end(despesas), e.despesas);
+    e.od1 = dief.od1;
+    e.od2 = dief.od2;
+    e.vod1 = dief.vod1;
+    e.vod2 = dief.vod2;
+    return d;
+}
+
+void TFR_DIEF::btnImprimeClick()
+{
+    if (!m_apurado)
+        return;
+    const std::optional<int> pagina = kx::ui::inteiroDigitado(edtNPP->text());
+    if (!pagina)
+        return;
+    const std::optional<int> vias = kx::ui::inteiroDigitado(edtQvias->text());
+    if (!vias)
+        return;
+    kx::fiscal::DadosRegistro d = dadosRegistro();
+    d.proximaPagina = *pagina;
+    d.vias = qMax(1, *vias);
+    try {
+        kx::print::TextPrintJob job;
+        kx::print::useDefaultPrinter(job);
+        kx::fiscal::configuraRegistro(job);
+        contadorPaginas = kx::fiscal::imprimeRegistroApuracao(job, d);
+        job.saveText(kx::sys::programFile(QStringLiteral("Editor.txt")));
+        job.close();
+    } catch (const kx::print::PrintError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
 }
 
 namespace kx::fiscal {

@@ -3,6 +3,7 @@
 #include "fiscal/ApuracaoIcms.h"
 #include "fiscal/ArquivoDief.h"
 #include "fiscal/DespesasDief.h"
+#include "fiscal/ImpressaoApuracao.h"
 #include "platform/ui/Form.h"
 
 #include <QDate>
@@ -64,6 +65,7 @@ public:
     QPushButton *BitBtn1 = nullptr;            // "Impr Arq. Gerado"
     QPushButton *BitBtn7 = nullptr;            // "Acessar Prog.DIEF"
     QCheckBox *CheckBox1 = nullptr;            // "Imprime Resumo DS na mesma página ?"
+    QPushButton *btnImprime = nullptr;         // "&Impr Apuração ICM/Resumo Estimativa"
     QLineEdit *edtNPP = nullptr, *edtQvias = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
     QPushButton *BitBtn2 = nullptr; // "&Fechar"
@@ -78,10 +80,13 @@ public:
     void BitBtn2Click();
     void BitBtn7Click();
     void btnGeraSinClick();
+    void btnImprimeClick();
 
     // The declaration as the form holds it now.
     kx::fiscal::DadosDief dadosDief() const;
     kx::fiscal::ValorContabil valorContabil() const;
+    // The register as the form holds it now (the period's CFOPs read).
+    kx::fiscal::DadosRegistro dadosRegistro() const;
 
     const kx::fiscal::ResultadoApuracao &resultado() const { return m_resultado; }
     const kx::fiscal::FigurasDief &figuras() const { return m_figuras; }

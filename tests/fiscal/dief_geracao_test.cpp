@@ -110,3 +110,25 @@ TEST_F(DiefGeracao, AnAmountThatDoesNotFitStopsWithItsName)
     EXPECT_TRUE(avisou);
     EXPECT_FALSE(QFile::exists(QDir(programa.path()).filePath("Editor.txt")));
 }
+
+// The register printed from the form: its pages from the typed page, the
+// next free page kept in the period's record when the form closes.
+TEST_F(DiefGeracao, RegisterPrintLeavesTheNextPageForTheRecord)
+{
+    mostra<TFR_DIEF>(1, [&](TFR_DIEF *f) {
+        f->edtNPP->setText("5");
+        dialogos.preview();
+        f->btnImprime->click();
+        EXPECT_EQ(f->contadorPaginas, 8);
+        // A copies field that is not a number prints nothing.
+        f->edtQvias->setText("x");
+        dialogos.answer(kx::ui::Button::Ok);
+        f->btnImprime->click();
+        EXPECT_EQ(f->contadorPaginas, 8);
+    });
+    const QByteArray texto = le(QDir(programa.path()).filePath("Editor.txt"));
+    EXPECT_TRUE(texto.contains("|                 |  1.102  |            300,00 |")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Pagina: 0005"));
+    EXPECT_TRUE(texto.contains("Pagina: 0007"));
+    EXPECT_EQ(scalar("select PAGA from F_RAP where COD_EMP = :p0 and PERIODOI = '2024-03-01'", {Company}).toInt(), 8);
+}
