@@ -1,0 +1,196 @@
+#include "bookkeeping/LalurEntries.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+
+#include <QDateTime>
+
+namespace kx::bookkeeping::lalur {
+
+const QString LalurEntries::SaveFailed =
+    QStringLiteral("Houve erro na gravação, favor verifique os dados\re tente novamente");
+const QString LalurEntries::ChangedElsewhere =
+    QStringLiteral("O lançamento foi alterado ou excluído em outro terminal desde que foi aberto; "
+                   "desista e abra-o de novo.");
+
+namespace {
+
+constexpr int DescriptionLimit = 199;
+
+bool isBlank(QChar c)
+{
+    return c.isSpace() || c.category() == QChar::Other_Control;
+}
+
+QVariant orNull(const QString &text)
+{
+    return text.trimmed().isEmpty() ? QVariant() : QVariant(text.trimmed());
+}
+
+QString stored(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+} // namespace
+
+LalurEntry applyInput(const LalurEntry &base, const EntryInput &input)
+{
+    LalurEntry e = base;
+    const QStringList parts = input.dayMonth.split(QLatin1Char('/'));
+    bool dayOk = false, monthOk = false;
+    const int day = parts.value(0).trimmed().toInt(&dayOk);
+    const int month = parts.value(1).trimmed().toInt(&monthOk);
+    const QDate date(input.year, monthOk ? month : 0, dayOk ? day : 0);
+    if (parts.size() != 2 || !date.isValid())
+        throw LalurError(LalurEntries::SaveFailed);
+    e.data = date;
+    e.valor = input.valor;
+    e.historico = input.historico.trimmed();
+    const QString number = input.number.trimmed();
+    if (!number.isEmpty()) {
+        bool ok = false;
+        const int n = number.toInt(&ok);
+        if (!ok)
+            throw LalurError(LalurEntries::SaveFailed);
+        if (n > 0)
+            e.nLance = n;
+    }
+    return e;
+}
+
+QString collapsedDescription(const QString &memo)
+{
+    const QString text = memo.trimmed().left(DescriptionLimit);
+    QString out;
+    bool lastBlank = false;
+    for (const QChar c : text) {
+        const bool blank = isBlank(c);
+        if (blank && lastBlank)
+            continue;
+        out += blank ? QChar(QLatin1Char(' ')) : c;
+        lastBlank = blank;
+    }
+    return out.trimmed();
+}
+
+int descriptionCaret(const QString &memo)
+{
+    const QString text = memo.trimmed() + QLatin1Char(' ');
+    for (int i = 1; i < text.size() && i < DescriptionLimit; ++i)
+        if (isBlank(text.at(i)) && isBlank(text.at(i - 1)))
+            return i;
+    return int(std::min<qsizetype>(text.size(), DescriptionLimit));
+}
+
+QString withDescription(const QString &memo, const QString &description)
+{
+    const QString line = description + QLatin1Char(' ');
+    return memo.isEmpty() ? line : memo + QLatin1Char('\n') + line;
+}
+
+LalurEntries::LalurEntries(const Ledger &ledger)
+    : m_ledger(ledger)
+{
+}
+
+int LalurEntries::insert(const LalurEntry &entry, int user)
+{
+    Query id(m_ledger.database, m_ledger.transaction);
+    id.setSql(QStringLiteral("select gen_id(GEN_C_LANCAL, 1) from RDB$DATABASE"));
+    id.open();
+    const int newId = id.value(0).toInt();
+    id.close();
+    Query q(m_ledger.database, m_ledger.transaction);
+    q.setSql(QStringLiteral("insert into C_LANCAL (ID, COD_EMP, DATAL, CONTA_LALUR_A, CONTA_LALUR_B_DB, "
+                            "CONTA_LALUR_B_CR, N_LANCE, HISTORICO, VALOR, COD_USUARIO) values (:id, :emp, :datal, "
+                            ":a, :bd, :bc, :nlance, :hist, :valor, :usuario)"));
+    q.setParam(QStringLiteral("id"), newId);
+    q.setParam(QStringLiteral("emp"), m_ledger.company);
+    q.setParam(QStringLiteral("datal"), QDateTime(entry.data, QTime(0, 0)));
+    q.setParam(QStringLiteral("a"), orNull(entry.contaA));
+    q.setParam(QStringLiteral("bd"), orNull(entry.contaBDb));
+    q.setParam(QStringLiteral("bc"), orNull(entry.contaBCr));
+    q.setParam(QStringLiteral("nlance"), entry.nLance);
+    q.setParam(QStringLiteral("hist"), orNull(entry.historico));
+    q.setParam(QStringLiteral("valor"), entry.valor);
+    q.setParam(QStringLiteral("usuario"), user ? QVariant(user) : QVariant());
+    q.exec();
+    m_ledger.transaction->commitRetaining();
+    return newId;
+}
+
+void LalurEntries::update(const LalurEntry &entry, const LalurEntry &asRead)
+{
+    Query q(m_ledger.database, m_ledger.transaction);
+    // Every column read guards the row: a change committed by another desk
+    // since leaves nothing to update.
+    q.setSql(QStringLiteral(
+        "update C_LANCAL set DATAL = :datal, CONTA_LALUR_A = :a, CONTA_LALUR_B_DB = :bd, CONTA_LALUR_B_CR = :bc, "
+        "N_LANCE = :nlance, HISTORICO = :hist, VALOR = :valor where ID = :id and COD_EMP = :emp "
+        "and DATAL = :oDatal and coalesce(trim(CONTA_LALUR_A), '') = :oA "
+        "and coalesce(trim(CONTA_LALUR_B_DB), '') = :oBd and coalesce(trim(CONTA_LALUR_B_CR), '') = :oBc "
+        "and N_LANCE is not distinct from :oNlance and coalesce(trim(HISTORICO), '') = :oHist "
+        "and VALOR is not distinct from :oValor"));
+    q.setParam(QStringLiteral("id"), asRead.id);
+    q.setParam(QStringLiteral("emp"), m_ledger.company);
+    q.setParam(QStringLiteral("datal"), QDateTime(entry.data, QTime(0, 0)));
+    q.setParam(QStringLiteral("a"), orNull(entry.contaA));
+    q.setParam(QStringLiteral("bd"), orNull(entry.contaBDb));
+    q.setParam(QStringLiteral("bc"), orNull(entry.contaBCr));
+    q.setParam(QStringLiteral("nlance"), entry.nLance);
+    q.setParam(QStringLiteral("hist"), orNull(entry.historico));
+    q.setParam(QStringLiteral("valor"), entry.valor);
+    q.setParam(QStringLiteral("oDatal"), QDateTime(asRead.data, QTime(0, 0)));
+    q.setParam(QStringLiteral("oA"), asRead.contaA.trimmed());
+    q.setParam(QStringLiteral("oBd"), asRead.contaBDb.trimmed());
+    q.setParam(QStringLiteral("oBc"), asRead.contaBCr.trimmed());
+    q.setParam(QStringLiteral("oNlance"), asRead.nLance);
+    q.setParam(QStringLiteral("oHist"), asRead.historico.trimmed());
+    q.setParam(QStringLiteral("oValor"), asRead.valor);
+    try {
+        q.exec();
+    } catch (const DbError &e) {
+        if (e.isLockConflict())
+            throw LalurError(ChangedElsewhere);
+        throw;
+    }
+    if (q.rowsAffected() == 0)
+        throw LalurError(ChangedElsewhere);
+    m_ledger.transaction->commitRetaining();
+}
+
+void LalurEntries::remove(int id)
+{
+    Query q(m_ledger.database, m_ledger.transaction);
+    q.setSql(QStringLiteral("delete from C_LANCAL where ID = :id and COD_EMP = :emp"));
+    q.setParam(QStringLiteral("id"), id);
+    q.setParam(QStringLiteral("emp"), m_ledger.company);
+    q.exec();
+    m_ledger.transaction->commitRetaining();
+}
+
+LalurEntry LalurEntries::read(int id) const
+{
+    Query q(m_ledger.database, m_ledger.transaction);
+    q.setSql(QStringLiteral("select * from C_LANCAL where ID = :id and COD_EMP = :emp"));
+    q.setParam(QStringLiteral("id"), id);
+    q.setParam(QStringLiteral("emp"), m_ledger.company);
+    q.open();
+    LalurEntry e;
+    if (q.eof())
+        return e;
+    e.id = q.value(QStringLiteral("ID")).toInt();
+    e.data = q.value(QStringLiteral("DATAL")).toDateTime().date();
+    e.contaA = stored(q.value(QStringLiteral("CONTA_LALUR_A")));
+    e.contaBDb = stored(q.value(QStringLiteral("CONTA_LALUR_B_DB")));
+    e.contaBCr = stored(q.value(QStringLiteral("CONTA_LALUR_B_CR")));
+    e.nLance = q.value(QStringLiteral("N_LANCE"));
+    e.historico = stored(q.value(QStringLiteral("HISTORICO")));
+    const QVariant v = q.value(QStringLiteral("VALOR"));
+    e.valor = v.isNull() ? 0.0 : v.toDouble();
+    return e;
+}
+
+} // namespace kx::bookkeeping::lalur
