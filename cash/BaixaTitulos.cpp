@@ -5,7 +5,6 @@
 #include "common/NumberFormat.h"
 #include "data/DeletionLog.h"
 #include "data/Permissoes.h"
-#include "data/Savepoint.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
@@ -29,9 +28,6 @@ const QString BaixaTitulos::Conflict =
                    "gravando neles. Saia da baixa para consultar a lista novamente.");
 
 namespace {
-
-constexpr int Attempts = 5;
-constexpr int WaitMs = 200;
 
 qint64 cents(double value)
 {
@@ -134,120 +130,102 @@ QList<SettledRow> BaixaTitulos::settle(const CashState &state, int workingCompan
     const bool posting = CashYearOpening::isPostingAccount(request.account);
     const QString kind = state.view == CashView::ContasPagar ? QStringLiteral("P") : QStringLiteral("R");
     QList<SettledRow> result;
-    try {
-        kx::data::inSavepointRetried(m_dm.DB_Main, m_dm.Tran_Main, QStringLiteral("KX_CASH_BAIXA"), Attempts, WaitMs, [&] {
-            result.clear();
-            struct Stored
-            {
-                double value;
-                QVariant customer, due;
-                QString account;
-            };
-            QList<Stored> rows;
-            // Locked as read: what is spread is what is stored, and no other
-            // desk settles the rows meanwhile.
-            for (const QVariant &id : request.ids) {
-                Query q(m_dm.DB_Main, m_dm.Tran_Main);
-                q.setSql(QStringLiteral("select VALOR, DATA_PAGAMENTO, COD_CLIENTE, VENCIMENTO, COD_CONTA from X_CPR\n"
-                                        "where ID_CPR = :id and COD_EMP = :emp and COD_TIPO_LAN = :tipo\nwith lock"));
-                q.setParams({{QStringLiteral("id"), id},
-                             {QStringLiteral("emp"), cashCompany},
-                             {QStringLiteral("tipo"), kind}});
-                q.open();
-                if (q.eof())
-                    throw RecordConflict(RecordConflict::Kind::Deleted);
-                if (!q.value(1).isNull())
-                    throw RecordConflict(RecordConflict::Kind::Changed);
-                rows.append({q.value(0).toDouble(), q.value(2), q.value(3), q.value(4).toString()});
-            }
-            QList<double> amounts;
-            for (const Stored &r : std::as_const(rows))
-                amounts << r.value;
-            const QList<SettlementShare> shares =
-                spreadSettlement(amounts, request.paid, request.additions, request.discounts);
+    asOneStep(m_dm, QStringLiteral("KX_CASH_BAIXA"), Conflict, [&] {
+        result.clear();
+        struct Stored
+        {
+            double value;
+            QVariant customer, due;
+            QString account;
+        };
+        QList<Stored> rows;
+        // Locked as read: what is spread is what is stored, and no other
+        // desk settles the rows meanwhile.
+        for (const QVariant &id : request.ids) {
+            Query q(m_dm.DB_Main, m_dm.Tran_Main);
+            q.setSql(QStringLiteral("select VALOR, DATA_PAGAMENTO, COD_CLIENTE, VENCIMENTO, COD_CONTA from X_CPR\n"
+                                    "where ID_CPR = :id and COD_EMP = :emp and COD_TIPO_LAN = :tipo\nwith lock"));
+            q.setParams({{QStringLiteral("id"), id},
+                         {QStringLiteral("emp"), cashCompany},
+                         {QStringLiteral("tipo"), kind}});
+            q.open();
+            if (q.eof())
+                throw RecordConflict(RecordConflict::Kind::Deleted);
+            if (!q.value(1).isNull())
+                throw RecordConflict(RecordConflict::Kind::Changed);
+            rows.append({q.value(0).toDouble(), q.value(2), q.value(3), q.value(4).toString()});
+        }
+        QList<double> amounts;
+        for (const Stored &r : std::as_const(rows))
+            amounts << r.value;
+        const QList<SettlementShare> shares =
+            spreadSettlement(amounts, request.paid, request.additions, request.discounts);
 
-            QStringList accounts;
+        QStringList accounts;
+        if (posting)
+            accounts << request.account;
+        QStringList lines;
+        const QDateTime now = kx::clock::now();
+        for (int i = 0; i < rows.size(); ++i) {
+            const QVariant id = request.ids.at(i);
+            SettledRow settled{id, shares.at(i), QVariant()};
+            if (shares.at(i).remainder > 0) {
+                Query next(m_dm.DB_Main, m_dm.Tran_Main);
+                next.setSql(QStringLiteral("select gen_id(GEN_X_CPR, 1) from RDB$DATABASE"));
+                next.open();
+                settled.remainderId = next.value(0);
+                next.close();
+                // The shortfall stays open: same counterpart, document,
+                // due date and account; no slip, which was for the whole.
+                Query open(m_dm.DB_Main, m_dm.Tran_Main);
+                open.setSql(QStringLiteral(
+                    "insert into X_CPR (ID_CPR, COD_EMP, EMISSAO, VENCIMENTO, NUM_DOCUMENTO, VALOR, COD_USUARIO, "
+                    "NUMAPT, COD_TIPO_LAN, COD_CONTA, COD_FORNECEDOR, HISTORICO, ID_CAP, COD_CLIENTE, COD_CCUSTO, "
+                    "LOTE, NUM_CONTA, OBSREC)\n"
+                    "select :novo, COD_EMP, EMISSAO, VENCIMENTO, NUM_DOCUMENTO, :resto, :usuario, NUMAPT, "
+                    "COD_TIPO_LAN, COD_CONTA, COD_FORNECEDOR, HISTORICO, ID_CAP, COD_CLIENTE, COD_CCUSTO, LOTE, "
+                    "NUM_CONTA, OBSREC from X_CPR where ID_CPR = :id"));
+                open.setParams({{QStringLiteral("novo"), settled.remainderId},
+                                {QStringLiteral("resto"), shares.at(i).remainder},
+                                {QStringLiteral("usuario"), user},
+                                {QStringLiteral("id"), id}});
+                open.exec();
+            }
+            Query pay(m_dm.DB_Main, m_dm.Tran_Main);
+            pay.setSql(QStringLiteral("update X_CPR set VALOR_PAGO = :pago, DATA_PAGAMENTO = :data, VALOR = :valor, "
+                                      "COD_ESPECIE = :especie")
+                       + (posting ? QStringLiteral(", COD_CONTA = :conta") : QString())
+                       + QStringLiteral("\nwhere ID_CPR = :id"));
+            QVariantMap params{{QStringLiteral("pago"), shares.at(i).paid},
+                               {QStringLiteral("data"), request.date.startOfDay()},
+                               {QStringLiteral("valor"), shares.at(i).settled},
+                               {QStringLiteral("especie"), request.especie},
+                               {QStringLiteral("id"), id}};
             if (posting)
-                accounts << request.account;
-            QStringList lines;
-            const QDateTime now = kx::clock::now();
-            for (int i = 0; i < rows.size(); ++i) {
-                const QVariant id = request.ids.at(i);
-                SettledRow settled{id, shares.at(i), QVariant()};
-                if (shares.at(i).remainder > 0) {
-                    Query next(m_dm.DB_Main, m_dm.Tran_Main);
-                    next.setSql(QStringLiteral("select gen_id(GEN_X_CPR, 1) from RDB$DATABASE"));
-                    next.open();
-                    settled.remainderId = next.value(0);
-                    next.close();
-                    // The shortfall stays open: same counterpart, document,
-                    // due date and account; no slip, which was for the whole.
-                    Query open(m_dm.DB_Main, m_dm.Tran_Main);
-                    open.setSql(QStringLiteral(
-                        "insert into X_CPR (ID_CPR, COD_EMP, EMISSAO, VENCIMENTO, NUM_DOCUMENTO, VALOR, COD_USUARIO, "
-                        "NUMAPT, COD_TIPO_LAN, COD_CONTA, COD_FORNECEDOR, HISTORICO, ID_CAP, COD_CLIENTE, COD_CCUSTO, "
-                        "LOTE, NUM_CONTA, OBSREC)\n"
-                        "select :novo, COD_EMP, EMISSAO, VENCIMENTO, NUM_DOCUMENTO, :resto, :usuario, NUMAPT, "
-                        "COD_TIPO_LAN, COD_CONTA, COD_FORNECEDOR, HISTORICO, ID_CAP, COD_CLIENTE, COD_CCUSTO, LOTE, "
-                        "NUM_CONTA, OBSREC from X_CPR where ID_CPR = :id"));
-                    open.setParams({{QStringLiteral("novo"), settled.remainderId},
-                                    {QStringLiteral("resto"), shares.at(i).remainder},
-                                    {QStringLiteral("usuario"), user},
-                                    {QStringLiteral("id"), id}});
-                    open.exec();
-                }
-                Query pay(m_dm.DB_Main, m_dm.Tran_Main);
-                pay.setSql(QStringLiteral("update X_CPR set VALOR_PAGO = :pago, DATA_PAGAMENTO = :data, VALOR = :valor, "
-                                          "COD_ESPECIE = :especie")
-                           + (posting ? QStringLiteral(", COD_CONTA = :conta") : QString())
-                           + QStringLiteral("\nwhere ID_CPR = :id"));
-                QVariantMap params{{QStringLiteral("pago"), shares.at(i).paid},
-                                   {QStringLiteral("data"), request.date.startOfDay()},
-                                   {QStringLiteral("valor"), shares.at(i).settled},
-                                   {QStringLiteral("especie"), request.especie},
-                                   {QStringLiteral("id"), id}};
-                if (posting)
-                    params.insert(QStringLiteral("conta"), request.account);
-                pay.setParams(params);
-                pay.exec();
-                const QString account = rows.at(i).account;
-                if (!account.trimmed().isEmpty() && !accounts.contains(account))
-                    accounts << account;
-                lines << kx::data::cashRowSettledLine(rows.at(i).customer, rows.at(i).due, now);
-                result.append(settled);
-            }
+                params.insert(QStringLiteral("conta"), request.account);
+            pay.setParams(params);
+            pay.exec();
+            const QString account = rows.at(i).account;
+            if (!account.trimmed().isEmpty() && !accounts.contains(account))
+                accounts << account;
+            lines << kx::data::cashRowSettledLine(rows.at(i).customer, rows.at(i).due, now);
+            result.append(settled);
+        }
 
-            // The row leaves its due-date sets for the chosen account's and
-            // enters the cash set of its payment month: every set of every
-            // touched account is rebuilt, then the bank accounts.
-            CashBalances balances(m_dm);
-            for (const QString &account : std::as_const(accounts)) {
-                for (CashView v : {CashView::Caixa, CashView::ContasPagar, CashView::ContasReceber}) {
-                    CashState set = state;
-                    set.view = v;
-                    try {
-                        balances.recomputeAccount(set, workingCompany, account, WholeYear);
-                    } catch (const RecomputeRefused &) {
-                        // An account no longer in the chart has no balance row to rebuild.
-                    }
-                }
-            }
-            for (CashView v : {CashView::Caixa, state.view}) {
-                CashState set = state;
-                set.view = v;
-                balances.recomputeBankAccounts(set, workingCompany);
-            }
-            // Last: a log that can't be written undoes the settlement.
-            for (const QString &line : std::as_const(lines))
-                kx::data::appendLogLine(m_dm.logFilePath(), line);
-        });
-    } catch (const RecordConflict &) {
-        throw SettlementConflict(Conflict);
-    } catch (const DbError &e) {
-        if (e.isLockConflict())
-            throw SettlementConflict(Conflict);
-        throw;
-    }
+        // The row leaves its due-date sets for the chosen account's and
+        // enters the cash set of its payment month: every set of every
+        // touched account is rebuilt, then the bank accounts.
+        CashBalances balances(m_dm);
+        balances.recomputeAccountsWhole(state, workingCompany, accounts);
+        for (CashView v : {CashView::Caixa, state.view}) {
+            CashState set = state;
+            set.view = v;
+            balances.recomputeBankAccounts(set, workingCompany);
+        }
+        // Last: a log that can't be written undoes the settlement.
+        for (const QString &line : std::as_const(lines))
+            kx::data::appendLogLine(m_dm.logFilePath(), line);
+    });
     m_dm.Tran_Main->commitRetaining();
     return result;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cash/CashState.h"
-#include "platform/db/DbError.h"
+#include "cash/CashEntries.h"
 
 #include <QDate>
 #include <QList>
@@ -81,11 +81,7 @@ private:
 
 // Another desk settled, changed or deleted a marked row first, or holds it;
 // nothing of the settlement was kept.
-class SettlementConflict : public DbError
-{
-public:
-    using DbError::DbError;
-};
+using SettlementConflict = EntryConflict;
 
 // The settlement of open payables and receivables: the marked rows paid,
 // the shortfalls kept open in new rows, a "Baixa CPR: " line per row in

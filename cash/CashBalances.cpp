@@ -295,6 +295,20 @@ void CashBalances::recomputeAccount(const CashState &state, int workingCompany, 
     });
 }
 
+void CashBalances::recomputeAccountsWhole(const CashState &state, int workingCompany, const QStringList &accounts)
+{
+    for (const QString &account : accounts)
+        for (CashView v : AllViews) {
+            CashState set = state;
+            set.view = v;
+            try {
+                recomputeAccount(set, workingCompany, account, WholeYear);
+            } catch (const RecomputeRefused &) {
+                // No longer in the chart: no balance row to rebuild.
+            }
+        }
+}
+
 void CashBalances::recomputeBankAccounts(const CashState &state, int workingCompany)
 {
     check(state, WholeYear);

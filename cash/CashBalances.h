@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -83,6 +84,9 @@ public:
     // openings carried from the previous year.
     void recomputeAccount(const CashState &state, int workingCompany, const QString &account,
                           const QDate &periodDate, Carry carry = Carry::Stored);
+    // Every set of each of these cash accounts for the open year, whatever
+    // the view; an account no longer in the chart is passed over.
+    void recomputeAccountsWhole(const CashState &state, int workingCompany, const QStringList &accounts);
     // The view's set of every bank account of the company for the open year,
     // from the opening typed in its register.
     void recomputeBankAccounts(const CashState &state, int workingCompany);

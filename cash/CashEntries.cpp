@@ -38,22 +38,6 @@ bool isGap(QChar c)
     return c == QLatin1Char(' ') || c.category() == QChar::Other_Control;
 }
 
-// Another desk's pending write, or its change of the row, becomes the
-// message the user can act on; anything else goes on as it was.
-template <class Work>
-void asOneStep(TDM &dm, const QString &savepoint, const QString &conflict, Work work)
-{
-    try {
-        kx::data::inSavepointRetried(dm.DB_Main, dm.Tran_Main, savepoint, Attempts, WaitMs, work);
-    } catch (const RecordConflict &) {
-        throw EntryConflict(conflict);
-    } catch (const DbError &e) {
-        if (e.isLockConflict())
-            throw EntryConflict(conflict);
-        throw;
-    }
-}
-
 } // namespace
 
 CashRowAmounts CashRowAmounts::of(const Dataset &row)
@@ -122,6 +106,19 @@ double serviceCustomerValue(double productValue, const QString &codServico, cons
 QString newDocumentNumber(const QVariant &idCpr)
 {
     return idCpr.toString() + QStringLiteral("-1");
+}
+
+void asOneStep(TDM &dm, const QString &savepoint, const QString &conflict, const std::function<void()> &work)
+{
+    try {
+        kx::data::inSavepointRetried(dm.DB_Main, dm.Tran_Main, savepoint, Attempts, WaitMs, work);
+    } catch (const RecordConflict &) {
+        throw EntryConflict(conflict);
+    } catch (const DbError &e) {
+        if (e.isLockConflict())
+            throw EntryConflict(conflict);
+        throw;
+    }
 }
 
 CashEntries::CashEntries(TDM &dm)

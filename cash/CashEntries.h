@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 class Dataset;
@@ -62,6 +63,12 @@ class EntryConflict : public DbError
 public:
     using DbError::DbError;
 };
+
+// Runs the work inside a savepoint of the shared transaction, tried again
+// for a moment while another desk holds what it locks. Then, or when the
+// work finds a row changed or deleted meanwhile (RecordConflict), nothing
+// of it is kept and EntryConflict with this message is thrown.
+void asOneStep(TDM &dm, const QString &savepoint, const QString &conflict, const std::function<void()> &work);
 
 // Saving and deleting cash rows with their running month totals in X_CAX
 // (per cash account and year) and X_CON (per bank account, open year). Each

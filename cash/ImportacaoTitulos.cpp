@@ -381,17 +381,7 @@ ImportResult ImportacaoTitulos::run(const CashState &state, int workingCompany, 
                 }
 
                 // Each touched account once, every set, the whole year.
-                CashBalances balances(m_dm);
-                for (const QString &account : std::as_const(touched))
-                    for (CashView v : {CashView::Caixa, CashView::ContasPagar, CashView::ContasReceber}) {
-                        CashState set = state;
-                        set.view = v;
-                        try {
-                            balances.recomputeAccount(set, workingCompany, account, WholeYear);
-                        } catch (const RecomputeRefused &) {
-                            // A description naming an account no longer in the chart.
-                        }
-                    }
+                CashBalances(m_dm).recomputeAccountsWhole(state, workingCompany, touched);
             });
         } catch (const DbError &e) {
             if (e.isLockConflict())

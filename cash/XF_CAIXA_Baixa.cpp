@@ -144,6 +144,9 @@ void TXF_CAIXA::buildSettlementPage()
         kx::ui::ModuleRegistry::abre(QStringLiteral("TOF_Especie"), QStringLiteral("Espécie"), this, 0);
         TabBaiShowKinds();
     });
+    btnBai->setToolTip(QStringLiteral("P/ Baixar mais de um título, selecione segurando o CTRL e clicando com o "
+                                      "mouse nos itens desejados."));
+    btnBai->installEventFilter(this); // pointing at it closes the pop-up panels
     connect(btnBai, &QPushButton::clicked, this, &TXF_CAIXA::btnBaiClick);
     connect(Button4, &QPushButton::clicked, this, &TXF_CAIXA::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TXF_CAIXA::Button5Click);
