@@ -297,16 +297,28 @@ void CashBalances::recomputeAccount(const CashState &state, int workingCompany, 
 
 void CashBalances::recomputeAccountsWhole(const CashState &state, int workingCompany, const QStringList &accounts)
 {
-    for (const QString &account : accounts)
-        for (CashView v : AllViews) {
-            CashState set = state;
-            set.view = v;
+    check(state, WholeYear);
+    if (accounts.isEmpty())
+        return;
+    const int cashCompany = state.cashCompany(workingCompany);
+    const auto [first, last] = period(state, WholeYear);
+    for (CashView v : AllViews) {
+        CashState set = state;
+        set.view = v;
+        // One read of the year's sums of every account serves them all.
+        const Sums sums = movementSums(set, cashCompany, QStringLiteral("COD_CONTA"), QString(), first, last);
+        for (const QString &account : accounts) {
+            if (account.trimmed().isEmpty())
+                continue;
             try {
-                recomputeAccount(set, workingCompany, account, WholeYear);
+                kx::data::inSavepoint(m_dm.DB_Main, m_dm.Tran_Main, Savepoint, [&] {
+                    rebuildAccount(set, cashCompany, account, first, last, sums.value(account.trimmed()), Carry::Stored);
+                });
             } catch (const RecomputeRefused &) {
                 // No longer in the chart: no balance row to rebuild.
             }
         }
+    }
 }
 
 void CashBalances::recomputeBankAccounts(const CashState &state, int workingCompany)

@@ -167,6 +167,12 @@ ImportResult ImportacaoTitulos::run(const CashState &state, int workingCompany, 
          !q->eof(); q->next())
         if (!cfops.contains(q->value(0).toString().trimmed()))
             cfops.insert(q->value(0).toString().trimmed(), q->value(1).toString().trimmed());
+    // The chart's ids, as the rows keep them.
+    QHash<QString, QVariant> chart;
+    for (auto q = query(QStringLiteral("select COD_CONTA, ID_CAP from X_CAP where COD_EMP = :emp"),
+                        {{QStringLiteral("emp"), company}});
+         !q->eof(); q->next())
+        chart.insert(q->value(0).toString().trimmed(), q->value(1));
     if (services && !descriptions.contains(request.serviceHist.trimmed()))
         throw ImportRefused(NoServiceHist);
 
@@ -316,9 +322,8 @@ ImportResult ImportacaoTitulos::run(const CashState &state, int workingCompany, 
                                   "insert into X_CPR (ID_CPR, COD_EMP, EMISSAO, VENCIMENTO, COD_CONTA, ID_CAP, LOTE, "
                                   "COD_TIPO_LAN, HISTORICO, VALOR, DATA_PAGAMENTO, VALOR_PAGO, NUM_DOCUMENTO, %1, "
                                   "COD_CCUSTO, COD_USUARIO)\n"
-                                  "values (gen_id(GEN_X_CPR, 1), :emp, :emissao, :vencimento, :conta, (select ID_CAP "
-                                  "from X_CAP where COD_EMP = :emp and COD_CONTA = :conta), :lote, :tipo, :historico, "
-                                  ":valor, :pagamento, :pago, :documento, :contraparte, :ccusto, :usuario)")
+                                  "values (gen_id(GEN_X_CPR, 1), :emp, :emissao, :vencimento, :conta, :idcap, :lote, :tipo, "
+                                  ":historico, :valor, :pagamento, :pago, :documento, :contraparte, :ccusto, :usuario)")
                                   .arg(src.counterpartColumn));
                 const auto append = [&](const Description &h, const QDate &issued, const QDate &due,
                                         const QString &text, double value, bool paid, const QString &document,
@@ -327,6 +332,7 @@ ImportResult ImportacaoTitulos::run(const CashState &state, int workingCompany, 
                                       {QStringLiteral("emissao"), issued.startOfDay()},
                                       {QStringLiteral("vencimento"), due.startOfDay()},
                                       {QStringLiteral("conta"), h.account},
+                                      {QStringLiteral("idcap"), chart.value(h.account.trimmed())},
                                       {QStringLiteral("lote"), batch},
                                       {QStringLiteral("tipo"), src.kind},
                                       {QStringLiteral("historico"), text.left(200)},
