@@ -67,7 +67,8 @@ QString unidade0190(const QString &unidade)
 
 // The items of the period's entries and exits in one select, the exits
 // under the extra condition given; i is the item, d its document.
-QString itensNoPeriodo(const QString &colunas, const QString &condicaoSaida, const QString &ordem)
+QString itensNoPeriodo(const QString &colunas, const QString &condicaoSaida, const QString &ordem,
+                       const QString &colunasInventario = {})
 {
     QString sql;
     for (const bool entrada : {true, false}) {
@@ -81,7 +82,23 @@ QString itensNoPeriodo(const QString &colunas, const QString &condicaoSaida, con
         if (!entrada && !condicaoSaida.isEmpty())
             sql += QStringLiteral("and ") + condicaoSaida + QLatin1Char('\n');
     }
+    if (!colunasInventario.isEmpty())
+        sql += QStringLiteral("union\nselect %1 from F_INVENTARIO v where v.COD_EMP = :emp and v.ANO = :ano\n")
+                   .arg(colunasInventario);
     return sql + QStringLiteral("order by ") + ordem;
+}
+
+// The inventory's items are listed with the documents' when block H lists
+// them: its lines refer to them.
+bool listaInventario(const Execucao &e)
+{
+    return e.opcoes().inventario;
+}
+
+QVariantMap anoInventario(const Execucao &e)
+{
+    return listaInventario(e) ? QVariantMap{{QStringLiteral("ano"), e.opcoes().anoInventario.trimmed().toInt()}}
+                              : QVariantMap{};
 }
 
 } // namespace
@@ -256,8 +273,10 @@ void Bloco0::r0150(Execucao &e)
 void Bloco0::r0190(Execucao &e)
 {
     Query q(DM->DB_Main, DM->Tran_Main);
-    e.abreNoPeriodo(q, itensNoPeriodo(QStringLiteral("i.COD_PRODUTO"), QStringLiteral("upper(d.ENF) <> 'NFC'"),
-                                      QStringLiteral("1")));
+    e.abreNoPeriodo(q,
+                    itensNoPeriodo(QStringLiteral("i.COD_PRODUTO"), QStringLiteral("upper(d.ENF) <> 'NFC'"),
+                                   QStringLiteral("1"), listaInventario(e) ? QStringLiteral("v.COD_PROD") : QString()),
+                    anoInventario(e));
     // Units are told apart by their trimmed upper-case code: the file may
     // list a unit once only.
     QSet<QString> vistas;
@@ -276,8 +295,12 @@ void Bloco0::r0190(Execucao &e)
 void Bloco0::r0200(Execucao &e)
 {
     Query q(DM->DB_Main, DM->Tran_Main);
-    e.abreNoPeriodo(q, itensNoPeriodo(QStringLiteral("i.COD_PRODUTO, d.ENF, d.SNF"), QString(),
-                                      QStringLiteral("1, 2, 3")));
+    e.abreNoPeriodo(q,
+                    itensNoPeriodo(QStringLiteral("i.COD_PRODUTO, d.ENF, d.SNF"), QString(), QStringLiteral("1, 2, 3"),
+                                   listaInventario(e) ? QStringLiteral("v.COD_PROD, cast(null as varchar(4)), "
+                                                                       "cast(null as varchar(3))")
+                                                      : QString()),
+                    anoInventario(e));
     struct Linha
     {
         QString produto, enf, snf;

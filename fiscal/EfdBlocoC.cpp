@@ -99,14 +99,9 @@ QString ordemDocumentos(const Lista &l)
                      : QStringLiteral("d.DATAS, d.ENF, d.SNF, d.NNF, d.ID_SAIDA");
 }
 
-struct Documento
+struct Documento : DocumentoEfd
 {
-    qint64 id = 0;
-    QString enf, snf, nnf, chave, cifFob, natureza, cro, ordemFim;
-    QVariant data;
-    double valorc = 0;
-    bool participante = false;
-    QString cpfCnpj;
+    QString natureza, cro, ordemFim;
     bool cancelado = false;
 };
 
@@ -127,18 +122,8 @@ QVector<Documento> documentos(const Execucao &e, const Lista &l)
     e.abreNoPeriodo(q, sql);
     QVector<Documento> lista;
     for (; !q.eof(); q.next()) {
-        Documento d;
-        d.id = q.value(QStringLiteral("ID")).toLongLong();
-        d.enf = q.asString(QStringLiteral("ENF"));
-        d.snf = q.asString(QStringLiteral("SNF"));
-        d.nnf = q.asString(QStringLiteral("NNF")).trimmed();
-        d.chave = q.asString(QStringLiteral("CHAVE"));
-        d.cifFob = q.asString(QStringLiteral("CIF_FOB"));
+        Documento d{leDocumento(q)};
         d.natureza = q.asString(QStringLiteral("COD_NATU")).trimmed();
-        d.data = q.value(QStringLiteral("DATA"));
-        d.valorc = q.asDouble(QStringLiteral("VALORC"));
-        d.participante = !q.isNull(QStringLiteral("PARTICIPANTE"));
-        d.cpfCnpj = q.asString(QStringLiteral("CPF_CNPJ"));
         if (!l.entrada) {
             d.cro = q.asString(QStringLiteral("CRO"));
             d.ordemFim = q.asString(QStringLiteral("ORDEMFIM"));

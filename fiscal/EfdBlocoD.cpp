@@ -49,13 +49,9 @@ QString ordem(const Lado &l)
     return QStringLiteral("d.%1, d.ENF, d.SNF, d.NNF, d.ID_%2").arg(l.data, l.tabela);
 }
 
-struct Documento
+struct Documento : DocumentoEfd
 {
-    qint64 id = 0;
-    QString enf, snf, nnf, chave, cifFob, cpfCnpj, estado, cidade;
-    QVariant data;
-    double valorc = 0;
-    bool participante = false;
+    QString estado, cidade;
 };
 
 QVector<Documento> documentos(const Execucao &e, const Lado &l)
@@ -68,17 +64,7 @@ QVector<Documento> documentos(const Execucao &e, const Lado &l)
                            + condicao(l) + QStringLiteral("order by ") + ordem(l));
     QVector<Documento> lista;
     for (; !q.eof(); q.next()) {
-        Documento d;
-        d.id = q.value(QStringLiteral("ID")).toLongLong();
-        d.enf = q.asString(QStringLiteral("ENF"));
-        d.snf = q.asString(QStringLiteral("SNF"));
-        d.nnf = q.asString(QStringLiteral("NNF")).trimmed();
-        d.chave = q.asString(QStringLiteral("CHAVE"));
-        d.cifFob = q.asString(QStringLiteral("CIF_FOB"));
-        d.data = q.value(QStringLiteral("DATA"));
-        d.valorc = q.asDouble(QStringLiteral("VALORC"));
-        d.participante = !q.isNull(QStringLiteral("PARTICIPANTE"));
-        d.cpfCnpj = q.asString(QStringLiteral("CPF_CNPJ"));
+        Documento d{leDocumento(q)};
         d.estado = q.asString(QStringLiteral("ESTADO"));
         d.cidade = q.asString(QStringLiteral("CIDADE"));
         lista.append(d);

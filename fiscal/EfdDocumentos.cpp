@@ -71,6 +71,22 @@ QString dataDocumento(const QVariant &data)
     return kx::sped::data(data);
 }
 
+DocumentoEfd leDocumento(const Query &q)
+{
+    DocumentoEfd d;
+    d.id = q.value(QStringLiteral("ID")).toLongLong();
+    d.enf = q.asString(QStringLiteral("ENF"));
+    d.snf = q.asString(QStringLiteral("SNF"));
+    d.nnf = q.asString(QStringLiteral("NNF")).trimmed();
+    d.chave = q.asString(QStringLiteral("CHAVE"));
+    d.cifFob = q.asString(QStringLiteral("CIF_FOB"));
+    d.data = q.value(QStringLiteral("DATA"));
+    d.valorc = q.asDouble(QStringLiteral("VALORC"));
+    d.participante = !q.isNull(QStringLiteral("PARTICIPANTE"));
+    d.cpfCnpj = q.asString(QStringLiteral("CPF_CNPJ"));
+    return d;
+}
+
 SerieAidf aidfObrigatoria(Execucao &e, const QString &enf, const QString &snf, const QString &registro)
 {
     const SerieAidf s = serieAidf(enf, snf);

@@ -41,6 +41,20 @@ QString indicadorFrete(const QString &cifFob);
 // A document date as ddmmyyyy.
 QString dataDocumento(const QVariant &data);
 
+// What every list of documents reads of a document: the select names the
+// columns ID, ENF, SNF, NNF, DATA, VALORC, CIF_FOB, CHAVE, PARTICIPANTE (the
+// participant's code, null when it is not registered) and CPF_CNPJ.
+struct DocumentoEfd
+{
+    qint64 id = 0;
+    QString enf, snf, nnf, chave, cifFob, cpfCnpj;
+    QVariant data;
+    double valorc = 0;
+    bool participante = false;
+};
+// The document of the current row; NNF trimmed.
+DocumentoEfd leDocumento(const Query &q);
+
 // The series row of a document's kind and series; when there is none the user
 // is told that the series must be registered before the record named, and
 // the run stops (Interrompido). Sets the run's document model.

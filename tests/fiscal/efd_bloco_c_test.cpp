@@ -9,14 +9,6 @@
 
 namespace {
 
-// The lines of block C of a file, C001 to C990, with their line breaks.
-QByteArray blocoC(const QByteArray &arquivo)
-{
-    const qsizetype inicio = arquivo.indexOf("|C001|");
-    const qsizetype fim = arquivo.indexOf("\r\n", arquivo.indexOf("|C990|"));
-    return inicio < 0 || fim < 0 ? QByteArray() : arquivo.mid(inicio, fim + 2 - inicio);
-}
-
 // Block C with the ICMS totals it leaves to the assessment.
 class BlocoCObservado : public efd::BlocoC
 {
@@ -75,7 +67,7 @@ TEST_F(EfdBlocoC, GoldenMonth)
     const QByteArray a = geraObservado("01/03/2024", "31/03/2024");
     EXPECT_EQ(verificaEfd(a), QStringList());
     EXPECT_EQ(verificaReferencias(a), QStringList());
-    EXPECT_EQ(blocoC(a), golden("efd_bloco_c.txt")) << blocoC(a).toStdString();
+    EXPECT_EQ(trecho(a, "C001", "C990"), golden("efd_bloco_c.txt")) << trecho(a, "C001", "C990").toStdString();
     EXPECT_EQ(avisos, QStringList());
     // Exit debits 27 + 16,6668 + 5,40 and the day's 102; entry credits 60 + 14,40 + 3,60.
     EXPECT_DOUBLE_EQ(debito, 27 + 2 * 49.02 * 17 / 100 + 5.4 + 102);
@@ -226,7 +218,7 @@ TEST_F(EfdBlocoC, IndicatorFollowsTheRecords)
     exec("update F_SAIDA set VALORC = 0");
     QByteArray a = gera("01/03/2024", "31/03/2024");
     EXPECT_EQ(verificaEfd(a), QStringList());
-    EXPECT_EQ(blocoC(a), QByteArray("|C001|1|\r\n|C990|2|\r\n"));
+    EXPECT_EQ(trecho(a, "C001", "C990"), QByteArray("|C001|1|\r\n|C990|2|\r\n"));
 
     exec("delete from F_SAIDA");
     exec("delete from F_ENTRADA");

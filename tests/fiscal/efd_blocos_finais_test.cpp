@@ -7,14 +7,6 @@
 
 namespace {
 
-// The lines of blocks D to 1, D001 to 1990, with their line breaks.
-QByteArray blocosFinais(const QByteArray &arquivo)
-{
-    const qsizetype inicio = arquivo.indexOf("|D001|");
-    const qsizetype fim = arquivo.indexOf("\r\n", arquivo.indexOf("|1990|"));
-    return inicio < 0 || fim < 0 ? QByteArray() : arquivo.mid(inicio, fim + 2 - inicio);
-}
-
 // Block C replaced by the ICMS totals it would leave to the assessment.
 class TotaisIcms : public efd::Bloco
 {
@@ -110,7 +102,7 @@ TEST_F(EfdBlocosFinais, GoldenMonth)
     const QByteArray a = gera("01/03/2024", "31/03/2024");
     EXPECT_EQ(verificaEfd(a), QStringList());
     EXPECT_EQ(verificaReferencias(a), QStringList());
-    EXPECT_EQ(blocosFinais(a), golden("efd_blocos_finais.txt")) << blocosFinais(a).toStdString();
+    EXPECT_EQ(trecho(a, "D001", "1990"), golden("efd_blocos_finais.txt")) << trecho(a, "D001", "1990").toStdString();
     EXPECT_EQ(avisos, QStringList());
     // The lines of each D100 add up to it.
     const QStringList d100 = doTipo(a, "D100"), d190 = doTipo(a, "D190");
@@ -228,6 +220,10 @@ TEST_F(EfdBlocosFinais, Inventory)
     inventario(2023, "P003", 3, 1.005);
     inventario(2023, "P999", 4, 10); // not a product of the company
     inventario(2022, "P001", 1, 1);
+    // Moved by no document of the period: block 0 lists it for H010.
+    produto("P004", "ACUCAR CRISTAL", "SC", "17019900", 18, 0, 0, 0);
+    inventario(2023, "P004", 2, 50);
+    EXPECT_TRUE(doTipo(gera("01/03/2024", "31/03/2024"), "0200").filter("|P004|").isEmpty());
     efd::Opcoes o = opcoes("01/03/2024", "31/03/2024");
     o.inventario = true;
     o.anoInventario = QStringLiteral("2023");
@@ -236,11 +232,15 @@ TEST_F(EfdBlocosFinais, Inventory)
     EXPECT_EQ(verificaReferencias(a), QStringList());
     EXPECT_EQ(avisos, QStringList());
     EXPECT_EQ(doTipo(a, "H001"), QStringList{"|H001|0|"});
-    // 101,54 + 3,02: the total of the lines as written.
-    EXPECT_EQ(doTipo(a, "H005"), QStringList{"|H005|31122023|104,56|01|"});
+    // 101,54 + 3,02 + 100,00: the total of the lines as written.
+    EXPECT_EQ(doTipo(a, "H005"), QStringList{"|H005|31122023|204,56|01|"});
     EXPECT_EQ(doTipo(a, "H010"), QStringList({"|H010|P001|UN|12,500|8,123456|101,54|0|||1110101001||",
                                               "|H010|P002|kg|0,000|3,000000|0,00|0|||1110101001||",
-                                              "|H010|P003|LATA|3,000|1,005000|3,02|0|||1110101001||"}));
+                                              "|H010|P003|LATA|3,000|1,005000|3,02|0|||1110101001||",
+                                              "|H010|P004|SC|2,000|50,000000|100,00|0|||1110101001||"}));
+    EXPECT_EQ(doTipo(a, "0200").filter("|P004|"),
+              QStringList{"|0200|P004|ACUCAR CRISTAL|||SC|00|17019900||17||18,00||"});
+    EXPECT_EQ(doTipo(a, "0190").filter("|SC|").size(), 1);
 
     // A year without rows: the notice; February carries an empty inventory.
     const QString aviso = QStringLiteral("É obrigatório cadastrar itens no Inventario do ano: 2021 e epresentar "

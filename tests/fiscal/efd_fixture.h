@@ -23,6 +23,15 @@ inline QStringList doTipo(const QByteArray &arquivo, const QString &reg)
     return r;
 }
 
+// The lines from the first record of type `primeiro` to the first of type
+// `ultimo` after it, with their line breaks; empty when either is missing.
+inline QByteArray trecho(const QByteArray &arquivo, const char *primeiro, const char *ultimo)
+{
+    const qsizetype inicio = arquivo.indexOf(QByteArray("|") + primeiro + '|');
+    const qsizetype fim = inicio < 0 ? -1 : arquivo.indexOf("\r\n", arquivo.indexOf(QByteArray("|") + ultimo + '|', inicio));
+    return inicio < 0 || fim < 0 ? QByteArray() : arquivo.mid(inicio, fim + 2 - inicio);
+}
+
 // The fields of a record line, the code first.
 inline QStringList campos(const QString &linha)
 {

@@ -297,6 +297,9 @@ TEST_F(Efd, FormFlow)
         dialogos.file(QString());
         f->SpeedButton2->click();
         EXPECT_EQ(f->GaugeSPED1->maximum(), 32);
+        // The inventory the month proposes, of the year the end date proposes.
+        EXPECT_EQ(s(f->MemoErros->toPlainText()),
+                  "É obrigatório cadastrar itens no Inventario do ano: 2023 e epresentar junto com o mes 02 de cada ano");
         EXPECT_FALSE(f->btnAbrir->isEnabled());
         EXPECT_FALSE(f->btnEnviar->isEnabled());
         EXPECT_TRUE(f->arquivoSalvo().isEmpty());
