@@ -292,7 +292,7 @@ TEST_F(EfdBlocosFinais, TransportDocuments)
     linha(true, ctrc, "0000", "1.353", 25);
     transporte(false, QDate(2024, 3, 5), "12", 60, {{"COD_CLI", 2}}, {});
 
-    const QByteArray a = gera("01/03/2024", "31/03/2024");
+    QByteArray a = gera("01/03/2024", "31/03/2024");
     EXPECT_EQ(verificaEfd(a), QStringList());
     EXPECT_EQ(verificaReferencias(a), QStringList());
     EXPECT_EQ(avisos, QStringList());
@@ -307,10 +307,27 @@ TEST_F(EfdBlocosFinais, TransportDocuments)
     EXPECT_EQ(doTipo(a, "D190"), QStringList({"|D190|000|2353|12,00|40,00|40,00|4,80|0,00||",
                                               "|D190|000|1353|0,00|25,00|25,00|0,00|0,00||"}));
 
+    // Entries credit every line's ICMS; exits debit every line's, not only the first.
+    EXPECT_EQ(doTipo(a, "E110"), QStringList{"|E110|27,00|0|0|0|64,80|0|0|0|0,00|0|0|0|37,80|0|"});
+    transporte(false, QDate(2024, 3, 6), "13", 150, {{"COD_CLI", 2}}, {{"5.353", 100, 12, 12}, {"5.353", 50, 7, 3.5}});
+    EXPECT_EQ(doTipo(gera("01/03/2024", "31/03/2024"), "E110"),
+              QStringList{"|E110|42,50|0|0|0|64,80|0|0|0|0,00|0|0|0|22,30|0|"});
+
     // Without the form's situation the field is empty.
     efd::Opcoes o = opcoes("01/03/2024", "31/03/2024");
     o.codSit = -1;
     EXPECT_EQ(campos(doTipo(gera(o), "D100").at(0)).at(5), QString());
+
+    // Only a document of value zero: no record follows, and D001 says so.
+    exec("delete from F_ENTRADA_SITR");
+    exec("delete from F_SAIDA_SITR where ID_SAIDA in (select ID_SAIDA from F_SAIDA where ENF = 'CTE')");
+    exec("delete from F_ENTRADA where ENF <> 'NFE'");
+    exec("delete from F_SAIDA where ENF = 'CTE'");
+    transporte(true, QDate(2024, 3, 9), "14", 0, {{"COD_FOR", 4}}, {});
+    a = gera("01/03/2024", "31/03/2024");
+    EXPECT_EQ(verificaEfd(a), QStringList());
+    EXPECT_EQ(trecho(a, "D001", "D990"), QByteArray("|D001|1|\r\n|D990|2|\r\n"));
+    documento(true, QDate(2024, 3, 4), "CTRC", "1", "11", 25, {{"COD_FOR", 99}});
 
     // A kind and series without a series row stops the run with D100's message.
     exec("delete from F_AIDF where ESPECIE = 'CTRC'");
