@@ -5,6 +5,7 @@
 #include "bookkeeping/CU_CONTABIL_Comum.h"
 
 #include "bookkeeping/StatementUpload.h"
+#include "bookkeeping/closing/BankStatementSource.h"
 #include "bookkeeping/closing/IntegrationLots.h"
 #include "bookkeeping/closing/IntegrationRun.h"
 #include "data/UDados.h"
@@ -340,6 +341,11 @@ void TCF_CONTABIL::btnConfimpClick()
     request.logPath = DM->logFilePath();
 
     IntegrationRun run(request);
+    if (request.department == StatementItem) {
+        const QListWidgetItem *chosen = FileListBox1->currentItem();
+        run.setSource(std::make_unique<kx::integration::BankStatementSource>(
+            chosen ? QDir(DirectoryListBox1->text()).filePath(chosen->text()) : QString()));
+    }
     run.onMonth([this](int month) { Label53->setText(QStringLiteral(" Mês : ") + StrZero(QString::number(month), 2)); });
     run.onProgress([this](int percent) { Gauge3->setValue(percent); });
     switch (run.run()) {

@@ -127,7 +127,7 @@ QString IntegrationRun::failureMessage(const GroupCompany &company, int month, i
 }
 
 IntegrationRun::Replaced IntegrationRun::replacedRows(const QDate &first, const QDate &last,
-                                                     const QList<GroupCompany> &writing) const
+                                                     const QList<GroupCompany> &writing, bool wholeGroup) const
 {
     const Ledger &ledger = m_request.ledger;
     QString sql = QStringLiteral("select ID, N_CONTA, VR_DEBITO, VR_CREDITO, HISTORICO from C_LANCAMENTOS "
@@ -136,7 +136,7 @@ IntegrationRun::Replaced IntegrationRun::replacedRows(const QDate &first, const 
                        {QStringLiteral("ini"), dayStart(first)},
                        {QStringLiteral("fim"), dayStart(last.addDays(1))},
                        {QStringLiteral("lote"), department(m_request.department)->code}};
-    if (m_request.individual || !m_skipped.isEmpty()) {
+    if (!wholeGroup) {
         // Only the rows of the companies that write again: a branch's
         // carry its number, the head office's none.
         QStringList which;
@@ -250,7 +250,7 @@ bool IntegrationRun::runMonth(int month, const QList<GroupCompany> &companies, C
             return false;
         if (outcome == IntegrationSource::Outcome::SkipCompany)
             m_skipped << company.code;
-        else
+        else if (outcome != IntegrationSource::Outcome::SkipMonth)
             writing << company;
     }
     if (writing.isEmpty())
@@ -258,7 +258,8 @@ bool IntegrationRun::runMonth(int month, const QList<GroupCompany> &companies, C
 
     // Asked once for the whole month, before any company writes, over
     // exactly the rows this run will write again.
-    const Replaced replaced = replacedRows(first, last, writing);
+    const Replaced replaced =
+        replacedRows(first, last, writing, !m_request.individual && writing.size() == companies.size());
     if (!replaced.rows.isEmpty() && !kx::ui::dialogs().confirm(reimportQuestion(first, last)))
         return true;
 

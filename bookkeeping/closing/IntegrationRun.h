@@ -85,7 +85,9 @@ public:
 
 private:
     struct Replaced;
-    Replaced replacedRows(const QDate &first, const QDate &last, const QList<GroupCompany> &writing) const;
+    // Without the whole group writing, only the rows of the companies that do.
+    Replaced replacedRows(const QDate &first, const QDate &last, const QList<GroupCompany> &writing,
+                          bool wholeGroup) const;
     void takeNumbering() const;
     bool runMonth(int month, const QList<GroupCompany> &companies, ChartIndex &chart, const QString &lote,
                   int maskWidth);

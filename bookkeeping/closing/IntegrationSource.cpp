@@ -1,6 +1,7 @@
 #include "bookkeeping/closing/IntegrationSource.h"
 
 #include "bookkeeping/Savepoint.h"
+#include "bookkeeping/closing/BankStatementSource.h"
 #include "bookkeeping/closing/CashSource.h"
 #include "bookkeeping/closing/EntryInvoiceSource.h"
 #include "bookkeeping/closing/ExitInvoiceSource.h"
@@ -142,6 +143,7 @@ QMap<QString, SourceFactory> &sources()
         {QStringLiteral("PCH"), [] { return std::make_unique<PayrollSource>(); }},
         {QStringLiteral("PGF"), [] { return std::make_unique<PayrollPaymentSource>(); }},
         {QStringLiteral("FIN"), [] { return std::make_unique<CashSource>(); }},
+        {QStringLiteral("EXT"), [] { return std::make_unique<BankStatementSource>(); }},
     };
     return registry;
 }

@@ -158,6 +158,7 @@ public:
     enum class Outcome {
         Done,        // the month of this company is written (or had nothing)
         SkipCompany, // the source gave up this company: its later months are not offered
+        SkipMonth,   // (checkMonth) nothing of this company's month: its earlier rows stay
         StopRun,     // the whole run ends here, and nothing of this month stays
     };
 
