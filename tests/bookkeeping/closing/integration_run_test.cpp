@@ -352,6 +352,25 @@ TEST_F(IntegrationRunTest, ASourceGivingUpACompanyLeavesItOutOfTheLaterMonths)
     EXPECT_EQ(calls.size(), 3);
 }
 
+// A company with nothing in a month keeps that month's rows, and its later
+// months are offered again.
+TEST_F(IntegrationRunTest, ACompanyWithNothingInAMonthKeepsItsRowsAndIsOfferedTheNextMonth)
+{
+    kx::test::ScriptedDialogs dialogs;
+    FakeSource source(nullptr, QString(), QString());
+    run(request(3, 4), &source);
+    ASSERT_EQ(count(QStringLiteral("and COD_FILIAIS = '0002'")), 4);
+    calls.clear();
+    source.check = [](const kx::integration::IntegrationMonth &m) {
+        return m.company.code == Branch && m.month == 3 ? FakeSource::Outcome::SkipMonth : FakeSource::Outcome::Done;
+    };
+    dialogs.answer(Button::Yes).answer(Button::Yes);
+    run(request(3, 4), &source);
+    EXPECT_EQ(calls.size(), 3); // the head office twice, the branch in April
+    EXPECT_EQ(count(), 8) << "the branch's March kept, everything else written anew";
+    EXPECT_EQ(count(QStringLiteral("and COD_FILIAIS = '0002' and extract(month from DATAL) = 3 and N_LANCE < 5")), 2);
+}
+
 // A source that stops the run undoes the month it stopped in, the rows of
 // the companies before it included; the months before stay.
 TEST_F(IntegrationRunTest, AStoppedRunUndoesTheMonthItStoppedIn)

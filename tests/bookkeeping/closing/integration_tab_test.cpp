@@ -5,7 +5,10 @@
 #include "platform/ui/DataGrid.h"
 #include "tests/bookkeeping/contabil_fixture.h"
 
+#include <QFile>
 #include <QGroupBox>
+#include <QListWidget>
+#include <QTemporaryDir>
 #include <QProgressBar>
 
 using kx::integration::IntegrationRun;
@@ -247,4 +250,43 @@ TEST_F(IntegrationTabTest, AStoppedRunClearsTheDepartmentAndShowsTheChart)
     EXPECT_EQ(f.RadioGroup2->itemIndex(), -1);
     EXPECT_EQ(f.PageControl1->currentWidget(), f.TabPla);
     EXPECT_EQ(written(QStringLiteral("ENT")), 0);
+}
+
+// "Extrato" posts the statement file chosen in the tab's file list; with
+// none chosen it posts nothing and says nothing of its own.
+TEST_F(IntegrationTabTest, TheStatementChosenInTheFileListIsPosted)
+{
+    kx::test::ScriptedDialogs dialogs;
+    exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO, CONTAD, CONTAC, EXTRATO1) "
+                        "values (7, 'NNN', '001', 'TARIFA', '3.1.1.01.001', '1.1.1.01.001', 'TARIFA')"));
+    QTemporaryDir folder;
+    for (const char *name : {"a_vazio.txt", "b_marco.txt"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        if (QByteArray(name) == "b_marco.txt")
+            file.write("05/03/2024 TARIFA BANCARIA 12,50 D\r\n");
+    }
+    TCF_CONTABIL &f = importTab();
+    auto confirm = [&](int row) {
+        f.SpeedButton1->click();
+        choose(f.RadioGroup2, 8);
+        f.DirectoryListBox1->setText(folder.path());
+        emit f.DirectoryListBox1->editingFinished();
+        ASSERT_EQ(f.FileListBox1->count(), 2);
+        f.FileListBox1->setCurrentRow(row);
+        choose(f.edtPerimp, 0);
+        f.edtMesi_imp->setText(QStringLiteral("03"));
+        f.edtMesf_imp->setText(QStringLiteral("03"));
+        dialogs.answer(Button::No); // the chart tab's balance question
+        f.btnConfimp->click();
+    };
+    confirm(-1);
+    EXPECT_EQ(written(QStringLiteral("EXT")), 0);
+    confirm(0);
+    EXPECT_EQ(written(QStringLiteral("EXT")), 0);
+    confirm(1);
+    EXPECT_EQ(written(QStringLiteral("EXT")), 2);
+    EXPECT_EQ(scalar(QStringLiteral("select HISTORICO from C_LANCAMENTOS where LOTE = 'EXT' and VR_DEBITO = 12.5")).toString(),
+              QStringLiteral("TARIFA  TARIFA BANCARIA 12,50 D 03/2024"));
+    EXPECT_EQ(dialogs.shown().size(), 3);
 }
