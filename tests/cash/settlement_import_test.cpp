@@ -282,3 +282,49 @@ TEST_F(CashImportTest, AFailedMonthLeavesNothing)
     r.serviceHist = QStringLiteral("X99");
     EXPECT_THROW(import->run(state, Company, r), kx::cash::ImportRefused);
 }
+
+// Two desks import the same month: while the other desk's import holds the
+// batch, this one is told and writes nothing; afterwards the month is
+// imported once, and the other desk's second import asks and keeps it.
+TEST_F(CashImportTest, TwoDesksImportTheSameMonth)
+{
+    invoice(ImportSource::Saidas, {2024, 3, 5}, QStringLiteral("400"), QStringLiteral("Z01"),
+            {{QStringLiteral("5.102"), 90}}, {{QStringLiteral("400/1"), 90, {2024, 4, 5}}}, 15);
+    if (!throughServer())
+        GTEST_SKIP() << "no Firebird server on this machine";
+    openCompany(Company);
+    auto other = deskModule(*server, db.path());
+    ImportacaoTitulos otherImport(*other);
+    QStringList otherQuestions;
+    otherImport.replaceMonth = [&](const QString &q) {
+        otherQuestions << q;
+        return false;
+    };
+    const auto seen = [&](const QString &sql) {
+        kx::test::Desk desk(server->location(db.path()), server->password());
+        Query q(desk.database.get(), desk.transaction.get());
+        q.setSql(sql);
+        q.open();
+        return q.value(0).toInt();
+    };
+
+    Query hold(other->DB_Main, other->Tran_Main);
+    hold.setSql(QStringLiteral("update X_CHI set HISTORICO = HISTORICO where COD_EMP = 7 and COD_LOTE = 'SAI'"));
+    hold.exec();
+    try {
+        run(ImportSource::Saidas, 3, 3);
+        ADD_FAILURE() << "imported while the batch was held";
+    } catch (const kx::cash::ImportRefused &e) {
+        EXPECT_EQ(e.message(), ImportacaoTitulos::Busy);
+    }
+    other->Tran_Main->commitRetaining();
+    EXPECT_EQ(seen(QStringLiteral("select count(*) from X_CPR where LOTE = 'SAI'")), 0);
+
+    EXPECT_EQ(run(ImportSource::Saidas, 3, 3).created, 1);
+    ImportRequest r;
+    r.source = ImportSource::Saidas;
+    r.firstMonth = r.lastMonth = 3;
+    EXPECT_EQ(otherImport.run(state, Company, r).monthsKept, QList<int>{3});
+    EXPECT_EQ(otherQuestions.size(), 1);
+    EXPECT_EQ(seen(QStringLiteral("select count(*) from X_CPR where LOTE = 'SAI'")), 1);
+}
