@@ -2,10 +2,14 @@
 #include "payroll/PayrollSheetSummary.h"
 #include "platform/ui/Nomeado.h"
 
+#include "cash/CashYearOpening.h"
 #include "common/RegistroFixo.h"
 #include "data/UDados.h"
+#include "payroll/NetPayList.h"
+#include "payroll/SalaryCreditFile.h"
 #include "payroll/PU_PESSOAL.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/print/Printer.h"
 #include "platform/print/TextPrintJob.h"
@@ -14,6 +18,7 @@
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/MaskedEdit.h"
 #include "platform/ui/ModuleRegistry.h"
 
 #include <QCheckBox>
@@ -21,6 +26,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -127,6 +133,8 @@ TPR_FP::TPR_FP(QWidget *parent)
     marcas->addStretch();
     opcoes->addLayout(marcas, 3, 1);
 
+    layout->addWidget(painelBanco());
+
     auto *progresso = new QHBoxLayout;
     layout->addLayout(progresso);
     Gauge1 = nomeado(new QProgressBar(this), "Gauge1");
@@ -146,9 +154,11 @@ TPR_FP::TPR_FP(QWidget *parent)
     layout->addLayout(botoes);
     BitBtn1 = nomeado(new QPushButton(QStringLiteral("&Imprimir/Visualizar Folha de Pagamento  "), this), "BitBtn1");
     BitBtn4 = nomeado(new QPushButton(QStringLiteral("&Visualizar Folha de Pagamento no Editor  "), this), "BitBtn4");
+    BitBtn2 = nomeado(new QPushButton(QStringLiteral("Imprimir/Visualizar Líquido da Folha Mensal"), this), "BitBtn2");
+    BitBtn3 = nomeado(new QPushButton(QStringLiteral("Gerar folha para bancos"), this), "BitBtn3");
     BtSair = nomeado(new QPushButton(QStringLiteral("&Sair  "), this), "BtSair");
     BitBtn4->setEnabled(false);
-    for (QPushButton *b : {BitBtn1, BitBtn4, BtSair}) {
+    for (QPushButton *b : {BitBtn1, BitBtn4, BitBtn2, BitBtn3, BtSair}) {
         b->setAutoDefault(false);
         botoes->addWidget(b);
     }
@@ -157,8 +167,91 @@ TPR_FP::TPR_FP(QWidget *parent)
     connect(RadioGroup3, &kx::ui::RadioGroup::itemClicked, this, [this] { RadioGroup3Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     connect(BtSair, &QPushButton::clicked, this, [this] { BtSairClick(); });
     resize(900, 600);
+}
+
+QGroupBox *TPR_FP::painelBanco()
+{
+    GroupBox19 = nomeado(new QGroupBox(QStringLiteral("Gerar p/ Banco"), this), "GroupBox19");
+    auto *painel = new QGridLayout(GroupBox19);
+
+    auto *bancos = nomeado(new QGroupBox(QStringLiteral("Escolha o Banco"), GroupBox19), "GroupBox2");
+    auto *lb = new QVBoxLayout(bancos);
+    DBGrid2 = nomeado(new kx::ui::DataGrid(bancos), "DBGrid2");
+    DBGrid2->setDataset(DM->OS_Banco);
+    DBGrid2->setColumns({{QStringLiteral("NOMEBANCO"), QStringLiteral("Banco")}});
+    DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lb->addWidget(DBGrid2);
+    Button1 = nomeado(new QPushButton(QStringLiteral("...Bancos"), bancos), "Button1");
+    Button1->setAutoDefault(false);
+    lb->addWidget(Button1);
+    painel->addWidget(bancos, 0, 0, 2, 1);
+
+    auto *contas = nomeado(new QGroupBox(QStringLiteral("Escolha a Conta"), GroupBox19), "GroupBox3");
+    auto *lc = new QVBoxLayout(contas);
+    DBGrid1 = nomeado(new kx::ui::DataGrid(contas), "DBGrid1");
+    DBGrid1->setDataset(DM->XS_CON);
+    DBGrid1->setColumns({{QStringLiteral("NUM_AGENCIA"), QStringLiteral("Ag.")},
+                         {QStringLiteral("NUM_CONTA"), QStringLiteral("N° Conta")},
+                         {QStringLiteral("DV_CONTA"), QStringLiteral("DV")}});
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lc->addWidget(DBGrid1);
+    painel->addWidget(contas, 0, 1, 2, 1);
+
+    auto *dados = nomeado(new QGroupBox(QStringLiteral("Dados complementares p/ bancos"), GroupBox19), "GroupBox5");
+    auto *ld = new QGridLayout(dados);
+    ld->addWidget(nomeado(new QLabel(QStringLiteral("Cod.Emp.Banestes :"), dados), "Label19"), 0, 0);
+    // The company's code is the key of all its rows: shown, never edited here.
+    DBEdit5 = nomeado(new QLineEdit(dados), "DBEdit5");
+    DBEdit5->setReadOnly(true);
+    ld->addWidget(DBEdit5, 0, 1);
+    rd_tipor = nomeado(new kx::ui::RadioGroup(QStringLiteral("Tipo de Remessa - Banestes"),
+                                              {QStringLiteral("1 - Pagamento a empregados"),
+                                               QStringLiteral("7 - Abertura de cadastro")},
+                                              dados),
+                       "rd_tipor");
+    rd_tipor->setItemIndex(0);
+    ld->addWidget(rd_tipor, 1, 0, 1, 2);
+    rd_formapg = nomeado(new kx::ui::RadioGroup(QStringLiteral("Forma de Pagamento - Banestes"),
+                                                {QStringLiteral("3 - Crédito em conta-corrente"),
+                                                 QStringLiteral("7 - Cartão salário eletrônico")},
+                                                dados),
+                         "rd_formapg");
+    rd_formapg->setItemIndex(0);
+    ld->addWidget(rd_formapg, 2, 0, 1, 2);
+    Edit4 = nomeado(new QLineEdit(QStringLiteral("FOLHA.TXT"), dados), "Edit4");
+    ld->addWidget(Edit4, 3, 0, 1, 2);
+    ld->addWidget(nomeado(new QLabel(QStringLiteral("Data do Crédito :"), dados), "Label43"), 4, 0);
+    edtDataCredito = nomeado(new kx::ui::MaskedEdit(dados), "edtDataCredito");
+    edtDataCredito->setEditMask(QStringLiteral("!99/99/0000;1;_"));
+    ld->addWidget(edtDataCredito, 4, 1);
+    painel->addWidget(dados, 0, 2);
+
+    auto *botoes = new QHBoxLayout;
+    btnGerar = nomeado(new QPushButton(QStringLiteral("Gerar"), GroupBox19), "btnGerar");
+    BitBtn12 = nomeado(new QPushButton(QStringLiteral("&Visualizar Arquivo Gerado"), GroupBox19), "BitBtn12");
+    btnCanDSP = nomeado(new QPushButton(QStringLiteral("&Fechar"), GroupBox19), "btnCanDSP");
+    BitBtn12->setEnabled(false);
+    for (QPushButton *b : {btnGerar, BitBtn12, btnCanDSP}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    painel->addLayout(botoes, 1, 2);
+    GroupBox19->hide();
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(btnGerar, &QPushButton::clicked, this, [this] { btnGerarClick(); });
+    connect(BitBtn12, &QPushButton::clicked, this, [this] { BitBtn12Click(); });
+    connect(btnCanDSP, &QPushButton::clicked, this, [this] { btnCanDSPClick(); });
+    // The accounts follow the bank chosen in the grid.
+    connect(DM->OS_Banco, &Dataset::currentChanged, this, [this] {
+        if (GroupBox19->isVisible())
+            reabreContas();
+    });
+    return GroupBox19;
 }
 
 TPR_FP::~TPR_FP() = default;
@@ -301,6 +394,142 @@ void TPR_FP::BitBtn1Click()
             cbEnvia->setChecked(false);
         }
     }
+}
+
+ExecucaoPassos TPR_FP::execucao(const SelecaoFolha &s)
+{
+    ExecucaoPassos run = ExecucaoPassos::doBanco(DM->DB_Main, DM->Tran_Main, s);
+    run.escolhido = tomadorEscolhido();
+    run.abre = [this, abre = run.abre](const SelecaoFolha &sel) {
+        periodo->Classe = sel.periodo.Classe;
+        QFolha = abre(sel);
+        return QFolha;
+    };
+    run.tomadorAtual = [this](const TomadorFolha &t, int p) {
+        Label1->setText(t.codigo.isEmpty() ? QStringLiteral("Tomador") : t.codigo);
+        Gauge2->setValue(p);
+    };
+    return run;
+}
+
+void TPR_FP::BitBtn2Click()
+{
+    if (!periodo)
+        return;
+    kx::print::TextPrintJob job;
+    kx::print::useDefaultPrinter(job);
+    ListaLiquido::preparaJob(job);
+    const SelecaoFolha base = selecao();
+    ListaLiquido lista(job, {periodo->cp, base.tipo, base.tomadores},
+                       kx::payroll::recibo::empresaDoCadastro(*DM->OS_Empresas));
+    imprimeLiquido(execucao(base), lista, kx::payroll::recibo::TabelaItens::carrega(DM->DB_Main, DM->Tran_Main));
+    if (lista.passes() == 0) {
+        dialogs().message(MessageKind::Information, QStringLiteral("Não há lançamentos da folha no período."));
+        return;
+    }
+    try {
+        job.saveText(kx::sys::programFile(QStringLiteral("Editor.txt")));
+    } catch (const kx::print::PrintError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+        return;
+    }
+    BitBtn4->setEnabled(true);
+    dialogs().preview(job.title(), [&job](QPrinter *printer) { job.paint(printer); });
+}
+
+void TPR_FP::BitBtn3Click()
+{
+    kx::cash::CashYearOpening(*DM).seedBanks();
+    Dataset *bancos = DM->OS_Banco;
+    const QString banco = empresa("COD_BANCO").trimmed();
+    if (banco.isEmpty() || !bancos->locate(QStringLiteral("COD_BANCO"), banco))
+        bancos->first();
+    DBEdit5->setText(empresa("COD_EMP").trimmed());
+    GroupBox19->show();
+    reabreContas();
+    edtDataCredito->setValue(kx::clock::today().toString(QStringLiteral("dd/MM/yyyy")));
+    btnGerar->setFocus();
+}
+
+void TPR_FP::reabreContas()
+{
+    Dataset *bancos = DM->OS_Banco;
+    const QString banco =
+        bancos->isOpen() && bancos->hasCurrentRow() ? bancos->value(QStringLiteral("COD_BANCO")).toString() : QString();
+    kx::data::reabre(DM->XS_CON,
+                     {QStringLiteral("select * from X_CON where COD_EMP = :emp and COD_BANCO = :banco "
+                                     "ORDER BY NUM_AGENCIA, NUM_CONTA"),
+                      {{QStringLiteral("emp"), empresa("COD_EMP")}, {QStringLiteral("banco"), banco}}});
+}
+
+void TPR_FP::Button1Click()
+{
+    kx::ui::ModuleRegistry::abre(QStringLiteral("TOF_Banco"), QStringLiteral("Bancos"), this, 2);
+    // The register leaves every account of the company; the grid lists the bank's.
+    reabreContas();
+}
+
+void TPR_FP::btnGerarClick()
+{
+    if (!periodo)
+        return;
+    const QDate credito = QDate::fromString(edtDataCredito->value(), QStringLiteral("dd/MM/yyyy"));
+    if (!edtDataCredito->isBlank() && !credito.isValid()) {
+        dialogs().message(MessageKind::Error, QStringLiteral("Data do crédito inválida."));
+        edtDataCredito->setFocus();
+        return;
+    }
+    Dataset *contas = DM->XS_CON;
+    DadosCredito d;
+    d.codEmp = empresa("COD_EMP");
+    d.razaoSocial = empresa("RAZAO_SOCIAL");
+    d.cnpj = empresa("CPF_CNPJ");
+    d.conta = contas->isOpen() && contas->hasCurrentRow() ? contas->value(QStringLiteral("NUM_CONTA")).toString()
+                                                          : QString();
+    d.geracao = kx::clock::today();
+    d.tipoRemessa = rd_tipor->itemIndex() == 1 ? QStringLiteral("7") : QStringLiteral("1");
+    d.formaPagamento = rd_formapg->itemIndex() == 1 ? QStringLiteral("7") : QStringLiteral("3");
+    d.cp = periodo->cp;
+    d.credito = credito;
+    const kx::payroll::recibo::TabelaItens itens = kx::payroll::recibo::TabelaItens::carrega(DM->DB_Main, DM->Tran_Main);
+    ArquivoCredito arquivo(d, itens);
+    const QStringList registros = geraCredito(execucao(selecao()), arquivo);
+    if (!arquivo.problemas().isEmpty()) {
+        dialogs().message(MessageKind::Error,
+                          QStringLiteral("O arquivo para o banco não foi gerado. Corrija no cadastro:\n")
+                              + arquivo.problemas().join(QLatin1Char('\n')));
+        return;
+    }
+    kx::arquivo::gravaEditorTxt(registros);
+    kx::arquivo::entregaEditorTxt(Edit4->text().trimmed(), kx::sys::programFolder(),
+                                  QStringLiteral("Text Files (*.TXT)|*.TXT"));
+    BitBtn12->setEnabled(true);
+}
+
+void TPR_FP::BitBtn12Click()
+{
+    kx::ui::ModuleRegistry::abre(QStringLiteral("TFEditor"), QStringLiteral("Editor"), this, 1,
+                                 {{QStringLiteral("FontSize"), QStringLiteral("8")}});
+}
+
+void TPR_FP::btnCanDSPClick()
+{
+    Dataset *bancos = DM->OS_Banco;
+    if (bancos->isOpen() && bancos->hasCurrentRow()) {
+        // Only the bank: what another desk changed in the company stays.
+        Query q(DM->DB_Main, DM->Tran_Main);
+        q.setSql(QStringLiteral("update O_EMPRESA set COD_BANCO = :banco where COD_EMP = :emp"));
+        q.setParam(QStringLiteral("banco"), bancos->value(QStringLiteral("COD_BANCO")));
+        q.setParam(QStringLiteral("emp"), empresa("COD_EMP"));
+        q.exec();
+        DM->Tran_Main->commitRetaining();
+        const QVariant emp = empresa("COD_EMP");
+        DM->OS_Empresas->refresh();
+        DM->OS_Empresas->locate(QStringLiteral("COD_EMP"), emp);
+    }
+    GroupBox19->hide();
+    bancos->close();
+    DM->XS_CON->close();
 }
 
 void TPR_FP::BitBtn4Click()

@@ -9,13 +9,19 @@ class Dataset;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
 namespace kx::ui {
 class DataGrid;
+class MaskedEdit;
 class RadioGroup;
 } // namespace kx::ui
+
+namespace kx::payroll::folha {
+struct ExecucaoPassos;
+}
 
 namespace kx::payroll {
 
@@ -42,10 +48,27 @@ public:
     QCheckBox *CheckBox4 = nullptr;            // "Não imprime CBO"
     QPushButton *BitBtn1 = nullptr;            // print
     QPushButton *BitBtn4 = nullptr;            // editor
+    QPushButton *BitBtn2 = nullptr;            // net-pay list
+    QPushButton *BitBtn3 = nullptr;            // the bank panel
     QPushButton *BtSair = nullptr;
     QProgressBar *Gauge1 = nullptr;
     QProgressBar *Gauge2 = nullptr;
     QLabel *Label1 = nullptr;
+
+    // "Gerar p/ Banco": the bank and the company's account, the remittance
+    // type, the payment form, the credit date and the file name.
+    QGroupBox *GroupBox19 = nullptr;
+    kx::ui::DataGrid *DBGrid2 = nullptr; // banks
+    QPushButton *Button1 = nullptr;      // "...Bancos"
+    kx::ui::DataGrid *DBGrid1 = nullptr; // the company's accounts at the bank
+    QLineEdit *DBEdit5 = nullptr;        // the company's code, shown only
+    kx::ui::RadioGroup *rd_tipor = nullptr;
+    kx::ui::RadioGroup *rd_formapg = nullptr;
+    QLineEdit *Edit4 = nullptr;
+    kx::ui::MaskedEdit *edtDataCredito = nullptr;
+    QPushButton *btnGerar = nullptr;
+    QPushButton *BitBtn12 = nullptr;
+    QPushButton *btnCanDSP = nullptr;
 
     Dataset *QTomProv = nullptr;
 
@@ -60,6 +83,12 @@ public:
     void RadioGroup3Click();
     void BitBtn1Click();
     void BitBtn4Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void Button1Click();
+    void btnGerarClick();
+    void BitBtn12Click();
+    void btnCanDSPClick();
     void BtSairClick();
     void FormClose();
 
@@ -73,6 +102,12 @@ protected:
     void done(int result) override;
 
 private:
+    QGroupBox *painelBanco();
+    // The passes' run on the current choices, keeping QFolha and the progress.
+    folha::ExecucaoPassos execucao(const folha::SelecaoFolha &s);
+    // The working company's accounts at the bank in the grid.
+    void reabreContas();
+
     bool m_mostrado = false;
 };
 
