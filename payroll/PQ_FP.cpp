@@ -353,31 +353,15 @@ void TPR_FP::BitBtn1Click()
     folha.abre();
 
     const SelecaoFolha base = selecao();
-    ImpressaoFolha impressao = ImpressaoFolha::doBanco(DM->DB_Main, DM->Tran_Main, base);
-    impressao.escolhido = tomadorEscolhido();
-    impressao.abre = [this, abre = impressao.abre](const SelecaoFolha &s) {
-        periodo->Classe = s.periodo.Classe;
-        QFolha = abre(s);
-        return QFolha;
-    };
-    impressao.tomadorAtual = [this](const TomadorFolha &t, int p) {
-        Label1->setText(t.codigo.isEmpty() ? QStringLiteral("Tomador") : t.codigo);
-        Gauge2->setValue(p);
-    };
+    const ExecucaoPassos run = execucao(base);
+    const ImpressaoFolha impressao{run.selecao, run.tomadores, run.escolhido, run.abre, run.tomadorAtual};
     const MesResumo mesResumo = MesResumo::carrega(DM->DB_Main, DM->Tran_Main, base.empresa, *DM->OS_Empresas,
                                                    *periodo, !impressao.tomadores.isEmpty());
     ResumoFolha resumo(mesResumo, *periodo, CheckBox3->isChecked());
     folha.setResumo([&resumo](FolhaPagamentoTexto &f) { resumo.imprime(f); });
     impressao.executa(folha, carregaMesFolha(DM->DB_Main, DM->Tran_Main, base.empresa, *periodo));
-
-    try {
-        job.saveText(kx::sys::programFile(QStringLiteral("Editor.txt")));
-    } catch (const kx::print::PrintError &e) {
-        dialogs().message(MessageKind::Error, e.message());
+    if (!mostra(job))
         return;
-    }
-    BitBtn4->setEnabled(true);
-    dialogs().preview(job.title(), [&job](QPrinter *printer) { job.paint(printer); });
     if (!resumo.agnoInvalido().isEmpty())
         dialogs().message(MessageKind::Warning,
                           QStringLiteral("Código de agente nocivo (AGNO) que não é um número inteiro: as linhas "
@@ -427,14 +411,20 @@ void TPR_FP::BitBtn2Click()
         dialogs().message(MessageKind::Information, QStringLiteral("Não há lançamentos da folha no período."));
         return;
     }
+    mostra(job);
+}
+
+bool TPR_FP::mostra(kx::print::TextPrintJob &job)
+{
     try {
         job.saveText(kx::sys::programFile(QStringLiteral("Editor.txt")));
     } catch (const kx::print::PrintError &e) {
         dialogs().message(MessageKind::Error, e.message());
-        return;
+        return false;
     }
     BitBtn4->setEnabled(true);
     dialogs().preview(job.title(), [&job](QPrinter *printer) { job.paint(printer); });
+    return true;
 }
 
 void TPR_FP::BitBtn3Click()

@@ -23,6 +23,10 @@ namespace kx::payroll::folha {
 struct ExecucaoPassos;
 }
 
+namespace kx::print {
+class TextPrintJob;
+}
+
 namespace kx::payroll {
 
 // The month's payroll sheet of the working company for the personnel form's
@@ -105,6 +109,8 @@ private:
     QGroupBox *painelBanco();
     // The passes' run on the current choices, keeping QFolha and the progress.
     folha::ExecucaoPassos execucao(const folha::SelecaoFolha &s);
+    // Editor.txt and the preview of a report; false when it can't be saved.
+    bool mostra(kx::print::TextPrintJob &job);
     // The working company's accounts at the bank in the grid.
     void reabreContas();
 
