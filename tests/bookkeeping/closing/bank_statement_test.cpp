@@ -61,6 +61,7 @@ TEST(StatementLineParser, MonthsAndSeparatorMode)
     EXPECT_TRUE(heading.mentionsMonth(3, 2024));
     EXPECT_FALSE(heading.ofMonth(3, 2024));
     EXPECT_FALSE(heading.mentionsMonth(4, 2024));
+    EXPECT_FALSE(StatementLine(QStringLiteral("SALDO 05/03/2024 TARIFA 1,00")).ofMonth(3, 2024));
     EXPECT_FALSE(heading.mentionsMonth(3, 2023));
     const StatementLine line{QStringLiteral("05/03/2024 TARIFA 1,00")};
     EXPECT_TRUE(line.ofMonth(3, 2024));
