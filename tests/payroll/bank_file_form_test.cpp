@@ -160,3 +160,21 @@ TEST_F(BankFileFormTest, NetPayListThroughTheButton)
     ASSERT_TRUE(gold.open(QIODevice::ReadOnly));
     EXPECT_EQ(le(kx::sys::programFile(QStringLiteral("Editor.txt"))), gold.readAll());
 }
+
+// A credit date that is no date stops before anything is written.
+TEST_F(BankFileFormTest, InvalidCreditDateIsRefused)
+{
+    semTomadores();
+    dialogs.mostra<TPR_FP>(
+        0,
+        [](TPR_FP *f) {
+            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+            f->edtDataCredito->setValue(QStringLiteral("31/02/2024"));
+            QTest::mouseClick(f->btnGerar, Qt::LeftButton);
+            EXPECT_FALSE(f->BitBtn12->isEnabled());
+        },
+        QList<kx::ui::Button>{kx::ui::Button::Ok});
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Data do crédito inválida."));
+    EXPECT_FALSE(QFile::exists(kx::sys::programFile(QStringLiteral("Editor.txt"))));
+}

@@ -252,3 +252,21 @@ TEST(BankFileRecords, TrailerIsTheSumOfTheCreditsAndTheListsTotal)
         EXPECT_EQ(std::llround(total * 100), soma) << rodada;
     }
 }
+
+// With service takers the file takes employees only when separated, and
+// everybody with a monthly net when not.
+TEST_F(BankFileTest, ServiceTakersAndSeparation)
+{
+    comTomadores();
+    credor("00027", "GIL SOCIO", 722, "1007", "555.666.777-30");
+    linha("00027", "001", 3000, "T1");
+    for (const bool separa : {true, false}) {
+        SelecaoFolha s = mensal();
+        s.separa = separa;
+        const TabelaItens t = itens();
+        ArquivoCredito arquivo(dados(), t);
+        const QStringList r = geraCredito(execucao(s), arquivo);
+        EXPECT_EQ(arquivo.creditos(), separa ? 4 : 5);
+        EXPECT_EQ(r.join(QString()).contains(QStringLiteral("GIL SOCIO")), !separa);
+    }
+}

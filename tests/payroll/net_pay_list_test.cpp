@@ -88,3 +88,43 @@ TEST(NetPayListNet, InformativeItemsAndTypes)
     EXPECT_DOUBLE_EQ(liquidoDaPessoa(p, t, tiposDoLiquido(kx::payroll::folha::TodosAcima)), 1000);
     EXPECT_DOUBLE_EQ(liquidoDaPessoa(p, t, tiposDoLiquido(kx::payroll::folha::DecimoTerceiro)), 1500);
 }
+
+// Row 84 is never printed on: the person goes to a new page under a fresh
+// heading. A cost centre takes the service taker's place in the heading.
+TEST(NetPayListPages, NewPageBeforeRow84AndCostCentreHeading)
+{
+    TabelaItens t;
+    t.insere({QStringLiteral("001"), QStringLiteral("SALARIO"), QStringLiteral("R")});
+    QList<PessoaFolha> pessoas;
+    for (int i = 1; i <= 80; ++i) {
+        PessoaFolha p;
+        p.mat = QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
+        p.empregado = QStringLiteral("PESSOA %1").arg(i);
+        p.cat = QStringLiteral("101");
+        LinhaResultado l;
+        l.tipo = QStringLiteral("M");
+        l.codch = QStringLiteral("001");
+        l.valor = 1000 + i;
+        p.linhas.append(l);
+        pessoas.append(p);
+    }
+    EmpresaContraCheque empresa;
+    empresa.razaoSocial = QStringLiteral("PADARIA");
+    empresa.codrec = QStringLiteral("115");
+    empresa.marcaCcusto = QStringLiteral("S");
+    kx::print::TextPrintJob job;
+    ListaLiquido::preparaJob(job);
+    ListaLiquido lista(job, {QStringLiteral("03/2024"), kx::payroll::folha::Mensal, kx::payroll::folha::Individual},
+                       empresa);
+    const double total = lista.Corpo(pessoas, t, {QStringLiteral("C1"), QStringLiteral("SETOR A"), {}, 80});
+    EXPECT_DOUBLE_EQ(total, 80 * 1000 + 80 * 81 / 2);
+    ASSERT_EQ(job.pageCount(), 2);
+    const QStringList linhas = job.plainText().split(QLatin1Char('\n'));
+    // Heading rows 2 to 10 with the cost centre's one row; data from row 11 to 83.
+    EXPECT_TRUE(linhas.at(6).contains(QStringLiteral("| Centro de Custo....: C1 - SETOR A")));
+    EXPECT_FALSE(job.plainText().contains(QStringLiteral("CNPJ/CEI do Tomador")));
+    EXPECT_TRUE(linhas.at(82).contains(QStringLiteral("PESSOA 73 ")));
+    EXPECT_TRUE(linhas.at(83).trimmed().isEmpty());
+    EXPECT_TRUE(linhas.at(88 + 1).contains(QStringLiteral("------------------")));
+    EXPECT_TRUE(linhas.at(88 + 10).contains(QStringLiteral("PESSOA 74 ")));
+}
