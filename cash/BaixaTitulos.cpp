@@ -24,8 +24,9 @@ const QString BaixaTitulos::NothingMarked = QStringLiteral("Marque os títulos a
 const QString BaixaTitulos::BadDate = QStringLiteral("Informe uma data de quitação válida.");
 const QString BaixaTitulos::NothingPaid = QStringLiteral("Informe o valor pago, maior que zero.");
 const QString BaixaTitulos::Conflict =
-    QStringLiteral("Nada foi baixado: outro usuário baixou, alterou ou excluiu um dos títulos marcados, ou está "
-                   "gravando neles. Saia da baixa para consultar a lista novamente.");
+    QStringLiteral("Nada foi baixado: um dos títulos marcados já foi baixado, alterado ou excluído (nesta ou em "
+                   "outra estação), ou outro usuário está gravando nele. Saia da baixa para consultar a lista "
+                   "novamente.");
 
 namespace {
 

@@ -86,6 +86,12 @@ TEST_F(CashSettlementFormTest, MarkSettlePrintAndLeave)
                                        "DATA_PAGAMENTO = '2024-03-05'")),
                   2);
 
+        // Confirmed again: told, and nothing is paid twice.
+        dialogs.answer(kx::ui::Button::Ok);
+        QTest::mouseClick(f->Button4, Qt::LeftButton);
+        EXPECT_EQ(dialogs.shown().back().text, kx::cash::BaixaTitulos::Conflict);
+        EXPECT_EQ(scalar(QStringLiteral("select sum(VALOR_PAGO) from X_CPR")).toDouble(), 210);
+
         QTest::mouseClick(f->Button8, Qt::LeftButton);
         EXPECT_EQ(editor, QStringList{QStringLiteral("1/10")});
         EXPECT_FALSE(f->Button4->isEnabled());
