@@ -155,13 +155,9 @@ double coluna(const DadosDief &d, const QString &nome)
     return v.isNull() ? 0.0 : v.toDouble();
 }
 
-// The positive ones of three slots, as the totals of the assessment count them.
 double positivos(const DadosDief &d, const QString &prefixo)
 {
-    double soma = 0;
-    for (int i = 1; i <= 3; ++i)
-        soma += centavos(coluna(d, prefixo + QString::number(i)));
-    return soma;
+    return somaPositivos(d.rap, prefixo);
 }
 
 QString primeiraDescricao(const DadosDief &d, const QString &prefixo)
@@ -180,6 +176,16 @@ const QList<TipoRegistroDief> &layoutDief()
 {
     static const QList<TipoRegistroDief> tipos = monta();
     return tipos;
+}
+
+double somaPositivos(const QHash<QString, QVariant> &rap, const QString &prefixo)
+{
+    double soma = 0;
+    for (int i = 1; i <= 3; ++i) {
+        const QVariant v = rap.value(prefixo + QString::number(i));
+        soma += centavos(v.isNull() ? 0.0 : v.toDouble());
+    }
+    return soma;
 }
 
 ValorNaoCabe::ValorNaoCabe(const QString &c)

@@ -67,6 +67,11 @@ ArquivoDief geraDief(const DadosDief &dados);
 // old one only once written whole.
 void gravaDief(const ArquivoDief &arquivo);
 
+// The positive ones of three slots of the assessment record (prefix + 1..3),
+// each to the centavo: what the file carries for the other debits and credits
+// and their reversals.
+double somaPositivos(const QHash<QString, QVariant> &rap, const QString &prefixo);
+
 // The summary's amount: with a thousands dot and a decimal comma, right
 // aligned in 14; zero or less prints 0,00.
 QString valorResumo(double valor);

@@ -2,6 +2,7 @@
 
 #include "common/KordexIni.h"
 #include "common/RegistroFixo.h"
+#include "common/Win1252.h"
 #include "data/ConsultaSql.h"
 #include "data/UDados.h"
 #include "fiscal/FU_FISCAL.h"
@@ -25,6 +26,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -390,6 +392,7 @@ void TFR_DIEF::montaTela()
     connect(BitBtn7, &QPushButton::clicked, this, &TFR_DIEF::BitBtn7Click);
     connect(btnGeraSin, &QPushButton::clicked, this, &TFR_DIEF::btnGeraSinClick);
     connect(btnImprime, &QPushButton::clicked, this, &TFR_DIEF::btnImprimeClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFR_DIEF::BitBtn1Click);
 }
 
 void TFR_DIEF::showEvent(QShowEvent *event)
@@ -547,6 +550,16 @@ void TFR_DIEF::BitBtn7Click()
     kx::sys::runAndWait(programa, {}, QFileInfo(programa).absolutePath());
 }
 
+QHash<QString, QVariant> TFR_DIEF::registroAtual() const
+{
+    QHash<QString, QVariant> valores;
+    Dataset *rap = DM->FS_Rap;
+    if (rap->isOpen() && rap->hasCurrentRow())
+        for (int i = 0; i < rap->fieldCount(); ++i)
+            valores.insert(rap->fieldAt(i)->fieldName(), rap->fieldAt(i)->value());
+    return valores;
+}
+
 kx::fiscal::ValorContabil TFR_DIEF::valorContabil() const
 {
     return RadioGroup2->itemIndex() == 1 ? kx::fiscal::ValorContabil::ValorLancado
@@ -563,10 +576,7 @@ kx::fiscal::DadosDief TFR_DIEF::dadosDief() const
     d.razaoSocial = DM->OS_Empresas->value(QStringLiteral("RAZAO_SOCIAL")).toString();
     d.inscricaoEstadual = DM->OS_Empresas->value(QStringLiteral("INSCRICAO_ESTADUAL")).toString();
     d.datai = FF_FISCAL ? FF_FISCAL->edtDatai->text() : m_inicio.toString(QStringLiteral("dd/MM/yyyy"));
-    Dataset *rap = DM->FS_Rap;
-    if (rap->hasCurrentRow())
-        for (int i = 0; i < rap->fieldCount(); ++i)
-            d.rap.insert(rap->fieldAt(i)->fieldName(), rap->fieldAt(i)->value());
+    d.rap = registroAtual();
     d.agua = edtAgua->amount();
     d.luz = edtLuz->amount();
     d.fone = edtFone->amount();
@@ -675,6 +685,47 @@ void TFR_DIEF::btnImprimeClick()
         contadorPaginas = kx::fiscal::imprimeRegistroApuracao(job, d);
         job.saveText(kx::sys::programFile(QStringLiteral("Editor.txt")));
         job.close();
+    } catch (const kx::print::PrintError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
+}
+
+void TFR_DIEF::BitBtn1Click()
+{
+    const QString caminho = kx::sys::programFile(QStringLiteral("Editor3.txt"));
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        dialogs().message(MessageKind::Error, QStringLiteral("Não foi possível ler ") + caminho);
+        return;
+    }
+    const kx::fiscal::ResumoGerado resumo =
+        kx::fiscal::leResumoGerado(kx::win1252::decode(arquivo.readAll()).split(QStringLiteral("\r\n")));
+    kx::fiscal::DadosResumoDief d;
+    d.debitoCredito = Tag() == kx::fiscal::ModoNormal;
+    d.rap = registroAtual();
+    const QLineEdit *valores[] = {edtFamv,   edtFatmr,  edtSaiAto,  edtSaiStr,  edtOsv1,
+                                  edtSaiN25, edtEntStr, edtOev1,    edtEntN811, edtIRecAtoSai};
+    for (int i = 0; i < 10; ++i)
+        d.estimativa[i] = valores[i]->text();
+    d.os1 = edtOs1->text();
+    d.oe1 = edtOe1->text();
+    d.aRecolher = edtValor[0]->amount();
+    const kx::ui::CurrencyEdit *despesas[] = {edtAgua,     edtLuz,        edtFone,     edtAluguel,   edtPro_Hono,
+                                              edtTrib_Fed, edtContr_Prev, edtTrib_Mun, edtFolha_Pgto};
+    for (int i = 0; i < 9; ++i)
+        d.despesas[i] = despesas[i]->amount();
+    d.od1 = edtOd1->text();
+    d.od2 = edtOd2->text();
+    d.vod1 = edtVod1->amount();
+    d.vod2 = edtVod2->amount();
+    try {
+        kx::print::TextPrintJob job;
+        kx::print::useDefaultPrinter(job);
+        kx::fiscal::configuraResumoDief(job);
+        kx::fiscal::imprimeResumoDief(job, resumo, d);
+        job.close();
+    } catch (const kx::fiscal::CampoNaoNumerico &e) {
+        dialogs().message(MessageKind::Error, QString::fromStdString(e.what()));
     } catch (const kx::print::PrintError &e) {
         dialogs().message(MessageKind::Error, e.message());
     }

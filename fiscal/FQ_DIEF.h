@@ -4,6 +4,7 @@
 #include "fiscal/ArquivoDief.h"
 #include "fiscal/DespesasDief.h"
 #include "fiscal/ImpressaoApuracao.h"
+#include "fiscal/ResumoDief.h"
 #include "platform/ui/Form.h"
 
 #include <QDate>
@@ -81,6 +82,7 @@ public:
     void BitBtn7Click();
     void btnGeraSinClick();
     void btnImprimeClick();
+    void BitBtn1Click();
 
     // The declaration as the form holds it now.
     kx::fiscal::DadosDief dadosDief() const;
@@ -97,6 +99,7 @@ protected:
 
 private:
     void montaTela();
+    QHash<QString, QVariant> registroAtual() const;
     void mostraFiguras();
     void posicionaCodigo(const kx::fiscal::EmpresaIcms &empresa);
 

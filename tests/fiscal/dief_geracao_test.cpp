@@ -5,6 +5,7 @@
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/CurrencyEdit.h"
 #include "platform/ui/DataChoice.h"
+#include "platform/ui/DataControls.h"
 #include "tests/fiscal/fiscal_fixture.h"
 
 #include <QDir>
@@ -131,4 +132,50 @@ TEST_F(DiefGeracao, RegisterPrintLeavesTheNextPageForTheRecord)
     EXPECT_TRUE(texto.contains("Pagina: 0005"));
     EXPECT_TRUE(texto.contains("Pagina: 0007"));
     EXPECT_EQ(scalar("select PAGA from F_RAP where COD_EMP = :p0 and PERIODOI = '2024-03-01'", {Company}).toInt(), 8);
+}
+
+// "Impr Arq. Gerado" prints the summary the generation wrote.
+TEST_F(DiefGeracao, SummaryPrintReadsTheGeneratedText)
+{
+    mostra<TFR_DIEF>(1, [&](TFR_DIEF *f) {
+        dialogos.file(QString());
+        f->btnGeraSin->click();
+        ASSERT_TRUE(f->BitBtn1->isEnabled());
+        dialogos.preview();
+        f->BitBtn1->click();
+        // Without the summary text the print stops with a message.
+        QFile::remove(QDir(programa.path()).filePath("Editor3.txt"));
+        dialogos.answer(kx::ui::Button::Ok);
+        f->BitBtn1->click();
+    });
+    QStringList vistos;
+    for (const auto &s : dialogos.shown())
+        vistos << s.text.left(30);
+    EXPECT_EQ(dialogos.shown().last().messageKind, kx::ui::MessageKind::Error) << vistos.join('|').toStdString();
+    EXPECT_TRUE(dialogos.shown().last().text.contains("Editor3.txt"));
+}
+
+// The previous credit balance typed and left: the balances follow it both ways.
+TEST_F(DiefGeracao, PreviousCreditBalanceRecomputesTheBalances)
+{
+    mostra<TFR_DIEF>(1, [&](TFR_DIEF *f) {
+        kx::ui::DataEdit *scpa = f->campo("SCPA");
+        const auto digita = [&](const char *texto) {
+            scpa->setFocus();
+            scpa->selectAll();
+            QTest::keyClicks(scpa, texto);
+            f->campo("CREDITO_DOC1")->setFocus();
+            QCoreApplication::processEvents();
+        };
+        digita("200");
+        EXPECT_EQ(f->campo("SDEV")->text(), "0");
+        EXPECT_EQ(f->campo("IREC")->text(), "0");
+        EXPECT_EQ(f->campo("SCRED")->text(), "66");
+        digita("10");
+        EXPECT_EQ(f->campo("SDEV")->text(), "124");
+        EXPECT_EQ(f->campo("IREC")->text(), "124");
+        EXPECT_EQ(f->campo("SCRED")->text(), "0");
+    });
+    EXPECT_DOUBLE_EQ(scalar("select SCRED from F_RAP where COD_EMP = :p0 and PERIODOI = '2024-03-01'", {Company}).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(scalar("select IREC from F_RAP where COD_EMP = :p0 and PERIODOI = '2024-03-01'", {Company}).toDouble(), 124);
 }
