@@ -206,26 +206,10 @@ private:
         m_layout.skip();
         linha(AlinhaEsq(QStringLiteral("| "), 127) + QLatin1Char('|'));
 
-        const QStringList rotulos{
-            QStringLiteral("| Faturamento Mensal em VRTE .................:"),
-            QStringLiteral("| Faturamento Mensal em R$ ...................:"),
-            QStringLiteral("| Saídas com Recolhimento no Ato .............:"),
-            QStringLiteral("| Saídas Sujeitas a Substituição Tributária ..:"),
-            AlinhaEsq(QStringLiteral("| OS1 :") + e.os1, 45) + QStringLiteral(" :"),
-            QStringLiteral("| Saídas Não Incluídas nos Campos 02 a 05 ....:"),
-            QStringLiteral("| Entradas Sujeitas a Substituição Tributária :"),
-            AlinhaEsq(QStringLiteral("| OE1 :") + e.oe1, 45) + QStringLiteral(" :"),
-            QStringLiteral("| Entradas Não Incluídas nos Campos 08 a 11 ..:"),
-            QStringLiteral("| ICMS Recolhido no Ato da Saída .............:"),
-            QStringLiteral("| 04 e 14-ICMS a Recolher ....................:"),
-        };
-        const QStringList despesas{
-            QStringLiteral("                           Água "), QStringLiteral("               Energia Elétrica "),
-            QStringLiteral("                       Telefone "), QStringLiteral("           Aluguel / Condomínio "),
-            QStringLiteral("        Pró-labore / honorários "), QStringLiteral("              Tributos Federais "),
-            QStringLiteral("  Contribuições Previdenciarias "), QStringLiteral("            Tributos Municipais "),
-            QStringLiteral("    Valor Bruto Folha Pagamento "),
-        };
+        QStringList rotulos = rotulosEstimativa(e.os1, e.oe1);
+        for (QString &r : rotulos)
+            r.prepend(QLatin1Char('|'));
+        const QStringList &despesas = rotulosDespesas();
         for (int i = 0; i < rotulos.size(); ++i) {
             const QString valor = i < 10 ? AlinhaDir(e.valores[i].trimmed(), 18) : valorRegistro(e.aRecolher);
             em(1, rotulos.at(i) + valor);
@@ -348,6 +332,35 @@ private:
 };
 
 } // namespace
+
+QStringList rotulosEstimativa(const QString &os1, const QString &oe1)
+{
+    return {
+        QStringLiteral(" Faturamento Mensal em VRTE .................:"),
+        QStringLiteral(" Faturamento Mensal em R$ ...................:"),
+        QStringLiteral(" Saídas com Recolhimento no Ato .............:"),
+        QStringLiteral(" Saídas Sujeitas a Substituição Tributária ..:"),
+        AlinhaEsq(QStringLiteral(" OS1 :") + os1, 44) + QStringLiteral(" :"),
+        QStringLiteral(" Saídas Não Incluídas nos Campos 02 a 05 ....:"),
+        QStringLiteral(" Entradas Sujeitas a Substituição Tributária :"),
+        AlinhaEsq(QStringLiteral(" OE1 :") + oe1, 44) + QStringLiteral(" :"),
+        QStringLiteral(" Entradas Não Incluídas nos Campos 08 a 11 ..:"),
+        QStringLiteral(" ICMS Recolhido no Ato da Saída .............:"),
+        QStringLiteral(" 04 e 14-ICMS a Recolher ....................:"),
+    };
+}
+
+const QStringList &rotulosDespesas()
+{
+    static const QStringList rotulos{
+        QStringLiteral("                           Água "), QStringLiteral("               Energia Elétrica "),
+        QStringLiteral("                       Telefone "), QStringLiteral("           Aluguel / Condomínio "),
+        QStringLiteral("        Pró-labore / honorários "), QStringLiteral("              Tributos Federais "),
+        QStringLiteral("  Contribuições Previdenciarias "), QStringLiteral("            Tributos Municipais "),
+        QStringLiteral("    Valor Bruto Folha Pagamento "),
+    };
+    return rotulos;
+}
 
 QString valorRegistro(double valor, int largura)
 {

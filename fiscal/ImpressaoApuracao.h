@@ -51,6 +51,12 @@ void configuraRegistro(kx::print::TextPrintJob &job);
 // it leaves: the next free page of the book.
 int imprimeRegistroApuracao(kx::print::TextPrintJob &job, const DadosRegistro &dados);
 
+// The labels of the estimate's eleven values (46 characters, OS1 and OE1
+// with their descriptions) and of the nine expenses (32), shared by the
+// register and the declaration's summary.
+QStringList rotulosEstimativa(const QString &os1, const QString &oe1);
+const QStringList &rotulosDespesas();
+
 // An amount of the register: thousands dot, decimal comma, right-aligned.
 QString valorRegistro(double valor, int largura = 18);
 

@@ -91,19 +91,7 @@ private:
     void estimativa()
     {
         naLinha(8, QStringLiteral(" DIEF Estimativa                                 ---- Valor ----"));
-        const QStringList rotulos{
-            QStringLiteral(" Faturamento Mensal em VRTE .................:"),
-            QStringLiteral(" Faturamento Mensal em R$ ...................:"),
-            QStringLiteral(" Saídas com Recolhimento no Ato .............:"),
-            QStringLiteral(" Saídas Sujeitas a Substituição Tributária ..:"),
-            AlinhaEsq(QStringLiteral(" OS1 :") + m_d.os1, 44) + QStringLiteral(" :"),
-            QStringLiteral(" Saídas Não Incluídas nos Campos 02 a 05 ....:"),
-            QStringLiteral(" Entradas Sujeitas a Substituição Tributária :"),
-            AlinhaEsq(QStringLiteral(" OE1 :") + m_d.oe1, 44) + QStringLiteral(" :"),
-            QStringLiteral(" Entradas Não Incluídas nos Campos 08 a 11 ..:"),
-            QStringLiteral(" ICMS Recolhido no Ato da Saída .............:"),
-            QStringLiteral(" 04 e 14-ICMS a Recolher ....................:"),
-        };
+        const QStringList rotulos = rotulosEstimativa(m_d.os1, m_d.oe1);
         for (int i = 0; i < rotulos.size(); ++i)
             naLinha(10 + i, rotulos.at(i) + valorRegistro(i < 10 ? valorDoTexto(m_d.estimativa[i]) : m_d.aRecolher));
     }
@@ -143,13 +131,7 @@ private:
     int despesas()
     {
         naLinha(8, QStringLiteral(" Descrição de Despesas / Custos    ---- Valor ----"), 88);
-        const QStringList rotulos{
-            QStringLiteral("                           Água "), QStringLiteral("               Energia Elétrica "),
-            QStringLiteral("                       Telefone "), QStringLiteral("           Aluguel / Condomínio "),
-            QStringLiteral("        Pró-labore / honorários "), QStringLiteral("              Tributos Federais "),
-            QStringLiteral("  Contribuições Previdenciarias "), QStringLiteral("            Tributos Municipais "),
-            QStringLiteral("    Valor Bruto Folha Pagamento "),
-        };
+        const QStringList &rotulos = rotulosDespesas();
         for (int i = 0; i < rotulos.size(); ++i)
             naLinha(10 + i, rotulos.at(i) + valorRegistro(m_d.despesas[i]), 88);
         int linha = 10 + int(rotulos.size());

@@ -1,6 +1,7 @@
 #include "fiscal/ArquivoDief.h"
 #include "fiscal/GruposCfop.h"
 #include "platform/sys/ProgramFolder.h"
+#include "tests/fiscal/dief_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,6 @@
 using namespace kx::fiscal;
 
 namespace {
-
-QByteArray leArquivo(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo " + path.toUtf8() + ">");
-}
-
-QByteArray golden(const char *nome)
-{
-    return leArquivo(QStringLiteral(KORDEX_FIXTURES_DIR "/fiscal/") + QLatin1String(nome));
-}
 
 const QHash<QString, QString> Classes{{QStringLiteral("000"), QStringLiteral("TR")},
                                       {QStringLiteral("040"), QStringLiteral("IS")},
@@ -122,8 +112,8 @@ TEST_F(Dief, NormalModeGoldenFileAndSummary)
 {
     const ArquivoDief a = geraDief(mesDeLoja(1));
     gravaDief(a);
-    EXPECT_EQ(gerado("Editor.txt"), golden("dief_normal.txt"));
-    EXPECT_EQ(gerado("Editor3.txt"), golden("dief_normal_resumo.txt"));
+    EXPECT_EQ(gerado("Editor.txt"), goldenDief("dief_normal.txt"));
+    EXPECT_EQ(gerado("Editor3.txt"), goldenDief("dief_normal_resumo.txt"));
     EXPECT_TRUE(gerado("Editor.txt").endsWith("\r\nD00009000090000000000"));
 }
 
@@ -131,8 +121,8 @@ TEST_F(Dief, EstimateModeCarriesOnlyTheDebitAndTheTaxToPay)
 {
     const ArquivoDief a = geraDief(mesDeLoja(2));
     gravaDief(a);
-    EXPECT_EQ(gerado("Editor.txt"), golden("dief_estimativa.txt"));
-    EXPECT_EQ(gerado("Editor3.txt"), golden("dief_estimativa_resumo.txt"));
+    EXPECT_EQ(gerado("Editor.txt"), goldenDief("dief_estimativa.txt"));
+    EXPECT_EQ(gerado("Editor3.txt"), goldenDief("dief_estimativa_resumo.txt"));
     EXPECT_TRUE(gerado("Editor.txt").endsWith("\r\nD00009000000000900000"));
     const QString r2 = a.registros.at(1);
     EXPECT_EQ(campo(r2, 18, 11), "00000234567");

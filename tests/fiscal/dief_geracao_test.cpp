@@ -6,23 +6,13 @@
 #include "platform/ui/CurrencyEdit.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataControls.h"
-#include "tests/fiscal/fiscal_fixture.h"
+#include "tests/fiscal/dief_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-
-namespace {
-
-QByteArray le(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
 
 class DiefGeracao : public FiscalTest
 {
@@ -81,8 +71,8 @@ TEST_F(DiefGeracao, GeraWritesTheFileAndTheSummaryAndCopiesIt)
     ASSERT_EQ(salvos.size(), 2);
     EXPECT_TRUE(salvos.at(1).value.contains(QDir(destino.path()).filePath("dief.txt"))) << salvos.at(1).value.toStdString();
 
-    const QByteArray arquivo = le(copia);
-    EXPECT_EQ(arquivo, le(QDir(programa.path()).filePath("Editor.txt")));
+    const QByteArray arquivo = leArquivo(copia);
+    EXPECT_EQ(arquivo, leArquivo(QDir(programa.path()).filePath("Editor.txt")));
     const QList<QByteArray> registros = arquivo.split('\n');
     ASSERT_EQ(registros.size(), 8);
     EXPECT_EQ(registros.at(1).mid(1, 9), "123456789");
@@ -93,7 +83,7 @@ TEST_F(DiefGeracao, GeraWritesTheFileAndTheSummaryAndCopiesIt)
     EXPECT_EQ(registros.at(5), "51150" "00000008000" "00000000000" "00000000000" "00000008000" "00000000000\r");
     EXPECT_EQ(registros.at(6), "55100" "00000100000" "00000100000" "00000017000" "00000000000" "00000000000\r");
     EXPECT_EQ(registros.at(7), "D00007000070000000000");
-    const QByteArray resumo = le(QDir(programa.path()).filePath("Editor3.txt"));
+    const QByteArray resumo = leArquivo(QDir(programa.path()).filePath("Editor3.txt"));
     EXPECT_TRUE(resumo.contains("   1.150  " "         80,00  " "          0,00")) << resumo.toStdString();
 }
 
@@ -127,7 +117,7 @@ TEST_F(DiefGeracao, RegisterPrintLeavesTheNextPageForTheRecord)
         f->btnImprime->click();
         EXPECT_EQ(f->contadorPaginas, 8);
     });
-    const QByteArray texto = le(QDir(programa.path()).filePath("Editor.txt"));
+    const QByteArray texto = leArquivo(QDir(programa.path()).filePath("Editor.txt"));
     EXPECT_TRUE(texto.contains("|                 |  1.102  |            300,00 |")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("Pagina: 0005"));
     EXPECT_TRUE(texto.contains("Pagina: 0007"));

@@ -1,5 +1,6 @@
 #include "fiscal/ImpressaoApuracao.h"
 #include "platform/print/TextPrintJob.h"
+#include "tests/fiscal/dief_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,6 @@
 using namespace kx::fiscal;
 
 namespace {
-
-QByteArray golden(const char *nome)
-{
-    QFile f(QStringLiteral(KORDEX_FIXTURES_DIR "/fiscal/") + QLatin1String(nome));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
-}
 
 SomaCfop cfop(const char *cf, double vc, double base, double icms, double isentas, double outras)
 {
@@ -80,7 +75,7 @@ TEST(RegistroApuracaoIcms, NormalRegimeGoldenPages)
     kx::print::TextPrintJob j = job();
     EXPECT_EQ(imprimeRegistroApuracao(j, periodo(1)), 10);
     EXPECT_EQ(j.pageCount(), 3);
-    EXPECT_EQ(j.plainTextBytes(), golden("registro_apuracao_normal.txt"));
+    EXPECT_EQ(j.plainTextBytes(), goldenDief("registro_apuracao_normal.txt"));
 }
 
 // No movement; the exits and the estimate summary on the entries' page.
@@ -93,7 +88,7 @@ TEST(RegistroApuracaoIcms, EstimateSummaryOnTheSamePage)
     kx::print::TextPrintJob j = job();
     EXPECT_EQ(imprimeRegistroApuracao(j, d), 8);
     EXPECT_EQ(j.pageCount(), 1);
-    EXPECT_EQ(j.plainTextBytes(), golden("registro_apuracao_estimativa.txt"));
+    EXPECT_EQ(j.plainTextBytes(), goldenDief("registro_apuracao_estimativa.txt"));
 }
 
 TEST(RegistroApuracaoIcms, TwoCopiesBearTheSameNumbers)

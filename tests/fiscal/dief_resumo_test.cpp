@@ -1,6 +1,7 @@
 #include "fiscal/ArquivoDief.h"
 #include "fiscal/ResumoDief.h"
 #include "platform/print/TextPrintJob.h"
+#include "tests/fiscal/dief_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,6 @@
 using namespace kx::fiscal;
 
 namespace {
-
-QByteArray golden(const char *nome)
-{
-    QFile f(QStringLiteral(KORDEX_FIXTURES_DIR "/fiscal/") + QLatin1String(nome));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
-}
 
 GrupoResumo grupo(const char *codigo, double vc, double base, double icms, double isentas, double outras)
 {
@@ -86,7 +81,7 @@ TEST(ResumoDief, DebitCreditGoldenPage)
         imprime(gerado({grupo("1.100", 1500.5, 1300.5, 156.06, 200, 0), grupo("2.100", 300, 0, 0, 0, 300),
                         grupo("5.100", 4000, 4000, 480, 0, 0)}),
                 dados(true));
-    EXPECT_EQ(j.plainTextBytes(), golden("dief_resumo_debito_credito.txt"));
+    EXPECT_EQ(j.plainTextBytes(), goldenDief("dief_resumo_debito_credito.txt"));
 }
 
 TEST(ResumoDief, GroupsSubtotalsAndTotalsInOrder)
