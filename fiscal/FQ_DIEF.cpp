@@ -23,6 +23,7 @@
 #include "platform/ui/ModuleRegistry.h"
 #include "platform/ui/Nomeado.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
@@ -393,6 +394,12 @@ void TFR_DIEF::montaTela()
     connect(btnGeraSin, &QPushButton::clicked, this, &TFR_DIEF::btnGeraSinClick);
     connect(btnImprime, &QPushButton::clicked, this, &TFR_DIEF::btnImprimeClick);
     connect(BitBtn1, &QPushButton::clicked, this, &TFR_DIEF::BitBtn1Click);
+    // Leaving the "DIEF Normal" panel stores what was typed in it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *agora) {
+        if (antes && agora && GroupBox5->isAncestorOf(antes) && !GroupBox5->isAncestorOf(agora) &&
+            agora->window() == this)
+            GroupBox5Exit();
+    });
 }
 
 void TFR_DIEF::showEvent(QShowEvent *event)
@@ -519,6 +526,12 @@ void TFR_DIEF::Calcula()
 {
     if (m_apuracao && m_apuracao->registro().aberto())
         m_apuracao->Calcula();
+}
+
+void TFR_DIEF::GroupBox5Exit()
+{
+    if (m_apurado && m_apuracao->registro().aberto() && DM->FS_Rap->state() != Dataset::State::Browse)
+        m_apuracao->registro().salva([](Dataset &) {});
 }
 
 void TFR_DIEF::FormClose()

@@ -81,6 +81,7 @@ public:
     void BitBtn2Click();
     void BitBtn7Click();
     void btnGeraSinClick();
+    void GroupBox5Exit();
     void btnImprimeClick();
     void BitBtn1Click();
 

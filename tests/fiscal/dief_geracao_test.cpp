@@ -169,3 +169,36 @@ TEST_F(DiefGeracao, PreviousCreditBalanceRecomputesTheBalances)
     EXPECT_DOUBLE_EQ(scalar("select SCRED from F_RAP where COD_EMP = :p0 and PERIODOI = '2024-03-01'", {Company}).toDouble(), 0);
     EXPECT_DOUBLE_EQ(scalar("select IREC from F_RAP where COD_EMP = :p0 and PERIODOI = '2024-03-01'", {Company}).toDouble(), 124);
 }
+
+// Enter moves on through the panel's edits; a description typed there is
+// stored with the period's record.
+TEST_F(DiefGeracao, EnterMovesOnAndTypedDescriptionsAreKept)
+{
+    mostra<TFR_DIEF>(1, [&](TFR_DIEF *f) {
+        f->edtAgua->setFocus();
+        QTest::keyClick(f->edtAgua, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), f->edtLuz);
+        kx::ui::DataEdit *descricao = f->campo("DEBITO_DOD1");
+        descricao->setFocus();
+        QTest::keyClicks(descricao, "Diferencial de aliquota");
+        QTest::keyClick(descricao, Qt::Key_Return);
+        QTest::keyClicks(f->campo("DEBITO_VOD1"), "15");
+        f->edtAgua->setFocus();
+        QCoreApplication::processEvents();
+        // A description alone, the panel left.
+        f->campo("CREDITO_DOC1")->setFocus();
+        QTest::keyClicks(f->campo("CREDITO_DOC1"), "Credito presumido");
+        f->edtLuz->setFocus();
+        QCoreApplication::processEvents();
+    });
+    EXPECT_EQ(scalar("select CREDITO_DOC1 from F_RAP where COD_EMP = :p0 and PERIODOI = '2024-03-01'", {Company})
+                  .toString()
+                  .trimmed(),
+              "Credito presumido");
+    EXPECT_EQ(scalar("select DEBITO_DOD1 from F_RAP where COD_EMP = :p0 and PERIODOI = '2024-03-01'", {Company})
+                  .toString()
+                  .trimmed(),
+              "Diferencial de aliquota");
+    EXPECT_DOUBLE_EQ(
+        scalar("select TOTALD from F_RAP where COD_EMP = :p0 and PERIODOI = '2024-03-01'", {Company}).toDouble(), 185);
+}
