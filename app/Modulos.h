@@ -7,6 +7,8 @@
 #include "app/URemoto.h"
 #include "bookkeeping/CQ_Balancete.h"
 #include "bookkeeping/CQ_Diario.h"
+#include "bookkeeping/CQ_Disponivel.h"
+#include "bookkeeping/CR_DUP.h"
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_SPED.h"
 #include "bookkeeping/closing/CU_DFC.h"
@@ -51,6 +53,8 @@ inline void registraModulos()
     kx::bookkeeping::registraSped();
     kx::bookkeeping::registraDemonstracoesAnuais();
     kx::bookkeeping::registraFluxoCaixa();
+    kx::bookkeeping::registraDisponivel();
+    kx::bookkeeping::registraDuplicatas();
     kx::cash::registraCaixa();
     kx::fiscal::registraFiscal();
     kx::fiscal::registraFaturamentoAnual();

@@ -1,7 +1,11 @@
+#include "bookkeeping/CQ_Disponivel.h"
 #include "bookkeeping/CashBanksSummary.h"
+#include "platform/ui/DataChoice.h"
 #include "platform/print/TextPrintJob.h"
 #include "tests/bookkeeping/bk_fixture.h"
 #include "tests/bookkeeping/report_golden.h"
+
+#include <QLineEdit>
 
 using namespace kx::bookkeeping;
 
@@ -170,4 +174,18 @@ TEST_F(CashBanksTest, LongSectionsBreakBetweenAccounts)
         }
     EXPECT_DOUBLE_EQ(roundCents(printed), roundCents(total));
     EXPECT_DOUBLE_EQ(total, 1550 + 70 * 71 / 2);
+}
+
+// In January the month before is December of the book year, in both groups.
+TEST_F(CashBanksTest, FormOpenedInJanuaryChoosesDecember)
+{
+    kx::clock::FixedClock january{QDateTime(QDate(2025, 1, 10), QTime(9, 0))};
+    TCR_Disponivel form(ledger);
+    form.show();
+    EXPECT_EQ(form.edtContaDis->text(), QStringLiteral("1.1.1   DISPONIVEL"));
+    EXPECT_FALSE(form.edtContaDis->isEnabled());
+    for (kx::ui::RadioGroup *group : {form.RadioGroup1, form.RadioGroup2}) {
+        ASSERT_EQ(group->itemIndex(), 11);
+        EXPECT_EQ(group->items().at(group->itemIndex()), QStringLiteral("Dezembro"));
+    }
 }
