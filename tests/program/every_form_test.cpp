@@ -97,7 +97,8 @@ TEST_F(EveryForm, FormsOverTheBookkeepingFormFitToo)
 
     QStringList walked, faults;
     const kx::ui::ModalHandler previous = kx::ui::setModalHandler([&](QDialog *form) {
-        walked << QString::fromLatin1(form->metaObject()->className());
+        // Forms of a namespace count by their own name.
+        walked << QString::fromLatin1(form->metaObject()->className()).section(QStringLiteral("::"), -1);
         faults << outOfView(form);
         if (QLatin1String(form->metaObject()->className()) == QLatin1String("TCF_CONTABIL"))
             for (const char *key : {"TCF_SPED", "TCF_Alocacao", "TCF_ECF", "TCF_DMPL", "TCF_DLPA", "TCF_NEXP", "TCF_DFC", "TCR_Disponivel", "TCR_DUP"})
