@@ -57,7 +57,7 @@ void limpaFimAfastamento(TDM &dm)
 
 QStringList sugestoesDescricao(TDM &dm, ListaDescricao lista)
 {
-    const bool salario = lista == ListaDescricao::SalarioBase;
+    const bool salario = lista != ListaDescricao::Eventos;
     static const QStringList padraoSalario = {
         QStringLiteral("REAJUSTE SALARIAL"), QStringLiteral("AUMENTO SALARIAL"), QStringLiteral("ALTERAÇÃO CONTRATUAL"),
         QStringLiteral("ALTERAÇÃO CONTRATO DE TRABALHO"), QStringLiteral("ALTERAÇÃO NO HORÁRIO DE TRABALHO")};
@@ -65,6 +65,8 @@ QStringList sugestoesDescricao(TDM &dm, ListaDescricao lista)
         QStringLiteral("AUDIOMETRIA"), QStringLiteral("EXAME DE SANGUE"), QStringLiteral("EXAME ADMISSIONAL"),
         QStringLiteral("EXAME MÉDICO CLINICO"), QStringLiteral("COAGULOGRAMA"), QStringLiteral("HEMOGRAMA"),
         QStringLiteral("PROVA DE FUNÇÃO HEPÁTICA")};
+    static const QStringList padraoLancamento = {QStringLiteral("REAJUSTE"), QStringLiteral("AUMENTO"),
+                                                 QStringLiteral("CONTRATUAL")};
     Query q(dm.DB_Main, dm.Tran_Main);
     q.setSql(salario ? QStringLiteral("select DISTINCT descricao\nfrom P_sbase")
                      : QStringLiteral("select DISTINCT descricao\nfrom P_Eventos"));
@@ -73,7 +75,10 @@ QStringList sugestoesDescricao(TDM &dm, ListaDescricao lista)
         if (!q.value(0).isNull())
             itens << q.value(0).toString();
     q.close();
-    for (const QString &p : salario ? padraoSalario : padraoEventos)
+    const QStringList &padrao = lista == ListaDescricao::SalarioBase ? padraoSalario
+                                : lista == ListaDescricao::SalarioBaseLancamento ? padraoLancamento
+                                                                                 : padraoEventos;
+    for (const QString &p : padrao)
         if (!itens.contains(p))
             itens << p;
     return itens;

@@ -24,8 +24,9 @@ void limpaInicioAfastamento(TDM &dm);
 void limpaFimAfastamento(TDM &dm);
 
 // The suggestions of a description combo: the descriptions every company
-// used in the table, then the standard ones not among them.
-enum class ListaDescricao { SalarioBase, Eventos };
+// used in the table, then the standard ones not among them. The salary
+// history of the reports' hand entry offers shorter standard ones.
+enum class ListaDescricao { SalarioBase, SalarioBaseLancamento, Eventos };
 QStringList sugestoesDescricao(TDM &dm, ListaDescricao lista);
 
 // The position (P_CARGO) or function (P_FUNCAO) register re-queried for the
