@@ -47,6 +47,13 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption)
     return b;
 }
 
+// The bookkeeping form's chart on the company's accounts in code order.
+void openWholeChart(int company)
+{
+    kx::data::reabre(DM->CS_Plano, {QStringLiteral("select * from C_PLANO where COD_EMP = :emp order by N_CONTA"),
+                                    {{QStringLiteral("emp"), company}}});
+}
+
 // Moving the mouse over the report's buttons gives them the focus.
 class HoverFocus : public QObject
 {
@@ -231,8 +238,7 @@ bool TCR_DUP::pesquisa()
     } else {
         dialogs().message(MessageKind::Warning, kx::data::MsgNadaEncontrado);
         Dataset *plano = DM->CS_Plano;
-        kx::data::reabre(plano, {QStringLiteral("select * from C_PLANO where COD_EMP = :emp order by N_CONTA"),
-                                 {{QStringLiteral("emp"), m_ledger.company}}});
+        openWholeChart(m_ledger.company);
         TCF_PlanoConta chooser(this);
         chooser.setTag(1);
         chooser.showModal();
@@ -368,8 +374,7 @@ void TCR_DUP::RelatorioClick()
 
 void TCR_DUP::SairClick()
 {
-    kx::data::reabre(DM->CS_Plano, {QStringLiteral("select * from C_PLANO where COD_EMP = :emp order by N_CONTA"),
-                                    {{QStringLiteral("emp"), m_ledger.company}}});
+    openWholeChart(m_ledger.company);
     accept();
 }
 

@@ -140,6 +140,7 @@ TEST_F(CashBanksTest, MonthsWithoutEntriesPrintTheResultAndBalancesOnly)
     setUpCashBanksJob(job);
     writeCashBanksSummary(job, in);
     EXPECT_EQ(job.lineText(1, 9), QStringLiteral("     SALDO (RECEITAS-DESPESAS)").leftJustified(55) + QStringLiteral("(0,00)").rightJustified(18));
+    EXPECT_EQ(job.page(0).lines[8][70].ink, kx::print::Ink::Red) << "the result prints in red";
     EXPECT_EQ(job.lineText(1, 12).trimmed(), QStringLiteral("SALDO ANTERIOR      SALDO ATUAL"));
     EXPECT_EQ(job.lineText(1, 14).trimmed(), QStringLiteral("0,00") + QString(13, QLatin1Char(' ')) + QStringLiteral("0,00"));
     EXPECT_EQ(job.lineText(1, 15), QStringLiteral("     Houve diminuicao no saldo(Caixa+Bancos) de             0,00"));

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QProgressBar>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -127,4 +128,50 @@ TEST_F(PendingDuplicatesFormTest, SearchCorrectionAndSaveErrorThroughTheMenu)
     // Leaving puts the bookkeeping form's chart back on the whole company in code order.
     dm->CS_Plano->first();
     EXPECT_EQ(dm->CS_Plano->field(QStringLiteral("N_CONTA"))->asString().trimmed(), QStringLiteral("1"));
+}
+
+// A deletion asks first; a row another desk settled meanwhile is reported;
+// the report leaves the list on all the company's duplicates again.
+TEST_F(PendingDuplicatesFormTest, DeletionAsksAndTheReportListsAllAgain)
+{
+    kx::test::ScriptedDialogs dialogs;
+    open(QStringLiteral("2024"));
+    const kx::bookkeeping::Ledger ledger{dm->DB_Main, dm->Tran_Main, Company, 2024};
+    QList<int> counts;
+    dialogs.answer(Button::No);
+    dialogs.answer(Button::Yes);
+    dialogs.answer(Button::Yes);
+    dialogs.answer(Button::Ok); // already gone
+    dialogs.preview();
+    TCR_DUP dup(ledger);
+    dup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dup));
+    search(&dup, QStringLiteral("alfa"));
+    counts << int(dup.rows().size());
+    QTest::mouseClick(dup.btnExcluir, Qt::LeftButton); // No
+    counts << int(dup.rows().size());
+    QTest::mouseClick(dup.btnExcluir, Qt::LeftButton); // Yes
+    counts << int(dup.rows().size());
+    // The other one is settled elsewhere before this desk deletes it.
+    exec(QStringLiteral("delete from C_CONC where DOC = '7/2'"));
+    QTest::mouseClick(dup.btnExcluir, Qt::LeftButton);
+    counts << int(dup.rows().size());
+    EXPECT_FALSE(dup.btnAlterar->isEnabled());
+    EXPECT_FALSE(dup.btnExcluir->isEnabled());
+    EXPECT_FALSE(dup.btnSalvar->isEnabled());
+    EXPECT_FALSE(dup.btnCancelar->isEnabled());
+
+    dup.edtMargem->setValue(0);
+    QTest::mouseClick(dup.btnRelatorio, Qt::LeftButton);
+    counts << int(dup.rows().size());
+    EXPECT_EQ(dup.lblConta->text(), QStringLiteral("Cliente / Fornecedor"));
+    EXPECT_EQ(dup.Gauge1->value(), 0);
+
+    EXPECT_EQ(counts, (QList<int>{2, 2, 1, 0, 2}));
+    EXPECT_EQ(dialogs.shown().at(3).text, QStringLiteral("O registro foi excluído por outro usuário"));
+    const QByteArray text = editor();
+    EXPECT_TRUE(text.contains("RELATORIO DE DUPLICATAS PENDENTES"));
+    EXPECT_TRUE(text.contains("\r\n1.1.2.01.002 - CLIENTE BETA\r\n"));
+    EXPECT_TRUE(text.contains("\r\n  NF99                    10/06/2024                  50,25\r\n"));
+    EXPECT_FALSE(text.contains("1.1.2.01.001"));
 }
