@@ -87,6 +87,7 @@ TabelasFechamento TabelasFechamento::carrega(Database *db, Transaction *tr, cons
     if (!q.eof()) {
         t.alFgts = q.asDouble(QStringLiteral("ALFGTS"));
         t.adFgts = q.asDouble(QStringLiteral("ADFGTS"));
+        t.aliquotasFgts = !q.isNull(QStringLiteral("ALFGTS")) && !q.isNull(QStringLiteral("ADFGTS"));
     }
     q.close();
     if (empresa.pisFolha) {
@@ -127,7 +128,6 @@ OpcoesFechamento OpcoesFechamento::folhaA4(bool separaCategorias)
     o.autonomoComoTexto = true;
     o.faltaInssSemSubstituido = true;
     o.zeraGps2127 = !separaCategorias;
-    o.restituicao = false;
     o.retidoDosTomadoresDoMes = false;
     return o;
 }

@@ -62,8 +62,9 @@ struct TabelasFechamento
         double percTerc = 0;
     };
     std::optional<Fpas> fpas; // the company's FPAS row, when T_FPAS has it
-    double alFgts = 0;        // O_IM of the month
+    double alFgts = 0;        // O_IM of the month; 0 when missing
     double adFgts = 0;
+    bool aliquotasFgts = false; // the month's row has both rates
     struct Pis
     {
         QString descricao;
@@ -101,8 +102,7 @@ struct OpcoesFechamento
     bool zeraGps2127 = true;
     // Text: "Zerar Outras Entidades" (not for Simples companies).
     bool zerarOutrasEntidades = false;
-    // Text: the INSS withheld above the INSS to pay is given back; the A4
-    // sheet keeps no such figure.
+    // The INSS withheld above the INSS to pay is given back.
     bool restituicao = true;
     // Text: the withheld INSS counts only invoices of the service takers of
     // the month's result lines; A4: of the section's taker, none without one.

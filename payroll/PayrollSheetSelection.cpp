@@ -86,7 +86,7 @@ kx::data::ConsultaSql consultaAbreFolha(const SelecaoFolha &s)
                 "P_folha.cdsind, P_folha.cdpiso, P_folha.admissao, P_folha.nctps, P_folha.sctps, P_folha.ectps, "
                 "P_folha.demissao, P_folha.qtd_sal, P_folha.cbo, P_folha.dctps, P_folha.kordex, P_folha.cpf, "
                 "P_folha.ci, P_folha.ci_emissao, P_folha.ci_emissor, P_folha.ci_uf, P_folha.causa, P_folha.agno, "
-                "P_folha.valet\n"
+                "P_folha.valet, P_folha.pis_banco, P_folha.pis_agencia\n"
                 "FROM P_proventos\n"
                 "INNER JOIN P_folha ON P_proventos.cod_emp = P_folha.cod_emp AND P_proventos.mat = P_folha.mat\n")
             + w.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -136,6 +136,8 @@ QList<PessoaFolha> abreFolha(Database *db, Transaction *tr, const SelecaoFolha &
             p.ciEmissao = data("CI_EMISSAO");
             p.dctps = data("DCTPS");
             p.conta = texto("KORDEX");
+            p.banco = texto("PIS_BANCO");
+            p.agencia = texto("PIS_AGENCIA");
             p.causa = texto("CAUSA").trimmed();
             p.agno = texto("AGNO");
             p.valet = texto("VALET");

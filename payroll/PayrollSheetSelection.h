@@ -83,6 +83,7 @@ struct PessoaFolha
     QDate nascimento, admissao, demissao;
     kx::payroll::recibo::SalarioEmpregado salario;
     QString cpf, ci, ciEmissor, ciUf, conta; // for the lists built on the sheet
+    QString banco, agencia;                  // PIS_BANCO, PIS_AGENCIA
     QDate ciEmissao, dctps;
     QString causa, agno, valet; // for the summary's figures
     QList<kx::payroll::recibo::LinhaResultado> linhas;

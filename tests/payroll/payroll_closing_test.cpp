@@ -230,11 +230,11 @@ TEST(PayrollClosingTest, WithheldInssRestitutionAndGpsTotal)
         EXPECT_DOUBLE_EQ(r.inssMenosRetido, c.diferenca) << c.retido;
         EXPECT_DOUBLE_EQ(r.restituicao, c.restituicao) << c.retido;
         EXPECT_DOUBLE_EQ(r.totalGps, c.totalGps) << c.retido;
-        // The A4 sheet keeps no restitution, same GPS total.
+        // The A4 sheet gives the same restitution and GPS total.
         FechamentoFolha a4(empresa("P"), t, Cp, 1, OpcoesFechamento::folhaA4(false));
         a4.soma(linha(1000), Salario, pessoa("1", "101"));
         a4.soma(linha(600), Inss, pessoa("1", "101"));
-        EXPECT_DOUBLE_EQ(a4.fecha(c.retido).restituicao, 0);
+        EXPECT_DOUBLE_EQ(a4.fecha(c.retido).restituicao, c.restituicao);
         EXPECT_DOUBLE_EQ(a4.fecha(c.retido).totalGps, c.totalGps);
     }
     // Family allowance and maternity are deducted.
