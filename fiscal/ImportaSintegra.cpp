@@ -381,7 +381,7 @@ QVariant ImportaSintegra::parceiro(bool cliente, const QHash<QString, QString> &
 
 ImportaSintegra::Especie ImportaSintegra::especie(const QString &modelo, const QString &serie, const QString &descricao,
                                                   const QString &enf, const QString &novaSerie, const QString &tipo,
-                                                  const QString &serieEcf)
+                                                  const QString &serieEcf, const QString &novoModelo)
 {
     const QVariantMap chave{{QStringLiteral("emp"), m_cadastros.empresa()},
                             {QStringLiteral("modelo"), modelo},
@@ -408,7 +408,7 @@ ImportaSintegra::Especie ImportaSintegra::especie(const QString &modelo, const Q
              {QStringLiteral("descr"), descricao.left(45)},
              {QStringLiteral("enf"), enf},
              {QStringLiteral("serie"), novaSerie},
-             {QStringLiteral("modelo"), modelo.trimmed()},
+             {QStringLiteral("modelo"), novoModelo.isEmpty() ? modelo.trimmed() : novoModelo},
              {QStringLiteral("tipo"), tipo},
              {QStringLiteral("ecf"), textoColuna(serieEcf, 15)}});
     return {enf, novaSerie, QString()};
@@ -700,35 +700,350 @@ void ImportaSintegra::registro51ou54(const QString &linha, bool item, ResultadoS
     }
 }
 
+// The exit header of a day's register or a consumer-invoice summary.
+int ImportaSintegra::saidaSemCliente(const QVariantMap &valores)
+{
+    const int id = geraChave(m_dm, "GEN_F_SAIDA");
+    QVariantMap v = valores;
+    v.insert(QStringLiteral("id"), id);
+    v.insert(QStringLiteral("emp"), m_cadastros.empresa());
+    v.insert(QStringLiteral("usu"), kx::data::usuarioAtual(m_dm));
+    v.insert(QStringLiteral("uf"), textoColuna(m_estado, 2));
+    v.insert(QStringLiteral("codir"), m_codIr);
+    for (const char *opcional : {"ordemini", "ordemfim", "nnff", "cro"})
+        if (!v.contains(QString::fromLatin1(opcional)))
+            v.insert(QString::fromLatin1(opcional), QVariant());
+    executa(m_dm,
+            QStringLiteral("insert into F_SAIDA (ID_SAIDA, COD_EMP, COD_USUARIO, DATAS, UF, ENF, SNF, SSNF, NNF, NNFF, "
+                           "ORDEMINI, ORDEMFIM, CRO, VALORC, COD_IR, BCIMP) values (:id, :emp, :usu, :data, :uf, :enf, "
+                           ":snf, :ssnf, :nnf, :nnff, :ordemini, :ordemfim, :cro, :valorc, :codir, :bcimp)"),
+            v);
+    m_criadas[0].insert(id);
+    return id;
+}
+
+// A fiscal printer's day: its 60M line, then its 60A, 60D and (for a
+// company that keeps products) 60I lines, recorded as one exit.
 int ImportaSintegra::registro60(const QStringList &linhas, int i, ResultadoSintegra &r)
 {
-    Q_UNUSED(linhas);
-    Q_UNUSED(r);
-    return i + 1;
+    const QHash<QString, QString> c = campos("60M", linhas.at(i));
+    ++r.contagem.r60Real;
+    auto doDia = [&](int k, QChar sub) {
+        return k < linhas.size() && linhas.at(k).startsWith(QLatin1String("60")) && linhas.at(k).mid(2, 1) == sub;
+    };
+    int j = i + 1;
+    QList<int> analiticos, itens;
+    for (; doDia(j, QLatin1Char('A')); ++j)
+        analiticos << j;
+    for (; doDia(j, QLatin1Char('D')); ++j) {
+    }
+    if (m_mprod)
+        for (; doDia(j, QLatin1Char('I')); ++j)
+            itens << j;
+    m_progresso += j - i;
+
+    const QString ordem = c.value(QStringLiteral("SNF")).trimmed();
+    const QString crz = numero(c.value(QStringLiteral("NNF")));
+    // A day already in the books leaves its lines to the main loop, which
+    // passes them over.
+    if (!primeiro(m_dm,
+                  QStringLiteral("select first 1 1 from F_SAIDA where COD_EMP = :emp and DATAS >= :ini and DATAS <= :fim "
+                                 "and SNF starting with :snf and NNF starting with :nnf"),
+                  {{QStringLiteral("emp"), m_cadastros.empresa()},
+                   {QStringLiteral("ini"), QDateTime(m_inicio, QTime(0, 0))},
+                   {QStringLiteral("fim"), QDateTime(m_fim, QTime(0, 0))},
+                   {QStringLiteral("snf"), ordem},
+                   {QStringLiteral("nnf"), crz}})
+             .isNull())
+        return i + 1;
+
+    const QVariant data = dia(c.value(QStringLiteral("DATA")));
+    const QString serie = ordem.isEmpty() ? QStringLiteral("1") : ordem;
+    const QString ini = numero(c.value(QStringLiteral("ORDEMINI"))), fim = numero(c.value(QStringLiteral("ORDEMFIM")));
+    const double bruta = reaisDe(c.value(QStringLiteral("VENDA_BRUTA")));
+    try {
+        guarda(linhas.at(i), [&] {
+            const Especie e = especie(c.value(QStringLiteral("COD_MODELO")), serie, QStringLiteral("Cupom Fiscal - ECF"),
+                                      QStringLiteral("ECF"), serie, QStringLiteral("60"),
+                                      c.value(QStringLiteral("NUM_SERIE_ECF")), QStringLiteral("2D"));
+            const int id = saidaSemCliente({{QStringLiteral("data"), data},
+                                            {QStringLiteral("enf"), e.enf},
+                                            {QStringLiteral("snf"), e.snf},
+                                            {QStringLiteral("ssnf"), textoColuna(e.ssnf, 2)},
+                                            {QStringLiteral("nnf"), m_sequencia ? ini : crz},
+                                            {QStringLiteral("nnff"), m_sequencia ? QVariant(fim) : QVariant()},
+                                            {QStringLiteral("ordemini"), ini},
+                                            {QStringLiteral("ordemfim"), fim},
+                                            {QStringLiteral("cro"), numero(c.value(QStringLiteral("CRO")))},
+                                            {QStringLiteral("valorc"), bruta},
+                                            {QStringLiteral("bcimp"), 0.0}});
+            qint64 base = 0, deducoes = 0;
+            for (int k : std::as_const(analiticos)) {
+                const QHash<QString, QString> a = campos("60A", linhas.at(k));
+                const qint64 valor = inteiro(a.value(QStringLiteral("VAP")));
+                if (valor <= 0)
+                    continue;
+                const QString st = a.value(QStringLiteral("ST"));
+                const QString tres = st.left(3).toUpper();
+                base += valor;
+                if (tres == QLatin1String("DES") || tres == QLatin1String("DEV") || tres == QLatin1String("CAN")
+                    || (m_stImp && tres.left(1) == QLatin1String("F")))
+                    deducoes += valor;
+                const bool aliquota = st.at(0).isDigit();
+                static const QStringList conhecidas{"DES", "DEV", "ISS", "N  ", "CAN", "F  ", "I  "};
+                LinhaSaida l{aliquota || conhecidas.contains(tres) ? st.trimmed() : QStringLiteral("N   "),
+                             QStringLiteral("5.102"), valor, {}, {}};
+                if (aliquota) {
+                    l.al = reaisDe(st);
+                    l.icm = icmsDe(*l.al, double(valor) / 100.0);
+                }
+                gravaLinhaXml(m_dm, m_cadastros.empresa(), "F_SAIDA_SITR", "ID_SAIDA", id, l);
+            }
+            for (int k : std::as_const(itens)) {
+                const QHash<QString, QString> t = campos("60I", linhas.at(k));
+                const QString sitr = t.value(QStringLiteral("SITR"));
+                const double al = sitr.at(0).isDigit() ? reaisDe(sitr) : 0.0;
+                executa(m_dm,
+                        QStringLiteral("insert into F_SAIDA_PRODUTOS (ID, ID_SAIDA, COD_EMP, ITEM, COD_PRODUTO, QTD, "
+                                       "VALOR, BCICMS, SITR, AL_ICMS) values (gen_id(GEN_F_SAIDA_PRODUTOS, 1), :id, :emp, "
+                                       ":item, :prod, :qtd, :valor, :bc, :sitr, :al)"),
+                        {{QStringLiteral("id"), id},
+                         {QStringLiteral("emp"), m_cadastros.empresa()},
+                         {QStringLiteral("item"), inteiro(t.value(QStringLiteral("ITEM")))},
+                         {QStringLiteral("prod"), t.value(QStringLiteral("COD_PRODUTO"))},
+                         {QStringLiteral("qtd"), reaisDe(t.value(QStringLiteral("QTD")), 1000.0)},
+                         {QStringLiteral("valor"), reaisDe(t.value(QStringLiteral("VALOR")))},
+                         {QStringLiteral("bc"), reaisDe(t.value(QStringLiteral("BCICMS")))},
+                         {QStringLiteral("sitr"), sitr},
+                         {QStringLiteral("al"), al > 0 ? QVariant(al) : QVariant()}});
+            }
+            executa(m_dm, QStringLiteral("update F_SAIDA set BCIMP = :bcimp where ID_SAIDA = :id"),
+                    {{QStringLiteral("bcimp"), reais(base - deducoes)}, {QStringLiteral("id"), id}});
+            r.contagem.importados += 1 + int(itens.size());
+        });
+    } catch (const std::invalid_argument &) {
+        throw;
+    } catch (const std::exception &) {
+    }
+    return j;
 }
 
+// A summary of consumer invoices: one exit with one breakdown row.
 void ImportaSintegra::registro61(const QString &linha, ResultadoSintegra &r)
 {
-    Q_UNUSED(linha);
-    Q_UNUSED(r);
+    const QHash<QString, QString> c = campos("61", linha);
+    ++r.contagem.r61Real;
+    const QString serie = c.value(QStringLiteral("SNF")).trimmed().isEmpty() ? QStringLiteral("D")
+                                                                              : c.value(QStringLiteral("SNF")).trimmed();
+    // The record carries the first and the last number under one name.
+    const QString nnf = numero(linha.mid(45, 6));
+    const QVariant data = dia(c.value(QStringLiteral("DATA")));
+    const qint64 total = inteiro(c.value(QStringLiteral("VALOR_CONTABIL")));
+    const qint64 base = inteiro(c.value(QStringLiteral("BASE_ICMS")));
+    const qint64 isentas = inteiro(c.value(QStringLiteral("ISENTAS"))), outras = inteiro(c.value(QStringLiteral("OUTRAS")));
+    const QString rate = c.value(QStringLiteral("ALIQUOTA"));
+    try {
+        guarda(linha, [&] {
+            const QString modelo = c.value(QStringLiteral("COD_MODELO"));
+            const Especie e = especie(modelo, serie, QStringLiteral("Cupom Fiscal - ECF"), QStringLiteral("NF"), serie,
+                                      QStringLiteral("61"));
+            const int id = saidaSemCliente({{QStringLiteral("data"), data},
+                                            {QStringLiteral("enf"), e.enf},
+                                            {QStringLiteral("snf"), e.snf},
+                                            {QStringLiteral("ssnf"), textoColuna(e.ssnf, 2)},
+                                            {QStringLiteral("nnf"), nnf},
+                                            {QStringLiteral("valorc"), reais(total)},
+                                            {QStringLiteral("bcimp"), reais(total)}});
+            LinhaSaida l{QString(), QStringLiteral("5.102"), total, {}, {}};
+            if (rate.at(1).isDigit()) {
+                const double al = reaisDe(rate);
+                l.al = al;
+                if (base > 0) {
+                    l.st = rate.trimmed();
+                    l.vap = base;
+                    l.icm = icmsDe(al, double(base) / 100.0);
+                } else {
+                    l.st = isentas > 0 ? QStringLiteral("I") : QStringLiteral("N");
+                    l.vap = isentas > 0 ? isentas : outras > 0 ? outras : total;
+                    l.icm = icmsDe(al, double(total) / 100.0);
+                }
+            }
+            gravaLinhaXml(m_dm, m_cadastros.empresa(), "F_SAIDA_SITR", "ID_SAIDA", id, l);
+        });
+    } catch (const std::invalid_argument &) {
+        throw;
+    } catch (const std::exception &) {
+    }
 }
 
+// Whether the period held the number in that direction before this run.
+bool ImportaSintegra::numeroNoPeriodo(bool saida, const QString &nnf) const
+{
+    Query q(m_dm.DB_Main, m_dm.Tran_Main);
+    q.setSql(saida ? QStringLiteral("select ID_SAIDA from F_SAIDA where COD_EMP = :emp and DATAS >= :ini and DATAS <= :fim "
+                                    "and NNF = :nnf")
+                   : QStringLiteral("select ID_ENTRADA from F_ENTRADA where COD_EMP = :emp and DATAE >= :ini and "
+                                    "DATAE <= :fim and NNF = :nnf"));
+    q.setParams({{QStringLiteral("emp"), m_cadastros.empresa()},
+                 {QStringLiteral("ini"), QDateTime(m_inicio, QTime(0, 0))},
+                 {QStringLiteral("fim"), QDateTime(m_fim, QTime(0, 0))},
+                 {QStringLiteral("nnf"), nnf}});
+    for (q.open(); !q.eof(); q.next())
+        if (!m_criadas[saida ? 0 : 1].contains(q.value(0).toInt()))
+            return true;
+    return false;
+}
+
+// A transport document: an exit or an entry with one breakdown row whose
+// rate comes from its amounts.
 void ImportaSintegra::registro70(const QString &linha, ResultadoSintegra &r)
 {
-    Q_UNUSED(linha);
-    Q_UNUSED(r);
+    QHash<QString, QString> c = campos("70", linha);
+    const bool cancelada = c.value(QStringLiteral("SITUACAO")) == QLatin1String("S");
+    const QString cfop = c.value(QStringLiteral("CFOP"));
+    const bool saida = inteiro(cfop.left(1)) >= 3;
+    const QString nnf = numero(c.value(QStringLiteral("NNF")));
+    const QString serie = c.value(QStringLiteral("SNF")) + c.value(QStringLiteral("SSNF"));
+    const QString modelo = c.value(QStringLiteral("COD_MODELO"));
+    const QVariant data = dia(c.value(QStringLiteral("DATA")));
+    const QString baseTxt = c.value(QStringLiteral("BASE_ICMS")), icmsTxt = c.value(QStringLiteral("ICMS"));
+    const qint64 base = inteiro(baseTxt), icms = inteiro(icmsTxt), total = inteiro(c.value(QStringLiteral("VALORC")));
+    const qint64 outras = inteiro(c.value(QStringLiteral("OUTRAS"))), isentas = inteiro(c.value(QStringLiteral("ISENTAS")));
+    const qint64 aliquota = base != 0 && icms != 0 ? qint64(RoundHalfEven(double(icms) / double(base) * 100.0, 0)) : 0;
+    const bool tributada = base != 0 && icms != 0 && aliquota >= 1;
+    try {
+        guarda(linha, [&] {
+            if (numeroNoPeriodo(saida, nnf))
+                return;
+            const QString s = serie.trimmed().isEmpty() ? QStringLiteral("U") : serie;
+            const Especie e = especie(modelo, s, QStringLiteral("Conhecimento de Transporte Rodoviário de Cargas"),
+                                      modelo == QLatin1String("57") ? QStringLiteral("DACT") : QStringLiteral("CTRC"), s,
+                                      QStringLiteral("70"));
+            const QVariant parc = parceiro(saida, c, false);
+            const int id = geraChave(m_dm, saida ? "GEN_F_SAIDA" : "GEN_F_ENTRADA");
+            QVariantMap v{{QStringLiteral("id"), id},
+                          {QStringLiteral("emp"), m_cadastros.empresa()},
+                          {QStringLiteral("usu"), kx::data::usuarioAtual(m_dm)},
+                          {QStringLiteral("parc"), parc},
+                          {QStringLiteral("data"), data},
+                          {QStringLiteral("uf"), c.value(QStringLiteral("ESTADO"))},
+                          {QStringLiteral("enf"), e.enf},
+                          {QStringLiteral("snf"), e.snf},
+                          {QStringLiteral("ssnf"), textoColuna(e.ssnf, 2)},
+                          {QStringLiteral("nnf"), nnf},
+                          {QStringLiteral("valorc"), reais(total)},
+                          {QStringLiteral("obs"), cancelada ? QVariant(QStringLiteral("Cancelada")) : QVariant()}};
+            const QString st = QString::number(aliquota * 100).rightJustified(4, QLatin1Char('0'));
+            LinhaSaida l{QString(), cfopDe(cfop), base, {}, {}};
+            if (saida) {
+                v.insert(QStringLiteral("codir"), m_codIr);
+                executa(m_dm,
+                        QStringLiteral("insert into F_SAIDA (ID_SAIDA, COD_EMP, COD_USUARIO, COD_CLI, DATAS, UF, ENF, "
+                                       "SNF, SSNF, NNF, VALORC, COD_IR, OBS) values (:id, :emp, :usu, :parc, :data, :uf, "
+                                       ":enf, :snf, :ssnf, :nnf, :valorc, :codir, :obs)"),
+                        v);
+                l.st = tributada ? st : cancelada ? Canc : QStringLiteral("0000");
+                l.icm = double(icms) / 100.0;
+                l.al = tributada ? double(aliquota) : 0.0;
+                gravaLinhaXml(m_dm, m_cadastros.empresa(), "F_SAIDA_SITR", "ID_SAIDA", id, l);
+            } else {
+                v.insert(QStringLiteral("cif"), textoColuna(c.value(QStringLiteral("CIF_FOB")), 1));
+                executa(m_dm,
+                        QStringLiteral("insert into F_ENTRADA (ID_ENTRADA, COD_EMP, COD_USUARIO, COD_FOR, DATAE, UF, ENF, "
+                                       "SNF, SSNF, NNF, VALORC, CIF_FOB, OBS) values (:id, :emp, :usu, :parc, :data, :uf, "
+                                       ":enf, :snf, :ssnf, :nnf, :valorc, :cif, :obs)"),
+                        v);
+                l.st = tributada ? st : QStringLiteral("FRET");
+                l.vap = base != 0 ? base : outras != 0 ? outras : isentas;
+                if (icms > 0)
+                    l.icm = double(icms) / 100.0;
+                if (base > 0 && icms > 0)
+                    l.al = double(aliquota);
+                gravaLinhaXml(m_dm, m_cadastros.empresa(), "F_ENTRADA_SITR", "ID_ENTRADA", id, l);
+                ++r.contagem.ent70Real;
+            }
+            m_criadas[saida ? 0 : 1].insert(id);
+            ++r.contagem.importados;
+        });
+    } catch (const std::invalid_argument &) {
+        throw;
+    } catch (const std::exception &) {
+    }
 }
 
+// An inventory line; one already in the inventory of that year is listed.
 void ImportaSintegra::registro74(const QString &linha, ResultadoSintegra &r)
 {
-    Q_UNUSED(linha);
-    Q_UNUSED(r);
+    const QHash<QString, QString> c = campos("74", linha);
+    ++r.contagem.r74Real;
+    const int ano = int(inteiro(c.value(QStringLiteral("DATA")).left(4)));
+    const QString produto = c.value(QStringLiteral("COD_PROD"));
+    const double qtd = reaisDe(c.value(QStringLiteral("QUANTIDADE")), 1000.0);
+    const double total = reaisDe(c.value(QStringLiteral("VALOR")));
+    try {
+        guarda(linha, [&] {
+            const QVariantMap chave{{QStringLiteral("emp"), m_cadastros.empresa()},
+                                    {QStringLiteral("ano"), ano},
+                                    {QStringLiteral("prod"), produto}};
+            if (!primeiro(m_dm,
+                          QStringLiteral("select 1 from F_INVENTARIO where COD_EMP = :emp and ANO = :ano and "
+                                         "COD_PROD = :prod"),
+                          chave)
+                     .isNull()) {
+                r.erros << QStringLiteral("Linha: ") + QString::number(m_linha)
+                               + QStringLiteral(" Produto já está no inventário de ") + QString::number(ano)
+                               + QStringLiteral(": ") + produto.trimmed();
+                return;
+            }
+            QVariantMap v = chave;
+            v.insert(QStringLiteral("usu"), kx::data::usuarioAtual(m_dm));
+            v.insert(QStringLiteral("qtd"), qtd);
+            // Without a quantity there is no unit value to divide out.
+            v.insert(QStringLiteral("valor"), qtd > 0 ? total / qtd : 0.0);
+            executa(m_dm,
+                    QStringLiteral("insert into F_INVENTARIO (COD_EMP, ANO, COD_PROD, COD_USUARIO, QTD_ENT, QTD_ATU, "
+                                   "VALOR) values (:emp, :ano, :prod, :usu, :qtd, :qtd, :valor)"),
+                    v);
+        });
+    } catch (const std::invalid_argument &) {
+        throw;
+    } catch (const std::exception &) {
+    }
 }
 
+// A product the company did not have.
 void ImportaSintegra::registro75(const QString &linha, ResultadoSintegra &r)
 {
-    Q_UNUSED(linha);
-    Q_UNUSED(r);
+    const QHash<QString, QString> c = campos("75", linha);
+    const QString codigo = c.value(QStringLiteral("COD_PRODUTO"));
+    auto inteiroDe = [](const QString &t) { return int(RoundHalfEven(reaisDe(t), 0)); };
+    const QString icms = c.value(QStringLiteral("AL_ICMS"));
+    try {
+        guarda(linha, [&] {
+            if (!primeiro(m_dm, QStringLiteral("select 1 from F_PRODUTO where COD_EMP = :emp and COD_PRODUTO = :cod"),
+                          {{QStringLiteral("emp"), m_cadastros.empresa()}, {QStringLiteral("cod"), codigo}})
+                     .isNull())
+                return;
+            executa(m_dm,
+                    QStringLiteral("insert into F_PRODUTO (COD_PRODUTO, COD_EMP, COD_USUARIO, COD_NCM, DESCRICAO, UNIDADE, "
+                                   "AL_IPI, AL_ICMS, AL_RED_BC, BCICMS_ST) values (:cod, :emp, :usu, :ncm, :descr, :un, "
+                                   ":ipi, :icms, :red, :bcst)"),
+                    {{QStringLiteral("cod"), codigo.trimmed()},
+                     {QStringLiteral("emp"), m_cadastros.empresa()},
+                     {QStringLiteral("usu"), kx::data::usuarioAtual(m_dm)},
+                     {QStringLiteral("ncm"), textoColuna(c.value(QStringLiteral("COD_NCM")), 8)},
+                     {QStringLiteral("descr"), textoColuna(c.value(QStringLiteral("DESCRICAO")), 530)},
+                     {QStringLiteral("un"), textoColuna(c.value(QStringLiteral("UNIDADE")), 6)},
+                     {QStringLiteral("ipi"), inteiroDe(c.value(QStringLiteral("AL_IPI")))},
+                     {QStringLiteral("icms"), icms.at(0).isDigit() ? inteiroDe(icms) : 0},
+                     {QStringLiteral("red"), reaisDe(c.value(QStringLiteral("AL_RED_BC")))},
+                     {QStringLiteral("bcst"), reaisDe(c.value(QStringLiteral("BCICMS_ST")))}});
+            ++r.contagem.importados;
+        });
+    } catch (const std::invalid_argument &) {
+        throw;
+    } catch (const std::exception &) {
+    }
 }
 
 } // namespace kx::fiscal

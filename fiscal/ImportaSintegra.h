@@ -81,7 +81,10 @@ private:
         QString enf, snf, ssnf;
     };
     Especie especie(const QString &modelo, const QString &serie, const QString &descricao, const QString &enf,
-                    const QString &novaSerie, const QString &tipo, const QString &serieEcf = QString());
+                    const QString &novaSerie, const QString &tipo, const QString &serieEcf = QString(),
+                    const QString &novoModelo = QString());
+    int saidaSemCliente(const QVariantMap &valores);
+    bool numeroNoPeriodo(bool saida, const QString &nnf) const;
     void situacaoTributaria(const QString &rate, const QString &cfop, bool saida);
     QVariant localiza(bool saida, const QString &nnf) const;
     void guarda(const QString &linha, const std::function<void()> &grava);

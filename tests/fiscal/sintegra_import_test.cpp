@@ -7,6 +7,11 @@
 
 using namespace kx::fiscal;
 
+inline void PrintTo(const QStringList &l, std::ostream *os)
+{
+    *os << '"' << l.join(QStringLiteral("\"\n\"")).toStdString() << '"';
+}
+
 namespace {
 
 // A record-50 line of the writer's table.
@@ -396,4 +401,204 @@ TEST_F(SintegraImport, DuasMesasMesmoArquivo)
     EXPECT_EQ(naMesa(servidor, caminho, "select count(*) from F_ENTRADA where COD_EMP = 7"), QList<int>({1}));
     EXPECT_EQ(naMesa(servidor, caminho, "select count(*) from F_CLIENTE where COD_EMP = 7"), QList<int>({1}));
     EXPECT_EQ(naMesa(servidor, caminho, "select count(*) from F_AIDF where COD_EMP = 7"), QList<int>({1}));
+}
+
+namespace {
+
+QString r60(const char *sub, const kx::arquivo::Valores &resto)
+{
+    kx::arquivo::Valores v{{QStringLiteral("DATA"), QDate(2024, 3, 5)},
+                           {QStringLiteral("NUM_SERIE_ECF"), QStringLiteral("BE0123456789")}};
+    for (auto it = resto.begin(); it != resto.end(); ++it)
+        v.insert(it.key(), it.value());
+    return sintegra::registro(QString::fromLatin1(sub), v).texto;
+}
+
+QString r60M(double bruta)
+{
+    return r60("60M", {{QStringLiteral("SNF"), QStringLiteral("001")},
+                       {QStringLiteral("COD_MODELO"), QStringLiteral("2D")},
+                       {QStringLiteral("ORDEMINI"), QStringLiteral("000100")},
+                       {QStringLiteral("ORDEMFIM"), QStringLiteral("000180")},
+                       {QStringLiteral("NNF"), QStringLiteral("42")},
+                       {QStringLiteral("CRO"), QStringLiteral("2")},
+                       {QStringLiteral("VENDA_BRUTA"), bruta},
+                       {QStringLiteral("GRANDE_TOTAL"), 50000.0}});
+}
+
+QString r60A(const QString &st, double valor)
+{
+    return r60("60A", {{QStringLiteral("ST"), st}, {QStringLiteral("VAP"), valor}});
+}
+
+QString r61(const QString &aliquota, double total, double base)
+{
+    QString l = sintegra::registro(QStringLiteral("61"), {{QStringLiteral("DATA"), QDate(2024, 3, 6)},
+                                                          {QStringLiteral("COD_MODELO"), QStringLiteral("02")},
+                                                          {QStringLiteral("SNF"), QStringLiteral("D")},
+                                                          {QStringLiteral("SSNF"), QString()},
+                                                          {QStringLiteral("NNF"), QStringLiteral("51")},
+                                                          {QStringLiteral("VALOR_CONTABIL"), total},
+                                                          {QStringLiteral("BASE_ICMS"), base},
+                                                          {QStringLiteral("ICMS"), 0.0},
+                                                          {QStringLiteral("ISENTAS"), 0.0},
+                                                          {QStringLiteral("OUTRAS"), 0.0},
+                                                          {QStringLiteral("ALIQUOTA"), 0.0}})
+                    .texto;
+    return l.left(121) + aliquota.leftJustified(4) + l.mid(125);
+}
+
+QString r70(const QString &nnf, const QString &cfop, double base, double icms, double outras, const QString &situacao)
+{
+    return sintegra::registro(QStringLiteral("70"), {{QStringLiteral("CPF_CNPJ"), QStringLiteral("22333444000190")},
+                                                     {QStringLiteral("INSCRICAO_ESTADUAL"), QString()},
+                                                     {QStringLiteral("DATA"), QDate(2024, 3, 7)},
+                                                     {QStringLiteral("ESTADO"), QStringLiteral("MG")},
+                                                     {QStringLiteral("COD_MODELO"), QStringLiteral("08")},
+                                                     {QStringLiteral("SNF"), QString()},
+                                                     {QStringLiteral("SSNF"), QString()},
+                                                     {QStringLiteral("NNF"), nnf},
+                                                     {QStringLiteral("CFOP"), cfop},
+                                                     {QStringLiteral("VALORC"), base + outras},
+                                                     {QStringLiteral("BASE_ICMS"), base},
+                                                     {QStringLiteral("ICMS"), icms},
+                                                     {QStringLiteral("ISENTAS"), 0.0},
+                                                     {QStringLiteral("OUTRAS"), outras},
+                                                     {QStringLiteral("CIF_FOB"), QStringLiteral("1")},
+                                                     {QStringLiteral("SITUACAO"), situacao}})
+        .texto;
+}
+
+QString r75(const QString &codigo, double ipi, double reducao)
+{
+    return sintegra::registro(QStringLiteral("75"), {{QStringLiteral("DATA_INICIAL"), QDate(2024, 3, 1)},
+                                                     {QStringLiteral("DATA_FINAL"), QDate(2024, 3, 31)},
+                                                     {QStringLiteral("COD_PRODUTO"), codigo},
+                                                     {QStringLiteral("COD_NCM"), QStringLiteral("12345678")},
+                                                     {QStringLiteral("DESCRICAO"), QStringLiteral("PARAFUSO")},
+                                                     {QStringLiteral("UNIDADE"), QStringLiteral("UN")},
+                                                     {QStringLiteral("AL_IPI"), ipi},
+                                                     {QStringLiteral("AL_ICMS"), 18.0},
+                                                     {QStringLiteral("AL_RED_BC"), reducao},
+                                                     {QStringLiteral("BCICMS_ST"), 0.0}})
+        .texto;
+}
+
+QString r74(const QString &codigo, double qtd, double total)
+{
+    return sintegra::registro(QStringLiteral("74"), {{QStringLiteral("DATA"), QDate(2023, 12, 31)},
+                                                     {QStringLiteral("COD_PROD"), codigo},
+                                                     {QStringLiteral("QUANTIDADE"), qtd},
+                                                     {QStringLiteral("VALOR"), total},
+                                                     {QStringLiteral("ESTADO"), QStringLiteral("SP")}})
+        .texto;
+}
+
+} // namespace
+
+// A printer's day: one exit, its rows by situation, the deductions from the
+// income-tax base; the same day again writes nothing and still counts.
+TEST_F(SintegraImport, DiaDeCupomFiscal)
+{
+    const QStringList arquivo{r10(),
+                              r60M(1000),
+                              r60A(QStringLiteral("1700"), 600),
+                              r60A(QStringLiteral("F"), 300),
+                              r60A(QStringLiteral("CANC"), 100),
+                              r60A(QStringLiteral("XYZ"), 5),
+                              r60A(QStringLiteral("I"), 0),
+                              r61(QStringLiteral("1700"), 50, 50)};
+    ResultadoSintegra r = importa(arquivo);
+    ASSERT_TRUE(r.concluida);
+    EXPECT_EQ(saidas(), QStringList({QStringLiteral("42|SP|1000.00|905.00|ECF|001|PCLI"),
+                                     QStringLiteral("51|SP|50.00|50.00|NF|D|PCLI")}));
+    EXPECT_EQ(sitrSaida(), QStringList({QStringLiteral("42|1700|5.102|600.00|17.00|102.00"),
+                                        QStringLiteral("42|F|5.102|300.00||"), QStringLiteral("42|CANC|5.102|100.00||"),
+                                        QStringLiteral("42|N|5.102|5.00||"),
+                                        QStringLiteral("51|1700|5.102|50.00|17.00|8.50")}));
+    EXPECT_EQ(linhasDe(QStringLiteral("select ORDEMINI, ORDEMFIM, CRO from F_SAIDA where NNF = '42'")),
+              QStringList{QStringLiteral("100|180|2")});
+    EXPECT_EQ(linhasDe(QStringLiteral("select DESCRICAO, ESPECIE, SERIE, COD_MODELO, TIPO_REGISTRO, NUM_SERIE_ECF "
+                                      "from F_AIDF where COD_EMP = :p0 order by COD_AIDF"),
+                       {Company}),
+              QStringList({QStringLiteral("Cupom Fiscal - ECF|ECF|001|2D|60|BE0123456789"),
+                           QStringLiteral("Cupom Fiscal - ECF|NF|D|02|61|")}));
+    EXPECT_EQ(r.contagem.r60Real, 1);
+    EXPECT_EQ(r.contagem.r61Real, 1);
+
+    r = importa(arquivo.mid(0, 7));
+    EXPECT_EQ(r.contagem.r60Real, 1);
+    EXPECT_EQ(r.contagem.importados, 0);
+    EXPECT_EQ(contagem(QStringLiteral("F_SAIDA")), 2);
+}
+
+// With the parameter set, substitution sales leave the income-tax base too;
+// numbering by sequence takes the day's first and last counters.
+TEST_F(SintegraImport, DiaPorSequenciaESubstituicao)
+{
+    exec(QStringLiteral("update O_VARIAVEL set FISCAL_ST_IMP = 'S'"));
+    dm->OS_Variavel->refresh();
+    ImportaSintegra i(*dm);
+    i.ecfPorSequencia(true);
+    ASSERT_TRUE(i.importa({r10(), r60M(1000), r60A(QStringLiteral("1700"), 600), r60A(QStringLiteral("F"), 300),
+                           r60A(QStringLiteral("CANC"), 100)})
+                    .concluida);
+    EXPECT_EQ(linhasDe(QStringLiteral("select NNF, NNFF, BCIMP from F_SAIDA where COD_EMP = :p0"), {Company}),
+              QStringList{QStringLiteral("100|180|600.00")});
+}
+
+// Transport documents: the rate from the amounts, the freight row of an
+// entry, a number already in the period passed over.
+TEST_F(SintegraImport, ConhecimentosDeTransporte)
+{
+    const ResultadoSintegra r = importa({r10(), r70(QStringLiteral("1"), QStringLiteral("5353"), 100, 12, 0, QStringLiteral("N")),
+                                         r70(QStringLiteral("2"), QStringLiteral("5353"), 0, 0, 0, QStringLiteral("S")),
+                                         r70(QStringLiteral("3"), QStringLiteral("1353"), 0, 0, 50, QStringLiteral("N")),
+                                         r70(QStringLiteral("1"), QStringLiteral("5353"), 9, 1, 0, QStringLiteral("N"))});
+    ASSERT_TRUE(r.concluida);
+    EXPECT_EQ(sitrSaida(), QStringList({QStringLiteral("1|1200|5.353|100.00|12.00|12.00"),
+                                        QStringLiteral("2|CANC|5.353|0.00|0.00|0.00"),
+                                        QStringLiteral("1|1100|5.353|9.00|11.00|1.00")}));
+    EXPECT_EQ(linhasDe(QStringLiteral("select OBS, ENF, SNF from F_SAIDA where NNF = '2'")),
+              QStringList{QStringLiteral("Cancelada|CTRC|U")});
+    EXPECT_EQ(linhasDe(QStringLiteral("select e.CIF_FOB, l.ST, l.CF, l.VAP, l.AL, l.ICM from F_ENTRADA e join "
+                                      "F_ENTRADA_SITR l on l.ID_ENTRADA = e.ID_ENTRADA")),
+              QStringList{QStringLiteral("1|FRET|1.353|50.00||")});
+    EXPECT_EQ(r.contagem.ent70Prev, 1);
+    EXPECT_EQ(r.contagem.ent70Real, 1);
+    EXPECT_EQ(contagem(QStringLiteral("F_AIDF")), 1);
+    // The second "1" is recorded: the period did not hold it before the run.
+    EXPECT_EQ(contagem(QStringLiteral("F_SAIDA")), 3);
+    EXPECT_EQ(importa({r10(), r70(QStringLiteral("1"), QStringLiteral("5353"), 100, 12, 0, QStringLiteral("N"))})
+                  .contagem.importados,
+              0);
+}
+
+// Products and inventory of a company that keeps products; without products
+// their lines are counted as not imported.
+TEST_F(SintegraImport, ProdutosEInventario)
+{
+    const QStringList arquivo{r10(), r75(QStringLiteral("P1"), 5.5, 41.67), r75(QStringLiteral("P2"), 12.5, 0),
+                              r74(QStringLiteral("P1"), 4, 10), r74(QStringLiteral("P2"), 0, 10)};
+    ResultadoSintegra r = importa(arquivo);
+    EXPECT_EQ(r.contagem.nao75, 2);
+    EXPECT_EQ(r.contagem.r74Prev, 2);
+    EXPECT_EQ(r.contagem.r74Real, 0);
+    EXPECT_EQ(contagem(QStringLiteral("F_PRODUTO")), 0);
+
+    chave(QStringLiteral("MPROD"), QStringLiteral("S"));
+    exec(QStringLiteral("insert into F_PRODUTO (COD_EMP, COD_PRODUTO, COD_USUARIO, DESCRICAO) values (:p0, 'P2', :p1, 'VELHO')"),
+         {Company, User});
+    r = importa(arquivo);
+    EXPECT_EQ(linhasDe(QStringLiteral("select COD_PRODUTO, COD_NCM, DESCRICAO, UNIDADE, AL_IPI, AL_ICMS, AL_RED_BC "
+                                      "from F_PRODUTO where COD_EMP = :p0 order by COD_PRODUTO"),
+                       {Company}),
+              QStringList({QStringLiteral("P1|12345678|PARAFUSO|UN|6|18|41.67"), QStringLiteral("P2||VELHO||||")}));
+    EXPECT_EQ(linhasDe(QStringLiteral("select ANO, COD_PROD, QTD_ENT, QTD_ATU, VALOR from F_INVENTARIO where COD_EMP = :p0 "
+                                      "order by COD_PROD"),
+                       {Company}),
+              QStringList({QStringLiteral("2023|P1|4.00|4.00|2.50"), QStringLiteral("2023|P2|0.00|0.00|0.00")}));
+    EXPECT_EQ(r.contagem.r74Real, 2);
+    EXPECT_EQ(r.contagem.importados, 1);
+    EXPECT_TRUE(avisos.isEmpty());
 }
