@@ -19,6 +19,7 @@
 #include "payroll/PQ_AvisoPrevio.h"
 #include "payroll/PQ_CH.h"
 #include "payroll/PQ_FP.h"
+#include "payroll/PQ_PF13.h"
 #include "payroll/PQ_Ferias.h"
 #include "payroll/PQ_GRFC.h"
 #include "payroll/PQ_ISEG.h"
@@ -64,6 +65,7 @@ inline void registraModulos()
     kx::payroll::registraRescisao();
     kx::payroll::registraAvisoPrevio();
     kx::payroll::registraReciboFerias();
+    kx::payroll::registraProvisaoFerias13();
     kx::payroll::registraPedidoDemissao();
     kx::payroll::registraSeguroDesemprego();
     kx::payroll::registraGrrf();
