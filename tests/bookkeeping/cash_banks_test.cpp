@@ -42,7 +42,7 @@ protected:
         const QDate march(Year, 3, 10);
         post(march, Vendas, 0, 1000, Caixa);
         post(march, Vendas, 200, 0, Caixa); // the reversal of part of it
-        post(march.addDays(5), Vendas, 0, 500, Brasil);
+        post(march.addDays(5), Servicos, 0, 500, Brasil);
         post(march, Servicos, 0, 700, Clientes); // not through cash or banks
         post(QDate(Year, 3, 31), Servicos, 0, 250, Caixa);
         post(QDate(Year, 2, 28), Servicos, 0, 999, Caixa);  // another month
@@ -109,8 +109,8 @@ TEST_F(CashBanksTest, FiguresNetEachAccountAgainstCashAndBanks)
     EXPECT_EQ(cashBanksGroup(ledger).code, QStringLiteral("1.1.1"));
     const CashBanksFigures f = readCashBanks(ledger, QStringLiteral("1.1.1"), 3, 3);
     ASSERT_EQ(f.receipts.accounts.size(), 2);
-    EXPECT_DOUBLE_EQ(f.receipts.accounts[0].amount, 1300); // 1.000,00 less the 200,00 reversed, and 500,00
-    EXPECT_DOUBLE_EQ(f.receipts.accounts[1].amount, 250);
+    EXPECT_DOUBLE_EQ(f.receipts.accounts[0].amount, 800); // 1.000,00 less the 200,00 reversed
+    EXPECT_DOUBLE_EQ(f.receipts.accounts[1].amount, 750); // through cash and through a bank
     ASSERT_EQ(f.payments.accounts.size(), 2);
     EXPECT_EQ(f.payments.accounts[0].title, QStringLiteral("FORNECEDORES"));
     EXPECT_DOUBLE_EQ(f.payments.accounts[1].amount, 300.5);
