@@ -1,4 +1,5 @@
 #include "payroll/PQ_FP.h"
+#include "payroll/PQ_FP2.h"
 #include "payroll/PayrollSheetSummary.h"
 #include "platform/ui/Nomeado.h"
 
@@ -62,6 +63,7 @@ QString competencia()
 void registraFolhaPagamento()
 {
     kx::ui::ModuleRegistry::registra(QStringLiteral("TPR_FP"), &kx::ui::abreFormulario<TPR_FP>);
+    registraFolhaA4();
 }
 
 TPR_FP::TPR_FP(QWidget *parent)

@@ -380,3 +380,52 @@ TEST_F(PayrollSheetA4Test, BlockOpeningAPageShowsThePageLine)
         soma += p.liquido();
     EXPECT_EQ(centavos(soma), centavos(f.secoes.at(0).liquido()));
 }
+
+// --- the form ---------------------------------------------------------------------
+
+#include "payroll/PQ_FP2.h"
+
+using kx::payroll::TPR_FP2;
+
+class PayrollSheetA4FormTest : public PayrollSheetFormTest
+{
+};
+
+TEST_F(PayrollSheetA4FormTest, GenerateSectionsByCategoryAndNameMissingItems)
+{
+    fixture();
+    exec(QStringLiteral("insert into P_PROVENTOS (COD_ID, COD_EMP, MAT, CODCH, VALOR, DATAP, TIPO, COD_TOMADOR) "
+                        "values (990, :p0, '00004', '999', 12.5, :p1, 'P', 'T2')"),
+         {Company, QDate(2024, 3, 31)});
+    for (bool separa : {false, true}) {
+        int resumos = 0;
+        bool assinatura = false;
+        dialogs.mostra<TPR_FP2>(
+            0,
+            [&](TPR_FP2 *f) {
+                EXPECT_EQ(f->RadioGroup1->itemIndex(), TodosAcima);
+                EXPECT_EQ(f->RadioGroup3->itemIndex(), TodosTomadores);
+                EXPECT_FALSE(f->CheckBox2->isChecked());
+                ASSERT_TRUE(f->periodo.has_value());
+                EXPECT_EQ(f->periodo->cp, QStringLiteral("03/2024"));
+                f->cbSeparaCAT->setChecked(separa);
+                QTest::mouseClick(f->cbAssinatura, Qt::LeftButton, {}, QPoint(5, 5));
+                QTest::mouseClick(f->btnGerar, Qt::LeftButton);
+                const kx::report::ReportDocument &d = f->documento();
+                for (int p = 1; p <= d.pageCount(); ++p)
+                    resumos += d.pageTexts(p).count(QStringLiteral("RESUMO DA FOLHA DE PAGAMENTO"));
+                assinatura = d.dump().contains(QStringLiteral("Assinatura do Funcionário"));
+            },
+            [](kx::ui::ScriptedDialogService &s) { s.preview(false).answer(Button::Ok); });
+        // T2 has an apprentice ("103") and a partner ("722"): one more section apart.
+        EXPECT_EQ(resumos, separa ? 3 : 2);
+        EXPECT_TRUE(assinatura);
+    }
+}
+
+TEST_F(PayrollSheetA4FormTest, NothingToPrintSaysSo)
+{
+    dialogs.mostra<TPR_FP2>(
+        0, [](TPR_FP2 *f) { QTest::mouseClick(f->btnGerar, Qt::LeftButton); },
+        [](kx::ui::ScriptedDialogService &s) { s.answer(Button::Ok); });
+}
