@@ -6,6 +6,7 @@
 #include "data/UDados.h"
 #include "fiscal/FU_FISCAL.h"
 #include "fiscal/GeradorSintegra.h"
+#include "fiscal/ImportaSintegra.h"
 #include "platform/db/Dataset.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/sys/Process.h"
@@ -14,6 +15,8 @@
 #include "platform/ui/ModuleRegistry.h"
 
 #include <QComboBox>
+#include <algorithm>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -78,6 +81,7 @@ TFF_Sintegra::TFF_Sintegra(QWidget *parent)
     connect(BitBtn4, &QPushButton::clicked, this, &TFF_Sintegra::BitBtn4Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TFF_Sintegra::BitBtn2Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFF_Sintegra::BitBtn2Click);
+    connect(btnImp, &QPushButton::clicked, this, &TFF_Sintegra::btnImpClick);
     setCloseButton(BitBtn3);
 }
 
@@ -301,4 +305,39 @@ void TFF_Sintegra::mostraPasta(const QString &pasta)
     DirectoryListBox1->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
     FileListBox1->clear();
     FileListBox1->addItems(dir.entryList({QStringLiteral("S*.txt")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+void TFF_Sintegra::btnImpClick()
+{
+    const QListWidgetItem *escolhido = FileListBox1->currentItem();
+    if (!escolhido) {
+        dialogs().message(MessageKind::Warning, QStringLiteral("Escolha o arquivo Sintegra a importar."));
+        return;
+    }
+    const QString caminho = QDir(m_pasta).filePath(escolhido->text());
+    const bool produtos =
+        DM->OS_Empresas->field(QStringLiteral("MPROD"))->asString().trimmed() == QLatin1String("S")
+        && dialogs().confirm(QStringLiteral(
+               "Quer mesmo importar produtos?\r\nIsto pode demorar muito\r\nVerifique se realemte é necessário\r\n\r\n"
+               "Para parar de fazer esta pergunta\r\nVá em Cadastro de Empresas na aba Fiscal e desmarque produtos"));
+
+    kx::fiscal::ImportaSintegra importacao(*DM);
+    importacao.produtos(produtos);
+    importacao.ecfPorSequencia(RadioGroup5->itemIndex() == 1);
+    importacao.aviso = [](const QString &texto) { dialogs().message(MessageKind::Error, texto); };
+    importacao.progresso = [this](int linha, int total) {
+        Gauge2->setValue(total > 0 ? std::min(100, linha * 100 / total) : 0);
+        LabelLinha->setText(QStringLiteral("Linha: %1 de %2").arg(linha).arg(total));
+        QCoreApplication::processEvents();
+    };
+    // A second start while the first runs would read the same lines twice.
+    btnImp->setEnabled(false);
+    const kx::fiscal::ResultadoSintegra r = importacao.importa(caminho);
+    btnImp->setEnabled(true);
+    if (!r.periodo.isEmpty())
+        Label1->setText(r.periodo);
+    for (const QString &linha : r.erros)
+        Memo2->appendPlainText(linha);
+    dialogs().message(MessageKind::Error, r.concluida ? r.conclusao : r.recusa);
+    Gauge2->setValue(0);
 }

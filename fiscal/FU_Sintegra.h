@@ -60,6 +60,9 @@ public:
     void BitBtn4Click();
     void BitBtn2Click();
     void TabImpShow();
+    void btnImpClick();
+    // Shows the folder on the import tab.
+    void mostraPasta(const QString &pasta);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -67,7 +70,6 @@ protected:
 private:
     void montaGerar();
     void montaImportar();
-    void mostraPasta(const QString &pasta);
 
     QString m_arquivo = QStringLiteral("sintegra.txt");
     bool m_salvo = false;

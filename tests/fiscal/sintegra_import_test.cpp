@@ -1,9 +1,16 @@
+#include "fiscal/FU_Sintegra.h"
 #include "fiscal/ImportaSintegra.h"
 #include "fiscal/SintegraLayout.h"
 #include "tests/fiscal/fiscal_fixture.h"
 #include "tests/fiscal/xml_fixture.h"
 
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QRandomGenerator>
+#include <QTabWidget>
+#include <QTest>
 
 using namespace kx::fiscal;
 
@@ -601,4 +608,47 @@ TEST_F(SintegraImport, ProdutosEInventario)
     EXPECT_EQ(r.contagem.r74Real, 2);
     EXPECT_EQ(r.contagem.importados, 1);
     EXPECT_TRUE(avisos.isEmpty());
+}
+
+// The import tab over the event loop: the products question, the error
+// list kept below the earlier lines, the period, the boxes and the closing
+// message; a second run of the same file writes nothing.
+TEST_F(SintegraImport, FormularioImporta)
+{
+    chave(QStringLiteral("MPROD"), QStringLiteral("S"));
+    QString r55 = QStringLiteral("55") + QString(124, QLatin1Char('0'));
+    grava(QStringLiteral("S0324.txt"),
+          (QStringList{r10(), tributada(QStringLiteral("9"), 100, 17).texto(),
+                       r54(QStringLiteral("9"), QStringLiteral("5102"), 1, QStringLiteral("P1"), 1, 100), r55}
+               .join(QStringLiteral("\r\n"))
+           + QStringLiteral("\r\n"))
+              .toLatin1());
+    for (int vez = 0; vez < 2; ++vez) {
+        dialogos.mostra<TFF_Sintegra>(
+            0,
+            [&](TFF_Sintegra *f) {
+                f->PageControl1->setCurrentWidget(f->TabImp);
+                f->mostraPasta(pasta.path());
+                ASSERT_EQ(f->FileListBox1->count(), 1);
+                f->FileListBox1->setCurrentRow(0);
+                QTest::mouseClick(f->btnImp, Qt::LeftButton);
+                EXPECT_EQ(f->Label1->text(), QStringLiteral("Período do arquivo: 01/03/2024 à 31/03/2024"));
+                EXPECT_EQ(f->Gauge2->value(), 0);
+                const QStringList memo = f->Memo2->toPlainText().split(QLatin1Char('\n'));
+                EXPECT_EQ(memo.size(), 4 + vez);
+                f->BitBtn2->click();
+            },
+            {kx::ui::Button::No, kx::ui::Button::Ok, kx::ui::Button::Ok, kx::ui::Button::Ok});
+    }
+    const auto &vistos = dialogos.shown();
+    QStringList textos;
+    for (const auto &v : vistos)
+        if (v.kind != kx::ui::ScriptedDialogService::Kind::Form)
+            textos << v.text.left(20);
+    EXPECT_EQ(textos, QStringList({QStringLiteral("Quer mesmo importar "), QStringLiteral("O registro\r541122233"),
+                                   QStringLiteral("O registro\r550000000"), QStringLiteral("Importação Concluída"),
+                                   QStringLiteral("Quer mesmo importar "), QStringLiteral("O registro\r541122233"),
+                                   QStringLiteral("O registro\r550000000"), QStringLiteral("Importação Concluída")}));
+    EXPECT_EQ(contagem(QStringLiteral("F_SAIDA")), 1);
+    EXPECT_EQ(contagem(QStringLiteral("F_SAIDA_PRODUTOS")), 0);
 }
