@@ -235,6 +235,7 @@ TEST_F(PayrollSheetA4Test, SectionFiguresMatchTheTextSummary)
     exec(QStringLiteral("update O_IM set ADFGTS = 0 where ANO = 2024 and MES = 3"));
     exec(QStringLiteral("insert into T_FPAS (COD_FPAS, PERC_EMP, PERC_TERC) values ('515', 20, 5.8)"));
     exec(QStringLiteral("update O_EMPRESA set FPAS = '515', COD_TRIB = 'P' where COD_EMP = :p0"), {Company});
+    dm->OS_Empresas->close();
     openOn(dm->OS_Empresas, QStringLiteral("COD_EMP"), Company);
     const FolhaA4 f = folha(opcoesA4());
     ASSERT_EQ(f.secoes.size(), 2);
@@ -249,7 +250,7 @@ TEST_F(PayrollSheetA4Test, SectionFiguresMatchTheTextSummary)
                 if (const ItemFolha *i = f.dados.mes.itens.busca(l.codch))
                     texto.soma(l, *i, {p.mat, p.cat, p.demissao, p.causa, p.agno, p.valet});
         const FigurasFechamento t = texto.fecha(mes.notas, s.tomador, {s.tomador});
-        EXPECT_GT(s.fechamento.inssPagar, 0);
+        EXPECT_GT(s.fechamento.empresa, 0);
         EXPECT_DOUBLE_EQ(s.fechamento.fgtsRecolher, t.fgtsRecolher) << s.tomador.toStdString();
         EXPECT_DOUBLE_EQ(s.fechamento.inssPagar, t.inssPagar) << s.tomador.toStdString();
         EXPECT_DOUBLE_EQ(s.fechamento.totalGps, t.totalGps) << s.tomador.toStdString();
@@ -428,4 +429,34 @@ TEST_F(PayrollSheetA4FormTest, NothingToPrintSaysSo)
     dialogs.mostra<TPR_FP2>(
         0, [](TPR_FP2 *f) { QTest::mouseClick(f->btnGerar, Qt::LeftButton); },
         [](kx::ui::ScriptedDialogService &s) { s.answer(Button::Ok); });
+}
+
+// A month without FGTS rates still closes, at 0 for the sheet and 8 % for the
+// deposits, and the closing band says so; the IRRF paid in the month and the
+// payroll PIS are its notes.
+TEST_F(PayrollSheetA4Test, ClosingNotesAndAMonthWithoutRates)
+{
+    insertItem("560", "IRRF", "IRRF", "D", "IR");
+    exec(QStringLiteral("insert into T_CRDARF (COD_DARF, DESCRICAO, AL_SER) values ('8301', 'PIS FOLHA', 1)"));
+    exec(QStringLiteral("update O_EMPRESA set RESUMO = 'Y' where COD_EMP = :p0"), {Company});
+    dm->OS_Empresas->close();
+    openOn(dm->OS_Empresas, QStringLiteral("COD_EMP"), Company);
+    pessoa("00001", "ANA", 101, QDate(2020, 1, 2));
+    linha("00001", "001", 2000, "T1");
+    linha("00001", "560", 33.45, "T1");
+    exec(QStringLiteral("update P_PROVENTOS set GPSP = DATAP where COD_EMP = :p0"), {Company});
+    const FolhaA4 f = folha(opcoesA4());
+    ASSERT_EQ(f.secoes.size(), 1);
+    const SecaoFolhaA4 &s = f.secoes.at(0);
+    EXPECT_DOUBLE_EQ(s.figuras.at(0).deposito, 160);
+    EXPECT_DOUBLE_EQ(s.fechamento.fgtsRecolher, 0);
+    EXPECT_DOUBLE_EQ(s.fechamento.pis, 20);
+    kx::report::ReportDocument doc;
+    desenhaFolhaA4(doc, f, opcoesA4());
+    const QString fechamento = doc.pageDump(doc.pageCount());
+    for (const char *nota : {"\"Valor IR Retido para\"", "\"pagamento no mês (03/2024)\"", "\" M          33,45\"",
+                             "\" TOT          33,45\"",
+                             "\"PIS FOLHA - Base Cálculo: 2.000,00   Al(%): 1,00   Valor a Recolher: 20,00\"",
+                             "sem alíquota ou adicional de FGTS"})
+        EXPECT_TRUE(fechamento.contains(QString::fromUtf8(nota))) << nota;
 }
