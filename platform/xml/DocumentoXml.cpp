@@ -31,6 +31,14 @@ DocumentoXml::No DocumentoXml::raiz() const
     return xmlDocGetRootElement(m_doc);
 }
 
+void DocumentoXml::declaraEspaco(const QString &uri, const QString &prefixo)
+{
+    const QByteArray p = prefixo.toUtf8();
+    xmlNsPtr ns = xmlNewNs(raiz(), x(uri.toUtf8()), prefixo.isEmpty() ? nullptr : x(p));
+    if (prefixo.isEmpty())
+        xmlSetNs(raiz(), ns);
+}
+
 DocumentoXml::No DocumentoXml::elemento(No pai, const QString &nome)
 {
     return xmlNewChild(pai, nullptr, x(nome.toUtf8()), nullptr);

@@ -36,6 +36,10 @@ public:
     DocumentoXml &operator=(const DocumentoXml &) = delete;
 
     No raiz() const;
+    // Puts the root and every element appended after it in the namespace
+    // (an empty prefix makes it the default one); a prefixed namespace is
+    // only declared on the root.
+    void declaraEspaco(const QString &uri, const QString &prefixo = QString());
     No elemento(No pai, const QString &nome);
     // An element holding a text; an empty text gives an empty element.
     No texto(No pai, const QString &nome, const QString &valor);
