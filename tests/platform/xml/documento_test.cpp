@@ -41,3 +41,17 @@ TEST(DocumentoXml, SavingReplacesTheFileOrFails)
     EXPECT_EQ(f.readAll(), doc.bytes("UTF-8"));
     EXPECT_THROW(doc.grava(dir.filePath("falta/a.xml"), "UTF-8"), kx::xml::ErroXml);
 }
+
+TEST(DocumentoXml, DefaultNamespaceReachesEveryElementWithoutPrefixes)
+{
+    DocumentoXml doc(QStringLiteral("RAIZ"));
+    doc.declaraEspaco(QStringLiteral("urn:a"));
+    doc.declaraEspaco(QStringLiteral("urn:b"), QStringLiteral("b"));
+    doc.texto(doc.elemento(doc.raiz(), QStringLiteral("FILHO")), QStringLiteral("NOME"), QStringLiteral("x"));
+    EXPECT_EQ(doc.bytes("UTF-8"), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                             "<RAIZ xmlns=\"urn:a\" xmlns:b=\"urn:b\">\n"
+                                             "  <FILHO>\n"
+                                             "    <NOME>x</NOME>\n"
+                                             "  </FILHO>\n"
+                                             "</RAIZ>\n"));
+}
