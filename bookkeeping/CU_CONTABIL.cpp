@@ -1,4 +1,5 @@
 #include "bookkeeping/CU_CONTABIL.h"
+#include "bookkeeping/LalurEntries.h"
 #include "bookkeeping/CU_CONTABIL_Comum.h"
 #include "bookkeeping/CU_Historico.h"
 #include "bookkeeping/HistoricoListing.h"
@@ -76,6 +77,7 @@ TCF_CONTABIL::TCF_CONTABIL(QWidget *parent)
     buildClosingTab();
     buildDepreciationTab();
     buildImportTab();
+    buildLalurTab();
     buildReportMenu();
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (PageControl1->currentWidget() == TabLan)

@@ -29,7 +29,8 @@ namespace kx::ui { class CurrencyEdit; class DataCheckBox; class DataGrid; class
 namespace kx::chart { struct CodeChange; }
 namespace kx::bookkeeping { struct StatementPrint; class LotPosting; struct LotRow; struct ViewEntry; }
 
-namespace kx::ui { class DataEdit; class DataMemo; class RadioGroup; }
+namespace kx::ui { class DataEdit; class DataMemo; class RadioGroup; class DataLookupCombo; }
+namespace kx::bookkeeping::lalur { struct LalurEntry; }
 namespace kx::print { class TextPrintJob; }
 namespace kx::bookkeeping { struct DepreciableAccount; struct SignatureInput; struct AccountMaskFlags; }
 
@@ -360,6 +361,34 @@ public:
     void BitBtn1Click();
     void BitBtn6Click();
 
+    // LALUR tab: the company's LALUR entries of the year, its chart and book.
+    QWidget *TabLalur = nullptr;
+    QTabWidget *PageControlLalur = nullptr;
+    QWidget *tsListagemLalur = nullptr, *tsEdicaoLalur = nullptr;
+    kx::ui::DataGrid *DBGridLalur = nullptr;
+    QPushButton *btnIncLalur = nullptr, *btnAltLalur = nullptr, *btnExcLalur = nullptr, *btnImpLalur = nullptr,
+                *btnPlanoLalur = nullptr, *btnFecLalur = nullptr, *btnConfLalur = nullptr, *btnDesLalur = nullptr,
+                *btnHistLalur = nullptr;
+    kx::ui::MaskedEdit *edtDataLalur = nullptr;
+    kx::ui::DataLookupCombo *cbContaA = nullptr, *cbContaBDb = nullptr, *cbContaBCr = nullptr;
+    QLabel *lblTituloA = nullptr, *lblTituloBD = nullptr, *lblTituloBC = nullptr;
+    QLineEdit *edtHistLalur = nullptr, *edtNLanceLalur = nullptr;
+    QPlainTextEdit *memHistLalur = nullptr;
+    kx::ui::CurrencyEdit *edtValorLalur = nullptr;
+    // False when the tab could not be opened (and said why).
+    bool SpeedButton10Click();
+    void btnIncLalurClick();
+    void btnAltLalurClick();
+    bool btnConfLalurClick();
+    void btnDesLalurClick();
+    void btnExcLalurClick();
+    void btnImpLalurClick();
+    void btnPlanoLalurClick();
+    void btnFecLalurClick();
+    void btnHistLalurClick();
+    void edtHistLalurExit();
+    void memHistLalurEnter();
+
     // Published routines.
     void AbrePlano();
     void Verifica_Enc();
@@ -457,6 +486,9 @@ private:
     int depreciationUser() const;
     void buildReportMenu();
     void buildImportTab();
+    void buildLalurTab();
+    void setLalurPage(bool editing);
+    std::unique_ptr<kx::bookkeeping::lalur::LalurEntry> m_lalurRead; // the entry Alterar opened; null for a new one
     // Consultation tools.
     // Both fill the search list (chartSearch()), never the tabs' chart list.
     bool searchChart(const QString &text, bool maskFallback);

@@ -1,5 +1,7 @@
 #include "bookkeeping/LalurEntries.h"
 
+#include "bookkeeping/PostingAids.h"
+#include "data/LiteralSearch.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -17,11 +19,6 @@ const QString LalurEntries::ChangedElsewhere =
 namespace {
 
 constexpr int DescriptionLimit = 199;
-
-bool isBlank(QChar c)
-{
-    return c.isSpace() || c.category() == QChar::Other_Control;
-}
 
 QVariant orNull(const QString &text)
 {
@@ -60,34 +57,55 @@ LalurEntry applyInput(const LalurEntry &base, const EntryInput &input)
     return e;
 }
 
-QString collapsedDescription(const QString &memo)
-{
-    const QString text = memo.trimmed().left(DescriptionLimit);
-    QString out;
-    bool lastBlank = false;
-    for (const QChar c : text) {
-        const bool blank = isBlank(c);
-        if (blank && lastBlank)
-            continue;
-        out += blank ? QChar(QLatin1Char(' ')) : c;
-        lastBlank = blank;
-    }
-    return out.trimmed();
-}
-
 int descriptionCaret(const QString &memo)
 {
-    const QString text = memo.trimmed() + QLatin1Char(' ');
-    for (int i = 1; i < text.size() && i < DescriptionLimit; ++i)
-        if (isBlank(text.at(i)) && isBlank(text.at(i - 1)))
-            return i;
-    return int(std::min<qsizetype>(text.size(), DescriptionLimit));
+    const QString text = memo.trimmed();
+    if (text.contains(QLatin1String("  ")))
+        return fillInPoint(text);
+    return std::min(int(text.size()) + 1, DescriptionLimit);
 }
 
 QString withDescription(const QString &memo, const QString &description)
 {
     const QString line = description + QLatin1Char(' ');
     return memo.isEmpty() ? line : memo + QLatin1Char('\n') + line;
+}
+
+kx::data::ConsultaSql standardDescriptions(int company, const QString &typed)
+{
+    kx::data::ConsultaSql query;
+    query.params.insert(QStringLiteral("emp"), company);
+    QString sql = QStringLiteral("select * from C_HISTORICO where COD_EMP = :emp and COD_LOTE = 'NNN' ");
+    const QString text = typed.trimmed();
+    if (!text.isEmpty()) {
+        const kx::data::SqlCondition code = kx::data::containsText(QStringLiteral("COD_HIST"), QStringLiteral("cod"), text);
+        query.params.insert(code.params);
+        if (text.at(0).isDigit()) {
+            sql += QStringLiteral("and ") + code.sql + QLatin1Char(' ');
+        } else {
+            const kx::data::SqlCondition words =
+                kx::data::containsText(QStringLiteral("HISTORICO"), QStringLiteral("hist"), text);
+            query.params.insert(words.params);
+            sql += QStringLiteral("and (") + words.sql + QStringLiteral(" or ") + code.sql + QStringLiteral(") ");
+        }
+    }
+    query.sql = sql + QStringLiteral("order by COD_LOTE, COD_HIST");
+    return query;
+}
+
+kx::data::ConsultaSql chartQuery(int company)
+{
+    return {QStringLiteral("SELECT * FROM C_Planol where cod_emp = :emp ORDER BY conta"),
+            {{QStringLiteral("emp"), company}}};
+}
+
+kx::data::ConsultaSql entriesQuery(int company, int year)
+{
+    return {QStringLiteral("SELECT * FROM C_Lancal where cod_emp = :emp AND datal >= :ini AND datal <= :fim "
+                           "ORDER BY datal, id"),
+            {{QStringLiteral("emp"), company},
+             {QStringLiteral("ini"), QDateTime(QDate(year, 1, 1), QTime(0, 0))},
+             {QStringLiteral("fim"), QDateTime(QDate(year, 12, 31), QTime(23, 59, 59))}}};
 }
 
 LalurEntries::LalurEntries(const Ledger &ledger)

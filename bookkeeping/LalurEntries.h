@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bookkeeping/LalurChart.h"
+#include "data/ConsultaSql.h"
 
 #include <QDate>
 #include <QList>
@@ -37,10 +38,6 @@ struct EntryInput
 // LalurError with the save message on a date or a number that is not valid.
 LalurEntry applyInput(const LalurEntry &base, const EntryInput &input);
 
-// Enter in the description memo: the first 199 characters of the trimmed
-// text, each run of blanks (or control characters) made one blank, trimmed.
-QString collapsedDescription(const QString &memo);
-
 // Where the caret goes after a standard description was appended to the
 // memo: after the first blank of its first double blank, else after the
 // blank that ends the text; at most 199.
@@ -48,6 +45,17 @@ int descriptionCaret(const QString &memo);
 
 // The memo after a taken standard description: a new line with it and one blank.
 QString withDescription(const QString &memo, const QString &description);
+
+// The company's standard descriptions of manual lots that a typed text finds:
+// a text starting with a digit, the codes containing it; any other, the
+// descriptions or codes containing it, in any case. Every one for an empty
+// text; by lot and code.
+kx::data::ConsultaSql standardDescriptions(int company, const QString &typed);
+
+// The selects the LALUR tab and its forms keep CS_Planol and CS_Lancal on:
+// the company's chart in code order, and its entries of the year by date.
+kx::data::ConsultaSql chartQuery(int company);
+kx::data::ConsultaSql entriesQuery(int company, int year);
 
 class LalurEntries
 {

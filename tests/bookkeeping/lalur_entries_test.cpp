@@ -56,15 +56,6 @@ TEST(LalurEntryInput, DateNumberAndDescriptionOfTheEditPage)
     }
 }
 
-TEST(LalurDescriptionText, EnterCollapsesBlanksAndCutsTo199)
-{
-    EXPECT_EQ(collapsedDescription(QStringLiteral("  PAGO   A\t\tFULANO \n  REF  ")), QStringLiteral("PAGO A FULANO REF"));
-    const QString longText = QString(150, QLatin1Char('A')) + QStringLiteral("   ") + QString(100, QLatin1Char('B'));
-    const QString cut = collapsedDescription(longText);
-    // The cut comes first, on the trimmed text: 150 A, 3 blanks, 46 B, then one blank is left of the three.
-    EXPECT_EQ(cut, QString(150, QLatin1Char('A')) + QLatin1Char(' ') + QString(46, QLatin1Char('B')));
-}
-
 TEST(LalurDescriptionText, CaretStopsAtTheGapOfAStandardDescription)
 {
     const QString withGap = withDescription(QString(), QStringLiteral("PAGAMENTO NF  REF"));
@@ -74,6 +65,34 @@ TEST(LalurDescriptionText, CaretStopsAtTheGapOfAStandardDescription)
     EXPECT_EQ(descriptionCaret(plain), 15); // after the blank that ends it
     EXPECT_EQ(withDescription(QStringLiteral("ANTES"), QStringLiteral("DEPOIS")), QStringLiteral("ANTES\nDEPOIS "));
     EXPECT_EQ(descriptionCaret(QString(300, QLatin1Char('X'))), 199);
+}
+
+TEST_F(LalurEntriesTest, StandardDescriptionsFoundByCodeOrWordWithTheTextBound)
+{
+    const struct { const char *cod, *hist; } rows[] = {
+        {"012", "PAGAMENTO DE ALUGUEL"}, {"120", "CONTA D'AGUA DO MES"}, {"200", "REF 12 PARCELAS"}, {"3AL", "OUTRO"}};
+    for (const auto &r : rows)
+        exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO) values (:p0, 'NNN', :p1, :p2)"),
+             {Company, QString::fromLatin1(r.cod), QString::fromLatin1(r.hist)});
+    exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO) values (:p0, 'PES', '012', 'X')"),
+         {Company});
+    auto codes = [&](const QString &typed) {
+        const kx::data::ConsultaSql q = standardDescriptions(Company, typed);
+        Query query(db.database(), db.transaction());
+        query.setSql(q.sql);
+        for (auto it = q.params.begin(); it != q.params.end(); ++it)
+            query.setParam(it.key(), it.value());
+        QStringList found;
+        for (query.open(); !query.eof(); query.next())
+            found << query.asString(QStringLiteral("COD_HIST")).trimmed();
+        return found.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(codes(QStringLiteral("12")), QStringLiteral("012,120")); // codes only, not "REF 12"
+    EXPECT_EQ(codes(QStringLiteral("aluguel")), QStringLiteral("012"));
+    EXPECT_EQ(codes(QStringLiteral("al")), QStringLiteral("012,3AL")); // descriptions or codes
+    EXPECT_EQ(codes(QStringLiteral("d'agua")), QStringLiteral("120"));
+    EXPECT_EQ(codes(QStringLiteral("%")), QString());
+    EXPECT_EQ(codes(QString()), QStringLiteral("012,120,200,3AL"));
 }
 
 TEST_F(LalurEntriesTest, InsertUpdateAndDeleteKeepEveryColumn)
