@@ -10,6 +10,7 @@
 #include "platform/ui/DataGrid.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -55,6 +56,32 @@ protected:
 private:
     QEvent::Type m_type;
     std::function<void()> m_fn;
+};
+
+// Hands the Enter key of a control to the form's handler.
+class EnterFilter : public QObject
+{
+public:
+    EnterFilter(QObject *parent, std::function<void()> handler)
+        : QObject(parent)
+        , m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        m_handler();
+        return true;
+    }
+
+private:
+    std::function<void()> m_handler;
 };
 
 inline QPushButton *button(const QString &name, const QString &caption, QWidget *parent)

@@ -38,32 +38,6 @@ using kx::ui::MessageKind;
 
 namespace {
 
-// Enter in the description memo tidies it and moves on, instead of breaking the line.
-class MemoEnter : public QObject
-{
-public:
-    MemoEnter(QPlainTextEdit *memo, std::function<void()> fn)
-        : QObject(memo), m_fn(std::move(fn))
-    {
-        memo->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        m_fn();
-        return true;
-    }
-
-private:
-    std::function<void()> m_fn;
-};
-
 QString accountTitle(const QVariant &conta)
 {
     if (conta.toString().trimmed().isEmpty() || !DM->CS_Planol->isOpen())
@@ -193,7 +167,8 @@ void TCF_CONTABIL::buildLalurTab()
     connect(btnDesLalur, &QPushButton::clicked, this, &TCF_CONTABIL::btnDesLalurClick);
     connect(btnHistLalur, &QPushButton::clicked, this, &TCF_CONTABIL::btnHistLalurClick);
     onExit(edtHistLalur, &TCF_CONTABIL::edtHistLalurExit);
-    new MemoEnter(memHistLalur, [this] { memHistLalurEnter(); });
+    // Enter in the memo tidies it and moves on, instead of breaking the line.
+    memHistLalur->installEventFilter(new EnterFilter(memHistLalur, [this] { memHistLalurEnter(); }));
     setLalurPage(false);
 }
 

@@ -57,32 +57,6 @@ using kx::ui::MessageKind;
 
 namespace {
 
-// Hands the Enter key of a control to the form's handler.
-class EnterFilter : public QObject
-{
-public:
-    EnterFilter(QObject *parent, std::function<void()> handler)
-        : QObject(parent)
-        , m_handler(std::move(handler))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        m_handler();
-        return true;
-    }
-
-private:
-    std::function<void()> m_handler;
-};
-
 // Hands each typed character of an edit to the form's key-press handler
 // before the edit takes it.
 class KeyPressHook : public QObject

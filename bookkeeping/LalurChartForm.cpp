@@ -9,41 +9,19 @@
 #include "platform/db/Field.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/RowColourDelegate.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace kx::bookkeeping::lalur;
 
 namespace {
-
-// Every cell in its account's colour; the focused one on white.
-class ContaDelegate : public QStyledItemDelegate
-{
-public:
-    ContaDelegate(TCF_ContasLalur *form, QObject *parent)
-        : QStyledItemDelegate(parent), m_form(form)
-    {
-    }
-
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const QColor cor = m_form->corDaLinha(index.row());
-        option->palette.setColor(QPalette::Text, cor);
-        option->palette.setColor(QPalette::HighlightedText, cor);
-        option->palette.setColor(QPalette::Highlight, Qt::white);
-    }
-
-private:
-    TCF_ContasLalur *m_form;
-};
 
 kx::registers::BarraRegistro::Opcoes opcoes()
 {
@@ -84,7 +62,7 @@ TCF_ContasLalur::TCF_ContasLalur(QWidget *parent)
     auto *pesquisa = new QVBoxLayout(TabPesquisa);
     DBGrid1 = new kx::ui::DataGrid(TabPesquisa);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setItemDelegate(new ContaDelegate(this, DBGrid1));
+    DBGrid1->setItemDelegate(new kx::ui::RowColourDelegate([this](int row) { return corDaLinha(row); }, DBGrid1));
     DBGrid1->setDataset(plano);
     kx::registers::colunasGrade(DBGrid1, {{QStringLiteral("CONTA"), QStringLiteral("CONTA")},
                                           {QStringLiteral("TITULO"), QStringLiteral("TITULO")},

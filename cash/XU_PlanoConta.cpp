@@ -11,6 +11,7 @@
 #include "platform/db/Field.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/RowColourDelegate.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/ModuleRegistry.h"
@@ -19,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -50,29 +50,6 @@ const QString &TXF_PlanoConta::MsgGrauMaior = kx::cash::LigacaoContabil::MsgGrau
 
 namespace {
 
-// Every cell in its account's colour; the focused one on white.
-class NivelDelegate : public QStyledItemDelegate
-{
-public:
-    NivelDelegate(TXF_PlanoConta *form, QObject *parent)
-        : QStyledItemDelegate(parent)
-        , m_form(form)
-    {
-    }
-
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const QColor cor = m_form->corDaLinha(index.row());
-        option->palette.setColor(QPalette::Text, cor);
-        option->palette.setColor(QPalette::HighlightedText, cor);
-        option->palette.setColor(QPalette::Highlight, Qt::white);
-    }
-
-private:
-    TXF_PlanoConta *m_form;
-};
-
 kx::registers::BarraRegistro::Opcoes opcoes()
 {
     kx::registers::BarraRegistro::Opcoes o;
@@ -99,7 +76,7 @@ TXF_PlanoConta::TXF_PlanoConta(QWidget *parent)
     DBGrid1 = new kx::ui::DataGrid(TabPesquisa);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setEditable(true);
-    DBGrid1->setItemDelegate(new NivelDelegate(this, DBGrid1));
+    DBGrid1->setItemDelegate(new kx::ui::RowColourDelegate([this](int row) { return corDaLinha(row); }, DBGrid1));
     DBGrid1->setDataset(cap);
     kx::registers::colunasGrade(DBGrid1, {{QStringLiteral("COD_CONTA"), QStringLiteral("COD_CONTA")},
                                           {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO")},
