@@ -933,21 +933,22 @@ void ImportaSintegra::registro70(const QString &linha, ResultadoSintegra &r)
                           {QStringLiteral("nnf"), nnf},
                           {QStringLiteral("valorc"), reais(total)},
                           {QStringLiteral("obs"), cancelada ? QVariant(QStringLiteral("Cancelada")) : QVariant()}};
+            // Exits keep the freight terms too: the file writer requires them.
+            v.insert(QStringLiteral("cif"), textoColuna(c.value(QStringLiteral("CIF_FOB")), 1));
             const QString st = QString::number(aliquota * 100).rightJustified(4, QLatin1Char('0'));
             LinhaSaida l{QString(), cfopDe(cfop), base, {}, {}};
             if (saida) {
                 v.insert(QStringLiteral("codir"), m_codIr);
                 executa(m_dm,
                         QStringLiteral("insert into F_SAIDA (ID_SAIDA, COD_EMP, COD_USUARIO, COD_CLI, DATAS, UF, ENF, "
-                                       "SNF, SSNF, NNF, VALORC, COD_IR, OBS) values (:id, :emp, :usu, :parc, :data, :uf, "
-                                       ":enf, :snf, :ssnf, :nnf, :valorc, :codir, :obs)"),
+                                       "SNF, SSNF, NNF, VALORC, COD_IR, OBS, CIF_FOB) values (:id, :emp, :usu, :parc, :data, "
+                                       ":uf, :enf, :snf, :ssnf, :nnf, :valorc, :codir, :obs, :cif)"),
                         v);
                 l.st = tributada ? st : cancelada ? Canc : QStringLiteral("0000");
                 l.icm = double(icms) / 100.0;
                 l.al = tributada ? double(aliquota) : 0.0;
                 gravaLinhaXml(m_dm, m_cadastros.empresa(), "F_SAIDA_SITR", "ID_SAIDA", id, l);
             } else {
-                v.insert(QStringLiteral("cif"), textoColuna(c.value(QStringLiteral("CIF_FOB")), 1));
                 executa(m_dm,
                         QStringLiteral("insert into F_ENTRADA (ID_ENTRADA, COD_EMP, COD_USUARIO, COD_FOR, DATAE, UF, ENF, "
                                        "SNF, SSNF, NNF, VALORC, CIF_FOB, OBS) values (:id, :emp, :usu, :parc, :data, :uf, "

@@ -1,10 +1,14 @@
+#include <QLineEdit>
 #include "fiscal/FU_Sintegra.h"
 #include "fiscal/ImportaSintegra.h"
 #include "fiscal/SintegraLayout.h"
+#include "fiscal/GeradorSintegra.h"
 #include "tests/fiscal/fiscal_fixture.h"
+#include "tests/fiscal/livros_fixture.h"
 #include "tests/fiscal/xml_fixture.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -651,4 +655,103 @@ TEST_F(SintegraImport, FormularioImporta)
                                    QStringLiteral("O registro\r550000000"), QStringLiteral("Importação Concluída")}));
     EXPECT_EQ(contagem(QStringLiteral("F_SAIDA")), 1);
     EXPECT_EQ(contagem(QStringLiteral("F_SAIDA_PRODUTOS")), 0);
+}
+
+namespace {
+
+// The books of company 7 written to a Sintegra file by the file's writer.
+class SintegraIdaEVolta : public LivrosFiscaisTest
+{
+protected:
+    void SetUp() override
+    {
+        LivrosFiscaisTest::SetUp();
+        exec("update O_EMPRESA set CPF_CNPJ = '12.345.678/0001-95', INSCRICAO_ESTADUAL = '110.042.490.114', "
+             "CIDADE = 'SÃO PAULO', TELEFONES = '(11)3333-4444', ENDERECO = 'RUA DAS FLORES', NUMERO = '120', "
+             "BAIRRO = 'CENTRO', CEP = '01001-000', MIPI = 'S', MPROD = 'S' where COD_EMP = 7");
+        dm->OS_Empresas->refresh();
+        for (const char *st : {"1200", "1800"})
+            situacao(st, "TR");
+        situacao("I", "IS");
+        situacao("N", "OU");
+        situacao("F", "OU");
+    }
+
+    QStringList gera()
+    {
+        kx::fiscal::LivrosSintegra livros;
+        livros.dataInicial = fiscal->edtDatai->text();
+        livros.dataFinal = fiscal->edtDataf->text();
+        livros.atualizaEntrada = [this] { fiscal->Atualiza_E(); };
+        livros.atualizaSaida = [this] { fiscal->Atualiza_S(); };
+        kx::fiscal::OpcoesSintegra opcoes;
+        opcoes.inventario = true;
+        return kx::fiscal::GeradorSintegra(livros, opcoes).gera().registros;
+    }
+};
+
+QStringList detalhes(const QStringList &registros)
+{
+    QStringList r;
+    for (const QString &reg : registros)
+        if (reg.left(2) >= QLatin1String("50") && reg.left(2) <= QLatin1String("75"))
+            r << reg;
+    return r;
+}
+
+} // namespace
+
+// The company's file, imported into the same company with its books
+// emptied, gives back books that write the same records 50 to 75.
+TEST_F(SintegraIdaEVolta, ArquivoImportadoGeraOMesmoArquivo)
+{
+    serie("NF", "1", "01", "50");
+    serie("NFE", "1", "55", "50");
+    produto("P001", "FARINHA DE TRIGO 5KG", "UN", "11010010", 18, 0, 0, 0);
+    produto("P002", "FERMENTO BIOLOGICO", "KG", "21021090", 12, 5, 33.33, 10.50);
+    fornecedor(1, "MOINHO BOM GRAO LTDA", "98.765.432/0001-10", "1234567890", "PR");
+    cliente(1, "MERCADO CENTRAL LTDA", "11.222.333/0001-81", "987654321", "SP");
+    const int e = documento(true, QDate(2024, 3, 5), "NF", "1", "1234", 1000.00,
+                            {{"UF", "PR"}, {"COD_FOR", 1}, {"BCIPI", 1000}, {"ICIPI", 50}, {"ISIPI", 0}, {"OUIPI", 0}});
+    linha(true, e, "1200", "1.102", 800, 12, 96);
+    linha(true, e, "I", "1.102", 200);
+    item(true, e, 1, "P001", 100, 8.00, 800, 12, "1.102");
+    item(true, e, 2, "P002", 2.5, 80.00, 0, 0, "1.102");
+    const int x = documento(false, QDate(2024, 3, 6), "NFE", "1", "57", 150.00, {{"UF", "SP"}, {"COD_CLI", 1}});
+    linha(false, x, "1800", "5.102", 100, 18, 18);
+    linha(false, x, "N", "5.102", 50);
+    item(false, x, 1, "P001", 10, 10.00, 100, 18, "5.102");
+    serie("ECF", "001", "2D", "60", "BE0123456789012");
+    serie("NF", "D", "02", "61");
+    serie("CTRC", "U", "08", "70");
+    const int ecf = documento(false, QDate(2024, 3, 2), "ECF", "001", "1234", 300,
+                              {{"ORDEMINI", "000100"}, {"ORDEMFIM", "000150"}, {"CRO", "002"}});
+    linha(false, ecf, "1800", "5.102", 200, 18, 36);
+    linha(false, ecf, "F", "5.102", 100);
+    item(false, ecf, 1, "P001", 2, 100, 200, 18, "5.102", {{"SITR", "1800"}});
+    const int nfc = documento(false, QDate(2024, 3, 20), "NF", "D", "5001", 80);
+    linha(false, nfc, "1800", "5.102", 80, 18, 14.4);
+    const int cte = documento(false, QDate(2024, 3, 15), "CTRC", "U", "777", 500,
+                              {{"UF", "SP"}, {"COD_CLI", 1}, {"CIF_FOB", "1"}});
+    linha(false, cte, "1200", "5.353", 500, 12, 60);
+    for (int ano : {2023, 2024})
+        insere("F_INVENTARIO", {{"COD_EMP", Company}, {"ANO", ano}, {"COD_PROD", "P002"}, {"QTD_ENT", 7.5},
+                                {"QTD_ATU", 7.5}, {"VALOR", 2.00}});
+    periodo("01/03/2024", "31/03/2024");
+    const QStringList antes = gera();
+    ASSERT_GE(detalhes(antes).size(), 5) << antes.join('\n').toStdString();
+
+    for (const char *t : {"F_ENTRADA_PRODUTOS", "F_SAIDA_PRODUTOS", "F_ENTRADA_SITR", "F_SAIDA_SITR", "F_ENTRADA",
+                          "F_SAIDA", "F_PRODUTO", "F_CLIENTE", "F_FORNECEDOR", "F_AIDF",
+                          "F_INVENTARIO"})
+        exec(QStringLiteral("delete from %1 where COD_EMP = 7").arg(QLatin1String(t)));
+    ImportaSintegra i(*dm);
+    i.produtos(true);
+    const ResultadoSintegra r = i.importa(antes);
+    ASSERT_TRUE(r.concluida) << r.recusa.toStdString();
+    EXPECT_TRUE(r.erros.isEmpty()) << r.erros.join('\n').toStdString();
+
+    periodo("01/03/2024", "31/03/2024");
+    const QStringList depois = detalhes(gera());
+    EXPECT_EQ(depois.join(QLatin1Char('\n')).toStdString(), detalhes(antes).join(QLatin1Char('\n')).toStdString());
 }
