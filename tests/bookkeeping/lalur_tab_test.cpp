@@ -1,5 +1,6 @@
 #include "tests/bookkeeping/contabil_fixture.h"
 
+#include "bookkeeping/LalurBookForm.h"
 #include "bookkeeping/LalurChartForm.h"
 #include "bookkeeping/LalurEntries.h"
 #include "data/ConsultaSql.h"
@@ -125,6 +126,10 @@ TEST_F(LalurTabTest, EntryFlowThroughTheKeyboard)
     QTest::keyClick(f.memHistLalur, Qt::Key_Return);
     EXPECT_EQ(f.memHistLalur->toPlainText(), QStringLiteral("MULTA DE TRANSITO"));
     EXPECT_EQ(QApplication::focusWidget(), f.edtNLanceLalur);
+    f.memHistLalur->setPlainText(QString(150, QLatin1Char('A')) + QStringLiteral("     ") + QString(100, QLatin1Char('B')));
+    QTest::keyClick(f.memHistLalur, Qt::Key_Return);
+    EXPECT_EQ(f.memHistLalur->toPlainText(), QString(150, QLatin1Char('A')) + QLatin1Char(' ') + QString(44, QLatin1Char('B')));
+    f.memHistLalur->setPlainText(QStringLiteral("MULTA DE TRANSITO"));
     type(f.edtNLanceLalur, QStringLiteral("0"));
     f.edtValorLalur->setAmount(1250.5);
 
@@ -249,4 +254,66 @@ TEST_F(LalurTabTest, ChartFormSavesThroughTheGuardAndColoursByCode)
     f.btnPlanoLalurClick();
     EXPECT_EQ(scalar(QStringLiteral("select TITULO from C_PLANOL where CONTA = '2.09.09'")).toString(), QStringLiteral("NOVA"));
     EXPECT_EQ(scalar(QStringLiteral("select COD_USUARIO from C_PLANOL where CONTA = '2.09.09'")).toInt(), 3);
+}
+
+TEST_F(LalurTabTest, AWordAlwaysOpensTheChooserAndNothingFoundOffersTheWholeList)
+{
+    exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO) values "
+                        "(7, 'NNN', '001', 'ALUGUEL DO MES')"));
+    exec(QStringLiteral("insert into C_HISTORICO (COD_EMP, COD_LOTE, COD_HIST, HISTORICO) values "
+                        "(7, 'NNN', '002', 'CONTA D''AGUA')"));
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = openShown();
+    QTest::mouseClick(f.btnIncLalur, Qt::LeftButton);
+    f.memHistLalur->setPlainText(QStringLiteral("ANTES"));
+    int listed = -1;
+    dialogs.form(QStringLiteral("TCF_Historico"), [&](QDialog *d) {
+        EXPECT_EQ(static_cast<kx::ui::Form *>(d)->Tag(), 8);
+        listed = dm->CS_Historico->recordCount();
+        dm->CS_Historico->first();
+        d->accept();
+    });
+    f.edtHistLalur->setText(QStringLiteral("d'agua"));
+    f.edtHistLalurExit();
+    EXPECT_EQ(listed, 1); // one found, still chosen in the chooser
+    EXPECT_EQ(f.memHistLalur->toPlainText(), QStringLiteral("ANTES\nCONTA D'AGUA "));
+
+    dialogs.answer(Button::Ok);
+    dialogs.form(QStringLiteral("TCF_Historico"), [&](QDialog *d) {
+        listed = dm->CS_Historico->recordCount();
+        dm->CS_Historico->first();
+        d->accept();
+    });
+    f.edtHistLalur->setText(QStringLiteral("inexistente"));
+    f.edtHistLalurExit();
+    EXPECT_EQ(listed, 2);
+    EXPECT_EQ(dialogs.shown()[dialogs.shown().size() - 2].text,
+              QStringLiteral("Nada foi encontrado para esta condição de pesquisa."));
+    EXPECT_TRUE(f.memHistLalur->toPlainText().endsWith(QStringLiteral("\nALUGUEL DO MES ")));
+}
+
+TEST_F(LalurTabTest, PrintoutsFormChecksItsFieldsPreviewsAndLeavesTheTabOnTheWholeYear)
+{
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = openShown();
+    exec(QStringLiteral("insert into C_LANCAL (ID, COD_EMP, DATAL, CONTA_LALUR_A, VALOR, HISTORICO) values "
+                        "(gen_id(GEN_C_LANCAL, 1), 7, '2024-05-02', '1.01.01', 5000, 'LUCRO')"));
+    dialogs.form(QStringLiteral("TCR_Lalur"), [&](QDialog *d) {
+        auto *form = static_cast<TCR_Lalur *>(d);
+        EXPECT_EQ(form->edtPagina->text(), QStringLiteral("2"));
+        EXPECT_TRUE(form->chkAssina->isChecked());
+        form->edtMesf->setText(QStringLiteral("13"));
+        EXPECT_FALSE(form->imprime(TCR_Lalur::Printout::PartAFull));
+        form->edtMesf->setText(QStringLiteral("06"));
+        EXPECT_TRUE(form->imprime(TCR_Lalur::Printout::PartAFull));
+        // The printouts narrow nothing the tab keeps: closing re-reads the year.
+        kx::data::reabre(dm->CS_Lancal, {QStringLiteral("select * from C_LANCAL where 1 = 0"), {}});
+        d->close();
+    });
+    dialogs.answer(Button::Ok).preview();
+    f.btnImpLalurClick();
+    EXPECT_EQ(dm->CS_Lancal->recordCount(), 1);
+    ASSERT_GE(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.shown().last().kind, kx::ui::ScriptedDialogService::Kind::Preview);
+    EXPECT_TRUE(editor().contains("01/01/2024 a 30/06/2024"));
 }
