@@ -4,6 +4,7 @@
 #include "common/KordexIni.h"
 #include "data/UDados.h"
 #include "payroll/EmployeeReload.h"
+#include "payroll/HomolognetData.h"
 #include "payroll/HomologationSummary.h"
 #include "payroll/PU_PESSOAL.h"
 #include "payroll/TerminationSetup.h"
@@ -13,6 +14,7 @@
 #include "platform/print/TextPrintJob.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Process.h"
+#include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DialogService.h"
@@ -22,12 +24,14 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QVBoxLayout>
 
 using kx::ui::Button;
@@ -197,6 +201,7 @@ TPR_Rescisao::TPR_Rescisao(QWidget *parent)
     botao(BitBtn4, "BitBtn4", QStringLiteral("&Imprimir Termo de Homologação do Contrato Trabalho"));
     botao(BitBtn5, "BitBtn5", QStringLiteral("&Imprimir Termo de Quitação do Contrato Trabalho"));
     botao(BitBtn1, "BitBtn1", QStringLiteral("&Resumo p/ Auxiliar na Homologação"));
+    botao(BitBtn3, "BitBtn3", QStringLiteral("&Gera Homolognet"));
     botao(BitBtn7, "BitBtn7", QStringLiteral("&Acesso ao Sistema Homolognet do MTE"));
     direita->addStretch();
     botao(BtSair, "BtSair", QStringLiteral("&Sair"));
@@ -206,6 +211,7 @@ TPR_Rescisao::TPR_Rescisao(QWidget *parent)
     connect(BitBtn4, &QPushButton::clicked, this, &TPR_Rescisao::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TPR_Rescisao::BitBtn5Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TPR_Rescisao::BitBtn1Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TPR_Rescisao::BitBtn3Click);
     connect(BitBtn7, &QPushButton::clicked, this, &TPR_Rescisao::BitBtn7Click);
     connect(BtSair, &QPushButton::clicked, this, &TPR_Rescisao::BtSairClick);
 }
@@ -414,6 +420,45 @@ void TPR_Rescisao::BitBtn1Click()
     imprimeResumo(job, linhasResumo(leDadosResumo(DM->DB_Main, DM->Tran_Main, m_empresa, m_mat,
                                                   kx::clock::today())));
     job.close();
+}
+
+void TPR_Rescisao::BitBtn3Click()
+{
+    namespace hn = kx::payroll::homolognet;
+    const bool complementar = RadioGroup1->itemIndex() == 1;
+    const hn::Entradas en{Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), edtMaiorRem->text(),
+                          QDate::fromString(edtDataQuitacao->value().trimmed(), QStringLiteral("dd/MM/yyyy")),
+                          mesImpresso().primeiro};
+    const hn::DadosHomolognet d =
+        hn::leHomolognet(DM->DB_Main, DM->Tran_Main, m_empresa, m_mat, en, complementar,
+                         hn::espacoDoEndereco(kx::KordexIni().homolognetAddress()));
+    if (hn::avisaSindicato(d.empregado)
+        && dialogs().ask(MessageKind::Error, hn::MsgSindicato, Button::Yes | Button::No) == Button::Yes)
+        return;
+    QByteArray xml;
+    try {
+        xml = hn::documento(d);
+    } catch (const hn::RecusaHomolognet &r) {
+        dialogs().message(MessageKind::Error, r.mensagem());
+        return;
+    }
+    const QString pasta = QDir(kx::sys::programFolder()).filePath(QStringLiteral("Homolognet"));
+    QDir().mkpath(pasta);
+    const QString caminho = dialogs().saveFile(QStringLiteral("Gera Homolognet"),
+                                               QDir(pasta).filePath(hn::nomeArquivo(m_mat)),
+                                               QStringLiteral("Arquivos XML (*.xml)"));
+    if (caminho.isEmpty())
+        return;
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly) || f.write(xml) != xml.size() || !f.commit()) {
+        dialogs().message(MessageKind::Error, QStringLiteral("Não foi possível gravar o arquivo ") + caminho);
+        return;
+    }
+    const QFileInfo gravado(caminho);
+    dialogs().message(MessageKind::Information,
+                      QStringLiteral("XML ") + gravado.fileName() + QStringLiteral(" gerada com sucesso na pasta ")
+                          + QDir::toNativeSeparators(gravado.absolutePath()));
+    BtSair->setFocus();
 }
 
 void TPR_Rescisao::BitBtn7Click()

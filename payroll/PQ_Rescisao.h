@@ -39,8 +39,8 @@ public:
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr;
     QLabel *lblMat = nullptr, *lblEmpregado = nullptr, *lblCargo = nullptr, *lblAdmissao = nullptr,
            *lblDemissao = nullptr;
-    QPushButton *BitBtn2 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr, *BitBtn1 = nullptr, *BitBtn7 = nullptr,
-                *BtSair = nullptr;
+    QPushButton *BitBtn2 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr, *BitBtn1 = nullptr, *BitBtn3 = nullptr,
+                *BitBtn7 = nullptr, *BtSair = nullptr;
 
     void FormShow();
     void FormClose();
@@ -48,6 +48,8 @@ public:
     void BitBtn4Click();
     void BitBtn5Click();
     void BitBtn1Click();
+    // The Homolognet file of the employee, saved where the user confirms.
+    void BitBtn3Click();
     void BitBtn7Click();
     void BtSairClick();
 
