@@ -354,8 +354,6 @@ private:
         d.text(470, 22, QStringLiteral("CNPJ/CEI: ") + m_folha.dados.empresa.cpfCnpj.trimmed(), Normal);
         if (!m_secao->textoTomador.isEmpty())
             d.text(0, 42, m_secao->textoTomador, Titulo);
-        if (!m_secao->cat.isEmpty())
-            d.text(m_r.bodyWidth(), 42, QStringLiteral("CAT: ") + m_secao->cat, Negrito, TextAlign::Right);
         d.line(QPointF(0, 64), QPointF(m_r.bodyWidth(), 64));
     }
 
