@@ -3,6 +3,7 @@
 #include "common/RegistroFixo.h"
 #include "data/UDados.h"
 #include "payroll/PU_PESSOAL.h"
+#include "payroll/ProgramacaoFerias.h"
 #include "platform/db/Dataset.h"
 #include "platform/print/Printer.h"
 #include "platform/print/TextPrintJob.h"
@@ -109,8 +110,9 @@ TPR_PF13::TPR_PF13(QWidget *parent)
     auto *botoes = new QHBoxLayout;
     layout->addLayout(botoes);
     BitBtn1 = nomeado(new QPushButton(QStringLiteral("Provisão de Férias/13º"), this), "BitBtn1");
+    BitBtn2 = nomeado(new QPushButton(QStringLiteral("Programação de Férias"), this), "BitBtn2");
     BtSair = nomeado(new QPushButton(QStringLiteral("&Sair"), this), "BtSair");
-    for (QPushButton *b : {BitBtn1, BtSair}) {
+    for (QPushButton *b : {BitBtn1, BitBtn2, BtSair}) {
         b->setAutoDefault(false);
         b->installEventFilter(this);
         botoes->addWidget(b);
@@ -118,6 +120,7 @@ TPR_PF13::TPR_PF13(QWidget *parent)
     setCloseButton(BtSair);
     edtQtdVias->installEventFilter(this);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(BtSair, &QPushButton::clicked, this, &QDialog::reject);
     resize(460, 300);
 }
@@ -197,6 +200,24 @@ void TPR_PF13::BitBtn1Click()
             cbEnvia->setChecked(false);
         }
     }
+}
+
+void TPR_PF13::BitBtn2Click()
+{
+    const EmpresaDados empresa = empresaDoCadastro();
+    Database *db = DM->DB_Main;
+    Transaction *tr = DM->Tran_Main;
+    QList<ProgramacaoEmpregado> empregados;
+    for (const EmpregadoLista &e : m_lista) {
+        const auto faltas = [&](const QDate &de, const QDate &ate) {
+            return faltasNoIntervalo(db, tr, empresa.codEmp, e.mat, de, ate);
+        };
+        empregados << programacao(e, registrosFerias(db, tr, empresa.codEmp, e.mat),
+                                  licencasDoEmpregado(db, tr, empresa.codEmp, e.mat), m_primeiroDia, faltas);
+    }
+    m_documento = kx::report::ReportDocument();
+    desenhaProgramacao(m_documento, empresa.razaoSocial, empresa.cnpj, empregados);
+    m_documento.preview(QStringLiteral("Programação de Férias"));
 }
 
 } // namespace kx::payroll

@@ -183,3 +183,36 @@ TEST_F(ProvisionFormTest, EmailSendsTheChosenFile)
     EXPECT_EQ(QString::fromLatin1(copia.readAll()), editor());
     EXPECT_FALSE(editor().contains(QStringLiteral("ESCALA DE FERIAS")));
 }
+
+TEST_F(ProvisionFormTest, VacationPlanningPreviewCountsLeavesByCause)
+{
+    exec(QStringLiteral("insert into T_CAF (COD_CAF, CD_FGTS) values ('10', 'P1')"));
+    exec(QStringLiteral("insert into T_CAF (COD_CAF, CD_FGTS) values ('82', 'P1')"));
+    // An open illness leave counts from its 16th day to the range's end; the
+    // hour-reduction agreement never.
+    exec(QStringLiteral("insert into P_AFASTAMENTO (COD_EMP, MAT, AFI, AFICA) values (7, '00001', '2024-03-10', '10')"));
+    exec(QStringLiteral("insert into P_AFASTAMENTO (COD_EMP, MAT, AFI, AFF, AFICA) "
+                        "values (7, '00005', '2023-01-10', '2023-12-31', '82')"));
+    dm->Tran_Main->commitRetaining();
+    int previews = 0;
+    dialogs.mostra<TPR_PF13>(
+        0,
+        [&previews](TPR_PF13 *f) {
+            QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+            const QStringList t = f->documento().pageTexts(1);
+            EXPECT_TRUE(t.contains(QStringLiteral("ANA(00001)")));
+            EXPECT_TRUE(t.contains(QStringLiteral("EVA(00005)")));
+            // 25/03/2024 to 09/03/2025 in ANA's first row.
+            EXPECT_TRUE(t.contains(QStringLiteral("350"))) << t.join(QLatin1Char('|')).toStdString();
+            // EVA's agreement would give 127 and 215 days in her first two rows.
+            EXPECT_FALSE(t.contains(QStringLiteral("127")));
+            EXPECT_FALSE(t.contains(QStringLiteral("215")));
+            previews = f->documento().pageCount();
+        },
+        [](kx::ui::ScriptedDialogService &s) { s.preview(false); });
+    EXPECT_EQ(previews, 1);
+    int n = 0;
+    for (const auto &s : dialogs.shown())
+        n += s.kind == Kind::Preview;
+    EXPECT_EQ(n, 1);
+}
