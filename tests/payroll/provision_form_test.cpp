@@ -120,6 +120,23 @@ TEST_F(ProvisionFormTest, ListAbsencesAndRate)
     EXPECT_DOUBLE_EQ(aliquotaInssDaEmpresa(dm->DB_Main, dm->Tran_Main, e, QDate(2024, 3, 1)), 27.8);
 }
 
+TEST_F(ProvisionFormTest, OrderOfThePersonnelForm)
+{
+    exec(QStringLiteral("update P_FOLHA set PIS = '2' where MAT = '00001'"));
+    exec(QStringLiteral("update P_FOLHA set PIS = '1', CARGO = 'A' where MAT = '00005'"));
+    exec(QStringLiteral("update P_FOLHA set CARGO = 'B' where MAT = '00001'"));
+    const auto mats = [this](int ordem) {
+        QStringList m;
+        for (const EmpregadoLista &e : listaEmpregados(dm->DB_Main, dm->Tran_Main, Company, QDate(2024, 3, 1), ordem))
+            m << e.mat;
+        return m;
+    };
+    EXPECT_EQ(mats(0), (QStringList{"00001", "00005"})); // name
+    EXPECT_EQ(mats(2), (QStringList{"00005", "00001"})); // job
+    EXPECT_EQ(mats(4), (QStringList{"00005", "00001"})); // "CPF" sorts by PIS
+    EXPECT_EQ(mats(5).size(), 2);
+}
+
 TEST_F(ProvisionFormTest, TheTextRunThroughTheFormNamesTheReferenceThatIsNoNumber)
 {
     dialogs.mostra<TPR_PF13>(

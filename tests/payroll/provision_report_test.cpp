@@ -169,6 +169,11 @@ TEST(ProvisionReport, TotalsAreTheSumOfTheLinesToTheCent)
             }
         }
         ASSERT_EQ(secao, 2);
+        // Every page opens with a section heading.
+        for (int pg = 1; pg <= job.pageCount(); ++pg)
+            EXPECT_TRUE(job.lineText(pg, 1).contains(QStringLiteral("=====")) ||
+                        job.lineText(pg, 2).contains(QStringLiteral("=====")))
+                << "page " << pg;
         for (int s = 0; s < 2; ++s)
             for (int k = 0; k < 4; ++k)
                 EXPECT_EQ(somas[s][k], totais[s][k]) << "round " << rodada << " section " << s << " column " << k;
