@@ -201,8 +201,8 @@ TPR_Rescisao::TPR_Rescisao(QWidget *parent)
     botao(BitBtn4, "BitBtn4", QStringLiteral("&Imprimir Termo de Homologação do Contrato Trabalho"));
     botao(BitBtn5, "BitBtn5", QStringLiteral("&Imprimir Termo de Quitação do Contrato Trabalho"));
     botao(BitBtn1, "BitBtn1", QStringLiteral("&Resumo p/ Auxiliar na Homologação"));
-    botao(BitBtn3, "BitBtn3", QStringLiteral("&Gera Homolognet"));
     botao(BitBtn7, "BitBtn7", QStringLiteral("&Acesso ao Sistema Homolognet do MTE"));
+    botao(BitBtn3, "BitBtn3", QStringLiteral("&Gera Homolognet"));
     direita->addStretch();
     botao(BtSair, "BtSair", QStringLiteral("&Sair"));
     setCloseButton(BtSair);

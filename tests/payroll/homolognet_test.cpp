@@ -386,3 +386,43 @@ TEST(Homolognet, RemunerationAddsUp)
         ASSERT_EQ(soma, esperado) << rodada;
     }
 }
+
+TEST(Homolognet, HistoryWindows)
+{
+    DadosHomolognet d = ficha();
+    d.empregado.admissao = QDate(2026, 1, 10);
+    d.empregado.demissao = QDate(2026, 3, 20);
+    d.ferias = {d.ferias.last()}; // starts before the window
+    d.faltas13.clear();
+    auto lido = kx::xml::leXml(documento(d));
+    const auto *ferias = lido.raiz.procura(QStringLiteral("Ferias"));
+    ASSERT_TRUE(ferias);
+    EXPECT_TRUE(ferias->filhos.isEmpty());
+    QStringList meses;
+    for (const auto *m : lido.raiz.todos(QStringLiteral("DTAnoMes")))
+        meses << m->texto;
+    EXPECT_EQ(meses.mid(0, 3), (QStringList{"202601", "202602", "202603"}));
+
+    d.empregado.admissao = QDate(2026, 2, 5);
+    d.ferias.clear();
+    lido = kx::xml::leXml(documento(d));
+    EXPECT_FALSE(lido.raiz.procura(QStringLiteral("Ferias")));
+    EXPECT_EQ(lido.raiz.todos(QStringLiteral("FaltaInjustificada")).size(), 2); // February and March
+
+    Afastamento a;
+    a.inicio = QDate(2026, 1, 12);
+    a.retorno = QDate(2026, 2, 2);
+    a.causaInicio = QStringLiteral("P1");
+    a.causaRetorno = QStringLiteral("Z5");
+    a.inicioAchado = a.retornoAchado = true;
+    a.fgtsInicio = QStringLiteral("P");
+    a.fgtsRetorno = QStringLiteral("Z5");
+    d.afastamentos = {a};
+    lido = kx::xml::leXml(documento(d));
+    QStringList motivos;
+    for (const auto *m : lido.raiz.todos(QStringLiteral("Movimentacao")))
+        motivos << m->procura(QStringLiteral("CDMotivo"))->texto + m->procura(QStringLiteral("DTMovimentacao"))->texto;
+    EXPECT_EQ(motivos, (QStringList{"P 20260112", "Z520260202"}));
+    d.afastamentos[0].retornoAchado = false;
+    EXPECT_THROW(documento(d), RecusaHomolognet);
+}
