@@ -183,8 +183,7 @@ void balances(EcdRun &run)
                          credits = q.asDouble(QStringLiteral("V_CRE")), end = q.asDouble(QStringLiteral("S_ATU"));
             if (q.isNull(QStringLiteral("NO_PLANO"))) {
                 // Left out of the file, but never silently: the month no longer adds up.
-                run.error(account + QStringLiteral(" - Conta do saldo não existe no plano de contas: ") + m.lastDay
-                          + QStringLiteral(" saldo final ") + kx::sped::valorPadrao(end));
+                run.error(ecdMissingBalanceError(account, m.lastDay, end));
                 continue;
             }
             if (!ecdBalanceWritten(account, start, debits, credits, end))
@@ -201,6 +200,22 @@ void balances(EcdRun &run)
 }
 
 } // namespace
+
+int ecdChartHighestGrade(TDM *dm, int company)
+{
+    Query q(dm->DB_Main, dm->Tran_Main);
+    q.setSql(QStringLiteral("select max(GRAU) as ULT from C_PLANO where COD_EMP = :emp"));
+    q.setParam(QStringLiteral("emp"), company);
+    q.open();
+    const int highest = q.eof() ? 0 : q.asInteger(QStringLiteral("ULT"));
+    return highest > 0 ? highest : 5;
+}
+
+QString ecdMissingBalanceError(const QString &account, const QString &lastDay, double end)
+{
+    return account + QStringLiteral(" - Conta do saldo não existe no plano de contas: ") + lastDay
+        + QStringLiteral(" saldo final ") + kx::sped::valorPadrao(end);
+}
 
 QString EcdNature::code(const QString &account, const QString &title)
 {

@@ -5,11 +5,19 @@
 
 #include <vector>
 
+class TDM;
+
 // Block I of the digital journal (ECD): the chart of accounts (I050, I051,
 // I052), the cost centres (I100) and the monthly balances (I150, I155).
 namespace kx::bookkeeping {
 
 class EcdRun;
+
+// The highest GRAU of the company's chart; 5 for an empty chart.
+int ecdChartHighestGrade(TDM *dm, int company);
+
+// The error line of a balance row whose account is missing from the chart.
+QString ecdMissingBalanceError(const QString &account, const QString &lastDay, double end);
 
 // The nature code of each account of a chart walked in code order: group 2
 // is liabilities until its first account titled "PATRIM..." (equity), and

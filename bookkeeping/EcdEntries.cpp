@@ -69,18 +69,85 @@ QString ecdHistory(const QString &text)
     return QString(text).replace(breaks, QStringLiteral(" ")).trimmed();
 }
 
+QString ecdBlankHistoryError(const JournalRow &row, const QString &amount)
+{
+    return row.account.trimmed() + QStringLiteral(" - ") + amount + QStringLiteral(" - Lançamento com histórico em branco");
+}
+
+void splitEcdJournal(const EcdJournalPass &pass, const std::function<void(const JournalEntry &)> &entry)
+{
+    const auto error = [&pass](const QString &line) {
+        if (pass.error)
+            pass.error(line);
+    };
+    const auto handOver = [&](const JournalEntry &e) {
+        if (!e.balanced)
+            error(QStringLiteral("Lançamento ") + QString::number(e.rows.front().number) + QStringLiteral(" com débitos ")
+                  + kx::sped::valorPadrao(e.debits) + QStringLiteral(" diferentes dos créditos ")
+                  + kx::sped::valorPadrao(e.credits));
+        entry(e);
+    };
+
+    Query count(pass.dm->DB_Main, pass.dm->Tran_Main);
+    count.setSql(QStringLiteral("select count(*) as N from C_LANCAMENTOS where COD_EMP = :emp and DATAL >= :di and "
+                                "DATAL < :df"));
+    const QVariant di = pass.start.startOfDay(), df = pass.end.addDays(1).startOfDay();
+    count.setParam(QStringLiteral("emp"), pass.company);
+    count.setParam(QStringLiteral("di"), di);
+    count.setParam(QStringLiteral("df"), df);
+    count.open();
+    const int total = count.asInteger(QStringLiteral("N"));
+    count.close();
+
+    // Read forward: only the open entry is held.
+    Query q(pass.dm->DB_Main, pass.dm->Tran_Main);
+    q.setSql(QStringLiteral("select l.N_CONTA, l.COD_CCUSTO, l.VR_DEBITO, l.VR_CREDITO, l.HISTORICO, l.N_LANCE, "
+                            "l.DATAL, l.LOTED, l.LOTE, p.N_CONTA as NO_PLANO from C_LANCAMENTOS l "
+                            "left join C_PLANO p on p.COD_EMP = l.COD_EMP and p.N_CONTA = l.N_CONTA "
+                            "where l.COD_EMP = :emp and l.DATAL >= :di and l.DATAL < :df "
+                            "order by l.LOTE, l.DATAL, l.LOTED, l.N_LANCE"));
+    q.setParam(QStringLiteral("emp"), pass.company);
+    q.setParam(QStringLiteral("di"), di);
+    q.setParam(QStringLiteral("df"), df);
+    JournalEntrySplitter splitter(pass.keepToLot);
+    int done = 0;
+    if (pass.progress)
+        pass.progress(0, total);
+    for (q.open(); !q.eof(); q.next()) {
+        if (pass.progress)
+            pass.progress(++done, total);
+        JournalRow r;
+        r.account = q.asString(QStringLiteral("N_CONTA")).trimmed();
+        r.debit = q.asDouble(QStringLiteral("VR_DEBITO"));
+        r.credit = q.asDouble(QStringLiteral("VR_CREDITO"));
+        r.date = q.value(QStringLiteral("DATAL")).toDateTime().date();
+        if (q.isNull(QStringLiteral("NO_PLANO"))) {
+            // Left out of the file, but listed: its entry no longer balances.
+            error(r.account + QStringLiteral(" - Conta do lançamento não existe no plano de contas: ")
+                  + r.date.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ')
+                  + kx::sped::valorGeral(r.debit > 0 ? r.debit : r.credit)
+                  + (r.debit > 0 ? QStringLiteral(" D") : QStringLiteral(" C")));
+            continue;
+        }
+        r.costCentre = q.asString(QStringLiteral("COD_CCUSTO"));
+        r.history = q.asString(QStringLiteral("HISTORICO"));
+        r.number = q.asInteger(QStringLiteral("N_LANCE"));
+        r.lot = q.asInteger(QStringLiteral("LOTED"));
+        r.origin = q.asString(QStringLiteral("LOTE"));
+        for (const JournalEntry &e : splitter.add(r))
+            handOver(e);
+    }
+    if (const std::optional<JournalEntry> last = splitter.finish())
+        handOver(*last);
+}
+
 void writeEcdEntries(EcdRun &run)
 {
     const EcdGeneration g = run.generation();
     const Registro &header = g == EcdGeneration::Ecd2015 ? RI200_2015 : RI200;
     const auto write = [&](const JournalEntry &e) {
         const JournalRow &first = e.rows.front();
-        const QString number = QString::number(first.number);
-        if (!e.balanced)
-            run.error(QStringLiteral("Lançamento ") + number + QStringLiteral(" com débitos ")
-                      + kx::sped::valorPadrao(e.debits) + QStringLiteral(" diferentes dos créditos ")
-                      + kx::sped::valorPadrao(e.credits));
-        run.writer().escreve(header, {{QStringLiteral("NUM_LCTO"), number},
+        run.writer().escreve(header, {{QStringLiteral("NUM_LCTO"), QString::number(first.number)},
                                       {QStringLiteral("DT_LCTO"), first.date},
                                       {QStringLiteral("VL_LCTO"), kx::sped::valorPadrao(e.debits)},
                                       {QStringLiteral("IND_LCTO"), first.origin.startsWith(QLatin1Char('F'))
@@ -95,62 +162,18 @@ void writeEcdEntries(EcdRun &run)
                                          {QStringLiteral("IND_DC"), r.isDebit() ? QStringLiteral("D") : QStringLiteral("C")},
                                          {QStringLiteral("HIST"), history}});
             if (history.isEmpty())
-                run.error(r.account.trimmed() + QStringLiteral(" - ") + amount
-                          + QStringLiteral(" - Lançamento com histórico em branco"));
+                run.error(ecdBlankHistoryError(r, amount));
         }
     };
-
-    const int emp = run.bookkeeping().company;
-    Query count(run.dm()->DB_Main, run.dm()->Tran_Main);
-    count.setSql(QStringLiteral("select count(*) as N from C_LANCAMENTOS where COD_EMP = :emp and DATAL >= :di and "
-                                "DATAL < :df"));
-    const QDate start = ecd::periodDate(run.inputs().periodStart), end = ecd::periodDate(run.inputs().periodEnd);
-    const QVariant di = start.startOfDay(), df = end.addDays(1).startOfDay();
-    count.setParam(QStringLiteral("emp"), emp);
-    count.setParam(QStringLiteral("di"), di);
-    count.setParam(QStringLiteral("df"), df);
-    count.open();
-    const int total = count.asInteger(QStringLiteral("N"));
-    count.close();
-
-    // Read forward: only the open entry is held.
-    Query q(run.dm()->DB_Main, run.dm()->Tran_Main);
-    q.setSql(QStringLiteral("select l.N_CONTA, l.COD_CCUSTO, l.VR_DEBITO, l.VR_CREDITO, l.HISTORICO, l.N_LANCE, "
-                            "l.DATAL, l.LOTED, l.LOTE, p.N_CONTA as NO_PLANO from C_LANCAMENTOS l "
-                            "left join C_PLANO p on p.COD_EMP = l.COD_EMP and p.N_CONTA = l.N_CONTA "
-                            "where l.COD_EMP = :emp and l.DATAL >= :di and l.DATAL < :df "
-                            "order by l.LOTE, l.DATAL, l.LOTED, l.N_LANCE"));
-    q.setParam(QStringLiteral("emp"), emp);
-    q.setParam(QStringLiteral("di"), di);
-    q.setParam(QStringLiteral("df"), df);
-    JournalEntrySplitter splitter(g != EcdGeneration::Ecd2014);
-    int done = 0;
-    run.progress(0, total);
-    for (q.open(); !q.eof(); q.next()) {
-        run.progress(++done, total);
-        JournalRow r;
-        r.account = q.asString(QStringLiteral("N_CONTA")).trimmed();
-        r.debit = q.asDouble(QStringLiteral("VR_DEBITO"));
-        r.credit = q.asDouble(QStringLiteral("VR_CREDITO"));
-        r.date = q.value(QStringLiteral("DATAL")).toDateTime().date();
-        if (q.isNull(QStringLiteral("NO_PLANO"))) {
-            // Left out of the file, but listed: its entry no longer balances.
-            run.error(r.account + QStringLiteral(" - Conta do lançamento não existe no plano de contas: ")
-                      + r.date.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ')
-                      + kx::sped::valorGeral(r.debit > 0 ? r.debit : r.credit) + (r.debit > 0 ? QStringLiteral(" D")
-                                                                                            : QStringLiteral(" C")));
-            continue;
-        }
-        r.costCentre = q.asString(QStringLiteral("COD_CCUSTO"));
-        r.history = q.asString(QStringLiteral("HISTORICO"));
-        r.number = q.asInteger(QStringLiteral("N_LANCE"));
-        r.lot = q.asInteger(QStringLiteral("LOTED"));
-        r.origin = q.asString(QStringLiteral("LOTE"));
-        for (const JournalEntry &e : splitter.add(r))
-            write(e);
-    }
-    if (const std::optional<JournalEntry> last = splitter.finish())
-        write(*last);
+    EcdJournalPass pass;
+    pass.dm = run.dm();
+    pass.company = run.bookkeeping().company;
+    pass.start = ecd::periodDate(run.inputs().periodStart);
+    pass.end = ecd::periodDate(run.inputs().periodEnd);
+    pass.keepToLot = g != EcdGeneration::Ecd2014;
+    pass.progress = [&run](int done, int total) { run.progress(done, total); };
+    pass.error = [&run](const QString &line) { run.error(line); };
+    splitEcdJournal(pass, write);
 }
 
 } // namespace kx::bookkeeping

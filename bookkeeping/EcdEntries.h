@@ -3,8 +3,11 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
+
+class TDM;
 
 // The journal of the digital journal (ECD): entries I200 and their lines
 // I250, rebuilt from the journal rows, which carry no entry header.
@@ -58,6 +61,23 @@ private:
 
 // A description as one line: each line break one blank, trimmed.
 QString ecdHistory(const QString &text);
+
+// The error line of a row written with no description.
+QString ecdBlankHistoryError(const JournalRow &row, const QString &amount);
+
+// The period's journal rows in the journal's order, cut into entries: rows on
+// accounts missing from the chart are left out, and they and the entries
+// that never balance go to the error list.
+struct EcdJournalPass
+{
+    TDM *dm = nullptr;
+    int company = 0;
+    QDate start, end;
+    bool keepToLot = false;
+    std::function<void(int done, int total)> progress;
+    std::function<void(const QString &)> error;
+};
+void splitEcdJournal(const EcdJournalPass &pass, const std::function<void(const JournalEntry &)> &entry);
 
 // Writes I200 and I250 of the period's journal.
 void writeEcdEntries(EcdRun &run);

@@ -1,5 +1,7 @@
 #include "bookkeeping/EcdFile.h"
 
+#include "bookkeeping/EcdChart.h"
+
 #include "common/DateRoutines.h"
 #include "common/TextRoutines.h"
 #include "data/ConsultaSql.h"
@@ -356,12 +358,8 @@ void EcdRun::blockZero()
 void EcdRun::openingOfBlockI()
 {
     const int emp = m_bookkeeping.company;
+    m_chartHighestGrade = ecdChartHighestGrade(m_dm, emp);
     Query q(m_dm->DB_Main, m_dm->Tran_Main);
-    q.setSql(QStringLiteral("select max(GRAU) as ULT from C_PLANO where COD_EMP = :emp"));
-    q.setParam(QStringLiteral("emp"), emp);
-    q.open();
-    m_chartHighestGrade = !q.eof() && q.asInteger(QStringLiteral("ULT")) > 0 ? q.asInteger(QStringLiteral("ULT")) : 5;
-    q.close();
 
     writer().escreve(RI001);
     kx::data::reabre(m_dm->CS_Plano, {QStringLiteral("select * from C_PLANO where COD_EMP = :emp order by N_CONTA"),

@@ -9,6 +9,8 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 
+#include <cmath>
+
 namespace kx::bookkeeping {
 
 using kx::sped::Forma;
@@ -35,27 +37,10 @@ void writeLine(EcdRun &run, const QString &account, double value, const QString 
                                  {QStringLiteral("IND_DC"), indicator}});
 }
 
-// The group's rows from its heading on, while their code starts with the
-// heading's digit: only analytic accounts with a balance get a line.
 void writeGroup(EcdRun &run, const std::vector<EcdResultRow> &rows, int heading)
 {
-    if (heading < 0)
-        return;
-    const int digit = TiraPontos(rows[heading].account).trimmed().toInt();
-    const int analytic = run.chartHighestGrade();
-    for (size_t i = heading; i < rows.size(); ++i) {
-        const QString &account = rows[i].account;
-        if (account.isEmpty() || account.at(0).digitValue() != digit)
-            break;
-        double value = rows[i].grade == analytic ? rows[i].beforeClosing : 0;
-        QString indicator = QStringLiteral("D");
-        if (value < 0) {
-            value = -value;
-            indicator = QStringLiteral("C");
-        }
-        if (value > 0)
-            writeLine(run, account, value, indicator);
-    }
+    for (const EcdResultLine &line : ecdGroupLines(rows, heading, run.chartHighestGrade()))
+        writeLine(run, line.account, line.value, line.indicator);
 }
 
 bool isGroupHeading(const EcdResultRow &row)
@@ -75,12 +60,34 @@ EcdClosingPass ecdClosingPass(EcdGeneration generation, int month, const QDate &
     return EcdClosingPass::Monthly;
 }
 
-int ecdRevenueGroup(const std::vector<EcdResultRow> &rows)
+std::vector<EcdResultLine> ecdGroupLines(const std::vector<EcdResultRow> &rows, int heading, int highestGrade)
+{
+    std::vector<EcdResultLine> lines;
+    if (heading < 0)
+        return lines;
+    const int digit = TiraPontos(rows[heading].account).trimmed().toInt();
+    for (size_t i = heading; i < rows.size(); ++i) {
+        const QString &account = rows[i].account;
+        if (account.isEmpty() || account.at(0).digitValue() != digit)
+            break;
+        const double value = rows[i].grade == highestGrade ? rows[i].beforeClosing : 0;
+        if (value != 0)
+            lines.push_back({account, std::abs(value), value < 0 ? QStringLiteral("C") : QStringLiteral("D")});
+    }
+    return lines;
+}
+
+int ecdGroupHeading(const std::vector<EcdResultRow> &rows, const QString &titleStart)
 {
     for (size_t i = 0; i < rows.size(); ++i)
-        if (isGroupHeading(rows[i]) && rows[i].title.left(3).toUpper() == QLatin1String("REC"))
+        if (isGroupHeading(rows[i]) && rows[i].title.toUpper().startsWith(titleStart))
             return int(i);
     return -1;
+}
+
+int ecdRevenueGroup(const std::vector<EcdResultRow> &rows)
+{
+    return ecdGroupHeading(rows, QStringLiteral("REC"));
 }
 
 int ecdExpenseGroup(const std::vector<EcdResultRow> &rows)

@@ -31,7 +31,19 @@ struct EcdResultRow
 // and of the expense group ("DES..." at the start or at the tenth character,
 // as in "CUSTOS E DESPESAS"); -1 when the chart has none.
 int ecdRevenueGroup(const std::vector<EcdResultRow> &rows);
+// The first one-character account whose title begins with the text.
+int ecdGroupHeading(const std::vector<EcdResultRow> &rows, const QString &titleStart);
 int ecdExpenseGroup(const std::vector<EcdResultRow> &rows);
+
+struct EcdResultLine
+{
+    QString account;
+    double value = 0; // absolute
+    QString indicator; // "D" or "C"
+};
+// The group's rows from its heading on, while their code starts with the
+// heading's digit: the analytic accounts with a balance; none for -1.
+std::vector<EcdResultLine> ecdGroupLines(const std::vector<EcdResultRow> &rows, int heading, int highestGrade);
 
 // Writes I350 and I355 for every month of the period with a closing lot.
 void writeEcdResultBalances(EcdRun &run);
