@@ -145,6 +145,9 @@ public:
 
     QByteArray escreve()
     {
+        if (!d.empregado.demissao.isValid() || !d.empregado.admissao.isValid())
+            throw RecusaHomolognet(QStringLiteral("O empregado %1 não tem as datas de admissão e demissão no cadastro.\r\n"
+                                                  "Nenhum arquivo foi gravado.").arg(d.empregado.mat.trimmed()));
         doc.declaraEspaco(d.espacoNomes);
         doc.declaraEspaco(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"), QStringLiteral("xsi"));
         No raiz = doc.raiz();

@@ -110,6 +110,34 @@ TEST_F(HomolognetFormTest, ReadsTheWindowsOfTheEmployee)
     EXPECT_EQ(d.empregado.dependentes.size(), 1);
 }
 
+TEST_F(HomolognetFormTest, WorksiteOfTheMonthsServiceTakerAndCodesOfThePaidMonths)
+{
+    exec(QStringLiteral("update O_EMPRESA set CODREC = '150' where COD_EMP = :p0"), {Company});
+    exec(QStringLiteral("insert into P_TOMADOR (COD_EMP, COD_TOMADOR, RAZAO_SOCIAL, CEI_CNPJ) "
+                        "values (:p0, 'OBRA1', 'OBRA DO CENTRO', '12.345.67890/12')"),
+         {Company});
+    exec(QStringLiteral("update P_PROVENTOS set COD_TOMADOR = 'OBRA1' where MAT = :p0 and DATAP = :p1"),
+         {Employee, QDate(2024, 3, 20)});
+    exec(QStringLiteral("insert into P_PTRD (CODCH, DESCRICAO, RD, GPROV, RUBRICA) values ('320', 'GRATIFICACAO', "
+                        "'R', 'OU', '130')"));
+    exec(QStringLiteral("insert into P_PTRD (CODCH, DESCRICAO, RD, GPROV, RUBRICA) values ('330', 'BONUS ANTIGO', "
+                        "'R', 'OU', '140')"));
+    linha("330", 70, {}, QDate(2019, 12, 31), "M"); // before the admission: not in the list
+    linha("320", 10, {}, QDate(2024, 1, 31), "M");
+    hn::Entradas en;
+    en.primeiroDiaMes = QDate(2024, 3, 1);
+    const hn::DadosHomolognet d =
+        hn::leHomolognet(dm->DB_Main, dm->Tran_Main, Company, Employee, en, false, QStringLiteral("urn:x"));
+    EXPECT_TRUE(d.tomador.achado);
+    EXPECT_EQ(hn::textoLimpo(d.tomador.ceiCnpj), QStringLiteral("123456789012"));
+    QStringList codigos;
+    for (const hn::Codigo &c : d.codigos)
+        codigos << c.rubrica + c.rd;
+    EXPECT_EQ(codigos, (QStringList{"120R", "130R"}));
+    const auto lido = kx::xml::leXml(hn::documento(d));
+    EXPECT_EQ(lido.raiz.procura(QStringLiteral("TPInscricaoTomadorObra"))->texto, QStringLiteral("2"));
+}
+
 TEST_F(HomolognetFormTest, UnionWarningOnceThenTheFileWhereTheUserSaysAndTheMessageNamesIt)
 {
     const QString destino = QDir(saida.path()).filePath(QStringLiteral("escolhido.xml"));

@@ -425,4 +425,7 @@ TEST(Homolognet, HistoryWindows)
     EXPECT_EQ(motivos, (QStringList{"P 20260112", "Z520260202"}));
     d.afastamentos[0].retornoAchado = false;
     EXPECT_THROW(documento(d), RecusaHomolognet);
+    d = ficha();
+    d.empregado.demissao = QDate();
+    EXPECT_THROW(documento(d), RecusaHomolognet);
 }
