@@ -20,6 +20,7 @@
 #include "payroll/PQ_CH.h"
 #include "payroll/PQ_FP.h"
 #include "payroll/PQ_PF13.h"
+#include "payroll/PQ_FICHAF.h"
 #include "payroll/PQ_RINSS.h"
 #include "payroll/PQ_Ferias.h"
 #include "payroll/PQ_GRFC.h"
@@ -68,6 +69,7 @@ inline void registraModulos()
     kx::payroll::registraReciboFerias();
     kx::payroll::registraProvisaoFerias13();
     kx::payroll::registraRelacaoInss();
+    kx::payroll::registraFichaFinanceira();
     kx::payroll::registraPedidoDemissao();
     kx::payroll::registraSeguroDesemprego();
     kx::payroll::registraGrrf();

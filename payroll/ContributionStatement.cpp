@@ -264,9 +264,9 @@ void imprimeRelacao(kx::print::TextPrintJob &job, const DadosRelacao &dados, con
     escreve(QString(142, QLatin1Char('-')));
 }
 
-DadosRelacao carregaRelacao(TDM &dm, const QDate &inicio, const QDate &fim)
+CabecalhoRelacao carregaCabecalho(TDM &dm)
 {
-    DadosRelacao d;
+    CabecalhoRelacao c;
     auto texto = [](Dataset *ds, const char *campo) {
         return ds && ds->isOpen() && ds->hasCurrentRow() ? ds->field(QLatin1String(campo))->asString() : QString();
     };
@@ -277,7 +277,6 @@ DadosRelacao carregaRelacao(TDM &dm, const QDate &inicio, const QDate &fim)
     };
     Dataset *emp = dm.OS_Empresas;
     Dataset *folha = dm.PS_Folha;
-    CabecalhoRelacao &c = d.cabecalho;
     c.empresa = texto(emp, "RAZAO_SOCIAL");
     c.cnpj = texto(emp, "CPF_CNPJ");
     c.rua = texto(emp, "ENDERECO");
@@ -305,6 +304,15 @@ DadosRelacao carregaRelacao(TDM &dm, const QDate &inicio, const QDate &fim)
         if (!t.eof())
             c.cnpjTomador = t.asString(QStringLiteral("CEI_CNPJ"));
     }
+    return c;
+}
+
+DadosRelacao carregaRelacao(TDM &dm, const QDate &inicio, const QDate &fim)
+{
+    DadosRelacao d;
+    d.cabecalho = carregaCabecalho(dm);
+    const CabecalhoRelacao &c = d.cabecalho;
+    Dataset *emp = dm.OS_Empresas;
 
     const QVariantMap params = {{QStringLiteral("emp"), emp->value(QStringLiteral("COD_EMP"))},
                                 {QStringLiteral("mat"), c.mat},

@@ -98,6 +98,9 @@ void preparaJob(kx::print::TextPrintJob &job);
 // The statement on the job, set up by preparaJob. The quadro must fit.
 void imprimeRelacao(kx::print::TextPrintJob &job, const DadosRelacao &dados, const QuadroRelacao &quadro);
 
+// The company of OS_Empresas, the employee of PS_Folha and the service taker.
+CabecalhoRelacao carregaCabecalho(TDM &dm);
+
 // The period's data of the current employee of PS_Folha, the company of
 // OS_Empresas and the service taker of PS_Tomador; the history as PS_SBASE
 // holds it.
