@@ -1,5 +1,21 @@
+#include "data/UDados.h"
+#include "payroll/PQ_FICHAF.h"
 #include "payroll/RecordCard.h"
+#include "platform/db/Dataset.h"
+#include "platform/ui/DataChoice.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/ModuleRegistry.h"
 #include "tests/payroll/golden_text.h"
+#include "tests/payroll/payroll_fixture.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
 
 using namespace kx::payroll::ficha;
 
@@ -76,4 +92,79 @@ TEST(RecordCard, AmountsWidenTheColumnsNeverCut)
     const QStringList t = fichaFinanceira(d, 7);
     EXPECT_EQ(t.filter(QStringLiteral("123.456,78")).size(), 2) << "month and total";
     EXPECT_EQ(t.filter(QStringLiteral("123.456,")).size(), 2) << "no cut value";
+}
+
+// The form on FABIO: the period's lines loaded in the order chosen, the
+// card in Editor.txt opened in the editor at font 7, the form closed after.
+class RecordCardForm : public PayrollTest
+{
+protected:
+    void SetUp() override
+    {
+        PayrollTest::SetUp();
+        employee("00001", "ANA", QDate(2020, 1, 1));
+        employee("00012", "FABIO", QDate(2021, 5, 10));
+        insertItem("001", "SALARIO", "SALARIO", "P", "01");
+        insertItem("002", "ADIANTAMENTO", "ADIANT", "P", "01");
+        insertItem("500", "INSS", "INSS", "D", "IN");
+        int id = 1;
+        auto linha = [&](const char *mat, const char *codch, const char *data, double valor, const char *tipo) {
+            exec(QStringLiteral("insert into P_PROVENTOS (COD_EMP, MAT, CODCH, VALOR, COD_ID, DATAP, TIPO) "
+                                "values (:p0, :p1, :p2, :p3, :p4, :p5, :p6)"),
+                 {Company, mat, codch, valor, id++, QDate::fromString(data, "yyyy-MM-dd"), tipo});
+        };
+        linha("00012", "500", "2024-01-15", 160, "M");
+        linha("00012", "001", "2024-01-15", 2000, "M");
+        linha("00012", "002", "2024-01-20", 800, "A");
+        linha("00001", "001", "2024-01-15", 5000, "M");
+        dm->PS_Folha->setSelectSql(QStringLiteral("select * from P_FOLHA where COD_EMP = :e order by MAT"));
+        dm->PS_Folha->setParam(QStringLiteral("e"), Company);
+        openOn(dm->PS_Folha, QStringLiteral("MAT"), Employee);
+        dm->PS_SBASE->setSelectSql(QStringLiteral("select * from P_SBASE where MAT = '00012'"));
+        dm->PS_SBASE->open();
+        dm->PS_Ptrd->setSelectSql(QStringLiteral("select * from P_PTRD order by CODCH"));
+        dm->PS_Ptrd->open();
+        kx::ui::ModuleRegistry::registra(QStringLiteral("TFEditor"),
+                                         [this](QWidget *, int tag, const QVariantMap &valores) {
+                                             editor = QStringLiteral("%1 %2").arg(tag).arg(
+                                                 valores.value(QStringLiteral("FontSize")).toString());
+                                         });
+    }
+    void TearDown() override
+    {
+        kx::ui::ModuleRegistry::limpa();
+        PayrollTest::TearDown();
+    }
+    kx::test::ScriptedDialogs dialogs;
+    QString editor;
+};
+
+TEST_F(RecordCardForm, OrderChangesTheListingAndTheCardGoesToTheEditor)
+{
+    kx::payroll::TPR_FICHAF f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_EQ(f.coluna->text(), "10");
+    f.cpi->setValue(QStringLiteral("01/2024"));
+    f.cpf->setValue(QStringLiteral("01/2024"));
+    ASSERT_TRUE(f.cpfExit());
+    EXPECT_EQ(dm->PS_Prov->recordCount(), 2) << "not the advance, not ANA";
+    dm->PS_Prov->first();
+    EXPECT_EQ(dm->PS_Prov->field(QStringLiteral("CODCH"))->asString(), "001");
+    f.RadioGroup9->setItemIndex(2);
+    emit f.RadioGroup9->itemClicked(2);
+    dm->PS_Prov->first();
+    EXPECT_EQ(dm->PS_Prov->field(QStringLiteral("CODCH"))->asString(), "500") << "INSS before SALARIO by description";
+
+    f.BitBtn1->click();
+    EXPECT_EQ(editor, "1 7");
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    QFile arquivo(QDir(program.path()).filePath(QStringLiteral("Editor.txt")));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromLatin1(arquivo.readAll()).split(QStringLiteral("\r\n"));
+    const QStringList mes = linhas.filter(QStringLiteral("     01/2024"));
+    ASSERT_EQ(mes.size(), 1);
+    // The advance's item has its column, blank.
+    EXPECT_EQ(mes.first().toStdString(),
+              "     01/2024   2.000,00              2.000,00 |     160,00     160,00 |   1.840,00 |");
 }
