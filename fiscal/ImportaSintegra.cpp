@@ -356,7 +356,15 @@ QVariant ImportaSintegra::parceiro(bool cliente, const QHash<QString, QString> &
     const QString ie = c.value(QStringLiteral("INSCRICAO_ESTADUAL")).trimmed();
     const QString uf = c.contains(QStringLiteral("UF")) ? c.value(QStringLiteral("UF")) : c.value(QStringLiteral("ESTADO"));
     const TabelaParceiro &tabela = cliente ? tabelaCliente() : tabelaFornecedor();
-    const QVariant achado = m_cadastros.localiza(tabela, SoNumeros(documento));
+    const QString digitos = SoNumeros(documento);
+    QHash<QString, QVariant> &vistos = m_parceiros[cliente ? 0 : 1];
+    // Partners found stay in the register: one look-up per document and run.
+    QVariant achado = vistos.value(digitos);
+    if (achado.isNull()) {
+        achado = m_cadastros.localiza(tabela, digitos);
+        if (!achado.isNull())
+            vistos.insert(digitos, achado);
+    }
     if (!achado.isNull()) {
         if (completa && !cliente)
             executa(m_dm,
@@ -482,45 +490,54 @@ int ImportaSintegra::registro50(const QStringList &linhas, int i, ResultadoSinte
     d.cfop1 = cfopDe(cfop);
     int j = i;
     const int linhaInicial = m_linha;
-    for (; j < linhas.size(); ++j) {
-        const QString &l = linhas.at(j);
-        const QHash<QString, QString> x = campos("50", l);
-        if (j > i) {
-            if (l.left(2) != QLatin1String("50") || x.value(QStringLiteral("NNF")) != chaveNnf
-                || x.value(QStringLiteral("UF")) != chaveUf)
-                break;
-            r.erros << colunas50(linhaInicial + (j - i), x)
-                           + (saida ? QStringLiteral("NF saida, acumulado (2 linhas em 1 NF)|")
-                                    : QStringLiteral("NF Entrada, acumulado (2 linhas em 1 NF)|"));
-        }
-        m_linha = linhaInicial + (j - i);
-        const QString cf = x.value(QStringLiteral("CFOP"));
-        const qint64 valor = inteiro(x.value(QStringLiteral("VALOR_CONTABIL")));
-        const qint64 base = inteiro(x.value(QStringLiteral("BASE_ICMS")));
-        const qint64 rate = inteiro(x.value(QStringLiteral("ALIQUOTA")));
-        if (rate > 0) {
-            Documento::Faixa f{cfopDe(cf), x.value(QStringLiteral("ALIQUOTA")), base,
-                               inteiro(x.value(QStringLiteral("ICMS")))};
-            if (!saida && !m_mipi && cf.mid(1, 1) == QLatin1String("4"))
-                f.cfop = cf.left(1) + QStringLiteral(".102");
-            if (j == i)
-                d.cfop1 = f.cfop;
-            d.faixas << f;
-            if (saida)
+    // An amount or rate that is not a number fails the document, not the
+    // import.
+    try {
+        for (; j < linhas.size(); ++j) {
+            const QString &l = linhas.at(j);
+            const QHash<QString, QString> x = campos("50", l);
+            if (j > i) {
+                if (l.left(2) != QLatin1String("50") || x.value(QStringLiteral("NNF")) != chaveNnf
+                    || x.value(QStringLiteral("UF")) != chaveUf)
+                    break;
+                r.erros << colunas50(linhaInicial + (j - i), x)
+                               + (saida ? QStringLiteral("NF saida, acumulado (2 linhas em 1 NF)|")
+                                        : QStringLiteral("NF Entrada, acumulado (2 linhas em 1 NF)|"));
+            }
+            m_linha = linhaInicial + (j - i);
+            const QString cf = x.value(QStringLiteral("CFOP"));
+            const qint64 valor = inteiro(x.value(QStringLiteral("VALOR_CONTABIL")));
+            const qint64 base = inteiro(x.value(QStringLiteral("BASE_ICMS")));
+            const qint64 rate = inteiro(x.value(QStringLiteral("ALIQUOTA")));
+            if (rate > 0) {
+                Documento::Faixa f{cfopDe(cf), x.value(QStringLiteral("ALIQUOTA")), base,
+                                   inteiro(x.value(QStringLiteral("ICMS")))};
+                if (!saida && !m_mipi && cf.mid(1, 1) == QLatin1String("4"))
+                    f.cfop = cf.left(1) + QStringLiteral(".102");
+                if (j == i)
+                    d.cfop1 = f.cfop;
+                d.faixas << f;
+                if (saida)
+                    d.base += base;
+            }
+            d.valor += valor;
+            d.outras += inteiro(x.value(QStringLiteral("OUTRAS")));
+            d.isentas += inteiro(x.value(QStringLiteral("ISENTAS")));
+            if (!saida)
                 d.base += base;
+            if (d.base == 0 && d.outras == 0 && d.isentas == 0)
+                d.outras = d.valor;
+            d.baseIr = d.base > 0 ? d.base : d.valor;
+            const QString tres = cf.mid(1, 3);
+            if (saida && (tres == QLatin1String("201") || tres == QLatin1String("202") || tres == QLatin1String("203")
+                          || tres == QLatin1String("204")))
+                d.deducoes += valor;
         }
-        d.valor += valor;
-        d.outras += inteiro(x.value(QStringLiteral("OUTRAS")));
-        d.isentas += inteiro(x.value(QStringLiteral("ISENTAS")));
-        if (!saida)
-            d.base += base;
-        if (d.base == 0 && d.outras == 0 && d.isentas == 0)
-            d.outras = d.valor;
-        d.baseIr = d.base > 0 ? d.base : d.valor;
-        const QString tres = cf.mid(1, 3);
-        if (saida && (tres == QLatin1String("201") || tres == QLatin1String("202") || tres == QLatin1String("203")
-                      || tres == QLatin1String("204")))
-            d.deducoes += valor;
+    } catch (const std::invalid_argument &) {
+        mostra(QStringLiteral("Houve erro na importação deste registro, favor verifique os dados\rLinha: ")
+               + QString::number(m_progresso) + QStringLiteral(" e tente novamente."));
+        m_linha = linhaInicial;
+        return j + 1;
     }
     m_linha = linhaInicial;
 

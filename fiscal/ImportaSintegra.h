@@ -97,6 +97,7 @@ private:
     QDate m_inicio, m_fim;
     int m_linha = 0, m_progresso = 0;
     QSet<int> m_criadas[2]; // exits and entries this run recorded
+    QHash<QString, QVariant> m_parceiros[2]; // customers and suppliers found, by digits
 };
 
 } // namespace kx::fiscal

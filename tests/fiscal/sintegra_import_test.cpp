@@ -755,3 +755,16 @@ TEST_F(SintegraIdaEVolta, ArquivoImportadoGeraOMesmoArquivo)
     const QStringList depois = detalhes(gera());
     EXPECT_EQ(depois.join(QLatin1Char('\n')).toStdString(), detalhes(antes).join(QLatin1Char('\n')).toStdString());
 }
+
+// A rate that is not a number fails its document with the record-failure box;
+// the import goes on with the next line.
+TEST_F(SintegraImport, AliquotaInvalidaFalhaSoANota)
+{
+    const QString l = tributada(QStringLiteral("5"), 10, 17).texto();
+    const ResultadoSintegra r =
+        importa({r10(), l.left(121) + QStringLiteral("AB  ") + l.mid(125), tributada(QStringLiteral("6"), 9, 17).texto()});
+    ASSERT_TRUE(r.concluida);
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Houve erro na importação deste registro, favor verifique os dados\r"
+                                                 "Linha: 3 e tente novamente.")});
+    EXPECT_EQ(saidas(), QStringList{QStringLiteral("6|SP|9.00|9.00|NF|1|PCLI")});
+}
