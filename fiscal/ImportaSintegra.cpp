@@ -330,9 +330,8 @@ QString ImportaSintegra::conclusao(const ContagemSintegra &c)
 
 // A record's writes as one unit: a failure leaves none of them and is shown
 // in the record-failure box; the import goes on.
-void ImportaSintegra::guarda(const QString &linha, const std::function<void()> &grava)
+void ImportaSintegra::guarda(const std::function<void()> &grava)
 {
-    Q_UNUSED(linha);
     try {
         gravaDocumento(m_dm, m_cadastros.empresa(), QStringLiteral("KX_SINTEGRA"), grava);
     } catch (const std::invalid_argument &) {
@@ -341,10 +340,14 @@ void ImportaSintegra::guarda(const QString &linha, const std::function<void()> &
         // The registers' datasets may still show a row the savepoint undid.
         m_dm.FS_Cliente->close();
         m_dm.FS_Fornecedor->close();
-        mostra(QStringLiteral("Houve erro na importação deste registro, favor verifique os dados\rLinha: ")
-               + QString::number(m_progresso) + QStringLiteral(" e tente novamente."));
-        throw;
+        falhaDoRegistro();
     }
+}
+
+void ImportaSintegra::falhaDoRegistro()
+{
+    mostra(QStringLiteral("Houve erro na importação deste registro, favor verifique os dados\rLinha: ")
+           + QString::number(m_progresso) + QStringLiteral(" e tente novamente."));
 }
 
 // The customer (exits) or supplier (entries) of the document, found by the
@@ -534,8 +537,7 @@ int ImportaSintegra::registro50(const QStringList &linhas, int i, ResultadoSinte
                 d.deducoes += valor;
         }
     } catch (const std::invalid_argument &) {
-        mostra(QStringLiteral("Houve erro na importação deste registro, favor verifique os dados\rLinha: ")
-               + QString::number(m_progresso) + QStringLiteral(" e tente novamente."));
+        falhaDoRegistro();
         m_linha = linhaInicial;
         return j + 1;
     }
@@ -548,89 +550,84 @@ int ImportaSintegra::registro50(const QStringList &linhas, int i, ResultadoSinte
     const QString nnf = numero(chaveNnf);
     const QVariant data = dia(c.value(QStringLiteral("DATA")));
     const QString emp = m_cadastros.empresa().toString();
-    try {
-        guarda(primeira, [&] {
-            const QVariant parc = parceiro(saida, c, !saida);
-            const Especie e = especie(modelo, serieAidf, QStringLiteral("Nota Fiscal"),
-                                      nfe ? QStringLiteral("NFE") : QStringLiteral("NF  "), serieAidf,
-                                      QStringLiteral("50"));
-            // Already in the books: the same partner's document of that kind,
-            // number, state and date.
-            const QVariantMap dup{{QStringLiteral("emp"), m_cadastros.empresa()}, {QStringLiteral("parc"), parc},
-                                  {QStringLiteral("enf"), e.enf},  {QStringLiteral("snf"), e.snf},
-                                  {QStringLiteral("nnf"), nnf},    {QStringLiteral("data"), data},
-                                  {QStringLiteral("uf"), chaveUf}};
-            const QVariant existe = primeiro(
-                m_dm,
-                saida ? QStringLiteral("select first 1 1 from F_SAIDA where COD_EMP = :emp and COD_CLI = :parc and "
-                                       "ENF = :enf and SNF = :snf and NNF = :nnf and DATAS = :data and UF = :uf")
-                      : QStringLiteral("select first 1 1 from F_ENTRADA where COD_EMP = :emp and COD_FOR = :parc and "
-                                       "ENF = :enf and SNF = :snf and NNF = :nnf and DATAE = :data and UF = :uf"),
-                dup);
-            if (!existe.isNull()) {
-                r.erros << colunas50(m_linha, c) + QStringLiteral("NF já lançada, não importada|");
-                return;
-            }
-            const int id = geraChave(m_dm, saida ? "GEN_F_SAIDA" : "GEN_F_ENTRADA");
-            QVariantMap v{{QStringLiteral("id"), id},
-                          {QStringLiteral("emp"), m_cadastros.empresa()},
-                          {QStringLiteral("usu"), kx::data::usuarioAtual(m_dm)},
-                          {QStringLiteral("parc"), parc},
-                          {QStringLiteral("data"), data},
-                          {QStringLiteral("uf"), chaveUf},
-                          {QStringLiteral("enf"), e.enf},
-                          {QStringLiteral("snf"), e.snf},
-                          {QStringLiteral("ssnf"), textoColuna(e.ssnf, 2)},
-                          {QStringLiteral("nnf"), nnf},
-                          {QStringLiteral("valorc"), reais(d.valor)}};
-            if (saida) {
-                v.insert(QStringLiteral("codir"), m_codIr);
-                v.insert(QStringLiteral("bcimp"), reais(d.baseIr - d.deducoes));
-                executa(m_dm,
-                        QStringLiteral("insert into F_SAIDA (ID_SAIDA, COD_EMP, COD_USUARIO, COD_CLI, DATAS, UF, ENF, "
-                                       "SNF, SSNF, NNF, VALORC, COD_IR, BCIMP) values (:id, :emp, :usu, :parc, :data, "
-                                       ":uf, :enf, :snf, :ssnf, :nnf, :valorc, :codir, :bcimp)"),
-                        v);
+    guarda([&] {
+        const QVariant parc = parceiro(saida, c, !saida);
+        const Especie e = especie(modelo, serieAidf, QStringLiteral("Nota Fiscal"),
+                                  nfe ? QStringLiteral("NFE") : QStringLiteral("NF  "), serieAidf,
+                                  QStringLiteral("50"));
+        // Already in the books: the same partner's document of that kind,
+        // number, state and date.
+        const QVariantMap dup{{QStringLiteral("emp"), m_cadastros.empresa()}, {QStringLiteral("parc"), parc},
+                              {QStringLiteral("enf"), e.enf},  {QStringLiteral("snf"), e.snf},
+                              {QStringLiteral("nnf"), nnf},    {QStringLiteral("data"), data},
+                              {QStringLiteral("uf"), chaveUf}};
+        const QVariant existe = primeiro(
+            m_dm,
+            saida ? QStringLiteral("select first 1 1 from F_SAIDA where COD_EMP = :emp and COD_CLI = :parc and "
+                                   "ENF = :enf and SNF = :snf and NNF = :nnf and DATAS = :data and UF = :uf")
+                  : QStringLiteral("select first 1 1 from F_ENTRADA where COD_EMP = :emp and COD_FOR = :parc and "
+                                   "ENF = :enf and SNF = :snf and NNF = :nnf and DATAE = :data and UF = :uf"),
+            dup);
+        if (!existe.isNull()) {
+            r.erros << colunas50(m_linha, c) + QStringLiteral("NF já lançada, não importada|");
+            return;
+        }
+        const int id = geraChave(m_dm, saida ? "GEN_F_SAIDA" : "GEN_F_ENTRADA");
+        QVariantMap v{{QStringLiteral("id"), id},
+                      {QStringLiteral("emp"), m_cadastros.empresa()},
+                      {QStringLiteral("usu"), kx::data::usuarioAtual(m_dm)},
+                      {QStringLiteral("parc"), parc},
+                      {QStringLiteral("data"), data},
+                      {QStringLiteral("uf"), chaveUf},
+                      {QStringLiteral("enf"), e.enf},
+                      {QStringLiteral("snf"), e.snf},
+                      {QStringLiteral("ssnf"), textoColuna(e.ssnf, 2)},
+                      {QStringLiteral("nnf"), nnf},
+                      {QStringLiteral("valorc"), reais(d.valor)}};
+        if (saida) {
+            v.insert(QStringLiteral("codir"), m_codIr);
+            v.insert(QStringLiteral("bcimp"), reais(d.baseIr - d.deducoes));
+            executa(m_dm,
+                    QStringLiteral("insert into F_SAIDA (ID_SAIDA, COD_EMP, COD_USUARIO, COD_CLI, DATAS, UF, ENF, "
+                                   "SNF, SSNF, NNF, VALORC, COD_IR, BCIMP) values (:id, :emp, :usu, :parc, :data, "
+                                   ":uf, :enf, :snf, :ssnf, :nnf, :valorc, :codir, :bcimp)"),
+                    v);
+        } else {
+            executa(m_dm,
+                    QStringLiteral("insert into F_ENTRADA (ID_ENTRADA, COD_EMP, COD_USUARIO, COD_FOR, DATAE, DATAD, "
+                                   "UF, ENF, SNF, SSNF, NNF, VALORC) values (:id, :emp, :usu, :parc, :data, :data, "
+                                   ":uf, :enf, :snf, :ssnf, :nnf, :valorc)"),
+                    v);
+        }
+        const char *tabela = saida ? "F_SAIDA_SITR" : "F_ENTRADA_SITR";
+        const char *colunaId = saida ? "ID_SAIDA" : "ID_ENTRADA";
+        QList<LinhaSaida> linhasSitr;
+        for (const Documento::Faixa &f : std::as_const(d.faixas)) {
+            situacaoTributaria(f.rate, f.cfop, saida);
+            const QString st = cancelada ? Canc : f.rate;
+            LinhaSaida *junta = nullptr;
+            if (!saida)
+                for (LinhaSaida &l : linhasSitr)
+                    if (l.st == st && l.cf == f.cfop)
+                        junta = &l;
+            if (junta) {
+                junta->vap += f.base;
+                junta->icm = *junta->icm + double(f.icms) / 100.0;
             } else {
-                executa(m_dm,
-                        QStringLiteral("insert into F_ENTRADA (ID_ENTRADA, COD_EMP, COD_USUARIO, COD_FOR, DATAE, DATAD, "
-                                       "UF, ENF, SNF, SSNF, NNF, VALORC) values (:id, :emp, :usu, :parc, :data, :data, "
-                                       ":uf, :enf, :snf, :ssnf, :nnf, :valorc)"),
-                        v);
+                linhasSitr << LinhaSaida{st, f.cfop, f.base, double(inteiro(f.rate)) / 100.0,
+                                         double(f.icms) / 100.0};
             }
-            const char *tabela = saida ? "F_SAIDA_SITR" : "F_ENTRADA_SITR";
-            const char *colunaId = saida ? "ID_SAIDA" : "ID_ENTRADA";
-            QList<LinhaSaida> linhasSitr;
-            for (const Documento::Faixa &f : std::as_const(d.faixas)) {
-                situacaoTributaria(f.rate, f.cfop, saida);
-                const QString st = cancelada ? Canc : f.rate;
-                LinhaSaida *junta = nullptr;
-                if (!saida)
-                    for (LinhaSaida &l : linhasSitr)
-                        if (l.st == st && l.cf == f.cfop)
-                            junta = &l;
-                if (junta) {
-                    junta->vap += f.base;
-                    junta->icm = *junta->icm + double(f.icms) / 100.0;
-                } else {
-                    linhasSitr << LinhaSaida{st, f.cfop, f.base, double(inteiro(f.rate)) / 100.0,
-                                             double(f.icms) / 100.0};
-                }
-            }
-            if (d.isentas > 0)
-                linhasSitr << LinhaSaida{cancelada ? Canc : QStringLiteral("I"), d.cfop1, d.isentas, {}, {}};
-            if (d.outras > 0)
-                linhasSitr << LinhaSaida{cancelada ? Canc : QStringLiteral("N"), d.cfop1, d.outras, {}, {}};
-            for (const LinhaSaida &l : std::as_const(linhasSitr))
-                gravaLinhaXml(m_dm, m_cadastros.empresa(), tabela, colunaId, id, l);
-            m_criadas[saida ? 0 : 1].insert(id);
-            ++r.contagem.importados;
-            ++(saida ? r.contagem.sai50Real : r.contagem.ent50Real);
-        });
-    } catch (const std::invalid_argument &) {
-        throw;
-    } catch (const std::exception &) {
-    }
+        }
+        if (d.isentas > 0)
+            linhasSitr << LinhaSaida{cancelada ? Canc : QStringLiteral("I"), d.cfop1, d.isentas, {}, {}};
+        if (d.outras > 0)
+            linhasSitr << LinhaSaida{cancelada ? Canc : QStringLiteral("N"), d.cfop1, d.outras, {}, {}};
+        for (const LinhaSaida &l : std::as_const(linhasSitr))
+            gravaLinhaXml(m_dm, m_cadastros.empresa(), tabela, colunaId, id, l);
+        m_criadas[saida ? 0 : 1].insert(id);
+        ++r.contagem.importados;
+        ++(saida ? r.contagem.sai50Real : r.contagem.ent50Real);
+    });
     Q_UNUSED(emp);
     return j;
 }
@@ -654,67 +651,62 @@ void ImportaSintegra::registro51ou54(const QString &linha, bool item, ResultadoS
         return;
     }
     const QString colunaId = saida ? QStringLiteral("ID_SAIDA") : QStringLiteral("ID_ENTRADA");
-    try {
-        if (!item) {
-            guarda(linha, [&] {
-                auto valor = [&](const char *campo) {
-                    const double v = reaisDe(c.value(QString::fromLatin1(campo)));
-                    return v > 0 ? QVariant(v) : QVariant();
-                };
-                executa(m_dm,
-                        QStringLiteral("update %1 set BCIPI = coalesce(cast(:bc as double precision), BCIPI), "
-                                       "%2 = coalesce(cast(:ipi as double precision), %2), "
-                                       "ISIPI = coalesce(cast(:is as double precision), ISIPI), "
-                                       "OUIPI = coalesce(cast(:ou as double precision), OUIPI) where %3 = :id")
-                            .arg(saida ? QStringLiteral("F_SAIDA") : QStringLiteral("F_ENTRADA"),
-                                 saida ? QStringLiteral("IDIPI") : QStringLiteral("ICIPI"), colunaId),
-                        {{QStringLiteral("bc"), valor("VALORC")},
-                         {QStringLiteral("ipi"), valor("IPI")},
-                         {QStringLiteral("is"), valor("ISIPI")},
-                         {QStringLiteral("ou"), valor("OUIPI")},
-                         {QStringLiteral("id"), id}});
-                ++r.contagem.importados;
-            });
-            return;
-        }
-        const QString tabela = saida ? QStringLiteral("F_SAIDA_PRODUTOS") : QStringLiteral("F_ENTRADA_PRODUTOS");
-        const QString numItem = c.value(QStringLiteral("ITEM")), produto = c.value(QStringLiteral("COD_PRODUTO"));
-        guarda(linha, [&] {
-            if (!primeiro(m_dm,
-                          QStringLiteral("select first 1 1 from %1 where COD_EMP = :emp and %2 = :id and ITEM = :item "
-                                         "and COD_PRODUTO = :prod")
-                              .arg(tabela, colunaId),
-                          {{QStringLiteral("emp"), m_cadastros.empresa()},
-                           {QStringLiteral("id"), id},
-                           {QStringLiteral("item"), inteiro(numItem)},
-                           {QStringLiteral("prod"), produto}})
-                     .isNull())
-                return;
-            const double qtd = reaisDe(c.value(QStringLiteral("QTD")), 1000.0);
-            const double total = reaisDe(c.value(QStringLiteral("VALOR_PRODUTO")));
-            const QString al = c.value(QStringLiteral("AL_ICMS"));
+    if (!item) {
+        guarda([&] {
+            auto valor = [&](const char *campo) {
+                const double v = reaisDe(c.value(QString::fromLatin1(campo)));
+                return v > 0 ? QVariant(v) : QVariant();
+            };
             executa(m_dm,
-                    QStringLiteral("insert into %1 (ID, %2, COD_EMP, ITEM, COD_PRODUTO, QTD, VALOR, DESCONTO, BCICMS, "
-                                   "BCICMSR, VALORIPI, AL_ICMS) values (gen_id(GEN_%1, 1), :id, :emp, :item, :prod, "
-                                   ":qtd, :valor, :desc, :bc, :bcst, :ipi, :al)")
-                        .arg(tabela, colunaId),
-                    {{QStringLiteral("id"), id},
-                     {QStringLiteral("emp"), m_cadastros.empresa()},
-                     {QStringLiteral("item"), inteiro(numItem)},
-                     {QStringLiteral("prod"), produto},
-                     {QStringLiteral("qtd"), qtd},
-                     {QStringLiteral("valor"), qtd > 0 ? total / qtd : 0.0},
-                     {QStringLiteral("desc"), reaisDe(c.value(QStringLiteral("DESCONTO")))},
-                     {QStringLiteral("bc"), reaisDe(c.value(QStringLiteral("BCICMS")))},
-                     {QStringLiteral("bcst"), reaisDe(c.value(QStringLiteral("BCICMSR")))},
-                     {QStringLiteral("ipi"), reaisDe(c.value(QStringLiteral("VALORIPI")))},
-                     {QStringLiteral("al"), al.at(0).isDigit() ? reaisDe(al) : 0.0}});
+                    QStringLiteral("update %1 set BCIPI = coalesce(cast(:bc as double precision), BCIPI), "
+                                   "%2 = coalesce(cast(:ipi as double precision), %2), "
+                                   "ISIPI = coalesce(cast(:is as double precision), ISIPI), "
+                                   "OUIPI = coalesce(cast(:ou as double precision), OUIPI) where %3 = :id")
+                        .arg(saida ? QStringLiteral("F_SAIDA") : QStringLiteral("F_ENTRADA"),
+                             saida ? QStringLiteral("IDIPI") : QStringLiteral("ICIPI"), colunaId),
+                    {{QStringLiteral("bc"), valor("VALORC")},
+                     {QStringLiteral("ipi"), valor("IPI")},
+                     {QStringLiteral("is"), valor("ISIPI")},
+                     {QStringLiteral("ou"), valor("OUIPI")},
+                     {QStringLiteral("id"), id}});
             ++r.contagem.importados;
         });
-    } catch (const std::invalid_argument &) {
-        throw;
-    } catch (const std::exception &) {
+        return;
     }
+    const QString tabela = saida ? QStringLiteral("F_SAIDA_PRODUTOS") : QStringLiteral("F_ENTRADA_PRODUTOS");
+    const QString numItem = c.value(QStringLiteral("ITEM")), produto = c.value(QStringLiteral("COD_PRODUTO"));
+    guarda([&] {
+        if (!primeiro(m_dm,
+                      QStringLiteral("select first 1 1 from %1 where COD_EMP = :emp and %2 = :id and ITEM = :item "
+                                     "and COD_PRODUTO = :prod")
+                          .arg(tabela, colunaId),
+                      {{QStringLiteral("emp"), m_cadastros.empresa()},
+                       {QStringLiteral("id"), id},
+                       {QStringLiteral("item"), inteiro(numItem)},
+                       {QStringLiteral("prod"), produto}})
+                 .isNull())
+            return;
+        const double qtd = reaisDe(c.value(QStringLiteral("QTD")), 1000.0);
+        const double total = reaisDe(c.value(QStringLiteral("VALOR_PRODUTO")));
+        const QString al = c.value(QStringLiteral("AL_ICMS"));
+        executa(m_dm,
+                QStringLiteral("insert into %1 (ID, %2, COD_EMP, ITEM, COD_PRODUTO, QTD, VALOR, DESCONTO, BCICMS, "
+                               "BCICMSR, VALORIPI, AL_ICMS) values (gen_id(GEN_%1, 1), :id, :emp, :item, :prod, "
+                               ":qtd, :valor, :desc, :bc, :bcst, :ipi, :al)")
+                    .arg(tabela, colunaId),
+                {{QStringLiteral("id"), id},
+                 {QStringLiteral("emp"), m_cadastros.empresa()},
+                 {QStringLiteral("item"), inteiro(numItem)},
+                 {QStringLiteral("prod"), produto},
+                 {QStringLiteral("qtd"), qtd},
+                 {QStringLiteral("valor"), qtd > 0 ? total / qtd : 0.0},
+                 {QStringLiteral("desc"), reaisDe(c.value(QStringLiteral("DESCONTO")))},
+                 {QStringLiteral("bc"), reaisDe(c.value(QStringLiteral("BCICMS")))},
+                 {QStringLiteral("bcst"), reaisDe(c.value(QStringLiteral("BCICMSR")))},
+                 {QStringLiteral("ipi"), reaisDe(c.value(QStringLiteral("VALORIPI")))},
+                 {QStringLiteral("al"), al.at(0).isDigit() ? reaisDe(al) : 0.0}});
+        ++r.contagem.importados;
+    });
 }
 
 // The exit header of a day's register or a consumer-invoice summary.
@@ -778,70 +770,65 @@ int ImportaSintegra::registro60(const QStringList &linhas, int i, ResultadoSinte
     const QString serie = ordem.isEmpty() ? QStringLiteral("1") : ordem;
     const QString ini = numero(c.value(QStringLiteral("ORDEMINI"))), fim = numero(c.value(QStringLiteral("ORDEMFIM")));
     const double bruta = reaisDe(c.value(QStringLiteral("VENDA_BRUTA")));
-    try {
-        guarda(linhas.at(i), [&] {
-            const Especie e = especie(c.value(QStringLiteral("COD_MODELO")), serie, QStringLiteral("Cupom Fiscal - ECF"),
-                                      QStringLiteral("ECF"), serie, QStringLiteral("60"),
-                                      c.value(QStringLiteral("NUM_SERIE_ECF")), QStringLiteral("2D"));
-            const int id = saidaSemCliente({{QStringLiteral("data"), data},
-                                            {QStringLiteral("enf"), e.enf},
-                                            {QStringLiteral("snf"), e.snf},
-                                            {QStringLiteral("ssnf"), textoColuna(e.ssnf, 2)},
-                                            {QStringLiteral("nnf"), m_sequencia ? ini : crz},
-                                            {QStringLiteral("nnff"), m_sequencia ? QVariant(fim) : QVariant()},
-                                            {QStringLiteral("ordemini"), ini},
-                                            {QStringLiteral("ordemfim"), fim},
-                                            {QStringLiteral("cro"), numero(c.value(QStringLiteral("CRO")))},
-                                            {QStringLiteral("valorc"), bruta},
-                                            {QStringLiteral("bcimp"), 0.0}});
-            qint64 base = 0, deducoes = 0;
-            for (int k : std::as_const(analiticos)) {
-                const QHash<QString, QString> a = campos("60A", linhas.at(k));
-                const qint64 valor = inteiro(a.value(QStringLiteral("VAP")));
-                if (valor <= 0)
-                    continue;
-                const QString st = a.value(QStringLiteral("ST"));
-                const QString tres = st.left(3).toUpper();
-                base += valor;
-                if (tres == QLatin1String("DES") || tres == QLatin1String("DEV") || tres == QLatin1String("CAN")
-                    || (m_stImp && tres.left(1) == QLatin1String("F")))
-                    deducoes += valor;
-                const bool aliquota = st.at(0).isDigit();
-                static const QStringList conhecidas{"DES", "DEV", "ISS", "N  ", "CAN", "F  ", "I  "};
-                LinhaSaida l{aliquota || conhecidas.contains(tres) ? st.trimmed() : QStringLiteral("N   "),
-                             QStringLiteral("5.102"), valor, {}, {}};
-                if (aliquota) {
-                    l.al = reaisDe(st);
-                    l.icm = icmsDe(*l.al, double(valor) / 100.0);
-                }
-                gravaLinhaXml(m_dm, m_cadastros.empresa(), "F_SAIDA_SITR", "ID_SAIDA", id, l);
+    guarda([&] {
+        const Especie e = especie(c.value(QStringLiteral("COD_MODELO")), serie, QStringLiteral("Cupom Fiscal - ECF"),
+                                  QStringLiteral("ECF"), serie, QStringLiteral("60"),
+                                  c.value(QStringLiteral("NUM_SERIE_ECF")), QStringLiteral("2D"));
+        const int id = saidaSemCliente({{QStringLiteral("data"), data},
+                                        {QStringLiteral("enf"), e.enf},
+                                        {QStringLiteral("snf"), e.snf},
+                                        {QStringLiteral("ssnf"), textoColuna(e.ssnf, 2)},
+                                        {QStringLiteral("nnf"), m_sequencia ? ini : crz},
+                                        {QStringLiteral("nnff"), m_sequencia ? QVariant(fim) : QVariant()},
+                                        {QStringLiteral("ordemini"), ini},
+                                        {QStringLiteral("ordemfim"), fim},
+                                        {QStringLiteral("cro"), numero(c.value(QStringLiteral("CRO")))},
+                                        {QStringLiteral("valorc"), bruta},
+                                        {QStringLiteral("bcimp"), 0.0}});
+        qint64 base = 0, deducoes = 0;
+        for (int k : std::as_const(analiticos)) {
+            const QHash<QString, QString> a = campos("60A", linhas.at(k));
+            const qint64 valor = inteiro(a.value(QStringLiteral("VAP")));
+            if (valor <= 0)
+                continue;
+            const QString st = a.value(QStringLiteral("ST"));
+            const QString tres = st.left(3).toUpper();
+            base += valor;
+            if (tres == QLatin1String("DES") || tres == QLatin1String("DEV") || tres == QLatin1String("CAN")
+                || (m_stImp && tres.left(1) == QLatin1String("F")))
+                deducoes += valor;
+            const bool aliquota = st.at(0).isDigit();
+            static const QStringList conhecidas{"DES", "DEV", "ISS", "N  ", "CAN", "F  ", "I  "};
+            LinhaSaida l{aliquota || conhecidas.contains(tres) ? st.trimmed() : QStringLiteral("N   "),
+                         QStringLiteral("5.102"), valor, {}, {}};
+            if (aliquota) {
+                l.al = reaisDe(st);
+                l.icm = icmsDe(*l.al, double(valor) / 100.0);
             }
-            for (int k : std::as_const(itens)) {
-                const QHash<QString, QString> t = campos("60I", linhas.at(k));
-                const QString sitr = t.value(QStringLiteral("SITR"));
-                const double al = sitr.at(0).isDigit() ? reaisDe(sitr) : 0.0;
-                executa(m_dm,
-                        QStringLiteral("insert into F_SAIDA_PRODUTOS (ID, ID_SAIDA, COD_EMP, ITEM, COD_PRODUTO, QTD, "
-                                       "VALOR, BCICMS, SITR, AL_ICMS) values (gen_id(GEN_F_SAIDA_PRODUTOS, 1), :id, :emp, "
-                                       ":item, :prod, :qtd, :valor, :bc, :sitr, :al)"),
-                        {{QStringLiteral("id"), id},
-                         {QStringLiteral("emp"), m_cadastros.empresa()},
-                         {QStringLiteral("item"), inteiro(t.value(QStringLiteral("ITEM")))},
-                         {QStringLiteral("prod"), t.value(QStringLiteral("COD_PRODUTO"))},
-                         {QStringLiteral("qtd"), reaisDe(t.value(QStringLiteral("QTD")), 1000.0)},
-                         {QStringLiteral("valor"), reaisDe(t.value(QStringLiteral("VALOR")))},
-                         {QStringLiteral("bc"), reaisDe(t.value(QStringLiteral("BCICMS")))},
-                         {QStringLiteral("sitr"), sitr},
-                         {QStringLiteral("al"), al > 0 ? QVariant(al) : QVariant()}});
-            }
-            executa(m_dm, QStringLiteral("update F_SAIDA set BCIMP = :bcimp where ID_SAIDA = :id"),
-                    {{QStringLiteral("bcimp"), reais(base - deducoes)}, {QStringLiteral("id"), id}});
-            r.contagem.importados += 1 + int(itens.size());
-        });
-    } catch (const std::invalid_argument &) {
-        throw;
-    } catch (const std::exception &) {
-    }
+            gravaLinhaXml(m_dm, m_cadastros.empresa(), "F_SAIDA_SITR", "ID_SAIDA", id, l);
+        }
+        for (int k : std::as_const(itens)) {
+            const QHash<QString, QString> t = campos("60I", linhas.at(k));
+            const QString sitr = t.value(QStringLiteral("SITR"));
+            const double al = sitr.at(0).isDigit() ? reaisDe(sitr) : 0.0;
+            executa(m_dm,
+                    QStringLiteral("insert into F_SAIDA_PRODUTOS (ID, ID_SAIDA, COD_EMP, ITEM, COD_PRODUTO, QTD, "
+                                   "VALOR, BCICMS, SITR, AL_ICMS) values (gen_id(GEN_F_SAIDA_PRODUTOS, 1), :id, :emp, "
+                                   ":item, :prod, :qtd, :valor, :bc, :sitr, :al)"),
+                    {{QStringLiteral("id"), id},
+                     {QStringLiteral("emp"), m_cadastros.empresa()},
+                     {QStringLiteral("item"), inteiro(t.value(QStringLiteral("ITEM")))},
+                     {QStringLiteral("prod"), t.value(QStringLiteral("COD_PRODUTO"))},
+                     {QStringLiteral("qtd"), reaisDe(t.value(QStringLiteral("QTD")), 1000.0)},
+                     {QStringLiteral("valor"), reaisDe(t.value(QStringLiteral("VALOR")))},
+                     {QStringLiteral("bc"), reaisDe(t.value(QStringLiteral("BCICMS")))},
+                     {QStringLiteral("sitr"), sitr},
+                     {QStringLiteral("al"), al > 0 ? QVariant(al) : QVariant()}});
+        }
+        executa(m_dm, QStringLiteral("update F_SAIDA set BCIMP = :bcimp where ID_SAIDA = :id"),
+                {{QStringLiteral("bcimp"), reais(base - deducoes)}, {QStringLiteral("id"), id}});
+        r.contagem.importados += 1 + int(itens.size());
+    });
     return j;
 }
 
@@ -859,38 +846,33 @@ void ImportaSintegra::registro61(const QString &linha, ResultadoSintegra &r)
     const qint64 base = inteiro(c.value(QStringLiteral("BASE_ICMS")));
     const qint64 isentas = inteiro(c.value(QStringLiteral("ISENTAS"))), outras = inteiro(c.value(QStringLiteral("OUTRAS")));
     const QString rate = c.value(QStringLiteral("ALIQUOTA"));
-    try {
-        guarda(linha, [&] {
-            const QString modelo = c.value(QStringLiteral("COD_MODELO"));
-            const Especie e = especie(modelo, serie, QStringLiteral("Cupom Fiscal - ECF"), QStringLiteral("NF"), serie,
-                                      QStringLiteral("61"));
-            const int id = saidaSemCliente({{QStringLiteral("data"), data},
-                                            {QStringLiteral("enf"), e.enf},
-                                            {QStringLiteral("snf"), e.snf},
-                                            {QStringLiteral("ssnf"), textoColuna(e.ssnf, 2)},
-                                            {QStringLiteral("nnf"), nnf},
-                                            {QStringLiteral("valorc"), reais(total)},
-                                            {QStringLiteral("bcimp"), reais(total)}});
-            LinhaSaida l{QString(), QStringLiteral("5.102"), total, {}, {}};
-            if (rate.at(1).isDigit()) {
-                const double al = reaisDe(rate);
-                l.al = al;
-                if (base > 0) {
-                    l.st = rate.trimmed();
-                    l.vap = base;
-                    l.icm = icmsDe(al, double(base) / 100.0);
-                } else {
-                    l.st = isentas > 0 ? QStringLiteral("I") : QStringLiteral("N");
-                    l.vap = isentas > 0 ? isentas : outras > 0 ? outras : total;
-                    l.icm = icmsDe(al, double(total) / 100.0);
-                }
+    guarda([&] {
+        const QString modelo = c.value(QStringLiteral("COD_MODELO"));
+        const Especie e = especie(modelo, serie, QStringLiteral("Cupom Fiscal - ECF"), QStringLiteral("NF"), serie,
+                                  QStringLiteral("61"));
+        const int id = saidaSemCliente({{QStringLiteral("data"), data},
+                                        {QStringLiteral("enf"), e.enf},
+                                        {QStringLiteral("snf"), e.snf},
+                                        {QStringLiteral("ssnf"), textoColuna(e.ssnf, 2)},
+                                        {QStringLiteral("nnf"), nnf},
+                                        {QStringLiteral("valorc"), reais(total)},
+                                        {QStringLiteral("bcimp"), reais(total)}});
+        LinhaSaida l{QString(), QStringLiteral("5.102"), total, {}, {}};
+        if (rate.at(1).isDigit()) {
+            const double al = reaisDe(rate);
+            l.al = al;
+            if (base > 0) {
+                l.st = rate.trimmed();
+                l.vap = base;
+                l.icm = icmsDe(al, double(base) / 100.0);
+            } else {
+                l.st = isentas > 0 ? QStringLiteral("I") : QStringLiteral("N");
+                l.vap = isentas > 0 ? isentas : outras > 0 ? outras : total;
+                l.icm = icmsDe(al, double(total) / 100.0);
             }
-            gravaLinhaXml(m_dm, m_cadastros.empresa(), "F_SAIDA_SITR", "ID_SAIDA", id, l);
-        });
-    } catch (const std::invalid_argument &) {
-        throw;
-    } catch (const std::exception &) {
-    }
+        }
+        gravaLinhaXml(m_dm, m_cadastros.empresa(), "F_SAIDA_SITR", "ID_SAIDA", id, l);
+    });
 }
 
 // Whether the period held the number in that direction before this run.
@@ -928,65 +910,60 @@ void ImportaSintegra::registro70(const QString &linha, ResultadoSintegra &r)
     const qint64 outras = inteiro(c.value(QStringLiteral("OUTRAS"))), isentas = inteiro(c.value(QStringLiteral("ISENTAS")));
     const qint64 aliquota = base != 0 && icms != 0 ? qint64(RoundHalfEven(double(icms) / double(base) * 100.0, 0)) : 0;
     const bool tributada = base != 0 && icms != 0 && aliquota >= 1;
-    try {
-        guarda(linha, [&] {
-            if (numeroNoPeriodo(saida, nnf))
-                return;
-            const QString s = serie.trimmed().isEmpty() ? QStringLiteral("U") : serie;
-            const Especie e = especie(modelo, s, QStringLiteral("Conhecimento de Transporte Rodoviário de Cargas"),
-                                      modelo == QLatin1String("57") ? QStringLiteral("DACT") : QStringLiteral("CTRC"), s,
-                                      QStringLiteral("70"));
-            const QVariant parc = parceiro(saida, c, false);
-            const int id = geraChave(m_dm, saida ? "GEN_F_SAIDA" : "GEN_F_ENTRADA");
-            QVariantMap v{{QStringLiteral("id"), id},
-                          {QStringLiteral("emp"), m_cadastros.empresa()},
-                          {QStringLiteral("usu"), kx::data::usuarioAtual(m_dm)},
-                          {QStringLiteral("parc"), parc},
-                          {QStringLiteral("data"), data},
-                          {QStringLiteral("uf"), c.value(QStringLiteral("ESTADO"))},
-                          {QStringLiteral("enf"), e.enf},
-                          {QStringLiteral("snf"), e.snf},
-                          {QStringLiteral("ssnf"), textoColuna(e.ssnf, 2)},
-                          {QStringLiteral("nnf"), nnf},
-                          {QStringLiteral("valorc"), reais(total)},
-                          {QStringLiteral("obs"), cancelada ? QVariant(QStringLiteral("Cancelada")) : QVariant()}};
-            // Exits keep the freight terms too: the file writer requires them.
-            v.insert(QStringLiteral("cif"), textoColuna(c.value(QStringLiteral("CIF_FOB")), 1));
-            const QString st = QString::number(aliquota * 100).rightJustified(4, QLatin1Char('0'));
-            LinhaSaida l{QString(), cfopDe(cfop), base, {}, {}};
-            if (saida) {
-                v.insert(QStringLiteral("codir"), m_codIr);
-                executa(m_dm,
-                        QStringLiteral("insert into F_SAIDA (ID_SAIDA, COD_EMP, COD_USUARIO, COD_CLI, DATAS, UF, ENF, "
-                                       "SNF, SSNF, NNF, VALORC, COD_IR, OBS, CIF_FOB) values (:id, :emp, :usu, :parc, :data, "
-                                       ":uf, :enf, :snf, :ssnf, :nnf, :valorc, :codir, :obs, :cif)"),
-                        v);
-                l.st = tributada ? st : cancelada ? Canc : QStringLiteral("0000");
+    guarda([&] {
+        if (numeroNoPeriodo(saida, nnf))
+            return;
+        const QString s = serie.trimmed().isEmpty() ? QStringLiteral("U") : serie;
+        const Especie e = especie(modelo, s, QStringLiteral("Conhecimento de Transporte Rodoviário de Cargas"),
+                                  modelo == QLatin1String("57") ? QStringLiteral("DACT") : QStringLiteral("CTRC"), s,
+                                  QStringLiteral("70"));
+        const QVariant parc = parceiro(saida, c, false);
+        const int id = geraChave(m_dm, saida ? "GEN_F_SAIDA" : "GEN_F_ENTRADA");
+        QVariantMap v{{QStringLiteral("id"), id},
+                      {QStringLiteral("emp"), m_cadastros.empresa()},
+                      {QStringLiteral("usu"), kx::data::usuarioAtual(m_dm)},
+                      {QStringLiteral("parc"), parc},
+                      {QStringLiteral("data"), data},
+                      {QStringLiteral("uf"), c.value(QStringLiteral("ESTADO"))},
+                      {QStringLiteral("enf"), e.enf},
+                      {QStringLiteral("snf"), e.snf},
+                      {QStringLiteral("ssnf"), textoColuna(e.ssnf, 2)},
+                      {QStringLiteral("nnf"), nnf},
+                      {QStringLiteral("valorc"), reais(total)},
+                      {QStringLiteral("obs"), cancelada ? QVariant(QStringLiteral("Cancelada")) : QVariant()}};
+        // Exits keep the freight terms too: the file writer requires them.
+        v.insert(QStringLiteral("cif"), textoColuna(c.value(QStringLiteral("CIF_FOB")), 1));
+        const QString st = QString::number(aliquota * 100).rightJustified(4, QLatin1Char('0'));
+        LinhaSaida l{QString(), cfopDe(cfop), base, {}, {}};
+        if (saida) {
+            v.insert(QStringLiteral("codir"), m_codIr);
+            executa(m_dm,
+                    QStringLiteral("insert into F_SAIDA (ID_SAIDA, COD_EMP, COD_USUARIO, COD_CLI, DATAS, UF, ENF, "
+                                   "SNF, SSNF, NNF, VALORC, COD_IR, OBS, CIF_FOB) values (:id, :emp, :usu, :parc, :data, "
+                                   ":uf, :enf, :snf, :ssnf, :nnf, :valorc, :codir, :obs, :cif)"),
+                    v);
+            l.st = tributada ? st : cancelada ? Canc : QStringLiteral("0000");
+            l.icm = double(icms) / 100.0;
+            l.al = tributada ? double(aliquota) : 0.0;
+            gravaLinhaXml(m_dm, m_cadastros.empresa(), "F_SAIDA_SITR", "ID_SAIDA", id, l);
+        } else {
+            executa(m_dm,
+                    QStringLiteral("insert into F_ENTRADA (ID_ENTRADA, COD_EMP, COD_USUARIO, COD_FOR, DATAE, UF, ENF, "
+                                   "SNF, SSNF, NNF, VALORC, CIF_FOB, OBS) values (:id, :emp, :usu, :parc, :data, :uf, "
+                                   ":enf, :snf, :ssnf, :nnf, :valorc, :cif, :obs)"),
+                    v);
+            l.st = tributada ? st : QStringLiteral("FRET");
+            l.vap = base != 0 ? base : outras != 0 ? outras : isentas;
+            if (icms > 0)
                 l.icm = double(icms) / 100.0;
-                l.al = tributada ? double(aliquota) : 0.0;
-                gravaLinhaXml(m_dm, m_cadastros.empresa(), "F_SAIDA_SITR", "ID_SAIDA", id, l);
-            } else {
-                executa(m_dm,
-                        QStringLiteral("insert into F_ENTRADA (ID_ENTRADA, COD_EMP, COD_USUARIO, COD_FOR, DATAE, UF, ENF, "
-                                       "SNF, SSNF, NNF, VALORC, CIF_FOB, OBS) values (:id, :emp, :usu, :parc, :data, :uf, "
-                                       ":enf, :snf, :ssnf, :nnf, :valorc, :cif, :obs)"),
-                        v);
-                l.st = tributada ? st : QStringLiteral("FRET");
-                l.vap = base != 0 ? base : outras != 0 ? outras : isentas;
-                if (icms > 0)
-                    l.icm = double(icms) / 100.0;
-                if (base > 0 && icms > 0)
-                    l.al = double(aliquota);
-                gravaLinhaXml(m_dm, m_cadastros.empresa(), "F_ENTRADA_SITR", "ID_ENTRADA", id, l);
-                ++r.contagem.ent70Real;
-            }
-            m_criadas[saida ? 0 : 1].insert(id);
-            ++r.contagem.importados;
-        });
-    } catch (const std::invalid_argument &) {
-        throw;
-    } catch (const std::exception &) {
-    }
+            if (base > 0 && icms > 0)
+                l.al = double(aliquota);
+            gravaLinhaXml(m_dm, m_cadastros.empresa(), "F_ENTRADA_SITR", "ID_ENTRADA", id, l);
+            ++r.contagem.ent70Real;
+        }
+        m_criadas[saida ? 0 : 1].insert(id);
+        ++r.contagem.importados;
+    });
 }
 
 // An inventory line; one already in the inventory of that year is listed.
@@ -998,35 +975,30 @@ void ImportaSintegra::registro74(const QString &linha, ResultadoSintegra &r)
     const QString produto = c.value(QStringLiteral("COD_PROD"));
     const double qtd = reaisDe(c.value(QStringLiteral("QUANTIDADE")), 1000.0);
     const double total = reaisDe(c.value(QStringLiteral("VALOR")));
-    try {
-        guarda(linha, [&] {
-            const QVariantMap chave{{QStringLiteral("emp"), m_cadastros.empresa()},
-                                    {QStringLiteral("ano"), ano},
-                                    {QStringLiteral("prod"), produto}};
-            if (!primeiro(m_dm,
-                          QStringLiteral("select 1 from F_INVENTARIO where COD_EMP = :emp and ANO = :ano and "
-                                         "COD_PROD = :prod"),
-                          chave)
-                     .isNull()) {
-                r.erros << QStringLiteral("Linha: ") + QString::number(m_linha)
-                               + QStringLiteral(" Produto já está no inventário de ") + QString::number(ano)
-                               + QStringLiteral(": ") + produto.trimmed();
-                return;
-            }
-            QVariantMap v = chave;
-            v.insert(QStringLiteral("usu"), kx::data::usuarioAtual(m_dm));
-            v.insert(QStringLiteral("qtd"), qtd);
-            // Without a quantity there is no unit value to divide out.
-            v.insert(QStringLiteral("valor"), qtd > 0 ? total / qtd : 0.0);
-            executa(m_dm,
-                    QStringLiteral("insert into F_INVENTARIO (COD_EMP, ANO, COD_PROD, COD_USUARIO, QTD_ENT, QTD_ATU, "
-                                   "VALOR) values (:emp, :ano, :prod, :usu, :qtd, :qtd, :valor)"),
-                    v);
-        });
-    } catch (const std::invalid_argument &) {
-        throw;
-    } catch (const std::exception &) {
-    }
+    guarda([&] {
+        const QVariantMap chave{{QStringLiteral("emp"), m_cadastros.empresa()},
+                                {QStringLiteral("ano"), ano},
+                                {QStringLiteral("prod"), produto}};
+        if (!primeiro(m_dm,
+                      QStringLiteral("select 1 from F_INVENTARIO where COD_EMP = :emp and ANO = :ano and "
+                                     "COD_PROD = :prod"),
+                      chave)
+                 .isNull()) {
+            r.erros << QStringLiteral("Linha: ") + QString::number(m_linha)
+                           + QStringLiteral(" Produto já está no inventário de ") + QString::number(ano)
+                           + QStringLiteral(": ") + produto.trimmed();
+            return;
+        }
+        QVariantMap v = chave;
+        v.insert(QStringLiteral("usu"), kx::data::usuarioAtual(m_dm));
+        v.insert(QStringLiteral("qtd"), qtd);
+        // Without a quantity there is no unit value to divide out.
+        v.insert(QStringLiteral("valor"), qtd > 0 ? total / qtd : 0.0);
+        executa(m_dm,
+                QStringLiteral("insert into F_INVENTARIO (COD_EMP, ANO, COD_PROD, COD_USUARIO, QTD_ENT, QTD_ATU, "
+                               "VALOR) values (:emp, :ano, :prod, :usu, :qtd, :qtd, :valor)"),
+                v);
+    });
 }
 
 // A product the company did not have.
@@ -1036,32 +1008,27 @@ void ImportaSintegra::registro75(const QString &linha, ResultadoSintegra &r)
     const QString codigo = c.value(QStringLiteral("COD_PRODUTO"));
     auto inteiroDe = [](const QString &t) { return int(RoundHalfEven(reaisDe(t), 0)); };
     const QString icms = c.value(QStringLiteral("AL_ICMS"));
-    try {
-        guarda(linha, [&] {
-            if (!primeiro(m_dm, QStringLiteral("select 1 from F_PRODUTO where COD_EMP = :emp and COD_PRODUTO = :cod"),
-                          {{QStringLiteral("emp"), m_cadastros.empresa()}, {QStringLiteral("cod"), codigo}})
-                     .isNull())
-                return;
-            executa(m_dm,
-                    QStringLiteral("insert into F_PRODUTO (COD_PRODUTO, COD_EMP, COD_USUARIO, COD_NCM, DESCRICAO, UNIDADE, "
-                                   "AL_IPI, AL_ICMS, AL_RED_BC, BCICMS_ST) values (:cod, :emp, :usu, :ncm, :descr, :un, "
-                                   ":ipi, :icms, :red, :bcst)"),
-                    {{QStringLiteral("cod"), codigo.trimmed()},
-                     {QStringLiteral("emp"), m_cadastros.empresa()},
-                     {QStringLiteral("usu"), kx::data::usuarioAtual(m_dm)},
-                     {QStringLiteral("ncm"), textoColuna(c.value(QStringLiteral("COD_NCM")), 8)},
-                     {QStringLiteral("descr"), textoColuna(c.value(QStringLiteral("DESCRICAO")), 530)},
-                     {QStringLiteral("un"), textoColuna(c.value(QStringLiteral("UNIDADE")), 6)},
-                     {QStringLiteral("ipi"), inteiroDe(c.value(QStringLiteral("AL_IPI")))},
-                     {QStringLiteral("icms"), icms.at(0).isDigit() ? inteiroDe(icms) : 0},
-                     {QStringLiteral("red"), reaisDe(c.value(QStringLiteral("AL_RED_BC")))},
-                     {QStringLiteral("bcst"), reaisDe(c.value(QStringLiteral("BCICMS_ST")))}});
-            ++r.contagem.importados;
-        });
-    } catch (const std::invalid_argument &) {
-        throw;
-    } catch (const std::exception &) {
-    }
+    guarda([&] {
+        if (!primeiro(m_dm, QStringLiteral("select 1 from F_PRODUTO where COD_EMP = :emp and COD_PRODUTO = :cod"),
+                      {{QStringLiteral("emp"), m_cadastros.empresa()}, {QStringLiteral("cod"), codigo}})
+                 .isNull())
+            return;
+        executa(m_dm,
+                QStringLiteral("insert into F_PRODUTO (COD_PRODUTO, COD_EMP, COD_USUARIO, COD_NCM, DESCRICAO, UNIDADE, "
+                               "AL_IPI, AL_ICMS, AL_RED_BC, BCICMS_ST) values (:cod, :emp, :usu, :ncm, :descr, :un, "
+                               ":ipi, :icms, :red, :bcst)"),
+                {{QStringLiteral("cod"), codigo.trimmed()},
+                 {QStringLiteral("emp"), m_cadastros.empresa()},
+                 {QStringLiteral("usu"), kx::data::usuarioAtual(m_dm)},
+                 {QStringLiteral("ncm"), textoColuna(c.value(QStringLiteral("COD_NCM")), 8)},
+                 {QStringLiteral("descr"), textoColuna(c.value(QStringLiteral("DESCRICAO")), 530)},
+                 {QStringLiteral("un"), textoColuna(c.value(QStringLiteral("UNIDADE")), 6)},
+                 {QStringLiteral("ipi"), inteiroDe(c.value(QStringLiteral("AL_IPI")))},
+                 {QStringLiteral("icms"), icms.at(0).isDigit() ? inteiroDe(icms) : 0},
+                 {QStringLiteral("red"), reaisDe(c.value(QStringLiteral("AL_RED_BC")))},
+                 {QStringLiteral("bcst"), reaisDe(c.value(QStringLiteral("BCICMS_ST")))}});
+        ++r.contagem.importados;
+    });
 }
 
 } // namespace kx::fiscal

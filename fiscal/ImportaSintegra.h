@@ -87,7 +87,9 @@ private:
     bool numeroNoPeriodo(bool saida, const QString &nnf) const;
     void situacaoTributaria(const QString &rate, const QString &cfop, bool saida);
     QVariant localiza(bool saida, const QString &nnf) const;
-    void guarda(const QString &linha, const std::function<void()> &grava);
+    // A record's writes as one unit; a failure is shown and leaves none.
+    void guarda(const std::function<void()> &grava);
+    void falhaDoRegistro();
     void mostra(const QString &texto);
 
     TDM &m_dm;
