@@ -6,6 +6,7 @@
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/CU_Alocacao.h"
 #include "bookkeeping/CU_ECF.h"
+#include "bookkeeping/CU_FCONT.h"
 #include "common/KordexIni.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
@@ -753,6 +754,7 @@ void registraSped()
     registerOverBookkeeping<TCF_SPED>(QStringLiteral("TCF_SPED"));
     registerOverBookkeeping<TCF_Alocacao>(QStringLiteral("TCF_Alocacao"));
     registerOverBookkeeping<TCF_ECF>(QStringLiteral("TCF_ECF"));
+    registerOverBookkeeping<TCF_FCONT>(QStringLiteral("TCF_FCONT"));
 }
 
 } // namespace kx::bookkeeping

@@ -101,14 +101,14 @@ TEST_F(EveryForm, FormsOverTheBookkeepingFormFitToo)
         walked << QString::fromLatin1(form->metaObject()->className()).section(QStringLiteral("::"), -1);
         faults << outOfView(form);
         if (QLatin1String(form->metaObject()->className()) == QLatin1String("TCF_CONTABIL"))
-            for (const char *key : {"TCF_SPED", "TCF_Alocacao", "TCF_ECF", "TCF_DMPL", "TCF_DLPA", "TCF_NEXP", "TCF_DFC", "TCR_Disponivel", "TCR_DUP"})
+            for (const char *key : {"TCF_SPED", "TCF_Alocacao", "TCF_ECF", "TCF_FCONT", "TCF_DMPL", "TCF_DLPA", "TCF_NEXP", "TCF_DFC", "TCR_Disponivel", "TCR_DUP"})
                 kx::ui::ModuleRegistry::abreSeRegistrado(QString::fromLatin1(key), form, 0);
         form->done(QDialog::Rejected);
     });
     kx::ui::ModuleRegistry::abreSeRegistrado(QStringLiteral("TCF_CONTABIL"), win.get(), 0);
     kx::ui::setModalHandler(previous);
 
-    for (const char *form : {"TCF_SPED", "TCF_Alocacao", "TCF_ECF", "TCF_DMPL", "TCF_DLPA", "TCF_NEXP", "TCF_DFC", "TCR_Disponivel", "TCR_DUP"})
+    for (const char *form : {"TCF_SPED", "TCF_Alocacao", "TCF_ECF", "TCF_FCONT", "TCF_DMPL", "TCF_DLPA", "TCF_NEXP", "TCF_DFC", "TCR_Disponivel", "TCR_DUP"})
         EXPECT_TRUE(walked.contains(QLatin1String(form))) << form;
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
