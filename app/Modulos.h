@@ -20,6 +20,7 @@
 #include "payroll/PQ_CH.h"
 #include "payroll/PQ_FP.h"
 #include "payroll/PQ_PF13.h"
+#include "payroll/PQ_ContEmp.h"
 #include "payroll/PQ_FICHAF.h"
 #include "payroll/PQ_RINSS.h"
 #include "payroll/PQ_Ferias.h"
@@ -70,6 +71,7 @@ inline void registraModulos()
     kx::payroll::registraProvisaoFerias13();
     kx::payroll::registraRelacaoInss();
     kx::payroll::registraFichaFinanceira();
+    kx::payroll::registraListaContribuicao();
     kx::payroll::registraPedidoDemissao();
     kx::payroll::registraSeguroDesemprego();
     kx::payroll::registraGrrf();
