@@ -5,9 +5,9 @@
 #include "data/UDados.h"
 #include "payroll/ContributionList.h"
 #include "payroll/PU_PESSOAL.h"
+#include "payroll/PeriodForm.h"
 #include "platform/db/Dataset.h"
 #include "platform/print/TextReportOutput.h"
-#include "platform/sys/Clock.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DialogService.h"
@@ -59,14 +59,8 @@ TPR_ContEmp::TPR_ContEmp(QWidget *parent)
     direita->addWidget(titulo);
     auto *opcoes = new QFormLayout;
     direita->addLayout(opcoes);
-    auto mes = [this](const char *nome) {
-        auto *e = nomeado(new kx::ui::MaskedEdit(this), nome);
-        e->setEditMask(QStringLiteral("99/9999;1;_"));
-        e->setMaximumWidth(90);
-        return e;
-    };
-    cpi = mes("cpi");
-    cpf = mes("cpf");
+    cpi = editMes(this, "cpi");
+    cpf = editMes(this, "cpf");
     opcoes->addRow(QStringLiteral("Período Inicial :"), cpi);
     opcoes->addRow(QStringLiteral("Final  :"), cpf);
     edtQtdVias = nomeado(new QLineEdit(QStringLiteral("2"), this), "edtQtdVias");
@@ -108,9 +102,7 @@ void TPR_ContEmp::showEvent(QShowEvent *event)
 
 void TPR_ContEmp::FormShow()
 {
-    QString cp = PESSOAL ? PESSOAL->cp->editText().trimmed() : QString();
-    if (cp.isEmpty())
-        cp = kx::clock::today().toString(QStringLiteral("MM/yyyy"));
+    const QString cp = competenciaPessoal();
     cpi->setValue(cp);
     cpf->setValue(cp);
     kx::data::reabre(DM->PS_Tomador, {QStringLiteral("select * from P_Tomador\nwhere cod_emp = :emp\nORDER BY cod_tomador"),
@@ -121,8 +113,8 @@ void TPR_ContEmp::FormShow()
 
 void TPR_ContEmp::BitBtn1Click()
 {
-    const QDate inicio = QDate::fromString(QStringLiteral("01/") + cpi->editText().trimmed(), QStringLiteral("dd/MM/yyyy"));
-    const QDate fimMes = QDate::fromString(QStringLiteral("01/") + cpf->editText().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const QDate inicio = mesDigitado(cpi);
+    const QDate fimMes = mesDigitado(cpf);
     if (!inicio.isValid() || !fimMes.isValid()) {
         dialogs().message(MessageKind::Error, QStringLiteral("'%1' não é um mês válido")
                                                   .arg((inicio.isValid() ? cpf : cpi)->editText().trimmed()));

@@ -25,14 +25,24 @@ using kx::ui::nomeado;
 
 namespace kx::payroll {
 
-namespace {
+kx::ui::MaskedEdit *editMes(QWidget *pai, const char *nome)
+{
+    auto *e = nomeado(new kx::ui::MaskedEdit(pai), nome);
+    e->setEditMask(QStringLiteral("99/9999;1;_"));
+    e->setMaximumWidth(90);
+    return e;
+}
 
 QDate mesDigitado(const kx::ui::MaskedEdit *e)
 {
     return QDate::fromString(QStringLiteral("01/") + e->editText().trimmed(), QStringLiteral("dd/MM/yyyy"));
 }
 
-} // namespace
+QString competenciaPessoal()
+{
+    const QString cp = PESSOAL ? PESSOAL->cp->editText().trimmed() : QString();
+    return cp.isEmpty() ? kx::clock::today().toString(QStringLiteral("MM/yyyy")) : cp;
+}
 
 FormularioPeriodo::FormularioPeriodo(const QString &titulo, const QString &largura, QWidget *parent)
     : kx::ui::Form(parent)
@@ -44,14 +54,8 @@ FormularioPeriodo::FormularioPeriodo(const QString &titulo, const QString &largu
     topo->addLayout(montaCabecalhoEmpregado(this, lblMat, lblCargo, lblEmpregado, lblAdmissao), 1);
     opcoes = new QFormLayout;
     topo->addLayout(opcoes);
-    auto mes = [this](const char *nome) {
-        auto *e = nomeado(new kx::ui::MaskedEdit(this), nome);
-        e->setEditMask(QStringLiteral("99/9999;1;_"));
-        e->setMaximumWidth(90);
-        return e;
-    };
-    cpi = mes("cpi");
-    cpf = mes("cpf");
+    cpi = editMes(this, "cpi");
+    cpf = editMes(this, "cpf");
     auto *periodo = new QHBoxLayout;
     periodo->addWidget(cpi);
     periodo->addWidget(new QLabel(QStringLiteral("Final  :"), this));
@@ -97,10 +101,7 @@ void FormularioPeriodo::FormShow()
                                                                  : QDate();
     if (adm.isValid())
         cpi->setValue(adm.toString(QStringLiteral("MM/yyyy")));
-    QString cp = PESSOAL ? PESSOAL->cp->editText().trimmed() : QString();
-    if (cp.isEmpty())
-        cp = kx::clock::today().toString(QStringLiteral("MM/yyyy"));
-    cpf->setValue(cp);
+    cpf->setValue(competenciaPessoal());
     paineis->recarrega();
 }
 

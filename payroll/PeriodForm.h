@@ -17,6 +17,12 @@ namespace kx::payroll {
 
 class PaineisLancamento;
 
+// A "MM/YYYY" box, the month it holds (invalid when it does not read) and
+// the personnel form's competence (this month without it).
+kx::ui::MaskedEdit *editMes(QWidget *pai, const char *nome);
+QDate mesDigitado(const kx::ui::MaskedEdit *e);
+QString competenciaPessoal();
+
 // The frame of the employee reports over a period of months: the employee
 // at the top, the months and the column width, the report and close
 // buttons, and the hand entry of the period's result lines and salary
