@@ -3,6 +3,7 @@
 
 #include "common/KordexIni.h"
 #include "common/RegistroFixo.h"
+#include "data/ConsultaSql.h"
 #include "data/UDados.h"
 #include "fiscal/FU_FISCAL.h"
 #include "fiscal/GeradorSintegra.h"
@@ -338,6 +339,10 @@ void TFF_Sintegra::btnImpClick()
         Label1->setText(r.periodo);
     for (const QString &linha : r.erros)
         Memo2->appendPlainText(linha);
+    // The series the import created show in the fiscal forms.
+    if (r.concluida)
+        kx::data::reabre(DM->FS_Aidf, {QStringLiteral("select * from F_AIDF where COD_EMP = :emp order by ESPECIE, SERIE"),
+                                       {{QStringLiteral("emp"), DM->OS_Empresas->value(QStringLiteral("COD_EMP"))}}});
     dialogs().message(MessageKind::Error, r.concluida ? r.conclusao : r.recusa);
     Gauge2->setValue(0);
 }

@@ -655,6 +655,7 @@ TEST_F(SintegraImport, FormularioImporta)
                                    QStringLiteral("O registro\r550000000"), QStringLiteral("Importação Concluída")}));
     EXPECT_EQ(contagem(QStringLiteral("F_SAIDA")), 1);
     EXPECT_EQ(contagem(QStringLiteral("F_SAIDA_PRODUTOS")), 0);
+    EXPECT_EQ(coluna(dm->FS_Aidf, QStringLiteral("ESPECIE")), QStringList{QStringLiteral("NF")});
 }
 
 namespace {
