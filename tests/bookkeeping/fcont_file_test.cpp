@@ -1,5 +1,6 @@
 #include "tests/bookkeeping/fcont_fixture.h"
 
+#include "common/DateRoutines.h"
 #include "tests/fiscal/efd_verificador.h"
 
 using namespace kx::bookkeeping;
@@ -220,4 +221,15 @@ TEST_F(FcontTest, TheHighestGradeMarksTheAnalyticAccounts)
     EXPECT_EQ(fcontNature(QStringLiteral("4.1"), QStringLiteral("DESPESAS")), QStringLiteral("04"));
     EXPECT_EQ(fcontNature(QStringLiteral("5"), QStringLiteral("COMPENSACAO")), QStringLiteral("09"));
     EXPECT_EQ(FcontRun(dm.get(), fcont()).defaultName(), QStringLiteral("FCONT2012.TXT"));
+}
+
+TEST_F(FcontTest, ADateThatIsNoneStopsBeforeAnythingIsWritten)
+{
+    const QString editor = QDir(program.path()).filePath(QStringLiteral("Editor.txt"));
+    for (const auto &[start, end] : {std::pair{"01/07/2012", "31/13/2012"}, std::pair{"  /  /    ", "31/12/2012"}}) {
+        QFile::remove(editor);
+        FcontRun r(dm.get(), fcont(QString::fromLatin1(start), QString::fromLatin1(end)));
+        EXPECT_THROW(r.write(), EConvertError) << start << " a " << end;
+        EXPECT_FALSE(QFile::exists(editor));
+    }
 }
