@@ -1,12 +1,14 @@
 // Block I of the digital journal for a large company (about 3,000 accounts,
 // 120,000 journal rows, four quarterly closings), against one bare read of the
 // same rows: the journal joined with the chart, and the year's balance rows.
+// The FCONT of the same year follows, against the same read.
 // Run by hand: bench_ecd_block_i <database template> [repeats].
 #include "BenchDatabase.h"
 #include "Compare.h"
 
 #include "bookkeeping/EcdFile.h"
 #include "bookkeeping/EcdResultBalances.h"
+#include "bookkeeping/FcontFile.h"
 #include "bookkeeping/ReferentialAllocation.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
@@ -176,6 +178,25 @@ int main(int argc, char **argv)
     };
 
     int read = 0;
+    const auto bareRead = [&] {
+        read = 0;
+        Query j(dm->DB_Main, dm->Tran_Main);
+        j.setSql(QStringLiteral("select l.*, p.N_CONTA as NO_PLANO, p.TITULO from C_LANCAMENTOS l "
+                                "left join C_PLANO p on p.COD_EMP = l.COD_EMP and p.N_CONTA = l.N_CONTA "
+                                "where l.COD_EMP = 7 and l.DATAL >= :di and l.DATAL < :df "
+                                "order by l.LOTE, l.DATAL, l.LOTED, l.N_LANCE"));
+        j.setParam(QStringLiteral("di"), QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+        j.setParam(QStringLiteral("df"), QDateTime(QDate(2025, 1, 1), QTime(0, 0)));
+        Query b(dm->DB_Main, dm->Tran_Main);
+        b.setSql(QStringLiteral("select * from C_PLANOAUX where COD_EMP = 7 and ANO = 2024 order by N_CONTA"));
+        for (Query *q : {&j, &b})
+            for (q->open(); !q->eof(); q->next()) {
+                for (int c = 0; c < q->fieldCount(); ++c)
+                    q->value(c);
+                ++read;
+            }
+    };
+    const int repeats = argc > 2 ? atoi(argv[2]) : 5;
     bench::resetPeak();
     const long before = bench::residentKb();
     bench::compare("ECD block I of a year: 2952 accounts, 120000 journal rows, four closings", "EcdRun::write (block I)",
@@ -183,28 +204,17 @@ int main(int argc, char **argv)
                        EcdRun run(dm.get(), EcdGeneration::Ecd2018, in, book, allocation.accounts());
                        run.write(sections);
                    },
-                   "bare read of journal+chart and balances",
-                   [&] {
-                       read = 0;
-                       Query j(dm->DB_Main, dm->Tran_Main);
-                       j.setSql(QStringLiteral("select l.*, p.N_CONTA as NO_PLANO, p.TITULO from C_LANCAMENTOS l "
-                                               "left join C_PLANO p on p.COD_EMP = l.COD_EMP and p.N_CONTA = l.N_CONTA "
-                                               "where l.COD_EMP = 7 and l.DATAL >= :di and l.DATAL < :df "
-                                               "order by l.LOTE, l.DATAL, l.LOTED, l.N_LANCE"));
-                       j.setParam(QStringLiteral("di"), QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
-                       j.setParam(QStringLiteral("df"), QDateTime(QDate(2025, 1, 1), QTime(0, 0)));
-                       Query b(dm->DB_Main, dm->Tran_Main);
-                       b.setSql(QStringLiteral("select * from C_PLANOAUX where COD_EMP = 7 and ANO = 2024 order by N_CONTA"));
-                       for (Query *q : {&j, &b})
-                           for (q->open(); !q->eof(); q->next()) {
-                               for (int c = 0; c < q->fieldCount(); ++c)
-                                   q->value(c);
-                               ++read;
-                           }
-                   },
-                   argc > 2 ? atoi(argv[2]) : 5);
+                   "bare read of journal+chart and balances", bareRead, repeats);
     std::printf("  (%d rows read by the bare read; block I up to its last line %d file lines; resident memory peak %ld MB "
                 "over %ld MB before)\n",
                 read, lines, bench::peakKb() / 1024, before / 1024);
+
+    FcontInputs fcont;
+    fcont.company = 7;
+    fcont.periodStart = in.periodStart;
+    fcont.periodEnd = in.periodEnd;
+    bench::compare("FCONT of the same year, its journal pass with a referential line per row", "FcontRun::write",
+                   [&] { FcontRun(dm.get(), fcont).write(); }, "bare read of journal+chart and balances", bareRead,
+                   repeats);
     return 0;
 }
