@@ -1,5 +1,6 @@
 #include "payroll/HandEntry.h"
 
+#include "data/ConsultaSql.h"
 #include "data/UDados.h"
 #include "payroll/PersonnelRecords.h"
 #include "payroll/RecordPages.h"
@@ -206,7 +207,10 @@ void PaineisLancamento::recarrega()
 {
     QList<QPair<QString, QString>> itens;
     Dataset *ptrd = m_dm.PS_Ptrd;
-    if (ptrd->isOpen()) {
+    // The item list and the lines' descriptions read the items register.
+    if (!ptrd->isOpen())
+        kx::data::reabre(ptrd, {QStringLiteral("select * from P_PTRD ORDER BY codch"), {}});
+    {
         const Dataset::Bookmark marca = ptrd->hasCurrentRow() ? ptrd->bookmark() : -1;
         for (ptrd->first(); !ptrd->eof(); ptrd->next())
             itens.append({ptrd->field(QStringLiteral("CODCH"))->asString().trimmed(),

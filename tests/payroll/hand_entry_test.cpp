@@ -155,6 +155,15 @@ TEST_F(HandEntryTest, LineAlteredFromTheListTakesTheCurrentEmployee)
     EXPECT_EQ(committed(QStringLiteral("select TIPO from P_PROVENTOS where COD_ID = 7")).toString(), "M");
 }
 
+TEST_F(HandEntryTest, ItemsRegisterIsReadWhenTheHostFindsItClosed)
+{
+    PaineisLancamento &p = open();
+    dm->PS_Ptrd->close();
+    p.recarrega();
+    ASSERT_EQ(p.DBLookupComboBox1->count(), 2);
+    EXPECT_EQ(p.DBLookupComboBox1->itemText(1), "500 - INSS");
+}
+
 TEST_F(HandEntryTest, EnterRunsFromTheItemPastTheTypeGroup)
 {
     PaineisLancamento &p = open();
