@@ -15,11 +15,24 @@ namespace {
 
 constexpr int LinhasPagina = 66;
 const QString Margem(13, QLatin1Char(' '));
-constexpr int LarguraValor = 12; // 100.000,00 and more print whole
-
-QString campo(const QString &texto, int largura)
+// The columns of an employee's lines and of the total line: where each
+// starts, its width, and whether it is an amount (right-aligned, never cut;
+// the contribution is 12 wide so that 100.000,00 and more print whole).
+struct Coluna
 {
-    return texto.left(largura).leftJustified(largura);
+    int inicio;
+    int largura;
+    bool valor;
+};
+constexpr Coluna Nome{14, 35, false}, Admissao{50, 10, false}, Funcao{61, 24, false}, Ctps{85, 10, false},
+    SalarioBase{94, 14, true}, MesAno{109, 7, false}, Contribuicao{117, 12, true}, Tomador{130, 10, false};
+
+void poe(QString &linha, const Coluna &c, const QString &texto)
+{
+    const QString t = c.valor ? texto.rightJustified(c.largura) : texto.left(c.largura).leftJustified(c.largura);
+    if (linha.size() < c.inicio - 1 + t.size())
+        linha = linha.leftJustified(c.inicio - 1 + t.size());
+    linha.replace(c.inicio - 1, t.size(), t);
 }
 
 } // namespace
@@ -113,19 +126,18 @@ int imprimeLista(kx::print::TextPrintJob &job, const DadosLista &dados, int vias
             totalSalario += base;
             bool primeira = true;
             for (const LinhaItem &l : p.linhas) {
-                QString t = QString(139, QLatin1Char(' '));
-                auto em = [&t](int coluna, const QString &texto) { t.replace(coluna - 1, texto.size(), texto); };
+                QString t;
                 if (primeira) {
-                    em(14, campo(p.nome.trimmed(), 35) + QLatin1Char(' '));
-                    em(50, p.admissao.toString(QStringLiteral("dd/MM/yyyy")).leftJustified(10) + QLatin1Char(' '));
-                    em(61, campo(p.cargo, 24) + QLatin1Char(' '));
-                    em(85, campo(p.nctps, 10) + QLatin1Char(' '));
-                    em(94, inss::valorRelacao(base).rightJustified(14) + QLatin1Char(' '));
+                    poe(t, Nome, p.nome.trimmed());
+                    poe(t, Admissao, p.admissao.toString(QStringLiteral("dd/MM/yyyy")));
+                    poe(t, Funcao, p.cargo);
+                    poe(t, Ctps, p.nctps);
+                    poe(t, SalarioBase, inss::valorRelacao(base));
                 }
-                em(109, l.datap.toString(QStringLiteral("MM/yyyy")) + QLatin1Char(' '));
-                em(117, inss::valorRelacao(l.valor).rightJustified(LarguraValor));
+                poe(t, MesAno, l.datap.toString(QStringLiteral("MM/yyyy")));
+                poe(t, Contribuicao, inss::valorRelacao(l.valor));
                 if (dados.temTomadores)
-                    em(130, campo(l.tomador, 10));
+                    poe(t, Tomador, l.tomador);
                 pagina.put(t);
                 totalContribuicao += l.valor;
                 primeira = false;
@@ -133,12 +145,9 @@ int imprimeLista(kx::print::TextPrintJob &job, const DadosLista &dados, int vias
         }
         pagina.skip();
         escreve(QString::number(listados) + (listados < 2 ? QStringLiteral(" FUNCIONÁRIO") : QStringLiteral(" FUNCIONÁRIOS")));
-        QString total = QString(139, QLatin1Char(' '));
-        total.replace(0, 13 + 48, Margem + QStringLiteral("TOTAL                                           "));
-        const QString salario = inss::valorRelacao(totalSalario).rightJustified(14) + QLatin1Char(' ');
-        total.replace(93, salario.size(), salario);
-        const QString contribuicao = inss::valorRelacao(totalContribuicao).rightJustified(LarguraValor);
-        total.replace(116, contribuicao.size(), contribuicao);
+        QString total = Margem + QStringLiteral("TOTAL");
+        poe(total, SalarioBase, inss::valorRelacao(totalSalario));
+        poe(total, Contribuicao, inss::valorRelacao(totalContribuicao));
         pagina.put(total);
     }
     return listados;
