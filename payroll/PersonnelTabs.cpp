@@ -457,6 +457,13 @@ AbaAfastamento::AbaAfastamento(TDM &dm, QWidget *parent)
     });
     connect(btnAcordo, &QPushButton::clicked, this, &AbaAfastamento::imprimeAcordo);
     FichaCampos *ficha = Afastamentos->ficha;
+    if (QPushButton *b = ficha->botaoAoLado(QStringLiteral("CODMOTAFAST")))
+        connect(b, &QPushButton::clicked, this, [this, ficha] {
+            ModuleRegistry::abre(QStringLiteral("TTF_Motivos_Afast"), QStringLiteral("Motivos de Afastamento"), this, 0);
+            if (m_dm.TS_MOTIVOS_AFAST->isOpen())
+                m_dm.TS_MOTIVOS_AFAST->refresh();
+            ficha->defineItens(QStringLiteral("CODMOTAFAST"), itensDe(m_dm.TS_MOTIVOS_AFAST, "COD_MOTAFA"));
+        });
     Afastamentos->aoIncluir = [this, ficha] {
         novoAfastamento(m_dm);
         ficha->carrega(m_dm.PS_Afast);
@@ -754,10 +761,10 @@ AbaSST::AbaSST(TDM &dm, Evento evento, QWidget *parent)
                      {"COD_AGECAU", "TTF_Agente_Causador", "Agente Causador", dm.TS_AGENTE_CAUSADOR},
                      {"COD_NATLES", "TTF_Natureza_Lesao", "Natureza da Lesão", dm.TS_NATUREZA_LESAO},
                      {"CODMUNIC", "TTF_Muni", "Municípios", dm.TS_Muni},
-                     {"COD_SITGER", "TTF_Codigo_Acidente", "Código de Acidente", dm.TS_SITUACAO_GERADORA}};
+                     {"COD_SITGER", "TTF_Codigo_Acidente", "Tipo de Acidente de Trabalho", dm.TS_SITUACAO_GERADORA}};
         break;
     case Evento::Saude:
-        consultas = {{"PROCREALIZADO", "TTF_Proced_Diag", "Procedimentos Diagnósticos", nullptr}};
+        consultas = {{"PROCREALIZADO", "TTF_Proced_Diag", "Tabela 27 - Procedimentos Diagnósticos", dm.TS_ProcDiag}};
         break;
     case Evento::AgenteNocivo:
         consultas = {{"CODAGNOC", "TTF_Fatores_Risco", "Fatores de Risco", dm.TS_FATORES_RISCO}};

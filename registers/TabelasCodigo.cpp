@@ -120,6 +120,27 @@ TabelaCodigo tabelaCodigo(const QString &classe)
         t.dataset = [] { return DM->PS_Natureza; };
         t.colunas = {{QStringLiteral("DESCRICAO"), QString()}};
     }
+    // The eSocial code tables the health-and-safety and leave records look up.
+    struct Esocial
+    {
+        const char *classe, *titulo, *codigo, *tituloCodigo;
+        Dataset *(*dataset)();
+    };
+    static const Esocial esocial[] = {
+        {"TTF_Codigo_Acidente", "Tipo de Acidente de Trabalho", "COD_CODACI", "Cod.Acidente", [] { return DM->TS_CODIGO_ACIDENTE; }},
+        {"TTF_Parte_Corpo", "Parte do Corpo Atingida", "COD_PARCOR", "Cod.Parte Corpo", [] { return DM->TS_PARTE_CORPO; }},
+        {"TTF_Natureza_Lesao", "Natureza da Lesão", "COD_NATLES", "Cod.Nat.Lesão", [] { return DM->TS_NATUREZA_LESAO; }},
+        {"TTF_Motivos_Afast", "Motivos de Afastamento", "COD_MOTAFA", "Cod.Motiv.Afast.", [] { return DM->TS_MOTIVOS_AFAST; }},
+        {"TTF_Fatores_Risco", "Agentes Nocivos e Atividades - Aposentadoria Especial", "COD_FATRIS", "Cod.Ag.Nocivo", [] { return DM->TS_FATORES_RISCO; }},
+        {"TTF_Proced_Diag", "Tabela 27 - Procedimentos Diagnósticos", "COD_PROCDIAG", "Cod.Proced.", [] { return DM->TS_ProcDiag; }},
+    };
+    for (const Esocial &e : esocial) {
+        if (classe != QLatin1String(e.classe))
+            continue;
+        t.titulo = QString::fromUtf8(e.titulo);
+        t.dataset = e.dataset;
+        t.colunas = {{QLatin1String(e.codigo), QString::fromUtf8(e.tituloCodigo)}, {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO")}};
+    }
     return t;
 }
 

@@ -10,19 +10,25 @@
 #include "registers/TU_Cbo.h"
 #include "registers/TU_Cdepe.h"
 #include "registers/TU_Cnae.h"
+#include "registers/TU_Codigo_Acidente.h"
 #include "registers/TU_Coda.h"
 #include "registers/TU_CRFGTS.h"
 #include "registers/TU_CRINSS.h"
 #include "registers/TU_Faltasi.h"
+#include "registers/TU_Fatores_Risco.h"
 #include "registers/TU_Fpas.h"
 #include "registers/TU_Gri.h"
 #include "registers/TU_Im.h"
 #include "registers/TU_INSS.h"
+#include "registers/TU_Motivos_Afast.h"
 #include "registers/TU_IRRF.h"
 #include "registers/TU_Muni.h"
 #include "registers/TU_Nac.h"
 #include "registers/TU_Natuj.h"
+#include "registers/TU_Natureza_Lesao.h"
 #include "registers/TU_Ocor.h"
+#include "registers/TU_Parte_Corpo.h"
+#include "registers/TU_Proced_Diag.h"
 #include "registers/TU_PTRD.h"
 #include "registers/TU_Raca.h"
 #include "registers/TU_Rubrica.h"
@@ -58,6 +64,12 @@ void registraTabelasCodigo()
     ModuleRegistry::registra(QStringLiteral("TTF_Faltasi"), &kx::ui::abreFormulario<TTF_Faltasi>);
     ModuleRegistry::registra(QStringLiteral("TTF_Muni"), &kx::ui::abreFormulario<TTF_Muni>);
     ModuleRegistry::registra(QStringLiteral("TTF_Agente_Causador"), &kx::ui::abreFormulario<TTF_Agente_Causador>);
+    ModuleRegistry::registra(QStringLiteral("TTF_Codigo_Acidente"), &kx::ui::abreFormulario<TTF_Codigo_Acidente>);
+    ModuleRegistry::registra(QStringLiteral("TTF_Parte_Corpo"), &kx::ui::abreFormulario<TTF_Parte_Corpo>);
+    ModuleRegistry::registra(QStringLiteral("TTF_Natureza_Lesao"), &kx::ui::abreFormulario<TTF_Natureza_Lesao>);
+    ModuleRegistry::registra(QStringLiteral("TTF_Motivos_Afast"), &kx::ui::abreFormulario<TTF_Motivos_Afast>);
+    ModuleRegistry::registra(QStringLiteral("TTF_Fatores_Risco"), &kx::ui::abreFormulario<TTF_Fatores_Risco>);
+    ModuleRegistry::registra(QStringLiteral("TTF_Proced_Diag"), &kx::ui::abreFormulario<TTF_Proced_Diag>);
     ModuleRegistry::registra(QStringLiteral("TPF_Tecnica"), &kx::ui::abreFormulario<TPF_Tecnica>);
     ModuleRegistry::registra(QStringLiteral("TPF_Agentes"), &kx::ui::abreFormulario<TPF_Agentes>);
     ModuleRegistry::registra(QStringLiteral("TPF_Natureza"), &kx::ui::abreFormulario<TPF_Natureza>);

@@ -12,6 +12,8 @@
 #include "platform/ui/MaskedEdit.h"
 #include "platform/sys/Process.h"
 #include "platform/ui/ModuleRegistry.h"
+#include "registers/TabelaCodigoForm.h"
+#include "registers/TabelasCodigoModulo.h"
 #include "tests/payroll/payroll_fixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 using kx::payroll::AbaCadastro;
 using kx::ui::Button;
@@ -411,6 +414,56 @@ TEST_F(RegisterTabTest, HealthAndSafetyCodeButtonOpensItsTableAndListsItAgain)
     EXPECT_EQ(abertos, QStringList{"TTF_Agente_Causador 0"});
     EXPECT_GE(cb->findData("999999999"), 0) << "the table's rows listed again";
     EXPECT_EQ(p->currentWidget(), p->Edicao) << "the record being typed stays open";
+}
+
+// The code tables behind the health-and-safety and leave records have forms
+// of their own: a code added there is offered by the record being typed.
+TEST_F(RegisterTabTest, RecordCodeButtonsOpenTheTableFormsAndOfferTheNewCode)
+{
+    TPESSOAL &f = open();
+    kx::registers::registraTabelasCodigo();
+    ASSERT_TRUE(dm->PS_Folha->locate("MAT", "00001"));
+    f.atualiza_ficha();
+    struct Caso
+    {
+        QPushButton *menu;
+        kx::payroll::PaginasRegistro *paginas;
+        const char *coluna, *forma, *chave, *codigo;
+    };
+    const Caso casos[] = {
+        {f.btnS2210, f.abaSST[0]->Registros, "COD_PARCOR", "TTF_Parte_Corpo", "COD_PARCOR", "753030000"},
+        {f.btnS2210, f.abaSST[0]->Registros, "COD_NATLES", "TTF_Natureza_Lesao", "COD_NATLES", "702000000"},
+        {f.btnS2240, f.abaSST[2]->Registros, "CODAGNOC", "TTF_Fatores_Risco", "COD_FATRIS", "01.01.001"},
+        {f.btnS2230, f.abaAfastamento->Afastamentos, "CODMOTAFAST", "TTF_Motivos_Afast", "COD_MOTAFA", "03"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.forma);
+        c.menu->click();
+        if (c.paginas->currentWidget() != c.paginas->Edicao)
+            c.paginas->btnInc->click();
+        auto *cb = qobject_cast<QComboBox *>(c.paginas->ficha->controle(QLatin1String(c.coluna)));
+        ASSERT_NE(cb, nullptr);
+        EXPECT_LT(cb->findData(QLatin1String(c.codigo)), 0);
+        bool visto = false;
+        dialogs.form(QLatin1String(c.forma), [&](QDialog *d) {
+            visto = true;
+            auto *t = qobject_cast<kx::registers::TabelaCodigoForm *>(d);
+            ASSERT_NE(t, nullptr);
+            auto *m = t->DBGrid1->datasetModel();
+            t->nbInsert->click();
+            const int linha = t->tabela()->recNo() - 1;
+            EXPECT_TRUE(m->setData(m->index(linha, m->columnOfField(QLatin1String(c.chave))),
+                                   QLatin1String(c.codigo)));
+            EXPECT_TRUE(m->setData(m->index(linha, m->columnOfField("DESCRICAO")), QStringLiteral("NOVO")));
+            d->accept();
+        });
+        auto *botao = c.paginas->findChild<QPushButton *>(QStringLiteral("btn") + QLatin1String(c.coluna));
+        ASSERT_NE(botao, nullptr);
+        botao->click();
+        EXPECT_TRUE(visto);
+        EXPECT_GE(cb->findData(QLatin1String(c.codigo)), 0) << "the new code offered";
+        EXPECT_EQ(c.paginas->currentWidget(), c.paginas->Edicao) << "the record being typed stays open";
+    }
 }
 
 TEST_F(RegisterTabTest, EnterMovesOnInTheVacationEdits)

@@ -4,6 +4,8 @@
 #include "registers/TU_Natuj.h"
 #include "registers/TU_TAXADEP.h"
 #include "registers/TU_Agente_Causador.h"
+#include "registers/TabelasCodigoModulo.h"
+#include "platform/ui/ModuleRegistry.h"
 #include "tests/data/dm_fixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -263,6 +265,54 @@ TEST_F(CodeTables, AgenteCausadorComOCodigoNaPrimeiraColuna)
     });
     TTF_Agente_Causador form;
     form.showModal();
+}
+
+// The eSocial tables the health-and-safety and leave records look their
+// codes up in: each opens from the module registry, code first, and keeps
+// the row typed in its grid once it closes.
+TEST_F(CodeTables, TabelasDoESocialAbremPeloRegistroEGravamAoFechar)
+{
+    struct Caso
+    {
+        const char *chave, *titulo, *tabela, *codigo, *tituloCodigo, *valor;
+    };
+    const Caso casos[] = {
+        {"TTF_Codigo_Acidente", "Tipo de Acidente de Trabalho", "T_CODIGO_ACIDENTE", "COD_CODACI", "Cod.Acidente", "4"},
+        {"TTF_Parte_Corpo", "Parte do Corpo Atingida", "T_PARTE_CORPO", "COD_PARCOR", "Cod.Parte Corpo", "753030000"},
+        {"TTF_Natureza_Lesao", "Natureza da Lesão", "T_NATUREZA_LESAO", "COD_NATLES", "Cod.Nat.Lesão", "702000000"},
+        {"TTF_Motivos_Afast", "Motivos de Afastamento", "T_MOTIVOS_AFAST", "COD_MOTAFA", "Cod.Motiv.Afast.", "03"},
+        {"TTF_Fatores_Risco", "Agentes Nocivos e Atividades - Aposentadoria Especial", "T_FATORES_RISCO",
+         "COD_FATRIS", "Cod.Ag.Nocivo", "01.01.001"},
+        {"TTF_Proced_Diag", "Tabela 27 - Procedimentos Diagnósticos", "T_PROCED_DIAG", "COD_PROCDIAG", "Cod.Proced.",
+         "0295"},
+    };
+    kx::registers::registraTabelasCodigo();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.chave);
+        bool visto = false;
+        dialogos.form(QLatin1String(c.chave), [&](QDialog *d) {
+            visto = true;
+            auto *f = qobject_cast<kx::registers::TabelaCodigoForm *>(d);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->windowTitle(), QString::fromUtf8(c.titulo));
+            auto *m = f->DBGrid1->datasetModel();
+            const int logico = f->DBGrid1->horizontalHeader()->logicalIndex(0);
+            EXPECT_EQ(m->fieldForColumn(logico)->fieldName(), QLatin1String(c.codigo));
+            EXPECT_EQ(m->headerData(logico, Qt::Horizontal).toString(), QString::fromUtf8(c.tituloCodigo));
+            f->nbInsert->click();
+            const int linha = f->tabela()->recNo() - 1;
+            EXPECT_TRUE(m->setData(m->index(linha, m->columnOfField(QLatin1String(c.codigo))), QLatin1String(c.valor)));
+            EXPECT_TRUE(m->setData(m->index(linha, m->columnOfField("DESCRICAO")), QStringLiteral("INCLUIDO")));
+            d->accept();
+        });
+        EXPECT_TRUE(kx::ui::ModuleRegistry::abreSeRegistrado(QLatin1String(c.chave), nullptr, 0));
+        EXPECT_TRUE(visto);
+        onlyCommitted();
+        EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from %1 where %2 = '%3'")
+                             .arg(QLatin1String(c.tabela), QLatin1String(c.codigo), QLatin1String(c.valor)))
+                      .toString(),
+                  QStringLiteral("INCLUIDO"));
+    }
 }
 
 } // namespace
