@@ -138,6 +138,7 @@ public:
     QPushButton *btnConfirmaRes = nullptr, *btnCancelaRes = nullptr;
     void carregaRescisao();
     void DBRadioGroup10Click();
+    void DBRadioGroup10Exit();
     void DBEdit83KeyDown();
     void DBEdit83Exit();
     void DBEdit84KeyDown();

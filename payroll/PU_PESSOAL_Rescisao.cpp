@@ -11,11 +11,13 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 using kx::payroll::ChecagemDemissao;
@@ -75,7 +77,7 @@ void propoePagamento(TPESSOAL &f, const QDate &demissao, int diasIndenizado)
 
 // The notice stored by the kind chosen or the notice date typed; the
 // termination date and the payment date follow.
-void gravaAviso(TPESSOAL &f, TipoAviso tipo, bool gravaTipo)
+void gravaAviso(TPESSOAL &f, TipoAviso tipo, bool gravaTipo, bool propoe = true)
 {
     Dataset *folha = DM->PS_Folha;
     LancamentoRescisao r(*DM);
@@ -83,7 +85,8 @@ void gravaAviso(TPESSOAL &f, TipoAviso tipo, bool gravaTipo)
     f.nDiasAviso = r.diasAviso(tipo, aviso, folha->field(QStringLiteral("DEMISSAO"))->asDate());
     r.gravaAviso({tipo, aviso, f.nDiasAviso, gravaTipo});
     f.carregaRescisao();
-    propoePagamento(f, folha->field(QStringLiteral("DEMISSAO"))->asDate(), 10);
+    if (propoe)
+        propoePagamento(f, folha->field(QStringLiteral("DEMISSAO"))->asDate(), 10);
 }
 
 // The termination date typed, checked against the competence and the
@@ -160,6 +163,12 @@ void TPESSOAL::montaRescisao()
     l22->addWidget(Panel35);
 
     connect(DBRadioGroup10, &kx::ui::RadioGroup::itemClicked, this, [this] { DBRadioGroup10Click(); });
+    for (QRadioButton *b : DBRadioGroup10->findChildren<QRadioButton *>())
+        kx::payroll::aoSair(b, [this] {
+            // Moving between the kinds is not leaving the group.
+            if (!DBRadioGroup10->isAncestorOf(QApplication::focusWidget()))
+                DBRadioGroup10Exit();
+        });
     kx::payroll::aoEnter(DBEdit83, [this] { DBEdit83KeyDown(); });
     kx::payroll::aoSair(DBEdit83, [this] { DBEdit83Exit(); });
     kx::payroll::aoEnter(DBEdit84, [this] { DBEdit84KeyDown(); });
@@ -197,6 +206,19 @@ void TPESSOAL::DBRadioGroup10Click()
     const TipoAviso tipo = tipoDoGrupo(DBRadioGroup10->itemIndex(), folha);
     RadioGroup10->setVisible(tipo == TipoAviso::Descontado);
     gravaAviso(*this, tipo, true);
+    DBEdit83->setFocus();
+}
+
+// Leaving the kind of notice stores it as the click does, without proposing
+// a payment date. With no kind chosen, passing through stores nothing.
+void TPESSOAL::DBRadioGroup10Exit()
+{
+    Dataset *folha = DM->PS_Folha;
+    if (!temLinha(folha) || DBRadioGroup10->itemIndex() < 0)
+        return;
+    const TipoAviso tipo = tipoDoGrupo(DBRadioGroup10->itemIndex(), folha);
+    RadioGroup10->setVisible(tipo == TipoAviso::Descontado);
+    gravaAviso(*this, tipo, true, false);
     DBEdit83->setFocus();
 }
 

@@ -131,6 +131,9 @@ public:
     // "&Fechar": the observations kept in the employee's row.
     void fecha();
 
+protected:
+    void hideEvent(QHideEvent *event) override;
+
 private:
     void preencheListas();
     TDM &m_dm;

@@ -44,6 +44,14 @@ void abrePpp(TDM &dm)
                                      empresa});
 }
 
+void fechaPpp(TDM &dm)
+{
+    for (Dataset *ds : {dm.PS_Atribuicao, dm.PS_Exposicao, dm.PS_Exames, dm.PS_Agentes, dm.PS_Tecnica, dm.PS_Natureza,
+                        dm.PS_RespAmb, dm.PS_RespBio})
+        if (ds->state() == Dataset::State::Browse)
+            ds->close();
+}
+
 void novaAtribuicao(TDM &dm, const QDate &hoje)
 {
     Dataset *a = dm.PS_Atribuicao;

@@ -13,6 +13,8 @@ namespace kx::payroll {
 
 // Re-queries the tab's datasets for the working company and employee.
 void abrePpp(TDM &dm);
+// Closes them when the tab is left; a row still being typed keeps its list open.
+void fechaPpp(TDM &dm);
 
 // What a new row starts with (the dataset just appended).
 void novaAtribuicao(TDM &dm, const QDate &hoje);

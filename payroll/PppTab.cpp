@@ -332,6 +332,14 @@ void AbaPpp::mostra()
     cmbFuncao->setEditText(texto(folha, "FUNCAO"));
 }
 
+// The lists are re-queried on every show, so leaving the tab lets them go.
+// A resize while the tab is in view keeps them: the grids stay filled.
+void AbaPpp::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    fechaPpp(m_dm);
+}
+
 void AbaPpp::cmbFuncaoExit()
 {
     if (!m_dm.PS_Folha->isOpen() || !m_dm.PS_Folha->hasCurrentRow())

@@ -12,11 +12,13 @@
 #include "tests/payroll/payroll_fixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -241,4 +243,73 @@ TEST_F(PersonnelTabsTest, AccidentStoresTheCodesTheEventReads)
                                     "ID from P_2210_ACIDENTE where MAT = '00012'"))
                   .toString(),
               "4/9/89201100/7/1");
+}
+
+// Leaving the kind of notice stores it as its click does, without a payment
+// proposal; moving between the kinds, or passing through with none chosen,
+// stores nothing.
+TEST_F(PersonnelTabsTest, LeavingTheKindOfNoticeStoresIt)
+{
+    TPESSOAL &f = open();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.RadioGroup1->setItemIndex(1);
+    f.RadioGroup1Click();
+    ASSERT_TRUE(f.GroupBox22->isVisible());
+    const QList<QRadioButton *> tipos = f.DBRadioGroup10->findChildren<QRadioButton *>();
+    ASSERT_EQ(tipos.size(), 3);
+    auto aviso = [this] {
+        return scalar(QStringLiteral("select coalesce(trim(AVISO), 'nulo') || '/' || coalesce(DIAS_AVISO, -1) || '/' || "
+                                     "coalesce(DEMISSAO, 'nula') from P_FOLHA where MAT = '00012'"))
+            .toString();
+    };
+    const QString antes = aviso();
+
+    // none chosen: passing through writes nothing
+    ASSERT_EQ(f.DBRadioGroup10->itemIndex(), -1);
+    tipos[0]->setFocus();
+    f.btnCancelaRes->setFocus();
+    EXPECT_EQ(aviso(), antes);
+
+    digita(f.DBEdit83, QStringLiteral("01/03/2024"));
+    f.edtPgtoR->setValue(QString());
+    f.DBRadioGroup10->setItemIndex(1);
+    tipos[0]->setFocus();
+    tipos[1]->setFocus();
+    EXPECT_EQ(aviso(), antes) << "moving between the kinds is not leaving";
+    f.btnCancelaRes->setFocus();
+    // worked notice: no base, 3 days for each of FABIO's two full years
+    // the parameters count the extra days as worked: 29 + 6 after the notice
+    ASSERT_EQ(dm->OS_Variavel->field(QStringLiteral("ANO_AVISO"))->asString().trimmed(), "S");
+    EXPECT_EQ(aviso(), "T/6/2024-04-05 00:00:00.0000");
+    EXPECT_TRUE(f.edtPgtoR->isBlank()) << "no payment proposal on leaving";
+    EXPECT_EQ(QApplication::focusWidget(), f.DBEdit83);
+    EXPECT_FALSE(f.RadioGroup10->isVisible());
+}
+
+// The PPP lists are let go when the tab is left and re-queried when it is
+// shown again; a resize while the tab is in view keeps them filled.
+TEST_F(PersonnelTabsTest, PppListsCloseWhenTheTabIsLeft)
+{
+    exec(QStringLiteral("insert into P_ATRIBUICAO (COD_EMP, MAT, PERIODOI, SETOR) values (:p0, '00012', "
+                        "'2021-05-10', 'ADM')"),
+         {Company});
+    TPESSOAL &f = open();
+    f.btnPPP->click();
+    ASSERT_TRUE(f.abaPpp->isVisible());
+    ASSERT_TRUE(dm->PS_Atribuicao->isOpen());
+    EXPECT_EQ(dm->PS_Atribuicao->recordCount(), 1);
+    f.resize(f.width() - 40, f.height() - 20);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dm->PS_Atribuicao->isOpen()) << "a resize keeps them";
+
+    f.abaPpp->btnFechar->click();
+    EXPECT_FALSE(f.abaPpp->isVisible());
+    for (Dataset *ds : {dm->PS_Atribuicao, dm->PS_Exposicao, dm->PS_Exames, dm->PS_Agentes, dm->PS_Tecnica,
+                        dm->PS_Natureza, dm->PS_RespAmb, dm->PS_RespBio})
+        EXPECT_FALSE(ds->isOpen()) << ds->objectName().toStdString();
+
+    f.btnPPP->click();
+    EXPECT_TRUE(dm->PS_Atribuicao->isOpen());
+    EXPECT_EQ(dm->PS_Atribuicao->recordCount(), 1);
 }
