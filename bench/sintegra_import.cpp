@@ -21,7 +21,8 @@ namespace {
 
 namespace sintegra = kx::fiscal::sintegra;
 
-constexpr int Notas = 28000, Clientes = 400, ItensPorNota = 2, ItensPorDia = 8;
+int Notas = 28000;
+constexpr int Clientes = 400, ItensPorNota = 2, ItensPorDia = 8;
 
 QString linha(const char *tipo, const kx::arquivo::Valores &v)
 {
@@ -103,9 +104,14 @@ int main(int argc, char **argv)
         exec(QStringLiteral("update or insert into T_SITR (COD_SITR, OP) values ('%1', 'TR') matching (COD_SITR)")
                  .arg(QLatin1String(st)));
     dm->Tran_Main->commitRetaining();
+    exec(QStringLiteral("update or insert into O_USUARIO (COD_USUARIO, LOGON) values (1, 'BENCH') matching (COD_USUARIO)"));
     dm->OS_Empresas->open();
     dm->OS_Empresas->locate(QStringLiteral("COD_EMP"), 7);
+    dm->OS_Usuario->open();
+    dm->OS_Usuario->locate(QStringLiteral("COD_USUARIO"), 1);
 
+    if (argc > 3)
+        Notas = atoi(argv[3]);
     const QStringList linhas = arquivo();
     std::printf("file of %lld lines\n", static_cast<long long>(linhas.size()));
     auto limpa = [&] {
@@ -120,7 +126,15 @@ int main(int argc, char **argv)
         [&] {
             kx::fiscal::ImportaSintegra i(*dm);
             i.produtos(true);
-            importados = i.importa(linhas).contagem.importados;
+            int avisos = 0;
+            i.aviso = [&](const QString &t) {
+                if (avisos++ < 3)
+                    std::fprintf(stderr, "%s\n", qPrintable(t));
+            };
+            const kx::fiscal::ResultadoSintegra r = i.importa(linhas);
+            importados = r.contagem.importados;
+            for (const QString &e : r.erros.mid(0, 3))
+                std::fprintf(stderr, "%s\n", qPrintable(e));
         },
         "a bare insert of the same rows",
         [&] {
