@@ -279,3 +279,36 @@ TEST_F(HandEntryTest, TwoDesksNeverShareANumberNorOverwriteALine)
     EXPECT_TRUE(inEdition(p.Proventos)) << "what was typed stays for correction";
     EXPECT_DOUBLE_EQ(committed(QStringLiteral("select VALOR from P_PROVENTOS where COD_ID = 1")).toDouble(), 300);
 }
+
+// The salary history likewise: another desk's change of the row stays when
+// this desk changes another column, and is reported, not overwritten, when
+// this desk changes the same one.
+TEST_F(HandEntryTest, TwoDesksNeverOverwriteAHistoryRow)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    openOn(dm->OS_Empresas, QStringLiteral("COD_EMP"), Company);
+    openOn(dm->OS_Usuario, QStringLiteral("COD_USUARIO"), User);
+    exec(QStringLiteral("insert into P_SBASE (COD_EMP, MAT, DATA, VALOR, DESCRICAO) "
+                        "values (:p0, '00012', '2023-01-01', 1500, 'CONTRATUAL')"),
+         {Company});
+    PaineisLancamento &p = open();
+    QLineEdit *salario = p.SalarioBase->Edicao->findChild<QLineEdit *>(QStringLiteral("edtVALOR"));
+    execElsewhere(QStringLiteral("update P_SBASE set VALOR = 1750 where MAT = '00012'"));
+    p.btnAlt_sb->click();
+    p.cmbDescSB->setEditText(QStringLiteral("REAJUSTE"));
+    p.btnSal_sb->click();
+    EXPECT_DOUBLE_EQ(committed(QStringLiteral("select VALOR from P_SBASE where MAT = '00012'")).toDouble(), 1750);
+    EXPECT_EQ(committed(QStringLiteral("select DESCRICAO from P_SBASE where MAT = '00012'")).toString(), "REAJUSTE");
+
+    dm->PS_SBASE->refresh();
+    execElsewhere(QStringLiteral("update P_SBASE set VALOR = 1800 where MAT = '00012'"));
+    p.btnAlt_sb->click();
+    salario->setText(QStringLiteral("1900,00"));
+    dialogs.answer(Button::Ok);
+    p.btnSal_sb->click();
+    ASSERT_FALSE(dialogs.shown().isEmpty()) << "the conflict is reported";
+    EXPECT_TRUE(dialogs.shown().last().text.startsWith(kx::payroll::MsgErroGravacao));
+    EXPECT_TRUE(inEdition(p.SalarioBase));
+    EXPECT_DOUBLE_EQ(committed(QStringLiteral("select VALOR from P_SBASE where MAT = '00012'")).toDouble(), 1800);
+}
