@@ -59,6 +59,14 @@ FaltaCadastro faltaNoCadastro(const CadastroDigitado &c)
     return {};
 }
 
+bool admissaoAposCompetencia(const QString &admissao, const QString &competencia)
+{
+    bool okAdmissao = false, okCompetencia = false;
+    const int ano = admissao.mid(6, 4).toInt(&okAdmissao);
+    const int anoCompetencia = competencia.mid(3, 4).toInt(&okCompetencia);
+    return okAdmissao && okCompetencia && admissao.mid(6, 4).trimmed().size() == 4 && ano > anoCompetencia;
+}
+
 QString avisoPis(const CadastroDigitado &c)
 {
     if (temDigito(c.pis))

@@ -55,6 +55,13 @@ struct FaltaCadastro
 // The first required field missing, in the order the tab checks them.
 FaltaCadastro faltaNoCadastro(const CadastroDigitado &c);
 
+inline const QString MsgAnoAdmissao =
+    QStringLiteral("IMPORTANTE !!\r\nO ano de admissão é superior o ano em curso\r\nConfirme e acerte a data de "
+                   "admissão ou a data de seu computador");
+// Whether the year of an admission date typed "dd/mm/yyyy" lies after the
+// year of the competence "mm/yyyy"; a blank or partial date is not.
+bool admissaoAposCompetencia(const QString &admissao, const QString &competencia);
+
 // The notice about a PIS not typed (the save goes on); empty when typed.
 QString avisoPis(const CadastroDigitado &c);
 

@@ -156,6 +156,9 @@ PaginasMovimento::PaginasMovimento(TDM &dm, ContextoPessoal contexto, kx::ui::Da
     auto *ll = new QVBoxLayout(TabLis_mov);
     lista->setParent(TabLis_mov);
     lista->setColumns({{QStringLiteral("CODCH"), QStringLiteral("C CH")},
+                       {QStringLiteral("descricao"), QStringLiteral("Descrição")},
+                       {QStringLiteral("vi"), QStringLiteral("Vi")},
+                       {QStringLiteral("un"), QStringLiteral("UN")},
                        {QStringLiteral("QTD"), QStringLiteral("QTD/VR")},
                        {QStringLiteral("FIXO"), QStringLiteral("Fixo")},
                        {QStringLiteral("COD_TOMADOR"), QStringLiteral("TOMADOR")}});

@@ -170,6 +170,9 @@ public:
     void btnNovClick();
     void btnEdiClick();
     void TabCadShow();
+    // Leaving an admission-related date: the year check and the union-day box.
+    void confereAnoAdmissao(const QString &admissao);
+    bool pagaDiaSindicalNoAno() const;
     void btnSalCadClick();
     void btnDesCadClick();
 

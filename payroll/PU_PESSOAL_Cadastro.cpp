@@ -45,6 +45,8 @@ void TPESSOAL::montaCadastro()
     TabCad->setEnabled(false);
     TabEstagio->setEnabled(false);
 
+    kx::payroll::aoSair(abaCadastro->controle(QStringLiteral("ADMISSAO")),
+                        [this] { confereAnoAdmissao(abaCadastro->texto(QStringLiteral("ADMISSAO"))); });
     connect(btnNov, &QPushButton::clicked, this, &TPESSOAL::btnNovClick);
     connect(btnEdi, &QPushButton::clicked, this, &TPESSOAL::btnEdiClick);
     connect(abaCadastro->btnSalCad, &QPushButton::clicked, this, &TPESSOAL::btnSalCadClick);
@@ -125,13 +127,25 @@ void TPESSOAL::TabCadShow()
     abaCadastro->mostraPiso();
     // "Já rec.1 dia Sind.Ano?": asked in the admission month, when the
     // office pays the union day by the year.
-    Dataset *var = DM->OS_Variavel;
-    const bool calsia = var->isOpen() && var->hasCurrentRow() &&
-                        var->field(QStringLiteral("CALSIA"))->asString().trimmed() == QLatin1String("S");
     const QString admissao = abaCadastro->texto(QStringLiteral("ADMISSAO"));
     const bool mesAdmissao = admissao.mid(3, 7) == cp->text();
-    abaCadastro->mostraCampo(QStringLiteral("ISIND"), calsia && (mesAdmissao || sModoCad == QLatin1String("N")));
+    abaCadastro->mostraCampo(QStringLiteral("ISIND"),
+                             pagaDiaSindicalNoAno() && (mesAdmissao || sModoCad == QLatin1String("N")));
     abaCadastro->preencheCentros();
+}
+
+bool TPESSOAL::pagaDiaSindicalNoAno() const
+{
+    Dataset *var = DM->OS_Variavel;
+    return var->isOpen() && var->hasCurrentRow() &&
+           var->field(QStringLiteral("CALSIA"))->asString().trimmed() == QLatin1String("S");
+}
+
+void TPESSOAL::confereAnoAdmissao(const QString &admissao)
+{
+    if (kx::payroll::admissaoAposCompetencia(admissao, cp->text()))
+        dialogs().message(MessageKind::Information, kx::payroll::MsgAnoAdmissao);
+    abaCadastro->mostraCampo(QStringLiteral("ISIND"), pagaDiaSindicalNoAno() && admissao.mid(3, 7) == cp->text());
 }
 
 void TPESSOAL::btnSalCadClick()

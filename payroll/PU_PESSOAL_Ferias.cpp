@@ -77,6 +77,18 @@ void TPESSOAL::montaRegistros()
         emRolagem(l, abaSST[i]);
         connect(abaSST[i]->btnFechar, &QPushButton::clicked, this, &TPESSOAL::fechaAbaRegistro);
     }
+    // The event dates share the admission date's year check.
+    for (const char *coluna : {"DTACID", "DTOBITO", "ULTDIATRAB", "DTINICONDICAO", "DTFIMCONDICAO", "DTINICONDICAO_PI",
+                               "DTALTCONDICAO_PA", "DTFIMCONDICAO_PF", "DTINICONDICAO_AI", "DTALTCONDICAO_AA",
+                               "DTFIMCONDICAO_AF"})
+        for (kx::payroll::AbaSST *aba : abaSST)
+            if (QWidget *data = aba->Registros->ficha->controle(QLatin1String(coluna)))
+                kx::payroll::aoSair(data, [this] {
+                    Dataset *folha = DM->PS_Folha;
+                    if (folha->isOpen() && folha->hasCurrentRow())
+                        confereAnoAdmissao(
+                            folha->field(QStringLiteral("ADMISSAO"))->asDate().toString(QStringLiteral("dd/MM/yyyy")));
+                });
     auto *lp = new QVBoxLayout(TabPPP);
     abaPpp = new kx::payroll::AbaPpp(*DM, TabPPP);
     emRolagem(lp, abaPpp);

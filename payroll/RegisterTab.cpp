@@ -2,6 +2,7 @@
 
 #include "common/DateRoutines.h"
 #include "common/DocumentValidation.h"
+#include "data/ConsultaSql.h"
 #include "data/LiteralSearch.h"
 #include "data/UDados.h"
 #include "payroll/PersonnelRecords.h"
@@ -439,6 +440,43 @@ AbaCadastro::AbaCadastro(TDM &dm, QWidget *parent)
     QWidget *ctps = controle(QStringLiteral("NCTPS"));
     ctps->installEventFilter(this);
     aoSair(ctps, [this] { Panel59->hide(); });
+
+    // Leaving the union or the lotation: the floors are those of the union
+    // now chosen.
+    for (const char *coluna : {"CDSIND", "CODLOTACAO"})
+        aoSair(controle(QLatin1String(coluna)), [this] {
+            const QString sindicato = texto(QStringLiteral("CDSIND")).trimmed();
+            if (sindicato.isEmpty())
+                return;
+            kx::data::reabre(m_dm.OS_Piso,
+                             {QStringLiteral("select * from O_PISO WHERE cdsind = :sind ORDER BY cdsind,cdpiso"),
+                              {{QStringLiteral("sind"), sindicato}}});
+            preenchePisos();
+        });
+
+    // "..." beside the code boxes: the code table in its normal mode, its
+    // rows offered again on return.
+    const struct
+    {
+        const char *coluna, *chave, *titulo;
+    } tabelas[] = {{"CODA", "TTF_Coda", "Código de Admissão"}, {"VINCULO", "TTF_Vinc", "Vínculos"},
+                   {"CAT", "TTF_Cat", "Categoria do Trabalhador(CAT)"}, {"CODNAC", "TTF_Nac", "Nacionalidade"},
+                   {"GI", "TTF_Gri", "Grau de Instrução"}, {"RACA", "TTF_Raca", "Raça / Cor"},
+                   {"AGNO", "TTF_Ocor", "Ocorrência (Agente Nocivo)"}};
+    for (const auto &t : tabelas)
+        for (FichaCampos *f : std::as_const(m_fichas)) {
+            QPushButton *b = f->controle(QLatin1String(t.coluna)) ? f->botaoAoLado(QLatin1String(t.coluna)) : nullptr;
+            if (!b)
+                continue;
+            const QString coluna = QLatin1String(t.coluna), chave = QLatin1String(t.chave),
+                          titulo = QString::fromUtf8(t.titulo);
+            connect(b, &QPushButton::clicked, this, [this, f, coluna, chave, titulo] {
+                ModuleRegistry::abre(chave, titulo, this, 0);
+                for (const Consulta &c : Consultas)
+                    if (coluna == QLatin1String(c.coluna))
+                        f->defineItens(coluna, itensTabela(m_dm, c.sql));
+            });
+        }
 
     auto escolhe = [this](QPushButton *b, const char *chave, const QString &titulo, int tag) {
         connect(b, &QPushButton::clicked, this,

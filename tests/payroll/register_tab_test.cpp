@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -515,4 +516,148 @@ TEST_F(RegisterTabTest, FormFitsANotebookScreen)
             EXPECT_TRUE(f.rect().contains(r)) << b->objectName().toStdString() << " " << b->text().toStdString();
         }
     }
+}
+
+TEST(AdmissionYear, AfterTheCompetenceYearOnly)
+{
+    struct Caso
+    {
+        const char *admissao, *competencia;
+        bool depois;
+    };
+    const Caso casos[] = {{"10/01/2027", "03/2026", true},  {"31/12/2026", "03/2026", false},
+                          {"01/01/2025", "03/2026", false}, {"  /  /    ", "03/2026", false},
+                          {"10/01/20  ", "03/2026", false}, {"10/01/2027", "  /    ", false}};
+    for (const Caso &c : casos)
+        EXPECT_EQ(kx::payroll::admissaoAposCompetencia(QLatin1String(c.admissao), QLatin1String(c.competencia)),
+                  c.depois)
+            << c.admissao << " " << c.competencia;
+}
+
+// Leaving the admission date: a year after the competence's is pointed out,
+// and the union-day box is asked only in the admission month when the office
+// pays that day by the year. The accident date shares the check.
+TEST_F(RegisterTabTest, LeavingTheAdmissionDateChecksItsYear)
+{
+    exec("update O_VARIAVEL set CALSIA = 'S'");
+    dm->OS_Variavel->refresh();
+    TPESSOAL &f = open();
+    ASSERT_TRUE(dm->PS_Folha->locate("MAT", "00001"));
+    f.btnEdi->click();
+    QWidget *admissao = aba().controle("ADMISSAO");
+    QWidget *nome = aba().controle("EMPREGADO");
+
+    digita("ADMISSAO", "15/03/2026");
+    admissao->setFocus();
+    nome->setFocus();
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    EXPECT_TRUE(aba().controle("ISIND")->isVisibleTo(&aba())) << "admitted in the competence month";
+
+    digita("ADMISSAO", "10/01/2027");
+    dialogs.answer(Button::Ok);
+    admissao->setFocus();
+    nome->setFocus();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown().last().text, kx::payroll::MsgAnoAdmissao);
+    EXPECT_EQ(dialogs.shown().last().messageKind, kx::ui::MessageKind::Information);
+    EXPECT_FALSE(aba().controle("ISIND")->isVisibleTo(&aba()));
+    aba().btnDesCad->click();
+
+    // the list leaves out who is admitted after the month: the row as read
+    ASSERT_TRUE(dm->PS_Folha->locate("MAT", "00001"));
+    dm->PS_Folha->edit();
+    dm->PS_Folha->setValue("ADMISSAO", QDate(2027, 1, 10));
+    dm->PS_Folha->post();
+    f.atualiza_ficha();
+    f.btnS2210->click();
+    kx::payroll::PaginasRegistro *p = f.abaSST[0]->Registros;
+    p->btnInc->click();
+    dialogs.answer(Button::Ok);
+    p->ficha->controle("DTACID")->setFocus();
+    p->ficha->controle("HRACID")->setFocus();
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.shown().last().text, kx::payroll::MsgAnoAdmissao);
+}
+
+// Leaving the union box re-queries the floors to the union chosen.
+TEST_F(RegisterTabTest, LeavingTheUnionListsItsFloors)
+{
+    exec("insert into O_SIND (CDSIND, NOMESIND) values ('01', 'COMERCIO')");
+    exec("insert into O_SIND (CDSIND, NOMESIND) values ('02', 'INDUSTRIA')");
+    exec("insert into O_PISO (CDSIND, CDPISO, DESCR, VALOR, TIPOPG) values ('01', '01', 'BALCONISTA', 1800, 'M')");
+    exec("insert into O_PISO (CDSIND, CDPISO, DESCR, VALOR, TIPOPG) values ('02', '01', 'OPERADOR', 2100, 'M')");
+    exec("insert into O_PISO (CDSIND, CDPISO, DESCR, VALOR, TIPOPG) values ('02', '02', 'TORNEIRO', 2600, 'M')");
+    TPESSOAL &f = open();
+    ASSERT_TRUE(dm->PS_Folha->locate("MAT", "00001"));
+    f.btnEdi->click();
+    digita("CDSIND", "02");
+    aba().controle("CDSIND")->setFocus();
+    aba().controle("EMPREGADO")->setFocus();
+    Dataset *pisos = dm->OS_Piso;
+    ASSERT_TRUE(pisos->isOpen());
+    QStringList lidos;
+    for (pisos->first(); !pisos->eof(); pisos->next())
+        lidos << pisos->field("CDSIND")->asString().trimmed() + "/" + pisos->field("DESCR")->asString().trimmed();
+    EXPECT_EQ(lidos, (QStringList{"02/OPERADOR", "02/TORNEIRO"}));
+    auto *cb = qobject_cast<QComboBox *>(aba().controle("CDPISO"));
+    ASSERT_NE(cb, nullptr);
+    EXPECT_EQ(cb->count(), 2);
+    EXPECT_GE(cb->findData("02"), 0);
+    aba().btnDesCad->click();
+}
+
+// "..." beside the code boxes opens each code table in its normal mode; a
+// code added there is offered on return.
+TEST_F(RegisterTabTest, CodeBoxButtonsOpenTheirTables)
+{
+    TPESSOAL &f = open();
+    ASSERT_TRUE(dm->PS_Folha->locate("MAT", "00001"));
+    f.btnEdi->click();
+    struct Caso
+    {
+        const char *coluna, *chave, *insercao, *codigo;
+    };
+    const Caso casos[] = {
+        {"CODA", "TTF_Coda", "insert into T_CODA (COD_CODA, DESCRICAO) values ('99', 'NOVA')", "99"},
+        {"VINCULO", "TTF_Vinc", "insert into T_VINC (COD_VINC, DESCRICAO) values ('90', 'NOVO')", "90"},
+        {"CAT", "TTF_Cat", "insert into T_CAT (COD_CAT, DESCRICAO) values (901, 'NOVA')", "901"},
+        {"CODNAC", "TTF_Nac", "insert into T_NAC (COD_NAC, DESCRICAO) values ('99', 'NOVA')", "99"},
+        {"GI", "TTF_Gri", "insert into T_GRI (COD_GRI, DESCRICAO) values (9, 'NOVO')", "9"},
+        {"RACA", "TTF_Raca", "insert into T_RACA (COD_RACA, DESCRICAO) values ('9', 'NOVA')", "9"},
+        {"AGNO", "TTF_Ocor", "insert into T_OCOR (COD_OCOR, DESCRICAO) values (9, 'NOVA')", "9"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.chave);
+        QStringList abertos;
+        kx::ui::ModuleRegistry::registra(QLatin1String(c.chave), [&](QWidget *, int tag, const QVariantMap &) {
+            abertos << QStringLiteral("%1 %2").arg(QLatin1String(c.chave)).arg(tag);
+            exec(QLatin1String(c.insercao));
+        });
+        auto *cb = qobject_cast<QComboBox *>(aba().controle(QLatin1String(c.coluna)));
+        ASSERT_NE(cb, nullptr);
+        const QString antes = cb->currentData().toString();
+        EXPECT_LT(cb->findData(QLatin1String(c.codigo)), 0);
+        auto *botao = aba().findChild<QPushButton *>(QStringLiteral("btn") + QLatin1String(c.coluna));
+        ASSERT_NE(botao, nullptr);
+        botao->click();
+        EXPECT_EQ(abertos, QStringList{QStringLiteral("%1 0").arg(QLatin1String(c.chave))});
+        EXPECT_GE(cb->findData(QLatin1String(c.codigo)), 0) << "the new code offered";
+        EXPECT_EQ(cb->currentData().toString(), antes) << "nothing copied back";
+    }
+    aba().btnDesCad->click();
+}
+
+// The month's inputs list shows the item's description, information mark
+// and unit beside its code.
+TEST_F(RegisterTabTest, MonthInputsListColumns)
+{
+    TPESSOAL &f = open();
+    QStringList titulos;
+    QHeaderView *h = f.DBGrid2->horizontalHeader();
+    for (int v = 0; v < h->count(); ++v) {
+        const int c = h->logicalIndex(v);
+        if (!f.DBGrid2->isColumnHidden(c))
+            titulos << f.DBGrid2->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    EXPECT_EQ(titulos, (QStringList{"C CH", "Descrição", "Vi", "UN", "QTD/VR", "Fixo", "TOMADOR"}));
 }
