@@ -478,11 +478,10 @@ AbaCadastro::AbaCadastro(TDM &dm, QWidget *parent)
             });
         }
 
-    auto escolhe = [this](QPushButton *b, const char *chave, const QString &titulo, int tag) {
-        connect(b, &QPushButton::clicked, this,
-                [this, chave, titulo, tag] { ModuleRegistry::abre(QLatin1String(chave), titulo, this, tag); });
-    };
-    escolhe(btnHorarios, "TTF_Horario", QStringLiteral("Horários"), 0);
+    connect(btnHorarios, &QPushButton::clicked, this, [this] {
+        ModuleRegistry::abre(QStringLiteral("TTF_Horario"), QStringLiteral("Horários de Trabalho"), this, 0);
+        preencheListas();
+    });
     connect(btnCargo, &QPushButton::clicked, this, [this] {
         ModuleRegistry::abre(QStringLiteral("TPF_Cargo"), QStringLiteral("Cargos (S-1030)"), this, 1);
         copiaCargo();

@@ -120,6 +120,23 @@ TabelaCodigo tabelaCodigo(const QString &classe)
         t.dataset = [] { return DM->PS_Natureza; };
         t.colunas = {{QStringLiteral("DESCRICAO"), QString()}};
     }
+    if (classe == QLatin1String("TTF_Horario")) {
+        t.titulo = QStringLiteral("Horários de Trabalho");
+        t.dataset = [] { return DM->PS_Horario; };
+        t.colunas = {{QStringLiteral("LETRA"), QStringLiteral("Código")},
+                     {QStringLiteral("HENT"), QStringLiteral("Hora Entrada")},
+                     {QStringLiteral("HSAI"), QStringLiteral("Hora Saida")},
+                     {QStringLiteral("DURJORNADA"), QStringLiteral("Duração Jornada(Min)")},
+                     {QStringLiteral("PERHORFLEXIVEL"), QStringLiteral("Horário Flexível(S/N)")},
+                     {QStringLiteral("TPINTERV"), QStringLiteral("Tipo Intervalo(1=Fixo/2=Variável)")},
+                     {QStringLiteral("IENT"), QStringLiteral("Inicio Intervalo")},
+                     {QStringLiteral("ISAI"), QStringLiteral("Fim Intervalo")},
+                     {QStringLiteral("DURINTERV"), QStringLiteral("Duração Intervalo(Min)")},
+                     {QStringLiteral("SENT"), QString()},
+                     {QStringLiteral("SSAI"), QString()}};
+        for (const char *hora : {"HENT", "HSAI", "SENT", "SSAI", "IENT", "ISAI"})
+            t.mascaras.append({QLatin1String(hora), QStringLiteral("!90:00;1;_")});
+    }
     // The eSocial code tables the health-and-safety and leave records look up.
     struct Esocial
     {

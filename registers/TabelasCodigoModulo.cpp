@@ -18,6 +18,7 @@
 #include "registers/TU_Fatores_Risco.h"
 #include "registers/TU_Fpas.h"
 #include "registers/TU_Gri.h"
+#include "registers/TU_Horario.h"
 #include "registers/TU_Im.h"
 #include "registers/TU_INSS.h"
 #include "registers/TU_Motivos_Afast.h"
@@ -70,6 +71,7 @@ void registraTabelasCodigo()
     ModuleRegistry::registra(QStringLiteral("TTF_Motivos_Afast"), &kx::ui::abreFormulario<TTF_Motivos_Afast>);
     ModuleRegistry::registra(QStringLiteral("TTF_Fatores_Risco"), &kx::ui::abreFormulario<TTF_Fatores_Risco>);
     ModuleRegistry::registra(QStringLiteral("TTF_Proced_Diag"), &kx::ui::abreFormulario<TTF_Proced_Diag>);
+    ModuleRegistry::registra(QStringLiteral("TTF_Horario"), &kx::ui::abreFormulario<TTF_Horario>);
     ModuleRegistry::registra(QStringLiteral("TPF_Tecnica"), &kx::ui::abreFormulario<TPF_Tecnica>);
     ModuleRegistry::registra(QStringLiteral("TPF_Agentes"), &kx::ui::abreFormulario<TPF_Agentes>);
     ModuleRegistry::registra(QStringLiteral("TPF_Natureza"), &kx::ui::abreFormulario<TPF_Natureza>);

@@ -661,3 +661,32 @@ TEST_F(RegisterTabTest, MonthInputsListColumns)
     }
     EXPECT_EQ(titulos, (QStringList{"C CH", "Descrição", "Vi", "UN", "QTD/VR", "Fixo", "TOMADOR"}));
 }
+
+// "Cadastrar Horários (S-1050)" opens the schedules; one added there is
+// offered by the weekday boxes on return.
+TEST_F(RegisterTabTest, ScheduleButtonOpensTheSchedulesAndOffersTheNewOne)
+{
+    TPESSOAL &f = open();
+    kx::registers::registraTabelasCodigo();
+    ASSERT_TRUE(dm->PS_Folha->locate("MAT", "00001"));
+    f.btnEdi->click();
+    auto *segunda = qobject_cast<QComboBox *>(aba().controle("LETRA"));
+    ASSERT_NE(segunda, nullptr);
+    EXPECT_LT(segunda->findData("Z"), 0);
+    bool visto = false;
+    dialogs.form("TTF_Horario", [&](QDialog *d) {
+        visto = true;
+        auto *t = qobject_cast<kx::registers::TabelaCodigoForm *>(d);
+        ASSERT_NE(t, nullptr);
+        auto *m = t->DBGrid1->datasetModel();
+        t->nbInsert->click();
+        const int linha = t->tabela()->recNo() - 1;
+        EXPECT_TRUE(m->setData(m->index(linha, m->columnOfField("LETRA")), QStringLiteral("Z")));
+        EXPECT_TRUE(m->setData(m->index(linha, m->columnOfField("HENT")), QStringLiteral("08:00")));
+        d->accept();
+    });
+    aba().btnHorarios->click();
+    EXPECT_TRUE(visto);
+    EXPECT_GE(segunda->findData("Z"), 0);
+    aba().btnDesCad->click();
+}

@@ -5,6 +5,8 @@
 #include "registers/TU_TAXADEP.h"
 #include "registers/TU_Agente_Causador.h"
 #include "registers/TabelasCodigoModulo.h"
+#include "registers/TU_Horario.h"
+#include "common/DateRoutines.h"
 #include "platform/ui/ModuleRegistry.h"
 #include "tests/data/dm_fixture.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -313,6 +315,59 @@ TEST_F(CodeTables, TabelasDoESocialAbremPeloRegistroEGravamAoFechar)
                       .toString(),
                   QStringLiteral("INCLUIDO"));
     }
+}
+
+TEST(HorarioDuracao, MinutosEntreDuasHorasDoDia)
+{
+    EXPECT_EQ(kx::registers::minutosDoDia("08:00", "17:48"), 588);
+    EXPECT_EQ(kx::registers::minutosDoDia("22:00", "06:00"), 960) << "the same day, not through midnight";
+    EXPECT_EQ(kx::registers::minutosDoDia("12:00", "13:00"), 60);
+    EXPECT_EQ(kx::registers::minutosDoDia("  :  ", "17:48"), std::nullopt);
+    EXPECT_EQ(kx::registers::minutosDoDia("08:00", ""), std::nullopt);
+    EXPECT_THROW(kx::registers::minutosDoDia("25:00", "17:00"), EConvertError);
+}
+
+// The schedules' grid works the durations out as the user leaves a column
+// and the form saves on closing; a time that is none is refused and keeps
+// the former duration.
+TEST_F(CodeTables, HorariosCalculamADuracaoAoSairDaColunaESalvamAoFechar)
+{
+    exec("insert into P_HORARIO (LETRA, HENT, HSAI, DURJORNADA, PERHORFLEXIVEL, TPINTERV) "
+         "values ('A', '07:00', '16:00', 540, 'N', '2')");
+    kx::registers::registraTabelasCodigo();
+    dialogos.form("TTF_Horario", [&](QDialog *d) {
+        auto *f = qobject_cast<TTF_Horario *>(d);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Horários de Trabalho"));
+        auto *m = f->DBGrid1->datasetModel();
+        Dataset *ds = f->tabela();
+        auto celula = [&](const char *campo) { return m->index(ds->recNo() - 1, m->columnOfField(QLatin1String(campo))); };
+        f->DBGrid1->setCurrentIndex(celula("HSAI"));
+        EXPECT_TRUE(m->setData(celula("HSAI"), QStringLiteral("17:48")));
+        EXPECT_TRUE(m->setData(celula("HENT"), QStringLiteral("08:00")));
+        EXPECT_TRUE(m->setData(celula("IENT"), QStringLiteral("12:00")));
+        EXPECT_TRUE(m->setData(celula("ISAI"), QStringLiteral("13:00")));
+        f->DBGrid1->setCurrentIndex(celula("DURJORNADA"));
+        EXPECT_EQ(ds->field("DURJORNADA")->asInteger(), 588);
+        EXPECT_EQ(ds->field("DURINTERV")->asInteger(), 60);
+
+        EXPECT_TRUE(m->setData(celula("HSAI"), QStringLiteral("25:00")));
+        dialogos.answer(Button::Ok);
+        f->DBGrid1->setCurrentIndex(celula("HSAI"));
+        ASSERT_FALSE(dialogos.shown().isEmpty());
+        EXPECT_EQ(dialogos.shown().last().text, QStringLiteral("'25:00' não é uma hora válida"));
+        EXPECT_EQ(ds->field("DURJORNADA")->asInteger(), 588);
+        EXPECT_TRUE(m->setData(celula("HSAI"), QStringLiteral("06:00")));
+        EXPECT_TRUE(m->setData(celula("HENT"), QStringLiteral("22:00")));
+        f->DBGrid1->setCurrentIndex(celula("LETRA"));
+        d->accept();
+    });
+    EXPECT_TRUE(kx::ui::ModuleRegistry::abreSeRegistrado(QStringLiteral("TTF_Horario"), nullptr, 0));
+    onlyCommitted();
+    EXPECT_EQ(scalar("select HENT || '-' || HSAI || '/' || DURJORNADA || '/' || DURINTERV from P_HORARIO "
+                     "where LETRA = 'A'")
+                  .toString(),
+              QStringLiteral("22:00-06:00/960/60"));
 }
 
 } // namespace
