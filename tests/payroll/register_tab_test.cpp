@@ -96,6 +96,23 @@ protected:
         QTest::keyClick(aba().edtPesCbo, Qt::Key_Return);
     }
 
+    // Scripts the code-table form's next showing: one row typed through its
+    // grid, then closed (which saves it).
+    void incluiNaTabela(const QString &forma, const QList<QPair<QString, QString>> &valores, bool *visto)
+    {
+        dialogs.form(forma, [valores, visto](QDialog *d) {
+            *visto = true;
+            auto *t = qobject_cast<kx::registers::TabelaCodigoForm *>(d);
+            ASSERT_NE(t, nullptr);
+            auto *m = t->DBGrid1->datasetModel();
+            t->nbInsert->click();
+            const int linha = t->tabela()->recNo() - 1;
+            for (const auto &[campo, valor] : valores)
+                EXPECT_TRUE(m->setData(m->index(linha, m->columnOfField(campo)), valor)) << campo.toStdString();
+            d->accept();
+        });
+    }
+
     kx::test::ScriptedDialogs dialogs;
     std::unique_ptr<TPESSOAL> form;
 };
@@ -446,18 +463,9 @@ TEST_F(RegisterTabTest, RecordCodeButtonsOpenTheTableFormsAndOfferTheNewCode)
         ASSERT_NE(cb, nullptr);
         EXPECT_LT(cb->findData(QLatin1String(c.codigo)), 0);
         bool visto = false;
-        dialogs.form(QLatin1String(c.forma), [&](QDialog *d) {
-            visto = true;
-            auto *t = qobject_cast<kx::registers::TabelaCodigoForm *>(d);
-            ASSERT_NE(t, nullptr);
-            auto *m = t->DBGrid1->datasetModel();
-            t->nbInsert->click();
-            const int linha = t->tabela()->recNo() - 1;
-            EXPECT_TRUE(m->setData(m->index(linha, m->columnOfField(QLatin1String(c.chave))),
-                                   QLatin1String(c.codigo)));
-            EXPECT_TRUE(m->setData(m->index(linha, m->columnOfField("DESCRICAO")), QStringLiteral("NOVO")));
-            d->accept();
-        });
+        incluiNaTabela(QLatin1String(c.forma),
+                       {{QLatin1String(c.chave), QLatin1String(c.codigo)}, {"DESCRICAO", QStringLiteral("NOVO")}},
+                       &visto);
         auto *botao = c.paginas->findChild<QPushButton *>(QStringLiteral("btn") + QLatin1String(c.coluna));
         ASSERT_NE(botao, nullptr);
         botao->click();
@@ -674,17 +682,7 @@ TEST_F(RegisterTabTest, ScheduleButtonOpensTheSchedulesAndOffersTheNewOne)
     ASSERT_NE(segunda, nullptr);
     EXPECT_LT(segunda->findData("Z"), 0);
     bool visto = false;
-    dialogs.form("TTF_Horario", [&](QDialog *d) {
-        visto = true;
-        auto *t = qobject_cast<kx::registers::TabelaCodigoForm *>(d);
-        ASSERT_NE(t, nullptr);
-        auto *m = t->DBGrid1->datasetModel();
-        t->nbInsert->click();
-        const int linha = t->tabela()->recNo() - 1;
-        EXPECT_TRUE(m->setData(m->index(linha, m->columnOfField("LETRA")), QStringLiteral("Z")));
-        EXPECT_TRUE(m->setData(m->index(linha, m->columnOfField("HENT")), QStringLiteral("08:00")));
-        d->accept();
-    });
+    incluiNaTabela("TTF_Horario", {{"LETRA", QStringLiteral("Z")}, {"HENT", QStringLiteral("08:00")}}, &visto);
     aba().btnHorarios->click();
     EXPECT_TRUE(visto);
     EXPECT_GE(segunda->findData("Z"), 0);
