@@ -7,7 +7,9 @@
 #include "platform/db/Field.h"
 #include "platform/ui/DialogService.h"
 
+#include <QComboBox>
 #include <QItemSelectionModel>
+#include <QStyledItemDelegate>
 #include <QTime>
 
 namespace kx::registers {
@@ -27,6 +29,44 @@ std::optional<int> minutosDoDia(const QString &inicio, const QString &fim)
 
 } // namespace kx::registers
 
+namespace {
+
+// A column chosen from a short list; the cell keeps the choice's code.
+class ListaDelegate : public QStyledItemDelegate
+{
+public:
+    ListaDelegate(QList<QPair<QString, QString>> itens, QObject *parent)
+        : QStyledItemDelegate(parent), m_itens(std::move(itens))
+    {
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *box = new QComboBox(parent);
+        for (const auto &[codigo, texto] : m_itens)
+            box->addItem(texto, codigo);
+        return box;
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        auto *box = static_cast<QComboBox *>(editor);
+        box->setCurrentIndex(box->findData(index.data(Qt::EditRole).toString().trimmed()));
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        auto *box = static_cast<QComboBox *>(editor);
+        if (box->currentIndex() >= 0)
+            model->setData(index, box->currentData(), Qt::EditRole);
+    }
+
+private:
+    QList<QPair<QString, QString>> m_itens;
+};
+
+} // namespace
+
 TTF_Horario::TTF_Horario(QWidget *parent)
     : kx::registers::TabelaCodigoForm(kx::registers::tabelaCodigo(QStringLiteral("TTF_Horario")), parent)
 {
@@ -36,6 +76,23 @@ TTF_Horario::TTF_Horario(QWidget *parent)
                 if (anterior.isValid() && atual.column() != anterior.column())
                     DBGrid3ColExit();
             });
+}
+
+void TTF_Horario::FormShow()
+{
+    TabelaCodigoForm::FormShow();
+    auto *m = DBGrid1->datasetModel();
+    const int flexivel = m->columnOfField(QStringLiteral("PERHORFLEXIVEL"));
+    const int intervalo = m->columnOfField(QStringLiteral("TPINTERV"));
+    if (flexivel >= 0)
+        DBGrid1->setItemDelegateForColumn(
+            flexivel, new ListaDelegate({{QStringLiteral("S"), QStringLiteral("S")}, {QStringLiteral("N"), QStringLiteral("N")}},
+                                        DBGrid1));
+    if (intervalo >= 0)
+        DBGrid1->setItemDelegateForColumn(
+            intervalo, new ListaDelegate({{QStringLiteral("1"), QStringLiteral("1-Fixo")},
+                                          {QStringLiteral("2"), QStringLiteral("2-Variável")}},
+                                         DBGrid1));
 }
 
 void TTF_Horario::DBGrid3ColExit()

@@ -21,4 +21,5 @@ public:
 
     // Leaving a column: the durations of the current row from its times.
     void DBGrid3ColExit();
+    void FormShow() override;
 };

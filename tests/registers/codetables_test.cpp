@@ -360,14 +360,27 @@ TEST_F(CodeTables, HorariosCalculamADuracaoAoSairDaColunaESalvamAoFechar)
         EXPECT_TRUE(m->setData(celula("HSAI"), QStringLiteral("06:00")));
         EXPECT_TRUE(m->setData(celula("HENT"), QStringLiteral("22:00")));
         f->DBGrid1->setCurrentIndex(celula("LETRA"));
+
+        // the interval type is chosen from its list and stored by its code
+        QAbstractItemDelegate *lista = f->DBGrid1->itemDelegateForColumn(celula("TPINTERV").column());
+        ASSERT_NE(lista, nullptr);
+        QWidget *editor = lista->createEditor(f->DBGrid1->viewport(), {}, celula("TPINTERV"));
+        auto *box = qobject_cast<QComboBox *>(editor);
+        ASSERT_NE(box, nullptr);
+        lista->setEditorData(box, celula("TPINTERV"));
+        EXPECT_EQ(box->currentText(), QStringLiteral("2-Variável"));
+        box->setCurrentIndex(box->findText(QStringLiteral("1-Fixo")));
+        lista->setModelData(box, m, celula("TPINTERV"));
+        delete editor;
+        EXPECT_EQ(ds->field("TPINTERV")->asString(), QStringLiteral("1"));
         d->accept();
     });
     EXPECT_TRUE(kx::ui::ModuleRegistry::abreSeRegistrado(QStringLiteral("TTF_Horario"), nullptr, 0));
     onlyCommitted();
-    EXPECT_EQ(scalar("select HENT || '-' || HSAI || '/' || DURJORNADA || '/' || DURINTERV from P_HORARIO "
+    EXPECT_EQ(scalar("select HENT || '-' || HSAI || '/' || DURJORNADA || '/' || DURINTERV || '/' || TPINTERV from P_HORARIO "
                      "where LETRA = 'A'")
                   .toString(),
-              QStringLiteral("22:00-06:00/960/60"));
+              QStringLiteral("22:00-06:00/960/60/1"));
 }
 
 } // namespace
