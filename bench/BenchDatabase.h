@@ -6,6 +6,7 @@
 
 #include "data/UDados.h"
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/sys/ProgramFolder.h"
 
@@ -36,6 +37,14 @@ inline std::unique_ptr<TDM> openCopy(int argc, char **argv, const QTemporaryDir 
     dm->DB_Main->open();
     dm->Tran_Main->start();
     return dm;
+}
+
+// Runs one statement of a benchmark's setup in the module's transaction.
+inline void exec(TDM &dm, const QString &sql)
+{
+    Query q(dm.DB_Main, dm.Tran_Main);
+    q.setSql(sql);
+    q.exec();
 }
 
 } // namespace bench

@@ -20,11 +20,7 @@ int main(int argc, char **argv)
     const std::unique_ptr<TDM> dm = bench::openCopy(argc, argv, dir);
     if (!dm)
         return 2;
-    auto exec = [&](const QString &sql) {
-        Query q(dm->DB_Main, dm->Tran_Main);
-        q.setSql(sql);
-        q.exec();
-    };
+    const auto exec = [&](const QString &sql) { bench::exec(*dm, sql); };
     exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL, ATIVA, ESTADO) values (7, 'LOJA', 'S', 'ES')"));
     exec(QStringLiteral("insert into T_SITR (COD_SITR, OP) values ('1700', 'TR')"));
     exec(QStringLiteral("insert into T_SITR (COD_SITR, OP) values ('ISEN', 'IS')"));

@@ -21,11 +21,7 @@ int main(int argc, char **argv)
     const std::unique_ptr<TDM> dm = bench::openCopy(argc, argv, dir);
     if (!dm)
         return 2;
-    auto exec = [&](const QString &sql) {
-        Query q(dm->DB_Main, dm->Tran_Main);
-        q.setSql(sql);
-        q.exec();
-    };
+    const auto exec = [&](const QString &sql) { bench::exec(*dm, sql); };
     const int invoices = 20000, suppliers = 500, accounts = 10;
     exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL) values (7, 'BENCH')"));
     for (int a = 0; a < accounts; ++a) {

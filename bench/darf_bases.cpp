@@ -22,11 +22,7 @@ int main(int argc, char **argv)
     const std::unique_ptr<TDM> dm = bench::openCopy(argc, argv, dir);
     if (!dm)
         return 2;
-    auto exec = [&](const QString &sql) {
-        Query q(dm->DB_Main, dm->Tran_Main);
-        q.setSql(sql);
-        q.exec();
-    };
+    const auto exec = [&](const QString &sql) { bench::exec(*dm, sql); };
     exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL, ATIVA, COD_TRIB, CNPJ1, CNPJ2) "
                         "values (7, 'MATRIZ', 'S', 'P', '07.000.000', '0001')"));
     exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL, ATIVA, COD_TRIB, CNPJ1, CNPJ2) "

@@ -22,11 +22,7 @@ int main(int argc, char **argv)
     const std::unique_ptr<TDM> dm = bench::openCopy(argc, argv, dir);
     if (!dm)
         return 2;
-    auto exec = [&](const QString &sql) {
-        Query q(dm->DB_Main, dm->Tran_Main);
-        q.setSql(sql);
-        q.exec();
-    };
+    const auto exec = [&](const QString &sql) { bench::exec(*dm, sql); };
     exec(QStringLiteral("insert into O_VARIAVEL (COD_USU, RAZAO_SOCIAL, CPF_CNPJ, CIDADE, ESTADO, CONTADOR, "
                         "CPF_CNPJ_CONTADOR) values (1, 'ESCRITORIO', '12.345.678/0001-95', 'VITORIA', 'ES', "
                         "'CONTADOR', '123.456.789-09')"));

@@ -24,11 +24,7 @@ int main(int argc, char **argv)
     const std::unique_ptr<TDM> dm = bench::openCopy(argc, argv, dir);
     if (!dm)
         return 2;
-    auto exec = [&](const QString &sql) {
-        Query q(dm->DB_Main, dm->Tran_Main);
-        q.setSql(sql);
-        q.exec();
-    };
+    const auto exec = [&](const QString &sql) { bench::exec(*dm, sql); };
     exec(QStringLiteral("insert into O_VARIAVEL (COD_USU, RAZAO_SOCIAL, CONTADOR, CPF_CNPJ_CONTADOR) "
                         "values (1, 'ESCRITORIO', 'CONTADOR', '123.456.789-09')"));
     exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL, CPF_CNPJ, ATIVA, COD_TRIB, CODGPS, FPAS, "
