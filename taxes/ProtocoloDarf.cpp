@@ -2,6 +2,7 @@
 
 #include "taxes/AcumuladoDarf.h"
 #include "taxes/ImpostosDarf.h"
+#include "taxes/LinhaAtual.h"
 #include "common/DateRoutines.h"
 #include "data/ConsultaSql.h"
 #include "data/LiteralSearch.h"
@@ -24,11 +25,6 @@ namespace {
 QString texto(Dataset *ds, const char *coluna)
 {
     return ds->value(QLatin1String(coluna)).toString().trimmed();
-}
-
-bool temLinha(Dataset *ds)
-{
-    return ds && ds->isOpen() && ds->hasCurrentRow();
 }
 
 // The company condition of each regime item, applied when nothing is typed.

@@ -9,6 +9,7 @@
 #include "platform/print/TextPrintJob.h"
 #include "platform/sys/Clock.h"
 #include "taxes/DarfBases.h"
+#include "taxes/LinhaAtual.h"
 #include "taxes/Browser.h"
 #include "taxes/ProtocoloGps.h"
 
@@ -24,11 +25,6 @@ namespace {
 int chaveMes(const QDate &d)
 {
     return d.year() * 100 + d.month();
-}
-
-bool temLinha(Dataset *ds)
-{
-    return ds && ds->isOpen() && ds->hasCurrentRow();
 }
 
 // Amounts of a company's documents by month: the services provided (a

@@ -15,6 +15,7 @@
 #include "platform/ui/ModuleRegistry.h"
 #include "registers/OU_AvulsoRegras.h"
 #include "registers/UEmpresasPesquisa.h"
+#include "taxes/LinhaAtual.h"
 
 #include <QDateTime>
 
@@ -23,11 +24,6 @@ namespace kx::taxes {
 namespace {
 
 using kx::ui::dialogs;
-
-bool temLinha(Dataset *ds)
-{
-    return ds && ds->isOpen() && ds->hasCurrentRow();
-}
 
 QString coluna(Dataset *ds, const char *nome)
 {

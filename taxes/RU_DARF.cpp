@@ -18,6 +18,7 @@
 #include "registers/BarraRegistro.h"
 #include "taxes/Browser.h"
 #include "taxes/ImpostosDarf.h"
+#include "taxes/LinhaAtual.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -44,6 +45,7 @@ const QString MsgBasesAlteradas = QStringLiteral("As bases desta empresa foram a
                                                  "Clique na empresa para ler as bases de novo e calcule outra vez.");
 
 using kx::taxes::ProtocoloDarf;
+using kx::taxes::temLinha;
 
 namespace {
 
@@ -68,11 +70,6 @@ kx::ui::CurrencyEdit *novaMoeda(QWidget *pai, const char *nome)
 QLabel *rotulo(QWidget *pai, const QString &texto)
 {
     return new QLabel(texto, pai);
-}
-
-bool temLinha(Dataset *ds)
-{
-    return ds && ds->isOpen() && ds->hasCurrentRow();
 }
 
 QString textoDe(Dataset *ds, const char *coluna)

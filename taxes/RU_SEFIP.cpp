@@ -13,6 +13,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/ModuleRegistry.h"
+#include "taxes/LinhaAtual.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -35,6 +36,8 @@ using kx::ui::MessageKind;
 const QString ProgramaSefip = QStringLiteral("sefip.exe");
 const QString MsgSemProgramaSefip =
     QStringLiteral("Não Existe o Programa SEFIP instalado neste Computador,\r\nInstale e Retorne");
+
+using kx::taxes::temLinha;
 
 namespace {
 
@@ -97,11 +100,6 @@ QSet<QString> marcados(const QTableWidget *t)
 QString corrente(const QTableWidget *t)
 {
     return t->currentRow() >= 0 ? t->item(t->currentRow(), 0)->text() : QString();
-}
-
-bool temLinha(Dataset *d)
-{
-    return d && d->hasCurrentRow();
 }
 
 } // namespace
