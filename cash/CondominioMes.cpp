@@ -415,14 +415,25 @@ int CondominioMes::criaLeituras(const QStringList &apartamentos)
         return 0;
     int feitas = 0;
     for (const QString &numapt : apartamentos) {
-        Query q(m_db, m_tr);
-        q.setSql(QStringLiteral("insert into M_GAS_MES (ID, DATAL, COD_EMP, NUMAPT, COD_USUARIO) "
-                                "select gen_id(GEN_M_GAS_MES, 1), :vmesf, :emp, :numapt, :usu from RDB$DATABASE "
-                                "where not exists (select 1 from M_GAS_MES where COD_EMP = :emp "
-                                "and NUMAPT = :numapt and DATAL between :vmesi and :vmesf)"));
-        sql.bind(q, {{QStringLiteral("numapt"), numapt.trimmed()}});
-        q.exec();
-        feitas += int(q.rowsAffected());
+        const QVariantMap apt{{QStringLiteral("numapt"), numapt.trimmed()}};
+        int feita = 0;
+        // The unit is held until its row is committed: a second desk showing
+        // the page at once waits and then finds the row instead of adding
+        // another. A unit the other desk keeps is left to it.
+        tentando(QStringLiteral("CRIA_LEITURA"), [&] {
+            sql.scalar(QStringLiteral("select ID from M_APARTAMENTO where COD_EMP = :emp and NUMAPT = :numapt "
+                                      "with lock"),
+                       apt);
+            Query q(m_db, m_tr);
+            q.setSql(QStringLiteral("insert into M_GAS_MES (ID, DATAL, COD_EMP, NUMAPT, COD_USUARIO) "
+                                    "select gen_id(GEN_M_GAS_MES, 1), :vmesf, :emp, :numapt, :usu from RDB$DATABASE "
+                                    "where not exists (select 1 from M_GAS_MES where COD_EMP = :emp "
+                                    "and NUMAPT = :numapt and DATAL between :vmesi and :vmesf)"));
+            sql.bind(q, apt);
+            q.exec();
+            feita = int(q.rowsAffected());
+        });
+        feitas += feita;
         m_tr->commitRetaining();
     }
     return feitas;

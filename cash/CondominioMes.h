@@ -99,6 +99,7 @@ public:
 
     // A reading row of the month, without a value, for each unit that has
     // none, when the budget has an item of gas by reading; how many were made.
+    // A unit another desk holds past the waits is left to that desk.
     int criaLeituras(const QStringList &apartamentos);
 
     struct Pedido

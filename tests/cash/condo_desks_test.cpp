@@ -81,3 +81,35 @@ TEST_F(CondoMonthTest, TwoDesksCalculatingLeaveOneOpenReceivablePerUnit)
     EXPECT_EQ(count(QStringLiteral("select count(*) from X_CPR where DATA_PAGAMENTO is null")), 2);
     EXPECT_EQ(count(QStringLiteral("select count(*) from M_ORCA_MES")), 2);
 }
+
+// Two desks showing the gas page at once give each unit one reading row: a
+// unit the other desk is still writing is left to it.
+TEST_F(CondoMonthTest, TwoDesksShowingTheGasPageMakeOneReadingPerUnit)
+{
+    apt(1, QStringLiteral("101"), 60);
+    apt(2, QStringLiteral("102"), 40);
+    item(Feb, QStringLiteral("01"), QStringLiteral("GAS"), QStringLiteral("L"), 0, false, false);
+    if (!throughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    const QStringList both{QStringLiteral("101"), QStringLiteral("102")};
+    kx::test::Desk other(server->location(db.path()), server->password());
+    // The other desk halfway through unit 101.
+    CondominioMes deOutra = month(Feb, other.database.get(), other.transaction.get());
+    {
+        Query trava(other.database.get(), other.transaction.get());
+        trava.setSql(QStringLiteral("select ID from M_APARTAMENTO where NUMAPT = '101' with lock"));
+        trava.open();
+    }
+    run(other, QStringLiteral("insert into M_GAS_MES (ID, DATAL, COD_EMP, NUMAPT) "
+                              "values (gen_id(GEN_M_GAS_MES, 1), '2025-02-28', 8, '101')"));
+
+    CondominioMes esta = month(Feb);
+    esta.setEspera(1, 0);
+    EXPECT_EQ(esta.criaLeituras(both), 1);
+    other.transaction->commit();
+    EXPECT_EQ(deOutra.criaLeituras(both), 0);
+    other.transaction->commit();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from M_GAS_MES where NUMAPT = '101'")), 1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from M_GAS_MES where NUMAPT = '102'")), 1);
+    other.letGo();
+}
