@@ -5,11 +5,6 @@
 
 namespace kx::cash {
 
-namespace {
-
-const QString AllCostCentres = QStringLiteral(" TODOS CENTRO DE CUSTOS");
-
-} // namespace
 
 QString counterpartSelect(const QString &table)
 {
@@ -89,7 +84,7 @@ kx::data::ConsultaSql cashListQuery(const CashListFilter &f)
             narrow(QStringLiteral("cod_fornecedor"), f.supplier);
         }
     }
-    if (!f.costCentre.isEmpty() && f.costCentre != AllCostCentres) {
+    if (narrowsCostCentre(f.costCentre)) {
         lines << QStringLiteral("and X_CPR.cod_ccusto = :ccusto");
         q.params.insert(QStringLiteral("ccusto"), f.costCentre);
     }

@@ -7,6 +7,15 @@
 
 namespace kx::cash {
 
+// The first entry of the cost-centre lists, which narrows nothing.
+inline const QString AllCostCentres = QStringLiteral(" TODOS CENTRO DE CUSTOS");
+
+// A cost centre that narrows: neither empty nor the first entry.
+inline bool narrowsCostCentre(const QString &costCentre)
+{
+    return !costCentre.isEmpty() && costCentre != AllCostCentres;
+}
+
 // What the list of the search page is limited by.
 struct CashListFilter
 {

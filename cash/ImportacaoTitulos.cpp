@@ -1,6 +1,7 @@
 #include "cash/ImportacaoTitulos.h"
 
 #include "cash/CashBalances.h"
+#include "cash/CashList.h"
 #include "data/Savepoint.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
@@ -22,8 +23,6 @@ const QString ImportacaoTitulos::Busy =
                    "seguida; os meses já importados foram gravados.");
 
 namespace {
-
-const QString AllCostCentres = QStringLiteral(" TODOS CENTRO DE CUSTOS");
 
 // Where a source's documents, breakdown and instalments are, and what the
 // rows it creates are called.
@@ -138,9 +137,7 @@ ImportResult ImportacaoTitulos::run(const CashState &state, int workingCompany, 
     const Source src = sourceOf(request.source);
     const QString batch = importBatch(request.source);
     const int company = workingCompany;
-    const QVariant costCentre = request.costCentre.isEmpty() || request.costCentre == AllCostCentres
-                                    ? QVariant()
-                                    : QVariant(request.costCentre);
+    const QVariant costCentre = narrowsCostCentre(request.costCentre) ? QVariant(request.costCentre) : QVariant();
     Dataset *users = m_dm.OS_Usuario;
     const QVariant user =
         users->isOpen() && users->hasCurrentRow() ? users->value(QStringLiteral("COD_USUARIO")) : QVariant();

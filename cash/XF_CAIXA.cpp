@@ -42,13 +42,13 @@
 
 TXF_CAIXA *XF_CAIXA = nullptr;
 
+using kx::cash::AllCostCentres;
 using kx::cash::CashView;
 using kx::ui::dialogs;
 using kx::ui::MessageKind;
 
 namespace {
 
-const QString AllCostCentres = QStringLiteral(" TODOS CENTRO DE CUSTOS");
 const QString Navy = QStringLiteral("color: navy;");
 const QString Red = QStringLiteral("color: red;");
 

@@ -4,6 +4,7 @@
 
 #include "cash/XF_CAIXA.h"
 
+#include "cash/CashList.h"
 #include "cash/CashSearch.h"
 #include "cash/CashYearOpening.h"
 #include "data/ConsultaSql.h"
@@ -32,6 +33,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using kx::cash::AllCostCentres;
 using kx::cash::CashView;
 using kx::ui::Button;
 using kx::ui::dialogs;
@@ -39,7 +41,6 @@ using kx::ui::MessageKind;
 
 namespace {
 
-const QString AllCostCentres = QStringLiteral(" TODOS CENTRO DE CUSTOS");
 const QString DateMask = QStringLiteral("!99/99/9999;1;_");
 
 QVariant currentValue(Dataset *ds, const QString &column)
