@@ -1,6 +1,7 @@
 #include "payroll/ProgramacaoFerias.h"
 
 #include "platform/db/Query.h"
+#include "platform/report/ArialFont.h"
 #include "platform/report/BandedReport.h"
 
 namespace kx::payroll::provisao {
@@ -98,14 +99,7 @@ using kx::report::BandType;
 using kx::report::ReportDocument;
 using kx::report::ReportFont;
 
-ReportFont fonte(int altura, bool negrito = false)
-{
-    ReportFont f;
-    f.family = QStringLiteral("Arial");
-    f.height = altura;
-    f.bold = negrito;
-    return f;
-}
+using kx::report::arial;
 
 QString dataA4(const QDate &d)
 {
@@ -144,30 +138,30 @@ void desenhaProgramacao(ReportDocument &doc, const QString &razaoSocial, const Q
 
     Band &cabecalho = r.addBand(BandType::Header, 70, QStringLiteral("RLBand1"));
     cabecalho.draw = [&r, razaoSocial, cnpj](ReportDocument &d) {
-        ReportFont titulo = fonte(18, true);
+        ReportFont titulo = arial(18, true);
         d.text(0, 0, QStringLiteral("PROGRAMAÇÃO DE FÉRIAS"), titulo);
         d.line(QPointF(0, 24), QPointF(260, 24));
-        d.text(r.bodyWidth(), 0, QStringLiteral("Página %1").arg(r.pageNumber()), fonte(9), kx::report::TextAlign::Right);
-        d.text(0, 34, razaoSocial, fonte(10, true));
-        d.text(0, 50, cnpj, fonte(10, true));
+        d.text(r.bodyWidth(), 0, QStringLiteral("Página %1").arg(r.pageNumber()), arial(9), kx::report::TextAlign::Right);
+        d.text(0, 34, razaoSocial, arial(10, true));
+        d.text(0, 50, cnpj, arial(10, true));
     };
     Band &colunas = r.addBand(BandType::ColumnHeader, 34, QStringLiteral("RLBand2"));
     colunas.draw = [](ReportDocument &d) {
-        d.text(0, 0, QStringLiteral("Matricula"), fonte(8, true));
-        d.text(62, 0, QStringLiteral("Nome do Empregado"), fonte(8, true));
+        d.text(0, 0, QStringLiteral("Matricula"), arial(8, true));
+        d.text(62, 0, QStringLiteral("Nome do Empregado"), arial(8, true));
         for (const ColunaA4 &c : Colunas) {
             if (*c.linha1)
-                d.text(c.x, 10, QString::fromUtf8(c.linha1), fonte(8, true));
-            d.text(c.x, 20, QString::fromUtf8(c.linha2), fonte(8, true));
+                d.text(c.x, 10, QString::fromUtf8(c.linha1), arial(8, true));
+            d.text(c.x, 20, QString::fromUtf8(c.linha2), arial(8, true));
         }
-        d.text(320, 30, QStringLiteral("------------- ------------- -------- ------"), fonte(6));
+        d.text(320, 30, QStringLiteral("------------- ------------- -------- ------"), arial(6));
     };
     kx::report::ReportGroup &grupo = r.addGroup([&]() { return QVariant(atual().mat); });
     Band &func = grupo.addHeader(43, QStringLiteral("RLBand5"));
     func.draw = [&](ReportDocument &d) {
         const ProgramacaoEmpregado &e = atual();
         d.text(0, 26, e.empregado.trimmed() + QStringLiteral("(") + e.mat.trimmed() + QStringLiteral(")"),
-               fonte(9, true));
+               arial(9, true));
     };
     Band &detalhe = r.addBand(BandType::Detail, 15, QStringLiteral("RLBand3"));
     detalhe.beforePrint = [&](Band &b) {
@@ -176,7 +170,7 @@ void desenhaProgramacao(ReportDocument &doc, const QString &razaoSocial, const Q
     };
     detalhe.draw = [&](ReportDocument &d) {
         const ProgramacaoEmpregado &e = atual();
-        const ReportFont f = fonte(8);
+        const ReportFont f = arial(8);
         d.text(0, 0, dataA4(e.admissao), f);
         d.text(62, 0, dataA4(e.vencimento), f);
         d.text(124, 0, QString::number(e.vencidos), f);

@@ -2,6 +2,7 @@
 
 #include "common/DateRoutines.h"
 #include "common/TextRoutines.h"
+#include "platform/report/ArialFont.h"
 #include "platform/report/BandedReport.h"
 
 namespace kx::cashflow {
@@ -14,19 +15,10 @@ const QString Credit = QStringLiteral("Kordex - Sistema Contábil");
 
 ReportFont font(int height = 11, bool bold = false)
 {
-    return reportFont(height, bold);
+    return arial(height, bold);
 }
 
 } // namespace
-
-ReportFont reportFont(int height, bool bold)
-{
-    ReportFont f;
-    f.family = QStringLiteral("Arial");
-    f.height = height;
-    f.bold = bold;
-    return f;
-}
 
 QStringList signatureMemo(const CashFlowPage &page)
 {

@@ -29,9 +29,6 @@ struct CashFlowPage
     kx::bookkeeping::Accountant accountant;
 };
 
-// The statements' A4 font: Arial of `height`.
-kx::report::ReportFont reportFont(int height = 11, bool bold = false);
-
 // The place-and-date line and the signatures under the summary.
 QStringList signatureMemo(const CashFlowPage &page);
 

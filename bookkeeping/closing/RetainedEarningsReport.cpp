@@ -1,6 +1,7 @@
 #include "bookkeeping/closing/RetainedEarningsReport.h"
 
 #include "common/NumberFormat.h"
+#include "platform/report/ArialFont.h"
 #include "platform/report/BandedReport.h"
 
 namespace kx::bookkeeping {
@@ -11,7 +12,7 @@ namespace {
 
 ReportFont font(bool bold = false, int height = 11)
 {
-    return kx::cashflow::reportFont(height, bold);
+    return arial(height, bold);
 }
 
 } // namespace
