@@ -113,13 +113,9 @@ void TPR_ContEmp::FormShow()
 
 void TPR_ContEmp::BitBtn1Click()
 {
-    const QDate inicio = mesDigitado(cpi);
-    const QDate fimMes = mesDigitado(cpf);
-    if (!inicio.isValid() || !fimMes.isValid()) {
-        dialogs().message(MessageKind::Error, QStringLiteral("'%1' não é um mês válido")
-                                                  .arg((inicio.isValid() ? cpf : cpi)->editText().trimmed()));
+    QDate inicio, fimMes;
+    if (!mesesDigitados(cpi, cpf, inicio, fimMes))
         return;
-    }
     bool ok = false;
     const int vias = edtQtdVias->text().trimmed().toInt(&ok);
     if (!ok || vias <= 0) {

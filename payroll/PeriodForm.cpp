@@ -38,6 +38,17 @@ QDate mesDigitado(const kx::ui::MaskedEdit *e)
     return QDate::fromString(QStringLiteral("01/") + e->editText().trimmed(), QStringLiteral("dd/MM/yyyy"));
 }
 
+bool mesesDigitados(const kx::ui::MaskedEdit *de, const kx::ui::MaskedEdit *ate, QDate &inicio, QDate &fimMes)
+{
+    inicio = mesDigitado(de);
+    fimMes = mesDigitado(ate);
+    if (inicio.isValid() && fimMes.isValid())
+        return true;
+    dialogs().message(MessageKind::Error, QStringLiteral("'%1' não é um mês válido")
+                                              .arg((inicio.isValid() ? ate : de)->editText().trimmed()));
+    return false;
+}
+
 QString competenciaPessoal()
 {
     const QString cp = PESSOAL ? PESSOAL->cp->editText().trimmed() : QString();
@@ -107,13 +118,9 @@ void FormularioPeriodo::FormShow()
 
 bool FormularioPeriodo::cpfExit()
 {
-    const QDate inicio = mesDigitado(cpi);
-    const QDate fimMes = mesDigitado(cpf);
-    if (!inicio.isValid() || !fimMes.isValid()) {
-        dialogs().message(MessageKind::Error, QStringLiteral("'%1' não é um mês válido")
-                                                  .arg((inicio.isValid() ? cpf : cpi)->editText().trimmed()));
+    QDate inicio, fimMes;
+    if (!mesesDigitados(cpi, cpf, inicio, fimMes))
         return false;
-    }
     m_inicio = inicio;
     m_fim = fimMes.addMonths(1).addDays(-1);
     abreProv();

@@ -21,6 +21,9 @@ class PaineisLancamento;
 // the personnel form's competence (this month without it).
 kx::ui::MaskedEdit *editMes(QWidget *pai, const char *nome);
 QDate mesDigitado(const kx::ui::MaskedEdit *e);
+// The months of a "from/to" pair of boxes; false, after saying which box
+// does not read, when either is not a month.
+bool mesesDigitados(const kx::ui::MaskedEdit *de, const kx::ui::MaskedEdit *ate, QDate &inicio, QDate &fimMes);
 QString competenciaPessoal();
 
 // The frame of the employee reports over a period of months: the employee
