@@ -3,6 +3,7 @@
 #include "payroll/CalculationState.h"
 #include "payroll/PayrollRun.h"
 #include "payroll/ResultLines.h"
+#include "payroll/TabelaFaltas.h"
 #include "payroll/WorkedDays.h"
 
 #include <QDate>
@@ -141,13 +142,6 @@ struct LinhaFerias
     int diasVendidos = 0, faltas = 0, diasRemu = 0;
 };
 
-// A row of the absences table: the absence range, the days lost by
-// twelfths and the days of a collective vacation by twelfths.
-struct FaixaFaltas
-{
-    int fai = 0, fas = 0, dias = 0;
-    double di[12] = {}, fp[12] = {};
-};
 
 
 
@@ -175,7 +169,7 @@ struct Passagem
     QVector<Complementar> decimos13;        // type "D" lines of the year
     QVector<Afastamento> afastamentos;      // in order of start
     QVector<LinhaFerias> ferias;            // latest period first
-    QVector<FaixaFaltas> tabelaFaltas;      // T_FALTASI in its order
+    QVector<FaixaFaltas> tabelaFaltas;      // T_FALTASI by its ranges
     std::optional<double> arredondamentoAnterior; // first WR line of the previous month
     QStringList causasAfastamento;         // AFICA of the leave rows, in order of start
     double diasRemunerados = 0;            // paid-leave days of the vacations starting in the month

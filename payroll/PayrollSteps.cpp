@@ -246,21 +246,7 @@ Passagem lePassagem(TDM &dm, const EstadoCalculo &e)
         }
         af->last();
     }
-    {
-        Query q(dm.DB_Main, dm.Tran_Main);
-        q.setSql(QStringLiteral("select * from T_FALTASI"));
-        for (q.open(); !q.eof(); q.next()) {
-            FaixaFaltas f;
-            f.fai = q.asInteger(QStringLiteral("FAI"));
-            f.fas = q.asInteger(QStringLiteral("FAS"));
-            f.dias = q.asInteger(QStringLiteral("DIAS"));
-            for (int k = 0; k < 12; ++k) {
-                f.di[k] = q.asDouble(QStringLiteral("DI%1").arg(k + 1));
-                f.fp[k] = q.asDouble(QStringLiteral("FP%1").arg(k + 1));
-            }
-            p.tabelaFaltas.append(f);
-        }
-    }
+    p.tabelaFaltas = carregaTabelaFaltas(dm.DB_Main, dm.Tran_Main);
     const QString mat = p.emp.mat;
     p.gravaFerias = [&dm](const LinhaFerias &l, const QDate &anterior) {
         Dataset *fer = dm.PS_Ferias;

@@ -193,7 +193,7 @@ ResultadoFerias provisaoFerias(double salarioAdicionais, const PeriodoAtual &per
                 faixa = &f;
                 break;
             }
-        const int perdidos = periodo.meses >= 1 && periodo.meses <= 12 ? faixa->dias[periodo.meses - 1] : 0;
+        const int perdidos = periodo.meses >= 1 && periodo.meses <= 12 ? int(faixa->di[periodo.meses - 1]) : 0;
         const double base = centavos(salarioAdicionais / 30.0 * perdidos);
         const double deducao = base + centavos(base / 3.0);
         if (deducao > 0 && proporcional > 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "payroll/TabelaFaltas.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -92,13 +94,7 @@ struct LinhaFalta
 // Whole days of absence: hours count in eighths of a day, rest days not at all.
 int diasFalta(const QList<LinhaFalta> &linhas);
 
-// A band of T_FALTASI: vacation days lost for 1 to 12 months of service.
-struct FaixaFaltas
-{
-    int fai = 0;
-    int fas = 0;
-    int dias[12] = {};
-};
+using kx::payroll::FaixaFaltas;
 
 struct ResultadoFerias
 {

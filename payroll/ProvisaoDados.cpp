@@ -24,22 +24,6 @@ QDate fimDoMes(const QDate &primeiroDia)
     return QDate(primeiroDia.year(), primeiroDia.month(), primeiroDia.daysInMonth());
 }
 
-QList<FaixaFaltas> tabelaFaltas(Database *db, Transaction *tr)
-{
-    QList<FaixaFaltas> t;
-    Query q(db, tr);
-    q.setSql(QStringLiteral("select * from T_FALTASI order by FAI, FAS"));
-    for (q.open(); !q.eof(); q.next()) {
-        FaixaFaltas f;
-        f.fai = q.asInteger(QStringLiteral("FAI"));
-        f.fas = q.asInteger(QStringLiteral("FAS"));
-        for (int i = 0; i < 12; ++i)
-            f.dias[i] = int(q.asDouble(QStringLiteral("DI%1").arg(i + 1)));
-        t << f;
-    }
-    return t;
-}
-
 // The employee's salary: the union floor when the register names one, else
 // the salary input of the month.
 double salarioDoEmpregado(const EmpregadoLista &e, const QList<recibo::EntradaMes> &entradas,
@@ -144,7 +128,7 @@ DadosRelatorio carregaProvisao(Database *db, Transaction *tr, const PedidoProvis
     c.primeiroDia = p.primeiroDia;
     c.aliquotaInss = aliquotaInssDaEmpresa(db, tr, emp, p.primeiroDia);
     c.aliquotaFgts = recibo::aliquotaFgtsDoMes(db, tr, p.primeiroDia);
-    c.tabelaFaltas = tabelaFaltas(db, tr);
+    c.tabelaFaltas = carregaTabelaFaltas(db, tr);
 
     ContextoMedias medias;
     {

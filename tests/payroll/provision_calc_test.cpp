@@ -191,8 +191,8 @@ TEST(ProvisionVacation, AbsencesTakeDaysOffTheProportionalPart)
     f2.fai = 15;
     f2.fas = 23;
     for (int i = 0; i < 12; ++i) {
-        f1.dias[i] = i + 1;
-        f2.dias[i] = 2 * (i + 1);
+        f1.di[i] = i + 1;
+        f2.di[i] = 2 * (i + 1);
     }
     PeriodoAtual p;
     p.meses = 6;
