@@ -197,7 +197,7 @@ double ValorCentesimos(const QString &valor)
     const QString t = valor.trimmed();
     if (t.isEmpty())
         return 0.0;
-    return std::round(decimal(t) * 100.0) / 100.0;
+    return RoundHalfAway(decimal(t), 2);
 }
 
 std::optional<double> ValorDecimais(const QString &valor)

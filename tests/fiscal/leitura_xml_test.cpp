@@ -215,7 +215,9 @@ TEST(LeituraXml, ParcelasENumerosQueFaltam)
 TEST(LeituraXml, RegrasDosValores)
 {
     const struct { const char *texto; double valor; } centesimos[] = {
-        {"87.40", 87.40}, {"", 0.0}, {"0", 0.0}, {"0.05", 0.05}, {"100", 100.0}, {"1234567.89", 1234567.89}};
+        {"87.40", 87.40}, {"", 0.0}, {"0", 0.0}, {"0.05", 0.05}, {"100", 100.0}, {"1234567.89", 1234567.89},
+        // A third decimal is rounded as written, half away from zero.
+        {"1.005", 1.01}, {"-1.005", -1.01}};
     for (const auto &c : centesimos)
         EXPECT_DOUBLE_EQ(ValorCentesimos(QString::fromLatin1(c.texto)), c.valor) << c.texto;
 
