@@ -11,6 +11,13 @@
 #include <functional>
 #include <memory>
 
+// A whole file; empty when it cannot be read.
+inline QByteArray leArquivo(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 // The data module on a database of the test's own, company 7 keeping ICMS
 // books, the parameters row open and the monthly indices of early 2024.
 class FiscalTest : public DmTest

@@ -12,12 +12,6 @@ inline std::string s(const QString &t)
     return t.toStdString();
 }
 
-inline QByteArray leArquivo(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The fiscal books of company 7 typed row by row (series, products,
 // participants, documents with their lines and items), and the fiscal form
 // driven on a period as the file writers find it.

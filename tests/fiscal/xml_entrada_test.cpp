@@ -408,7 +408,7 @@ TEST_F(XmlEntrada, ClienteDoArquivo)
 // instalments, the carrier's state the CFOP, the ICMS the situation.
 TEST_F(XmlEntrada, ConhecimentoDeFrete)
 {
-    const QByteArray base = le(fixture("entrada_cte_frete.xml"));
+    const QByteArray base = leArquivo(fixture("entrada_cte_frete.xml"));
     ASSERT_FALSE(base.isEmpty());
     const struct
     {

@@ -21,12 +21,6 @@ inline QString fixture(const char *nome)
     return QStringLiteral(KORDEX_FIXTURES_DIR "/fiscal/xml/") + QString::fromLatin1(nome);
 }
 
-inline QByteArray le(const QString &arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The XML form of March 2024 shown modally, acao run in its event loop; the
 // form is closed when acao left it open.
 inline void mostraFormXml(kx::test::ScriptedDialogs &dialogos, const std::function<void(TFF_XML *)> &acao)

@@ -430,7 +430,7 @@ TEST_F(XmlSaida, ArquivosNaoLancados)
         {"alheia.xml", venda("1", {Item{}}, "10.00", Maria, QString(), QString(), QString(), "55", "2024-03-10",
                              "61222333000144"),
          Situacao::OutroEmitente, "Não foi importado(Não emitido pela empresa): alheia.xml"},
-        {"compra.xml", le(fixture("entrada_nfe_compra.xml")), Situacao::OutroEmitente,
+        {"compra.xml", leArquivo(fixture("entrada_nfe_compra.xml")), Situacao::OutroEmitente,
          "Não foi importado(Não emitido pela empresa): compra.xml"},
         {"sem data.xml", "<nfeProc><infNFe><ide><nNF>5</nNF></ide></infNFe></nfeProc>", Situacao::NaoFiscal,
          "Não foi importado(Sem dados): sem data.xml"},
@@ -469,7 +469,7 @@ TEST_F(XmlSaida, ConhecimentoDeTransporte)
 
     // Without component names nor a recipient's number: the standard
     // service and no customer, told; the same state gives 5.353 and ICMS "TR".
-    QByteArray x = le(fixture("saida_cte_frete.xml"));
+    QByteArray x = leArquivo(fixture("saida_cte_frete.xml"));
     x.replace("<nCT>777</nCT>", "<nCT>778</nCT>").replace("0000007771000007770", "0000007781000007780");
     x.replace("<xNome>FRETE PESO</xNome>", "").replace("<xNome>PEDAGIO</xNome>", "");
     x.replace("<CNPJ>33444555000166</CNPJ>", "").replace("<UF>RJ</UF>", "<UF>SP</UF>");
@@ -590,7 +590,7 @@ TEST_F(XmlSaida, EmpresaDoSimplesComIpi)
     exec(QStringLiteral("insert into F_PRODUTO (COD_EMP, COD_PRODUTO, DESCRICAO, VALOR, COD_USUARIO) "
                         "values (:p0, 'P2', 'CADASTRADO', 1, 1)"),
          {Company});
-    QByteArray x = le(fixture("saida_nfe_venda.xml"));
+    QByteArray x = leArquivo(fixture("saida_nfe_venda.xml"));
     x.replace("<vIPI>0.00</vIPI>", "<vIPI>7.50</vIPI>");
     const ResultadoXml r = importa(grava("ipi.xml", x));
     ASSERT_EQ(r.situacao, Situacao::Lancado) << r.mensagem.toStdString();
