@@ -253,7 +253,7 @@ bool TPR_Ferias::prepara(OpcoesReciboFerias &o, QList<Empregado> &empregados)
     o.maniv = textoDoCampo(DM->OS_Variavel, "MANIV", false);
     o.comLogo = cbLogo->isChecked();
     o.imprimeConta = CheckBox1->isChecked();
-    o.faixasFaltas = carregaFaixasFaltas(DM->DB_Main, DM->Tran_Main);
+    o.faixasFaltas = carregaTabelaFaltas(DM->DB_Main, DM->Tran_Main);
 
     // The current employee always takes part; the marked ones follow in list order.
     QList<EmpregadoContraCheque> lista;

@@ -187,12 +187,7 @@ ResultadoFerias provisaoFerias(double salarioAdicionais, const PeriodoAtual &per
     if (terco > 0)
         r.total += terco;
     if (faltas > 0 && !tabelaFaltas.isEmpty()) {
-        const FaixaFaltas *faixa = &tabelaFaltas.last();
-        for (const FaixaFaltas &f : tabelaFaltas)
-            if (f.fai <= faltas && faltas <= f.fas) {
-                faixa = &f;
-                break;
-            }
+        const FaixaFaltas *faixa = faixaDasFaltas(tabelaFaltas, faltas);
         const int perdidos = periodo.meses >= 1 && periodo.meses <= 12 ? int(faixa->di[periodo.meses - 1]) : 0;
         const double base = centavos(salarioAdicionais / 30.0 * perdidos);
         const double deducao = base + centavos(base / 3.0);

@@ -23,4 +23,12 @@ QList<FaixaFaltas> carregaTabelaFaltas(Database *db, Transaction *tr)
     return tabela;
 }
 
+const FaixaFaltas *faixaDasFaltas(const QList<FaixaFaltas> &tabela, int faltas)
+{
+    for (const FaixaFaltas &f : tabela)
+        if (f.fai <= faltas && faltas <= f.fas)
+            return &f;
+    return tabela.isEmpty() ? nullptr : &tabela.last();
+}
+
 } // namespace kx::payroll

@@ -17,5 +17,8 @@ struct FaixaFaltas
 
 // T_FALTASI by its ranges.
 QList<FaixaFaltas> carregaTabelaFaltas(Database *db, Transaction *tr);
+// The row whose range holds the absences; past every range, the last row
+// (none in an empty table).
+const FaixaFaltas *faixaDasFaltas(const QList<FaixaFaltas> &tabela, int faltas);
 
 } // namespace kx::payroll

@@ -159,25 +159,6 @@ ReciboFerias reciboFerias(const EmpregadoContraCheque &e, const QList<LinhaResul
     return r;
 }
 
-QList<FaixaFaltas> carregaFaixasFaltas(Database *db, Transaction *tr)
-{
-    QList<FaixaFaltas> faixas;
-    Query q(db, tr);
-    q.setSql(QStringLiteral("select FAI, FAS, DI12 from T_FALTASI order by FAI, FAS"));
-    for (q.open(); !q.eof(); q.next())
-        faixas << FaixaFaltas{q.asInteger(QStringLiteral("FAI")), q.asInteger(QStringLiteral("FAS")),
-                              int(q.asDouble(QStringLiteral("DI12")))};
-    return faixas;
-}
-
-const FaixaFaltas *faixaDasFaltas(const QList<FaixaFaltas> &faixas, int faltas)
-{
-    for (const FaixaFaltas &f : faixas)
-        if (f.fai <= faltas && faltas <= f.fas)
-            return &f;
-    return faixas.isEmpty() ? nullptr : &faixas.last();
-}
-
 // --- the dot-matrix receipt and notice -------------------------------------------
 
 namespace {
@@ -329,7 +310,7 @@ void ReciboFeriasTexto::copia(const ReciboFerias &r)
         const FaixaFaltas &t = faixa ? *faixa : zero;
         linha(QStringLiteral("| DE ACORDO COM A TABELA DE FALTAS NAS FÉRIAS, DE ") + StrZero(QString::number(t.fai), 2)
               + QStringLiteral(" À ") + StrZero(QString::number(t.fas), 2) + QStringLiteral(" FALTAS = DESCONTO DE ")
-              + StrZero(QString::number(t.di12), 2) + QStringLiteral(" DIAS   |"));
+              + StrZero(QString::number(int(t.di[11])), 2) + QStringLiteral(" DIAS   |"));
     }
     linha(QStringLiteral("| CONFIRMO  COMO  EXATOS TODOS OS REGISTROS                                              |"));
     linha(QStringLiteral("| ACIMA, QUE CONFERI,  DECLARO TER RECEBIDO                                              |"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payroll/PayslipA4.h"
+#include "payroll/TabelaFaltas.h"
 
 #include <QDate>
 #include <QHash>
@@ -96,14 +97,6 @@ ReciboFerias reciboFerias(const EmpregadoContraCheque &e, const QList<LinhaResul
                           const QList<EntradaMes> &entradas, const TabelaItens &itens, const TabelaPisos &pisos,
                           double aliquotaFgtsMes, const QHash<QString, QString> &cnpjTomadores = {});
 
-// A row of the absences table (T_FALTASI).
-struct FaixaFaltas
-{
-    int fai = 0, fas = 0, di12 = 0;
-};
-QList<FaixaFaltas> carregaFaixasFaltas(Database *db, Transaction *tr);
-// The row whose range holds the absences; past every range, the last row.
-const FaixaFaltas *faixaDasFaltas(const QList<FaixaFaltas> &faixas, int faltas);
 
 inline const QString NotaPadrao =
     QStringLiteral("NOTA: O pagamento das ferias será efetuado ate 2 dias antes de seu inicio.");

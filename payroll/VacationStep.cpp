@@ -165,10 +165,7 @@ struct Ferias
     // Rule C2: the absences table row of the count.
     const FaixaFaltas *faixa(int faltas) const
     {
-        for (const FaixaFaltas &f : p.tabelaFaltas)
-            if (f.fai <= faltas && faltas <= f.fas)
-                return &f;
-        return p.tabelaFaltas.isEmpty() ? nullptr : &p.tabelaFaltas.last();
+        return faixaDasFaltas(p.tabelaFaltas, faltas);
     }
     double abatidos(int faltas, int avos) const
     {

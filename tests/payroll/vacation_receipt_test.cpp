@@ -227,7 +227,14 @@ TEST(VacationReceiptTest, TextCopySeparateWithEveryOptionalRow)
     OpcoesReciboFerias o = opcoes();
     o.juntos = false;
     o.periodo.faltas = 3;
-    o.faixasFaltas = {{0, 5, 30}, {6, 14, 24}};
+    const auto faixa = [](int fai, int fas, double di12) {
+        kx::payroll::FaixaFaltas f;
+        f.fai = fai;
+        f.fas = fas;
+        f.di[11] = di12;
+        return f;
+    };
+    o.faixasFaltas = {faixa(0, 5, 30), faixa(6, 14, 24)};
     o.covidRecibo = true;
     o.covidAviso = true;
     o.vias = 2;
