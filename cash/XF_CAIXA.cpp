@@ -1,4 +1,5 @@
 #include "cash/XF_CAIXA.h"
+#include "cash/XF_CAIXA_Parts.h"
 
 #include "cash/CadastrosCaixa.h"
 #include "cash/CashList.h"
@@ -44,6 +45,7 @@ TXF_CAIXA *XF_CAIXA = nullptr;
 
 using kx::cash::AllCostCentres;
 using kx::cash::CashView;
+using kx::cash::form::namedButton;
 using kx::ui::dialogs;
 using kx::ui::MessageKind;
 
@@ -51,13 +53,6 @@ namespace {
 
 const QString Navy = QStringLiteral("color: navy;");
 const QString Red = QStringLiteral("color: red;");
-
-QPushButton *namedButton(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
 
 QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent)
 {

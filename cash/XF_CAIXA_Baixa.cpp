@@ -2,6 +2,7 @@
 // parameters of the search page.
 
 #include "cash/XF_CAIXA.h"
+#include "cash/XF_CAIXA_Parts.h"
 
 #include "common/NumberFormat.h"
 #include "data/ConsultaSql.h"
@@ -29,15 +30,12 @@
 #include <QVBoxLayout>
 
 using kx::cash::CashView;
+using kx::cash::form::currentValue;
+using kx::cash::form::namedButton;
 using kx::ui::dialogs;
 using kx::ui::MessageKind;
 
 namespace {
-
-QVariant currentValue(Dataset *ds, const QString &column)
-{
-    return ds->isOpen() && ds->hasCurrentRow() ? ds->value(column) : QVariant();
-}
 
 double amountOf(const QLineEdit *edit)
 {
@@ -49,13 +47,6 @@ double amountOf(const QLineEdit *edit)
 void showAmount(QLineEdit *edit, double value)
 {
     edit->setText(FloatToStrF(value, FloatFormat::Number, 15, 2));
-}
-
-QPushButton *button(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
 }
 
 QLineEdit *amountEdit(const char *name, QWidget *parent)
@@ -76,7 +67,7 @@ void TXF_CAIXA::buildSettlementPage()
     auto *grid = new QGridLayout(TabBai);
     edtReduzb = new QLineEdit(TabBai);
     edtReduzb->setObjectName(QStringLiteral("edtReduzb"));
-    Button6 = button("Button6", QStringLiteral("..."), TabBai);
+    Button6 = namedButton("Button6", QStringLiteral("..."), TabBai);
     grid->addWidget(new QLabel(QStringLiteral("Código Reduzido ou qualquer parte da Descrição :"), TabBai), 0, 0);
     grid->addWidget(edtReduzb, 0, 1);
     grid->addWidget(Button6, 0, 2);
@@ -96,7 +87,7 @@ void TXF_CAIXA::buildSettlementPage()
     DBLookupComboBox15 = new QComboBox(TabBai);
     DBLookupComboBox15->setObjectName(QStringLiteral("DBLookupComboBox15"));
     DBLookupComboBox15->setMaxVisibleItems(20);
-    Button7 = button("Button7", QStringLiteral("..."), TabBai);
+    Button7 = namedButton("Button7", QStringLiteral("..."), TabBai);
     kind->addWidget(DBLookupComboBox15, 1);
     kind->addWidget(Button7);
     values->addRow(QStringLiteral("Espécie:"), kind);
@@ -117,10 +108,10 @@ void TXF_CAIXA::buildSettlementPage()
     grid->addWidget(selected, 1, 1, 2, 2);
 
     auto *buttons = new QHBoxLayout;
-    Button4 = button("Button4", QStringLiteral("&Confirma"), TabBai);
-    Button5 = button("Button5", QStringLiteral("&Cancelar"), TabBai);
-    Button8 = button("Button8", QStringLiteral("&Impr Recibo"), TabBai);
-    Button9 = button("Button9", QStringLiteral("&Fechar"), TabBai);
+    Button4 = namedButton("Button4", QStringLiteral("&Confirma"), TabBai);
+    Button5 = namedButton("Button5", QStringLiteral("&Cancelar"), TabBai);
+    Button8 = namedButton("Button8", QStringLiteral("&Impr Recibo"), TabBai);
+    Button9 = namedButton("Button9", QStringLiteral("&Fechar"), TabBai);
     for (QPushButton *b : {Button4, Button5, Button8, Button9})
         buttons->addWidget(b);
     buttons->addStretch();
@@ -344,7 +335,7 @@ void TXF_CAIXA::buildSlipParameters()
     products->setText(QStringLiteral("Marque se quer buscar prroduto/serviço do dadastro de produtos"));
     products->bind(DM->OS_Empresas, QStringLiteral("MJM_CONV_VAL"));
     form->addRow(products);
-    BitBtn6 = button("BitBtn6", QStringLiteral("Gravar"), gbBoleto);
+    BitBtn6 = namedButton("BitBtn6", QStringLiteral("Gravar"), gbBoleto);
     form->addRow(BitBtn6);
     gbBoleto->adjustSize();
     connect(SpeedButton2, &QPushButton::clicked, this, &TXF_CAIXA::SpeedButton2Click);

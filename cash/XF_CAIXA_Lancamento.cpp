@@ -3,6 +3,7 @@
 // form's keys.
 
 #include "cash/XF_CAIXA.h"
+#include "cash/XF_CAIXA_Parts.h"
 
 #include "cash/CashList.h"
 #include "cash/CashSearch.h"
@@ -35,6 +36,7 @@
 
 using kx::cash::AllCostCentres;
 using kx::cash::CashView;
+using kx::cash::form::currentValue;
 using kx::ui::Button;
 using kx::ui::dialogs;
 using kx::ui::MessageKind;
@@ -42,11 +44,6 @@ using kx::ui::MessageKind;
 namespace {
 
 const QString DateMask = QStringLiteral("!99/99/9999;1;_");
-
-QVariant currentValue(Dataset *ds, const QString &column)
-{
-    return ds->isOpen() && ds->hasCurrentRow() ? ds->value(column) : QVariant();
-}
 
 // The dataset re-queried; on nothing found the warning, and, when given,
 // the select that lists every row instead.
