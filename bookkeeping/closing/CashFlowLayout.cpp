@@ -4,6 +4,7 @@
 
 #include "bookkeeping/Savepoint.h"
 #include "common/TextRoutines.h"
+#include "data/LiteralSearch.h"
 #include "data/TabTxtI.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -357,16 +358,16 @@ AccountSearch CashFlowLayout::searchAccounts(const QString &text, const AccountE
     AccountSearch search;
     if (text.trimmed().isEmpty())
         return search;
-    if (!text.at(0).isDigit())
-        search.accounts = chart(QStringLiteral("and upper(TITULO) like '%' || :chave || '%'"),
-                                {{QStringLiteral("chave"), text.toUpper()}});
-    else if (!entry.reducedCodes)
+    if (!text.at(0).isDigit()) {
+        const auto title = kx::data::containsText(QStringLiteral("TITULO"), QStringLiteral("chave"), text);
+        search.accounts = chart(QStringLiteral("and ") + title.sql, title.params);
+    } else if (!entry.reducedCodes)
         search.accounts = chart(QStringLiteral("and N_CONTA = :chave"), {{QStringLiteral("chave"), text}});
     else
         search.accounts = chart(QStringLiteral("and REDUZ = :chave"),
                                 {{QStringLiteral("chave"), AlinhaEsq(text.trimmed(), 6)}});
     if (search.accounts.empty()) {
-        search.warning = QStringLiteral("Nada foi encontrado para esta condição de pesquisa.");
+        search.warning = kx::data::MsgNadaEncontrado;
         search.accounts = chart();
     }
     return search;

@@ -194,6 +194,15 @@ TEST_F(CashFlowLayoutTest, AccountEntryMaskAndSearch)
     const auto none = layout().searchAccounts(QStringLiteral("xyz"), {});
     EXPECT_EQ(none.warning, QStringLiteral("Nada foi encontrado para esta condição de pesquisa."));
     EXPECT_EQ(none.accounts.size(), 10u); // the whole chart
+
+    // A '%' typed in the box is a character of the title, not a wildcard.
+    const auto percent = layout().searchAccounts(QStringLiteral("%"), {});
+    EXPECT_FALSE(percent.warning.isEmpty());
+    addAccount(QStringLiteral("1.1.1.01.004"), 5, QStringLiteral("JUROS 5% A.M."), QStringLiteral("0013-1"));
+    const auto literal = layout().searchAccounts(QStringLiteral("% a.m."), {});
+    EXPECT_TRUE(literal.warning.isEmpty());
+    ASSERT_EQ(literal.accounts.size(), 1u);
+    EXPECT_EQ(literal.accounts[0].title, QStringLiteral("JUROS 5% A.M."));
 }
 
 TEST_F(CashFlowLayoutTest, LeavingTheResultAccountWritesNativiAndItemTen)
