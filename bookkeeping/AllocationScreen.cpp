@@ -8,6 +8,7 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/Nomeado.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -45,13 +46,6 @@ protected:
 private:
     ReferentialAllocation *m_allocation;
 };
-
-QPushButton *button(QWidget *host, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, host);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 } // namespace
 
@@ -100,12 +94,15 @@ AllocationWidgets buildAllocationScreen(QWidget *host, ReferentialAllocation *al
     root->addLayout(grids, 1);
 
     auto *buttons = new QGridLayout;
-    w.BitBtn4 = button(host, "BitBtn4", QStringLiteral("Alocar"));
-    w.Button3 = button(host, "Button3", QStringLiteral("Retirar alocação (Selecionada(s))"));
-    w.Button4 = button(host, "Button4", QStringLiteral("Mostrar todo Plano Referencial"));
-    w.Button5 = button(host, "Button5", sped ? QStringLiteral("Importa contas Referêncial Padrão")
-                                             : QStringLiteral("Importa contas Referências Padrão"));
-    w.close = button(host, sped ? "BitBtn5" : "BitBtn1", QStringLiteral("Fechar"));
+    w.BitBtn4 = kx::ui::nomeado(new QPushButton(QStringLiteral("Alocar"), host), "BitBtn4");
+    w.Button3 =
+        kx::ui::nomeado(new QPushButton(QStringLiteral("Retirar alocação (Selecionada(s))"), host), "Button3");
+    w.Button4 = kx::ui::nomeado(new QPushButton(QStringLiteral("Mostrar todo Plano Referencial"), host), "Button4");
+    w.Button5 = kx::ui::nomeado(new QPushButton(sped ? QStringLiteral("Importa contas Referêncial Padrão")
+                                                     : QStringLiteral("Importa contas Referências Padrão"),
+                                                host),
+                                "Button5");
+    w.close = kx::ui::nomeado(new QPushButton(QStringLiteral("Fechar"), host), sped ? "BitBtn5" : "BitBtn1");
     buttons->addWidget(w.BitBtn4, 0, 0);
     buttons->addWidget(w.Button3, 0, 1);
     buttons->addWidget(w.Button4, 0, 2);

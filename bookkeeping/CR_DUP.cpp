@@ -14,6 +14,7 @@
 #include "platform/print/TextReportOutput.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/ModuleRegistry.h"
+#include "platform/ui/Nomeado.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -39,13 +40,6 @@ namespace {
 const QString AnyAccount = QStringLiteral("Cliente / Fornecedor");
 const QString NoDuplicates = QStringLiteral("Não existe duplicatas pendêntes para este cliente/fornecedor.");
 const QString ValueMask = QStringLiteral("###,###,###0.00");
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 // The bookkeeping form's chart on the company's accounts in code order.
 void openWholeChart(int company)
@@ -140,10 +134,10 @@ TCR_DUP::TCR_DUP(const Ledger &ledger, QWidget *parent)
     boxLayout->addWidget(PageControl1);
 
     auto *buttons = new QHBoxLayout;
-    btnAlterar = button(box, "btnAlterar", QStringLiteral("A&lterar"));
-    btnExcluir = button(box, "btnExcluir", QStringLiteral("Excl&uir"));
-    btnSalvar = button(box, "btnSalvar", QStringLiteral("Salvar"));
-    btnCancelar = button(box, "btnCancelar", QStringLiteral("&Cancelar"));
+    btnAlterar = kx::ui::nomeado(new QPushButton(QStringLiteral("A&lterar"), box), "btnAlterar");
+    btnExcluir = kx::ui::nomeado(new QPushButton(QStringLiteral("Excl&uir"), box), "btnExcluir");
+    btnSalvar = kx::ui::nomeado(new QPushButton(QStringLiteral("Salvar"), box), "btnSalvar");
+    btnCancelar = kx::ui::nomeado(new QPushButton(QStringLiteral("&Cancelar"), box), "btnCancelar");
     for (QPushButton *b : {btnAlterar, btnExcluir, btnSalvar, btnCancelar}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
@@ -164,8 +158,8 @@ TCR_DUP::TCR_DUP(const Ledger &ledger, QWidget *parent)
     edtMargem->setRange(0, MaxDuplicateMargin);
     edtMargem->setValue(10);
     right->addWidget(edtMargem);
-    btnRelatorio = button(this, "btnRelatorio", QStringLiteral("&Gerar Relatório"));
-    btnSair = button(this, "btnSair", QStringLiteral("&Sair"));
+    btnRelatorio = kx::ui::nomeado(new QPushButton(QStringLiteral("&Gerar Relatório"), this), "btnRelatorio");
+    btnSair = kx::ui::nomeado(new QPushButton(QStringLiteral("&Sair"), this), "btnSair");
     auto *hover = new HoverFocus(this);
     for (QPushButton *b : {btnRelatorio, btnSair}) {
         b->setAutoDefault(false);

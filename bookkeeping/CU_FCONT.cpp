@@ -10,6 +10,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/ModuleRegistry.h"
+#include "platform/ui/Nomeado.h"
 
 #include <QFocusEvent>
 #include <QFrame>
@@ -100,13 +101,10 @@ TCF_FCONT::TCF_FCONT(QWidget *parent)
     root->addWidget(Gauge1);
 
     auto *buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("  &Gerar arquivo FCONT"), this);
-    BitBtn2 = new QPushButton(QStringLiteral("&Acessar FCONT"), this);
-    BtSair = new QPushButton(QStringLiteral("&Sair"), this);
-    const char *names[] = {"BitBtn1", "BitBtn2", "BtSair"};
-    int i = 0;
+    BitBtn1 = kx::ui::nomeado(new QPushButton(QStringLiteral("  &Gerar arquivo FCONT"), this), "BitBtn1");
+    BitBtn2 = kx::ui::nomeado(new QPushButton(QStringLiteral("&Acessar FCONT"), this), "BitBtn2");
+    BtSair = kx::ui::nomeado(new QPushButton(QStringLiteral("&Sair"), this), "BtSair");
     for (QPushButton *b : {BitBtn1, BitBtn2, BtSair}) {
-        b->setObjectName(QString::fromLatin1(names[i++]));
         buttons->addWidget(b);
         b->installEventFilter(this);
     }

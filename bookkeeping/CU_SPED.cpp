@@ -18,6 +18,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/ModuleRegistry.h"
+#include "platform/ui/Nomeado.h"
 #include "common/RtfWriter.h"
 
 #include <QCheckBox>
@@ -113,13 +114,6 @@ protected:
 private:
     std::function<void()> m_fn;
 };
-
-QPushButton *pushButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 } // namespace
 
@@ -293,10 +287,10 @@ void TCF_SPED::buildEcdTab()
 
     // Fourth column: the runs, the validator and the reminders.
     auto *col4 = new QVBoxLayout;
-    BitBtn8 = pushButton(content, "BitBtn8", QStringLiteral("  &Gerar ECD A PARTIR 2018"));
-    BitBtn7 = pushButton(content, "BitBtn7", QStringLiteral("  &Gerar ECD 2015 A 2017"));
-    BitBtn1 = pushButton(content, "BitBtn1", QStringLiteral("  &Gerar arquivo ECD 2014 "));
-    BitBtn2 = pushButton(content, "BitBtn2", QStringLiteral("&Acessar validador ECD"));
+    BitBtn8 = kx::ui::nomeado(new QPushButton(QStringLiteral("  &Gerar ECD A PARTIR 2018"), content), "BitBtn8");
+    BitBtn7 = kx::ui::nomeado(new QPushButton(QStringLiteral("  &Gerar ECD 2015 A 2017"), content), "BitBtn7");
+    BitBtn1 = kx::ui::nomeado(new QPushButton(QStringLiteral("  &Gerar arquivo ECD 2014 "), content), "BitBtn1");
+    BitBtn2 = kx::ui::nomeado(new QPushButton(QStringLiteral("&Acessar validador ECD"), content), "BitBtn2");
     for (QPushButton *b : {BitBtn8, BitBtn7, BitBtn1})
         col4->addWidget(b);
     col4->addWidget(BitBtn2);
@@ -370,7 +364,7 @@ void TCF_SPED::buildEcdTab()
     Gauge1 = new QProgressBar(TabSheet1);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
     Gauge1->setValue(0);
-    BtSair = pushButton(TabSheet1, "BtSair", QStringLiteral("&Sair"));
+    BtSair = kx::ui::nomeado(new QPushButton(QStringLiteral("&Sair"), TabSheet1), "BtSair");
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(Gauge1, 1);
     bottom->addWidget(BtSair);
@@ -393,9 +387,11 @@ void TCF_SPED::buildEcdTab()
     EdDataContato = hiddenEdit("EdDataContato", kx::clock::now().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
     EdArquivoBase = hiddenEdit("EdArquivoBase", folder + QStringLiteral("base/teste.rtf"));
     EdPastaSaida = hiddenEdit("EdPastaSaida", folder + QStringLiteral("saida/"));
-    BtnProcurarArquivoBase = pushButton(content, "BtnProcurarArquivoBase", QStringLiteral("BtnProcurarArquivoBase"));
-    BtnProcurarPastaSaida = pushButton(content, "BtnProcurarPastaSaida", QStringLiteral("BtnProcurarPastaSaida"));
-    BtnGerar = pushButton(content, "BtnGerar", QStringLiteral("BtnGerar"));
+    BtnProcurarArquivoBase =
+        kx::ui::nomeado(new QPushButton(QStringLiteral("BtnProcurarArquivoBase"), content), "BtnProcurarArquivoBase");
+    BtnProcurarPastaSaida =
+        kx::ui::nomeado(new QPushButton(QStringLiteral("BtnProcurarPastaSaida"), content), "BtnProcurarPastaSaida");
+    BtnGerar = kx::ui::nomeado(new QPushButton(QStringLiteral("BtnGerar"), content), "BtnGerar");
     for (QPushButton *b : {BtnProcurarArquivoBase, BtnProcurarPastaSaida, BtnGerar})
         b->setVisible(false);
     connect(BtnProcurarArquivoBase, &QPushButton::clicked, this, &TCF_SPED::BtnProcurarArquivoBaseClick);
