@@ -22,6 +22,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/ModuleRegistry.h"
+#include "platform/ui/RowColourDelegate.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,7 +37,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -46,28 +46,6 @@ using kx::ui::dialogs;
 using kx::ui::MessageKind;
 
 namespace {
-
-// Grid text in the colour of its row: totals and accounts to allocate stand out.
-class RowColourDelegate : public QStyledItemDelegate
-{
-public:
-    RowColourDelegate(std::function<QColor(int row)> colour, QObject *parent)
-        : QStyledItemDelegate(parent), m_colour(std::move(colour))
-    {
-    }
-
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const QColor c = m_colour(index.row());
-        option->palette.setColor(QPalette::Text, c);
-        option->palette.setColor(QPalette::HighlightedText, c);
-        option->palette.setColor(QPalette::Highlight, Qt::white);
-    }
-
-private:
-    std::function<QColor(int)> m_colour;
-};
 
 QCheckBox *checkBox(const QString &name, const QString &caption, bool checked, QWidget *parent)
 {
@@ -391,14 +369,14 @@ void TCF_CONTABIL::buildClosingTab()
         DBGrid8->setColumns({{QStringLiteral("R_CONTA"), QStringLiteral("Conta")},
                              {QStringLiteral("TITULO"), QStringLiteral("Título")}});
         // Totals red, items blue.
-        DBGrid7->setItemDelegate(new RowColourDelegate(
+        DBGrid7->setItemDelegate(new kx::ui::RowColourDelegate(
             [this](int row) {
                 const QString codem = DM->CS_DR_Itens->valueAt(row, DM->CS_DR_Itens->field(QStringLiteral("CODEM"))->index()).toString();
                 return codem.mid(1, 2).contains(QLatin1Char('T')) ? QColor(Qt::red) : QColor(Qt::blue);
             },
             DBGrid7));
         // Accounts to allocate blue, the others red.
-        DBGrid6->setItemDelegate(new RowColourDelegate(
+        DBGrid6->setItemDelegate(new kx::ui::RowColourDelegate(
             [this](int row) {
                 return IBQuery2->valueAt(row, IBQuery2->field(QStringLiteral("GRAU"))->index()).toInt() == nGrauPenultimo
                            ? QColor(Qt::blue)
