@@ -13,6 +13,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/ModuleRegistry.h"
+#include "platform/ui/Nomeado.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,13 +38,6 @@ using kx::ui::dialogs;
 using kx::ui::MessageKind;
 
 namespace {
-
-QPushButton *botao(QWidget *pai, const QString &texto, const char *nome)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
 
 QTableWidget *tabela(QWidget *pai, const char *nome, const QStringList &titulos)
 {
@@ -106,11 +100,11 @@ TCF_DFC::TCF_DFC(const Ledger &ledger, int maxGrade, AccountChooser chooser, QWi
     DBGrid3 = tabela(caixaGrupos, "DBGrid3", {QStringLiteral("  Título do Grupo")});
     lg->addWidget(DBGrid3);
     auto *botoesGrupo = new QHBoxLayout;
-    btnIncG = botao(caixaGrupos, QStringLiteral("Incluir"), "btnIncG");
-    btnAltG = botao(caixaGrupos, QStringLiteral("Alterar"), "btnAltG");
-    btnExcG = botao(caixaGrupos, QStringLiteral("Excluir"), "btnExcG");
-    SpeedButton1 = botao(caixaGrupos, QStringLiteral("▲"), "SpeedButton1");
-    SpeedButton2 = botao(caixaGrupos, QStringLiteral("▼"), "SpeedButton2");
+    btnIncG = kx::ui::nomeado(new QPushButton(QStringLiteral("Incluir"), caixaGrupos), "btnIncG");
+    btnAltG = kx::ui::nomeado(new QPushButton(QStringLiteral("Alterar"), caixaGrupos), "btnAltG");
+    btnExcG = kx::ui::nomeado(new QPushButton(QStringLiteral("Excluir"), caixaGrupos), "btnExcG");
+    SpeedButton1 = kx::ui::nomeado(new QPushButton(QStringLiteral("▲"), caixaGrupos), "SpeedButton1");
+    SpeedButton2 = kx::ui::nomeado(new QPushButton(QStringLiteral("▼"), caixaGrupos), "SpeedButton2");
     // Groups keep the numbers they were created or imported with.
     SpeedButton1->setEnabled(false);
     SpeedButton2->setEnabled(false);
@@ -129,9 +123,9 @@ TCF_DFC::TCF_DFC(const Ledger &ledger, int maxGrade, AccountChooser chooser, QWi
                      {QStringLiteral("ITEM"), QStringLiteral("TITULO"), QStringLiteral("N_CONTA"), QStringLiteral("TITULO_CONTA")});
     ll->addWidget(DBGrid2);
     auto *botoesItem = new QHBoxLayout;
-    btnInc_dfc = botao(listagem, QStringLiteral("I&ncluir"), "btnInc_dfc");
-    btnAlt_dfc = botao(listagem, QStringLiteral("A&lterar"), "btnAlt_dfc");
-    btnExc_dfc = botao(listagem, QStringLiteral("Excl&uir"), "btnExc_dfc");
+    btnInc_dfc = kx::ui::nomeado(new QPushButton(QStringLiteral("I&ncluir"), listagem), "btnInc_dfc");
+    btnAlt_dfc = kx::ui::nomeado(new QPushButton(QStringLiteral("A&lterar"), listagem), "btnAlt_dfc");
+    btnExc_dfc = kx::ui::nomeado(new QPushButton(QStringLiteral("Excl&uir"), listagem), "btnExc_dfc");
     for (QPushButton *b : {btnInc_dfc, btnAlt_dfc, btnExc_dfc})
         botoesItem->addWidget(b);
     botoesItem->addStretch();
@@ -148,7 +142,7 @@ TCF_DFC::TCF_DFC(const Ledger &ledger, int maxGrade, AccountChooser chooser, QWi
     auto *conta = new QHBoxLayout;
     edtConta_dfc = new kx::ui::MaskedEdit(edicao);
     edtConta_dfc->setObjectName(QStringLiteral("edtConta_dfc"));
-    Button1 = botao(edicao, QStringLiteral("..."), "Button1");
+    Button1 = kx::ui::nomeado(new QPushButton(QStringLiteral("..."), edicao), "Button1");
     conta->addWidget(edtConta_dfc, 1);
     conta->addWidget(Button1);
     fe->addRow(QStringLiteral("Conta :"), conta);
@@ -159,8 +153,8 @@ TCF_DFC::TCF_DFC(const Ledger &ledger, int maxGrade, AccountChooser chooser, QWi
     LD->setObjectName(QStringLiteral("LD"));
     fe->addRow(LD);
     auto *confirma = new QHBoxLayout;
-    btnCon_dfc = botao(edicao, QStringLiteral("&Confirma"), "btnCon_dfc");
-    btnDes_dfc = botao(edicao, QStringLiteral("&Desiste"), "btnDes_dfc");
+    btnCon_dfc = kx::ui::nomeado(new QPushButton(QStringLiteral("&Confirma"), edicao), "btnCon_dfc");
+    btnDes_dfc = kx::ui::nomeado(new QPushButton(QStringLiteral("&Desiste"), edicao), "btnDes_dfc");
     confirma->addWidget(btnCon_dfc);
     confirma->addWidget(btnDes_dfc);
     confirma->addStretch();
@@ -172,7 +166,7 @@ TCF_DFC::TCF_DFC(const Ledger &ledger, int maxGrade, AccountChooser chooser, QWi
 
     auto *baixo = new QHBoxLayout;
     auto *campos = new QFormLayout;
-    BitBtn1 = botao(this, QStringLiteral("Importar Itens Padrão"), "BitBtn1");
+    BitBtn1 = kx::ui::nomeado(new QPushButton(QStringLiteral("Importar Itens Padrão"), this), "BitBtn1");
     campos->addRow(BitBtn1);
     edtContaRes = new QComboBox(this);
     edtContaRes->setObjectName(QStringLiteral("edtContaRes"));
