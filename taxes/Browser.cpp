@@ -32,10 +32,15 @@ QString portalSimplesNacional()
     return QStringLiteral("https://") + kx::KordexIni().portalSimplesHost() + QStringLiteral("/SimplesNacional/");
 }
 
+QString entradaSimplesNacional()
+{
+    return portalSimplesNacional() + QStringLiteral("controleacesso/autentica.aspx?id=20");
+}
+
 QString entradaSimplesNacional(int ano)
 {
-    return portalSimplesNacional() + QStringLiteral("controleacesso/autentica.aspx?id=")
-        + (ano > 2011 ? QStringLiteral("20") : QStringLiteral("5"));
+    return ano > 2011 ? entradaSimplesNacional()
+                      : portalSimplesNacional() + QStringLiteral("controleacesso/autentica.aspx?id=5");
 }
 
 void poeNoTopo(QStringList &lista, const QString &endereco)

@@ -14,7 +14,9 @@ namespace kx::taxes {
 
 // The Simples Nacional portal on the host of kordex.ini.
 QString portalSimplesNacional();
-// Its login page for a year's DAS: the page of the later years after 2011.
+// Its login page of today's DAS.
+QString entradaSimplesNacional();
+// Its login page for a year's DAS: today's page after 2011.
 QString entradaSimplesNacional(int ano);
 
 // The address list of the browser form: the address goes to the top, taken

@@ -357,7 +357,7 @@ void ProtocoloDas::copiaCampos()
 
 QString ProtocoloDas::enderecoPortal() const
 {
-    return entradaSimplesNacional(kx::clock::today().year());
+    return entradaSimplesNacional();
 }
 
 void configuraDas(kx::print::TextPrintJob &job)

@@ -7,6 +7,7 @@
 #include "taxes/RU_DAS.h"
 #include "platform/print/Printer.h"
 #include "platform/print/TextPrintJob.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Process.h"
 #include "platform/ui/CurrencyEdit.h"
 #include "platform/ui/DataChoice.h"
@@ -499,6 +500,30 @@ TEST_F(DasDuasAtividades, ThePortalOpensWithTheCompanysFieldsReadyToCopy)
     });
     kx::sys::setDocumentOpener(abridor);
     kx::print::setTextPreviewHandler(visualizacao);
+}
+
+// The portal's second way in goes to today's login page whatever the
+// machine's clock says; only the browser form follows the period's year.
+TEST_F(DasDuasAtividades, ThePortalsSecondWayInIgnoresTheClocksYear)
+{
+    for (const int ano : {2011, 2024}) {
+        kx::clock::FixedClock relogio(QDateTime(QDate(ano, 5, 10), QTime(9, 0)));
+        QUrl aberto;
+        const auto abridor = kx::sys::setDocumentOpener([&](const QUrl &u) {
+            aberto = u;
+            return true;
+        });
+        kx::test::ScriptedDialogs script;
+        script.mostra<TRF_DAS>(0, [&](TRF_DAS *f) {
+            f->protocolo.setGps(gpsFixo(0, 0));
+            ASSERT_TRUE(f->protocolo.IBQuery1->locate(QStringLiteral("COD_EMP"), 31));
+            f->DBGrid1CellClick();
+            QTest::mouseClick(f->BitBtnPortal2, Qt::LeftButton);
+        });
+        kx::sys::setDocumentOpener(abridor);
+        EXPECT_TRUE(aberto.toString().endsWith(QStringLiteral("/SimplesNacional/controleacesso/autentica.aspx?id=20")))
+            << ano << ' ' << aberto.toString().toStdString();
+    }
 }
 
 // The DARF of a Simples company shows the DAS working below, while the slip
