@@ -403,11 +403,14 @@ private:
             tx(r, "VLRubrica", valorDuasCasas(l.valor));
         }
         tx(r, "NRSequencialProduto", QStringLiteral("NRSequencialProduto0"));
-        // "50%" is read without its sign; a reference of 0 gives no base.
-        const QString ref = l.referencia.trimmed();
+        // "50%" and "30 d" are read without their sign; a plain quantity ("30",
+        // "220") keeps every digit. A reference of 0 gives no base.
+        QString ref = l.referencia.trimmed();
+        if (ref.size() > 1 && !ref.back().isDigit())
+            ref = ref.left(ref.size() - 1).trimmed();
         double perc = 0;
         if (!ref.isEmpty())
-            perc = numeroReferencia(ref.size() == 1 ? ref : ref.left(ref.size() - 1).trimmed(), onde(l));
+            perc = numeroReferencia(ref, onde(l));
         if (perc > 0)
             tx(r, "VLBaseCalculo", valorDuasCasas(centavos(l.valor / perc * 100)));
         const QString qtde = l.rubrica == QLatin1String("001") ? QStringLiteral("3") : QStringLiteral("2");

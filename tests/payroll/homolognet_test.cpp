@@ -284,6 +284,12 @@ TEST(Homolognet, RemunerationTable)
         {"5", "3000.00", "5.00"},
         {"0", "<ausente>", "<ausente>"},
         {"0,00", "<ausente>", "<ausente>"},
+        // a quantity without a sign keeps its last digit
+        {"30", "500.00", "30.00"},
+        {"220", "68.18", "220.00"},
+        {"12,5%", "1200.00", "12.50"},
+        {"30 d", "500.00", "30.00"},
+        {"1,5h", "10000.00", "1.50"},
     };
     for (const Caso &c : casos) {
         DadosHomolognet d = ficha();
