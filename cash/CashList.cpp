@@ -34,15 +34,18 @@ kx::data::ConsultaSql cashListQuery(const CashListFilter &f)
         on = QStringLiteral("X_CPR.cod_cliente = O_Empresa.cod_emp");
     }
     const int cashCompany = f.officeMode ? COD_EMP_ESCRITORIO : f.company;
-    QStringList lines{counterpartSelect(table), QStringLiteral("LEFT OUTER JOIN ") + table, QStringLiteral("ON ") + on,
-                      QStringLiteral("WHERE X_CPR.cod_emp = :emp")};
     kx::data::ConsultaSql q{QString(), {{QStringLiteral("emp"), cashCompany}}};
     if (table != QLatin1String("O_Empresa")) {
         // Payables of the office take the office's suppliers; the other lists
-        // the working company's counterparts.
-        lines << QStringLiteral("AND %1.cod_emp = :empc").arg(table);
+        // the working company's counterparts. The company is part of the join:
+        // a movement whose counterpart is not registered (imported with code 0,
+        // a payment without customer, a condominium expense without apartment)
+        // still counts in the balances, so it is listed, with blank name.
+        on += QStringLiteral(" AND %1.cod_emp = :empc").arg(table);
         q.params.insert(QStringLiteral("empc"), f.view == CashView::ContasPagar ? cashCompany : f.company);
     }
+    QStringList lines{counterpartSelect(table), QStringLiteral("LEFT OUTER JOIN ") + table, QStringLiteral("ON ") + on,
+                      QStringLiteral("WHERE X_CPR.cod_emp = :emp")};
     if (f.bankAccountCount > 1) {
         lines << QStringLiteral("AND X_CPR.NUM_CONTA = :banco");
         q.params.insert(QStringLiteral("banco"), f.bankAccount);

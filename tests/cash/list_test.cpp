@@ -93,16 +93,17 @@ TEST_F(CashListTest, EachViewListsItsRows)
         CashListFilter filter;
         QList<int> ids;
     } cases[] = {
-        // 31/12 paid shows, 01/01 of the next year doesn't; a customer of another company neither.
-        {"cash", filter(CashView::Caixa), {1, 2}},
-        {"cash, chart account", filter(CashView::Caixa, QStringLiteral("G")), {1}},
+        // 31/12 paid shows, 01/01 of the next year doesn't; a row whose customer
+        // is not one of the company's is listed all the same (it is in the balances).
+        {"cash", filter(CashView::Caixa), {7, 1, 2}},
+        {"cash, chart account", filter(CashView::Caixa, QStringLiteral("G")), {7, 1}},
         {"payables, every due date, by due date", filter(CashView::ContasPagar), {5, 4}},
         {"payables, chart account", filter(CashView::ContasPagar, QStringLiteral("G")), {5}},
         {"receivables", filter(CashView::ContasReceber), {13, 6}},
         {"office receivables", with(filter(CashView::ContasReceber), [](auto &f) { f.officeMode = true; }), {8}},
         {"office payables", with(filter(CashView::ContasPagar), [](auto &f) { f.officeMode = true; }), {9}},
-        {"condominium receivables, apartment of the company only",
-         with(filter(CashView::ContasReceber), [](auto &f) { f.condominium = true; f.company = 8; }), {10}},
+        {"condominium receivables, also of an apartment not registered",
+         with(filter(CashView::ContasReceber), [](auto &f) { f.condominium = true; f.company = 8; }), {10, 11}},
         {"condominium cash", with(filter(CashView::Caixa), [](auto &f) { f.condominium = true; f.company = 8; }), {12}},
         {"one bank account doesn't narrow",
          with(filter(CashView::ContasPagar), [](auto &f) { f.bankAccount = QStringLiteral("CAIXA"); f.bankAccountCount = 1; }),

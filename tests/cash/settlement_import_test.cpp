@@ -1,5 +1,6 @@
 #include "cash/BaixaTitulos.h"
 #include "cash/CashBalances.h"
+#include "cash/CashList.h"
 #include "cash/ImportacaoTitulos.h"
 #include "platform/db/DbError.h"
 #include "tests/cash/cash_fixture.h"
@@ -199,6 +200,36 @@ TEST_F(CashImportTest, DocumentsBecomeOpenItemsAndCashMovements)
     EXPECT_EQ(cax(QStringLiteral("V_DEB_03"), Sales), 100 + 30 + 30 + 500 + 80);
     EXPECT_EQ(cax(QStringLiteral("PV_CRE_05"), Expenses), 100);
     EXPECT_EQ(cax(QStringLiteral("RV_DEB_04"), Sales), 60);
+}
+
+// What the import creates is listed, whatever its counterpart: the
+// instalments of a supplier that is not registered (code 0) among the
+// payables, an entry paid on the spot (no customer) among the cash entries.
+TEST_F(CashImportTest, ImportedRowsAreListed)
+{
+    invoice(ImportSource::Entradas, {2024, 3, 20}, QStringLiteral("880"), QStringLiteral("Z01"),
+            {{QStringLiteral("1.102"), 80}}, {{QStringLiteral("880/1"), 80, {2024, 4, 20}}}, 41);
+    invoice(ImportSource::Entradas, {2024, 3, 21}, QStringLiteral("881"), QStringLiteral("Z01"),
+            {{QStringLiteral("1.102"), 30}}, {});
+    ASSERT_EQ(run(ImportSource::Entradas, 3, 3).created, 2);
+    const auto listed = [&](CashView view) {
+        kx::cash::CashListFilter f;
+        f.view = view;
+        f.company = Company;
+        f.year = 2024;
+        f.cashAccount = Expenses;
+        const auto sql = kx::cash::cashListQuery(f);
+        Query q(dm->DB_Main, dm->Tran_Main);
+        q.setSql(sql.sql);
+        q.setParams(sql.params);
+        QStringList out;
+        for (q.open(); !q.eof(); q.next())
+            out << q.value(q.fieldIndex(QStringLiteral("NUM_DOCUMENTO"))).toString().trimmed() + QLatin1Char('|')
+                       + q.value(q.fieldIndex(QStringLiteral("RAZAO_SOCIAL"))).toString();
+        return out;
+    };
+    EXPECT_EQ(listed(CashView::ContasPagar), QStringList{QStringLiteral("880/1|")});
+    EXPECT_EQ(listed(CashView::Caixa), QStringList{QStringLiteral("881|")});
 }
 
 // A month imported again asks first: No leaves it, Yes replaces its rows
