@@ -18,6 +18,7 @@
 #include "taxes/LinhaAtual.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 
 namespace kx::taxes {
 
@@ -628,6 +629,35 @@ void ProtocoloGps::gravaTomador(const QString &tomador, const QDate &data, const
     m_dm.Tran_Main->commitRetaining();
 }
 
+bool ProtocoloGps::tomaCarregado(const QString &tomador, const QDate &data)
+{
+    Query q(m_dm.DB_Main, m_dm.Tran_Main);
+    if (tomador.isEmpty()) {
+        q.setSql(QStringLiteral("update O_ACM_MES set GPSA1 = ' '\n"
+                                "where COD_EMP = :emp and DATAA = :dataa and GPSA1 = '*'"));
+        q.setParam(QStringLiteral("dataa"), meiaNoite(data));
+    } else {
+        q.setSql(QStringLiteral("update P_TOMADOR_RET set GPS1 = ' '\n"
+                                "where COD_EMP = :emp and COD_TOMADOR = :tomador\n"
+                                "and DATAT >= :inicio and DATAT <= :fim and GPS1 = '*'"));
+        q.setParam(QStringLiteral("tomador"), tomador);
+        q.setParam(QStringLiteral("inicio"), QDate(data.year(), data.month(), 1));
+        q.setParam(QStringLiteral("fim"), ultimoDia(data));
+    }
+    q.setParam(QStringLiteral("emp"), codEmp());
+    q.exec();
+    const bool meu = q.rowsAffected() > 0;
+    m_dm.Tran_Main->commitRetaining();
+    if (tomador.isEmpty()) {
+        const int i = linhaJanela(data);
+        if (i >= 0)
+            m_janela[i].gpsa1 = QStringLiteral(" ");
+        if (m_dm.OS_Acm->isOpen())
+            m_dm.OS_Acm->refresh();
+    }
+    return meu;
+}
+
 // ---------------------------------------------------------------------------
 
 void ProtocoloGps::Calcula()
@@ -673,6 +703,32 @@ void ProtocoloGps::Calcula()
         return dialogs().ask(kx::ui::MessageKind::Confirmation, texto, kx::ui::Button::Yes | kx::ui::Button::No) ==
                kx::ui::Button::Yes;
     };
+    // A carried month is taken from the other desks as it is added; one
+    // another desk took first stays out of this slip, and those taken wait
+    // again unless this slip is paid.
+    auto toma = [&](const QDate &data) {
+        if (tomaCarregado(tomador, data))
+            return true;
+        dialogs().message(kx::ui::MessageKind::Warning,
+                          QStringLiteral("O acumulado do mês ") + data.toString(QStringLiteral("MM/yyyy")) +
+                              QStringLiteral(" já foi acrescentado a uma GPS em outro terminal e não entra nesta."));
+        return false;
+    };
+    bool pago = false;
+    const auto devolve = qScopeGuard([&] {
+        if (pago)
+            return;
+        try {
+            for (const QDate &d : adicionados) {
+                if (porTomador)
+                    gravaTomador(tomador, d, {{QStringLiteral("GPS1"), QStringLiteral("*")}});
+                else
+                    gravaAcm(d, {{QStringLiteral("GPSA1"), QStringLiteral("*")}});
+            }
+        } catch (...) {
+            // The error that stopped the calculation is the one reported.
+        }
+    });
 
     if (!porTomador) {
         MesCalculo = cp;
@@ -683,7 +739,8 @@ void ProtocoloGps::Calcula()
             if (l.gpsa1 == QLatin1String("*") && l.data != competencia && Tag == 0) {
                 const QString mes = l.data.toString(QStringLiteral("MM/yyyy"));
                 if (pergunta(QStringLiteral("GPS MÊS ") + cp + QStringLiteral("\n\nQuer acrescentar o acumulado do mês ") +
-                             mes + QStringLiteral(" no valor de ") + valorTexto(l.gpsa) + QStringLiteral(" ?\n"))) {
+                             mes + QStringLiteral(" no valor de ") + valorTexto(l.gpsa) + QStringLiteral(" ?\n"))
+                    && toma(l.data)) {
                     setTexto(QStringLiteral("edtObs"), QStringLiteral("ACM  ") + l.data.toString(QStringLiteral("MM")));
                     MesCalculo = mes;
                     Calculad();
@@ -704,7 +761,8 @@ void ProtocoloGps::Calcula()
             if (Tag == 0) {
                 const QString mes = data.toString(QStringLiteral("MM/yyyy"));
                 if (pergunta(QStringLiteral("GPS MES ") + cp + QStringLiteral("\nTomador: ") + ModoTomador +
-                             QStringLiteral("\n\n\nQuer acrescentar o acumulado do mês ") + mes + QStringLiteral(" ?"))) {
+                             QStringLiteral("\n\n\nQuer acrescentar o acumulado do mês ") + mes + QStringLiteral(" ?"))
+                    && toma(data)) {
                     setTexto(QStringLiteral("edtObs"),
                              texto(QStringLiteral("edtObs")) + QLatin1Char(' ') + data.toString(QStringLiteral("MM")));
                     MesCalculo = mes;
@@ -742,17 +800,14 @@ void ProtocoloGps::Calcula()
                 return;
             }
         }
-        // Paid now: the months added and the competence itself are no longer
-        // waiting. A month the user declined keeps its amount to pay.
-        adicionados << competencia;
-        if (porTomador) {
-            for (const QDate &d : adicionados)
-                gravaTomador(tomador, d, {{QStringLiteral("GPS1"), QStringLiteral(" ")}});
-        } else {
-            for (const QDate &d : adicionados)
-                if (linhaJanela(d) >= 0 && m_janela[linhaJanela(d)].gpsa1 == QLatin1String("*"))
-                    gravaAcm(d, {{QStringLiteral("GPSA1"), QStringLiteral(" ")}});
-        }
+        // Paid now: the months added were taken already, and the competence
+        // itself is no longer waiting either. A month the user declined keeps
+        // its amount to pay.
+        pago = true;
+        if (porTomador)
+            gravaTomador(tomador, competencia, {{QStringLiteral("GPS1"), QStringLiteral(" ")}});
+        else if (linhaJanela(competencia) >= 0 && m_janela[linhaJanela(competencia)].gpsa1 == QLatin1String("*"))
+            gravaAcm(competencia, {{QStringLiteral("GPSA1"), QStringLiteral(" ")}});
         if (texto(QStringLiteral("edtObs")).trimmed() == QLatin1String("ACM"))
             setTexto(QStringLiteral("edtObs"), QString());
         setTexto(QStringLiteral("edtPmulta"), FloatToStr(PercMulta).trimmed());

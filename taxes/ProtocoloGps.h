@@ -154,6 +154,10 @@ private:
     QString tomadorAtual() const;
     QList<QDate> mesesTomadorMarcados(const QString &tomador, const QDate &antesDe);
     void gravaTomador(const QString &tomador, const QDate &data, const QVariantMap &colunas);
+    // A carried month goes into this slip: false when it was no longer
+    // waiting (another desk added it to a slip of its own first). Without a
+    // service taker, the company's row.
+    bool tomaCarregado(const QString &tomador, const QDate &data);
 
     bool atraso(); // false when the interest can't be computed
     void mostraTotal(const TotalCodigo &t);

@@ -3,6 +3,8 @@
 #include "tests/taxes/gps_fixture.h"
 
 #include <atomic>
+#include <functional>
+#include <utility>
 #include <thread>
 
 using kx::taxes::ProtocoloGps;
@@ -322,6 +324,76 @@ TEST_F(GpsTest, TwoDesksCalculatingTheSameMonthShareOneRow)
     }
     EXPECT_EQ(committed(QStringLiteral("select count(*) from O_ACM_MES where COD_EMP = 20")).toInt(), 1);
     EXPECT_DOUBLE_EQ(committed(QStringLiteral("select GPSA from O_ACM_MES where COD_EMP = 20")).toDouble(), 918.82);
+}
+
+namespace {
+
+// The dialogs of the test, where the first question first lets something
+// else happen (another desk's whole calculation, say).
+class AntesDaPergunta : public kx::ui::ScriptedDialogService
+{
+public:
+    std::function<void()> antes;
+
+    Button ask(kx::ui::MessageKind kind, const QString &text, kx::ui::Buttons buttons,
+               const QString &caption = {}) override
+    {
+        if (const auto a = std::exchange(antes, {}))
+            a();
+        return ScriptedDialogService::ask(kind, text, buttons, caption);
+    }
+};
+
+} // namespace
+
+// Both desks are asked to add February's carried amount; the second to say
+// yes is told another desk took it, and its slip pays March alone.
+TEST_F(GpsTest, TwoDesksNeverPayTheSameCarriedMonth)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "sem servidor Firebird";
+    acumulado(Empresa, QDate(2024, 2, 29), 40, "*");
+    folha(2, 1000, 75);
+    folha(3, 3000, 258.82);
+    auto outra = deskModule(*server, db.path());
+    AntesDaPergunta script;
+    script.setFailureHandler([](const QString &what) { ADD_FAILURE() << what.toStdString(); });
+    double totalOutra = 0;
+    script.antes = [&] {
+        ProtocoloGps g(*outra);
+        interativo(g, QStringLiteral("03/2024"));
+        totalOutra = reais(g, "edtTotal");
+    };
+    script.answer(Button::Yes).answer(Button::Yes).answer(Button::Ok);
+    ProtocoloGps g(*dm);
+    interativo(g, QStringLiteral("03/2024"));
+
+    EXPECT_DOUBLE_EQ(totalOutra, 1445.82);
+    EXPECT_DOUBLE_EQ(reais(g, "edtTotal"), 1092.82);
+    ASSERT_EQ(script.shown().size(), 3);
+    EXPECT_EQ(script.shown()[2].text, QStringLiteral("O acumulado do mês 02/2024 já foi acrescentado a uma GPS em "
+                                                     "outro terminal e não entra nesta."));
+    EXPECT_EQ(committed(QStringLiteral("select GPSA1 from O_ACM_MES where COD_EMP = 20 and DATAA = '2024-02-29'"))
+                  .toString(),
+              QStringLiteral(" "));
+}
+
+// A carried month added to a slip that is not paid (kept for later, or the
+// late payment given up) waits for a later slip again.
+TEST_F(GpsTest, ACarriedMonthOfASlipNotPaidWaitsAgain)
+{
+    acumulado(Empresa, QDate(2024, 2, 29), 3, "*");
+    linha(Empresa, "00001", "501", 3, 2, 2024);
+    linha(Empresa, "00001", "501", 2, 3, 2024);
+    {
+        dialogos.answer(Button::Yes).answer(Button::No).answer(Button::No);
+        ProtocoloGps g(*dm);
+        interativo(g, QStringLiteral("03/2024"), 1);
+        ASSERT_EQ(dialogos.shown().size(), 3);
+        EXPECT_TRUE(dialogos.shown()[1].text.startsWith(QStringLiteral("Acumulado: 5,00 <= Limite: 10,00")));
+    }
+    onlyCommitted();
+    EXPECT_EQ(acm("GPSA1", QDate(2024, 2, 29)).toString(), QStringLiteral("*"));
 }
 
 class GpsTomadorTest : public GpsTest
