@@ -658,7 +658,9 @@ void CondominioMes::calculaUnidade(const Unidade &u, const QList<Item> &itens,
             else if (i.opcao == QLatin1String("U"))
                 valor = i.valort;
             else if (i.opcao == QLatin1String("L"))
-                valor = consumoGas(u.numapt) * precoGasM3(p);
+                // Charged in cents like every other line: the receivable, the
+                // slip and the sheet then add up.
+                valor = RoundHalfEven(consumoGas(u.numapt) * precoGasM3(p), 2);
             else if (i.opcao == QLatin1String("F"))
                 valor = RoundHalfEven(base * p.taxaFundo / 100, 2);
             else if (i.opcao == QLatin1String("I"))
@@ -678,7 +680,8 @@ void CondominioMes::calculaUnidade(const Unidade &u, const QList<Item> &itens,
     sql.exec(QStringLiteral("delete from X_CPR where COD_EMP = :emp and NUMAPT = :numapt and DATA_PAGAMENTO is null "
                             "and COD_TIPO_LAN = 'R' and VENCIMENTO >= :vi and VENCIMENTO < :vf"),
              vencimento);
-    const double total = sql.scalar(QStringLiteral("select sum(VALOR) from M_ORCA_MES") + daUnidade, apt).toDouble();
+    const double total =
+        RoundHalfEven(sql.scalar(QStringLiteral("select sum(VALOR) from M_ORCA_MES") + daUnidade, apt).toDouble(), 2);
     if (total <= 0)
         return;
     const qint64 id = m_db->generatorValue(QStringLiteral("GEN_X_CPR"), m_tr);

@@ -179,6 +179,49 @@ TEST_F(CondoMonthTest, GasByReading)
     EXPECT_EQ(lines(QStringLiteral("102")), (Lines{{"01", 2.0 * 25}}));
 }
 
+// Gas charged by readings of three decimals at an odd price: every line is
+// in cents, and each unit's receivable is its lines' sum to the cent.
+TEST_F(CondoMonthTest, GasLinesAndReceivablesAreInCents)
+{
+    // 100 / 13 a kg, times 2.3: 17.6923... a cubic metre.
+    exec(QStringLiteral("update O_EMPRESA set VALORBOT = 100, PESOBOT = 13, COEF_COND = 2.3 where COD_EMP = 8"));
+    item(Feb, QStringLiteral("01"), QStringLiteral("GAS"), QStringLiteral("L"), 0, false, true);
+    item(Feb, QStringLiteral("02"), QStringLiteral("CONDOMINIO"), QStringLiteral("R"), 1000, false, true);
+    item(Feb, QStringLiteral("03"), QStringLiteral("FUNDO RESERVA"), QStringLiteral("F"), 0, false, false);
+    params(7);
+    QRandomGenerator rng(12);
+    QStringList all;
+    QHash<QString, double> consumption;
+    for (int i = 0; i < 9; ++i) {
+        const QString numapt = QStringLiteral("2%1").arg(i, 2, 10, QLatin1Char('0'));
+        apt(i + 1, numapt, 50);
+        const double before = rng.bounded(100000) / 1000.0;
+        const double now = before + rng.bounded(30000) / 1000.0;
+        reading(Jan, numapt, before);
+        reading(Feb, numapt, now);
+        consumption.insert(numapt, now - before);
+        all << numapt;
+    }
+    ASSERT_TRUE(calculate(all, QDate(2025, 2, 28)).erro.isEmpty());
+    const auto inCents = [](double v) { return std::abs(v * 100 - std::round(v * 100)) < 1e-6; };
+    for (const QString &numapt : std::as_const(all)) {
+        const Lines l = lines(numapt);
+        qint64 sum = 0;
+        for (auto it = l.cbegin(); it != l.cend(); ++it) {
+            EXPECT_TRUE(inCents(it.value())) << numapt.toStdString() << " item " << it.key().toStdString() << " "
+                                             << it.value();
+            sum += std::llround(it.value() * 100);
+        }
+        EXPECT_EQ(std::llround(l.value(QStringLiteral("01")) * 100),
+                  std::llround(consumption.value(numapt) * 100 / 13 * 2.3 * 100))
+            << numapt.toStdString();
+        const QList<double> receivable = open(numapt);
+        ASSERT_EQ(receivable.size(), 1) << numapt.toStdString();
+        EXPECT_TRUE(inCents(receivable.first())) << numapt.toStdString() << " " << receivable.first();
+        EXPECT_EQ(std::llround(receivable.first() * 100), sum) << numapt.toStdString();
+    }
+}
+
 // Opening again carries nothing, unless the budget became empty.
 TEST_F(CondoMonthTest, OpeningAgainCarriesOnlyAnEmptyBudget)
 {
