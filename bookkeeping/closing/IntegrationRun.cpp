@@ -65,6 +65,14 @@ struct IntegrationRun::Replaced
         QString historico;
     };
     QList<Row> rows;
+
+    QList<qint64> ids() const
+    {
+        QList<qint64> out;
+        for (const Row &row : rows)
+            out << row.id;
+        return out;
+    }
 };
 
 IntegrationRun::IntegrationRun(const IntegrationRequest &request)
@@ -155,7 +163,7 @@ IntegrationRun::Replaced IntegrationRun::replacedRows(const QDate &first, const 
         sql += QStringLiteral(" and (") + which.join(QStringLiteral(" or ")) + QLatin1Char(')');
     }
     Query q(ledger.database, ledger.transaction);
-    q.setSql(sql + QStringLiteral(" order by N_LANCE"));
+    q.setSql(sql + QStringLiteral(" order by N_LANCE, ID"));
     q.setParams(params);
     Replaced replaced;
     for (q.open(); !q.eof(); q.next())
@@ -258,41 +266,59 @@ bool IntegrationRun::runMonth(int month, const QList<GroupCompany> &companies, C
 
     // Asked once for the whole month, before any company writes, over
     // exactly the rows this run will write again.
-    const Replaced replaced =
-        replacedRows(first, last, writing, !m_request.individual && writing.size() == companies.size());
+    const bool wholeGroup = !m_request.individual && writing.size() == companies.size();
+    Replaced replaced = replacedRows(first, last, writing, wholeGroup);
     if (!replaced.rows.isEmpty() && !kx::ui::dialogs().confirm(reimportQuestion(first, last)))
         return true;
 
     QStringList logLines;
     struct Stopped {}; // leaves the month's savepoint, undoing the month
+    struct Changed {}; // another desk wrote the month's rows since they were asked about
     GroupCompany current = companies.value(0);
     try {
         QList<IntegrationMonth> passes;
         for (const GroupCompany &company : writing)
             passes.append({ledger, company, lote, month, first, last, width});
         m_source->beforeMonth(passes);
-        kx::bookkeeping::inSavepoint(ledger.database, ledger.transaction, QStringLiteral("KX_INTEGRA"), [&] {
-            takeNumbering();
-            Query del(ledger.database, ledger.transaction);
-            del.setSql(QStringLiteral("delete from C_LANCAMENTOS where ID = :id"));
-            for (const Replaced::Row &row : replaced.rows) {
-                del.setParam(QStringLiteral("id"), row.id);
-                del.exec();
-                logLines << kx::data::finishedLogLine(
-                    kx::data::journalEntryDeletedLine(row.account, row.debit, row.credit, row.historico,
-                                                      QString::number(ledger.company), kx::clock::now()),
-                    QStringLiteral("S"));
+        for (bool done = false; !done;) {
+            try {
+                logLines.clear();
+                kx::bookkeeping::inSavepoint(ledger.database, ledger.transaction, QStringLiteral("KX_INTEGRA"), [&] {
+                    takeNumbering();
+                    // Another desk importing the month meanwhile waited for or
+                    // held the numbering: its rows are seen only now.
+                    const Replaced now = replacedRows(first, last, writing, wholeGroup);
+                    if (now.ids() != replaced.ids()) {
+                        replaced = now;
+                        throw Changed();
+                    }
+                    Query del(ledger.database, ledger.transaction);
+                    del.setSql(QStringLiteral("delete from C_LANCAMENTOS where ID = :id"));
+                    for (const Replaced::Row &row : replaced.rows) {
+                        del.setParam(QStringLiteral("id"), row.id);
+                        del.exec();
+                        logLines << kx::data::finishedLogLine(
+                            kx::data::journalEntryDeletedLine(row.account, row.debit, row.credit, row.historico,
+                                                              QString::number(ledger.company), kx::clock::now()),
+                            QStringLiteral("S"));
+                    }
+                    for (const IntegrationMonth &pass : passes) {
+                        current = pass.company;
+                        IntegrationWriter writer(pass, m_request.user, chart, m_onProgress);
+                        const IntegrationSource::Outcome outcome = m_source->writeMonth(pass, writer);
+                        if (outcome == IntegrationSource::Outcome::SkipCompany)
+                            m_skipped << pass.company.code;
+                        if (outcome == IntegrationSource::Outcome::StopRun)
+                            throw Stopped();
+                    }
+                });
+                done = true;
+            } catch (const Changed &) {
+                // Asked again, with the numbering let go meanwhile.
+                if (!replaced.rows.isEmpty() && !kx::ui::dialogs().confirm(reimportQuestion(first, last)))
+                    return true;
             }
-            for (const IntegrationMonth &pass : passes) {
-                current = pass.company;
-                IntegrationWriter writer(pass, m_request.user, chart, m_onProgress);
-                const IntegrationSource::Outcome outcome = m_source->writeMonth(pass, writer);
-                if (outcome == IntegrationSource::Outcome::SkipCompany)
-                    m_skipped << pass.company.code;
-                if (outcome == IntegrationSource::Outcome::StopRun)
-                    throw Stopped();
-            }
-        });
+        }
     } catch (const Stopped &) {
         return false;
     } catch (const DbError &e) {

@@ -30,6 +30,13 @@ public:
 
     std::function<Outcome(const kx::integration::IntegrationMonth &)> before;
     std::function<Outcome(const kx::integration::IntegrationMonth &)> check; // before the guard
+    std::function<void(int month)> monthStarts; // after the guard, before the month's savepoint
+
+    void beforeMonth(const QList<kx::integration::IntegrationMonth> &passes) override
+    {
+        if (monthStarts && !passes.isEmpty())
+            monthStarts(passes.front().month);
+    }
 
     Outcome checkMonth(const kx::integration::IntegrationMonth &month) override
     {

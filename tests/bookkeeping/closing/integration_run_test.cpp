@@ -57,6 +57,7 @@ protected:
             source->before = configured->before;
             source->check = configured->check;
             source->pauseMs = configured->pauseMs;
+            source->monthStarts = configured->monthStarts;
         }
         run.setSource(std::move(source));
         run.onProgress([this](int p) { progress << p; });
@@ -419,6 +420,50 @@ TEST_F(IntegrationRunTest, TwoDesksRunningAtOnceNeverShareAnEntryNumber)
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where N_LANCE not in (LOTED, LOTED + 1)")).toInt(),
               0);
     EXPECT_EQ(scalar(QStringLiteral("select max(N_LANCE) from C_LANCAMENTOS")).toInt(), 57 + 96);
+}
+
+// A desk that found the month empty while another desk was importing it
+// finds the other's rows once it holds the numbering, and asks about them
+// instead of writing a second set beside them.
+TEST_F(IntegrationRunTest, TwoDesksImportingOneMonthAtOnceLeaveOneSetOfRows)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    const struct { Button answer; const char *written; } cases[] = {
+        {Button::Yes, "this desk's"},  // the other desk's rows replaced
+        {Button::No, "the other's"},   // the other desk's rows kept, nothing added
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.written);
+        kx::test::ScriptedDialogs dialogs;
+        dialogs.answer(c.answer);
+        FakeSource meanwhile(nullptr, Caixa, Receita);
+        QString othersIds;
+        meanwhile.monthStarts = [&](int) {
+            auto other = otherDesk();
+            IntegrationRequest r = request(3, 3);
+            r.ledger.database = other->database.get();
+            r.ledger.transaction = other->transaction.get();
+            IntegrationRun run(r);
+            run.setSource(std::make_unique<FakeSource>(nullptr, Caixa, Receita));
+            ASSERT_EQ(run.run(), Outcome::Done);
+            other->transaction->commit();
+            othersIds = committed(QStringLiteral("select list(ID) from C_LANCAMENTOS")).toString();
+        };
+        EXPECT_EQ(run(request(3, 3), &meanwhile), Outcome::Done);
+        db.transaction()->commitRetaining();
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_EQ(dialogs.shown()[0].text, IntegrationRun::reimportQuestion(QDate(Year, 3, 1), QDate(Year, 3, 31)));
+        EXPECT_EQ(count(), 4);
+        EXPECT_EQ(scalar(QStringLiteral("select count(distinct N_LANCE) from C_LANCAMENTOS")).toInt(), 4);
+        const QString ids = scalar(QStringLiteral("select list(ID) from C_LANCAMENTOS")).toString();
+        if (c.answer == Button::Yes)
+            EXPECT_NE(ids, othersIds);
+        else
+            EXPECT_EQ(ids, othersIds);
+        exec(QStringLiteral("delete from C_LANCAMENTOS"));
+        db.transaction()->commitRetaining();
+    }
 }
 
 TEST(IntegrationFrame, MaskWidthBranchMarksAndChartCodes)
