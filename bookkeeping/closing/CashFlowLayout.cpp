@@ -6,8 +6,11 @@
 #include "common/TextRoutines.h"
 #include "data/LiteralSearch.h"
 #include "data/TabTxtI.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+
+#include <QThread>
 
 #include <algorithm>
 #include <stdexcept>
@@ -96,20 +99,34 @@ int CashFlowLayout::nextId() const
     return last < 1 ? 1 : last + 1;
 }
 
-void CashFlowLayout::insert(const QVariantMap &row)
+int CashFlowLayout::insert(const std::function<QVariantMap()> &row)
 {
-    QStringList columns{QStringLiteral("ID"), QStringLiteral("COD_EMP")};
-    QStringList values{QStringLiteral(":ID"), QStringLiteral(":COD_EMP")};
-    for (auto it = row.begin(); it != row.end(); ++it) {
-        columns << it.key();
-        values << QLatin1Char(':') + it.key();
+    // The ID is the company's largest plus one: a desk inserting the same
+    // one meanwhile holds it (lock) or has it (key), and the next is tried.
+    constexpr int attempts = 50, delayMs = 100;
+    for (int attempt = 1;; ++attempt) {
+        const QVariantMap values = row();
+        QStringList columns{QStringLiteral("ID"), QStringLiteral("COD_EMP")};
+        QStringList params{QStringLiteral(":ID"), QStringLiteral(":COD_EMP")};
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            columns << it.key();
+            params << QLatin1Char(':') + it.key();
+        }
+        Query q(m_database, m_transaction);
+        q.setSql(QStringLiteral("insert into C_DFC (%1) values (%2)").arg(columns.join(u','), params.join(u',')));
+        const int id = nextId();
+        q.setParam(QStringLiteral("ID"), id);
+        q.setParam(QStringLiteral("COD_EMP"), m_company);
+        bind(q, values);
+        try {
+            q.exec();
+            return id;
+        } catch (const DbError &e) {
+            if (!(e.isDuplicateKey() || e.isLockConflict()) || attempt >= attempts)
+                throw;
+            QThread::msleep(delayMs);
+        }
     }
-    Query q(m_database, m_transaction);
-    q.setSql(QStringLiteral("insert into C_DFC (%1) values (%2)").arg(columns.join(u','), values.join(u',')));
-    q.setParam(QStringLiteral("ID"), nextId());
-    q.setParam(QStringLiteral("COD_EMP"), m_company);
-    bind(q, row);
-    q.exec();
 }
 
 void CashFlowLayout::update(int id, const QVariantMap &row)
@@ -127,11 +144,14 @@ void CashFlowLayout::update(int id, const QVariantMap &row)
 
 int CashFlowLayout::addGroup(const QString &title)
 {
-    const auto shown = groups();
     int number = 1;
-    for (const DfcRow &g : shown)
-        number = std::max(number, g.group + 1);
-    insert({{QStringLiteral("ID_GRUPO"), number}, {QStringLiteral("TITULO"), title}});
+    insert([&] {
+        // Read with each try: a group another desk added meanwhile counts.
+        number = 1;
+        for (const DfcRow &g : groups())
+            number = std::max(number, g.group + 1);
+        return QVariantMap{{QStringLiteral("ID_GRUPO"), number}, {QStringLiteral("TITULO"), title}};
+    });
     m_transaction->commitRetaining();
     return number;
 }
@@ -166,8 +186,7 @@ int CashFlowLayout::saveItem(int id, int group, const QString &itemNumber, const
                           {QStringLiteral("ID_ITEM"), number},
                           {QStringLiteral("TITULO"), orNull(title)}};
     if (id == 0) {
-        id = nextId();
-        insert(row);
+        id = insert(row);
     } else {
         update(id, row);
     }

@@ -103,7 +103,13 @@ public:
 private:
     std::vector<DfcRow> select(const QString &condition, const QVariantMap &params, const QString &order) const;
     int nextId() const;
-    void insert(const QVariantMap &row);
+    // Inserts the row under the next ID and returns it; the row is built
+    // anew each time another desk took that ID first.
+    int insert(const std::function<QVariantMap()> &row);
+    int insert(const QVariantMap &row)
+    {
+        return insert([&] { return row; });
+    }
     void update(int id, const QVariantMap &row);
     QString chartTitle(const QString &account) const;
     void matchAccounts();

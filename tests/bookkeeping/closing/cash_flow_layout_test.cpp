@@ -5,6 +5,8 @@
 #include <QFile>
 #include <algorithm>
 #include <QTemporaryDir>
+#include <QThread>
+#include <thread>
 
 using namespace kx::cashflow;
 
@@ -228,4 +230,44 @@ TEST_F(CashFlowLayoutTest, LeavingTheResultAccountWritesNativiAndItemTen)
     EXPECT_EQ(ten.accountTitle, QStringLiteral("LUCROS ACUMULADOS"));
     layout().resultAccountList(&shown);
     EXPECT_EQ(shown, QStringLiteral("2.3.3.01.001").leftJustified(23) + QStringLiteral("LUCROS ACUMULADOS"));
+}
+
+// Another desk adding a row of the layout at the same time takes the same
+// next ID: this desk waits for it and takes the one after, the group number
+// after the other desk's group included.
+TEST_F(CashFlowLayoutTest, TwoDesksAddingToTheLayoutAtOnceEachKeepTheirRow)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    const auto whileAnotherDeskAdds = [&](int id, const QVariant &item, const std::function<int()> &action) {
+        auto other = otherDesk();
+        Query q(other->database.get(), other->transaction.get());
+        q.setSql(QStringLiteral("insert into C_DFC (ID, COD_EMP, ID_GRUPO, ID_ITEM, METODO, TITULO) "
+                                "values (:id, :emp, 1, :item, :metodo, 'DA OUTRA MESA')"));
+        q.setParam(QStringLiteral("id"), id);
+        q.setParam(QStringLiteral("emp"), Company);
+        q.setParam(QStringLiteral("item"), item);
+        q.setParam(QStringLiteral("metodo"), item.isNull() ? QVariant() : QVariant(QStringLiteral("I")));
+        q.exec();
+        std::thread commit([&] {
+            QThread::msleep(300);
+            other->transaction->commit();
+        });
+        int got = 0;
+        EXPECT_NO_THROW(got = action());
+        commit.join();
+        return got;
+    };
+    EXPECT_EQ(whileAnotherDeskAdds(1, QVariant(), [&] { return layout().addGroup(QStringLiteral("OPERACIONAIS")); }),
+              2);
+    const int item = whileAnotherDeskAdds(3, 7, [&] {
+        return layout().saveItem(0, 2, QStringLiteral("5"), QStringLiteral("IMOBILIZADO"), Caixa, QString());
+    });
+    EXPECT_EQ(item, 4);
+    const QString all = committed(QStringLiteral("select list(ID || ':' || ID_GRUPO || ':' || coalesce(ID_ITEM, '-') "
+                                                 "|| ':' || TITULO, ' ') from (select * from C_DFC where COD_EMP = :p0 "
+                                                 "order by ID)"),
+                                  {Company})
+                            .toString();
+    EXPECT_EQ(all, QStringLiteral("1:1:-:DA OUTRA MESA 2:2:-:OPERACIONAIS 3:1:7:DA OUTRA MESA 4:2:5:IMOBILIZADO"));
 }
