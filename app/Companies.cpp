@@ -1,6 +1,7 @@
 #include "app/Companies.h"
 
 #include "common/TextRoutines.h"
+#include "data/GravacaoComum.h"
 #include "data/LiteralSearch.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
@@ -84,10 +85,7 @@ void ajustaEmpresas(TDM &dm)
         // version behind, and a start-up over hundreds of companies feels it.
         if (changes.isEmpty())
             continue;
-        ds->edit();
-        for (auto it = changes.cbegin(); it != changes.cend(); ++it)
-            ds->setValue(it.key(), it.value());
-        ds->post();
+        kx::data::gravaComoAsOutrasMesas(ds, changes);
     }
     dm.Tran_Main->commitRetaining();
 }
@@ -104,12 +102,12 @@ void ajustaAnexos(TDM &dm)
         const bool annex = digit >= 1 && digit <= 5;
         const bool resumo = text(ds, "RESUMO") == QLatin1String("S");
         if (annex || resumo) {
-            ds->edit();
+            QVariantMap changes;
             if (annex)
-                ds->setValue(QStringLiteral("COD_SN"), annexes[digit - 1]);
+                changes.insert(QStringLiteral("COD_SN"), annexes[digit - 1]);
             if (resumo)
-                ds->setValue(QStringLiteral("RESUMO"), QStringLiteral("N"));
-            ds->post();
+                changes.insert(QStringLiteral("RESUMO"), QStringLiteral("N"));
+            kx::data::gravaComoAsOutrasMesas(ds, changes);
         }
         ds->next();
     }

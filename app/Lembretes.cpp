@@ -2,6 +2,7 @@
 
 #include "common/TextRoutines.h"
 #include "common/Win1252.h"
+#include "data/GravacaoComum.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
@@ -217,9 +218,7 @@ void Lembretes::secaoQuinquenio(QStringList &out)
         const int cod = mark.asInteger(QStringLiteral("COD_EMP"));
         if (!m_empresas.contains(cod) || !companies->locate(QStringLiteral("COD_EMP"), cod))
             continue;
-        companies->edit();
-        companies->setValue(QStringLiteral("MQUINQUENIO"), QStringLiteral("S"));
-        companies->post();
+        kx::data::gravaComoAsOutrasMesas(companies, {{QStringLiteral("MQUINQUENIO"), QStringLiteral("S")}});
         m_dm.Tran_Main->commitRetaining();
         m_empresas[cod].quinquenio = QStringLiteral("S");
     }
@@ -438,6 +437,10 @@ QStringList Lembretes::gera()
 QStringList Lembretes::executa(const QString &pastaSistema)
 {
     const QString path = pastaSistema + QStringLiteral("lembrete.txt");
+    // Read before the login: another desk may have done today's reminders since.
+    Dataset *v = m_dm.OS_Variavel;
+    if (v->isOpen())
+        v->refresh();
     const QVariant stamp = variavel(m_dm, "DATA_LEMBRETE");
     const bool fromToday = !stamp.isNull() && stamp.toDate() == m_agora.date();
     if (!(fromToday && QFile::exists(path))) {
@@ -453,11 +456,8 @@ QStringList Lembretes::executa(const QString &pastaSistema)
             f.write(bytes);
             f.close();
         }
-        Dataset *v = m_dm.OS_Variavel;
         if (v->isOpen() && !v->isEmpty() && !v->value(QStringLiteral("RAZAO_SOCIAL")).toString().trimmed().isEmpty()) {
-            v->edit();
-            v->setValue(QStringLiteral("DATA_LEMBRETE"), m_agora.date());
-            v->post();
+            kx::data::gravaComoAsOutrasMesas(v, {{QStringLiteral("DATA_LEMBRETE"), m_agora.date()}});
             m_dm.Tran_Main->commitRetaining();
         }
     }

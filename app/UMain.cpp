@@ -11,6 +11,7 @@
 #include "common/PasswordHash.h"
 #include "common/UFuncoes.h"
 #include "common/Win1252.h"
+#include "data/GravacaoComum.h"
 #include "data/Permissoes.h"
 #include "data/UDados.h"
 #include "platform/db/Database.h"
@@ -670,9 +671,7 @@ void TfrmMain::passosBanco()
             {"HIST_NF", "NF"}, {"INSS_RES", "N"}, {"CAL_SALDO_SAL", "N"}, {"MEDIA_PROP", "N"}};
         for (const auto &d : defaults) {
             if (variavel->value(QLatin1String(d.first)).toString().trimmed().isEmpty()) {
-                variavel->edit();
-                variavel->setValue(QLatin1String(d.first), QLatin1String(d.second));
-                variavel->post();
+                kx::data::gravaComoAsOutrasMesas(variavel, {{QLatin1String(d.first), QLatin1String(d.second)}});
                 DM->Tran_Main->commitRetaining();
             }
         }

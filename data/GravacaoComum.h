@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QVariantMap>
+
+class Dataset;
+
+namespace kx::data {
+
+// Writes values to the current row that every desk would write alike (a
+// default, a day's stamp, a flag the start-up sets). When another desk has
+// changed those columns since they were read, or holds the row at this
+// moment, its write stands: the row is read again and false returned, and
+// the caller goes on. Any other error is the caller's.
+bool gravaComoAsOutrasMesas(Dataset *ds, const QVariantMap &valores);
+
+} // namespace kx::data

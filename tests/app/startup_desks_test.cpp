@@ -1,0 +1,122 @@
+#include "app/ULogin.h"
+#include "common/PasswordHash.h"
+#include "tests/app/shell_fixture.h"
+#include "tests/support/Desk.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// The office's morning: this desk waits at the login while another desk,
+// already in, writes the day's marks of the start-up. The start-up here still
+// runs to its end, whatever was written meanwhile.
+class StartupBetweenDesks : public ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        TFrmLogin::atrasoBaseMs = 0;
+        server = kx::test::startServer();
+        if (!server)
+            GTEST_SKIP() << "no Firebird server package";
+        seed(QStringLiteral("insert into O_VARIAVEL (COD_USU, RAZAO_SOCIAL, HIST_NF, INSS_RES, CAL_SALDO_SAL, MEDIA_PROP, "
+                            "DATA_LEMBRETE) values (1, 'ESCRITORIO MODELO', 'NF', 'N', 'N', 'N', :p0)"),
+             {QDate(2026, 12, 4)});
+        seedCompany(1, QStringLiteral("PADARIA CENTRAL LTDA"));
+        seedCompany(2, QStringLiteral("OFICINA DO ZE"));
+        seed(QStringLiteral("insert into O_USUARIO (COD_USUARIO, NOME_COMPLETO, LOGON, SENHA) values (1, 'ADMINISTRADOR', 'ADMIN', :p0)"),
+             {kx::hashSenha(QStringLiteral("QUBEX"))});
+        // Maria works on company 2 only.
+        seed(QStringLiteral("insert into O_USUARIO (COD_USUARIO, NOME_COMPLETO, LOGON, SENHA, COD_EMP) values (2, 'MARIA', 'MARIA', :p0, 2)"),
+             {kx::hashSenha(QStringLiteral("maria123"))});
+        // A five-year item paid by company 1 last month marks it.
+        seed(QStringLiteral("update or insert into P_PTRD (CODCH, UN) values ('998', '7') matching (CODCH)"));
+        seed(QStringLiteral("insert into P_MOVIMENTACAO (COD_EMP, CODCH, COD_ID, MAT, DATAM) values (1, '998', 1, '00001', :p0)"),
+             {QDateTime(QDate(2026, 11, 20), QTime(0, 0))});
+        // Four years and a half: listed under the five-year reminder.
+        seed(QStringLiteral("insert into P_FOLHA (COD_EMP, MAT, EMPREGADO, ADMISSAO, ATIVO, CAT) "
+                            "values (1, '00001', 'FABIO NUNES', '2022-05-21', 'S', 1)"));
+        db.close();
+
+        hosted = server->dataDir() + QStringLiteral("/kordex.gdb");
+        ASSERT_TRUE(QFile::copy(db.path(), hosted));
+        writeFile(file(QStringLiteral("kordex.ini")),
+                  "[Banco]\r\nSenha=" + server->password().toUtf8() + "\r\n[Servidor]\r\nMarcadorHospedado=000.000.000.0\r\n"
+                      + "EnderecoHospedado=127.0.0.1/" + QByteArray::number(server->port()) + "\r\n");
+        writeFile(file(QStringLiteral("kordex_ser.txt")), "D 000.000.000.0:" + QFile::encodeName(hosted));
+    }
+
+    void TearDown() override
+    {
+        win.reset();
+        dm.reset();
+        TFrmLogin::atrasoBaseMs = 1000;
+        ShellTest::TearDown();
+    }
+
+    // What the other desk commits while this one is at the login.
+    void elsewhere(const QString &sql)
+    {
+        kx::test::Desk desk(server->location(hosted), server->password());
+        Query q(desk.database.get(), desk.transaction.get());
+        q.setSql(sql);
+        q.exec();
+        desk.transaction->commit();
+    }
+
+    QVariant stored(const QString &sql)
+    {
+        kx::test::Desk desk(server->location(hosted), server->password());
+        Query q(desk.database.get(), desk.transaction.get());
+        q.setSql(sql);
+        q.open();
+        return q.eof() ? QVariant() : q.value(0);
+    }
+
+    // Maria logs in while the other desk commits its statement; the start-up
+    // must reach its end: she sees her one company and no error.
+    void startAsMariaWhile(const QString &otherDesk)
+    {
+        dialogs->form(QStringLiteral("TFrmLogin"), [&](QDialog *d) {
+            auto *login = static_cast<TFrmLogin *>(d);
+            elsewhere(otherDesk);
+            login->DBLookupComboBox1->setCurrentIndex(login->DBLookupComboBox1->findText(QStringLiteral("MARIA")));
+            login->edtSenha->setText(QStringLiteral("maria123"));
+            login->Button1->click();
+        });
+        start();
+        EXPECT_EQ(win->codUsuarioLogado, 2);
+        EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("TFrmLogin")});
+        ASSERT_TRUE(dm->OS_Empresas->isOpen());
+        EXPECT_EQ(dm->OS_Empresas->recordCount(), 1);
+        EXPECT_EQ(dm->OS_Empresas->value(QStringLiteral("COD_EMP")).toInt(), 2);
+    }
+
+    std::unique_ptr<FirebirdServer> server;
+    QString hosted;
+};
+
+TEST_F(StartupBetweenDesks, RemindersStampedByTheOtherDeskDuringTheLogin)
+{
+    startAsMariaWhile(QStringLiteral("update O_VARIAVEL set DATA_LEMBRETE = '2026-12-07'"));
+    EXPECT_TRUE(win->Memo1->toPlainText().contains(QStringLiteral("Quinquenio")));
+    EXPECT_EQ(stored(QStringLiteral("select DATA_LEMBRETE from O_VARIAVEL")).toDate(), QDate(2026, 12, 7));
+    EXPECT_EQ(stored(QStringLiteral("select MQUINQUENIO from O_EMPRESA where COD_EMP = 1")).toString(), QStringLiteral("S"));
+}
+
+TEST_F(StartupBetweenDesks, ParameterDefaultsFilledByTheOtherDeskDuringTheLogin)
+{
+    // Today's reminders are done: only the defaults are left to write.
+    elsewhere(QStringLiteral("update O_VARIAVEL set DATA_LEMBRETE = '2026-12-07', HIST_NF = null, MEDIA_PROP = null"));
+    writeFile(file(QStringLiteral("lembrete.txt")), "FEITO\r\n");
+    startAsMariaWhile(QStringLiteral("update O_VARIAVEL set HIST_NF = 'NF', MEDIA_PROP = 'S'"));
+    EXPECT_EQ(win->Memo1->toPlainText(), QStringLiteral("FEITO"));
+    // The other desk's choice stands.
+    EXPECT_EQ(stored(QStringLiteral("select MEDIA_PROP from O_VARIAVEL")).toString(), QStringLiteral("S"));
+}
+
+} // namespace
