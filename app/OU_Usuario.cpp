@@ -1,8 +1,10 @@
 #include "app/OU_Usuario.h"
 
+#include "app/Rights.h"
 #include "app/UMain.h"
 #include "common/FileRoutines.h"
 #include "common/PasswordHash.h"
+#include "data/Savepoint.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
@@ -195,6 +197,8 @@ void TOF_Usuario::btnNovoClick()
 {
     novoUsuario = QStringLiteral("S");
     DM->OS_Usuario->append();
+    m_codigoSorteado = usuarioAtual();
+    m_concedidas.clear();
     mostraCadastro();
 }
 
@@ -226,8 +230,14 @@ void TOF_Usuario::btnSalvarClick()
     try {
         if (novoUsuario == QLatin1String("S") || !DBEdit3->text().isEmpty())
             users->setValue(QStringLiteral("SENHA"), kx::hashSenha(DBEdit3->text()));
+        const bool novo = users->state() == Dataset::State::Insert;
         users->post();
+        // Another desk may have taken the drawn code meanwhile: the rights
+        // follow the code the user was written under.
+        if (novo)
+            kx::app::fixaDireitosDoNovo(*DM, m_codigoSorteado, usuarioAtual(), m_concedidas);
         DM->Tran_Main->commitRetaining();
+        m_concedidas.clear();
     } catch (const Abort &) {
         return; // a box's refusal, already shown
     } catch (const DbError &e) {
@@ -246,7 +256,7 @@ void TOF_Usuario::btnCancelarClick()
         // The grid would move to a neighbour while the new row goes, and
         // moving posts the row being cancelled.
         const QSignalBlocker block(DBGrid1->selectionModel());
-        DM->OS_Usuario->cancel();
+        descartaNovo();
     }
     DBEdit3->clear();
     const bool any = !DM->OS_Usuario->isEmpty();
@@ -266,7 +276,11 @@ void TOF_Usuario::btnExcluirClick()
     }
     if (!kx::ui::dialogs().confirm(QStringLiteral("Elimina o registro corrente ?")))
         return;
-    users->remove();
+    const QVariant usuario = usuarioAtual();
+    kx::data::inSavepoint(DM->DB_Main, DM->Tran_Main, QStringLiteral("EXCLUI_USUARIO"), [&] {
+        kx::app::apagaDireitos(*DM, usuario);
+        users->remove();
+    });
     DM->Tran_Main->commitRetaining();
     const bool any = !users->isEmpty();
     btnNovo->setEnabled(true);
@@ -334,16 +348,33 @@ void TOF_Usuario::alteraPermissao(const QString &sql, const QVariant &rotina)
 
 void TOF_Usuario::btnAcrescentaClick()
 {
-    if (!QRotina->isEmpty())
-        alteraPermissao(QStringLiteral("insert into O_permissoes values(:usu, :rotina)"),
-                        QRotina->value(QStringLiteral("COD_ROTINA")));
+    if (QRotina->isEmpty())
+        return;
+    const QString rotina = QRotina->value(QStringLiteral("COD_ROTINA")).toString();
+    alteraPermissao(QStringLiteral("insert into O_permissoes values(:usu, :rotina)"), rotina);
+    if (DM->OS_Usuario->state() == Dataset::State::Insert)
+        m_concedidas << rotina;
 }
 
 void TOF_Usuario::btnRetiraClick()
 {
-    if (!QPermissao->isEmpty())
-        alteraPermissao(QStringLiteral("delete from O_permissoes where  cod_rotina = :rotina and cod_usuario = :usu"),
-                        QPermissao->value(QStringLiteral("COD_ROTINA")));
+    if (QPermissao->isEmpty())
+        return;
+    const QString rotina = QPermissao->value(QStringLiteral("COD_ROTINA")).toString();
+    alteraPermissao(QStringLiteral("delete from O_permissoes where  cod_rotina = :rotina and cod_usuario = :usu"), rotina);
+    m_concedidas.removeAll(rotina);
+}
+
+void TOF_Usuario::descartaNovo()
+{
+    Dataset *users = DM->OS_Usuario;
+    const bool novo = users->state() == Dataset::State::Insert;
+    users->cancel();
+    if (novo && !m_concedidas.isEmpty()) {
+        kx::app::retiraConcedidas(*DM, m_codigoSorteado, m_concedidas);
+        DM->Tran_Main->commitRetaining();
+    }
+    m_concedidas.clear();
 }
 
 void TOF_Usuario::SpeedButton1Click()
@@ -357,7 +388,7 @@ void TOF_Usuario::FormClose()
     Dataset *users = DM->OS_Usuario;
     if (users->state() != Dataset::State::Browse && users->state() != Dataset::State::Inactive) {
         const QSignalBlocker block(DBGrid1->selectionModel());
-        users->cancel();
+        descartaNovo();
     }
     if (!frmMain)
         return;

@@ -70,5 +70,10 @@ private:
     void alteraPermissao(const QString &sql, const QVariant &rotina);
     void setBotoes(bool novo, bool editar, bool excluir, bool salvar, bool cancelar);
     QVariant usuarioAtual() const;
+    void descartaNovo();
     bool m_fechado = false;
+    // The routines granted to the new user being typed, under the code drawn
+    // for him when he was appended.
+    QVariant m_codigoSorteado;
+    QStringList m_concedidas;
 };

@@ -2,6 +2,7 @@
 
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
 namespace kx::app {
@@ -81,6 +82,43 @@ const std::vector<Direito> &tabelaDireitosUsuarios()
 {
     static const std::vector<Direito> table(tabelaDireitos().begin(), tabelaDireitos().begin() + 10);
     return table;
+}
+
+namespace {
+
+void direitos(TDM &dm, const QString &sql, const QVariant &usuario, const QVariant &rotina = {})
+{
+    Query q(dm.DB_Main, dm.Tran_Main);
+    q.setSql(sql);
+    q.setParam(QStringLiteral("usu"), usuario);
+    if (rotina.isValid())
+        q.setParam(QStringLiteral("rotina"), rotina);
+    q.exec();
+}
+
+} // namespace
+
+void apagaDireitos(TDM &dm, const QVariant &usuario)
+{
+    direitos(dm, QStringLiteral("delete from O_PERMISSOES where COD_USUARIO = :usu"), usuario);
+}
+
+void fixaDireitosDoNovo(TDM &dm, const QVariant &codigoSorteado, const QVariant &codigoFinal,
+                        const QStringList &concedidas)
+{
+    if (codigoSorteado != codigoFinal)
+        retiraConcedidas(dm, codigoSorteado, concedidas);
+    apagaDireitos(dm, codigoFinal);
+    for (const QString &rotina : concedidas)
+        direitos(dm, QStringLiteral("insert into O_PERMISSOES (COD_USUARIO, COD_ROTINA) values (:usu, :rotina)"),
+                 codigoFinal, rotina);
+}
+
+void retiraConcedidas(TDM &dm, const QVariant &codigoSorteado, const QStringList &concedidas)
+{
+    for (const QString &rotina : concedidas)
+        direitos(dm, QStringLiteral("delete from O_PERMISSOES where COD_USUARIO = :usu and COD_ROTINA = :rotina"),
+                 codigoSorteado, rotina);
 }
 
 } // namespace kx::app

@@ -144,6 +144,59 @@ TEST_F(UsersTest, TheAdministratorCannotBeDeletedNorHaveHisLogonChangedAndPasswo
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from O_USUARIO where LOGON = 'JOSE'")).toInt(), 0);
 }
 
+// A code is handed out again once its user is gone: the rights found under it
+// are not the new user's. He holds what was granted to him, and a user not
+// saved or deleted takes his rights with him.
+TEST_F(UsersTest, ANewUserHoldsOnlyTheRoutinesGrantedToHim)
+{
+    seed(QStringLiteral("insert into O_USUARIO (COD_USUARIO, NOME_COMPLETO, LOGON, SENHA) values (2, 'JOSE', 'JOSE', 'x')"));
+    seed(QStringLiteral("insert into O_PERMISSOES values (2, '3')"));
+    seed(QStringLiteral("insert into O_PERMISSOES values (2, '5')"));
+    // Left by a user removed before: code 3 is the next one handed out.
+    seed(QStringLiteral("insert into O_PERMISSOES values (3, '9')"));
+    auto concede = [](TOF_Usuario *f, const char *rotina) {
+        ASSERT_TRUE(f->QRotina->locate(QStringLiteral("COD_ROTINA"), QString::fromLatin1(rotina)));
+        f->btnAcrescenta->click();
+    };
+    openForm([&](TOF_Usuario *f) {
+        f->FormShow();
+        ASSERT_TRUE(locate(f, QStringLiteral("JOSE")));
+        f->DBGrid1CellClick();
+        // Granted, then the new user is cancelled from the rights page.
+        f->btnNovo->click();
+        f->btnPermissoes->click();
+        ASSERT_EQ(f->PageControl->currentIndex(), 2);
+        concede(f, "8");
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from O_PERMISSOES where COD_USUARIO = 3 and COD_ROTINA = '8'")).toInt(), 1);
+        f->btnCancelar->click();
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from O_PERMISSOES where COD_USUARIO = 3 and COD_ROTINA = '8'")).toInt(), 0);
+
+        // Granted, then saved.
+        f->btnNovo->click();
+        QTest::keyClicks(f->edtNome, QStringLiteral("MARIA SOUZA"));
+        QTest::keyClicks(f->edtLogon, QStringLiteral("MARIA"));
+        f->btnPermissoes->click();
+        concede(f, "8");
+        concede(f, "20");
+        f->btnSalvar->click();
+        EXPECT_EQ(scalar(QStringLiteral("select COD_USUARIO from O_USUARIO where LOGON = 'MARIA'")).toInt(), 3);
+        EXPECT_EQ(scalar(QStringLiteral("select list(COD_ROTINA, ',') from (select COD_ROTINA from O_PERMISSOES "
+                                        "where COD_USUARIO = 3 order by 1)")).toString(),
+                  QStringLiteral("20,8"));
+
+        // Deleted: the next new user takes code 3 with nothing.
+        ASSERT_TRUE(locate(f, QStringLiteral("MARIA")));
+        f->btnExcluir->click();
+        f->btnNovo->click();
+        QTest::keyClicks(f->edtLogon, QStringLiteral("PEDRO"));
+        f->btnSalvar->click();
+    }, [this] { dialogs->password(QStringLiteral("QUBEX")).password(QStringLiteral("QUBEX")).answer(Button::Yes); });
+    EXPECT_EQ(scalar(QStringLiteral("select COD_USUARIO from O_USUARIO where LOGON = 'PEDRO'")).toInt(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from O_PERMISSOES where COD_USUARIO = 3")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("select list(COD_ROTINA) from O_PERMISSOES where COD_USUARIO = 2")).toString(),
+              QStringLiteral("3,5"));
+}
+
 TEST_F(UsersTest, AFailedSaveKeepsTheRowInEditing)
 {
     openForm([](TOF_Usuario *f) {

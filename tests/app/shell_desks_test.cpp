@@ -1,4 +1,7 @@
+#include "app/OU_Usuario.h"
 #include "app/ULogin.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/DataGrid.h"
 #include "common/PasswordHash.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/Desk.h"
@@ -7,13 +10,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 
 namespace {
 
-// The office's morning: this desk waits at the login while another desk,
-// already in, writes the day's marks of the start-up. The start-up here still
-// runs to its end, whatever was written meanwhile.
-class StartupBetweenDesks : public ShellTest
+// The shell on an office server with another desk at work on the same
+// database.
+class ShellBetweenDesks : public ShellTest
 {
 protected:
     void SetUp() override
@@ -77,18 +81,24 @@ protected:
         return q.eof() ? QVariant() : q.value(0);
     }
 
-    // Maria logs in while the other desk commits its statement; the start-up
-    // must reach its end: she sees her one company and no error.
-    void startAsMariaWhile(const QString &otherDesk)
+    // Logs in while the other desk commits its statement.
+    void startAs(const QString &logon, const QString &password, const QString &otherDesk = {})
     {
-        dialogs->form(QStringLiteral("TFrmLogin"), [&](QDialog *d) {
+        dialogs->form(QStringLiteral("TFrmLogin"), [=, this](QDialog *d) {
             auto *login = static_cast<TFrmLogin *>(d);
-            elsewhere(otherDesk);
-            login->DBLookupComboBox1->setCurrentIndex(login->DBLookupComboBox1->findText(QStringLiteral("MARIA")));
-            login->edtSenha->setText(QStringLiteral("maria123"));
+            if (!otherDesk.isEmpty())
+                elsewhere(otherDesk);
+            login->DBLookupComboBox1->setCurrentIndex(login->DBLookupComboBox1->findText(logon));
+            login->edtSenha->setText(password);
             login->Button1->click();
         });
         start();
+    }
+
+    // The start-up must reach its end: Maria sees her one company and no error.
+    void startAsMariaWhile(const QString &otherDesk)
+    {
+        startAs(QStringLiteral("MARIA"), QStringLiteral("maria123"), otherDesk);
         EXPECT_EQ(win->codUsuarioLogado, 2);
         EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("TFrmLogin")});
         ASSERT_TRUE(dm->OS_Empresas->isOpen());
@@ -100,7 +110,10 @@ protected:
     QString hosted;
 };
 
-TEST_F(StartupBetweenDesks, RemindersStampedByTheOtherDeskDuringTheLogin)
+// The office's morning: this desk waits at the login while another desk,
+// already in, writes the day's marks of the start-up. The start-up here still
+// runs to its end, whatever was written meanwhile.
+TEST_F(ShellBetweenDesks, RemindersStampedByTheOtherDeskDuringTheLogin)
 {
     startAsMariaWhile(QStringLiteral("update O_VARIAVEL set DATA_LEMBRETE = '2026-12-07'"));
     EXPECT_TRUE(win->Memo1->toPlainText().contains(QStringLiteral("Quinquenio")));
@@ -108,7 +121,7 @@ TEST_F(StartupBetweenDesks, RemindersStampedByTheOtherDeskDuringTheLogin)
     EXPECT_EQ(stored(QStringLiteral("select MQUINQUENIO from O_EMPRESA where COD_EMP = 1")).toString(), QStringLiteral("S"));
 }
 
-TEST_F(StartupBetweenDesks, ParameterDefaultsFilledByTheOtherDeskDuringTheLogin)
+TEST_F(ShellBetweenDesks, ParameterDefaultsFilledByTheOtherDeskDuringTheLogin)
 {
     // Today's reminders are done: only the defaults are left to write.
     elsewhere(QStringLiteral("update O_VARIAVEL set DATA_LEMBRETE = '2026-12-07', HIST_NF = null, MEDIA_PROP = null"));
@@ -117,6 +130,35 @@ TEST_F(StartupBetweenDesks, ParameterDefaultsFilledByTheOtherDeskDuringTheLogin)
     EXPECT_EQ(win->Memo1->toPlainText(), QStringLiteral("FEITO"));
     // The other desk's choice stands.
     EXPECT_EQ(stored(QStringLiteral("select MEDIA_PROP from O_VARIAVEL")).toString(), QStringLiteral("S"));
+}
+
+// The administrator grants rights to a new user before saving him; another
+// desk saves its own new user under the same drawn code meanwhile. The rights
+// follow this desk's user to the code he is written under.
+TEST_F(ShellBetweenDesks, RightsGrantedBeforeSavingFollowTheNewUsersFinalCode)
+{
+    startAs(QStringLiteral("ADMIN"), QStringLiteral("QUBEX"));
+    ASSERT_EQ(win->codUsuarioLogado, 1);
+    dialogs->form(QStringLiteral("TOF_Usuario"), [this](QDialog *d) {
+        auto *f = static_cast<TOF_Usuario *>(d);
+        ASSERT_TRUE(dm->OS_Usuario->locate(QStringLiteral("LOGON"), QStringLiteral("MARIA")));
+        f->DBGrid1CellClick();
+        f->btnNovo->click();
+        EXPECT_EQ(dm->OS_Usuario->value(QStringLiteral("COD_USUARIO")).toInt(), 3);
+        QTest::keyClicks(f->edtLogon, QStringLiteral("PEDRO"));
+        f->btnPermissoes->click();
+        ASSERT_TRUE(f->QRotina->locate(QStringLiteral("COD_ROTINA"), QStringLiteral("8")));
+        f->btnAcrescenta->click();
+        elsewhere(QStringLiteral("insert into O_USUARIO (COD_USUARIO, NOME_COMPLETO, LOGON) values (3, 'CAIO', 'CAIO')"));
+        f->btnSalvar->click();
+        f->btnFechar->click();
+    });
+    dialogs->password(QStringLiteral("QUBEX"));
+    win->acao(QStringLiteral("SpeedButton33"))->trigger();
+    EXPECT_EQ(stored(QStringLiteral("select COD_USUARIO from O_USUARIO where LOGON = 'PEDRO'")).toInt(), 4);
+    EXPECT_EQ(stored(QStringLiteral("select list(COD_ROTINA) from O_PERMISSOES where COD_USUARIO = 4")).toString(),
+              QStringLiteral("8"));
+    EXPECT_EQ(stored(QStringLiteral("select count(*) from O_PERMISSOES where COD_USUARIO = 3")).toInt(), 0);
 }
 
 } // namespace
