@@ -472,9 +472,11 @@ void PaginasMovimento::btnCon_capClick()
     } else if (todos) {
         c.matriculas = todos();
     }
-    capturaMovimentacao(m_dm, c, [](const QStringList &mats) {
+    const ResultadoCaptura r = capturaMovimentacao(m_dm, c, [](const QStringList &mats) {
         return dialogs().confirm(PerguntaSubstituir.arg(mats.join(QStringLiteral(", "))));
     });
+    if (!r.recusa.isEmpty())
+        dialogs().message(MessageKind::Warning, r.recusa);
     listagem();
     if (m_ctx.atualiza)
         m_ctx.atualiza();

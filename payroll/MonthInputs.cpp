@@ -1,7 +1,9 @@
 #include "payroll/MonthInputs.h"
 
 #include "common/NumberFormat.h"
+#include "data/Savepoint.h"
 #include "data/UDados.h"
+#include "payroll/PayrollRun.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -12,11 +14,6 @@
 namespace kx::payroll {
 
 namespace {
-
-QDateTime fimDoDia(const QDate &d)
-{
-    return QDateTime(d, QTime(23, 59, 59, 999));
-}
 
 QDate inicioDoMes(const QDate &d)
 {
@@ -81,9 +78,10 @@ std::optional<QuantidadePiso> quantidadePeloPiso(const QString &codch, bool usaP
     return QuantidadePiso{QStringLiteral("Qtd. Horas(Piso):"), 220, true};
 }
 
-ResultadoCaptura capturaMovimentacao(TDM &dm, const Captura &c, const ConfirmaSubstituicao &confirma)
+namespace {
+
+void capturaEmpregados(TDM &dm, const Captura &c, const ConfirmaSubstituicao &confirma, ResultadoCaptura &r)
 {
-    ResultadoCaptura r;
     const QVariant emp = dm.OS_Empresas->value(QStringLiteral("COD_EMP"));
     const QDate fonteIni = inicioDoMes(c.mesFonte);
     const QDate fonteFim = fonteIni.addDays(45).addDays(-fonteIni.addDays(45).day());
@@ -105,6 +103,7 @@ ResultadoCaptura capturaMovimentacao(TDM &dm, const Captura &c, const ConfirmaSu
                      {QStringLiteral("vmesi"), QDateTime(fonteIni, QTime())},
                      {QStringLiteral("vmesf"), fimDoDia(fonteFim)},
                      {QStringLiteral("mat"), mat}});
+        seguraEmpregado(dm, mat);
         Fonte f{mat, {}, false};
         for (q.open(); !q.eof(); q.next())
             f.linhas.append({q.value(0), q.value(1), q.value(2), q.value(3)});
@@ -159,6 +158,23 @@ ResultadoCaptura capturaMovimentacao(TDM &dm, const Captura &c, const ConfirmaSu
             q.exec();
             ++r.copiadas;
         }
+    }
+}
+
+} // namespace
+
+ResultadoCaptura capturaMovimentacao(TDM &dm, const Captura &c, const ConfirmaSubstituicao &confirma)
+{
+    ResultadoCaptura r;
+    // All or nothing: a failure half-way leaves no inputs half replaced for a
+    // later commit to keep.
+    try {
+        kx::data::inSavepoint(dm.DB_Main, dm.Tran_Main, QStringLiteral("KX_CAPTURA"),
+                              [&] { capturaEmpregados(dm, c, confirma, r); });
+    } catch (const ErroEntrada &e) {
+        r = {};
+        r.recusa = e.mensagem();
+        return r;
     }
     dm.Tran_Main->commitRetaining();
     return r;

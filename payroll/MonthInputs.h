@@ -53,6 +53,7 @@ struct ResultadoCaptura
     int copiadas = 0;
     QStringList substituidos; // employees whose month inputs were replaced
     QStringList mantidos;     // employees kept because the user said No
+    QString recusa;           // another desk held an employee: nothing was captured
 };
 // Asked once, with the employees that already have inputs in the
 // competence month that the capture would replace; No keeps them.

@@ -1,5 +1,6 @@
 #include "payroll/PayrollRun.h"
 
+#include "data/ComandosSql.h"
 #include "data/ConsultaSql.h"
 #include "data/Savepoint.h"
 #include "data/UDados.h"
@@ -48,6 +49,19 @@ double numeroDigitado(const QString &t)
     if (!ok)
         throw ErroEntrada(QStringLiteral("'%1' não é um valor numérico válido.").arg(t.trimmed()));
     return v;
+}
+
+void seguraEmpregado(TDM &dm, const QString &mat)
+{
+    try {
+        kx::data::primeiro(dm, QStringLiteral("select MAT from P_FOLHA where COD_EMP = :emp and MAT = :mat with lock"),
+                           {{QStringLiteral("emp"), dm.OS_Empresas->value(QStringLiteral("COD_EMP"))},
+                            {QStringLiteral("mat"), mat}});
+    } catch (const DbError &e) {
+        if (!e.isLockConflict())
+            throw;
+        throw ErroEntrada(MsgEmpregadoEmUso.arg(mat.trimmed()));
+    }
 }
 
 QString tipoDoItem(const ParametrosExecucao &p)
@@ -166,6 +180,7 @@ QVector<FalhaEmpregado> ExecucaoFolha::executa(const ParametrosExecucao &p, cons
             try {
                 m_dm.holdLog();
                 kx::data::inSavepoint(m_dm.DB_Main, m_dm.Tran_Main, QStringLiteral("KX_CALCULO"), [&] {
+                    seguraEmpregado(m_dm, mat);
                     m_escritor.adiaGravacao(true);
                     QStringList tomadores = tomadoresDoMes();
                     if (tomadores.isEmpty())

@@ -68,6 +68,15 @@ private:
 // A typed amount ("1.234,56" or "1234.56"); ErroEntrada when it is none.
 double numeroDigitado(const QString &t);
 
+// Holds the employee's register row in the shared transaction until its next
+// commit: two desks calculating, or capturing the inputs of, the same employee
+// at once would each write his lines beside the other's. ErroEntrada with
+// MsgEmpregadoEmUso when another desk holds it.
+void seguraEmpregado(TDM &dm, const QString &mat);
+inline const QString MsgEmpregadoEmUso =
+    QStringLiteral("O empregado %1 está em uso em outra estação (cálculo, captura de movimentação ou cadastro).\n"
+                   "Tente de novo em instantes.");
+
 class ExecucaoFolha;
 
 // The steps of the calculation that follow the worked days. The run calls

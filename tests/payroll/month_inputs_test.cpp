@@ -1,5 +1,6 @@
 #include "data/ConsultaSql.h"
 #include "payroll/MonthInputs.h"
+#include "payroll/PayrollRun.h"
 #include "platform/db/Dataset.h"
 #include "tests/payroll/payroll_fixture.h"
 
@@ -161,6 +162,67 @@ TEST_F(MonthInputsDbTest, CaptureAsksBeforeReplacingTypedInputs)
     committedOnly();
     EXPECT_EQ(month("00012", fimMes), (QStringList{"100=1500ST1", "110=10N"}));
     EXPECT_EQ(month("00012", fev).size(), 2) << "the source month is untouched";
+}
+
+// Two desks capturing the same month at once: the second is told while the
+// first has not committed, and each source row arrives once.
+TEST_F(MonthInputsDbTest, TwoDesksCapturingTheSameMonthCopyItOnce)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    committedOnly();
+    const QDate fev(2026, 2, 28);
+    input("00012", "100", 1500, "S", fev);
+    input("00013", "100", 2000, "S", fev);
+    input("00013", "201", 300, "N", fimMes); // typed: this desk is asked about it
+    auto outra = deskModule(*server, db.path());
+    const Captura c{QDate(2026, 2, 1), fimMes, true, {"00012", "00013"}};
+
+    ResultadoCaptura daOutra;
+    const ResultadoCaptura r = capturaMovimentacao(*dm, c, [&](const QStringList &) {
+        daOutra = capturaMovimentacao(*outra, c, [](const QStringList &) { return true; });
+        return true;
+    });
+    EXPECT_EQ(daOutra.recusa, MsgEmpregadoEmUso.arg(QStringLiteral("00012")));
+    EXPECT_EQ(daOutra.copiadas, 0);
+    EXPECT_TRUE(r.recusa.isEmpty());
+    EXPECT_EQ(r.copiadas, 2);
+    committedOnly();
+    EXPECT_EQ(month("00012", fimMes), QStringList{"100=1500S"});
+    EXPECT_EQ(month("00013", fimMes), QStringList{"100=2000S"});
+
+    // once this desk is done, the other captures again over the same month
+    outra->Tran_Main->commitRetaining();
+    daOutra = capturaMovimentacao(*outra, c, [](const QStringList &) { return true; });
+    EXPECT_TRUE(daOutra.recusa.isEmpty());
+    committedOnly();
+    EXPECT_EQ(month("00012", fimMes), QStringList{"100=1500S"});
+    EXPECT_EQ(month("00013", fimMes), QStringList{"100=2000S"});
+}
+
+// A capture that fails half-way (another desk holds an input it replaces)
+// leaves nothing of it for the next commit to keep.
+TEST_F(MonthInputsDbTest, FailedCaptureLeavesNothingHalfDone)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    committedOnly();
+    const QDate fev(2026, 2, 28);
+    input("00012", "100", 1500, "S", fev);
+    input("00013", "100", 2000, "S", fev);
+    input("00013", "201", 300, "N", fimMes);
+    auto desk = otherDesk();
+    Query trava(desk->database.get(), desk->transaction.get());
+    trava.setSql(QStringLiteral("update P_MOVIMENTACAO set QTD = 301 where MAT = '00013' and CODCH = '201'"));
+    trava.exec(); // not committed: the row stays held
+
+    const Captura c{QDate(2026, 2, 1), fimMes, true, {"00012", "00013"}};
+    EXPECT_THROW(capturaMovimentacao(*dm, c, [](const QStringList &) { return true; }), DbError);
+    dm->Tran_Main->commitRetaining(); // what any later save of this desk does
+    EXPECT_TRUE(month("00012", fimMes).isEmpty());
+    desk->transaction->rollback();
+    committedOnly();
+    EXPECT_EQ(month("00013", fimMes), QStringList{"201=300N"});
 }
 
 TEST_F(MonthInputsDbTest, HandLineValues)

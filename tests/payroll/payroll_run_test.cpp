@@ -341,3 +341,52 @@ TEST_F(PayrollRunTest, OnePassPerActiveServiceTakerAndMarkedEmployees)
     EXPECT_EQ(passos.chamados.filter(QStringLiteral("fechamento")).join(QLatin1Char(' ')),
               "00013/T01:fechamento 00013/T02:fechamento");
 }
+
+// Two desks calculating the same employee at once: the one that comes while
+// the other's lines are not yet written is told, and his month's lines are
+// written once.
+TEST_F(PayrollRunTest, TwoDesksCalculatingOneEmployeeWriteHisLinesOnce)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    committedOnly();
+    exec(QStringLiteral("update P_FOLHA set TIPO_CONTR = '1'")); // nothing for the run to tidy in the register
+    dm->PS_Ptrd->open();
+    dm->TS_Caf->open();
+    abreLista();
+    auto outra = deskModule(*server, db.path());
+    outra->OS_Variavel->open();
+    outra->PS_Ptrd->open();
+    outra->TS_Caf->open();
+    kx::data::reabre(outra->PS_Folha, {QStringLiteral("select * from P_FOLHA where cod_emp = 7 order by MAT"), {}});
+    ASSERT_TRUE(outra->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00012")));
+    ASSERT_TRUE(dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00012")));
+    p.modo = 2; // the current employee alone
+
+    struct PassosDaOutra : PassosGravados
+    {
+        std::function<void()> noMeio;
+        void fechamento(ExecucaoFolha &x) override
+        {
+            PassosGravados::fechamento(x);
+            if (noMeio)
+                std::exchange(noMeio, {})();
+        }
+    } daOutra;
+    QVector<FalhaEmpregado> falhasAqui;
+    daOutra.noMeio = [&] { falhasAqui = roda(); };
+    EstadoCalculo estadoOutra;
+    ExecucaoFolha x(*outra, estadoOutra, daOutra, [](const QString &, const QString &, QString &) { return true; });
+    EXPECT_TRUE(x.executa(p, {}).isEmpty());
+
+    EXPECT_EQ(committed(QStringLiteral("select count(*) from P_PROVENTOS where MAT = '00012'")).toInt(), 1);
+    ASSERT_EQ(falhasAqui.size(), 1);
+    EXPECT_EQ(falhasAqui.first().mat, "00012");
+    EXPECT_EQ(falhasAqui.first().mensagem, MsgEmpregadoEmUso.arg(QStringLiteral("00012")));
+
+    // once the other desk is done, this one calculates him again over its lines
+    abreLista();
+    dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00012"));
+    EXPECT_TRUE(roda().isEmpty());
+    EXPECT_EQ(committed(QStringLiteral("select count(*) from P_PROVENTOS where MAT = '00012'")).toInt(), 1);
+}
