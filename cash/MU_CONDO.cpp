@@ -1,5 +1,6 @@
 #include "cash/MU_CONDO.h"
 
+#include "cash/BaixaTitulos.h"
 #include "cash/CashRegisters.h"
 #include "cash/CashYearOpening.h"
 #include "cash/PlanilhaOrcamentaria.h"
@@ -12,6 +13,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Transaction.h"
 #include "common/DateRoutines.h"
+#include "common/NumberFormat.h"
 #include "platform/print/TextPrintJob.h"
 #include "platform/print/TextReportOutput.h"
 #include "platform/sys/Clock.h"
@@ -1210,8 +1212,16 @@ void TMF_CONDO::btnEspecieClick()
 void TMF_CONDO::btnConfirmaBaixaClick()
 {
     Dataset *cpr = DM->XS_CPR;
-    if (cpr->state() == Dataset::State::Browse)
+    if (cpr->state() == Dataset::State::Browse || !cpr->updateRecord())
         return;
+    // A payment date without an amount would close the receivable with
+    // nothing received.
+    if (!cpr->value(QStringLiteral("DATA_PAGAMENTO")).isNull()
+        && RoundHalfEven(cpr->value(QStringLiteral("VALOR_PAGO")).toDouble(), 2) <= 0) {
+        dialogs().message(MessageKind::Warning, BaixaTitulos::NothingPaid);
+        edtVALOR_PAGO->setFocus();
+        return;
+    }
     if (!BarraRegistro::executa([&] {
             cpr->setValue(QStringLiteral("COD_TIPO_LAN"), QStringLiteral("R"));
             cpr->setValue(QStringLiteral("NUM_CONTA"), textoAtual(DM->XS_CON, "NUM_CONTA"));

@@ -1,3 +1,4 @@
+#include "cash/BaixaTitulos.h"
 #include "tests/cash/condo_month_fixture.h"
 
 using Kind = kx::ui::ScriptedDialogService::Kind;
@@ -141,6 +142,39 @@ TEST_F(CondoMonthTest, ReceivablesTypedAndSettled)
               1);
     EXPECT_EQ(count(QStringLiteral("select count(*) from X_CPR where ID_CPR = 500 and DATA_PAGAMENTO is null "
                                    "and VALOR_PAGO is null")),
+              1);
+}
+
+// A settlement with a payment date must receive something: a paid value
+// cleared, zero or negative is refused and the receivable stays open and in
+// the settlement, where the amount can be typed.
+TEST_F(CondoMonthTest, SettlementWithoutPaidValueIsRefused)
+{
+    kx::clock::FixedClock clock(QDateTime(QDate(2025, 3, 12), QTime(9, 0)));
+    apt(1, QStringLiteral("101"), 60);
+    receivable(500, QStringLiteral("101"), false);
+    condo(0, [&](TMF_CONDO *f) {
+        openMonth(f, QStringLiteral("02/2025"));
+        click(f->btnBaixa);
+        for (const char *typed : {"", "0,00", "-5,00"}) {
+            const int before = int(dialogs.shown().size());
+            dialogs.answer(kx::ui::Button::Ok);
+            type(f->edtVALOR_PAGO, QString::fromLatin1(typed));
+            click(f->btnConfirmaBaixa);
+            ASSERT_EQ(dialogs.shown().size(), before + 1) << typed;
+            EXPECT_EQ(dialogs.shown().last().text, kx::cash::BaixaTitulos::NothingPaid) << typed;
+            EXPECT_EQ(f->PageControlReceber->currentWidget(), f->TabReceberBaixa) << typed;
+            EXPECT_EQ(count(QStringLiteral("select count(*) from X_CPR where ID_CPR = 500 and DATA_PAGAMENTO is null")),
+                      1)
+                << typed;
+        }
+        type(f->edtVALOR_PAGO, QStringLiteral("350,00"));
+        click(f->btnConfirmaBaixa);
+        EXPECT_EQ(f->PageControlReceber->currentWidget(), f->TabReceberLista);
+    });
+    onlyCommitted();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from X_CPR where ID_CPR = 500 and DATA_PAGAMENTO = '2025-03-12' "
+                                   "and VALOR_PAGO = 350")),
               1);
 }
 
