@@ -454,6 +454,37 @@ TEST_F(GpsTomadorTest, CarriedMonthsOfTheServiceTakerAndTheirMarks)
     EXPECT_NE(ret("GPS1", QDate(2024, 3, 31)).toString(), QStringLiteral("*"));
 }
 
+// The service taker's carried month is taken by one desk's slip only.
+TEST_F(GpsTomadorTest, TwoDesksNeverPayTheSameCarriedMonthOfTheServiceTaker)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "sem servidor Firebird";
+    carregado(QDate(2024, 2, 29), 8, "*");
+    folha(2, 1000, 75, 2024, QStringLiteral("T1"));
+    folha(3, 3000, 258.82, 2024, QStringLiteral("T1"));
+    auto outra = deskModule(*server, db.path());
+    AntesDaPergunta script;
+    script.setFailureHandler([](const QString &what) { ADD_FAILURE() << what.toStdString(); });
+    double totalOutra = 0;
+    script.antes = [&] {
+        ProtocoloGps g(*outra);
+        calculaTomador(g, true);
+        totalOutra = reais(g, "edtTotal");
+    };
+    script.answer(Button::Yes).answer(Button::Yes).answer(Button::Ok);
+    ProtocoloGps g(*dm);
+    calculaTomador(g, true);
+
+    EXPECT_DOUBLE_EQ(totalOutra, 1445.82);
+    EXPECT_DOUBLE_EQ(reais(g, "edtTotal"), 1092.82);
+    ASSERT_EQ(script.shown().size(), 3);
+    EXPECT_EQ(script.shown()[2].kind, kx::ui::ScriptedDialogService::Kind::Message);
+    EXPECT_TRUE(script.shown()[2].text.startsWith(QStringLiteral("O acumulado do mês 02/2024 já foi acrescentado")));
+    EXPECT_EQ(committed(QStringLiteral("select GPS1 from P_TOMADOR_RET where COD_EMP = 20 and DATAT = '2024-02-29'"))
+                  .toString(),
+              QStringLiteral(" "));
+}
+
 TEST_F(GpsTomadorTest, RetentionCompensationIsKeptForTheServiceTaker)
 {
     folha(3, 3000, 258.82, 2024, QStringLiteral("T1"));
