@@ -328,12 +328,20 @@ TEST_F(GpsTest, TwoDesksCalculatingTheSameMonthShareOneRow)
 
 namespace {
 
-// The dialogs of the test, where the first question first lets something
-// else happen (another desk's whole calculation, say).
+// The dialogs of the test, where the first question first lets the other
+// desk run its whole calculation (its dialogs answered from the same script).
 class AntesDaPergunta : public kx::ui::ScriptedDialogService
 {
 public:
-    std::function<void()> antes;
+    AntesDaPergunta(TDM &outra, const std::function<void(ProtocoloGps &)> &calcula)
+    {
+        setFailureHandler([](const QString &what) { ADD_FAILURE() << what.toStdString(); });
+        antes = [this, &outra, calcula] {
+            ProtocoloGps g(outra);
+            calcula(g);
+            totalOutra = g.valor(QStringLiteral("edtTotal")) / 10000.0;
+        };
+    }
 
     Button ask(kx::ui::MessageKind kind, const QString &text, kx::ui::Buttons buttons,
                const QString &caption = {}) override
@@ -342,6 +350,11 @@ public:
             a();
         return ScriptedDialogService::ask(kind, text, buttons, caption);
     }
+
+    double totalOutra = 0;
+
+private:
+    std::function<void()> antes;
 };
 
 } // namespace
@@ -356,19 +369,12 @@ TEST_F(GpsTest, TwoDesksNeverPayTheSameCarriedMonth)
     folha(2, 1000, 75);
     folha(3, 3000, 258.82);
     auto outra = deskModule(*server, db.path());
-    AntesDaPergunta script;
-    script.setFailureHandler([](const QString &what) { ADD_FAILURE() << what.toStdString(); });
-    double totalOutra = 0;
-    script.antes = [&] {
-        ProtocoloGps g(*outra);
-        interativo(g, QStringLiteral("03/2024"));
-        totalOutra = reais(g, "edtTotal");
-    };
+    AntesDaPergunta script(*outra, [&](ProtocoloGps &g) { interativo(g, QStringLiteral("03/2024")); });
     script.answer(Button::Yes).answer(Button::Yes).answer(Button::Ok);
     ProtocoloGps g(*dm);
     interativo(g, QStringLiteral("03/2024"));
 
-    EXPECT_DOUBLE_EQ(totalOutra, 1445.82);
+    EXPECT_DOUBLE_EQ(script.totalOutra, 1445.82);
     EXPECT_DOUBLE_EQ(reais(g, "edtTotal"), 1092.82);
     ASSERT_EQ(script.shown().size(), 3);
     EXPECT_EQ(script.shown()[2].text, QStringLiteral("O acumulado do mês 02/2024 já foi acrescentado a uma GPS em "
@@ -463,19 +469,12 @@ TEST_F(GpsTomadorTest, TwoDesksNeverPayTheSameCarriedMonthOfTheServiceTaker)
     folha(2, 1000, 75, 2024, QStringLiteral("T1"));
     folha(3, 3000, 258.82, 2024, QStringLiteral("T1"));
     auto outra = deskModule(*server, db.path());
-    AntesDaPergunta script;
-    script.setFailureHandler([](const QString &what) { ADD_FAILURE() << what.toStdString(); });
-    double totalOutra = 0;
-    script.antes = [&] {
-        ProtocoloGps g(*outra);
-        calculaTomador(g, true);
-        totalOutra = reais(g, "edtTotal");
-    };
+    AntesDaPergunta script(*outra, [&](ProtocoloGps &g) { calculaTomador(g, true); });
     script.answer(Button::Yes).answer(Button::Yes).answer(Button::Ok);
     ProtocoloGps g(*dm);
     calculaTomador(g, true);
 
-    EXPECT_DOUBLE_EQ(totalOutra, 1445.82);
+    EXPECT_DOUBLE_EQ(script.totalOutra, 1445.82);
     EXPECT_DOUBLE_EQ(reais(g, "edtTotal"), 1092.82);
     ASSERT_EQ(script.shown().size(), 3);
     EXPECT_EQ(script.shown()[2].kind, kx::ui::ScriptedDialogService::Kind::Message);
