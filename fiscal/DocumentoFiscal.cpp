@@ -75,27 +75,21 @@ void RegistroDocumento::inicia(const QVariant &idExistente)
 {
     m_id = idExistente.isValid() && !idExistente.isNull() ? idExistente : QVariant();
     m_existente = !m_id.isNull();
-    m_cabecalho.clear();
-    m_filhos.clear();
-    if (!m_existente)
-        return;
-    const TabelasDocumento &t = tabelasDocumento(m_lado);
-    m_cabecalho = le(t.cabecalho, t.chave);
-    for (const QString &filho : t.filhos)
-        m_filhos << le(filho, t.chave);
 }
 
-RegistroDocumento::Linhas RegistroDocumento::le(const QString &tabela, const QString &chave) const
+RegistroDocumento::Linhas RegistroDocumento::le(Transaction *transacao, const QString &tabela,
+                                                const QString &chave) const
 {
-    Query q(m_dm.DB_Main, m_dm.Tran_Main);
-    q.setSql(QStringLiteral("select * from %1 where %2 = :id").arg(tabela, chave));
+    const TabelasDocumento &t = tabelasDocumento(m_lado);
+    Query q(m_dm.DB_Main, transacao);
+    q.setSql(QStringLiteral("select * from %1 where %2 = :id").arg(tabela, t.chave));
     q.setParam(QStringLiteral("id"), m_id);
     Linhas r;
     for (q.open(); !q.eof(); q.next()) {
         QVariantMap linha;
         for (int i = 0; i < q.fieldCount(); ++i)
             linha.insert(q.fieldName(i), q.value(i));
-        r << linha;
+        r.insert(q.value(chave).toLongLong(), linha);
     }
     return r;
 }
@@ -129,26 +123,55 @@ void RegistroDocumento::desfaz()
         if (ds->isOpen())
             ds->cancel();
     if (!m_id.isNull()) {
-        excluiDocumento(m_dm, m_lado, m_id);
-        if (m_existente) {
-            const TabelasDocumento &t = tabelasDocumento(m_lado);
-            for (const QVariantMap &linha : std::as_const(m_cabecalho))
-                insere(t.cabecalho, linha);
-            for (int i = 0; i < m_filhos.size(); ++i)
-                for (const QVariantMap &linha : std::as_const(m_filhos[i]))
-                    insere(t.filhos[i], linha);
-        }
+        if (m_existente)
+            voltaAoConfirmado();
+        else
+            excluiDocumento(m_dm, m_lado, m_id);
     }
     m_dm.Tran_Main->commitRetaining();
     conclui();
+}
+
+// The committed rows are read through a transaction of their own, which
+// does not see this desk's pending changes; the rows that differ from them
+// are exactly those changes, and only they are written back. Another desk's
+// saves are in both readings and stay untouched.
+void RegistroDocumento::voltaAoConfirmado()
+{
+    const TabelasDocumento &t = tabelasDocumento(m_lado);
+    QStringList tabelas{t.cabecalho};
+    tabelas << t.filhos;
+    auto chave = [&](int i) { return i == 0 ? t.chave : QStringLiteral("ID"); };
+    QList<Linhas> confirmadas, pendentes;
+    {
+        Transaction leitura(m_dm.DB_Main);
+        leitura.setParams({QStringLiteral("read_committed"), QStringLiteral("rec_version"), QStringLiteral("nowait"),
+                           QStringLiteral("read")});
+        leitura.start();
+        for (int i = 0; i < tabelas.size(); ++i)
+            confirmadas << le(&leitura, tabelas[i], chave(i));
+        leitura.commit();
+    }
+    for (int i = 0; i < tabelas.size(); ++i)
+        pendentes << le(m_dm.Tran_Main, tabelas[i], chave(i));
+    auto mudou = [](const Linhas &de, const Linhas &em, qint64 k) {
+        return !em.contains(k) || em.value(k) != de.value(k);
+    };
+    for (int i = int(tabelas.size()) - 1; i >= 0; --i)
+        for (auto it = pendentes[i].cbegin(); it != pendentes[i].cend(); ++it)
+            if (mudou(pendentes[i], confirmadas[i], it.key()))
+                executa(m_dm, QStringLiteral("delete from %1 where %2 = :k").arg(tabelas[i], chave(i)),
+                        {{QStringLiteral("k"), it.key()}});
+    for (int i = 0; i < tabelas.size(); ++i)
+        for (auto it = confirmadas[i].cbegin(); it != confirmadas[i].cend(); ++it)
+            if (mudou(confirmadas[i], pendentes[i], it.key()))
+                insere(tabelas[i], it.value());
 }
 
 void RegistroDocumento::conclui()
 {
     m_id = QVariant();
     m_existente = false;
-    m_cabecalho.clear();
-    m_filhos.clear();
 }
 
 // --- CIAP assets ------------------------------------------------------------

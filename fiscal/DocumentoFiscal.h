@@ -2,12 +2,14 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
 class Dataset;
 class TDM;
+class Transaction;
 
 // A fiscal document with its children as one unit in the database: deleted
 // together, and a recording undone together.
@@ -32,9 +34,10 @@ void excluiDocumento(TDM &dm, Lado lado, const QVariant &id);
 // many were deleted.
 int excluiDocumentosListados(TDM &dm, Lado lado, Dataset *documentos);
 
-// A recording in progress on the entry or exit page. A document under edit
-// is photographed as it stands in the database when the recording starts;
-// undoing puts it back as it was, a new one is removed with all it added.
+// A recording in progress on the entry or exit page. Undoing removes a new
+// document with all it added; a document under edit is put back as the
+// other desks see it: what this desk posted and did not commit is taken
+// back, what any desk committed meanwhile stays.
 class RegistroDocumento
 {
 public:
@@ -49,23 +52,23 @@ public:
     bool cabecalhoCriado() const { return !m_id.isNull(); }
 
     // Drops what the document's datasets hold unposted, removes a new
-    // document or restores an edited one, and commits.
+    // document or takes back this desk's pending changes to an edited one,
+    // and commits.
     void desfaz();
     // The recording was saved: nothing to undo any more.
     void conclui();
 
 private:
-    using Linhas = QList<QVariantMap>;
-    Linhas le(const QString &tabela, const QString &chave) const;
+    using Linhas = QMap<qint64, QVariantMap>; // by the row's key
+    Linhas le(Transaction *transacao, const QString &tabela, const QString &chave) const;
     void insere(const QString &tabela, const QVariantMap &linha) const;
+    void voltaAoConfirmado();
     QList<Dataset *> datasets() const;
 
     TDM &m_dm;
     Lado m_lado;
     QVariant m_id;
     bool m_existente = false;
-    Linhas m_cabecalho;
-    QList<Linhas> m_filhos;
 };
 
 // Posts a CIAP asset row and commits. A row still holding the number drawn

@@ -39,6 +39,27 @@ protected:
                                {QStringLiteral("ate"), QDateTime(ate, QTime(0, 0))}}});
     }
 
+    // A statement run at a desk, left pending in its transaction.
+    static void executa(TDM &m, const QString &sql, const QVariantList &valores)
+    {
+        Query q(m.DB_Main, m.Tran_Main);
+        q.setSql(sql);
+        for (int i = 0; i < valores.size(); ++i)
+            q.setParam(QStringLiteral("p%1").arg(i), valores[i]);
+        q.exec();
+    }
+
+    // The first column of the first row, as a desk sees it.
+    static QVariant valor(TDM &m, const QString &sql, const QVariantList &valores)
+    {
+        Query q(m.DB_Main, m.Tran_Main);
+        q.setSql(sql);
+        for (int i = 0; i < valores.size(); ++i)
+            q.setParam(QStringLiteral("p%1").arg(i), valores[i]);
+        q.open();
+        return q.eof() ? QVariant() : q.value(0);
+    }
+
     static void abreFilhos(Dataset *ds, const QString &tabela, const QString &chave, const QVariant &id)
     {
         kx::data::reabre(ds, {QStringLiteral("select * from %1 where cod_emp = :emp and %2 = :id").arg(tabela, chave),
@@ -139,12 +160,13 @@ TEST_F(Documento, DesfazerUmaEdicaoRestauraODocumento)
     RegistroDocumento r(*dm, Lado::Entrada);
     r.inicia(id);
     EXPECT_TRUE(r.existente());
-    exec("update F_ENTRADA set VALORC = 300, NNF = '999' where ID_ENTRADA = :p0", {id});
-    exec("delete from F_ENTRADA_SITR where ID_ENTRADA = :p0", {id});
-    exec("insert into F_ENTRADA_SITR (COD_EMP, ID, ID_ENTRADA, ST, CF, VAP) "
-         "values (7, gen_id(GEN_F_ENTRADA_SITR, 1), :p0, 'OU', '1.949', 300)",
-         {id});
-    exec("update F_ENTRADA_DUPL set VALOR = 1 where ID_ENTRADA = :p0", {id});
+    // Posted by the page's fields, not committed.
+    executa(*dm, "update F_ENTRADA set VALORC = 300, NNF = '999' where ID_ENTRADA = :p0", {id});
+    executa(*dm, "delete from F_ENTRADA_SITR where ID_ENTRADA = :p0", {id});
+    executa(*dm, "insert into F_ENTRADA_SITR (COD_EMP, ID, ID_ENTRADA, ST, CF, VAP) "
+                 "values (7, gen_id(GEN_F_ENTRADA_SITR, 1), :p0, 'OU', '1.949', 300)",
+            {id});
+    executa(*dm, "update F_ENTRADA_DUPL set VALOR = 1 where ID_ENTRADA = :p0", {id});
 
     r.desfaz();
     onlyCommitted();
@@ -156,6 +178,45 @@ TEST_F(Documento, DesfazerUmaEdicaoRestauraODocumento)
     EXPECT_DOUBLE_EQ(scalar("select VALOR from F_ENTRADA_DUPL where ID_ENTRADA = :p0", {id}).toDouble(), 100.0);
     EXPECT_EQ(scalar("select COD_USUARIO from F_ENTRADA_SITR where ID_ENTRADA = :p0", {id}),
               scalar("select COD_USUARIO from F_ENTRADA_SITR where ID = :p0", {linha}));
+}
+
+// Undoing an edit takes back only what this desk posted: what another desk
+// saved meanwhile stays, and a document another desk deleted is not brought
+// back.
+TEST_F(Documento, DesfazerUmaEdicaoGuardaOQueOutraMesaGravou)
+{
+    if (!FirebirdServer::available())
+        GTEST_SKIP() << "no Firebird server package";
+    const int id = documento(true, QDate(2024, 3, 1), "100", 100.0);
+    const int apagado = documento(true, QDate(2024, 3, 2), "101", 50.0);
+    FirebirdServer server;
+    QString path;
+    ASSERT_TRUE(noServidor(server, path));
+    auto a = mesa(server, path);
+    auto b = mesa(server, path);
+
+    RegistroDocumento r(*a, Lado::Entrada);
+    r.inicia(id);
+    executa(*a, "update F_ENTRADA_DUPL set VALOR = 1 where ID_ENTRADA = :p0", {id});
+    executa(*a, "insert into F_ENTRADA_SITR (COD_EMP, ID, ID_ENTRADA, ST, CF, VAP) "
+                "values (7, gen_id(GEN_F_ENTRADA_SITR, 1), :p0, 'OU', '1.949', 5)",
+            {id});
+    executa(*b, "update F_ENTRADA set OBS = 'CONFERIDA' where ID_ENTRADA = :p0", {id});
+    executa(*b, "update F_ENTRADA_SITR set ICM = 17 where ID_ENTRADA = :p0", {id});
+    b->Tran_Main->commitRetaining();
+    r.desfaz();
+
+    EXPECT_DOUBLE_EQ(valor(*b, "select VALOR from F_ENTRADA_DUPL where ID_ENTRADA = :p0", {id}).toDouble(), 100.0);
+    EXPECT_EQ(valor(*b, "select count(*) from F_ENTRADA_SITR where ID_ENTRADA = :p0", {id}).toInt(), 1);
+    EXPECT_EQ(valor(*b, "select OBS from F_ENTRADA where ID_ENTRADA = :p0", {id}).toString().trimmed(), "CONFERIDA");
+    EXPECT_DOUBLE_EQ(valor(*b, "select ICM from F_ENTRADA_SITR where ID_ENTRADA = :p0", {id}).toDouble(), 17.0);
+
+    r.inicia(apagado);
+    excluiDocumento(*b, Lado::Entrada, apagado);
+    b->Tran_Main->commitRetaining();
+    r.desfaz();
+    EXPECT_EQ(valor(*b, "select count(*) from F_ENTRADA where ID_ENTRADA = :p0", {apagado}).toInt(), 0);
+    EXPECT_EQ(valor(*b, "select count(*) from F_ENTRADA_SITR where ID_ENTRADA = :p0", {apagado}).toInt(), 0);
 }
 
 // Two desks add an asset at once: both draw number 1, the second to save
