@@ -1,6 +1,7 @@
 #include "fiscal/DocumentoFiscal.h"
 
 #include "common/NumberFormat.h"
+#include "data/Savepoint.h"
 #include "data/UDados.h"
 #include "fiscal/RegrasLancamento.h"
 #include "platform/db/Dataset.h"
@@ -40,7 +41,9 @@ const TabelasDocumento &tabelasDocumento(Lado lado)
     return lado == Lado::Entrada ? entrada : saida;
 }
 
-void excluiDocumento(TDM &dm, Lado lado, const QVariant &id)
+namespace {
+
+void excluiSemSavepoint(TDM &dm, Lado lado, const QVariant &id)
 {
     const TabelasDocumento &t = tabelasDocumento(lado);
     const QVariantMap p{{QStringLiteral("id"), id}};
@@ -49,14 +52,24 @@ void excluiDocumento(TDM &dm, Lado lado, const QVariant &id)
     executa(dm, QStringLiteral("delete from %1 where %2 = :id").arg(t.cabecalho, t.chave), p);
 }
 
+} // namespace
+
+void excluiDocumento(TDM &dm, Lado lado, const QVariant &id)
+{
+    kx::data::inSavepoint(dm.DB_Main, dm.Tran_Main, QStringLiteral("EXCLUI_DOCUMENTO"),
+                          [&] { excluiSemSavepoint(dm, lado, id); });
+}
+
 int excluiDocumentosListados(TDM &dm, Lado lado, Dataset *documentos)
 {
     const QString chave = tabelasDocumento(lado).chave;
     QVariantList ids;
     for (documentos->first(); !documentos->eof(); documentos->next())
         ids << documentos->value(chave);
-    for (const QVariant &id : ids)
-        excluiDocumento(dm, lado, id);
+    kx::data::inSavepoint(dm.DB_Main, dm.Tran_Main, QStringLiteral("EXCLUI_LISTADOS"), [&] {
+        for (const QVariant &id : ids)
+            excluiSemSavepoint(dm, lado, id);
+    });
     dm.Tran_Main->commitRetaining();
     documentos->close();
     documentos->open();

@@ -26,12 +26,14 @@ struct TabelasDocumento
 const TabelasDocumento &tabelasDocumento(Lado lado);
 
 // The header, lines, instalments, items and assets of the document, in the
-// open transaction (the caller commits).
+// open transaction (the caller commits). All or nothing: when another desk
+// holds one of its rows the deletion is refused and nothing of it is left
+// pending.
 void excluiDocumento(TDM &dm, Lado lado, const QVariant &id);
 
 // Deletes every document the dataset lists, each with its children, then
 // commits; the dataset is opened again on the same select. Returns how
-// many were deleted.
+// many were deleted. A refusal deletes none of them.
 int excluiDocumentosListados(TDM &dm, Lado lado, Dataset *documentos);
 
 // A recording in progress on the entry or exit page. Undoing removes a new

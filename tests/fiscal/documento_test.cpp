@@ -219,6 +219,45 @@ TEST_F(Documento, DesfazerUmaEdicaoGuardaOQueOutraMesaGravou)
     EXPECT_EQ(valor(*b, "select count(*) from F_ENTRADA_SITR where ID_ENTRADA = :p0", {apagado}).toInt(), 0);
 }
 
+// A document is deleted whole or not at all: while another desk holds one
+// of its instalments the deletion is refused, and this desk's next commit
+// takes none of the lines it had deleted before the refusal.
+TEST_F(Documento, ExclusaoRecusadaNaoDeixaMeioDocumento)
+{
+    if (!FirebirdServer::available())
+        GTEST_SKIP() << "no Firebird server package";
+    const int livre = documento(true, QDate(2024, 3, 1), "100", 100.0);
+    const int preso = documento(true, QDate(2024, 3, 2), "101", 50.0);
+    FirebirdServer server;
+    QString path;
+    ASSERT_TRUE(noServidor(server, path));
+    auto a = mesa(server, path);
+    auto b = mesa(server, path);
+    const struct
+    {
+        const char *caso;
+        std::function<void()> exclui;
+    } casos[] = {
+        {"um documento", [&] { excluiDocumento(*b, Lado::Entrada, preso); }},
+        {"os listados",
+         [&] {
+             abreLista(b->FS_Entrada, "F_ENTRADA", "DATAE", QDate(2024, 3, 1), QDate(2024, 3, 31));
+             excluiDocumentosListados(*b, Lado::Entrada, b->FS_Entrada);
+         }},
+    };
+    for (const auto &c : casos) {
+        executa(*a, "update F_ENTRADA_DUPL set VALOR = 1 where ID_ENTRADA = :p0", {preso});
+        EXPECT_THROW(c.exclui(), DbError) << c.caso;
+        b->Tran_Main->commitRetaining();
+        a->Tran_Main->rollbackRetaining();
+        for (int doc : {livre, preso}) {
+            EXPECT_EQ(valor(*a, "select count(*) from F_ENTRADA where ID_ENTRADA = :p0", {doc}).toInt(), 1) << c.caso;
+            EXPECT_EQ(valor(*a, "select count(*) from F_ENTRADA_SITR where ID_ENTRADA = :p0", {doc}).toInt(), 1)
+                << c.caso;
+        }
+    }
+}
+
 // Two desks add an asset at once: both draw number 1, the second to save
 // takes 2 and its code follows; a desk drawing while the other has not yet
 // committed is refused and gets the next number on its next try.
