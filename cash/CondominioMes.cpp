@@ -291,25 +291,7 @@ CondominioMes::Abertura CondominioMes::abre()
     Abertura a;
     const bool feito = tentando(QStringLiteral("ABRE_MES_CONDOMINIO"), [&] {
         a.carregado = false;
-        if (sql.scalar(QStringLiteral("select count(*) from O_ACM_MES") + doMes).toInt() == 0) {
-            try {
-                sql.exec(QStringLiteral("insert into O_ACM_MES (COD_EMP, DATAA, COD_USUARIO) "
-                                        "values (:emp, :vmesf, :usu)"));
-            } catch (const DbError &e) {
-                // Another desk's row, committed since the count or not yet.
-                if (!e.isDuplicateKey())
-                    throw;
-            }
-        }
-        // Holds the month's row until the carry is committed, so that a
-        // second desk waits for it and then finds the month carried. A row
-        // this desk cannot see is another desk's, still being written.
-        Query trava(m_db, m_tr);
-        trava.setSql(QStringLiteral("update O_ACM_MES set MACM_CONDO = MACM_CONDO") + doMes);
-        sql.bind(trava, {});
-        trava.exec();
-        if (trava.rowsAffected() == 0)
-            throw EmOutraEstacao();
+        seguraMes();
         const bool aberto =
             sql.scalar(QStringLiteral("select count(*) from O_ACM_MES") + doMes + QStringLiteral(" and MACM_CONDO = '*'"))
                 .toInt()
@@ -326,10 +308,45 @@ CondominioMes::Abertura CondominioMes::abre()
     return a;
 }
 
+void CondominioMes::seguraMes()
+{
+    const Sql sql = sqlDoMes(m_db, m_tr, m_empresa, m_mes, m_usuario);
+    const QString doMes = QStringLiteral(" where COD_EMP = :emp and DATAA >= :vmesi and DATAA < :seguinte");
+    if (sql.scalar(QStringLiteral("select count(*) from O_ACM_MES") + doMes).toInt() == 0) {
+        try {
+            sql.exec(QStringLiteral("insert into O_ACM_MES (COD_EMP, DATAA, COD_USUARIO) values (:emp, :vmesf, :usu)"));
+        } catch (const DbError &e) {
+            // Another desk's row, committed since the count or not yet.
+            if (!e.isDuplicateKey())
+                throw;
+        }
+    }
+    // Held until the work is committed, so that a second desk waits for it
+    // and then finds the month's items. A row this desk cannot see is
+    // another desk's, still being written.
+    Query trava(m_db, m_tr);
+    trava.setSql(QStringLiteral("update O_ACM_MES set MACM_CONDO = MACM_CONDO") + doMes);
+    sql.bind(trava, {});
+    trava.exec();
+    if (trava.rowsAffected() == 0)
+        throw EmOutraEstacao();
+}
+
 CondominioMes::Copia CondominioMes::copia(const MesCondominio &origem)
 {
     Copia c;
-    kx::data::inSavepoint(m_db, m_tr, QStringLiteral("COPIA_MES_CONDOMINIO"), [&] { carrega(origem, &c); });
+    // One desk at a time, as the month's opening: items copied twice would
+    // be charged twice.
+    const bool feito = tentando(QStringLiteral("COPIA_MES_CONDOMINIO"), [&] {
+        c = Copia{};
+        seguraMes();
+        carrega(origem, &c);
+    });
+    if (!feito) {
+        c = Copia{};
+        c.conflito = MsgCopiaEmOutraEstacao;
+        return c;
+    }
     m_tr->commitRetaining();
     return c;
 }

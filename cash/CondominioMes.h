@@ -60,6 +60,8 @@ inline const QString MsgPesoBotija =
 inline const QString MsgDataVencimento = QStringLiteral("Entre com a data correta !");
 inline const QString MsgMesEmOutraEstacao =
     QStringLiteral("O mês está sendo aberto em outra estação. Aguarde e abra o mês novamente.");
+inline const QString MsgCopiaEmOutraEstacao =
+    QStringLiteral("Outra estação está gravando os itens deste mês. Aguarde e capture os itens novamente.");
 QString msgApartamentoEmOutraEstacao(const QString &numapt);
 // The units skipped because their receivable of the due month is paid.
 QString msgApartamentosPagos(const QStringList &numapts);
@@ -92,9 +94,11 @@ public:
         int valoresNaOrigem = 0;    // fixed individual values of the source month
         int itensCopiados = 0;
         int valoresCopiados = 0;
+        QString conflito; // why nothing was copied
     };
     // The fixed items and fixed individual values of the source month that
-    // the month does not have yet.
+    // the month does not have yet. Nothing while another desk carries or
+    // copies into the month past the waits.
     Copia copia(const MesCondominio &origem);
 
     // A reading row of the month, without a value, for each unit that has
@@ -127,6 +131,7 @@ private:
     struct Unidade;
     struct Fracao;
 
+    void seguraMes();
     void carrega(const MesCondominio &origem, Copia *copia);
     QList<Item> itens() const;
     QList<Unidade> unidades() const;

@@ -991,6 +991,10 @@ void TMF_CONDO::btnCapItensClick()
     }
     BarraRegistro::executa([&] {
         const CondominioMes::Copia c = mes.copia(*origem);
+        if (!c.conflito.isEmpty()) {
+            dialogs().message(MessageKind::Warning, c.conflito);
+            return;
+        }
         if (c.itensNaOrigem == 0)
             aviso(QStringLiteral("O mês escolhido para captura não possui ORÇAMENTO !"));
         if (c.valoresNaOrigem == 0)

@@ -46,6 +46,38 @@ TEST_F(CondoMonthTest, TwoDesksOpeningTheMonthCarryItOnce)
     other.letGo();
 }
 
+// While another desk is writing the month's items, copying another month's
+// items writes nothing and says so; once that desk committed, the copy adds
+// only the items the month lacks, so none is charged twice.
+TEST_F(CondoMonthTest, TwoDesksCopyingIntoTheMonthCopyEachItemOnce)
+{
+    apt(1, QStringLiteral("101"), 60);
+    const MesCondominio dec{QDate(2024, 12, 1), QDate(2024, 12, 31)};
+    item(dec, QStringLiteral("01"), QStringLiteral("CONDOMINIO"), QStringLiteral("R"), 1000, true, true);
+    item(dec, QStringLiteral("02"), QStringLiteral("LIMPEZA"), QStringLiteral("R"), 300, true, true);
+    if (!throughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    ASSERT_TRUE(month(Feb).abre().conflito.isEmpty());
+    ASSERT_TRUE(budget(Feb).isEmpty());
+    kx::test::Desk other(server->location(db.path()), server->password());
+    run(other, QStringLiteral("update O_ACM_MES set MACM_CONDO = MACM_CONDO where COD_EMP = 8 and DATAA = '2025-02-28'"));
+    run(other, QStringLiteral("insert into M_ORCAMENTO (ID, DATAL, COD_EMP, ITEM, DESCRICAO, OPCAOC, VALORT, FIXO) "
+                              "values (gen_id(GEN_M_ORCAMENTO, 1), '2025-02-28', 8, '01', 'CONDOMINIO', 'R', 1000, 'S')"));
+
+    CondominioMes::Copia c = month(Feb).copia(dec);
+    EXPECT_EQ(c.conflito, MsgCopiaEmOutraEstacao);
+    EXPECT_EQ(c.itensCopiados, 0);
+    other.transaction->commit();
+    EXPECT_EQ(budget(Feb), QStringList{"01"});
+
+    c = month(Feb).copia(dec);
+    EXPECT_TRUE(c.conflito.isEmpty());
+    EXPECT_EQ(c.itensNaOrigem, 2);
+    EXPECT_EQ(c.itensCopiados, 1);
+    EXPECT_EQ(budget(Feb), (QStringList{"01", "02"}));
+    other.letGo();
+}
+
 // Two desks calculating the month leave one open receivable per unit; a unit
 // the other desk holds stops this desk's run there, and a run once it let go
 // finishes the month.
