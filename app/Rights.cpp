@@ -1,5 +1,6 @@
 #include "app/Rights.h"
 
+#include "data/GravacaoComum.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
@@ -45,14 +46,29 @@ void recriaRotinas(TDM &dm)
     ds->close();
     ds->setSelectSql(QStringLiteral("select * from O_Rotinas"));
     ds->open();
-    while (!ds->isEmpty())
-        ds->remove();
+    // Only what differs from the list is written: desks starting together
+    // would otherwise each rewrite every row and fail on each other's, and
+    // a row another desk is writing at this moment is left to it.
     const QStringList &list = listaRotinas();
+    QSet<QString> present;
+    for (ds->first(); !ds->eof();) {
+        const QString code = ds->value(QStringLiteral("COD_ROTINA")).toString();
+        bool ok = false;
+        const int n = code.toInt(&ok);
+        if (!ok || n < 1 || n > list.size() || code != QString::number(n)) {
+            if (!kx::data::apagaComoAsOutrasMesas(ds))
+                ds->next();
+            continue;
+        }
+        present << code;
+        if (ds->value(QStringLiteral("DESCRICAO")).toString() != list[n - 1])
+            kx::data::gravaComoAsOutrasMesas(ds, {{QStringLiteral("DESCRICAO"), list[n - 1]}});
+        ds->next();
+    }
     for (int i = 0; i < list.size(); ++i) {
-        ds->append();
-        ds->setValue(QStringLiteral("COD_ROTINA"), QString::number(i + 1));
-        ds->setValue(QStringLiteral("DESCRICAO"), list[i]);
-        ds->post();
+        const QString code = QString::number(i + 1);
+        if (!present.contains(code))
+            kx::data::incluiComoAsOutrasMesas(ds, {{QStringLiteral("COD_ROTINA"), code}, {QStringLiteral("DESCRICAO"), list[i]}});
     }
     dm.Tran_Main->commitRetaining();
     ds->first();

@@ -13,4 +13,13 @@ namespace kx::data {
 // the caller goes on. Any other error is the caller's.
 bool gravaComoAsOutrasMesas(Dataset *ds, const QVariantMap &valores);
 
+// The same for a row every desk would add alike: when another desk has added
+// it already, or is adding it at this moment, nothing is added here.
+bool incluiComoAsOutrasMesas(Dataset *ds, const QVariantMap &valores);
+
+// The same for a row every desk would remove alike: one another desk has
+// changed, removed or holds is left to it. The row after the removed one is
+// current when true is returned; the same row otherwise.
+bool apagaComoAsOutrasMesas(Dataset *ds);
+
 } // namespace kx::data

@@ -1,4 +1,5 @@
 #include "app/OU_Usuario.h"
+#include "app/Rights.h"
 #include "app/ULogin.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
@@ -37,6 +38,7 @@ protected:
         // Maria works on company 2 only.
         seed(QStringLiteral("insert into O_USUARIO (COD_USUARIO, NOME_COMPLETO, LOGON, SENHA, COD_EMP) values (2, 'MARIA', 'MARIA', :p0, 2)"),
              {kx::hashSenha(QStringLiteral("maria123"))});
+        seed(QStringLiteral("insert into O_PERMISSOES values (2, '3')"));
         // A five-year item paid by company 1 last month marks it.
         seed(QStringLiteral("update or insert into P_PTRD (CODCH, UN) values ('998', '7') matching (CODCH)"));
         seed(QStringLiteral("insert into P_MOVIMENTACAO (COD_EMP, CODCH, COD_ID, MAT, DATAM) values (1, '998', 1, '00001', :p0)"),
@@ -62,13 +64,18 @@ protected:
         ShellTest::TearDown();
     }
 
+    static void executa(kx::test::Desk &desk, const QString &sql)
+    {
+        Query q(desk.database.get(), desk.transaction.get());
+        q.setSql(sql);
+        q.exec();
+    }
+
     // What the other desk commits while this one is at the login.
     void elsewhere(const QString &sql)
     {
         kx::test::Desk desk(server->location(hosted), server->password());
-        Query q(desk.database.get(), desk.transaction.get());
-        q.setSql(sql);
-        q.exec();
+        executa(desk, sql);
         desk.transaction->commit();
     }
 
@@ -130,6 +137,47 @@ TEST_F(ShellBetweenDesks, ParameterDefaultsFilledByTheOtherDeskDuringTheLogin)
     EXPECT_EQ(win->Memo1->toPlainText(), QStringLiteral("FEITO"));
     // The other desk's choice stands.
     EXPECT_EQ(stored(QStringLiteral("select MEDIA_PROP from O_VARIAVEL")).toString(), QStringLiteral("S"));
+}
+
+// Two desks started at the same moment: the other one is writing the routine
+// list, uncommitted, while this one passes the same step. This desk's start-up
+// goes on and Maria gets her rights, not every module.
+TEST_F(ShellBetweenDesks, AnotherDeskWritingTheRoutineListDoesNotLeaveTheModulesOpen)
+{
+    for (const bool listaJaGravada : {true, false}) {
+        SCOPED_TRACE(listaJaGravada ? "list written by an earlier start" : "first start of both");
+        auto escreveLista = [](kx::test::Desk &desk) {
+            executa(desk, QStringLiteral("delete from O_ROTINAS"));
+            const QStringList &lista = kx::app::listaRotinas();
+            for (int i = 0; i < lista.size(); ++i) {
+                Query ins(desk.database.get(), desk.transaction.get());
+                ins.setSql(QStringLiteral("insert into O_ROTINAS (COD_ROTINA, DESCRICAO) values (:c, :d)"));
+                ins.setParam(QStringLiteral("c"), QString::number(i + 1));
+                ins.setParam(QStringLiteral("d"), lista[i]);
+                ins.exec();
+            }
+        };
+        {
+            kx::test::Desk anterior(server->location(hosted), server->password());
+            if (listaJaGravada)
+                escreveLista(anterior);
+            else
+                executa(anterior, QStringLiteral("delete from O_ROTINAS"));
+            anterior.transaction->commit();
+        }
+        kx::test::Desk outra(server->location(hosted), server->password());
+        escreveLista(outra);
+        startAsMariaWhile({});
+        EXPECT_TRUE(win->habilitado(QStringLiteral("btnFiscal")));
+        EXPECT_FALSE(win->habilitado(QStringLiteral("btnPessoal")));
+        EXPECT_FALSE(win->habilitado(QStringLiteral("btnContabil")));
+        outra.letGo();
+        win.reset();
+        dm.reset();
+        dialogs.reset();
+        dialogs = std::make_unique<kx::ui::ScriptedDialogService>();
+        dialogs->setFailureHandler([](const QString &m) { ADD_FAILURE() << m.toStdString(); });
+    }
 }
 
 // The administrator grants rights to a new user before saving him; another

@@ -61,6 +61,31 @@ TEST_F(ShellTest, FreshProgramFolderCreatesTheFilesTheAdministratorAndTheRoutine
     EXPECT_TRUE(QFile::exists(file(QStringLiteral("lembrete.txt"))));
 }
 
+// Rows that differ from the routine list are brought to it: a wrong
+// description, a code written another way, a routine no longer in the list.
+TEST_F(ShellTest, TheRoutineListIsBroughtBackToTheFixedList)
+{
+    seed(QStringLiteral("insert into O_ROTINAS values ('1', 'ERRADA')"));
+    seed(QStringLiteral("insert into O_ROTINAS values ('01', 'Pessoal - Consulta')"));
+    seed(QStringLiteral("insert into O_ROTINAS values ('26', 'Antiga')"));
+    seed(QStringLiteral("insert into O_ROTINAS values ('5', 'Contabil - Consulta')"));
+    pointAtDatabase();
+    start();
+    const QStringList &list = kx::app::listaRotinas();
+    QStringList expected;
+    for (int i = 0; i < list.size(); ++i)
+        expected << QString::number(i + 1) + QLatin1Char('=') + list[i];
+    expected.sort();
+    QStringList stored;
+    Query q(dm->DB_Main, dm->Tran_Main);
+    q.setSql(QStringLiteral("select COD_ROTINA, DESCRICAO from O_ROTINAS"));
+    for (q.open(); !q.eof(); q.next())
+        stored << q.asString(QStringLiteral("COD_ROTINA")) + QLatin1Char('=') + q.asString(QStringLiteral("DESCRICAO"));
+    stored.sort();
+    EXPECT_EQ(stored, expected);
+    EXPECT_EQ(dm->OS_Rotina->recordCount(), 25);
+}
+
 TEST_F(ShellTest, TheFirstAdministratorsPasswordIsASetting)
 {
     writeFile(file(QStringLiteral("kordex.ini")), "[Usuarios]\r\nSenhaInicial=Outra#1\r\n");

@@ -63,6 +63,61 @@ TEST_F(GravacaoComum, TheOtherDesksWriteStandsAndThisDeskGoesOn)
     }
 }
 
+TEST_F(GravacaoComum, ARowAddedOrRemovedByTheOtherDeskIsLeftToIt)
+{
+    const struct
+    {
+        const char *name;
+        const char *otherDesk;
+        bool holds;
+        bool done;
+        int rowsAfterwards; // routine '7' once every desk let go
+    } adds[] = {
+        {"nobody else", nullptr, false, true, 1},
+        {"the other desk added it", "insert into O_ROTINAS values ('7', 'OUTRA')", false, false, 1},
+        {"the other desk is adding it", "insert into O_ROTINAS values ('7', 'OUTRA')", true, false, 0},
+    }, removes[] = {
+        {"nobody else", nullptr, false, true, 0},
+        {"the other desk changed it", "update O_ROTINAS set DESCRICAO = 'OUTRA' where COD_ROTINA = '7'", false, false, 1},
+        {"the other desk removed it", "delete from O_ROTINAS where COD_ROTINA = '7'", false, false, 0},
+        {"the other desk holds it", "update O_ROTINAS set DESCRICAO = 'OUTRA' where COD_ROTINA = '7'", true, false, 1},
+    };
+    Dataset *ds = dm->OS_Rotina;
+    ds->setSelectSql(QStringLiteral("select * from O_ROTINAS"));
+    auto run = [&](const auto &c, bool add) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("delete from O_ROTINAS"));
+        if (!add)
+            exec(QStringLiteral("insert into O_ROTINAS values ('7', 'ESTA')"));
+        ds->close();
+        ds->open();
+        std::unique_ptr<kx::test::Desk> desk;
+        if (c.otherDesk) {
+            desk = otherDesk();
+            Query q(desk->database.get(), desk->transaction.get());
+            q.setSql(QString::fromLatin1(c.otherDesk));
+            q.exec();
+            if (!c.holds)
+                desk->transaction->commit();
+        }
+        const bool done = add ? kx::data::incluiComoAsOutrasMesas(
+                                    ds, {{QStringLiteral("COD_ROTINA"), QStringLiteral("7")},
+                                         {QStringLiteral("DESCRICAO"), QStringLiteral("ESTA")}})
+                              : kx::data::apagaComoAsOutrasMesas(ds);
+        EXPECT_EQ(done, c.done);
+        EXPECT_EQ(ds->state(), Dataset::State::Browse);
+        dm->Tran_Main->commitRetaining();
+        if (desk)
+            desk->letGo();
+        EXPECT_EQ(committed(QStringLiteral("select count(*) from O_ROTINAS where COD_ROTINA = '7'")).toInt(),
+                  c.rowsAfterwards);
+    };
+    for (const auto &c : adds)
+        run(c, true);
+    for (const auto &c : removes)
+        run(c, false);
+}
+
 TEST_F(GravacaoComum, AFaultOfTheValueItselfIsRaised)
 {
     // RAZAO_SOCIAL is required.
