@@ -185,7 +185,21 @@ void TDM::declareFields()
         {PS_Evento_Esocial, "operacaoS", FieldType::String, 20, ""},
     };
 
+    // Item numbers are held in floating point; a grid shows them whole.
+    struct Picture
+    {
+        Dataset *dataset;
+        const char *name;
+        const char *format;
+    };
+    const std::vector<Picture> pictures = {
+        {FS_Entrada_Produtos, "ITEM", "0"},
+        {FS_Saida_Produtos, "ITEM", "0"},
+    };
+
     QList<Dataset *> withExtras;
+    for (const Picture &p : pictures)
+        withExtras << p.dataset;
     for (const kx::data::LookupDecl &l : kx::data::lookupFields())
         withExtras << dataset(QString::fromLatin1(l.dataset));
     for (const Calc &c : calculated)
@@ -211,6 +225,8 @@ void TDM::declareFields()
         Field *f = c.dataset->addCalculatedField(QString::fromLatin1(c.name), c.type, c.size);
         f->setDisplayFormat(QString::fromLatin1(c.format));
     }
+    for (const Picture &p : pictures)
+        p.dataset->field(QString::fromLatin1(p.name))->setDisplayFormat(QString::fromLatin1(p.format));
     m_fieldsDeclared = true;
 }
 

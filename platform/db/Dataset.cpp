@@ -1850,7 +1850,15 @@ QVariant Dataset::valueAt(int row, int fieldIndex)
 QString Dataset::displayTextAt(int row, int fieldIndex)
 {
     const Field *f = fieldAt(fieldIndex);
-    return Field::formatValue(valueAt(row, fieldIndex), f->dataType(), f->displayFormat());
+    const QVariant value = valueAt(row, fieldIndex);
+    QString format = f->displayFormat();
+    // Grids and lists show an amount with its cents ("250,00", not "250"); a
+    // rate or a quantity with finer digits keeps them, nothing is rounded away.
+    const bool floating = f->dataType() == FieldType::Float || f->dataType() == FieldType::Double
+        || (f->dataType() == FieldType::Unknown && value.typeId() == QMetaType::Double);
+    if (format.isEmpty() && floating)
+        format = QStringLiteral("#,##0.00####");
+    return Field::formatValue(value, f->dataType(), format);
 }
 
 QVariant Dataset::fieldValue(const Field *field) const

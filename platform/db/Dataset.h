@@ -142,6 +142,8 @@ public:
 
     // Value of a field at a row (0-based) without moving the current row.
     QVariant valueAt(int row, int fieldIndex);
+    // What a grid shows: the field's picture, or for a floating column
+    // without one its cents always and finer digits when it has them.
     QString displayTextAt(int row, int fieldIndex);
 
     // Event handlers. A before-handler may throw Abort to stop silently.

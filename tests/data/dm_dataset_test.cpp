@@ -236,3 +236,31 @@ TEST_F(DmTest, TheWidestRowIsSavedChangedAndDeletedWhole)
 }
 
 } // namespace
+
+TEST_F(DmTest, GridsShowItemNumbersWholeAndAmountsWithCents)
+{
+    exec(QStringLiteral("insert into F_ENTRADA_PRODUTOS (ID, COD_EMP, ITEM, QTD, VALOR, AL_ICMS) "
+                        "values (1, :p0, 3, 2.5, 250, 0.0165)"),
+         {Company});
+    exec(QStringLiteral("insert into F_SAIDA_PRODUTOS (ID, COD_EMP, ITEM, QTD, VALOR) values (1, :p0, 12, 1, 1234.5)"),
+         {Company});
+    const struct
+    {
+        Dataset *dataset;
+        const char *column;
+        const char *shown;
+    } cases[] = {
+        {dm->FS_Entrada_Produtos, "ITEM", "3"},      {dm->FS_Entrada_Produtos, "QTD", "2,50"},
+        {dm->FS_Entrada_Produtos, "VALOR", "250,00"}, {dm->FS_Entrada_Produtos, "AL_ICMS", "0,0165"},
+        {dm->FS_Saida_Produtos, "ITEM", "12"},       {dm->FS_Saida_Produtos, "VALOR", "1.234,50"},
+    };
+    for (int pass = 0; pass < 2; ++pass) { // the pictures outlive a re-query
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.column);
+            c.dataset->close();
+            c.dataset->open();
+            EXPECT_EQ(c.dataset->displayTextAt(0, c.dataset->field(QLatin1String(c.column))->index()),
+                      QLatin1String(c.shown));
+        }
+    }
+}

@@ -489,6 +489,42 @@ TEST_F(DatasetTest, LookupFieldShowsAValueOnlyWhileTheOtherDatasetHoldsIt)
     EXPECT_EQ(scalar("select valor from p_prov where cod_id = 11").toDouble(), 130.0);
 }
 
+TEST_F(DatasetTest, GridsShowFloatingColumnsWithTheirCentsAndNothingRoundedAway)
+{
+    ddl("create table t_valor (id integer not null primary key, v double precision, q integer)");
+    const struct
+    {
+        int id;
+        QVariant value;
+        const char *shown;
+    } cases[] = {
+        {1, 250.0, "250,00"},       {2, 1234.5, "1.234,50"}, {3, -7.0, "-7,00"},
+        {4, 0.0165, "0,0165"},      {5, 0.1 + 0.2, "0,30"},  {6, 1234567.891, "1.234.567,891"},
+        {7, QVariant(), ""},        {8, 0.0, "0,00"},
+    };
+    for (const auto &c : cases)
+        exec("insert into t_valor (id, v, q) values (:i, :v, 5)", {{"i", c.id}, {"v", c.value}});
+    for (const bool declared : {false, true}) {
+        Dataset ds(&db, &tr, "TS_Valor");
+        ds.setSelectSql("select id, v, q, v * 2 as dobro from t_valor order by id");
+        if (declared) {
+            ds.addField("ID", FieldType::Integer);
+            ds.addField("V", FieldType::Unknown);
+            ds.addField("Q", FieldType::Integer);
+            ds.addField("DOBRO", FieldType::Double)->setDisplayFormat("0.0");
+        }
+        ds.open();
+        const int v = ds.field("V")->index();
+        for (int row = 0; row < int(std::size(cases)); ++row) {
+            SCOPED_TRACE(QStringLiteral("row %1, declared %2").arg(row).arg(declared).toStdString());
+            EXPECT_EQ(ds.displayTextAt(row, v), QString::fromLatin1(cases[row].shown));
+            EXPECT_EQ(ds.displayTextAt(row, ds.field("Q")->index()), "5"); // whole numbers stay whole
+        }
+        // A picture of its own wins.
+        EXPECT_EQ(ds.displayTextAt(1, ds.field("DOBRO")->index()), declared ? "2469,0" : "2.469,00");
+    }
+}
+
 TEST_F(DatasetTest, CalculatedFieldsAreRecomputedPerRecord)
 {
     addClient(1, 1, "Ana", "SP", 100);
