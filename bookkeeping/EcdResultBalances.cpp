@@ -113,22 +113,33 @@ void writeEcdResultBalances(EcdRun &run)
     Dataset *companies = run.dm()->OS_Empresas;
     const QDate endOfActivity = companies->field(QStringLiteral("DEATI"))->asDateTime().date();
 
+    // Which months have their closing lot, in one pass over the period's rows.
+    QStringList closedColumns, lotParams;
+    for (int month = 1; month <= 12; ++month) {
+        closedColumns << QStringLiteral("max(iif(LOTE = :l%1, 1, 0)) as M%1").arg(month);
+        lotParams << QStringLiteral(":l%1").arg(month);
+    }
     Query probe(run.dm()->DB_Main, run.dm()->Tran_Main);
-    probe.setSql(QStringLiteral("select first 1 LOTE from C_LANCAMENTOS where COD_EMP = :emp and DATAL >= :di and "
-                                "DATAL < :df and LOTE = :lote"));
+    probe.setSql(QStringLiteral("select %1 from C_LANCAMENTOS where COD_EMP = :emp and DATAL >= :di and DATAL < :df "
+                                "and LOTE in (%2)")
+                     .arg(closedColumns.join(QStringLiteral(", ")), lotParams.join(QStringLiteral(", "))));
+    probe.setParam(QStringLiteral("emp"), emp);
+    probe.setParam(QStringLiteral("di"), from);
+    probe.setParam(QStringLiteral("df"), to);
+    for (int month = 1; month <= 12; ++month)
+        probe.setParam(QStringLiteral("l%1").arg(month), closingLot(month));
+    probe.open();
+    bool closed[13] = {};
+    for (int month = 1; month <= 12; ++month)
+        closed[month] = !probe.eof() && probe.asInteger(QStringLiteral("M%1").arg(month)) == 1;
+    probe.close();
+
     run.progress(0, 12);
     for (int month = 1; month <= 12; ++month) {
         run.progress(month, 12);
-        const QString lot = closingLot(month);
-        probe.setParam(QStringLiteral("emp"), emp);
-        probe.setParam(QStringLiteral("di"), from);
-        probe.setParam(QStringLiteral("df"), to);
-        probe.setParam(QStringLiteral("lote"), lot);
-        probe.open();
-        const bool closed = !probe.eof();
-        probe.close();
-        if (!closed)
+        if (!closed[month])
             continue;
+        const QString lot = closingLot(month);
         const QString firstDay = QStringLiteral("01/%1/%2").arg(month, 2, 10, QLatin1Char('0')).arg(end.year());
         run.writer().escreve(RI350, {{QStringLiteral("DT_RES"), UltimoDia(firstDay) + firstDay.mid(2)}});
 
