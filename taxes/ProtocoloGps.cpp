@@ -629,6 +629,20 @@ void ProtocoloGps::gravaTomador(const QString &tomador, const QDate &data, const
     m_dm.Tran_Main->commitRetaining();
 }
 
+QVariantMap ProtocoloGps::figurasDoMes(const QDate &data)
+{
+    const QStringList colunas{QStringLiteral("GPSA"), QStringLiteral("GPS_COMP"), QStringLiteral("GRPS")};
+    Query q(m_dm.DB_Main, m_dm.Tran_Main);
+    q.setSql(QStringLiteral("select GPSA, GPS_COMP, GRPS from O_ACM_MES where COD_EMP = :emp and DATAA = :dataa"));
+    q.setParam(QStringLiteral("emp"), codEmp());
+    q.setParam(QStringLiteral("dataa"), meiaNoite(data));
+    q.open();
+    QVariantMap figuras;
+    for (const QString &c : colunas)
+        figuras.insert(c, q.eof() ? QVariant(QMetaType::fromType<double>()) : q.value(c));
+    return figuras;
+}
+
 bool ProtocoloGps::tomaCarregado(const QString &tomador, const QDate &data)
 {
     Query q(m_dm.DB_Main, m_dm.Tran_Main);
@@ -698,17 +712,20 @@ void ProtocoloGps::Calcula()
     const bool porTomador = ModoTomador == QLatin1String("I");
     const QString tomador = porTomador ? tomadorAtual() : QString();
     const QDate competencia = FimMes;
-    QList<QDate> adicionados; // carried months paid with this slip
     auto pergunta = [](const QString &texto) {
         return dialogs().ask(kx::ui::MessageKind::Confirmation, texto, kx::ui::Button::Yes | kx::ui::Button::No) ==
                kx::ui::Button::Yes;
     };
     // A carried month is taken from the other desks as it is added; one
-    // another desk took first stays out of this slip, and those taken wait
-    // again unless this slip is paid.
+    // another desk took first stays out of this slip. Unless this slip is
+    // paid, those taken wait again with the figures they had: computing them
+    // into this slip rewrote their rows.
+    QList<QPair<QDate, QVariantMap>> tomados;
     auto toma = [&](const QDate &data) {
-        if (tomaCarregado(tomador, data))
+        if (tomaCarregado(tomador, data)) {
+            tomados.append({data, figurasDoMes(data)});
             return true;
+        }
         dialogs().message(kx::ui::MessageKind::Warning,
                           QStringLiteral("O acumulado do mês ") + data.toString(QStringLiteral("MM/yyyy")) +
                               QStringLiteral(" já foi acrescentado a uma GPS em outro terminal e não entra nesta."));
@@ -719,11 +736,12 @@ void ProtocoloGps::Calcula()
         if (pago)
             return;
         try {
-            for (const QDate &d : adicionados) {
+            for (auto [data, figuras] : tomados) {
                 if (porTomador)
-                    gravaTomador(tomador, d, {{QStringLiteral("GPS1"), QStringLiteral("*")}});
+                    gravaTomador(tomador, data, {{QStringLiteral("GPS1"), QStringLiteral("*")}});
                 else
-                    gravaAcm(d, {{QStringLiteral("GPSA1"), QStringLiteral("*")}});
+                    figuras.insert(QStringLiteral("GPSA1"), QStringLiteral("*"));
+                gravaAcm(data, figuras);
             }
         } catch (...) {
             // The error that stopped the calculation is the one reported.
@@ -744,7 +762,6 @@ void ProtocoloGps::Calcula()
                     setTexto(QStringLiteral("edtObs"), QStringLiteral("ACM  ") + l.data.toString(QStringLiteral("MM")));
                     MesCalculo = mes;
                     Calculad();
-                    adicionados << l.data;
                 }
             }
             TotalAcumulado = Figuras.TotalGuia;
@@ -767,7 +784,6 @@ void ProtocoloGps::Calcula()
                              texto(QStringLiteral("edtObs")) + QLatin1Char(' ') + data.toString(QStringLiteral("MM")));
                     MesCalculo = mes;
                     Calculad();
-                    adicionados << data;
                 }
             }
             TotalAcumulado = Figuras.TotalGuia;

@@ -158,6 +158,8 @@ private:
     // waiting (another desk added it to a slip of its own first). Without a
     // service taker, the company's row.
     bool tomaCarregado(const QString &tomador, const QDate &data);
+    // The figures the company's row of a month holds (nulls without a row).
+    QVariantMap figurasDoMes(const QDate &data);
 
     bool atraso(); // false when the interest can't be computed
     void mostraTotal(const TotalCodigo &t);

@@ -385,21 +385,44 @@ TEST_F(GpsTest, TwoDesksNeverPayTheSameCarriedMonth)
 }
 
 // A carried month added to a slip that is not paid (kept for later, or the
-// late payment given up) waits for a later slip again.
-TEST_F(GpsTest, ACarriedMonthOfASlipNotPaidWaitsAgain)
+// calculation stopped by an error) waits for a later slip again, with the
+// amount and balance it had.
+TEST_F(GpsTest, ACarriedMonthOfASlipNotPaidWaitsAgainAsItWas)
 {
-    acumulado(Empresa, QDate(2024, 2, 29), 3, "*");
-    linha(Empresa, "00001", "501", 3, 2, 2024);
-    linha(Empresa, "00001", "501", 2, 3, 2024);
+    empregado(Empresa, "00002", 101, QDate(2020, 1, 1));
+    const struct
     {
-        dialogos.answer(Button::Yes).answer(Button::No).answer(Button::No);
+        const char *caso;
+        const char *agno; // of the worker whose lines are February's
+        QList<Button> respostas;
+    } casos[] = {
+        {"guardada para depois", "0", {Button::Yes, Button::No, Button::No}},
+        {"parada por um erro", "X", {Button::Yes}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        exec(QStringLiteral("delete from O_ACM_MES"));
+        exec(QStringLiteral("delete from P_PROVENTOS"));
+        exec(QStringLiteral("update P_FOLHA set AGNO = :p0 where MAT = '00002'"), {QLatin1String(c.agno)});
+        acumulado(Empresa, QDate(2024, 2, 29), 3, "*", 1.25);
+        linha(Empresa, "00002", "501", 3, 2, 2024);
+        linha(Empresa, "00001", "501", 2, 3, 2024);
+        kx::test::ScriptedDialogs script;
+        for (Button b : c.respostas)
+            script.answer(b);
         ProtocoloGps g(*dm);
-        interativo(g, QStringLiteral("03/2024"), 1);
-        ASSERT_EQ(dialogos.shown().size(), 3);
-        EXPECT_TRUE(dialogos.shown()[1].text.startsWith(QStringLiteral("Acumulado: 5,00 <= Limite: 10,00")));
+        if (QLatin1String(c.agno) == QLatin1String("X")) {
+            EXPECT_THROW(interativo(g, QStringLiteral("03/2024"), 1), EConvertError);
+        } else {
+            interativo(g, QStringLiteral("03/2024"), 1);
+            ASSERT_EQ(script.shown().size(), 3);
+            EXPECT_TRUE(script.shown()[1].text.startsWith(QStringLiteral("Acumulado: 5,00 <= Limite: 10,00")));
+        }
+        EXPECT_EQ(acm("GPSA1", QDate(2024, 2, 29)).toString(), QStringLiteral("*"));
+        EXPECT_DOUBLE_EQ(acm("GPSA", QDate(2024, 2, 29)).toDouble(), 3);
+        EXPECT_DOUBLE_EQ(acm("GPS_COMP", QDate(2024, 2, 29)).toDouble(), 1.25);
+        EXPECT_TRUE(acm("GRPS", QDate(2024, 2, 29)).isNull());
     }
-    onlyCommitted();
-    EXPECT_EQ(acm("GPSA1", QDate(2024, 2, 29)).toString(), QStringLiteral("*"));
 }
 
 class GpsTomadorTest : public GpsTest
