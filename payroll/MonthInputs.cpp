@@ -223,9 +223,10 @@ int efetuaReajuste(TDM &dm, const QStringList &matriculas, const QDate &iniMes, 
                    const Reajuste &r)
 {
     int alteradas = 0;
+    QString atual;
     Query q(dm.DB_Main, dm.Tran_Main), u(dm.DB_Main, dm.Tran_Main);
     u.setSql(QStringLiteral("update P_MOVIMENTACAO set QTD = :qtd where COD_ID = :id"));
-    for (const QString &mat : matriculas) {
+    auto reajusta = [&](const QString &mat) {
         q.setSql(QStringLiteral("select m.COD_ID, m.QTD from P_MOVIMENTACAO m join P_PTRD p on p.CODCH = m.CODCH "
                                 "where m.cod_emp = :emp and m.mat = :mat and m.datam >= :ini and m.datam <= :fim "
                                 "and p.GPROV = 'SM' and m.QTD is not null order by m.codch"));
@@ -242,6 +243,20 @@ int efetuaReajuste(TDM &dm, const QStringList &matriculas, const QDate &iniMes, 
             u.exec();
             ++alteradas;
         }
+    };
+    // All or nothing: run again after a failure, a half-done readjustment
+    // would raise the employees already done a second time.
+    try {
+        kx::data::inSavepoint(dm.DB_Main, dm.Tran_Main, QStringLiteral("KX_REAJUSTE"), [&] {
+            for (const QString &mat : matriculas) {
+                atual = mat;
+                reajusta(mat);
+            }
+        });
+    } catch (const DbError &e) {
+        if (!e.isLockConflict())
+            throw;
+        throw ErroEntrada(MsgReajusteEmUso.arg(atual.trimmed()));
     }
     dm.Tran_Main->commitRetaining();
     return alteradas;

@@ -85,7 +85,11 @@ struct Reajuste
 inline const QString MsgNenhumSelecionado = QStringLiteral("Nenhum empregado foi selecionado para o reajuste.");
 // The new quantity, rounded to cents.
 double quantidadeReajustada(double qtd, const Reajuste &r);
-// Returns how many inputs changed.
+// Returns how many inputs changed. All or nothing: an input held at another
+// desk changes none (ErroEntrada with MsgReajusteEmUso).
+inline const QString MsgReajusteEmUso =
+    QStringLiteral("Nenhum salário foi reajustado: a movimentação do empregado %1 está em uso em outra estação.\n"
+                   "Tente de novo em instantes.");
 int efetuaReajuste(TDM &dm, const QStringList &matriculas, const QDate &iniMes, const QDate &fimMes,
                    const Reajuste &r);
 

@@ -6,6 +6,7 @@
 #include "payroll/EmployeeList.h"
 #include "payroll/MonthInputs.h"
 #include "payroll/PU_PESSOAL.h"
+#include "payroll/PayrollRun.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DataGrid.h"
@@ -119,6 +120,11 @@ void TPF_Ajuste::btnEfeClick()
         edit->setFocus();
         return;
     }
-    kx::payroll::efetuaReajuste(*DM, matriculas, PESSOAL->dIniMes, PESSOAL->dFimMes, {porcentagem, valor});
+    try {
+        kx::payroll::efetuaReajuste(*DM, matriculas, PESSOAL->dIniMes, PESSOAL->dFimMes, {porcentagem, valor});
+    } catch (const kx::payroll::ErroEntrada &e) {
+        dialogs().message(MessageKind::Warning, e.mensagem());
+        return;
+    }
     dialogs().message(MessageKind::Information, QStringLiteral("Reajuste efetuado com sucesso !!"));
 }

@@ -278,3 +278,34 @@ TEST_F(MonthInputsDbTest, ReadjustmentChangesSalaryInputsOfTheChosen)
     committedOnly();
     EXPECT_EQ(month("00013", fimMes), QStringList{"100=1600S"});
 }
+
+// A readjustment that meets an input held at another desk changes no one:
+// run again, it raises everyone once.
+TEST_F(MonthInputsDbTest, ReadjustmentHeldAtAnotherDeskChangesNoOne)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    committedOnly();
+    input("00012", "100", 1500, "S", fimMes);
+    input("00013", "100", 2000, "S", fimMes);
+    auto desk = otherDesk();
+    Query trava(desk->database.get(), desk->transaction.get());
+    trava.setSql(QStringLiteral("update P_MOVIMENTACAO set QTD = 2100 where MAT = '00013'"));
+    trava.exec(); // not committed: the row stays held
+
+    try {
+        efetuaReajuste(*dm, {"00012", "00013"}, QDate(2026, 3, 1), fimMes, {true, 10});
+        ADD_FAILURE() << "the held input was not reported";
+    } catch (const ErroEntrada &e) {
+        EXPECT_EQ(e.mensagem(), MsgReajusteEmUso.arg(QStringLiteral("00013")));
+    }
+    dm->Tran_Main->commitRetaining(); // what any later save of this desk does
+    desk->transaction->rollback();
+    committedOnly();
+    EXPECT_EQ(month("00012", fimMes), QStringList{"100=1500S"});
+
+    EXPECT_EQ(efetuaReajuste(*dm, {"00012", "00013"}, QDate(2026, 3, 1), fimMes, {true, 10}), 2);
+    committedOnly();
+    EXPECT_EQ(month("00012", fimMes), QStringList{"100=1650S"});
+    EXPECT_EQ(month("00013", fimMes), QStringList{"100=2200S"});
+}

@@ -488,6 +488,30 @@ TEST_F(PessoalFormTest, ReadjustmentOfTheMarkedEmployees)
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTD from P_MOVIMENTACAO where MAT = '00012'")).toDouble(), 1500);
 }
 
+// An input held at another desk: the user is told, and no one is raised.
+TEST_F(PessoalFormTest, ReadjustmentMeetingAnInputHeldElsewhereSaysSo)
+{
+    exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM) values "
+                        "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, :p0, '001', 1500, '2024-03-31')"),
+         {QStringLiteral("00001")});
+    open();
+    auto desk = otherDesk();
+    Query trava(desk->database.get(), desk->transaction.get());
+    trava.setSql(QStringLiteral("update P_MOVIMENTACAO set QTD = 1600 where MAT = '00001'"));
+    trava.exec();
+    TPF_Ajuste a;
+    ASSERT_TRUE(dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00001")));
+    a.SMDBGrid1->setMarked(dm->PS_Folha->recNo() - 1, true);
+    a.edtPor->setText(QStringLiteral("10"));
+    dialogs.answer(Button::Ok);
+    QTest::mouseClick(a.btnEfe, Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown().last().text, kx::payroll::MsgReajusteEmUso.arg(QStringLiteral("00001")));
+    desk->transaction->rollback();
+    onlyCommitted();
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTD from P_MOVIMENTACAO where MAT = '00001'")).toDouble(), 1500);
+}
+
 // Leaving the competence: the month's lines without a payment date get one,
 // told once; the fixed inputs of the month before are copied.
 TEST_F(PessoalFormTest, OpeningTheMonthDatesItsLinesAndCopiesTheFixedInputs)
