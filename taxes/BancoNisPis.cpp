@@ -2,6 +2,7 @@
 
 #include "common/TextRoutines.h"
 #include "common/Win1252.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
@@ -119,7 +120,7 @@ QList<LinhaRetorno> leRetorno(const QByteArray &conteudo, Database *db, Transact
     return linhas;
 }
 
-int gravaPisRetornado(const QList<LinhaRetorno> &linhas, Database *db, Transaction *tr)
+int gravaPisRetornado(const QList<LinhaRetorno> &linhas, Database *db, Transaction *tr, QStringList *emUso)
 {
     int gravados = 0;
     for (const LinhaRetorno &r : linhas) {
@@ -140,7 +141,17 @@ int gravaPisRetornado(const QList<LinhaRetorno> &linhas, Database *db, Transacti
         u.setParam(QStringLiteral("pis"), r.pis);
         u.setParam(QStringLiteral("emp"), r.codEmp);
         u.setParam(QStringLiteral("mat"), mat);
-        u.exec();
+        try {
+            u.exec();
+        } catch (const DbError &e) {
+            // Held by another desk (its payroll run, say): the others are stored.
+            if (!e.isLockConflict() || !emUso)
+                throw;
+            *emUso << QStringLiteral("Empresa %1, matrícula %2 %3")
+                          .arg(r.codEmp.toString(), mat.trimmed(), r.empregado.trimmed())
+                          .trimmed();
+            continue;
+        }
         gravados += int(u.rowsAffected());
     }
     tr->commitRetaining();

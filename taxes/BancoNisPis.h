@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 
@@ -53,7 +54,9 @@ QList<LinhaRetorno> leRetorno(const QByteArray &conteudo, Database *db, Transact
 
 // Stores the returned PIS of the marked rows, from the first, into the
 // employee of that company and CPF, and commits. A PIS that is not eleven
-// digits, or all zeros, is never stored. The number of employees updated.
-int gravaPisRetornado(const QList<LinhaRetorno> &linhas, Database *db, Transaction *tr);
+// digits, or all zeros, is never stored. The number of employees updated;
+// with emUso, an employee another desk holds is listed there and skipped.
+int gravaPisRetornado(const QList<LinhaRetorno> &linhas, Database *db, Transaction *tr,
+                      QStringList *emUso = nullptr);
 
 } // namespace kx::taxes::nispis

@@ -383,7 +383,16 @@ void TRF_DCNNISPIS::BitBtn2Click()
         SMDBGrid2->setFocus();
         return;
     }
-    nis::gravaPisRetornado(TRetorno, DM->DB_Main, DM->Tran_Main);
+    QStringList emUso;
+    nis::gravaPisRetornado(TRetorno, DM->DB_Main, DM->Tran_Main, &emUso);
+    if (!emUso.isEmpty()) {
+        dialogs().message(MessageKind::Warning,
+                          QStringLiteral("Operação concluída, mas o PIS destes empregados não foi gravado: estão em uso "
+                                         "em outra estação (cálculo, captura de movimentação ou cadastro).\n\n") +
+                              emUso.join(QLatin1Char('\n')) +
+                              QStringLiteral("\n\nProcesse o retorno de novo em instantes."));
+        return;
+    }
     dialogs().message(MessageKind::Information, QStringLiteral("Operação concluída!"));
 }
 

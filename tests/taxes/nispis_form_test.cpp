@@ -1,6 +1,7 @@
 #include "taxes/RU_DCNNISPIS.h"
 
 #include "common/Win1252.h"
+#include "platform/db/Query.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/ModuleRegistry.h"
@@ -53,6 +54,21 @@ protected:
     {
         return scalar(QStringLiteral("select PIS from P_FOLHA where COD_EMP = :p0 and MAT = :p1"),
                       {emp, QString::fromLatin1(mat)});
+    }
+
+    // The bank's return giving JOSE and ANA of the bakery (7) their PIS.
+    QString retornoDaPadaria()
+    {
+        const QString arquivo = pasta.filePath(QStringLiteral("retorno.txt"));
+        QFile r(arquivo);
+        EXPECT_TRUE(r.open(QIODevice::WriteOnly));
+        r.write(kx::win1252::encode(
+            QStringList{QStringLiteral("cabecalho"),
+                        registroRetorno(QStringLiteral("037000"), QStringLiteral("12345678909"), QStringLiteral("12345678901")),
+                        registroRetorno(QStringLiteral("037000"), QStringLiteral("11122233396"), QStringLiteral("98765432109")),
+                        registroRetorno(QStringLiteral("029201"), QStringLiteral("11222333000181"))}
+                .join(QStringLiteral("\r\n"))));
+        return arquivo;
     }
 
     QVariant nis = QStringLiteral("123.45678.90-1");
@@ -123,17 +139,7 @@ TEST_F(NisPisFormTest, ResponsibleWithoutNisStopsTheWriting)
 
 TEST_F(NisPisFormTest, ReturnIsStoredFromTheFirstMarkedRowWhateverRowIsCurrent)
 {
-    const QString arquivo = pasta.filePath(QStringLiteral("retorno.txt"));
-    {
-        QFile r(arquivo);
-        ASSERT_TRUE(r.open(QIODevice::WriteOnly));
-        r.write(kx::win1252::encode(
-            QStringList{QStringLiteral("cabecalho"),
-                        registroRetorno(QStringLiteral("037000"), QStringLiteral("12345678909"), QStringLiteral("12345678901")),
-                        registroRetorno(QStringLiteral("037000"), QStringLiteral("11122233396"), QStringLiteral("98765432109")),
-                        registroRetorno(QStringLiteral("029201"), QStringLiteral("11222333000181"))}
-                .join(QStringLiteral("\r\n"))));
-    }
+    const QString arquivo = retornoDaPadaria();
     kx::test::ScriptedDialogs dialogs;
     dialogs.mostra<TRF_DCNNISPIS>(0, [&](TRF_DCNNISPIS *f) {
         f->PageControl1->setCurrentIndex(1);
@@ -163,6 +169,42 @@ TEST_F(NisPisFormTest, ReturnIsStoredFromTheFirstMarkedRowWhateverRowIsCurrent)
     EXPECT_EQ(pis(7, "00001").toString(), QStringLiteral("123.45678.90-1"));
     EXPECT_EQ(pis(7, "00002").toString(), QStringLiteral("987.65432.10-9"));
     EXPECT_TRUE(pis(8, "00001").isNull());
+}
+
+// An employee another desk holds (its payroll run, say) is listed as not
+// stored; the others of the return are stored all the same.
+TEST_F(NisPisFormTest, AnEmployeeHeldByAnotherDeskIsListedAndTheOthersStored)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "sem servidor Firebird";
+    const QString arquivo = retornoDaPadaria();
+    auto outra = otherDesk();
+    Query trava(outra->database.get(), outra->transaction.get());
+    trava.setSql(QStringLiteral("select MAT from P_FOLHA where COD_EMP = 7 and MAT = '00001' with lock"));
+    trava.open();
+    trava.close();
+
+    kx::test::ScriptedDialogs dialogs;
+    dialogs.mostra<TRF_DCNNISPIS>(0, [&](TRF_DCNNISPIS *f) {
+        f->PageControl1->setCurrentIndex(1);
+        dialogs.file(arquivo);
+        QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+        ASSERT_EQ(f->SMDBGrid2->rowCount(), 2);
+        f->SMDBGrid2->item(0, 0)->setCheckState(Qt::Checked);
+        f->SMDBGrid2->item(1, 0)->setCheckState(Qt::Checked);
+        f->SMDBGrid2->setCurrentCell(0, 1);
+        dialogs.answer(Button::Ok);
+        QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+    });
+    ASSERT_EQ(dialogs.shown().size(), 3);
+    const Shown &aviso = dialogs.shown().at(2);
+    EXPECT_EQ(aviso.messageKind, kx::ui::MessageKind::Warning);
+    EXPECT_TRUE(aviso.text.contains(QStringLiteral("Empresa 7, matrícula 00001 JOSE"))) << aviso.text.toStdString();
+    EXPECT_FALSE(aviso.text.contains(QStringLiteral("ANA")));
+    outra->letGo();
+    EXPECT_TRUE(committed(QStringLiteral("select PIS from P_FOLHA where COD_EMP = 7 and MAT = '00001'")).isNull());
+    EXPECT_EQ(committed(QStringLiteral("select PIS from P_FOLHA where COD_EMP = 7 and MAT = '00002'")).toString(),
+              QStringLiteral("987.65432.10-9"));
 }
 
 TEST_F(NisPisFormTest, TheButtonUnderTheMouseTakesTheFocus)
