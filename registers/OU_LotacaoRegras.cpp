@@ -1,6 +1,7 @@
 #include "registers/OU_LotacaoRegras.h"
 
 #include "common/UFuncoes.h"
+#include "data/GravacaoComum.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Transaction.h"
@@ -128,15 +129,13 @@ bool abreLotacoes(TDM &dm)
     Dataset *lot = dm.OS_Lotacao;
     kx::data::reabre(lot, consultaLotacoes(codEmp));
     bool criou = false;
-    if (lot->isEmpty()) {
-        lot->append();
-        lot->setValue(QStringLiteral("CODLOTACAO"), codEmp.toString());
-        lot->setValue(QStringLiteral("TPLOTACAO"), tpLotacaoPadrao(emp->field(QStringLiteral("ATIVI"))->asString(),
-                                                                   emp->field(QStringLiteral("FPAS"))->asString()));
-        lot->setValue(QStringLiteral("NRINSC"), emp->field(QStringLiteral("CPF_CNPJ"))->asString());
-        lot->post();
-        criou = true;
-    }
+    // Another desk opening the same company may be making the same row.
+    if (lot->isEmpty())
+        criou = kx::data::incluiComoAsOutrasMesas(
+            lot, {{QStringLiteral("CODLOTACAO"), codEmp.toString()},
+                  {QStringLiteral("TPLOTACAO"), tpLotacaoPadrao(emp->field(QStringLiteral("ATIVI"))->asString(),
+                                                                emp->field(QStringLiteral("FPAS"))->asString())},
+                  {QStringLiteral("NRINSC"), emp->field(QStringLiteral("CPF_CNPJ"))->asString()}});
     dm.Tran_Main->commitRetaining();
     lot->first();
     return criou;

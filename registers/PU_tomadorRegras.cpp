@@ -1,6 +1,7 @@
 #include "registers/PU_tomadorRegras.h"
 
 #include "common/UFuncoes.h"
+#include "data/GravacaoComum.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
@@ -29,16 +30,16 @@ bool garanteTomadorInicial(TDM &dm)
         return false;
     Dataset *emp = dm.OS_Empresas;
     const QString cpfCnpj = emp->field(QStringLiteral("CPF_CNPJ"))->asString();
-    tom->append();
-    tom->setValue(QStringLiteral("ATIVO"), QStringLiteral("N"));
-    tom->setValue(QStringLiteral("COD_TOMADOR"), codigoTomadorInicial(cpfCnpj));
-    // P_TOMADOR's name is shorter than the company's.
-    tom->setValue(QStringLiteral("RAZAO_SOCIAL"), emp->field(QStringLiteral("RAZAO_SOCIAL"))->asString().left(40));
-    tom->setValue(QStringLiteral("CEI_CNPJ"), cpfCnpj);
-    tom->post();
+    // Another desk opening the same company may be making the same row.
+    const bool criou = kx::data::incluiComoAsOutrasMesas(
+        tom, {{QStringLiteral("ATIVO"), QStringLiteral("N")},
+              {QStringLiteral("COD_TOMADOR"), codigoTomadorInicial(cpfCnpj)},
+              // P_TOMADOR's name is shorter than the company's.
+              {QStringLiteral("RAZAO_SOCIAL"), emp->field(QStringLiteral("RAZAO_SOCIAL"))->asString().left(40)},
+              {QStringLiteral("CEI_CNPJ"), cpfCnpj}});
     dm.Tran_Main->commitRetaining();
     tom->first();
-    return true;
+    return criou;
 }
 
 bool tomadorTemFolha(Database *db, Transaction *tr, const QVariant &codEmp, const QString &codTomador)
