@@ -474,8 +474,16 @@ private:
         const int dsr = int(std::nearbyint((dia - 7) / 7.0));
         tx(fin, "NRQuantidadeDsr", contagem(std::max(dsr, 0)));
         QString liquido = QStringLiteral("0.00");
-        if (dia < 5)
-            liquido = d.entradas.maiorRemuneracao.trimmed().remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+        if (dia < 5) {
+            // a value typed by hand: anything but a number spoils the file
+            liquido = d.entradas.maiorRemuneracao.trimmed().remove(QLatin1Char('.'));
+            double v = 0;
+            if (liquido.isEmpty() || !TryStrToFloat(liquido, v))
+                throw RecusaHomolognet(QStringLiteral("A remuneração do mês anterior \"%1\" não é um valor.\r\n"
+                                                      "Nenhum arquivo foi gravado.")
+                                           .arg(d.entradas.maiorRemuneracao.trimmed()));
+            liquido.replace(QLatin1Char(','), QLatin1Char('.'));
+        }
         tx(fin, "VLSalarioLiquidoMesAnteriorRescisao", liquido);
     }
 

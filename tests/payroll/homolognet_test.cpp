@@ -319,6 +319,22 @@ TEST(Homolognet, RemunerationTable)
         EXPECT_EQ(valor(d, QStringLiteral("NRQuantidadeDsr")), c.dsr) << c.dia;
         EXPECT_EQ(valor(d, QStringLiteral("VLSalarioLiquidoMesAnteriorRescisao")), c.liquido) << c.dia;
     }
+    // The previous month's net pay as typed: a number, or no file.
+    d.empregado.demissao = QDate(2026, 3, 3);
+    const struct
+    {
+        QString digitado, liquido;
+    } remuneracoes[] = {{"  1.234,5 ", "1234.5"}, {"0,00", "0.00"}, {"mil reais", ""}, {"   ", ""}, {"12,3x", ""}};
+    for (const auto &c : remuneracoes) {
+        d.entradas.maiorRemuneracao = c.digitado;
+        if (c.liquido.isEmpty())
+            EXPECT_THROW(documento(d), RecusaHomolognet) << c.digitado.toStdString();
+        else
+            EXPECT_EQ(valor(d, QStringLiteral("VLSalarioLiquidoMesAnteriorRescisao")), c.liquido);
+    }
+    d.empregado.demissao = QDate(2026, 3, 20);
+    EXPECT_EQ(valor(d, QStringLiteral("VLSalarioLiquidoMesAnteriorRescisao")), "0.00") << "not read after the 4th";
+
     d.salarios = {linha(QDate(2026, 2, 28), QStringLiteral("010"), QStringLiteral("HE"),
                         QStringLiteral("HORA EXTRA 50%"), QStringLiteral("002"), 150, QStringLiteral("x%"))};
     EXPECT_THROW(documento(d), RecusaHomolognet);
