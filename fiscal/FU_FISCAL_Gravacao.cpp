@@ -53,6 +53,21 @@ QVariant valorOuNulo(const QLineEdit *e)
     return v;
 }
 
+// The amounts typed are numbers or blank; the first that is neither gets
+// the conversion message and the focus, before anything is written.
+bool quantiasDigitadas(const QList<QLineEdit *> &campos)
+{
+    for (QLineEdit *e : campos) {
+        double v = 0;
+        if (!e->text().trimmed().isEmpty() && !TryStrToFloat(e->text(), v)) {
+            dialogs().message(MessageKind::Error, rl::MsgNumeroInvalido.arg(e->text()));
+            e->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
 int indice(Dataset *ds, const QString &coluna)
 {
     for (int i = 0; i < ds->fieldCount(); ++i)
@@ -235,6 +250,11 @@ bool TFF_FISCAL::salvaEntrada()
     const bool itens = empresa(QStringLiteral("MPROD")) == QLatin1String("S");
     if (itens && !confereItens(DM->FS_Entrada_Produtos))
         return false;
+    QList<QLineEdit *> quantias{edtValorc};
+    if (empresa(QStringLiteral("MIPI")) == QLatin1String("S"))
+        quantias << edtBC_IPI << edtIMP_IPI << edtIS_IPI << edtOU_IPI;
+    if (!quantiasDigitadas(quantias))
+        return false;
     double valorc = 0;
     TryStrToFloat(edtValorc->text(), valorc);
 
@@ -306,6 +326,11 @@ bool TFF_FISCAL::salvaSaida()
     }
     const bool itens = empresa(QStringLiteral("MPROD")) == QLatin1String("S");
     if (itens && !confereItens(DM->FS_Saida_Produtos))
+        return false;
+    QList<QLineEdit *> quantias{sdtValorc, sdtBCImp};
+    if (empresa(QStringLiteral("MIPI")) == QLatin1String("S"))
+        quantias << sdtBC_IPI << sdtIMP_IPI << sdtIS_IPI << sdtOU_IPI;
+    if (!quantiasDigitadas(quantias))
         return false;
     Dataset *s = DM->FS_Saida;
     if (GroupBox14->isVisible()) {

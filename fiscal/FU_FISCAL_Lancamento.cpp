@@ -63,7 +63,7 @@ bool numero(const QString &texto, double &valor)
 {
     if (TryStrToFloat(texto, valor))
         return true;
-    dialogs().message(MessageKind::Error, QStringLiteral("'%1' não é um número válido").arg(texto));
+    dialogs().message(MessageKind::Error, rl::MsgNumeroInvalido.arg(texto));
     return false;
 }
 

@@ -24,6 +24,8 @@ inline const QString MsgValorUnitario =
     QStringLiteral("O campo \"VALOR UNITÁRIO\", nos produtos, é informação obrigatória! Preencha e Salve.");
 inline const QString MsgErroGravacao =
     QStringLiteral("Houve erro na gravação, favor verifique os dados\re tente novamente");
+// An amount typed that is no number; %1 is the text.
+inline const QString MsgNumeroInvalido = QStringLiteral("'%1' não é um número válido");
 inline const QString MsgEliminaCorrente = QStringLiteral("Elimina o registro corrente ?");
 inline const QString MsgOrdemFinal =
     QStringLiteral("Número Final de Ordem não pode ser menor que Número Inicial de Ordem !");

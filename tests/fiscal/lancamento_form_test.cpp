@@ -350,6 +350,69 @@ TEST_F(Lancamento, SalvarQueFalhaNaoDeixaNadaPendente)
     EXPECT_EQ(comitadas("F_ENTRADA_SITR"), 0);
 }
 
+// An amount typed with a dot for the decimal comma is no number: "Salvar"
+// stops on it with the conversion message instead of storing nothing, and
+// the corrected document is saved with it.
+TEST_F(Lancamento, QuantiaQueNaoENumeroParaOSalvar)
+{
+    chave("MIPI", "S");
+    mostraForm([&](TFF_FISCAL *f) {
+        cabecalhoEntrada(f, "1", "100");
+        enter(f->cmbSitr);
+        enter(f->cmbCfop);
+        enter(f->edtValor);
+        enter(f->edtAl);
+        enter(f->edtICMS);
+        EXPECT_TRUE(f->edtBC_IPI->hasFocus());
+        for (QLineEdit *e : {f->edtBC_IPI, f->edtIMP_IPI, f->edtIS_IPI, f->edtOU_IPI}) {
+            const QString antes = e->text();
+            e->setText("10.5");
+            dialogos.answer(Button::Ok);
+            QTest::mouseClick(f->btnSal, Qt::LeftButton);
+            EXPECT_EQ(dialogos.shown().last().text, QStringLiteral("'10.5' não é um número válido"))
+                << e->objectName().toStdString();
+            EXPECT_TRUE(e->hasFocus()) << e->objectName().toStdString();
+            EXPECT_EQ(f->edtNNF->text(), QStringLiteral("1"));
+            e->setText(antes);
+        }
+        f->edtIMP_IPI->setText("10,50");
+        QTest::mouseClick(f->btnSal, Qt::LeftButton);
+        EXPECT_TRUE(f->edtNNF->text().isEmpty());
+
+        novaSaida(f, "NF", "MODELO 1", 1);
+        digita(f->sdtNNF, "150");
+        digita(f->sdtDiaEnt, "15");
+        dialogos.form("TFF_Cliente", [](QDialog *d) { d->accept(); });
+        digita(f->sdtCliente, "1");
+        reativa(f);
+        f->sdtUF->setFocus();
+        enter(f->sdtUF);
+        digita(f->sdtValorc, "500");
+        f->smbCfop->setEditText("6.102");
+        enter(f->smbCfop);
+        enter(f->sdtValor);
+        enter(f->sdtAl);
+        enter(f->sdtICMS);
+        for (QLineEdit *e : {f->sdtBCImp, f->sdtBC_IPI, f->sdtIMP_IPI, f->sdtIS_IPI, f->sdtOU_IPI}) {
+            const QString antes = e->text();
+            e->setText("1.2.3");
+            dialogos.answer(Button::Ok);
+            QTest::mouseClick(f->btnSal, Qt::LeftButton);
+            EXPECT_EQ(dialogos.shown().last().text, QStringLiteral("'1.2.3' não é um número válido"))
+                << e->objectName().toStdString();
+            EXPECT_TRUE(e->hasFocus()) << e->objectName().toStdString();
+            EXPECT_EQ(f->sdtNNF->text(), QStringLiteral("150"));
+            e->setText(antes);
+        }
+        QTest::mouseClick(f->btnSal, Qt::LeftButton);
+        EXPECT_EQ(f->sdtNNF->text(), QStringLiteral("151"));
+    });
+    soOConfirmado();
+    EXPECT_EQ(texto("select cast(BCIPI * 100 as integer) || '/' || cast(ICIPI * 100 as integer) from F_ENTRADA"),
+              "10000/1050");
+    EXPECT_EQ(texto("select cast(VALORC as integer) || '/' || cast(BCIMP as integer) from F_SAIDA"), "500/500");
+}
+
 // Cancelling a new entry before the value was left removes nothing; after
 // it, the header and its lines; an edited entry comes back as it was.
 TEST_F(Lancamento, CancelarDesfazNovaERestauraEditada)
