@@ -115,7 +115,8 @@ QList<DespesasMes> DespesasDief::linhas(int codEmp, const QDate &de, const QDate
     return r;
 }
 
-DespesasMes DespesasDief::despesas(int codEmp, const DatasDief &datas, QDateTime *linhaDoMes)
+DespesasMes DespesasDief::despesas(int codEmp, const DatasDief &datas, QDateTime *linhaDoMes,
+                                   DespesasMes *lidosDoMes)
 {
     kx::taxes::AcumuladoMes acm(m_dm.DB_Main, m_dm.Tran_Main, codEmp);
     const QVariant usuario = m_dm.OS_Usuario->isOpen() && m_dm.OS_Usuario->hasCurrentRow()
@@ -123,7 +124,10 @@ DespesasMes DespesasDief::despesas(int codEmp, const DatasDief &datas, QDateTime
         : QVariant();
     acm.garanteMes(datas.fimMes, usuario);
     DespesasMes d;
-    aplicaMes(d, linhas(codEmp, datas.inicio, datas.fimMes, linhaDoMes));
+    const QList<DespesasMes> doMes = linhas(codEmp, datas.inicio, datas.fimMes, linhaDoMes);
+    if (lidosDoMes)
+        *lidosDoMes = doMes.value(0);
+    aplicaMes(d, doMes);
     acm.garanteMes(datas.fimAnterior, usuario);
     aplicaAnterior(d, linhas(codEmp, datas.inicioAnterior, datas.fimAnterior, nullptr));
     return d;
@@ -209,7 +213,7 @@ FigurasDief DespesasDief::calcula(const EmpresaDief &empresa, const QDate &inici
 {
     const DatasDief datas = DatasDief::de(inicio);
     FigurasDief f;
-    f.despesas = despesas(empresa.codEmp, datas, &f.linhaDoMes);
+    f.despesas = despesas(empresa.codEmp, datas, &f.linhaDoMes, &f.lidosDoMes);
     const SomaFolha s = folha(empresa.codEmp, datas);
     f.proLabore = s.proLabore;
     f.folha = s.folha;
@@ -219,20 +223,24 @@ FigurasDief DespesasDief::calcula(const EmpresaDief &empresa, const QDate &inici
     return f;
 }
 
-void DespesasDief::grava(int codEmp, const QDateTime &linhaDoMes, const DespesasMes &d)
+void DespesasDief::grava(int codEmp, const QDateTime &linhaDoMes, const DespesasMes &lidos, const DespesasMes &d)
 {
     if (!linhaDoMes.isValid())
         return;
+    // The columns are compared as they were read: empty and negative as 0.
+    QStringList sets;
+    QVariantMap params{{QStringLiteral("emp"), codEmp}, {QStringLiteral("dataa"), linhaDoMes}};
+    for (int i = 0; i < 5; ++i) {
+        const QString c = DespesasMes::colunas()[i];
+        sets << QStringLiteral("%1 = case when (case when %1 > 0 then %1 else 0 end) = :lido%2 then :novo%2 else %1 end")
+                    .arg(c)
+                    .arg(i);
+        params.insert(QStringLiteral("lido%1").arg(i), lidos[i]);
+        params.insert(QStringLiteral("novo%1").arg(i), d[i]);
+    }
     Query q(m_dm.DB_Main, m_dm.Tran_Main);
-    q.setSql(QStringLiteral("update O_ACM_MES set AGUA = :agua, LUZ = :luz, FONE = :fone, ALUGUEL = :aluguel,\n"
-                            "ESTOQUE = :estoque where COD_EMP = :emp and DATAA = :dataa"));
-    q.setParam(QStringLiteral("agua"), d.AGUA);
-    q.setParam(QStringLiteral("luz"), d.LUZ);
-    q.setParam(QStringLiteral("fone"), d.FONE);
-    q.setParam(QStringLiteral("aluguel"), d.ALUGUEL);
-    q.setParam(QStringLiteral("estoque"), d.ESTOQUE);
-    q.setParam(QStringLiteral("emp"), codEmp);
-    q.setParam(QStringLiteral("dataa"), linhaDoMes);
+    q.setSql(QStringLiteral("update O_ACM_MES set %1\nwhere COD_EMP = :emp and DATAA = :dataa").arg(sets.join(QStringLiteral(",\n"))));
+    q.setParams(params);
     q.exec();
     m_dm.Tran_Main->commitRetaining();
 }

@@ -73,8 +73,10 @@ struct FigurasDief
 {
     DespesasMes despesas;
     double proLabore = 0, folha = 0, previdencia = 0, federais = 0, municipais = 0;
-    // The key (DATAA) of the month's first expense row, where closing writes.
+    // The key (DATAA) of the month's first expense row, where closing writes,
+    // and its five figures as read.
     QDateTime linhaDoMes;
+    DespesasMes lidosDoMes;
 };
 
 // Gathers the figures of the period starting on inicio for the working
@@ -89,15 +91,17 @@ public:
     FigurasDief calcula(const EmpresaDief &empresa, const QDate &inicio);
 
     // The parts, each on its own.
-    DespesasMes despesas(int codEmp, const DatasDief &datas, QDateTime *linhaDoMes);
+    DespesasMes despesas(int codEmp, const DatasDief &datas, QDateTime *linhaDoMes,
+                         DespesasMes *lidosDoMes = nullptr);
     SomaFolha folha(int codEmp, const DatasDief &datas);
     double previdencia(int codEmp, const QDate &inicio);
     double federais(const QString &codTrib, const QDate &inicio);
     double municipais(const EmpresaDief &empresa, const DatasDief &datas);
 
     // Closing: the five expense figures gathered (not what the user typed
-    // over them) into the month's first row.
-    void grava(int codEmp, const QDateTime &linhaDoMes, const DespesasMes &d);
+    // over them) into the month's first row, each only where that row still
+    // holds what was read from it, so that another desk's value stays.
+    void grava(int codEmp, const QDateTime &linhaDoMes, const DespesasMes &lidos, const DespesasMes &d);
 
 private:
     QList<DespesasMes> linhas(int codEmp, const QDate &de, const QDate &ate, QDateTime *primeira);

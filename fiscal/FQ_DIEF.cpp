@@ -540,7 +540,7 @@ void TFR_DIEF::FormClose()
         return;
     m_apurado = false;
     DM->PS_Ptrd->close();
-    kx::fiscal::DespesasDief(*DM).grava(m_codEmp, m_figuras.linhaDoMes, m_figuras.despesas);
+    kx::fiscal::DespesasDief(*DM).grava(m_codEmp, m_figuras.linhaDoMes, m_figuras.lidosDoMes, m_figuras.despesas);
     m_apuracao->fecha(contadorPaginas);
     for (Dataset *ds : {DM->FS_Rap, DM->TS_CRIcms, DM->TS_Muni})
         ds->close();

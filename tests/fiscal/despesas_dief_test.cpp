@@ -107,18 +107,57 @@ TEST_F(DespesasTest, ExpensesOfTheMonthOrOfTheMonthBeforeAreWrittenOnClosing)
     acm(QDate(2024, 2, 29), {{"FONE", 40.0}, {"AGUA", 1.0}});
     DespesasDief dief(*dm);
     QDateTime linha;
-    const DespesasMes d = dief.despesas(Company, marco, &linha);
+    DespesasMes lidos;
+    const DespesasMes d = dief.despesas(Company, marco, &linha, &lidos);
     EXPECT_DOUBLE_EQ(d.AGUA, 70);
     EXPECT_DOUBLE_EQ(d.LUZ, 80);
     EXPECT_DOUBLE_EQ(d.FONE, 40);
     EXPECT_EQ(linha, QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    EXPECT_DOUBLE_EQ(lidos.AGUA, 50);
+    EXPECT_DOUBLE_EQ(lidos.FONE, 0);
 
-    dief.grava(Company, linha, d);
+    dief.grava(Company, linha, lidos, d);
     onlyCommitted();
     EXPECT_DOUBLE_EQ(scalar("select FONE from O_ACM_MES where COD_EMP = :p0 and DATAA = '2024-03-05'", {Company}).toDouble(), 40);
     EXPECT_DOUBLE_EQ(scalar("select AGUA from O_ACM_MES where COD_EMP = :p0 and DATAA = '2024-03-05'", {Company}).toDouble(), 70);
     // The later row of the month is left as it was.
     EXPECT_DOUBLE_EQ(scalar("select LUZ from O_ACM_MES where COD_EMP = :p0 and DATAA = '2024-03-20'", {Company}).toDouble(), 0);
+}
+
+// Another desk types the month's water and rent while the declaration is
+// open: closing it carries the month before's figures only into the
+// columns still as they were read, so the other desk's values stay.
+TEST_F(DespesasTest, ClosingKeepsWhatAnotherDeskTypedMeanwhile)
+{
+    if (!FirebirdServer::available())
+        GTEST_SKIP() << "no Firebird server package";
+    acm(QDate(2024, 3, 31), {{"FONE", 10.0}});
+    acm(QDate(2024, 2, 29), {{"AGUA", 40.0}, {"LUZ", 12.0}, {"ALUGUEL", 900.0}});
+    FirebirdServer server;
+    QString path;
+    ASSERT_TRUE(noServidor(server, path));
+    auto a = mesa(server, path);
+    auto b = mesa(server, path);
+
+    DespesasDief dief(*a);
+    QDateTime linha;
+    DespesasMes lidos;
+    const DespesasMes d = dief.despesas(Company, marco, &linha, &lidos);
+    EXPECT_DOUBLE_EQ(d.AGUA, 40);
+    a->Tran_Main->commitRetaining();
+
+    Query outra(b->DB_Main, b->Tran_Main);
+    outra.setSql("update O_ACM_MES set AGUA = 55, ALUGUEL = 300 where COD_EMP = 7 and DATAA = '2024-03-31'");
+    outra.exec();
+    b->Tran_Main->commitRetaining();
+
+    dief.grava(Company, linha, lidos, d);
+    Query q(b->DB_Main, b->Tran_Main);
+    q.setSql("select AGUA, LUZ, FONE, ALUGUEL from O_ACM_MES where COD_EMP = 7 and DATAA = '2024-03-31'");
+    q.open();
+    EXPECT_EQ((QList<double>{q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(),
+                             q.value(3).toDouble()}),
+              (QList<double>{55, 12, 10, 300}));
 }
 
 TEST_F(DespesasTest, MonthsWithoutAnExpenseRowGetOneOnTheirLastDay)
