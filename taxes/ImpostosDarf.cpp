@@ -9,6 +9,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace kx::taxes {
 
 namespace {
@@ -125,9 +127,14 @@ double BlocosImpostos::simples(const EntradaDarf &e, ResultadoDarf &r)
     double anteriores = 0; // the quarters before this one
     for (int mes = 1; mes <= m - 3; ++mes)
         anteriores += b(VendasSimples, mes) + b(ServicosSimples, mes);
-    const double excesso = m == 3 ? receita - LimiteAdicionalSimples : receita - anteriores;
+    // Only revenue above the limit pays, each part in the quarter it came:
+    // what the year owes so far less what the earlier quarters owed, so the
+    // quarters' slips add up to the year's additional to the cent.
+    const auto acima = [](double ate) { return std::max(0.0, ate - LimiteAdicionalSimples); };
+    const auto devido = [&](double ate) { return centavos(acima(ate) * 0.08 * 0.1); };
+    const double excesso = acima(receita) - acima(anteriores);
     const double presumido = excesso * 0.08;
-    const double adicional = centavos(presumido * 0.1);
+    const double adicional = devido(receita) - devido(anteriores);
     r.Label36Visivel = true;
     r.Label36 = QStringLiteral("Atenção:Ad.IR(10%)fat>750.000,00");
     r.Label37 = textoValor(excesso) + QStringLiteral("x8%/") + textoValor(presumido) + QStringLiteral("x10%");

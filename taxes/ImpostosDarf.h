@@ -27,7 +27,7 @@ using DasDoMes = std::function<SimplesDoMes(const EntradaDarf &e)>;
 DasDoMes dasPeloServico(TDM &dm, GpsMensal gps = {});
 
 // The IRPJ additional of a Simples company whose revenue of the year passed
-// the limit: the excess of the quarter over it at 8 % presumption and 10 %.
+// the limit: the quarter's revenue above it at 8 % presumption and 10 %.
 inline constexpr double LimiteAdicionalSimples = 750000.0;
 
 class BlocosImpostos : public BlocosNaoConstruidos

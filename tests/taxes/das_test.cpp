@@ -25,6 +25,9 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <algorithm>
+#include <random>
+
 using namespace kx::taxes;
 
 namespace {
@@ -265,30 +268,71 @@ TEST_F(Das, TheSimplesAdditionalAtTheQuartersEndUnderTheIrpjCode)
 
 // The Simples additional is the excess of the year over what the earlier
 // quarters paid on (over 750.000,00 in March), rounded to cents.
+// The bases hold the year up to the month, as the books give them; only
+// the revenue above the limit pays, in the quarter it came.
 TEST_F(Das, TheSimplesAdditionalIsTheExcessOfEachQuarterEnd)
 {
     struct Caso
     {
         int mes;
-        double porMes; // revenue of every month of the year
+        double porMes; // revenue of every month up to mes
         double imposto;
     };
-    // 12 x 70.000,00 = 840.000,00 in the year.
     const Caso casos[] = {
-        {3, 70000, 720.00},  {6, 70000, 5040.00}, {9, 70000, 3360.00}, {12, 70000, 1680.00},
-        {11, 70000, 0},      {12, 62500, 0},      {12, 62500.01, 1500.00}, {3, 62500.03, 0.00},
+        // 12 x 70.000,00 = 840.000,00: the limit is passed in the last quarter.
+        {3, 70000, 0},       {6, 70000, 0},       {9, 70000, 0},          {11, 70000, 0},     {12, 70000, 720.00},
+        // 3 x 300.000,00 passes it in the first: each later quarter pays whole.
+        {3, 300000, 1200.00}, {6, 300000, 7200.00}, {12, 300000, 7200.00},
+        {12, 65000, 240.00},  {12, 62500, 0},      {12, 62500.01, 0.00},   {3, 250000.03, 0.00},
     };
     BlocosImpostos b(*dm, [](const EntradaDarf &) { return SimplesDoMes{}; });
     for (const Caso &c : casos) {
         EntradaDarf e;
         e.cp = QStringLiteral("%1/2024").arg(c.mes, 2, 10, QLatin1Char('0'));
         e.empresa.COD_TRIB = QStringLiteral("Y");
-        for (int m = 1; m <= 12; ++m)
+        for (int m = 1; m <= c.mes; ++m)
             e.caixas(m % 2 ? VendasSimples : ServicosSimples, m) = c.porMes;
         ResultadoDarf r;
         EXPECT_EQ(emCentavos(b.simples(e, r)), emCentavos(c.imposto)) << c.mes << " " << c.porMes;
-        const bool excedeu = c.mes % 3 == 0 && emCentavos(12 * c.porMes) > emCentavos(750000);
+        const bool excedeu = c.mes % 3 == 0 && emCentavos(c.mes * c.porMes) > emCentavos(750000);
         EXPECT_EQ(r.Label36Visivel, excedeu) << c.mes << " " << c.porMes;
+    }
+}
+
+// Whatever the months bring, the four quarters' slips add up to the year's
+// additional (10 % of 8 % of the revenue above the limit) to the cent.
+TEST_F(Das, TheQuartersSimplesAdditionalAddsUpToTheYears)
+{
+    std::mt19937 sorte(20241214);
+    std::uniform_int_distribution<int> reais(0, 250000);
+    std::uniform_int_distribution<int> parteVendas(0, 100);
+    BlocosImpostos b(*dm, [](const EntradaDarf &) { return SimplesDoMes{}; });
+    for (int rodada = 0; rodada < 300; ++rodada) {
+        // Whole reais: the year's additional never falls on half a cent.
+        double vendas[13] = {}, servicos[13] = {};
+        qint64 ano = 0;
+        for (int m = 1; m <= 12; ++m) {
+            const int total = reais(sorte);
+            vendas[m] = total * parteVendas(sorte) / 100;
+            servicos[m] = total - vendas[m];
+            ano += total;
+        }
+        qint64 quartos = 0;
+        for (int fim = 3; fim <= 12; fim += 3) {
+            EntradaDarf e;
+            e.cp = QStringLiteral("%1/2024").arg(fim, 2, 10, QLatin1Char('0'));
+            e.empresa.COD_TRIB = QStringLiteral("Y");
+            for (int m = 1; m <= fim; ++m) {
+                e.caixas(VendasSimples, m) = vendas[m];
+                e.caixas(ServicosSimples, m) = servicos[m];
+            }
+            ResultadoDarf r;
+            const qint64 quarto = emCentavos(b.simples(e, r));
+            EXPECT_GE(quarto, 0) << rodada << " " << fim;
+            quartos += quarto;
+        }
+        const qint64 acima = std::max<qint64>(0, ano - 750000);
+        EXPECT_EQ(quartos, (acima * 8 + 5) / 10) << rodada << " ano " << ano; // cents of acima x 0,8 %
     }
 }
 
