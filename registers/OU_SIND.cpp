@@ -3,6 +3,7 @@
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataControls.h"
@@ -167,9 +168,30 @@ TTF_Sindicato::TTF_Sindicato(QWidget *parent)
     });
     for (DataEdit *e : {edtCdSind, edtNomeSind, edtCodEnt})
         connect(e, &QLineEdit::textChanged, this, &TTF_Sindicato::habilitaSalvar);
+
+    // The floors written while a union is being entered are noted: they go
+    // with that union, whatever code it ends up under.
+    m_antesPiso = piso->beforePost;
+    m_depoisPiso = piso->afterPost;
+    piso->beforePost = [this](Dataset &d) {
+        if (m_antesPiso)
+            m_antesPiso(d);
+        m_pisoInserido = d.state() == Dataset::State::Insert;
+    };
+    piso->afterPost = [this](Dataset &d) {
+        if (m_depoisPiso)
+            m_depoisPiso(d);
+        if (m_pisoInserido && DM->OS_Sind->state() == Dataset::State::Insert)
+            m_pisosDoNovo.append({d.field(QStringLiteral("CDSIND"))->asString(), d.field(QStringLiteral("CDPISO"))->asString()});
+        m_pisoInserido = false;
+    };
 }
 
-TTF_Sindicato::~TTF_Sindicato() = default;
+TTF_Sindicato::~TTF_Sindicato()
+{
+    DM->OS_Piso->beforePost = m_antesPiso;
+    DM->OS_Piso->afterPost = m_depoisPiso;
+}
 
 void TTF_Sindicato::FormShow()
 {
@@ -209,6 +231,7 @@ void TTF_Sindicato::habilitaSalvar()
 
 void TTF_Sindicato::novoRegistro()
 {
+    m_pisosDoNovo.clear();
     reabrePisos(QString());
     DM->OS_Sind->append();
 }
@@ -224,8 +247,41 @@ void TTF_Sindicato::antesGravar()
         DM->OS_Piso->post();
 }
 
+void TTF_Sindicato::posta()
+{
+    const bool novo = DM->OS_Sind->state() == Dataset::State::Insert;
+    FormRegistro::posta();
+    if (!novo)
+        return;
+    // Floors written under a code typed before this one (perhaps another
+    // union's) come to the code the union is saved under.
+    const QString codigo = DM->OS_Sind->field(QStringLiteral("CDSIND"))->asString();
+    for (const auto &[cdsind, cdpiso] : std::as_const(m_pisosDoNovo)) {
+        if (cdsind == codigo)
+            continue;
+        Query q(DM->DB_Main, DM->Tran_Main);
+        q.setSql(QStringLiteral("update O_PISO set CDSIND = :novo where CDSIND = :antigo and CDPISO = :piso"));
+        q.setParam(QStringLiteral("novo"), codigo);
+        q.setParam(QStringLiteral("antigo"), cdsind);
+        q.setParam(QStringLiteral("piso"), cdpiso);
+        q.exec();
+    }
+    m_pisosDoNovo.clear();
+}
+
 void TTF_Sindicato::aposCancelar()
 {
+    // A union not saved takes the floors written for it along.
+    for (const auto &[cdsind, cdpiso] : std::as_const(m_pisosDoNovo)) {
+        Query q(DM->DB_Main, DM->Tran_Main);
+        q.setSql(QStringLiteral("delete from O_PISO where CDSIND = :sind and CDPISO = :piso"));
+        q.setParam(QStringLiteral("sind"), cdsind);
+        q.setParam(QStringLiteral("piso"), cdpiso);
+        q.exec();
+    }
+    if (!m_pisosDoNovo.isEmpty())
+        DM->Tran_Main->commitRetaining();
+    m_pisosDoNovo.clear();
     kx::data::reabre(DM->OS_Sind, consultaSindicatos());
 }
 

@@ -2,6 +2,8 @@
 
 #include "registers/BarraRegistro.h"
 
+#include "platform/db/Dataset.h"
+
 #include <QVariant>
 
 class QGroupBox;
@@ -43,6 +45,7 @@ protected:
     void novoRegistro() override;
     void iniciaEdicao(bool novo) override;
     void antesGravar() override;
+    void posta() override;
     void aposCancelar() override;
     void aposMovimento() override;
 
@@ -54,4 +57,9 @@ private:
     void pisoAlterado();
     void guardaValorPiso();
     QVariant m_valorPiso; // the current floor's value the kind last followed
+    // Floors written for the union being entered, each under the code typed
+    // when it was written (CDSIND, CDPISO).
+    QList<QPair<QString, QString>> m_pisosDoNovo;
+    bool m_pisoInserido = false;
+    Dataset::Handler m_antesPiso, m_depoisPiso;
 };

@@ -108,6 +108,53 @@ TEST_F(SindicatoTest, TipoDoPisoSegueOValorUmaVezENaoAcadaEnter)
     EXPECT_EQ(scalar(QStringLiteral("select COD_USUARIO from O_SIND where CDSIND = '03'")).toInt(), Usuario);
 }
 
+// Floors typed for a union being entered belong to that union: they follow it
+// to the code it is saved under, even when a code already taken was typed
+// first, and go with it when it is cancelled, never into another union.
+TEST_F(SindicatoTest, PisosDeUmSindicatoNovoFicamComEleOuSaemComEle)
+{
+    auto novoPiso = [](TTF_Sindicato *f, const char *cd) {
+        DM->OS_Piso->append();
+        digita(f, "CDPISO", QString::fromLatin1(cd));
+        digita(f, "VALOR", 1600.0);
+        DM->OS_Piso->post();
+    };
+    auto codigo = [](TTF_Sindicato *f, const char *cd) {
+        f->edtCdSind->setText(QString::fromLatin1(cd));
+        DM->OS_Sind->setValue(QStringLiteral("CDSIND"), QString::fromLatin1(cd));
+    };
+    dialogos.form(QStringLiteral("TTF_Sindicato"), [&](QDialog *d) {
+        auto *f = qobject_cast<TTF_Sindicato *>(d);
+        // The code of COMERCIO typed by mistake, then corrected.
+        f->btnNovClick();
+        codigo(f, "01");
+        novoPiso(f, "B");
+        EXPECT_FALSE(f->btnSalClick());
+        codigo(f, "03");
+        novoPiso(f, "C");
+        EXPECT_TRUE(f->btnSalClick());
+        // Typed, then cancelled.
+        f->btnNovClick();
+        codigo(f, "04");
+        novoPiso(f, "D");
+        f->btnCanClick();
+        f->accept();
+    });
+    dialogos.answer(Button::Ok);
+    TTF_Sindicato form;
+    form.showModal();
+    dm->Tran_Main->commitRetaining(); // whatever is pending goes out with the next save
+    auto pisos = [this](const char *cd) {
+        return scalar(QStringLiteral("select list(CDPISO) from (select CDPISO from O_PISO where CDSIND = :p0 order by 1)"),
+                      {QString::fromLatin1(cd)})
+            .toString();
+    };
+    EXPECT_EQ(pisos("01"), QStringLiteral("A"));
+    EXPECT_EQ(pisos("03"), QStringLiteral("B,C"));
+    EXPECT_EQ(pisos("04"), QString());
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from O_SIND")).toInt(), 3);
+}
+
 TEST_F(SindicatoTest, TipoDeUmPisoExistenteSegueASuaPrimeiraMudancaDeValor)
 {
     dialogos.form(QStringLiteral("TTF_Sindicato"), [](QDialog *d) {
