@@ -596,6 +596,9 @@ void TFF_FISCAL::edtDatafExit()
 
     Dataset *variavel = DM->OS_Variavel;
     try {
+        // The row is shared by the desks: read again, a period another desk
+        // confirmed meanwhile gives way to this one instead of refusing it.
+        variavel->refresh();
         variavel->edit();
         variavel->setValue(QStringLiteral("FISCAL_INI"), QDateTime(inicio, QTime(0, 0)));
         variavel->setValue(QStringLiteral("FISCAL_FIM"), QDateTime(fim, QTime(0, 0)));

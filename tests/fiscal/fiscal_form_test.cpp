@@ -152,6 +152,29 @@ TEST_F(FiscalForm, DecendiosDoContribuinteDeIpi)
     mostra([&](TFF_FISCAL *f) { EXPECT_EQ(f->RadioGroup8->itemIndex(), 2); });
 }
 
+// The period row is shared by the desks: one changed meanwhile by another
+// desk does not make this desk's next confirmations fail, and the row keeps
+// the period confirmed last.
+TEST_F(FiscalForm, PeriodoConfirmadoDepoisDoDeOutraMesa)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    soOConfirmado();
+    mostra([&](TFF_FISCAL *f) {
+        periodo(f, "01/03/2024");
+        for (const char *inicio : {"01/04/2024", "01/02/2024"}) {
+            execElsewhere("update O_VARIAVEL set FISCAL_INI = '2024-05-01', FISCAL_FIM = '2024-05-31'");
+            periodo(f, QString::fromLatin1(inicio));
+            EXPECT_EQ(committed("select FISCAL_INI from O_VARIAVEL").toDate(),
+                      QDate::fromString(QString::fromLatin1(inicio), QStringLiteral("dd/MM/yyyy")))
+                << inicio;
+        }
+        for (const auto &m : dialogos.shown())
+            EXPECT_NE(m.text, QStringLiteral("Erro na edição \"Variável\"!"));
+    });
+    EXPECT_EQ(committed("select FISCAL_FIM from O_VARIAVEL").toDate(), QDate(2024, 2, 29));
+}
+
 TEST_F(FiscalForm, DataInvalidaNaoMudaNada)
 {
     mostra([&](TFF_FISCAL *f) {
