@@ -413,7 +413,7 @@ OpcoesContraCheque TPR_CH::opcoesDaTela() const
     return o;
 }
 
-bool TPR_CH::geraContinuo(kx::print::TextPrintJob &job, QStringList &impressos)
+bool TPR_CH::geraContinuo(kx::print::TextPrintJob &job, QList<recibo::NotasImpressas> &impressos)
 {
     if (!DM->OS_TipoCH->isOpen() || !DM->OS_TipoCH->hasCurrentRow()) {
         dialogs().message(MessageKind::Information,
@@ -432,7 +432,7 @@ bool TPR_CH::geraContinuo(kx::print::TextPrintJob &job, QStringList &impressos)
     percorre([&](const DadosContraCheque &d) {
         try {
             slips.escreve(d);
-            impressos << d.empregado.mat;
+            impressos << recibo::notasImpressas(d.empregado);
         } catch (const kx::print::PrintError &) {
             dialogs().message(MessageKind::Error, ErroImpressao);
         }
@@ -440,7 +440,7 @@ bool TPR_CH::geraContinuo(kx::print::TextPrintJob &job, QStringList &impressos)
     return true;
 }
 
-bool TPR_CH::geraAvulso(kx::print::TextPrintJob &job, QStringList &impressos)
+bool TPR_CH::geraAvulso(kx::print::TextPrintJob &job, QList<recibo::NotasImpressas> &impressos)
 {
     const std::optional<int> vias = kx::ui::inteiroDigitado(edtQVias->text());
     if (!vias)
@@ -459,7 +459,7 @@ bool TPR_CH::geraAvulso(kx::print::TextPrintJob &job, QStringList &impressos)
     percorre([&](const DadosContraCheque &d) {
         slips.escreve(d);
         if (o.vias > 0)
-            impressos << d.empregado.mat;
+            impressos << recibo::notasImpressas(d.empregado);
     });
     return true;
 }
@@ -482,7 +482,7 @@ void TPR_CH::avisaItensAusentes(const QStringList &ausentes)
 }
 
 // The notes stay until the slips that carry them left the program.
-void TPR_CH::esvaziaNotas(const QStringList &impressos)
+void TPR_CH::esvaziaNotas(const QList<recibo::NotasImpressas> &impressos)
 {
     esvaziaObservacoes(DM->DB_Main, DM->Tran_Main, selecao().empresa, impressos);
     DM->Tran_Main->commitRetaining();
@@ -506,7 +506,7 @@ void TPR_CH::BitBtn4Click()
         return;
     }
     const bool continuo = rdTipoi->itemIndex() == 0;
-    QStringList impressos;
+    QList<recibo::NotasImpressas> impressos;
     if (!(continuo ? geraContinuo(job, impressos) : geraAvulso(job, impressos)))
         return;
     Gauge1->setValue(0);
@@ -607,7 +607,7 @@ void TPR_CH::BitBtn1Click()
         }
     }
     if (impresso || salvo)
-        esvaziaNotas(m_a4->impressos());
+        esvaziaNotas(m_a4->notasImpressas());
 }
 
 } // namespace kx::payroll

@@ -104,13 +104,13 @@ private:
     recibo::SelecaoContraCheque selecao() const;
     recibo::OpcoesContraCheque opcoesDaTela() const;
     QString tomadorEscolhido() const;
-    bool geraContinuo(kx::print::TextPrintJob &job, QStringList &impressos);
-    bool geraAvulso(kx::print::TextPrintJob &job, QStringList &impressos);
+    bool geraContinuo(kx::print::TextPrintJob &job, QList<recibo::NotasImpressas> &impressos);
+    bool geraAvulso(kx::print::TextPrintJob &job, QList<recibo::NotasImpressas> &impressos);
     template <class Escreve>
     void percorre(const Escreve &escreve);
     bool escolheuTipo();
     void avisaItensAusentes(const QStringList &ausentes);
-    void esvaziaNotas(const QStringList &impressos);
+    void esvaziaNotas(const QList<recibo::NotasImpressas> &impressos);
 
     QDate m_inicio, m_fim;
     recibo::MesContraCheque m_mes;

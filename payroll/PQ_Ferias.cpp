@@ -353,13 +353,13 @@ void TPR_Ferias::BitBtn2Click()
     const double aliquota = aliquotaFgtsDoMes(DM->DB_Main, DM->Tran_Main, o.competencia);
     const EmpresaA4 empresa = empresaA4DoCadastro(*DM->OS_Empresas);
     m_documento = kx::report::ReportDocument();
-    QStringList impressos;
+    QList<recibo::NotasImpressas> impressos;
     for (const Empregado &e : empregados) {
         if (e.linhas.isEmpty())
             continue; // no vacation lines, no page
         const ReciboFerias r = reciboFerias(e.dados, e.linhas, e.entradas, itens, pisos, aliquota);
         desenhaReciboFeriasA4(m_documento, empresa, r, e.entradas, o);
-        impressos << e.dados.mat;
+        impressos << recibo::notasImpressas(e.dados);
     }
     if (m_documento.pageCount() == 0) {
         dialogs().message(MessageKind::Information,

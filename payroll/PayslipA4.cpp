@@ -525,8 +525,10 @@ bool ContraChequeA4::imprime(const EmpregadoContraCheque &e, const QDate &mes)
         desenhaPaginaA4(m_doc, c, p);
     for (const QString &codigo : calculaFiguras(linhas, m_itens, e.cat).itensAusentes)
         m_ausentes << itemAusente(e, codigo);
-    if (!m_impressos.contains(e.mat))
+    if (!m_impressos.contains(e.mat)) {
         m_impressos << e.mat;
+        m_notas << recibo::notasImpressas(e);
+    }
     return true;
 }
 

@@ -151,6 +151,8 @@ public:
     const kx::report::ReportDocument &documento() const { return m_doc; }
     // Employees with at least one slip, once each, in order.
     const QStringList &impressos() const { return m_impressos; }
+    // Their notes as printed, in the same order.
+    const QList<NotasImpressas> &notasImpressas() const { return m_notas; }
     // "mat - name: item code" of lines whose item is missing.
     const QStringList &itensAusentes() const { return m_ausentes; }
 
@@ -162,6 +164,7 @@ private:
     TabelaPisos m_pisos;
     kx::report::ReportDocument m_doc;
     QStringList m_impressos;
+    QList<NotasImpressas> m_notas;
     QStringList m_ausentes;
 };
 

@@ -282,17 +282,30 @@ MesContraCheque carregaMes(Database *db, Transaction *tr, const SelecaoContraChe
     return m;
 }
 
-int esvaziaObservacoes(Database *db, Transaction *tr, int empresa, const QStringList &matriculas)
+NotasImpressas notasImpressas(const EmpregadoContraCheque &e)
+{
+    NotasImpressas n;
+    n.mat = e.mat;
+    for (int i = 0; i < 4; ++i)
+        n.obs[i] = e.obs[i];
+    return n;
+}
+
+int esvaziaObservacoes(Database *db, Transaction *tr, int empresa, const QList<NotasImpressas> &impressas)
 {
     Query q(db, tr);
     q.setSql(QStringLiteral("UPDATE P_FOLHA SET OBS1 = NULL, OBS2 = NULL, OBS3 = NULL, OBS4 = NULL\n"
                             "WHERE COD_EMP = :emp AND MAT = :mat\n"
                             "AND COALESCE(PPP_BRPDH, 'N') <> 'S'\n"
-                            "AND (OBS1 IS NOT NULL OR OBS2 IS NOT NULL OR OBS3 IS NOT NULL OR OBS4 IS NOT NULL)"));
+                            "AND (OBS1 IS NOT NULL OR OBS2 IS NOT NULL OR OBS3 IS NOT NULL OR OBS4 IS NOT NULL)\n"
+                            "AND TRIM(COALESCE(OBS1, '')) = :o1 AND TRIM(COALESCE(OBS2, '')) = :o2\n"
+                            "AND TRIM(COALESCE(OBS3, '')) = :o3 AND TRIM(COALESCE(OBS4, '')) = :o4"));
     int n = 0;
-    for (const QString &mat : matriculas) {
+    for (const NotasImpressas &impressa : impressas) {
         q.setParam(QStringLiteral("emp"), empresa);
-        q.setParam(QStringLiteral("mat"), mat);
+        q.setParam(QStringLiteral("mat"), impressa.mat);
+        for (int i = 0; i < 4; ++i)
+            q.setParam(QStringLiteral("o%1").arg(i + 1), impressa.obs[i].trimmed());
         q.exec();
         n += int(q.rowsAffected());
     }

@@ -114,8 +114,18 @@ QHash<QString, QList<EntradaMes>> carregaEntradas(Database *db, Transaction *tr,
                                                    const QDate &fim);
 double aliquotaFgtsDoMes(Database *db, Transaction *tr, const QDate &mes);
 
+// The one-time notes of an employee as a slip printed them.
+struct NotasImpressas
+{
+    QString mat;
+    QString obs[4];
+};
+NotasImpressas notasImpressas(const EmpregadoContraCheque &e);
+
 // Empties the one-time notes of the employees given, except those whose
-// notes repeat (PPP_BRPDH "S"); the caller commits. Returns how many rows.
-int esvaziaObservacoes(Database *db, Transaction *tr, int empresa, const QStringList &matriculas);
+// notes repeat (PPP_BRPDH "S") and those whose notes another desk changed
+// after the slip printed them (the new ones are still to be printed); the
+// caller commits. Returns how many rows.
+int esvaziaObservacoes(Database *db, Transaction *tr, int empresa, const QList<NotasImpressas> &impressas);
 
 } // namespace kx::payroll::recibo

@@ -199,11 +199,35 @@ TEST_F(PayslipSelectionTest, NotesEmptiedOnlyForThoseGivenAndNotWhenTheyRepeat)
     fixture();
     exec(QStringLiteral("update P_FOLHA set OBS1 = 'UM', OBS3 = 'TRES'"));
     exec(QStringLiteral("update P_FOLHA set PPP_BRPDH = 'S' where MAT = '00002'"));
-    EXPECT_EQ(kx::payroll::recibo::esvaziaObservacoes(dm->DB_Main, dm->Tran_Main, Company, {"00001", "00002"}), 1);
+    using kx::payroll::recibo::NotasImpressas;
+    const NotasImpressas um{"00001", {"UM", "", "TRES", ""}}, dois{"00002", {"UM", "", "TRES", ""}};
+    EXPECT_EQ(kx::payroll::recibo::esvaziaObservacoes(dm->DB_Main, dm->Tran_Main, Company, {um, dois}), 1);
     EXPECT_TRUE(scalar(QStringLiteral("select OBS1 from P_FOLHA where MAT = '00001'")).isNull());
     EXPECT_TRUE(scalar(QStringLiteral("select OBS3 from P_FOLHA where MAT = '00001'")).isNull());
     EXPECT_EQ(scalar(QStringLiteral("select OBS1 from P_FOLHA where MAT = '00002'")).toString(), QStringLiteral("UM"));
     EXPECT_EQ(scalar(QStringLiteral("select OBS1 from P_FOLHA where MAT = '00005'")).toString(), QStringLiteral("UM"));
+}
+
+// Notes another desk changed while the slips were on screen are still to be
+// printed: they stay; the notes printed as they are go.
+TEST_F(PayslipSelectionTest, NotesChangedAtAnotherDeskAfterPrintingStay)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    committedOnly();
+    fixture();
+    exec(QStringLiteral("update P_FOLHA set OBS1 = 'UM', OBS2 = 'DOIS'"));
+    using kx::payroll::recibo::NotasImpressas;
+    const QList<NotasImpressas> impressas = {{"00001", {"UM", "DOIS", "", ""}}, {"00005", {"UM", "DOIS", "", ""}},
+                                             {"00006", {"UM", "DOIS", "", ""}}};
+    execElsewhere(QStringLiteral("update P_FOLHA set OBS1 = 'NOVO' where MAT = '00005'"));
+    execElsewhere(QStringLiteral("update P_FOLHA set OBS3 = 'MAIS' where MAT = '00006'"));
+    EXPECT_EQ(kx::payroll::recibo::esvaziaObservacoes(dm->DB_Main, dm->Tran_Main, Company, impressas), 1);
+    dm->Tran_Main->commitRetaining();
+    EXPECT_TRUE(committed(QStringLiteral("select OBS1 from P_FOLHA where MAT = '00001'")).isNull());
+    EXPECT_EQ(committed(QStringLiteral("select OBS1 || OBS2 from P_FOLHA where MAT = '00005'")).toString(), "NOVODOIS");
+    EXPECT_EQ(committed(QStringLiteral("select OBS1 || OBS2 || OBS3 from P_FOLHA where MAT = '00006'")).toString(),
+              "UMDOISMAIS");
 }
 
 // --- the form -------------------------------------------------------------------
