@@ -411,6 +411,9 @@ void TCF_CONTABIL::TabEdi_LancShow()
     m_beforeEdit->debit = amount(lanca->value(QStringLiteral("VR_DEBITO")));
     m_beforeEdit->credit = amount(lanca->value(QStringLiteral("VR_CREDITO")));
     m_beforeEdit->nDoc = lanca->field(QStringLiteral("N_DOC"))->asString().trimmed();
+    m_beforeEdit->nLance = lanca->field(QStringLiteral("N_LANCE"))->asInteger();
+    m_beforeEdit->loted = lanca->field(QStringLiteral("LOTED"))->asInteger();
+    m_beforeEdit->counterpart = lanca->field(QStringLiteral("CPARTI"))->asString().trimmed();
     const bool lanDoc = DM->OS_Variavel->isOpen() && !DM->OS_Variavel->isEmpty()
                         && DM->OS_Variavel->field(QStringLiteral("LAN_DOC"))->asString() == QLatin1String("S");
     DBEdit6->setVisible(lanDoc);
@@ -461,13 +464,19 @@ void TCF_CONTABIL::Button3Click()
         return;
     if (!lanca->updateRecord())
         return;
-    const QList<ViewEntry> view = loadLotDay(ledger(), dDiaCon, sLoteCon);
+    QList<ViewEntry> view = loadLotDay(ledger(), dDiaCon, sLoteCon);
     int edited = -1;
     for (int i = 0; i < view.size() && edited < 0; ++i)
         if (view[i].id == m_beforeEdit->id)
             edited = i;
-    if (edited < 0)
-        return;
+    // The row as it was when the edit began guards the save: a change or
+    // deletion by another desk meanwhile is reported, never overwritten.
+    if (edited < 0) {
+        view << *m_beforeEdit;
+        edited = int(view.size()) - 1;
+    } else {
+        view[edited] = *m_beforeEdit;
+    }
     // The row is written in one step with its counterpart and balances;
     // what was typed is read back from the view and the view's edit dropped.
     ViewEntry after = view[edited];
@@ -489,6 +498,12 @@ void TCF_CONTABIL::Button3Click()
         lanca->cancel();
     try {
         EntryMaintenance(ledger(), DM->logFilePath()).alter(view, edited, after);
+    } catch (const RecordConflict &conflict) {
+        // Shown again as the other desk left it, to be edited afresh.
+        dialogs().message(MessageKind::Error, conflict.message());
+        atualiza();
+        PageControl3->setCurrentIndex(0);
+        return;
     } catch (const DbError &err) {
         dialogs().message(MessageKind::Error, err.message());
         return;

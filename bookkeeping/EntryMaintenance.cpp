@@ -14,6 +14,36 @@
 
 namespace kx::bookkeeping {
 
+namespace {
+
+const QString EntryColumns =
+    QStringLiteral("ID, DATAL, N_CONTA, VR_DEBITO, VR_CREDITO, N_LANCE, LOTED, HISTORICO, N_DOC, CPARTI");
+
+ViewEntry readEntry(const Query &q)
+{
+    ViewEntry e;
+    e.id = q.asLargeInt(QStringLiteral("ID"));
+    e.date = q.asDate(QStringLiteral("DATAL"));
+    e.account = q.asString(QStringLiteral("N_CONTA")).trimmed();
+    e.debit = amount(q.value(QStringLiteral("VR_DEBITO")));
+    e.credit = amount(q.value(QStringLiteral("VR_CREDITO")));
+    e.nLance = q.asInteger(QStringLiteral("N_LANCE"));
+    e.loted = q.asInteger(QStringLiteral("LOTED"));
+    e.historico = q.asString(QStringLiteral("HISTORICO")).trimmed();
+    e.nDoc = q.asString(QStringLiteral("N_DOC")).trimmed();
+    e.counterpart = q.asString(QStringLiteral("CPARTI")).trimmed();
+    return e;
+}
+
+bool sameEntry(const ViewEntry &a, const ViewEntry &b)
+{
+    return a.id == b.id && a.date == b.date && a.account == b.account && a.debit == b.debit && a.credit == b.credit
+           && a.nLance == b.nLance && a.loted == b.loted && a.historico == b.historico && a.nDoc == b.nDoc
+           && a.counterpart == b.counterpart;
+}
+
+} // namespace
+
 QList<ViewEntry> loadLotDay(const Ledger &ledger, const QDate &day, const QString &lote)
 {
     return loadLot(ledger, day, day, lote);
@@ -22,8 +52,8 @@ QList<ViewEntry> loadLotDay(const Ledger &ledger, const QDate &day, const QStrin
 QList<ViewEntry> loadLot(const Ledger &ledger, const QDate &from, const QDate &to, const QString &lote)
 {
     Query q(ledger.database, ledger.transaction);
-    q.setSql(QStringLiteral("select ID, DATAL, N_CONTA, VR_DEBITO, VR_CREDITO, N_LANCE, LOTED, HISTORICO, N_DOC, "
-                            "CPARTI from C_LANCAMENTOS where COD_EMP = :emp and DATAL between :ini and :fim and ")
+    q.setSql(QStringLiteral("select ") + EntryColumns
+             + QStringLiteral(" from C_LANCAMENTOS where COD_EMP = :emp and DATAL between :ini and :fim and ")
              + (lote.trimmed().isEmpty() ? QStringLiteral("LOTE is null") : QStringLiteral("LOTE = :lote"))
              + QStringLiteral(" order by DATAL, N_LANCE"));
     q.setParam(QStringLiteral("emp"), ledger.company);
@@ -32,20 +62,8 @@ QList<ViewEntry> loadLot(const Ledger &ledger, const QDate &from, const QDate &t
     if (!lote.trimmed().isEmpty())
         q.setParam(QStringLiteral("lote"), lote.trimmed());
     QList<ViewEntry> view;
-    for (q.open(); !q.eof(); q.next()) {
-        ViewEntry e;
-        e.id = q.asLargeInt(QStringLiteral("ID"));
-        e.date = q.asDate(QStringLiteral("DATAL"));
-        e.account = q.asString(QStringLiteral("N_CONTA")).trimmed();
-        e.debit = amount(q.value(QStringLiteral("VR_DEBITO")));
-        e.credit = amount(q.value(QStringLiteral("VR_CREDITO")));
-        e.nLance = q.asInteger(QStringLiteral("N_LANCE"));
-        e.loted = q.asInteger(QStringLiteral("LOTED"));
-        e.historico = q.asString(QStringLiteral("HISTORICO")).trimmed();
-        e.nDoc = q.asString(QStringLiteral("N_DOC")).trimmed();
-        e.counterpart = q.asString(QStringLiteral("CPARTI")).trimmed();
-        view << e;
-    }
+    for (q.open(); !q.eof(); q.next())
+        view << readEntry(q);
     return view;
 }
 
@@ -160,6 +178,29 @@ QString EntryMaintenance::amountProblem(double debit, double credit)
     return QString();
 }
 
+void EntryMaintenance::holdUnchanged(const ViewEntry &asRead) const
+{
+    // Taken first: another desk changing the row now waits for this one.
+    Query hold(m_ledger.database, m_ledger.transaction);
+    hold.setSql(QStringLiteral("update C_LANCAMENTOS set ID = ID where ID = :id"));
+    hold.setParam(QStringLiteral("id"), asRead.id);
+    try {
+        hold.exec();
+    } catch (const DbError &e) {
+        if (e.isLockConflict())
+            throw RecordConflict(RecordConflict::Kind::Changed);
+        throw;
+    }
+    if (hold.rowsAffected() == 0)
+        throw RecordConflict(RecordConflict::Kind::Deleted);
+    Query now(m_ledger.database, m_ledger.transaction);
+    now.setSql(QStringLiteral("select ") + EntryColumns + QStringLiteral(" from C_LANCAMENTOS where ID = :id"));
+    now.setParam(QStringLiteral("id"), asRead.id);
+    now.open();
+    if (!sameEntry(readEntry(now), asRead))
+        throw RecordConflict(RecordConflict::Kind::Changed);
+}
+
 int EntryMaintenance::alter(const QList<ViewEntry> &view, int edited, const ViewEntry &typed)
 {
     const ViewEntry &before = view.at(edited);
@@ -177,6 +218,7 @@ int EntryMaintenance::alter(const QList<ViewEntry> &view, int edited, const View
     const int counterpart = findCounterpart(view, edited, account.code, after.debit, after.credit, before.debit,
                                             before.credit);
     inSavepoint(m_ledger.database, m_ledger.transaction, QStringLiteral("KX_ALTERA"), [&] {
+        holdUnchanged(before);
         Query up(m_ledger.database, m_ledger.transaction);
         up.setSql(QStringLiteral("update C_LANCAMENTOS set N_LANCE = :n, DATAL = :datal, LOTED = :loted, "
                                  "HISTORICO = :hist, VR_DEBITO = :deb, VR_CREDITO = :cre, N_DOC = :doc, "

@@ -67,7 +67,9 @@ public:
     // gives the counterpart the description and the new account, and commits.
     // Returns the counterpart's index in the view, -1 when none was found.
     // The amounts are rounded to cents; amounts refused by amountProblem()
-    // throw DbError with its message and change nothing.
+    // throw DbError with its message and change nothing. A row another desk
+    // changed or deleted since view[edited] was read throws RecordConflict,
+    // nothing written.
     int alter(const QList<ViewEntry> &view, int edited, const ViewEntry &after);
 
     // Why an altered row's amounts can't be saved: a row has one side, a
@@ -77,6 +79,9 @@ public:
     static QString notAnalyticMessage();
 
 private:
+    // Holds the row for this desk; RecordConflict when another desk holds,
+    // changed or deleted it since it was read as asRead.
+    void holdUnchanged(const ViewEntry &asRead) const;
     // The pending duplicate link and the row; adds the account and month to
     // touched and the row's log line to logLines.
     void removeRow(const ViewEntry &e, TouchedMonths &touched, QStringList &logLines);

@@ -132,6 +132,38 @@ TEST_F(ContabilToolsTest, CashSwapAsksRespectsTheClosedYearAndRunsOnce)
     EXPECT_TRUE(dialogs.shown().last().text.startsWith(QStringLiteral("Não é permitido Alterar lançamento(s)")));
 }
 
+// An entry edited here while another desk changes it: the save is refused
+// as a conflict, the other desk's change stays, and the list shows it.
+TEST_F(ContabilToolsTest, AnEditedEntryAnotherDeskChangedMeanwhileIsNotOverwritten)
+{
+    entry(QStringLiteral("08/02/2024"), Caixa, 30.0, QVariant(), 1);
+    entry(QStringLiteral("08/02/2024"), Receita, QVariant(), 30.0, 2);
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = open();
+    f.btnConClick();
+    ASSERT_EQ(DM->CS_LANCA->recordCount(), 2);
+    f.DBGrid4->setMarked(0, true);
+    f.btnAlt_LancClick();
+    ASSERT_EQ(f.PageControl3->currentIndex(), 1);
+    f.DBMemo1->setPlainText(QStringLiteral("VENDA DESTA MESA"));
+    {
+        kx::test::Desk desk(db.path());
+        Query q(desk.database.get(), desk.transaction.get());
+        q.setSql(QStringLiteral("update C_LANCAMENTOS set VR_DEBITO = 35, HISTORICO = 'DA OUTRA MESA' "
+                                "where N_LANCE = 1"));
+        q.exec();
+        desk.transaction->commit();
+    }
+    dialogs.answer(Button::Ok);
+    f.Button3Click();
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("O registro foi alterado por outro usuário"));
+    EXPECT_EQ(scalar(QStringLiteral("select HISTORICO from C_LANCAMENTOS where N_LANCE = 1")).toString(),
+              QStringLiteral("DA OUTRA MESA"));
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VR_DEBITO from C_LANCAMENTOS where N_LANCE = 1")).toDouble(), 35.0);
+    EXPECT_EQ(f.PageControl3->currentIndex(), 0);
+}
+
 TEST_F(ContabilToolsTest, TransferKeyRefusesAClosedYearAndASyntheticDestination)
 {
     entry(QStringLiteral("08/02/2024"), Caixa, 30.0, QVariant(), 1);

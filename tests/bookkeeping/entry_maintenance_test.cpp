@@ -246,6 +246,59 @@ TEST_F(EntryMaintenanceTest, AlterationAcrossTwoAccountsIsAllOrNothing)
     EXPECT_DOUBLE_EQ(balance(Banco, "S_ATU_12"), 150.0);
 }
 
+// A row another desk changed, deleted or is changing since this desk read it
+// is not overwritten: the alteration is refused as a conflict and writes
+// nothing, neither the row nor its counterpart or balances.
+TEST_F(EntryMaintenanceTest, AlterationNeverOverwritesAnotherDesksChange)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server on this machine";
+    const QDate day(Year, 5, 2);
+    const struct { const char *meanwhile; bool keepHolding; RecordConflict::Kind kind; } cases[] = {
+        {"update C_LANCAMENTOS set HISTORICO = 'DA OUTRA MESA' where N_LANCE = 1", false, RecordConflict::Kind::Changed},
+        {"update C_LANCAMENTOS set VR_DEBITO = 60 where N_LANCE = 1", false, RecordConflict::Kind::Changed},
+        {"update C_LANCAMENTOS set N_DOC = '77' where N_LANCE = 1", true, RecordConflict::Kind::Changed},
+        {"delete from C_LANCAMENTOS where N_LANCE = 1", false, RecordConflict::Kind::Deleted},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        exec(QStringLiteral("delete from C_LANCAMENTOS"));
+        addEntry(day, Caixa, 50.0, QVariant(), 1, 1);
+        addEntry(day, Receita, QVariant(), 50.0, 2, 1);
+        MonthlyBalances(ledger).recompute(Caixa, MonthlyBalances::wholeYear());
+        MonthlyBalances(ledger).recompute(Banco, MonthlyBalances::wholeYear());
+        db.transaction()->commitRetaining();
+        const QList<ViewEntry> view = loadLotDay(ledger, day, QString());
+
+        auto other = otherDesk();
+        Query q(other->database.get(), other->transaction.get());
+        q.setSql(QString::fromLatin1(c.meanwhile));
+        q.exec();
+        if (!c.keepHolding)
+            other->transaction->commit();
+        const QString rowBefore = committed(QStringLiteral("select list(N_CONTA || ':' || coalesce(VR_DEBITO, 0) || "
+                                                           "':' || coalesce(HISTORICO, '') || ':' || coalesce(CPARTI, ''), "
+                                                           "'|') from C_LANCAMENTOS")).toString();
+
+        ViewEntry after = view[0];
+        after.account = Banco;
+        after.historico = QStringLiteral("DEPOSITO");
+        try {
+            EntryMaintenance(ledger, logPath()).alter(view, 0, after);
+            ADD_FAILURE() << "overwrote the other desk's change";
+        } catch (const RecordConflict &e) {
+            EXPECT_EQ(e.kind(), c.kind);
+        }
+        db.transaction()->commitRetaining();
+        other->letGo();
+        EXPECT_EQ(committed(QStringLiteral("select list(N_CONTA || ':' || coalesce(VR_DEBITO, 0) || ':' || "
+                                           "coalesce(HISTORICO, '') || ':' || coalesce(CPARTI, ''), '|') "
+                                           "from C_LANCAMENTOS")).toString(),
+                  rowBefore);
+        EXPECT_DOUBLE_EQ(committedFigure(Banco, "V_DEB_05").toDouble(), 0.0);
+    }
+}
+
 TEST_F(EntryMaintenanceTest, AlterationRefusesSyntheticAccountsAndOtherYears)
 {
     const QDate day(Year, 5, 2);
