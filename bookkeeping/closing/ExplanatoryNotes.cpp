@@ -1,5 +1,6 @@
 #include "bookkeeping/closing/ExplanatoryNotes.h"
 
+#include "bookkeeping/Savepoint.h"
 #include "common/DateRoutines.h"
 #include "common/NumberFormat.h"
 #include "common/QuebraPalavras.h"
@@ -302,6 +303,7 @@ QStringList NotesRows::load(const NotesPeriod &period)
                        {{QStringLiteral("emp"), m_ledger.company}, {QStringLiteral("dataa"), m_row}});
     for (int k = 0; k < NoteCount; ++k)
         notes << (q->eof() ? QString() : edited(q->asString(columns[k])));
+    m_loaded = notes;
     return notes;
 }
 
@@ -309,18 +311,60 @@ QString NotesRows::save(const QStringList &notes)
 {
     if (const QString refused = notesTooLong(notes); !refused.isEmpty())
         return refused;
-    QStringList sets;
-    Query update(m_ledger.database, m_ledger.transaction);
+    // Only the notes changed here are written, and only over what was
+    // loaded: another desk's notes, saved meanwhile, stay.
+    QList<int> changed;
     for (int k = 1; k <= NoteCount; ++k)
-        sets << QStringLiteral("NE%1 = :ne%1").arg(k);
-    update.setSql(QStringLiteral("update O_ACM_MES set %1 where COD_EMP = :emp and DATAA = :dataa")
-                      .arg(sets.join(QStringLiteral(", "))));
-    for (int k = 1; k <= NoteCount; ++k)
-        update.setParam(QStringLiteral("ne%1").arg(k), stored(notes.value(k - 1)));
-    update.setParam(QStringLiteral("emp"), m_ledger.company);
-    update.setParam(QStringLiteral("dataa"), m_row);
-    update.exec();
+        if (notes.value(k - 1) != m_loaded.value(k - 1))
+            changed << k;
+    if (changed.isEmpty())
+        return {};
+    QString conflict;
+    auto columnsOf = [](const QList<int> &which, const QString &form) {
+        QStringList out;
+        for (const int k : which)
+            out << form.arg(k);
+        return out.join(QStringLiteral(", "));
+    };
+    const QVariantMap row{{QStringLiteral("emp"), m_ledger.company}, {QStringLiteral("dataa"), m_row}};
+    kx::bookkeeping::inSavepoint(m_ledger.database, m_ledger.transaction, QStringLiteral("KX_NOTAS"), [&] {
+        Query hold(m_ledger.database, m_ledger.transaction);
+        hold.setSql(QStringLiteral("update O_ACM_MES set DATAA = DATAA where COD_EMP = :emp and DATAA = :dataa"));
+        hold.setParam(QStringLiteral("emp"), m_ledger.company);
+        hold.setParam(QStringLiteral("dataa"), m_row);
+        try {
+            hold.exec();
+        } catch (const DbError &e) {
+            if (!e.isLockConflict())
+                throw;
+            conflict = RecordConflict(RecordConflict::Kind::Changed).message();
+            return;
+        }
+        auto now = openQuery(m_ledger,
+                             QStringLiteral("select %1 from O_ACM_MES where COD_EMP = :emp and DATAA = :dataa")
+                                 .arg(columnsOf(changed, QStringLiteral("NE%1"))),
+                             row);
+        for (int i = 0; i < changed.size() && conflict.isEmpty(); ++i)
+            if (now->eof() || edited(now->value(i).toString()) != m_loaded.value(changed[i] - 1))
+                conflict = RecordConflict(RecordConflict::Kind::Changed).message()
+                           + QStringLiteral(": a nota %1 foi gravada em outra estação depois de aberta aqui. "
+                                            "Nada foi gravado; abra as notas de novo.")
+                                 .arg(changed[i]);
+        if (!conflict.isEmpty())
+            return;
+        Query update(m_ledger.database, m_ledger.transaction);
+        update.setSql(QStringLiteral("update O_ACM_MES set %1 where COD_EMP = :emp and DATAA = :dataa")
+                          .arg(columnsOf(changed, QStringLiteral("NE%1 = :ne%1"))));
+        for (const int k : changed)
+            update.setParam(QStringLiteral("ne%1").arg(k), stored(notes.value(k - 1)));
+        update.setParam(QStringLiteral("emp"), m_ledger.company);
+        update.setParam(QStringLiteral("dataa"), m_row);
+        update.exec();
+    });
+    if (!conflict.isEmpty())
+        return conflict;
     m_ledger.transaction->commitRetaining();
+    m_loaded = notes;
     return {};
 }
 

@@ -104,8 +104,9 @@ public:
     QStringList load(const NotesPeriod &period);
     QDate rowDate() const { return m_row.date(); }
 
-    // Writes the fifteen notes into the loaded row and commits. Nothing is
-    // written when a note is too long: the message is returned instead.
+    // Writes the notes changed since load() into the loaded row and commits.
+    // Nothing is written when a note is too long, or when another desk saved
+    // one of those notes meanwhile: the message is returned instead.
     QString save(const QStringList &notes);
 
     // The notes' text into the December row of the year before `year`
@@ -119,6 +120,7 @@ private:
 
     Ledger m_ledger;
     QDateTime m_row;
+    QStringList m_loaded; // the notes as load() read them
 };
 
 } // namespace kx::bookkeeping

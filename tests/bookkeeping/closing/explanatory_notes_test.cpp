@@ -251,6 +251,46 @@ TEST_F(ExplanatoryNotesRowsTest, TwoDesksShareTheNotesRowOfThePeriod)
     EXPECT_EQ(here.load(notesPeriod(Year, {}))[0], QStringLiteral("DA OUTRA MESA"));
 }
 
+// Two desks with the notes open: each save writes only the notes it changed,
+// so neither loses the other's; a note both changed is refused to the
+// second, with nothing of its save written.
+TEST_F(ExplanatoryNotesRowsTest, TwoDesksSavingTheNotesKeepEachOthersNotes)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server on this machine";
+    exec(QStringLiteral("insert into O_ACM_MES (COD_EMP, DATAA, NE1, NE2) values (:p0, '2024-12-31', 'UM', 'DOIS')"),
+         {Company});
+    db.transaction()->commitRetaining();
+    auto other = otherDesk();
+    const Ledger elsewhere{other->database.get(), other->transaction.get(), Company, Year};
+    NotesRows here(ledger), there(elsewhere);
+    QStringList mine = here.load(notesPeriod(Year, {}));
+    QStringList theirs = there.load(notesPeriod(Year, {}));
+
+    theirs[1] = QStringLiteral("DOIS DA OUTRA MESA");
+    EXPECT_TRUE(there.save(theirs).isEmpty());
+    mine[0] = QStringLiteral("UM DESTA MESA");
+    EXPECT_TRUE(here.save(mine).isEmpty());
+    const QString row = QStringLiteral("select NE1 || '/' || NE2 || '/' || coalesce(NE3, '') from O_ACM_MES "
+                                       "where COD_EMP = :p0 and DATAA = '2024-12-31'");
+    EXPECT_EQ(committed(row, {Company}).toString(), QStringLiteral("UM DESTA MESA/DOIS DA OUTRA MESA/"));
+
+    // Both change note 2: the second save is refused whole.
+    theirs = there.load(notesPeriod(Year, {}));
+    mine = here.load(notesPeriod(Year, {}));
+    theirs[1] = QStringLiteral("DOIS OUTRA VEZ");
+    EXPECT_TRUE(there.save(theirs).isEmpty());
+    mine[1] = QStringLiteral("DOIS DESTA MESA");
+    mine[2] = QStringLiteral("TRES");
+    EXPECT_TRUE(here.save(mine).contains(QStringLiteral("a nota 2 foi gravada em outra estação")));
+    EXPECT_EQ(committed(row, {Company}).toString(), QStringLiteral("UM DESTA MESA/DOIS OUTRA VEZ/"));
+    // Loaded again, this desk's save goes through.
+    mine = here.load(notesPeriod(Year, {}));
+    mine[2] = QStringLiteral("TRES");
+    EXPECT_TRUE(here.save(mine).isEmpty());
+    EXPECT_EQ(committed(row, {Company}).toString(), QStringLiteral("UM DESTA MESA/DOIS OUTRA VEZ/TRES"));
+}
+
 // The form: proposed notes, the ECD text stored once however often asked,
 // a note too long refused at closing.
 class NotesFormTest : public ExplanatoryNotesRowsTest
