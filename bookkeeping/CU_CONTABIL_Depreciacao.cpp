@@ -690,6 +690,7 @@ void TCF_CONTABIL::BitBtn4Click()
     case S::RateTooHigh:
     case S::InvalidDebit:
     case S::InvalidCredit:
+    case S::ChangedElsewhere:
         dialogs().message(MessageKind::Warning, result.message);
         break;
     case S::Posted:

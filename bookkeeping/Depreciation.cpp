@@ -7,11 +7,13 @@
 #include "common/NumberFormat.h"
 #include "data/DeletionLog.h"
 #include "data/TabTxtI.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/sys/Clock.h"
 
 #include <QMap>
+#include <QThread>
 #include <array>
 
 namespace kx::bookkeeping {
@@ -319,6 +321,35 @@ int Depreciation::countEarlierPostings(const QDate &from, const QDate &to) const
     return q.value(0).toInt();
 }
 
+QString Depreciation::earlierPostings(const QDate &from, const QDate &to) const
+{
+    Query q(m_ledger.database, m_ledger.transaction);
+    openPeriodPostings(q, m_ledger, from, to, QStringLiteral("count(*), max(ID)"));
+    return q.value(0).toString() + QLatin1Char('/') + q.value(1).toString();
+}
+
+bool Depreciation::holdPeriodAsSeen(const QDate &from, const QDate &to, const QString &seen)
+{
+    struct Changed {};
+    constexpr int attempts = 50, delayMs = 100;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            inSavepoint(m_ledger.database, m_ledger.transaction, QStringLiteral("KX_DEPRECIA"), [&] {
+                takeEntryNumbering(m_ledger);
+                if (earlierPostings(from, to) != seen)
+                    throw Changed();
+            });
+            return true;
+        } catch (const Changed &) {
+            return false;
+        } catch (const DbError &e) {
+            if (!e.isLockConflict() || attempt >= attempts)
+                throw;
+            QThread::msleep(delayMs);
+        }
+    }
+}
+
 int Depreciation::deleteEarlierPostings(const QDate &from, const QDate &to)
 {
     struct Row { qint64 id; QString account; QVariant debit, credit; QString historico; QDate date; };
@@ -392,52 +423,74 @@ Depreciation::PostingResult Depreciation::post(const PostingRequest &request, co
 
     const QDate from(m_ledger.year, request.firstMonth, 1);
     const QDate to = QDate(m_ledger.year, request.lastMonth, 1).addMonths(1).addDays(-1);
+    QString seen = earlierPostings(from, to);
     if (countEarlierPostings(from, to) > 0) {
         const QString first = existingEntriesText(request.firstMonth, request.lastMonth);
         if (!questions.appendToExisting || !questions.appendToExisting(first + QStringLiteral("Deseja anexar novos registros a ele ? ")))
             return stop(PostingStatus::Declined);
-        if (questions.deleteExisting && questions.deleteExisting(first + QStringLiteral("Deseja eliminar os registros existentes ? ")))
+        if (questions.deleteExisting && questions.deleteExisting(first + QStringLiteral("Deseja eliminar os registros existentes ? "))) {
             result.deleted = deleteEarlierPostings(from, to);
-    }
-
-    const int months = request.lastMonth - request.firstMonth + 1;
-    for (int i = 0; i < request.accounts.size(); ++i) {
-        const DepreciableAccount &account = request.accounts.at(i);
-        const YearTotals totals = yearTotals(loadAccountAssets(m_ledger, account.code), account.rate, m_ledger.year);
-        if (questions.progress)
-            questions.progress(0);
-        for (int m = request.firstMonth; m <= request.lastMonth; ++m) {
-            if (questions.progress)
-                questions.progress((m - request.firstMonth) * 100 / months);
-            const double value = roundCents(totals.depreciation[m - 1]);
-            if (value <= 0)
-                continue;
-            const QDate date = QDate(m_ledger.year, m, 1).addMonths(1).addDays(-1);
-            LotPosting lot(m_ledger, m_user);
-            lot.keepBalances();
-            lot.start();
-            LotEntry entry;
-            entry.date = date;
-            entry.debit = debit.code;
-            entry.credit = counterparts.at(i);
-            entry.value = value;
-            entry.historico = request.historico.trimmed();
-            entry.lote = DepLot;
-            const LotPosting::Outcome outcome = lot.post(entry);
-            if (outcome == LotPosting::Outcome::InvalidCredit)
-                return stop(PostingStatus::InvalidCredit, LotPosting::invalidCreditMessage());
-            if (outcome != LotPosting::Outcome::Posted)
-                continue;
-            lot.save();
-            result.balancesOutdated = result.balancesOutdated || lot.balancesOutdated();
-            ++result.lots;
+            seen = earlierPostings(from, to);
         }
-        if (questions.progress)
-            questions.progress(0);
     }
+    // Held until the first lot commits: a desk posting the same period
+    // meanwhile finds this one's rows, or this one finds its rows.
+    if (!holdPeriodAsSeen(from, to, seen))
+        return stop(PostingStatus::ChangedElsewhere, changedElsewhereMessage());
+
+    // Whatever way the posting ends, the numbering is let go.
+    try {
+        const int months = request.lastMonth - request.firstMonth + 1;
+        for (int i = 0; i < request.accounts.size(); ++i) {
+            const DepreciableAccount &account = request.accounts.at(i);
+            const YearTotals totals = yearTotals(loadAccountAssets(m_ledger, account.code), account.rate, m_ledger.year);
+            if (questions.progress)
+                questions.progress(0);
+            for (int m = request.firstMonth; m <= request.lastMonth; ++m) {
+                if (questions.progress)
+                    questions.progress((m - request.firstMonth) * 100 / months);
+                const double value = roundCents(totals.depreciation[m - 1]);
+                if (value <= 0)
+                    continue;
+                const QDate date = QDate(m_ledger.year, m, 1).addMonths(1).addDays(-1);
+                LotPosting lot(m_ledger, m_user);
+                lot.keepBalances();
+                lot.start();
+                LotEntry entry;
+                entry.date = date;
+                entry.debit = debit.code;
+                entry.credit = counterparts.at(i);
+                entry.value = value;
+                entry.historico = request.historico.trimmed();
+                entry.lote = DepLot;
+                const LotPosting::Outcome outcome = lot.post(entry);
+                if (outcome == LotPosting::Outcome::InvalidCredit) {
+                    m_ledger.transaction->commitRetaining();
+                    return stop(PostingStatus::InvalidCredit, LotPosting::invalidCreditMessage());
+                }
+                if (outcome != LotPosting::Outcome::Posted)
+                    continue;
+                lot.save();
+                result.balancesOutdated = result.balancesOutdated || lot.balancesOutdated();
+                ++result.lots;
+            }
+            if (questions.progress)
+                questions.progress(0);
+        }
+    } catch (...) {
+        m_ledger.transaction->commitRetaining();
+        throw;
+    }
+    m_ledger.transaction->commitRetaining();
     if (result.lots == 0)
         return stop(PostingStatus::NothingPosted, nothingPostedMessage(request.firstMonth, request.lastMonth));
     return result;
+}
+
+QString Depreciation::changedElsewhereMessage()
+{
+    return QStringLiteral("Outro terminal lançou ou eliminou a depreciação deste período enquanto esta era "
+                          "preparada: nada foi lançado. Confira os lançamentos e lance de novo.");
 }
 
 QString Depreciation::noAccountsMessage()

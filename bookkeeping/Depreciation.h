@@ -94,7 +94,8 @@ public:
     };
     enum class PostingStatus {
         Posted, Declined, ClosedYear, InvalidMonths, RateTooHigh, InvalidDebit, NoCounterpart,
-        AmbiguousCounterpart, InvalidCredit, NoAccounts, NothingPosted
+        AmbiguousCounterpart, InvalidCredit, NoAccounts, NothingPosted,
+        ChangedElsewhere // another desk posted or removed the period's rows while this one asked
     };
     struct PostingResult
     {
@@ -116,11 +117,18 @@ public:
     static QString noAccountsMessage();
     static QString nothingPostedMessage(int firstMonth, int lastMonth);
     static QString invalidMonthsMessage();
+    static QString changedElsewhereMessage();
 
 private:
     void rebuildMap(const DepreciableAccount &account);
     int deleteEarlierPostings(const QDate &from, const QDate &to);
     int countEarlierPostings(const QDate &from, const QDate &to) const;
+    // The number and the largest ID of the period's "DEP" rows.
+    QString earlierPostings(const QDate &from, const QDate &to) const;
+    // Takes the company's numbering, waiting while another desk holds it;
+    // false, with the numbering let go, when the period's rows are no longer
+    // those seen.
+    bool holdPeriodAsSeen(const QDate &from, const QDate &to, const QString &seen);
 
     Ledger m_ledger;
     int m_user = 0;

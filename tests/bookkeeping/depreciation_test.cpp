@@ -281,6 +281,48 @@ TEST_F(DepreciationTest, EarlierPostingsOfThePeriodAreKeptReplacedOrAddedTo)
     EXPECT_DOUBLE_EQ(figure(Despesa, QStringLiteral("V_DEB_03")), 200);
 }
 
+// Another desk posts the same period while this one asks about its earlier
+// rows: kept, this desk would post a second year beside the other's; it
+// stops instead, or replaces them when told to eliminate the earlier rows.
+TEST_F(DepreciationTest, TwoDesksPostingOnePeriodAtOnceNeverPostItTwice)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server on this machine";
+    addAsset(QStringLiteral("00001"), Moveis, QDate(2023, 6, 1), 12000);
+    db.transaction()->commitRetaining();
+    const QList<DepreciableAccount> moveis{account(Moveis, QStringLiteral("MOVEIS E UTENSILIOS"), 10)};
+    ASSERT_EQ(depreciation().post(request(1, 12, moveis), answers(true, true)).lots, 12);
+
+    const struct { bool eliminate; Status status; int lots; } cases[] = {
+        {false, Status::ChangedElsewhere, 0},
+        {true, Status::Posted, 12},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.eliminate);
+        Depreciation::PostingQuestions q = answers(true, c.eliminate);
+        q.deleteExisting = [&](const QString &) {
+            // Meanwhile the other desk replaces the period's rows.
+            auto other = otherDesk();
+            const Ledger elsewhere{other->database.get(), other->transaction.get(), Company, Year};
+            Depreciation::PostingQuestions yes;
+            yes.appendToExisting = yes.deleteExisting = [](const QString &) { return true; };
+            EXPECT_EQ(Depreciation(elsewhere, 4, log.filePath(QStringLiteral("Kordex.log")))
+                          .post(request(1, 12, moveis), yes)
+                          .lots,
+                      12);
+            other->transaction->commit();
+            return c.eliminate;
+        };
+        const auto r = depreciation().post(request(1, 12, moveis), q);
+        EXPECT_EQ(r.status, c.status) << r.message.toStdString();
+        EXPECT_EQ(r.lots, c.lots);
+        if (c.status == Status::ChangedElsewhere)
+            EXPECT_EQ(r.message, Depreciation::changedElsewhereMessage());
+        EXPECT_EQ(committed(QStringLiteral("select count(*) from C_LANCAMENTOS where LOTE = 'DEP'")).toInt(), 24);
+        EXPECT_DOUBLE_EQ(committedFigure(Despesa, "S_ATU_12").toDouble(), 1200);
+    }
+}
+
 TEST_F(DepreciationTest, NothingIsPostedWhenAnyCheckFails)
 {
     addAsset(QStringLiteral("00001"), Moveis, QDate(2023, 6, 1), 12000);
