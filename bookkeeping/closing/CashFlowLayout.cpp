@@ -105,6 +105,9 @@ int CashFlowLayout::insert(const std::function<QVariantMap()> &row)
     // one meanwhile holds it (lock) or has it (key), and the next is tried.
     constexpr int attempts = 50, delayMs = 100;
     for (int attempt = 1;; ++attempt) {
+        // The ID first: when it misses another desk's new row the insert
+        // meets that row's ID, and when it sees it, the row's values do too.
+        const int id = nextId();
         const QVariantMap values = row();
         QStringList columns{QStringLiteral("ID"), QStringLiteral("COD_EMP")};
         QStringList params{QStringLiteral(":ID"), QStringLiteral(":COD_EMP")};
@@ -114,7 +117,6 @@ int CashFlowLayout::insert(const std::function<QVariantMap()> &row)
         }
         Query q(m_database, m_transaction);
         q.setSql(QStringLiteral("insert into C_DFC (%1) values (%2)").arg(columns.join(u','), params.join(u',')));
-        const int id = nextId();
         q.setParam(QStringLiteral("ID"), id);
         q.setParam(QStringLiteral("COD_EMP"), m_company);
         bind(q, values);
