@@ -68,6 +68,33 @@ bool quantiasDigitadas(const QList<QLineEdit *> &campos)
     return true;
 }
 
+// A date typed is one that exists or is blank (a masked date left blank
+// reads "//"); otherwise the conversion message, the focus to the field.
+bool dataDigitada(const QString &texto, QWidget *campo)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || t == QLatin1String("//") || QDate::fromString(t, QStringLiteral("dd/MM/yyyy")).isValid())
+        return true;
+    dialogs().message(MessageKind::Error, rl::MsgDataInvalida.arg(t));
+    campo->setFocus();
+    return false;
+}
+
+// The document's date, its day typed and its month/year: a blank day is
+// the day's own message; a month that is none sends the focus there.
+bool dataDoDocumento(QLineEdit *dia, QLineEdit *mesAno)
+{
+    if (dia->text().trimmed().isEmpty()) {
+        dialogs().showMessage(rl::MsgDiaObrigatorio);
+        dia->setFocus();
+        return false;
+    }
+    const bool mesValido =
+        QDate::fromString(QStringLiteral("01/") + mesAno->text(), QStringLiteral("dd/MM/yyyy")).isValid();
+    return dataDigitada(dia->text().trimmed().rightJustified(2, QLatin1Char('0')) + QLatin1Char('/') + mesAno->text(),
+                        mesValido ? static_cast<QWidget *>(dia) : mesAno);
+}
+
 int indice(Dataset *ds, const QString &coluna)
 {
     for (int i = 0; i < ds->fieldCount(); ++i)
@@ -253,7 +280,8 @@ bool TFF_FISCAL::salvaEntrada()
     QList<QLineEdit *> quantias{edtValorc};
     if (empresa(QStringLiteral("MIPI")) == QLatin1String("S"))
         quantias << edtBC_IPI << edtIMP_IPI << edtIS_IPI << edtOU_IPI;
-    if (!quantiasDigitadas(quantias))
+    if (!quantiasDigitadas(quantias) || !dataDoDocumento(edtDiaEnt, edtDatal)
+        || !dataDigitada(edtEmissao->text(), edtEmissao))
         return false;
     double valorc = 0;
     TryStrToFloat(edtValorc->text(), valorc);
@@ -330,7 +358,7 @@ bool TFF_FISCAL::salvaSaida()
     QList<QLineEdit *> quantias{sdtValorc, sdtBCImp};
     if (empresa(QStringLiteral("MIPI")) == QLatin1String("S"))
         quantias << sdtBC_IPI << sdtIMP_IPI << sdtIS_IPI << sdtOU_IPI;
-    if (!quantiasDigitadas(quantias))
+    if (!quantiasDigitadas(quantias) || !dataDoDocumento(sdtDiaEnt, sdtDatal))
         return false;
     Dataset *s = DM->FS_Saida;
     if (GroupBox14->isVisible()) {
@@ -339,7 +367,7 @@ bool TFF_FISCAL::salvaSaida()
         if (!emissao.isEmpty() && emissao != QLatin1String("//")) {
             data = QDate::fromString(emissao, QStringLiteral("dd/MM/yyyy"));
             if (!data.isValid()) {
-                dialogs().message(MessageKind::Error, QStringLiteral("'%1' não é uma data válida").arg(emissao));
+                dialogs().message(MessageKind::Error, rl::MsgDataInvalida.arg(emissao));
                 return false;
             }
         }

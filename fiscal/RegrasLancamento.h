@@ -26,6 +26,8 @@ inline const QString MsgErroGravacao =
     QStringLiteral("Houve erro na gravação, favor verifique os dados\re tente novamente");
 // An amount typed that is no number; %1 is the text.
 inline const QString MsgNumeroInvalido = QStringLiteral("'%1' não é um número válido");
+// A date typed that does not exist; %1 is the text.
+inline const QString MsgDataInvalida = QStringLiteral("'%1' não é uma data válida");
 inline const QString MsgEliminaCorrente = QStringLiteral("Elimina o registro corrente ?");
 inline const QString MsgOrdemFinal =
     QStringLiteral("Número Final de Ordem não pode ser menor que Número Inicial de Ordem !");

@@ -413,6 +413,58 @@ TEST_F(Lancamento, QuantiaQueNaoENumeroParaOSalvar)
     EXPECT_EQ(texto("select cast(VALORC as integer) || '/' || cast(BCIMP as integer) from F_SAIDA"), "500/500");
 }
 
+// A date that does not exist (a month 13, the 30th of February, the 31st of
+// April) stops Salvar with the conversion message on its field instead of
+// saving the document without it, out of every book of its period.
+TEST_F(Lancamento, DataQueNaoExisteParaOSalvar)
+{
+    const int id = documento(true, QDate(2024, 3, 2), "90", 90.0);
+    exec("update F_ENTRADA set COD_FOR = 1 where ID_ENTRADA = :p0", {id});
+    mostraForm([&](TFF_FISCAL *f) {
+        ASSERT_TRUE(dm->FS_Entrada->locate("NNF", "90"));
+        QTest::mouseClick(f->btnEdi_Ent, Qt::LeftButton);
+        const struct
+        {
+            const char *dia, *mes, *emissao, *data;
+            QLineEdit *campo;
+        } casos[] = {
+            {"02", "13/2024", "02/03/2024", "02/13/2024", f->edtDatal},
+            {"30", "02/2024", "02/03/2024", "30/02/2024", f->edtDiaEnt},
+            {"02", "03/2024", "31/02/2024", "31/02/2024", f->edtEmissao},
+        };
+        for (const auto &c : casos) {
+            f->edtDiaEnt->setText(c.dia);
+            f->edtDatal->setText(c.mes);
+            f->edtEmissao->setText(c.emissao);
+            dialogos.answer(Button::Ok);
+            QTest::mouseClick(f->btnSal, Qt::LeftButton);
+            EXPECT_EQ(dialogos.shown().last().text, QStringLiteral("'%1' não é uma data válida").arg(c.data)) << c.data;
+            EXPECT_TRUE(c.campo->hasFocus()) << c.data;
+            EXPECT_EQ(f->novaEntrada, QStringLiteral("N")) << c.data;
+        }
+        f->edtEmissao->setText("01/03/2024");
+        QTest::mouseClick(f->btnSal, Qt::LeftButton);
+        EXPECT_EQ(f->novaEntrada, QStringLiteral("S"));
+
+        QTest::mouseClick(f->btnFec, Qt::LeftButton);
+        f->edtDatai->setText("01/04/2024");
+        f->edtDataiExit();
+        f->edtDatafExit();
+        novaSaida(f, "NF", "MODELO 1", 1);
+        digita(f->sdtNNF, "150");
+        f->sdtDiaEnt->setText("31");
+        dialogos.answer(Button::Ok);
+        QTest::mouseClick(f->btnSal, Qt::LeftButton);
+        EXPECT_EQ(dialogos.shown().last().text, QStringLiteral("'31/04/2024' não é uma data válida"));
+        EXPECT_TRUE(f->sdtDiaEnt->hasFocus());
+        QTest::mouseClick(f->btnCan, Qt::LeftButton);
+    });
+    soOConfirmado();
+    EXPECT_EQ(scalar("select DATAE from F_ENTRADA where ID_ENTRADA = :p0", {id}).toDate(), QDate(2024, 3, 2));
+    EXPECT_EQ(scalar("select DATAD from F_ENTRADA where ID_ENTRADA = :p0", {id}).toDate(), QDate(2024, 3, 1));
+    EXPECT_EQ(comitadas("F_SAIDA"), 0);
+}
+
 // Cancelling a new entry before the value was left removes nothing; after
 // it, the header and its lines; an edited entry comes back as it was.
 TEST_F(Lancamento, CancelarDesfazNovaERestauraEditada)
