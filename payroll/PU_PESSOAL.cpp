@@ -1469,12 +1469,23 @@ bool TPESSOAL::DBGrid1KeyPress()
             return temLinha(tom) ? texto(tom, "COD_TOMADOR") : QString();
         },
         [](const QString &pergunta) { return dialogs().confirm(pergunta); });
-    if (t.decisao.grava)
-        kx::payroll::gravaTomadorDoMes(*DM, mat, dIniMes, dFimMes, t.decisao.codigo);
+    if (t.decisao.grava && !gravaTomador(mat, t.decisao.codigo))
+        return true;
     if (t.avanca)
         folha->next();
     if (t.decisao.grava || t.avanca)
         atualiza();
+    return true;
+}
+
+bool TPESSOAL::gravaTomador(const QString &mat, const QString &codigo)
+{
+    try {
+        kx::payroll::gravaTomadorDoMes(*DM, mat, dIniMes, dFimMes, codigo);
+    } catch (const kx::payroll::ErroEntrada &e) {
+        dialogs().message(MessageKind::Warning, e.mensagem());
+        return false;
+    }
     return true;
 }
 
@@ -1499,8 +1510,8 @@ void TPESSOAL::AlocarTomadorClick()
         mes, texto(tom, "COD_TOMADOR"), [](const QString &pergunta) { return dialogs().confirm(pergunta); });
     if (!d.grava)
         return;
-    kx::payroll::gravaTomadorDoMes(*DM, mat, dIniMes, dFimMes, d.codigo);
-    atualiza();
+    if (gravaTomador(mat, d.codigo))
+        atualiza();
 }
 
 void TPESSOAL::ExcluirTomadorClick()
@@ -1510,8 +1521,8 @@ void TPESSOAL::ExcluirTomadorClick()
         || !dialogs().confirm(QStringLiteral("Confirma a exclusão de tomador do empregado:\r\n\r\n")
                               + texto(folha, "EMPREGADO")))
         return;
-    kx::payroll::gravaTomadorDoMes(*DM, texto(folha, "MAT"), dIniMes, dFimMes, QString());
-    atualiza();
+    if (gravaTomador(texto(folha, "MAT"), QString()))
+        atualiza();
 }
 
 // The deletion-log line says the user confirmed; the mark never outlives

@@ -242,6 +242,9 @@ public:
     QAction *AlocarTomador = nullptr, *ExcluirTomador = nullptr;
     void AlocarTomadorClick();
     void ExcluirTomadorClick();
+    // The month's taker written; false, after the message, when another desk
+    // holds the employee.
+    bool gravaTomador(const QString &mat, const QString &codigo);
     void btnExc_provClick();
     void aplicaObservacoes(bool todos);
     void T_CafCellClick();

@@ -1,6 +1,8 @@
 #include "payroll/ServiceTakerAllocation.h"
 
+#include "data/Savepoint.h"
 #include "data/UDados.h"
+#include "payroll/PayrollRun.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -135,14 +137,25 @@ void gravaTomadorDoMes(TDM &dm, const QString &mat, const QDate &iniMes, const Q
     QVariantMap p = parametros(dm, mat, iniMes, fimMes);
     p.insert(QStringLiteral("tomador"),
              codigo.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(codigo.trimmed()));
-    q.setSql(QStringLiteral("update P_MOVIMENTACAO set COD_TOMADOR = :tomador where cod_emp = :emp and mat = :mat "
-                            "and datam >= :ini and datam <= :fim"));
-    q.setParams(p);
-    q.exec();
-    q.setSql(QStringLiteral("update P_PROVENTOS set COD_TOMADOR = :tomador where cod_emp = :emp and mat = :mat "
-                            "and datap >= :ini and datap <= :fim"));
-    q.setParams(p);
-    q.exec();
+    // The inputs and the lines change together, never while another desk
+    // calculates the employee.
+    try {
+        kx::data::inSavepoint(dm.DB_Main, dm.Tran_Main, QStringLiteral("KX_TOMADOR"), [&] {
+            seguraEmpregado(dm, mat);
+            q.setSql(QStringLiteral("update P_MOVIMENTACAO set COD_TOMADOR = :tomador where cod_emp = :emp "
+                                    "and mat = :mat and datam >= :ini and datam <= :fim"));
+            q.setParams(p);
+            q.exec();
+            q.setSql(QStringLiteral("update P_PROVENTOS set COD_TOMADOR = :tomador where cod_emp = :emp "
+                                    "and mat = :mat and datap >= :ini and datap <= :fim"));
+            q.setParams(p);
+            q.exec();
+        });
+    } catch (const DbError &e) {
+        if (!e.isLockConflict())
+            throw;
+        throw ErroEntrada(MsgEmpregadoEmUso.arg(mat.trimmed()));
+    }
     dm.Tran_Main->commitRetaining();
 }
 

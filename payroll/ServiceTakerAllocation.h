@@ -54,6 +54,8 @@ TrocaTomador decideTrocaTomador(const MesTomador &m, const std::function<QString
                                 const Pergunta &pergunta);
 
 // Writes the taker on every input and result line of the month, and commits.
+// Nothing changes when another desk holds the employee or one of his rows
+// (ErroEntrada with MsgEmpregadoEmUso).
 void gravaTomadorDoMes(TDM &dm, const QString &mat, const QDate &iniMes, const QDate &fimMes, const QString &codigo);
 
 } // namespace kx::payroll

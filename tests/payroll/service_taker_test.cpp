@@ -1,3 +1,4 @@
+#include "payroll/PayrollRun.h"
 #include "payroll/ServiceTakerAllocation.h"
 #include "platform/db/Query.h"
 #include "tests/payroll/payroll_fixture.h"
@@ -145,4 +146,52 @@ TEST_F(ServiceTakerDbTest, ReadsTheMonthAndWritesEveryRow)
     committedOnly();
     EXPECT_EQ(count("select count(*) from P_MOVIMENTACAO where COD_TOMADOR = 'D'"), 2);
     EXPECT_EQ(count("select count(*) from P_PROVENTOS where COD_TOMADOR = 'D'"), 1);
+}
+
+// Another desk holding one of the employee's lines (calculating him): the
+// taker changes on neither his inputs nor his lines.
+TEST_F(ServiceTakerDbTest, AnotherDeskHoldingTheEmployeeChangesNothing)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    committedOnly();
+    insertItem("100", "SALARIO MENSAL", "SALARIO", "R", "SM");
+    employee("00012", "JOSE DA SILVA", QDate(2020, 1, 2));
+    const QDateTime mar(QDate(2026, 3, 31), QTime());
+    exec("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM, COD_TOMADOR) values "
+         "(gen_id(GEN_P_MOVIMENTACAO, 1), :p0, '00012', '100', 1, :p1, 'A')",
+         {Company, mar});
+    exec("insert into P_PROVENTOS (COD_ID, COD_EMP, MAT, CODCH, VALOR, DATAP, TIPO, COD_TOMADOR) values "
+         "(gen_id(GEN_P_PROVENTOS, 1), :p0, '00012', '100', 1500, :p1, 'M', 'A')",
+         {Company, mar});
+    const struct
+    {
+        const char *nome, *trava;
+        bool consulta;
+    } casos[] = {
+        {"a line", "update P_PROVENTOS set VALOR = 1600 where MAT = '00012'", false},
+        {"the employee", "select MAT from P_FOLHA where MAT = '00012' with lock", true},
+    };
+    for (const auto &c : casos) {
+        auto desk = otherDesk();
+        Query trava(desk->database.get(), desk->transaction.get());
+        trava.setSql(QString::fromLatin1(c.trava));
+        if (c.consulta)
+            trava.open();
+        else
+            trava.exec();
+        try {
+            gravaTomadorDoMes(*dm, "00012", QDate(2026, 3, 1), QDate(2026, 3, 31), "B");
+            ADD_FAILURE() << c.nome << ": the desk holding it was not reported";
+        } catch (const ErroEntrada &e) {
+            EXPECT_EQ(e.mensagem(), MsgEmpregadoEmUso.arg(QStringLiteral("00012"))) << c.nome;
+        }
+        dm->Tran_Main->commitRetaining(); // what any later save of this desk does
+        desk->transaction->rollback();
+        EXPECT_EQ(committed("select COD_TOMADOR from P_MOVIMENTACAO").toString(), "A") << c.nome;
+        EXPECT_EQ(committed("select COD_TOMADOR from P_PROVENTOS").toString(), "A") << c.nome;
+    }
+    gravaTomadorDoMes(*dm, "00012", QDate(2026, 3, 1), QDate(2026, 3, 31), "B");
+    EXPECT_EQ(committed("select COD_TOMADOR from P_MOVIMENTACAO").toString(), "B");
+    EXPECT_EQ(committed("select COD_TOMADOR from P_PROVENTOS").toString(), "B");
 }
