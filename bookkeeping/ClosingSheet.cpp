@@ -1,6 +1,7 @@
 #include "bookkeeping/ClosingSheet.h"
 
 #include "bookkeeping/ChartAccountCodes.h"
+#include "bookkeeping/Savepoint.h"
 #include "common/TextRoutines.h"
 #include "data/TabTxtI.h"
 #include "platform/db/Query.h"
@@ -202,37 +203,41 @@ QString missingAllocationWarning(const QString &missing)
 int seedIncomeStatement(const Ledger &ledger, const QStringList &standardTables, const QVariant &user)
 {
     using namespace kx::tabtxt;
-    Query count(ledger.database, ledger.transaction);
-    count.setSql(QStringLiteral("select count(*) from C_DR_ITENS where COD_EMP = :emp"));
-    count.setParam(QStringLiteral("emp"), ledger.company);
-    count.open();
-    if (count.value(0).toInt() > 0)
-        return 0;
-    count.close();
-
     int items = 0;
-    const struct { const char *section; const char *sql; } tables[] = {
-        {"C_DR_Itens", "insert into C_DR_ITENS (COD_EMP, CODEM, TITULO, COD_USUARIO) values (:emp, :a, :b, :usu)"},
-        {"C_DR_CONTAS", "insert into C_DR_CONTAS (COD_EMP, CODEM, R_CONTA, COD_USUARIO) values (:emp, :a, :b, :usu)"}};
-    for (const auto &t : tables) {
-        const QString name = QString::fromLatin1(t.section);
-        const Layout *layout = layoutOf(name);
-        const QString second = name.compare(QLatin1String("C_DR_Itens"), Qt::CaseInsensitive) == 0
-                                   ? QStringLiteral("titulo")
-                                   : QStringLiteral("r_conta");
-        for (const QString &line : sectionLines(standardTables, name, NameMatch::Exact)) {
-            const QVariantMap row = parseRecord(line, *layout);
-            Query ins(ledger.database, ledger.transaction);
-            ins.setSql(QString::fromLatin1(t.sql));
-            ins.setParam(QStringLiteral("emp"), ledger.company);
-            ins.setParam(QStringLiteral("a"), row.value(QStringLiteral("codem")));
-            ins.setParam(QStringLiteral("b"), row.value(second));
-            ins.setParam(QStringLiteral("usu"), user);
-            ins.exec();
-            if (second == QLatin1String("titulo"))
-                ++items;
+    // Another desk seeding the company at the same moment: its items stand.
+    inSavepointRetriedOnKey(ledger.database, ledger.transaction, QStringLiteral("KX_DR_ITENS"), [&] {
+        items = 0;
+        Query count(ledger.database, ledger.transaction);
+        count.setSql(QStringLiteral("select count(*) from C_DR_ITENS where COD_EMP = :emp"));
+        count.setParam(QStringLiteral("emp"), ledger.company);
+        count.open();
+        if (count.value(0).toInt() > 0)
+            return;
+        count.close();
+
+        const struct { const char *section; const char *sql; } tables[] = {
+            {"C_DR_Itens", "insert into C_DR_ITENS (COD_EMP, CODEM, TITULO, COD_USUARIO) values (:emp, :a, :b, :usu)"},
+            {"C_DR_CONTAS", "insert into C_DR_CONTAS (COD_EMP, CODEM, R_CONTA, COD_USUARIO) values (:emp, :a, :b, :usu)"}};
+        for (const auto &t : tables) {
+            const QString name = QString::fromLatin1(t.section);
+            const Layout *layout = layoutOf(name);
+            const QString second = name.compare(QLatin1String("C_DR_Itens"), Qt::CaseInsensitive) == 0
+                                       ? QStringLiteral("titulo")
+                                       : QStringLiteral("r_conta");
+            for (const QString &line : sectionLines(standardTables, name, NameMatch::Exact)) {
+                const QVariantMap row = parseRecord(line, *layout);
+                Query ins(ledger.database, ledger.transaction);
+                ins.setSql(QString::fromLatin1(t.sql));
+                ins.setParam(QStringLiteral("emp"), ledger.company);
+                ins.setParam(QStringLiteral("a"), row.value(QStringLiteral("codem")));
+                ins.setParam(QStringLiteral("b"), row.value(second));
+                ins.setParam(QStringLiteral("usu"), user);
+                ins.exec();
+                if (second == QLatin1String("titulo"))
+                    ++items;
+            }
         }
-    }
+    });
     ledger.transaction->commitRetaining();
     return items;
 }
@@ -240,14 +245,21 @@ int seedIncomeStatement(const Ledger &ledger, const QStringList &standardTables,
 int journalBookNumber(const Ledger &ledger, const QVariant &user)
 {
     const int previous = ledger.year - 1;
-    Query q(ledger.database, ledger.transaction);
-    q.setSql(QStringLiteral("select DIARIO_ORDEM from O_ACM_MES where COD_EMP = :emp and DATAA between :ini and :fim "
-                            "order by DATAA"));
-    q.setParam(QStringLiteral("emp"), ledger.company);
-    q.setParam(QStringLiteral("ini"), QDateTime(QDate(previous, 2, 1), QTime(0, 0)));
-    q.setParam(QStringLiteral("fim"), QDateTime(QDate(previous, 12, 31), QTime(0, 0)));
-    q.open();
-    if (q.eof()) {
+    int number = 1;
+    // Another desk adding the December row at the same moment: its row stands.
+    inSavepointRetriedOnKey(ledger.database, ledger.transaction, QStringLiteral("KX_ACM_MES"), [&] {
+        Query q(ledger.database, ledger.transaction);
+        q.setSql(QStringLiteral("select DIARIO_ORDEM from O_ACM_MES where COD_EMP = :emp and DATAA between :ini "
+                                "and :fim order by DATAA"));
+        q.setParam(QStringLiteral("emp"), ledger.company);
+        q.setParam(QStringLiteral("ini"), QDateTime(QDate(previous, 2, 1), QTime(0, 0)));
+        q.setParam(QStringLiteral("fim"), QDateTime(QDate(previous, 12, 31), QTime(0, 0)));
+        q.open();
+        if (!q.eof()) {
+            const int order = q.isNull(QStringLiteral("DIARIO_ORDEM")) ? 0 : q.asInteger(QStringLiteral("DIARIO_ORDEM"));
+            number = order > 0 ? order + 1 : 1;
+            return;
+        }
         q.close();
         Query ins(ledger.database, ledger.transaction);
         ins.setSql(QStringLiteral("insert into O_ACM_MES (COD_EMP, DATAA, COD_USUARIO) values (:emp, :dataa, :usu)"));
@@ -255,11 +267,10 @@ int journalBookNumber(const Ledger &ledger, const QVariant &user)
         ins.setParam(QStringLiteral("dataa"), QDateTime(QDate(previous, 12, 31), QTime(0, 0)));
         ins.setParam(QStringLiteral("usu"), user);
         ins.exec();
-        ledger.transaction->commitRetaining();
-        return 1;
-    }
-    const int order = q.isNull(QStringLiteral("DIARIO_ORDEM")) ? 0 : q.asInteger(QStringLiteral("DIARIO_ORDEM"));
-    return order > 0 ? order + 1 : 1;
+        number = 1;
+    });
+    ledger.transaction->commitRetaining();
+    return number;
 }
 
 void deleteItemAccounts(const Ledger &ledger, const QString &item)

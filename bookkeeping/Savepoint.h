@@ -17,6 +17,25 @@ void inRetriedSavepoint(const Ledger &ledger, const QString &name, int attempts,
     ledger.transaction->commitRetaining();
 }
 
+// Runs a step in a savepoint, tried again while another desk holds or has
+// meanwhile stored a key the step inserts: the step reads afresh what it
+// decides on. After the last attempt the error is thrown; nothing is committed.
+template <typename Step>
+void inSavepointRetriedOnKey(Database *database, Transaction *transaction, const QString &name, Step step,
+                             int attempts = 50, int delayMs = 100)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            inSavepoint(database, transaction, name, step);
+            return;
+        } catch (const DbError &e) {
+            if (!(e.isDuplicateKey() || e.isLockConflict()) || attempt >= attempts)
+                throw;
+            QThread::msleep(static_cast<unsigned long>(delayMs));
+        }
+    }
+}
+
 // Takes the numbering of the company's entries for the caller's transaction
 // and returns the year's largest N_LANCE (0 when none). Taking the company
 // row serialises the numbering between desks: a second desk fails with a

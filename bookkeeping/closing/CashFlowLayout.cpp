@@ -6,11 +6,8 @@
 #include "common/TextRoutines.h"
 #include "data/LiteralSearch.h"
 #include "data/TabTxtI.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
-
-#include <QThread>
 
 #include <algorithm>
 #include <stdexcept>
@@ -103,11 +100,11 @@ int CashFlowLayout::insert(const std::function<QVariantMap()> &row)
 {
     // The ID is the company's largest plus one: a desk inserting the same
     // one meanwhile holds it (lock) or has it (key), and the next is tried.
-    constexpr int attempts = 50, delayMs = 100;
-    for (int attempt = 1;; ++attempt) {
+    int id = 0;
+    kx::bookkeeping::inSavepointRetriedOnKey(m_database, m_transaction, QStringLiteral("KX_DFC_ID"), [&] {
         // The ID first: when it misses another desk's new row the insert
         // meets that row's ID, and when it sees it, the row's values do too.
-        const int id = nextId();
+        id = nextId();
         const QVariantMap values = row();
         QStringList columns{QStringLiteral("ID"), QStringLiteral("COD_EMP")};
         QStringList params{QStringLiteral(":ID"), QStringLiteral(":COD_EMP")};
@@ -120,15 +117,9 @@ int CashFlowLayout::insert(const std::function<QVariantMap()> &row)
         q.setParam(QStringLiteral("ID"), id);
         q.setParam(QStringLiteral("COD_EMP"), m_company);
         bind(q, values);
-        try {
-            q.exec();
-            return id;
-        } catch (const DbError &e) {
-            if (!(e.isDuplicateKey() || e.isLockConflict()) || attempt >= attempts)
-                throw;
-            QThread::msleep(delayMs);
-        }
-    }
+        q.exec();
+    });
+    return id;
 }
 
 void CashFlowLayout::update(int id, const QVariantMap &row)

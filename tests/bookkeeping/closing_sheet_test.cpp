@@ -3,6 +3,10 @@
 #include "bookkeeping/ClosingSheet.h"
 #include "bookkeeping/SupplierBalanceList.h"
 
+#include <QThread>
+#include <functional>
+#include <thread>
+
 using namespace kx::bookkeeping;
 
 TEST(ClosingPages, ProposesTheNextPageOfEachPrint)
@@ -216,6 +220,41 @@ TEST_F(ClosingSheetDb, JournalBookNumberFollowsThePreviousYear)
     exec(QStringLiteral("update O_ACM_MES set DIARIO_ORDEM = 6 where COD_EMP = :p0"), {Company});
     EXPECT_EQ(journalBookNumber(ledger, 3), 7);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from O_ACM_MES where COD_EMP = :p0"), {Company}).toInt(), 1);
+}
+
+// The closing tab opened at two desks at once: the rows the other desk is
+// making (the income-statement items, the previous December's row) are
+// waited for and taken, not made twice nor failed on.
+TEST_F(ClosingSheetDb, TwoDesksOpeningTheClosingAtOnceTakeTheRowsTheOtherMade)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server on this machine";
+    const struct { const char *otherInserts; std::function<int()> here; int expected; const char *rows; } cases[] = {
+        {"insert into C_DR_ITENS (COD_EMP, CODEM, TITULO) values (:emp, '001', 'DA OUTRA MESA')",
+         [&] { return seedIncomeStatement(ledger, tables, 3); }, 0,
+         "select list(CODEM || ' ' || TITULO) from C_DR_ITENS where COD_EMP = :p0"},
+        {"insert into O_ACM_MES (COD_EMP, DATAA, DIARIO_ORDEM) values (:emp, '2023-12-31', 4)",
+         [&] { return journalBookNumber(ledger, 3); }, 5,
+         "select list(DATAA || ' ' || DIARIO_ORDEM) from O_ACM_MES where COD_EMP = :p0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.otherInserts);
+        auto other = otherDesk();
+        Query q(other->database.get(), other->transaction.get());
+        q.setSql(QString::fromLatin1(c.otherInserts));
+        q.setParam(QStringLiteral("emp"), Company);
+        q.exec();
+        std::thread commit([&] {
+            QThread::msleep(300);
+            other->transaction->commit();
+        });
+        int got = -1;
+        EXPECT_NO_THROW(got = c.here());
+        commit.join();
+        EXPECT_EQ(got, c.expected);
+        const QString rows = committed(QString::fromLatin1(c.rows), {Company}).toString();
+        EXPECT_EQ(rows.count(QLatin1Char(',')), 0) << rows.toStdString(); // the other desk's row only
+    }
 }
 
 TEST_F(ClosingSheetDb, ResultAccountsAreTheSyntheticAccountsOfGroupsThreeAndFour)
