@@ -657,19 +657,7 @@ void TSS_SERVICO::FormShow()
     }
     reabre(DM->PS_Tomador, QStringLiteral("select * from P_Tomador\nwhere cod_emp = :emp\nORDER BY cod_tomador"),
            {{QStringLiteral("emp"), emp}});
-    // The company's series of service invoices, made when missing.
-    reabre(DM->FS_Aidf,
-           QStringLiteral("SELECT * FROM F_Aidf\nwhere cod_emp = :emp\nAND ESPECIE = 'NFS'\nAND SERIE = 'B1'"),
-           {{QStringLiteral("emp"), emp}});
-    if (DM->FS_Aidf->isEmpty()) {
-        DM->FS_Aidf->append();
-        DM->FS_Aidf->setValue(QStringLiteral("DESCRICAO"), QStringLiteral("NOTA FISCAL DE PRESTAÇÃO DE SERVIÇOS"));
-        DM->FS_Aidf->setValue(QStringLiteral("ESPECIE"), QStringLiteral("NFS"));
-        DM->FS_Aidf->setValue(QStringLiteral("SERIE"), QStringLiteral("B1"));
-        DM->FS_Aidf->setValue(QStringLiteral("COD_MODELO"), QStringLiteral("04"));
-        DM->FS_Aidf->post();
-        DM->Tran_Main->commitRetaining();
-    }
+    garanteSerieServico(*DM);
     reabre(DM->OS_Servico, QStringLiteral("SELECT * FROM O_Servico\nwhere cod_emp < 0"));
     reabre(DM->OS_Ccusto, QStringLiteral("SELECT * FROM O_Ccusto\nwhere cod_emp = :emp\nORDER BY cod_ccusto"),
            {{QStringLiteral("emp"), emp}});

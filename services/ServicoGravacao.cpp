@@ -1,5 +1,6 @@
 #include "services/ServicoGravacao.h"
 
+#include "data/ConsultaSql.h"
 #include "data/Savepoint.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
@@ -449,6 +450,30 @@ void excluiNota(TDM &dm, int idServico)
         executa(dm, QStringLiteral("delete from O_SERVICO where ID_SERVICO = :s"), chave);
     });
     dm.Tran_Main->commitRetaining();
+}
+
+void garanteSerieServico(TDM &dm)
+{
+    const QVariantMap emp{{QStringLiteral("emp"), empresaAtual(dm)}};
+    const kx::data::ConsultaSql serie{QStringLiteral("SELECT * FROM F_Aidf\nwhere cod_emp = :emp\nAND ESPECIE = 'NFS'\n"
+                                                     "AND SERIE = 'B1'"),
+                                      emp};
+    kx::data::reabre(dm.FS_Aidf, serie);
+    if (!dm.FS_Aidf->isEmpty())
+        return;
+    kx::data::inSavepointRetried(dm.DB_Main, dm.Tran_Main, QStringLiteral("SERIE_SERVICO"), 20, 100, [&] {
+        primeiro(dm, QStringLiteral("select COD_EMP from O_EMPRESA where COD_EMP = :emp with lock"), emp);
+        kx::data::reabre(dm.FS_Aidf, serie);
+        if (!dm.FS_Aidf->isEmpty())
+            return;
+        dm.FS_Aidf->append();
+        dm.FS_Aidf->setValue(QStringLiteral("DESCRICAO"), QStringLiteral("NOTA FISCAL DE PRESTAÇÃO DE SERVIÇOS"));
+        dm.FS_Aidf->setValue(QStringLiteral("ESPECIE"), QStringLiteral("NFS"));
+        dm.FS_Aidf->setValue(QStringLiteral("SERIE"), QStringLiteral("B1"));
+        dm.FS_Aidf->setValue(QStringLiteral("COD_MODELO"), QStringLiteral("04"));
+        dm.FS_Aidf->post();
+    });
+    dm.Tran_Main->commitRetaining(); // lets go of the company's row
 }
 
 ContaReceita contaReceita(TDM &dm, int codEmp)

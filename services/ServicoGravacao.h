@@ -65,6 +65,12 @@ struct NotaServico
     void excluiItem(int indice);
 };
 
+// The working company's series of service invoices (NFS B1) opened in
+// FS_Aidf, made and committed when missing. The company's row is held
+// meanwhile: a second desk opening the same company at that moment waits,
+// then finds the series instead of making another.
+void garanteSerieServico(TDM &dm);
+
 // The columns of O_SERVICO the entry writes.
 const QStringList &colunasNota();
 

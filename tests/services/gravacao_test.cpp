@@ -1,6 +1,9 @@
 #include "services/ServicoGravacao.h"
 #include "servicos_fixture.h"
 
+#include <QThread>
+#include <thread>
+
 using namespace kx::services;
 
 namespace {
@@ -294,6 +297,42 @@ TEST_F(GravacaoServico, DuasMesasNaMesmaNota)
     EXPECT_THROW(gravaNota(*dm, e, {}), RecusaServico);
     EXPECT_EQ(committed(QStringLiteral("select OBS from O_SERVICO where ID_SERVICO = %1").arg(id)).toString(),
               QStringLiteral("MESA B"));
+}
+
+// Two desks opening the form of a company that has no service series yet
+// make it once: the desk that comes second waits for the other's and takes it.
+TEST_F(GravacaoServico, DuasMesasFazemASerieDeServicoUmaVez)
+{
+    if (!compartilha())
+        GTEST_SKIP() << "sem servidor Firebird";
+    auto mesaB = otherDesk();
+    Query trava(mesaB->database.get(), mesaB->transaction.get());
+    trava.setSql(QStringLiteral("select COD_EMP from O_EMPRESA where COD_EMP = 7 with lock"));
+    trava.open();
+    trava.close();
+    Query serie(mesaB->database.get(), mesaB->transaction.get());
+    serie.setSql(QStringLiteral("insert into F_AIDF (COD_AIDF, COD_EMP, ESPECIE, SERIE, COD_MODELO, DESCRICAO) "
+                                "values (50, 7, 'NFS', 'B1', '04', 'DA MESA B')"));
+    serie.exec();
+    std::thread confirma([&] {
+        QThread::msleep(300);
+        mesaB->transaction->commit();
+    });
+    garanteSerieServico(*dm);
+    confirma.join();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from F_AIDF where COD_EMP = 7 and ESPECIE = 'NFS' "
+                                   "and SERIE = 'B1'")),
+              1);
+    ASSERT_TRUE(dm->FS_Aidf->hasCurrentRow());
+    EXPECT_EQ(dm->FS_Aidf->value(QStringLiteral("COD_AIDF")).toInt(), 50);
+
+    // Without one, this desk makes it.
+    execElsewhere(QStringLiteral("delete from F_AIDF"));
+    garanteSerieServico(*dm);
+    EXPECT_EQ(committed(QStringLiteral("select DESCRICAO from F_AIDF where COD_EMP = 7 and ESPECIE = 'NFS' "
+                                       "and SERIE = 'B1' and COD_MODELO = '04'"))
+                  .toString(),
+              QStringLiteral("NOTA FISCAL DE PRESTAÇÃO DE SERVIÇOS"));
 }
 
 } // namespace
