@@ -39,6 +39,17 @@ protected:
                                {QStringLiteral("ate"), QDateTime(ate, QTime(0, 0))}}});
     }
 
+    // Desks A and B on a private office server holding the test's database.
+    bool duasMesas(FirebirdServer &server, std::unique_ptr<TDM> &a, std::unique_ptr<TDM> &b)
+    {
+        QString path;
+        if (!noServidor(server, path))
+            return false;
+        a = mesa(server, path);
+        b = mesa(server, path);
+        return true;
+    }
+
     // A statement run at a desk, left pending in its transaction.
     static void executa(TDM &m, const QString &sql, const QVariantList &valores)
     {
@@ -190,10 +201,8 @@ TEST_F(Documento, DesfazerUmaEdicaoGuardaOQueOutraMesaGravou)
     const int id = documento(true, QDate(2024, 3, 1), "100", 100.0);
     const int apagado = documento(true, QDate(2024, 3, 2), "101", 50.0);
     FirebirdServer server;
-    QString path;
-    ASSERT_TRUE(noServidor(server, path));
-    auto a = mesa(server, path);
-    auto b = mesa(server, path);
+    std::unique_ptr<TDM> a, b;
+    ASSERT_TRUE(duasMesas(server, a, b));
 
     RegistroDocumento r(*a, Lado::Entrada);
     r.inicia(id);
@@ -229,10 +238,8 @@ TEST_F(Documento, ExclusaoRecusadaNaoDeixaMeioDocumento)
     const int livre = documento(true, QDate(2024, 3, 1), "100", 100.0);
     const int preso = documento(true, QDate(2024, 3, 2), "101", 50.0);
     FirebirdServer server;
-    QString path;
-    ASSERT_TRUE(noServidor(server, path));
-    auto a = mesa(server, path);
-    auto b = mesa(server, path);
+    std::unique_ptr<TDM> a, b;
+    ASSERT_TRUE(duasMesas(server, a, b));
     const struct
     {
         const char *caso;

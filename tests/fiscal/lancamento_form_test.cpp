@@ -356,6 +356,18 @@ TEST_F(Lancamento, SalvarQueFalhaNaoDeixaNadaPendente)
 TEST_F(Lancamento, QuantiaQueNaoENumeroParaOSalvar)
 {
     chave("MIPI", "S");
+    // The text refused in the field, the document still on the page.
+    auto recusada = [&](QLineEdit *e, const QString &texto, QLineEdit *numero, const QString &nnf) {
+        const QString antes = e->text();
+        e->setText(texto);
+        dialogos.answer(Button::Ok);
+        QTest::mouseClick(qobject_cast<TFF_FISCAL *>(e->window())->btnSal, Qt::LeftButton);
+        EXPECT_EQ(dialogos.shown().last().text, QStringLiteral("'%1' não é um número válido").arg(texto))
+            << e->objectName().toStdString();
+        EXPECT_TRUE(e->hasFocus()) << e->objectName().toStdString();
+        EXPECT_EQ(numero->text(), nnf);
+        e->setText(antes);
+    };
     mostraForm([&](TFF_FISCAL *f) {
         cabecalhoEntrada(f, "1", "100");
         enter(f->cmbSitr);
@@ -364,17 +376,8 @@ TEST_F(Lancamento, QuantiaQueNaoENumeroParaOSalvar)
         enter(f->edtAl);
         enter(f->edtICMS);
         EXPECT_TRUE(f->edtBC_IPI->hasFocus());
-        for (QLineEdit *e : {f->edtBC_IPI, f->edtIMP_IPI, f->edtIS_IPI, f->edtOU_IPI}) {
-            const QString antes = e->text();
-            e->setText("10.5");
-            dialogos.answer(Button::Ok);
-            QTest::mouseClick(f->btnSal, Qt::LeftButton);
-            EXPECT_EQ(dialogos.shown().last().text, QStringLiteral("'10.5' não é um número válido"))
-                << e->objectName().toStdString();
-            EXPECT_TRUE(e->hasFocus()) << e->objectName().toStdString();
-            EXPECT_EQ(f->edtNNF->text(), QStringLiteral("1"));
-            e->setText(antes);
-        }
+        for (QLineEdit *e : {f->edtBC_IPI, f->edtIMP_IPI, f->edtIS_IPI, f->edtOU_IPI})
+            recusada(e, "10.5", f->edtNNF, "1");
         f->edtIMP_IPI->setText("10,50");
         QTest::mouseClick(f->btnSal, Qt::LeftButton);
         EXPECT_TRUE(f->edtNNF->text().isEmpty());
@@ -393,17 +396,8 @@ TEST_F(Lancamento, QuantiaQueNaoENumeroParaOSalvar)
         enter(f->sdtValor);
         enter(f->sdtAl);
         enter(f->sdtICMS);
-        for (QLineEdit *e : {f->sdtBCImp, f->sdtBC_IPI, f->sdtIMP_IPI, f->sdtIS_IPI, f->sdtOU_IPI}) {
-            const QString antes = e->text();
-            e->setText("1.2.3");
-            dialogos.answer(Button::Ok);
-            QTest::mouseClick(f->btnSal, Qt::LeftButton);
-            EXPECT_EQ(dialogos.shown().last().text, QStringLiteral("'1.2.3' não é um número válido"))
-                << e->objectName().toStdString();
-            EXPECT_TRUE(e->hasFocus()) << e->objectName().toStdString();
-            EXPECT_EQ(f->sdtNNF->text(), QStringLiteral("150"));
-            e->setText(antes);
-        }
+        for (QLineEdit *e : {f->sdtBCImp, f->sdtBC_IPI, f->sdtIMP_IPI, f->sdtIS_IPI, f->sdtOU_IPI})
+            recusada(e, "1.2.3", f->sdtNNF, "150");
         QTest::mouseClick(f->btnSal, Qt::LeftButton);
         EXPECT_EQ(f->sdtNNF->text(), QStringLiteral("151"));
     });
