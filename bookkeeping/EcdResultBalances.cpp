@@ -113,31 +113,36 @@ void writeEcdResultBalances(EcdRun &run)
     Dataset *companies = run.dm()->OS_Empresas;
     const QDate endOfActivity = companies->field(QStringLiteral("DEATI"))->asDateTime().date();
 
-    // Which months have their closing lot, in one pass over the period's rows.
-    QStringList closedColumns, lotParams;
+    // Which months have their closing lot, and the days its rows span, in
+    // one pass over the period's rows.
+    QStringList columns, lotParams;
     for (int month = 1; month <= 12; ++month) {
-        closedColumns << QStringLiteral("max(iif(LOTE = :l%1, 1, 0)) as M%1").arg(month);
+        columns << QStringLiteral("min(iif(LOTE = :l%1, DATAL, null)) as P%1, max(iif(LOTE = :l%1, DATAL, null)) as U%1")
+                       .arg(month);
         lotParams << QStringLiteral(":l%1").arg(month);
     }
     Query probe(run.dm()->DB_Main, run.dm()->Tran_Main);
     probe.setSql(QStringLiteral("select %1 from C_LANCAMENTOS where COD_EMP = :emp and DATAL >= :di and DATAL < :df "
                                 "and LOTE in (%2)")
-                     .arg(closedColumns.join(QStringLiteral(", ")), lotParams.join(QStringLiteral(", "))));
+                     .arg(columns.join(QStringLiteral(", ")), lotParams.join(QStringLiteral(", "))));
     probe.setParam(QStringLiteral("emp"), emp);
     probe.setParam(QStringLiteral("di"), from);
     probe.setParam(QStringLiteral("df"), to);
     for (int month = 1; month <= 12; ++month)
         probe.setParam(QStringLiteral("l%1").arg(month), closingLot(month));
     probe.open();
-    bool closed[13] = {};
+    QDate lotFirst[13], lotLast[13];
     for (int month = 1; month <= 12; ++month)
-        closed[month] = !probe.eof() && probe.asInteger(QStringLiteral("M%1").arg(month)) == 1;
+        if (!probe.eof() && !probe.isNull(QStringLiteral("P%1").arg(month))) {
+            lotFirst[month] = probe.value(QStringLiteral("P%1").arg(month)).toDateTime().date();
+            lotLast[month] = probe.value(QStringLiteral("U%1").arg(month)).toDateTime().date();
+        }
     probe.close();
 
     run.progress(0, 12);
     for (int month = 1; month <= 12; ++month) {
         run.progress(month, 12);
-        if (!closed[month])
+        if (!lotFirst[month].isValid())
             continue;
         const QString lot = closingLot(month);
         const QString firstDay = QStringLiteral("01/%1/%2").arg(month, 2, 10, QLatin1Char('0')).arg(end.year());
@@ -150,8 +155,10 @@ void writeEcdResultBalances(EcdRun &run)
                                         "and DATAL >= :di and DATAL < :df and LOTE = :lote and N_CONTA >= '3' "
                                         "order by DATAL, LOTED, N_LANCE"));
             lines.setParam(QStringLiteral("emp"), emp);
-            lines.setParam(QStringLiteral("di"), from);
-            lines.setParam(QStringLiteral("df"), to);
+            // Only the lot's days, read the same way, so that rows of one
+            // entry keep the order the whole period gives them.
+            lines.setParam(QStringLiteral("di"), lotFirst[month].startOfDay());
+            lines.setParam(QStringLiteral("df"), lotLast[month].addDays(1).startOfDay());
             lines.setParam(QStringLiteral("lote"), lot);
             for (lines.open(); !lines.eof(); lines.next()) {
                 const double credit = lines.asDouble(QStringLiteral("VR_CREDITO"));

@@ -130,6 +130,25 @@ TEST_F(EcdResultBalancesTest, AQuarterlyClosedYear)
                            QStringLiteral("|I355|4.1.1.01.001||250|D|")}));
 }
 
+// A closing lot's rows dated on other days than its month's, among the
+// year's other rows: every one inside the period is written, in date order.
+TEST_F(EcdResultBalancesTest, AClosingLotOverSeveralDays)
+{
+    entry(1, "05/01/2024", 1, "M", "3.1.1.01.001", 0, 10);
+    entry(2, "10/04/2024", 60, "F06", "4.1.1.01.001", 0, 40);
+    entry(3, "11/04/2024", 2, "M", "4.1.1.01.001", 7, 0);
+    entry(4, "30/06/2024", 60, "F06", "3.1.1.01.001", 80, 0);
+    entry(5, "30/06/2024", 3, "M", "4.1.1.01.001", 0, 7);
+    entry(6, "15/01/2025", 60, "F06", "3.1.1.01.001", 5, 0); // next year: outside the period
+    exec(QStringLiteral("insert into C_LANCAMENTOS (ID, ID_PLANO, COD_EMP, N_LANCE, DATAL, N_CONTA, LOTED, LOTE, "
+                        "HISTORICO, VR_DEBITO, VR_CREDITO) values (gen_id(GEN_C_LANCA, 1), 0, 7, 7, :p0, "
+                        "'4.1.1.01.002', 60, 'F06', 'ENCERRAMENTO', 0, 3)"),
+         {QDateTime(QDate(2024, 6, 30), QTime(18, 45))});
+    EXPECT_EQ(results(EcdGeneration::Ecd2018),
+              QStringList({QStringLiteral("|I350|30062024|"), QStringLiteral("|I355|4.1.1.01.001||40|D|"),
+                           QStringLiteral("|I355|3.1.1.01.001||80|C|"), QStringLiteral("|I355|4.1.1.01.002||3|D|")}));
+}
+
 // A company that ended in August: its closing takes the balances from 2018
 // on, the lot's lines in 2015-2017.
 TEST_F(EcdResultBalancesTest, TheMonthTheCompanyEnded)
