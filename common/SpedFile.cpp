@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace kx::sped {
@@ -37,14 +40,114 @@ QString &pastaSalva()
 
 } // namespace
 
+namespace {
+
+// A value as the number routines take it, its first 15 significant digits:
+// |value| = 0.d1d2...dn x 10^expoente, no trailing zero. The shared routines
+// get there through printf; these lines are the hot path of the large files.
+struct Quinze
+{
+    char digitos[16];
+    int n = 0;
+    int expoente = 0;
+
+    char at(int i) const { return i >= 0 && i < n ? digitos[i] : '0'; }
+};
+
+// False for zero and for what is no finite number.
+bool quinze(double value, Quinze &q)
+{
+    if (value == 0 || !std::isfinite(value))
+        return false;
+    char texto[32]; // "d.dddddddddddddde+ddd"
+    const char *fim = std::to_chars(texto, texto + sizeof texto, std::fabs(value), std::chars_format::scientific, 14).ptr;
+    q.digitos[0] = texto[0];
+    std::memcpy(q.digitos + 1, texto + 2, 14);
+    q.n = 15;
+    int expoente = 0;
+    for (const char *c = texto + 18; c < fim; ++c)
+        expoente = expoente * 10 + (*c - '0');
+    q.expoente = (texto[17] == '-' ? -expoente : expoente) + 1;
+    while (q.n > 0 && q.digitos[q.n - 1] == '0')
+        --q.n;
+    return true;
+}
+
+// Rounds to two decimals, halves away from zero; false when nothing is left.
+bool centavos(Quinze &q)
+{
+    const int fica = q.expoente + 2;
+    if (fica < 0)
+        return false;
+    if (fica >= q.n)
+        return true;
+    const bool sobe = q.digitos[fica] >= '5';
+    q.n = fica;
+    if (sobe) {
+        int i = fica - 1;
+        while (i >= 0 && q.digitos[i] == '9')
+            q.digitos[i--] = '0';
+        if (i >= 0) {
+            ++q.digitos[i];
+        } else {
+            std::memmove(q.digitos + 1, q.digitos, size_t(fica));
+            q.digitos[0] = '1';
+            ++q.n;
+            ++q.expoente;
+        }
+    }
+    while (q.n > 0 && q.digitos[q.n - 1] == '0')
+        --q.n;
+    return q.n > 0;
+}
+
+void inteiros(const Quinze &q, QString &out)
+{
+    if (q.expoente <= 0)
+        out += QLatin1Char('0');
+    for (int i = 0; i < q.expoente; ++i)
+        out += QLatin1Char(q.at(i));
+}
+
+} // namespace
+
 QString valorPadrao(double value)
 {
-    return TiraPontos(FormatFloat(QStringLiteral("0.00"), value)).trimmed();
+    if (!std::isfinite(value))
+        return TiraPontos(FormatFloat(QStringLiteral("0.00"), value)).trimmed();
+    Quinze q;
+    if (!quinze(value, q) || !centavos(q))
+        return QStringLiteral("0,00");
+    QString out;
+    out.reserve(q.expoente + 5);
+    if (value < 0)
+        out += QLatin1Char('-');
+    inteiros(q, out);
+    out += QLatin1Char(',');
+    out += QLatin1Char(q.at(q.expoente));
+    out += QLatin1Char(q.at(q.expoente + 1));
+    return out;
 }
 
 QString valorGeral(double value)
 {
-    return TiraPontos(FloatToStr(value)).trimmed();
+    Quinze q;
+    if (value == 0)
+        return QStringLiteral("0");
+    // Beyond the plain notation's range: the exponent form of the shared routine.
+    if (!quinze(value, q) || q.expoente > 15 || q.expoente < -4)
+        return TiraPontos(FloatToStr(value)).trimmed();
+    QString out;
+    out.reserve(q.n + 6);
+    if (value < 0)
+        out += QLatin1Char('-');
+    inteiros(q, out);
+    if (q.n > q.expoente) {
+        out += QLatin1Char(',');
+        for (int i = q.expoente; i < q.n; ++i)
+            out += QLatin1Char(q.at(i));
+    }
+    return out;
 }
 
 QString data(const QVariant &value)
@@ -56,14 +159,74 @@ QString data(const QVariant &value)
     return PreparaSefip(value.toString());
 }
 
+namespace {
+
+// campo() appended: CR LF one blank, then "|", CR and LF a blank each.
+void acrescentaCampo(QString &linha, QStringView value)
+{
+    const qsizetype n = value.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = value[i];
+        if (c == QLatin1Char('\r') && i + 1 < n && value[i + 1] == QLatin1Char('\n')) {
+            linha += QLatin1Char(' ');
+            ++i;
+        } else if (c == QLatin1Char('|') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            linha += QLatin1Char(' ');
+        } else {
+            linha += c;
+        }
+    }
+}
+
+} // namespace
+
 QString campo(const QString &value)
 {
-    QString out = value;
-    out.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    for (QChar &c : out)
-        if (c == QLatin1Char('|') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            c = QLatin1Char(' ');
+    QString out;
+    out.reserve(value.size());
+    acrescentaCampo(out, value);
     return out;
+}
+
+Valores::Valores(std::initializer_list<Item> itens)
+{
+    m_itens.reserve(qsizetype(itens.size()));
+    for (const Item &item : itens)
+        insert(item.first, item.second);
+}
+
+void Valores::insert(const QString &nome, const QVariant &valor)
+{
+    qsizetype desde = 0;
+    if (procura(nome, desde))
+        m_itens[desde - 1].second = valor;
+    else
+        m_itens.append({nome, valor});
+}
+
+void Valores::insert(const Valores &outros)
+{
+    for (const Item &item : outros.m_itens)
+        insert(item.first, item.second);
+}
+
+QVariant Valores::value(const QString &nome) const
+{
+    const QVariant *v = procura(nome);
+    return v ? *v : QVariant();
+}
+
+const QVariant *Valores::procura(const QString &nome, qsizetype &desde) const
+{
+    const qsizetype n = m_itens.size();
+    for (qsizetype k = 0; k < n; ++k) {
+        const qsizetype i = (desde + k) % n;
+        if (m_itens[i].first == nome) {
+            desde = i + 1;
+            return &m_itens[i].second;
+        }
+    }
+    return nullptr;
 }
 
 Escritor::Escritor(QIODevice &saida)
@@ -80,67 +243,89 @@ int Escritor::linhasDoBloco(QChar bloco) const
     return n;
 }
 
-QString Escritor::monta(const Registro &registro, const Valores &valores, int linhaFisica)
+void Escritor::monta(const Registro &registro, const Valores &valores, int linhaFisica, QString &linha)
 {
-    QString linha = QLatin1Char('|') + registro.codigo + QLatin1Char('|');
+    linha.resize(0);
+    linha += QLatin1Char('|');
+    linha += registro.codigo;
+    linha += QLatin1Char('|');
     int numero = 1;
+    qsizetype proximo = 0;
+    char digitos[24];
     for (const Campo &c : registro.campos) {
         if (c.presente && !c.presente(valores))
             continue;
         ++numero;
-        QString texto;
         switch (c.forma) {
         case Forma::Literal:
-            texto = c.fonte;
+            acrescentaCampo(linha, c.fonte);
             break;
         case Forma::LinhasDoBloco:
-            texto = QString::number(linhasDoBloco(registro.codigo.at(0)) + 1);
+            linha += QString::number(linhasDoBloco(registro.codigo.at(0)) + 1);
             break;
         case Forma::LinhasDoArquivo:
-            texto = QStringLiteral("#");
+            linha += QLatin1Char('#');
             m_marcadores.append({linhaFisica, numero});
             break;
         default: {
-            const auto it = valores.constFind(c.fonte);
-            if (it == valores.cend())
+            const QVariant *v = valores.procura(c.fonte, proximo);
+            if (!v)
                 throw std::logic_error(("registro " + registro.codigo + " sem o valor " + c.fonte).toStdString());
-            const QVariant &v = it.value();
             switch (c.forma) {
-            case Forma::ComoGravado: texto = v.toString(); break;
-            case Forma::Aparado: texto = v.toString().trimmed(); break;
-            case Forma::Normalizado: texto = PreparaSefip(v.toString()); break;
-            case Forma::Data: texto = data(v); break;
-            case Forma::Contagem: texto = QString::number(v.toLongLong()); break;
-            case Forma::ValorPadrao: texto = valorPadrao(v.toDouble()); break;
-            case Forma::ValorGeral: texto = valorGeral(v.toDouble()); break;
-            case Forma::Mascara: texto = FormatFloat(c.mascara, v.toDouble()); break;
+            case Forma::ComoGravado: acrescentaCampo(linha, v->toString()); break;
+            case Forma::Aparado: acrescentaCampo(linha, QStringView(v->toString()).trimmed()); break;
+            case Forma::Normalizado: acrescentaCampo(linha, PreparaSefip(v->toString())); break;
+            case Forma::Data: acrescentaCampo(linha, data(*v)); break;
+            case Forma::Contagem: {
+                const char *fim = std::to_chars(digitos, digitos + sizeof digitos, v->toLongLong()).ptr;
+                linha += QLatin1String(digitos, fim - digitos);
+                break;
+            }
+            case Forma::ValorPadrao: acrescentaCampo(linha, valorPadrao(v->toDouble())); break;
+            case Forma::ValorGeral: acrescentaCampo(linha, valorGeral(v->toDouble())); break;
+            case Forma::Mascara: acrescentaCampo(linha, FormatFloat(c.mascara, v->toDouble())); break;
             default: break;
             }
         }
         }
-        linha += campo(texto) + QLatin1Char('|');
+        linha += QLatin1Char('|');
     }
-    return linha;
 }
 
-void Escritor::grava(const QString &texto)
+void Escritor::grava(QStringView texto)
 {
-    const QByteArray bytes = kx::win1252::encode(texto) + QByteArray("\r\n");
-    if (m_saida.write(bytes) != bytes.size())
+    m_bytes.resize(0);
+    m_bytes.reserve(texto.size() + 2);
+    for (const QChar ch : texto) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80) {
+            m_bytes.append(char(u));
+        } else {
+            const int b = kx::win1252::byteOf(ch);
+            m_bytes.append(b < 0 ? '?' : char(b));
+        }
+    }
+    m_bytes.append("\r\n", 2);
+    if (m_saida.write(m_bytes) != m_bytes.size())
         falhaGravacao(m_saida.property("path").toString());
 }
 
 void Escritor::conta(const QString &codigo)
 {
     ++m_linhas;
-    if (!m_porRegistro.contains(codigo))
-        m_ordem << codigo;
-    ++m_porRegistro[codigo];
+    const auto it = m_porRegistro.find(codigo);
+    if (it != m_porRegistro.end()) {
+        ++*it;
+        return;
+    }
+    m_ordem << codigo;
+    m_porRegistro.insert(codigo, 1);
 }
 
 void Escritor::escreve(const Registro &registro, const Valores &valores)
 {
-    grava(monta(registro, valores, m_fisicas));
+    monta(registro, valores, m_fisicas, m_linha);
+    grava(m_linha);
     ++m_fisicas;
     conta(registro.codigo);
 }
@@ -148,7 +333,8 @@ void Escritor::escreve(const Registro &registro, const Valores &valores)
 void Escritor::escreveAnexo(const Registro &registro, const Valores &valores, const QStringList &texto,
                             const QString &marcaFim)
 {
-    const QString cabecalho = monta(registro, valores, m_fisicas);
+    QString cabecalho;
+    monta(registro, valores, m_fisicas, cabecalho);
     // The document starts on the header's line; the end mark has a line of its own.
     for (int i = 0; i < texto.size(); ++i)
         grava(i == 0 ? cabecalho + texto.at(i) : texto.at(i));

@@ -5,9 +5,12 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVarLengthArray>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QFile;
@@ -34,7 +37,34 @@ enum class Forma {
     LinhasDoArquivo // the file's lines, known only at the end: "#" until the completion copy
 };
 
-using Valores = QHash<QString, QVariant>;
+// The named values of one line. A short list rather than a hash: a line has
+// a few values, read back in about the order they were given.
+class Valores
+{
+public:
+    using Item = std::pair<QString, QVariant>;
+
+    Valores() = default;
+    Valores(std::initializer_list<Item> itens);
+
+    // Replaces a value of the same name.
+    void insert(const QString &nome, const QVariant &valor);
+    void insert(const Valores &outros);
+    bool contains(const QString &nome) const { return procura(nome) != nullptr; }
+    // An invalid QVariant when the name is missing.
+    QVariant value(const QString &nome) const;
+    // The named value, null when missing; `desde` is where the search starts
+    // and, found, becomes the place after it.
+    const QVariant *procura(const QString &nome, qsizetype &desde) const;
+    const QVariant *procura(const QString &nome) const
+    {
+        qsizetype desde = 0;
+        return procura(nome, desde);
+    }
+
+private:
+    QVarLengthArray<Item, 10> m_itens;
+};
 // A field written only for some values (a layout of a later year).
 using Condicao = std::function<bool(const Valores &)>;
 
@@ -95,11 +125,15 @@ public:
     QList<Marcador> marcadores() const { return m_marcadores; }
 
 private:
-    QString monta(const Registro &registro, const Valores &valores, int linhaFisica);
-    void grava(const QString &texto);
+    // The record's line onto `linha` (emptied first).
+    void monta(const Registro &registro, const Valores &valores, int linhaFisica, QString &linha);
+    void grava(QStringView texto);
     void conta(const QString &codigo);
 
     QIODevice &m_saida;
+    // Reused from line to line, so that a line costs no allocation.
+    QString m_linha;
+    QByteArray m_bytes;
     int m_linhas = 0;
     int m_fisicas = 0;
     QHash<QString, int> m_porRegistro;

@@ -1,4 +1,5 @@
 #include "common/SpedFile.h"
+#include "common/NumberFormat.h"
 #include "common/TextRoutines.h"
 #include "platform/sys/ProgramFolder.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -10,7 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
 #include <stdexcept>
+#include <vector>
 
 using kx::sped::Campo;
 using kx::sped::Escritor;
@@ -82,6 +88,46 @@ TEST(SpedFile, ValueForms)
         b.escritor.escreve({QStringLiteral("X001"), {{QStringLiteral("v"), c.forma}}}, {{QStringLiteral("v"), c.valor}});
         EXPECT_EQ(b.bytes(), QByteArray("|X001|") + c.texto + "|\r\n");
     }
+}
+
+// The amounts of every line are the shared number routines' texts, to the
+// digit: halves, the 15-digit reading, the exponent range at both ends.
+TEST(SpedFile, AmountsAsTheNumberRoutinesWriteThem)
+{
+    std::vector<double> values{0.0, -0.0, 0.005, 0.015, 0.125, 1.005, 2.675, 9.995, 99.995, -0.004999, -0.005,
+                               1234.5, 0.1 + 0.2, 1e-4, 1.5e-5, 1e-300, 4.9e-324, std::ldexp(1.0, -22),
+                               999999999999999.0, 1e15, 1.2345e16, -1e300, 123456789012.345,
+                               std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity()};
+    std::mt19937_64 random(20241214);
+    for (int i = 0; i < 20000; ++i) {
+        const double cents = double(std::int64_t(random() % 2000000000000ULL) - 1000000000000LL);
+        values.push_back(cents / 100);
+        values.push_back(cents / 1000 + 0.0005); // a half at the third decimal
+        values.push_back(std::ldexp(double(random() % 100000), int(random() % 80) - 60));
+    }
+    for (const double v : values) {
+        SCOPED_TRACE(QString::number(v, 'g', 17).toStdString());
+        EXPECT_EQ(kx::sped::valorPadrao(v), TiraPontos(FormatFloat(QStringLiteral("0.00"), v)).trimmed());
+        EXPECT_EQ(kx::sped::valorGeral(v), TiraPontos(FloatToStr(v)).trimmed());
+    }
+}
+
+TEST(SpedFile, ValuesByName)
+{
+    Valores v{{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}, {QStringLiteral("a"), 3}};
+    v.insert({{QStringLiteral("c"), QStringLiteral("x")}, {QStringLiteral("b"), 4}});
+    EXPECT_EQ(v.value(QStringLiteral("a")).toInt(), 3) << "the later value of a name holds";
+    EXPECT_EQ(v.value(QStringLiteral("b")).toInt(), 4);
+    EXPECT_EQ(v.value(QStringLiteral("c")).toString(), QStringLiteral("x"));
+    EXPECT_FALSE(v.value(QStringLiteral("d")).isValid());
+    EXPECT_FALSE(v.contains(QStringLiteral("d")));
+    Buffer b;
+    b.escritor.escreve({QStringLiteral("X002"),
+                        {{QStringLiteral("c"), Forma::Aparado}, {QStringLiteral("a"), Forma::Contagem},
+                         {QStringLiteral("c"), Forma::ComoGravado}}},
+                       v);
+    EXPECT_EQ(b.bytes(), QByteArray("|X002|x|3|x|\r\n")) << "any order, a name twice";
 }
 
 TEST(SpedFile, LinesInWindows1252CountedByRecordAndBlock)
