@@ -7,6 +7,8 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 
+#include <cmath>
+
 namespace kx::bookkeeping {
 
 using kx::sped::Campo;
@@ -261,22 +263,32 @@ std::vector<EcdMonth> ecdMonths(const QString &periodStart, const QString &perio
     return months;
 }
 
+bool ecdSameAmount(double a, double b)
+{
+    if (a == b)
+        return true;
+    // Below 1e12 rounding to the cent moves an amount by less than 0.006.
+    if (std::abs(a - b) > 0.02 && std::abs(a) < 1e12 && std::abs(b) < 1e12)
+        return false;
+    return sameAmount(a, b);
+}
+
 bool ecdBalanceWritten(const QString &account, double start, double debits, double credits, double end)
 {
     const QString code = account.trimmed();
     if (code.endsWith(QLatin1Char('.')) || code.endsWith(QLatin1Char('-')))
         return false;
-    return !(sameAmount(start, 0) && sameAmount(debits, 0) && sameAmount(credits, 0) && sameAmount(end, 0));
+    return !(ecdSameAmount(start, 0) && ecdSameAmount(debits, 0) && ecdSameAmount(credits, 0) && ecdSameAmount(end, 0));
 }
 
 QString ecdBalanceAmount(double value)
 {
-    return sameAmount(value, 0) ? QStringLiteral("0") : kx::sped::valorPadrao(std::abs(value));
+    return ecdSameAmount(value, 0) ? QStringLiteral("0") : kx::sped::valorPadrao(std::abs(value));
 }
 
 QString ecdDebitCredit(double value)
 {
-    return value < 0 && !sameAmount(value, 0) ? QStringLiteral("C") : QStringLiteral("D");
+    return value < 0 && !ecdSameAmount(value, 0) ? QStringLiteral("C") : QStringLiteral("D");
 }
 
 void writeEcdChartAndBalances(EcdRun &run)

@@ -69,6 +69,10 @@ struct EcdMonth
 // The months from the start's month to the end's, in the start's year.
 std::vector<EcdMonth> ecdMonths(const QString &periodStart, const QString &periodEnd);
 
+// sameAmount, with the plain cases told without rounding to the cent:
+// the very same number, or amounts well apart.
+bool ecdSameAmount(double a, double b);
+
 // The balance row of a month makes an I155 line.
 bool ecdBalanceWritten(const QString &account, double start, double debits, double credits, double end);
 

@@ -1,5 +1,6 @@
 #include "bookkeeping/EcdEntries.h"
 
+#include "bookkeeping/EcdChart.h"
 #include "bookkeeping/EcdFile.h"
 #include "bookkeeping/Ledger.h"
 #include "data/UDados.h"
@@ -46,7 +47,7 @@ std::vector<JournalEntry> JournalEntrySplitter::add(const JournalRow &row)
     else
         m_open.credits += row.credit;
     m_open.rows.push_back(row);
-    if (sameAmount(m_open.debits, m_open.credits)) {
+    if (ecdSameAmount(m_open.debits, m_open.credits)) {
         m_open.balanced = true;
         closed.push_back(std::move(m_open));
         m_open = {};

@@ -1,7 +1,13 @@
 #include "tests/bookkeeping/ecd_fixture.h"
 
 #include "bookkeeping/EcdChart.h"
+#include "bookkeeping/Ledger.h"
 #include "bookkeeping/ReferentialAllocation.h"
+
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
 
 using namespace kx::bookkeeping;
 
@@ -91,6 +97,26 @@ TEST(EcdBalances, RowFilterAndAmounts)
     EXPECT_EQ(ecdDebitCredit(-1500), QStringLiteral("C"));
     EXPECT_EQ(ecdBalanceAmount(1234567.891), QStringLiteral("1234567,89"));
     EXPECT_EQ(ecdDebitCredit(1234567.891), QStringLiteral("D"));
+}
+
+// The quick comparison gives the cent comparison's answer for any pair:
+// close, far, at the edge of its shortcut, huge, not numbers.
+TEST(EcdBalances, SameAmountAsTheCentComparison)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    std::vector<std::pair<double, double>> pairs{{0, 0}, {0, -0.0}, {0.1 + 0.2, 0.3}, {0.005, 0}, {0.015, 0.025},
+                                                 {1.005, 1.0}, {0.02, 0}, {0.0200001, 0}, {-0.0051, 0.0049},
+                                                 {1e12, 1e12 + 0.03}, {1e15, 1e15 + 0.25}, {nan, nan}, {inf, inf},
+                                                 {inf, 1e300}, {-inf, inf}};
+    std::mt19937_64 random(1214);
+    for (int i = 0; i < 20000; ++i) {
+        const double a = double(std::int64_t(random() % 2000000000) - 1000000000) / 1000;
+        pairs.push_back({a, a + double(std::int64_t(random() % 41) - 20) / 1000});
+        pairs.push_back({a, 0});
+        pairs.push_back({a * 1e6, a * 1e6 + 0.01});
+    }
+    for (const auto &[a, b] : pairs)
+        EXPECT_EQ(ecdSameAmount(a, b), sameAmount(a, b)) << a << " " << b;
 }
 
 // The allocation fixture's chart (year 2024) with referential accounts on
