@@ -66,6 +66,8 @@ std::optional<JournalEntry> JournalEntrySplitter::finish()
 
 QString ecdHistory(const QString &text)
 {
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return text.trimmed();
     static const QRegularExpression breaks(QStringLiteral("\\r\\n|\\r|\\n"));
     return QString(text).replace(breaks, QStringLiteral(" ")).trimmed();
 }
@@ -114,15 +116,22 @@ void splitEcdJournal(const EcdJournalPass &pass, const std::function<void(const 
     int done = 0;
     if (pass.progress)
         pass.progress(0, total);
-    for (q.open(); !q.eof(); q.next()) {
+    q.open();
+    // The columns by position: the names are looked up once, not on every row.
+    const int account = q.fieldIndex(QStringLiteral("N_CONTA")), debit = q.fieldIndex(QStringLiteral("VR_DEBITO")),
+              credit = q.fieldIndex(QStringLiteral("VR_CREDITO")), date = q.fieldIndex(QStringLiteral("DATAL")),
+              inChart = q.fieldIndex(QStringLiteral("NO_PLANO")), costCentre = q.fieldIndex(QStringLiteral("COD_CCUSTO")),
+              history = q.fieldIndex(QStringLiteral("HISTORICO")), number = q.fieldIndex(QStringLiteral("N_LANCE")),
+              lot = q.fieldIndex(QStringLiteral("LOTED")), origin = q.fieldIndex(QStringLiteral("LOTE"));
+    for (; !q.eof(); q.next()) {
         if (pass.progress)
             pass.progress(++done, total);
         JournalRow r;
-        r.account = q.asString(QStringLiteral("N_CONTA")).trimmed();
-        r.debit = q.asDouble(QStringLiteral("VR_DEBITO"));
-        r.credit = q.asDouble(QStringLiteral("VR_CREDITO"));
-        r.date = q.value(QStringLiteral("DATAL")).toDateTime().date();
-        if (q.isNull(QStringLiteral("NO_PLANO"))) {
+        r.account = q.value(account).toString().trimmed();
+        r.debit = q.value(debit).toDouble();
+        r.credit = q.value(credit).toDouble();
+        r.date = q.value(date).toDateTime().date();
+        if (q.value(inChart).isNull()) {
             // Left out of the file, but listed: its entry no longer balances.
             error(r.account + QStringLiteral(" - Conta do lançamento não existe no plano de contas: ")
                   + r.date.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ')
@@ -130,11 +139,11 @@ void splitEcdJournal(const EcdJournalPass &pass, const std::function<void(const 
                   + (r.debit > 0 ? QStringLiteral(" D") : QStringLiteral(" C")));
             continue;
         }
-        r.costCentre = q.asString(QStringLiteral("COD_CCUSTO"));
-        r.history = q.asString(QStringLiteral("HISTORICO"));
-        r.number = q.asInteger(QStringLiteral("N_LANCE"));
-        r.lot = q.asInteger(QStringLiteral("LOTED"));
-        r.origin = q.asString(QStringLiteral("LOTE"));
+        r.costCentre = q.value(costCentre).toString();
+        r.history = q.value(history).toString();
+        r.number = q.value(number).toInt();
+        r.lot = q.value(lot).toInt();
+        r.origin = q.value(origin).toString();
         for (const JournalEntry &e : splitter.add(r))
             handOver(e);
     }
