@@ -4,6 +4,7 @@
 
 #include "common/DateRoutines.h"
 #include "data/UDados.h"
+#include "payroll/PayrollRun.h"
 #include "payroll/RecordPages.h"
 #include "payroll/TerminationEntry.h"
 #include "platform/db/Dataset.h"
@@ -306,6 +307,10 @@ void TPESSOAL::btnExr_provClick()
     }
     if (!dialogs().confirm(kx::payroll::PerguntaExclusaoRescisao))
         return;
-    LancamentoRescisao(*DM).excluiRescisao(dIniMes, dFimMes);
+    try {
+        LancamentoRescisao(*DM).excluiRescisao(dIniMes, dFimMes);
+    } catch (const kx::payroll::ErroEntrada &e) {
+        dialogs().message(MessageKind::Warning, e.mensagem());
+    }
     atualiza();
 }

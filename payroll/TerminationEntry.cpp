@@ -1,9 +1,12 @@
 #include "payroll/TerminationEntry.h"
 
 #include "data/ConsultaSql.h"
+#include "data/Savepoint.h"
 #include "data/UDados.h"
 #include "payroll/CalculationSelector.h"
 #include "payroll/CalculationState.h"
+#include "payroll/PayrollRun.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Transaction.h"
 
@@ -177,35 +180,59 @@ int LancamentoRescisao::excluiRescisao(const QDate &iniMes, const QDate &fimMes)
 {
     Dataset *folha = m_dm.PS_Folha;
     const QString mat = texto(folha, "MAT");
-    folha->edit();
-    folha->setValue(QStringLiteral("DTAVISO"), dataOuNulo({}));
-    folha->setValue(QStringLiteral("DEMISSAO"), dataOuNulo({}));
-    folha->setValue(QStringLiteral("CAUSA"), QStringLiteral("  "));
-    folha->setValue(QStringLiteral("AVISO"), QVariant(QMetaType(QMetaType::QString)));
-    folha->post();
-    m_dm.Tran_Main->commitRetaining();
-
-    // A leave's line of the transfer item carries its days as reference; the
-    // transfer's mark carries none, and only the mark goes.
-    kx::data::reabre(m_dm.PS_Prov,
-                     {QStringLiteral("select * from P_PROVENTOS\n"
-                                     "where cod_emp = :emp AND mat = :mat\n"
-                                     "AND datap >= :ini AND datap <= :fim\n"
-                                     "AND (tipo = 'R' OR tipo = ' '\n"
-                                     "     OR (codch = :transf AND tipo = 'S'\n"
-                                     "         AND (referencia IS NULL OR trim(referencia) = '')))\n"
-                                     "ORDER BY tipo,codch"),
-                      {{QStringLiteral("emp"), m_dm.OS_Empresas->value(QStringLiteral("COD_EMP"))},
-                       {QStringLiteral("mat"), mat},
-                       {QStringLiteral("ini"), iniMes},
-                       {QStringLiteral("fim"), fimMes},
-                       {QStringLiteral("transf"), itemTransferencia(m_dm)}}});
     int excluidas = 0;
-    Dataset *prov = m_dm.PS_Prov;
-    while (prov->hasCurrentRow() && !prov->isEmpty()) {
-        prov->first();
-        prov->remove();
-        ++excluidas;
+    // The register and the lines go together, or neither: a register left in
+    // edit would be saved by the next move through the list, the lines kept.
+    const auto desfaz = [&] {
+        m_dm.dropHeldLog();
+        m_dm.PS_Prov->close();
+        if (folha->state() != Dataset::State::Browse)
+            folha->cancel();
+        else
+            folha->refresh(); // the register as the table holds it again
+    };
+    m_dm.holdLog();
+    try {
+        kx::data::inSavepoint(m_dm.DB_Main, m_dm.Tran_Main, QStringLiteral("KX_EXCLUI_RESCISAO"), [&] {
+            seguraEmpregado(m_dm, mat);
+            folha->edit();
+            folha->setValue(QStringLiteral("DTAVISO"), dataOuNulo({}));
+            folha->setValue(QStringLiteral("DEMISSAO"), dataOuNulo({}));
+            folha->setValue(QStringLiteral("CAUSA"), QStringLiteral("  "));
+            folha->setValue(QStringLiteral("AVISO"), QVariant(QMetaType(QMetaType::QString)));
+            folha->post();
+
+            // A leave's line of the transfer item carries its days as reference; the
+            // transfer's mark carries none, and only the mark goes.
+            kx::data::reabre(m_dm.PS_Prov,
+                             {QStringLiteral("select * from P_PROVENTOS\n"
+                                             "where cod_emp = :emp AND mat = :mat\n"
+                                             "AND datap >= :ini AND datap <= :fim\n"
+                                             "AND (tipo = 'R' OR tipo = ' '\n"
+                                             "     OR (codch = :transf AND tipo = 'S'\n"
+                                             "         AND (referencia IS NULL OR trim(referencia) = '')))\n"
+                                             "ORDER BY tipo,codch"),
+                              {{QStringLiteral("emp"), m_dm.OS_Empresas->value(QStringLiteral("COD_EMP"))},
+                               {QStringLiteral("mat"), mat},
+                               {QStringLiteral("ini"), iniMes},
+                               {QStringLiteral("fim"), fimMes},
+                               {QStringLiteral("transf"), itemTransferencia(m_dm)}}});
+            Dataset *prov = m_dm.PS_Prov;
+            while (prov->hasCurrentRow() && !prov->isEmpty()) {
+                prov->first();
+                prov->remove();
+                ++excluidas;
+            }
+            m_dm.writeHeldLog();
+        });
+    } catch (const DbError &e) {
+        desfaz();
+        if (!e.isLockConflict())
+            throw;
+        throw ErroEntrada(MsgEmpregadoEmUso.arg(mat));
+    } catch (...) {
+        desfaz();
+        throw;
     }
     m_dm.Tran_Main->commitRetaining();
     return excluidas;

@@ -91,7 +91,8 @@ public:
     // termination data cleared and the competence month's lines that the
     // termination or the transfer wrote deleted (type "R", type blank, and
     // the transfer's mark line without a reference); commits. Returns the
-    // lines deleted.
+    // lines deleted. All or nothing: ErroEntrada with MsgEmpregadoEmUso when
+    // another desk holds the employee or one of the lines.
     int excluiRescisao(const QDate &iniMes, const QDate &fimMes);
 
 private:

@@ -211,10 +211,7 @@ TEST_F(MonthInputsDbTest, FailedCaptureLeavesNothingHalfDone)
     input("00012", "100", 1500, "S", fev);
     input("00013", "100", 2000, "S", fev);
     input("00013", "201", 300, "N", fimMes);
-    auto desk = otherDesk();
-    Query trava(desk->database.get(), desk->transaction.get());
-    trava.setSql(QStringLiteral("update P_MOVIMENTACAO set QTD = 301 where MAT = '00013' and CODCH = '201'"));
-    trava.exec(); // not committed: the row stays held
+    auto desk = holdElsewhere(QStringLiteral("update P_MOVIMENTACAO set QTD = 301 where MAT = '00013' and CODCH = '201'"));
 
     const Captura c{QDate(2026, 2, 1), fimMes, true, {"00012", "00013"}};
     EXPECT_THROW(capturaMovimentacao(*dm, c, [](const QStringList &) { return true; }), DbError);
@@ -288,10 +285,7 @@ TEST_F(MonthInputsDbTest, ReadjustmentHeldAtAnotherDeskChangesNoOne)
     committedOnly();
     input("00012", "100", 1500, "S", fimMes);
     input("00013", "100", 2000, "S", fimMes);
-    auto desk = otherDesk();
-    Query trava(desk->database.get(), desk->transaction.get());
-    trava.setSql(QStringLiteral("update P_MOVIMENTACAO set QTD = 2100 where MAT = '00013'"));
-    trava.exec(); // not committed: the row stays held
+    auto desk = holdElsewhere(QStringLiteral("update P_MOVIMENTACAO set QTD = 2100 where MAT = '00013'"));
 
     try {
         efetuaReajuste(*dm, {"00012", "00013"}, QDate(2026, 3, 1), fimMes, {true, 10});

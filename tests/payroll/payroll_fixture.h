@@ -127,4 +127,18 @@ protected:
              {Company, mat, name, admissao, demissao.isValid() ? demissao : QVariant(QMetaType(QMetaType::QDate)),
               ativo});
     }
+
+    // Another desk holding rows until it lets go: it runs the statement (an
+    // update, or a select ... with lock) and does not commit.
+    std::unique_ptr<kx::test::Desk> holdElsewhere(const QString &sql)
+    {
+        auto desk = otherDesk();
+        Query q(desk->database.get(), desk->transaction.get());
+        q.setSql(sql);
+        if (sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive))
+            q.open();
+        else
+            q.exec();
+        return desk;
+    }
 };

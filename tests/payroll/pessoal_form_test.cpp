@@ -495,10 +495,7 @@ TEST_F(PessoalFormTest, ReadjustmentMeetingAnInputHeldElsewhereSaysSo)
                         "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, :p0, '001', 1500, '2024-03-31')"),
          {QStringLiteral("00001")});
     open();
-    auto desk = otherDesk();
-    Query trava(desk->database.get(), desk->transaction.get());
-    trava.setSql(QStringLiteral("update P_MOVIMENTACAO set QTD = 1600 where MAT = '00001'"));
-    trava.exec();
+    auto desk = holdElsewhere(QStringLiteral("update P_MOVIMENTACAO set QTD = 1600 where MAT = '00001'"));
     TPF_Ajuste a;
     ASSERT_TRUE(dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00001")));
     a.SMDBGrid1->setMarked(dm->PS_Folha->recNo() - 1, true);

@@ -167,19 +167,12 @@ TEST_F(ServiceTakerDbTest, AnotherDeskHoldingTheEmployeeChangesNothing)
     const struct
     {
         const char *nome, *trava;
-        bool consulta;
     } casos[] = {
-        {"a line", "update P_PROVENTOS set VALOR = 1600 where MAT = '00012'", false},
-        {"the employee", "select MAT from P_FOLHA where MAT = '00012' with lock", true},
+        {"a line", "update P_PROVENTOS set VALOR = 1600 where MAT = '00012'"},
+        {"the employee", "select MAT from P_FOLHA where MAT = '00012' with lock"},
     };
     for (const auto &c : casos) {
-        auto desk = otherDesk();
-        Query trava(desk->database.get(), desk->transaction.get());
-        trava.setSql(QString::fromLatin1(c.trava));
-        if (c.consulta)
-            trava.open();
-        else
-            trava.exec();
+        auto desk = holdElsewhere(QString::fromLatin1(c.trava));
         try {
             gravaTomadorDoMes(*dm, "00012", QDate(2026, 3, 1), QDate(2026, 3, 31), "B");
             ADD_FAILURE() << c.nome << ": the desk holding it was not reported";

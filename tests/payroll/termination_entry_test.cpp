@@ -1,4 +1,5 @@
 #include "payroll/CalculationSelector.h"
+#include "payroll/PayrollRun.h"
 #include "payroll/TerminationEntry.h"
 #include "platform/db/Dataset.h"
 #include "tests/payroll/payroll_fixture.h"
@@ -168,6 +169,49 @@ TEST_F(TerminationEntryTest, UndoingRemovesOnlyWhatTheTerminationWrote)
     EXPECT_TRUE(folha("AVISO").isNull());
     EXPECT_EQ(folha("CAUSA").toString().trimmed(), "");
     EXPECT_EQ(folha("DIAS_AVISO").toInt(), 51);
+}
+
+// Undoing a termination while another desk holds the employee (calculating
+// him) or one of his termination lines changes nothing, and leaves no
+// register in edit for the next move through the list to save.
+TEST_F(TerminationEntryTest, UndoingWhileAnotherDeskHoldsTheEmployeeChangesNothing)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    committedOnly();
+    exec(QStringLiteral("update P_FOLHA set DTAVISO = '2024-03-01', DEMISSAO = '2024-03-15', AVISO = 'I', "
+                        "CAUSA = '01' where MAT = :p0"),
+         {Employee});
+    openOn(dm->PS_Folha, QStringLiteral("MAT"), Employee);
+    const QDate fim(2024, 3, 31);
+    linha("001", "R", fim, 1500);
+    linha("441", " ", fim, 600, QStringLiteral("40 %"));
+    const struct
+    {
+        const char *nome, *trava;
+    } casos[] = {
+        {"the employee", "select MAT from P_FOLHA where MAT = '00012' with lock"},
+        {"a line", "update P_PROVENTOS set VALOR = 601 where CODCH = '441'"},
+    };
+    for (const auto &c : casos) {
+        auto desk = holdElsewhere(QString::fromLatin1(c.trava));
+        try {
+            LancamentoRescisao(*dm).excluiRescisao(QDate(2024, 3, 1), fim);
+            ADD_FAILURE() << c.nome << ": the desk holding it was not reported";
+        } catch (const ErroEntrada &e) {
+            EXPECT_EQ(e.mensagem(), MsgEmpregadoEmUso.arg(Employee)) << c.nome;
+        }
+        EXPECT_EQ(dm->PS_Folha->state(), Dataset::State::Browse) << c.nome;
+        EXPECT_EQ(dm->PS_Folha->field(QStringLiteral("DEMISSAO"))->asDate(), QDate(2024, 3, 15)) << c.nome;
+        dm->Tran_Main->commitRetaining(); // what any later save of this desk does
+        desk->transaction->rollback();
+        EXPECT_EQ(committed(QStringLiteral("select DEMISSAO from P_FOLHA")).toDate(), QDate(2024, 3, 15)) << c.nome;
+        EXPECT_EQ(committed(QStringLiteral("select count(*) from P_PROVENTOS")).toInt(), 2) << c.nome;
+        EXPECT_FALSE(logBytes().contains("Deletado")) << c.nome;
+    }
+    EXPECT_EQ(LancamentoRescisao(*dm).excluiRescisao(QDate(2024, 3, 1), fim), 2);
+    EXPECT_TRUE(committed(QStringLiteral("select DEMISSAO from P_FOLHA")).isNull());
+    EXPECT_EQ(committed(QStringLiteral("select count(*) from P_PROVENTOS")).toInt(), 0);
 }
 
 TEST_F(TerminationEntryTest, LongEnjoymentsAreFoundNotDeleted)
