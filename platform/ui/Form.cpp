@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -336,6 +337,23 @@ int execModal(QDialog *dialog)
 Form::Form(QWidget *parent)
     : QDialog(parent)
 {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now->window() == this)
+            dropIdleDefault();
+    });
+}
+
+// Enter in a field moves on instead of pressing a button, so no button may
+// look like the one Enter would press: only a button with the focus takes
+// Enter. The dialog marks one as default on showing and after a button
+// loses the focus; that mark goes.
+void Form::dropIdleDefault()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    const QList<QPushButton *> buttons = findChildren<QPushButton *>();
+    for (QPushButton *button : buttons)
+        if (button != focus && button->isDefault() && button->window() == this)
+            button->setDefault(false);
 }
 
 Form::~Form()
@@ -352,6 +370,8 @@ void Form::setVisible(bool visible)
         watchPages(this);
     }
     QDialog::setVisible(visible);
+    if (visible)
+        dropIdleDefault();
 }
 
 void Form::fitToScreen()

@@ -53,6 +53,7 @@ protected:
 
 private:
     bool handleKey(QWidget *target, QKeyEvent *event);
+    void dropIdleDefault();
     void fitToScreen();
 
     int m_tag = 0;

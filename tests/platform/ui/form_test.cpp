@@ -442,3 +442,15 @@ TEST(Form, TheToolbarOverflowArrowOpensAMenuOfTheHiddenButtons)
     EXPECT_FALSE(shown.contains(QStringLiteral("Botão comprido 0")));
     EXPECT_EQ(closed, 1);
 }
+
+TEST_F(EnterAndKeys, NoButtonLooksLikeTheDefaultWhileEnterMovesOn)
+{
+    // Enter in a field moves on, so no button may be drawn as the one Enter
+    // would press; a button with the focus still shows it takes Enter.
+    edit->setFocus();
+    EXPECT_FALSE(button->isDefault());
+    button->setFocus();
+    EXPECT_TRUE(button->isDefault());
+    edit->setFocus();
+    EXPECT_FALSE(button->isDefault());
+}
