@@ -15,6 +15,35 @@ bool isText(FieldType type)
     return type == FieldType::String || type == FieldType::Memo || type == FieldType::Unknown;
 }
 
+// A number in a box shows its cents ("250,00"), or the decimals of the
+// field's own picture; finer digits (a rate, a quantity) stay, so that a box
+// left as it was never changes the value. No thousands dots: a figure typed
+// over part of one would be misread.
+QString boxNumber(double value, const QString &picture)
+{
+    int decimals = 2;
+    if (!picture.isEmpty()) {
+        const QString positive = picture.section(QLatin1Char(';'), 0, 0);
+        const int dot = positive.indexOf(QLatin1Char('.'));
+        decimals = dot < 0 ? 0 : int(positive.mid(dot + 1).count(QLatin1Char('0')));
+    }
+    QString text = QString::number(value, 'f', 10);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    const int dot = int(text.indexOf(QLatin1Char('.')));
+    int shown = int(text.size()) - dot - 1;
+    if (shown == 0)
+        text.chop(1);
+    if (shown < decimals) {
+        if (shown == 0)
+            text += QLatin1Char('.');
+        text += QString(decimals - shown, QLatin1Char('0'));
+    }
+    if (text.startsWith(QLatin1Char('-')) && text.count(QLatin1Char('0')) + 1 + (text.contains(QLatin1Char('.')) ? 1 : 0) == text.size())
+        text.remove(0, 1);
+    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 // What a control's text stores: an empty text is a null field.
 QVariant storedValue(const QString &text, const Field *field)
 {
@@ -165,7 +194,7 @@ QString DataEdit::editTextOf(const Field *field)
         return QString::number(field->asDouble(), 'f', field->scale()).replace(QLatin1Char('.'), QLatin1Char(','));
     case FieldType::Float:
     case FieldType::Double:
-        return QString::number(field->asDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+        return boxNumber(field->asDouble(), field->displayFormat());
     default:
         return field->asString();
     }

@@ -482,3 +482,56 @@ TEST_F(DataControls, AFormsExitHookFindsTheTypedNumberInTheField)
     EXPECT_TRUE(other->hasFocus());
     ds->cancel();
 }
+
+TEST_F(DataControls, ABoxShowsAnAmountWithItsCentsAndLosesNoFinerDigit)
+{
+    run("create table t_num (id integer not null primary key, v double precision)");
+    db.transaction()->commitRetaining();
+    const struct
+    {
+        int id;
+        QVariant value;
+        const char *picture;
+        const char *shown;
+    } cases[] = {
+        {1, 250.0, "", "250,00"},   {2, 1234.5, "", "1234,50"},  {3, 0.0165, "", "0,0165"},
+        {4, -7.0, "", "-7,00"},     {5, QVariant(), "", ""},      {6, 0.1 + 0.2, "", "0,30"},
+        {7, 3.0, "0", "3"},         {8, 2.5, "###,###,###0.000", "2,500"}, {9, -0.0, "", "0,00"},
+    };
+    for (const auto &c : cases) {
+        Query q(db.database(), db.transaction());
+        q.setSql(QStringLiteral("insert into t_num (id, v) values (:i, :v)"));
+        q.setParam(QStringLiteral("i"), c.id);
+        q.setParam(QStringLiteral("v"), c.value);
+        q.exec();
+    }
+    db.transaction()->commitRetaining();
+    Dataset nums(db.database(), db.transaction(), QStringLiteral("TS_Num"));
+    nums.setSelectSql(QStringLiteral("select * from t_num order by id"));
+    nums.setTableName(QStringLiteral("T_NUM"));
+    nums.setKeyFields({QStringLiteral("ID")});
+    nums.open();
+    auto *edtValor = add(new DataEdit);
+    edtValor->bind(&nums, QStringLiteral("V"));
+    showForm();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        nums.field(QStringLiteral("V"))->setDisplayFormat(QString::fromLatin1(c.picture));
+        ASSERT_TRUE(nums.locate(QStringLiteral("ID"), c.id));
+        EXPECT_EQ(s(edtValor->text()), c.shown);
+        // Passing through the box changes nothing.
+        edtValor->setFocus();
+        other->setFocus();
+        EXPECT_EQ(nums.state(), Dataset::State::Browse);
+    }
+    nums.field(QStringLiteral("V"))->setDisplayFormat(QString());
+    nums.locate(QStringLiteral("ID"), 1);
+    retype(edtValor, QStringLiteral("1.234,56"));
+    other->setFocus();
+    nums.post();
+    EXPECT_EQ(s(edtValor->text()), "1234,56");
+    Query back(db.database(), db.transaction());
+    back.setSql(QStringLiteral("select v from t_num where id = 1"));
+    back.open();
+    EXPECT_DOUBLE_EQ(back.value(0).toDouble(), 1234.56);
+}
