@@ -303,7 +303,7 @@ TEST_F(CondominioFormTest, BudgetItemOptionsAndTheReserveFundRate)
             EXPECT_EQ(f->edtTaxa->isVisible(), c.rate);
             EXPECT_EQ(f->edtVALORT->isVisible(), !c.rate);
         }
-        EXPECT_EQ(f->edtTaxa->text(), QStringLiteral("10"));
+        EXPECT_EQ(f->edtTaxa->text(), QStringLiteral("10,00"));
         f->edtTaxa->setText(QStringLiteral("dez"));
         dialogs.answer(Button::Ok);
         click(f->btnConfirma);

@@ -67,7 +67,7 @@ TEST_F(DiefForm, ShowingAssessesThePeriodAndClosingKeepsExpensesAndPage)
         EXPECT_EQ(f->RadioGroup1->itemIndex(), 0);
         EXPECT_EQ(dm->TS_CRIcms->value("COD_RICMS").toString(), "121-0");
         EXPECT_DOUBLE_EQ(f->edtAgua->amount(), 40.0);
-        EXPECT_EQ(f->campo("IREC")->text(), "170");
+        EXPECT_EQ(f->campo("IREC")->text(), "170,00");
 
         // A deduction typed and left: the totals follow.
         kx::ui::DataEdit *deducao = f->campo("SALDO_VDED1");
@@ -75,7 +75,7 @@ TEST_F(DiefForm, ShowingAssessesThePeriodAndClosingKeepsExpensesAndPage)
         QTest::keyClicks(deducao, "20");
         f->campo("SALDO_DDED1")->setFocus();
         QCoreApplication::processEvents();
-        EXPECT_EQ(f->campo("IREC")->text(), "150");
+        EXPECT_EQ(f->campo("IREC")->text(), "150,00");
         f->contadorPaginas = 24;
         f->BitBtn2->click();
     });
