@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bookkeeping/ChartMaintenance.h"
 #include "bookkeeping/Ledger.h"
 #include "bookkeeping/MonthlyBalances.h"
 #include "platform/ui/Form.h"
@@ -98,6 +99,7 @@ public:
     QString sModoConta;                     // 'I' inclusion, 'A' alteration
     int nGrauCod = 0;
     QString sContaRetorno, sReduzProposto;
+    std::optional<kx::chart::AccountSave::AsRead> m_accountRead; // the account as "Alterar" read it
     void btnNovClick();
     void btnEdiClick();
     void edt_ContaExit();

@@ -326,6 +326,7 @@ void TCF_CONTABIL::resetAccountDialog()
     edt_reduzn->clear();
     edtSalAnt->clear();
     RadioGroup1->setVisible(false);
+    m_accountRead.reset();
     sDialogo = QStringLiteral("S");
 }
 
@@ -366,6 +367,9 @@ void TCF_CONTABIL::btnEdiClick()
     edt_reduz->setText(highest ? plano->field(QStringLiteral("REDUZ"))->asString().left(4).trimmed() : QString());
     kx::bookkeeping::BalanceRow row;
     const double opening = MonthlyBalances(ledger()).read(sContaRetorno, row) ? row.sAnt[0] : 0.0;
+    m_accountRead = kx::chart::AccountSave::AsRead{plano->field(QStringLiteral("TITULO"))->asString(),
+                                                   plano->field(QStringLiteral("REDUZ"))->asString(),
+                                                   plano->field(QStringLiteral("GRAU"))->asInteger(), opening};
     edtSalAnt->setText(opening == 0 ? QString() : FormatFloat(QStringLiteral("0.00"), std::abs(opening)));
     if (opening > 0)
         rbDevedor->setChecked(true);
@@ -529,9 +533,19 @@ void TCF_CONTABIL::btnSal_plaClick()
     save.user = DM->OS_Usuario->isOpen() && !DM->OS_Usuario->isEmpty()
                     ? DM->OS_Usuario->field(QStringLiteral("COD_USUARIO"))->asInteger()
                     : 0;
+    if (!save.inclusion)
+        save.asRead = m_accountRead;
     sDialogo = QStringLiteral("N");
     try {
         kx::chart::ChartMaintenance(ledger()).save(save);
+    } catch (const RecordConflict &conflict) {
+        // The dialog closes: opened again, it shows the other desk's account.
+        dialogs().message(MessageKind::Error, conflict.message());
+        resetAccountDialog();
+        GroupBox1->setVisible(false);
+        AbrePlano();
+        DM->CS_Plano->locate(QStringLiteral("N_CONTA"), QVariantList{sContaRetorno});
+        return;
     } catch (const DbError &err) {
         sDialogo = QStringLiteral("S");
         if (err.message() == kx::chart::reducedCodeTakenMessage()) {

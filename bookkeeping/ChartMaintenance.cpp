@@ -64,6 +64,37 @@ void carryCodeOver(const Ledger &ledger, const QString &from, const QString &to)
     }
 }
 
+// Holds the account's row for this desk and checks that another desk has
+// not changed what the dialog read; a missing row is left to the caller.
+void holdAsRead(const Ledger &ledger, const QString &code, const AccountSave::AsRead &asRead)
+{
+    Query hold(ledger.database, ledger.transaction);
+    hold.setSql(QStringLiteral("update C_PLANO set N_CONTA = N_CONTA where COD_EMP = :emp and N_CONTA = :conta"));
+    hold.setParam(QStringLiteral("emp"), ledger.company);
+    hold.setParam(QStringLiteral("conta"), code);
+    try {
+        hold.exec();
+    } catch (const DbError &e) {
+        if (e.isLockConflict())
+            throw RecordConflict(RecordConflict::Kind::Changed);
+        throw;
+    }
+    if (hold.rowsAffected() == 0)
+        return;
+    Query now(ledger.database, ledger.transaction);
+    now.setSql(QStringLiteral("select TITULO, REDUZ, GRAU from C_PLANO where COD_EMP = :emp and N_CONTA = :conta"));
+    now.setParam(QStringLiteral("emp"), ledger.company);
+    now.setParam(QStringLiteral("conta"), code);
+    now.open();
+    kx::bookkeeping::BalanceRow row;
+    const double opening = MonthlyBalances(ledger).read(code, row) ? row.sAnt[0] : 0.0;
+    if (now.asString(QStringLiteral("TITULO")).trimmed() != asRead.title.trimmed()
+        || now.asString(QStringLiteral("REDUZ")).trimmed() != asRead.reduz.trimmed()
+        || now.asInteger(QStringLiteral("GRAU")) != asRead.grade
+        || !kx::bookkeeping::sameAmount(opening, asRead.opening))
+        throw RecordConflict(RecordConflict::Kind::Changed);
+}
+
 } // namespace
 
 ChartMaintenance::ChartMaintenance(const Ledger &ledger)
@@ -86,6 +117,8 @@ void ChartMaintenance::save(const AccountSave &account)
                      {QStringLiteral("reduz"), reduz}, {QStringLiteral("grau"), account.grade},
                      {QStringLiteral("usuario"), user}});
             } else {
+                if (account.asRead)
+                    holdAsRead(m_ledger, account.oldCode.trimmed(), *account.asRead);
                 if (account.oldCode.trimmed() != code.trimmed())
                     carryCodeOver(m_ledger, account.oldCode.trimmed(), code.trimmed());
                 const qint64 changed = run(

@@ -21,6 +21,17 @@ struct AccountSave
     int grade = 0;
     std::optional<double> opening; // S_ANT_01 of the year; none keeps it
     int user = 0;                  // COD_USUARIO stamp, 0 for none
+
+    // Alteration: the account as the dialog read it. Another desk's change
+    // of any of these since then refuses the save (RecordConflict).
+    struct AsRead
+    {
+        QString title;
+        QString reduz;
+        int grade = 0;
+        double opening = 0; // S_ANT_01 of the year; 0 without a balance row
+    };
+    std::optional<AsRead> asRead;
 };
 
 class ChartMaintenance
@@ -32,7 +43,8 @@ public:
     // recomputes that year and commits retaining. A changed code is carried
     // over to the entries (account and counterpart), their pending
     // duplicates, the standard descriptions and the balance rows of every
-    // year. Throws DbError; nothing of the save is left then.
+    // year. Throws DbError (RecordConflict when the account is no longer as
+    // asRead holds it); nothing of the save is left then.
     void save(const AccountSave &account);
 
     // Entries of the company booked on the account.

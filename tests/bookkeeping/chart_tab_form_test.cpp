@@ -265,6 +265,44 @@ TEST_F(ChartTabFormTest, AReducedCodeTakenByAnotherDeskIsRefusedAndProposedAgain
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_PLANO where COD_EMP = 7 and REDUZ = '1002'")).toInt(), 1);
 }
 
+// An account altered here while another desk changes its title or its
+// opening balance: the save is refused with the conflict message, the other
+// desk's change stays and the dialog closes on the account as it now is.
+TEST_F(ChartTabFormTest, AnAccountAnotherDeskChangedMeanwhileIsNotOverwritten)
+{
+    exec(QStringLiteral("insert into C_PLANOAUX (ID, COD_EMP, N_CONTA, ANO, ID_PLANO, S_ANT_01) values "
+                        "(gen_id(GEN_C_PLANOAUX, 1), 7, '1.1.1.01.001-2', 2024, 0, 100)"));
+    const struct { const char *meanwhile; const char *check; const char *kept; } cases[] = {
+        {"update C_PLANO set TITULO = 'DA OUTRA MESA' where COD_EMP = 7 and N_CONTA = '1.1.1.01.001-2'",
+         "select TITULO from C_PLANO where COD_EMP = 7 and N_CONTA = '1.1.1.01.001-2'", "DA OUTRA MESA"},
+        {"update C_PLANOAUX set S_ANT_01 = 250 where COD_EMP = 7 and N_CONTA = '1.1.1.01.001-2'",
+         "select S_ANT_01 from C_PLANOAUX where COD_EMP = 7 and N_CONTA = '1.1.1.01.001-2'", "250"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        form->AbrePlano();
+        kx::test::ScriptedDialogs dialogs;
+        alter(QStringLiteral("1.1.1.01.001-2"));
+        ASSERT_TRUE(form->GroupBox1->isVisibleTo(form.get()));
+        form->edt_ContaExit();
+        form->edt_titulo->setText(QStringLiteral("CAIXA GERAL"));
+        {
+            kx::test::Desk desk(db.path());
+            Query other(desk.database.get(), desk.transaction.get());
+            other.setSql(QString::fromLatin1(c.meanwhile));
+            other.exec();
+            desk.transaction->commit();
+        }
+        dialogs.answer(Button::Ok);
+        form->btnSal_pla->click();
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("O registro foi alterado por outro usuário"));
+        EXPECT_EQ(scalar(QString::fromLatin1(c.check)).toString(), QString::fromLatin1(c.kept));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_PLANO where TITULO = 'CAIXA GERAL'")).toInt(), 0);
+        EXPECT_FALSE(form->GroupBox1->isVisibleTo(form.get()));
+    }
+}
+
 TEST_F(ChartTabFormTest, DeletingTheWholeChartOffersNoTemplate)
 {
     kx::test::ScriptedDialogs dialogs;
