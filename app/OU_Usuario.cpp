@@ -341,7 +341,14 @@ void TOF_Usuario::alteraPermissao(const QString &sql, const QVariant &rotina)
     q->setSql(sql);
     q->setParam(QStringLiteral("usu"), usuarioAtual());
     q->setParam(QStringLiteral("rotina"), rotina);
-    q->exec();
+    try {
+        q->exec();
+    } catch (const DbError &e) {
+        // Another desk granted the same routine since the lists were read:
+        // the lists, read again, show it.
+        if (!e.isDuplicateKey() && !e.isLockConflict())
+            throw;
+    }
     DM->Tran_Main->commitRetaining();
     abreRotinas();
 }

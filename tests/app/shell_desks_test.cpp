@@ -209,4 +209,31 @@ TEST_F(ShellBetweenDesks, RightsGrantedBeforeSavingFollowTheNewUsersFinalCode)
     EXPECT_EQ(stored(QStringLiteral("select count(*) from O_PERMISSOES where COD_USUARIO = 3")).toInt(), 0);
 }
 
+// The rights page shows what it read; another desk grants one of the listed
+// routines meanwhile. Granting it here again is no error: the lists are read
+// anew and show it granted, once.
+TEST_F(ShellBetweenDesks, GrantingARightAnotherDeskGrantedMeanwhileJustShowsIt)
+{
+    startAs(QStringLiteral("ADMIN"), QStringLiteral("QUBEX"));
+    dialogs->form(QStringLiteral("TOF_Usuario"), [this](QDialog *d) {
+        auto *f = static_cast<TOF_Usuario *>(d);
+        ASSERT_TRUE(dm->OS_Usuario->locate(QStringLiteral("LOGON"), QStringLiteral("MARIA")));
+        f->DBGrid1CellClick();
+        f->btnPermissoes->click();
+        ASSERT_EQ(f->PageControl->currentIndex(), 2);
+        elsewhere(QStringLiteral("insert into O_PERMISSOES values (2, '5')"));
+        ASSERT_TRUE(f->QRotina->locate(QStringLiteral("COD_ROTINA"), QStringLiteral("5")));
+        f->btnAcrescenta->click();
+        EXPECT_FALSE(f->QRotina->locate(QStringLiteral("COD_ROTINA"), QStringLiteral("5")));
+        EXPECT_TRUE(f->QPermissao->locate(QStringLiteral("COD_ROTINA"), QStringLiteral("5")));
+        f->SpeedButton1->click();
+        f->btnFechar->click();
+    });
+    dialogs->password(QStringLiteral("QUBEX"));
+    win->acao(QStringLiteral("SpeedButton33"))->trigger();
+    for (const auto &s : dialogs->shown())
+        EXPECT_NE(s.kind, kx::ui::ScriptedDialogService::Kind::Message) << s.text.toStdString();
+    EXPECT_EQ(stored(QStringLiteral("select count(*) from O_PERMISSOES where COD_USUARIO = 2 and COD_ROTINA = '5'")).toInt(), 1);
+}
+
 } // namespace
