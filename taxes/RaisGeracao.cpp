@@ -1,6 +1,7 @@
 #include "taxes/RaisGeracao.h"
 
 #include "common/DateRoutines.h"
+#include "common/FileRoutines.h"
 #include "common/NumberFormat.h"
 #include "common/TextRoutines.h"
 #include "platform/db/Query.h"
@@ -69,12 +70,15 @@ GeracaoRais::GeracaoRais(Database *db, Transaction *tr)
 
 QString GeracaoRais::nomeArquivo(Leiaute l, const OpcoesRais &o, const QString &ultimaEmpresa)
 {
+    // A company's name or the typed year never leads the file out of the folder proposed.
     const QString ano = o.ano.trimmed();
     if (o.individual)
-        return QStringLiteral("RAIS_") + ano + QLatin1Char('_') + ultimaEmpresa.trimmed().left(13) + QStringLiteral(".DEC");
+        return NomeArquivoSeguro(QStringLiteral("RAIS_") + ano + QLatin1Char('_') + ultimaEmpresa.trimmed().left(13)
+                                 + QStringLiteral(".DEC"));
     static const char *const sufixos[] = {"_CSMOV", "_CMOV", "_SMOV"};
-    return (l == Leiaute::Rais ? QStringLiteral("RAIS_") : QStringLiteral("RAIS_GEN_")) + ano +
-           QStringLiteral("_TODASEMPRESAS") + QLatin1String(sufixos[int(o.movimento)]) + QStringLiteral(".DEC");
+    return NomeArquivoSeguro((l == Leiaute::Rais ? QStringLiteral("RAIS_") : QStringLiteral("RAIS_GEN_")) + ano
+                             + QStringLiteral("_TODASEMPRESAS") + QLatin1String(sufixos[int(o.movimento)])
+                             + QStringLiteral(".DEC"));
 }
 
 QStringList GeracaoRais::geraEditorTxt(Leiaute l, const OpcoesRais &o)

@@ -1,6 +1,10 @@
 #include "common/DateRoutines.h"
 #include "tests/taxes/rais_fixture.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 using namespace kx::taxes::rais;
 
 namespace {
@@ -222,4 +226,32 @@ TEST_F(RaisTest, ProposedFileNames)
     EXPECT_EQ(GeracaoRais::nomeArquivo(Leiaute::Rais, o, nome), QStringLiteral("RAIS_2023_TODASEMPRESAS_SMOV.DEC"));
     o.individual = true;
     EXPECT_EQ(GeracaoRais::nomeArquivo(Leiaute::Generico, o, nome), QStringLiteral("RAIS_2023_PADARIA BOM P.DEC"));
+}
+
+// A slash or another character a file name can't hold, in the company's name
+// or in the typed year, stays inside the name: the proposed file is in the
+// declarations folder, never in a folder the name would make up.
+TEST_F(RaisTest, AProposedFileNameNeverLeavesItsFolder)
+{
+    const struct
+    {
+        const char *ano, *empresa, *esperado;
+        bool individual;
+    } casos[] = {
+        {"2023", "PADARIA S/A", "RAIS_2023_PADARIA S_A.DEC", true},
+        {"2023", "../../ETC/X LTDA", "RAIS_2023_.._.._ETC_X L.DEC", true},
+        {"2023", "A\\B:C*D?E", "RAIS_2023_A_B_C_D_E.DEC", true},
+        {"2023", "J.R. SILVA E. FILHOS", "RAIS_2023_J.R. SILVA E..DEC", true},
+        {"/../", "PADARIA BOM PÃO LTDA", "RAIS__..__TODASEMPRESAS_CSMOV.DEC", false},
+    };
+    QTemporaryDir pasta;
+    for (const auto &c : casos) {
+        OpcoesRais o = opcoes();
+        o.ano = QString::fromUtf8(c.ano);
+        o.individual = c.individual;
+        const QString nome = GeracaoRais::nomeArquivo(Leiaute::Rais, o, QString::fromUtf8(c.empresa));
+        EXPECT_EQ(nome, QString::fromUtf8(c.esperado)) << c.empresa;
+        EXPECT_EQ(QFileInfo(QDir(pasta.path()).filePath(nome)).absolutePath(), QDir(pasta.path()).absolutePath())
+            << c.empresa;
+    }
 }
