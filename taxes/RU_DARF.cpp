@@ -361,7 +361,9 @@ void TRF_DARF::montaTela()
         m_caixas.insert(e->objectName(), e);
     for (kx::ui::CurrencyEdit *e : {edtDepo, edtVira, edtMulta, edtJuros, edtTotal, edtCompras, edtDed_Real})
         m_moeda.insert(e->objectName(), e);
-    m_totais = {edtMulta, edtJuros, edtDed_Real, edtCompras};
+    // The principal and the advance typed by hand move the total too: boxes
+    // 07 to 09 of the slip always add up to box 10.
+    m_totais = {edtDepo, edtVira, edtMulta, edtJuros, edtDed_Real, edtCompras};
     connect(RadioGroup2, &kx::ui::RadioGroup::itemClicked, this, [this] { RadioGroup2Click(); });
     connect(edtPesEmp, &QLineEdit::returnPressed, this, [this] { Pesquisa(); });
     connect(cp, &QLineEdit::returnPressed, this, [this] {

@@ -217,6 +217,40 @@ TEST_F(DarfForm, LeavingAFineOrInterestComputesTheTotal)
     });
 }
 
+// Whichever amount is typed last, the total printed is the principal less the
+// advance plus the fine and the interest.
+TEST_F(DarfForm, TypingAnyAmountOfTheSlipKeepsTheTotalTheirSum)
+{
+    const struct
+    {
+        const char *caixa, *digitado;
+        qint64 total;
+    } casos[] = {
+        {"edtDepo", "1.500,25", 1500'2500 - 100'0000 + 20'5000 + 3'1000},
+        {"edtVira", "0,75", 1000'0000 - 7500 + 20'5000 + 3'1000},
+        {"edtMulta", "0", 1000'0000 - 100'0000 + 3'1000},
+        {"edtJuros", "12,34", 1000'0000 - 100'0000 + 20'5000 + 12'3400},
+    };
+    for (const auto &c : casos)
+        mostra([&](TRF_DARF *f) {
+            f->edtDepo->setValue(1000'0000);
+            f->edtVira->setValue(100'0000);
+            f->edtMulta->setValue(20'5000);
+            f->edtJuros->setValue(3'1000);
+            f->edtTotal->setValue(0);
+            auto *caixa = f->findChild<kx::ui::CurrencyEdit *>(QLatin1String(c.caixa));
+            ASSERT_NE(caixa, nullptr);
+            caixa->setFocus();
+            QApplication::processEvents();
+            caixa->selectAll();
+            QTest::keyClicks(caixa, QString::fromUtf8(c.digitado));
+            dialogos.answer(kx::ui::Button::Ok); // no company chosen: the print stops with its warning
+            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(f->edtTotal->value(), c.total) << c.caixa;
+        });
+}
+
 TEST_F(DarfForm, EnterMovesOnAndF10OpensTheCalculator)
 {
     int calculadora = 0;
