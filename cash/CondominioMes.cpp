@@ -122,6 +122,11 @@ QList<double> reparte(const QList<double> &exatas)
     return out;
 }
 
+QString msgItemRepetido(const QString &item)
+{
+    return QStringLiteral("Já existe o item %1 neste mês. Use outro código.").arg(item.trimmed());
+}
+
 QString msgApartamentoEmOutraEstacao(const QString &numapt)
 {
     return QStringLiteral("O apartamento %1 está sendo calculado em outra estação. O cálculo parou nele; "
@@ -344,7 +349,7 @@ CondominioMes::Copia CondominioMes::copia(const MesCondominio &origem)
     });
     if (!feito) {
         c = Copia{};
-        c.conflito = MsgCopiaEmOutraEstacao;
+        c.conflito = MsgItensEmOutraEstacao;
         return c;
     }
     m_tr->commitRetaining();
@@ -420,6 +425,33 @@ void CondominioMes::carrega(const MesCondominio &origem, Copia *copia)
     }
     if (copia)
         *copia = contagem;
+}
+
+QString CondominioMes::recusaItem(const QString &item, const QVariant &id)
+{
+    // Items are matched by their code: two of one month would both be
+    // charged the shares of one of them.
+    if (item.trimmed().isEmpty())
+        return MsgItemSemCodigo;
+    const Sql sql = sqlDoMes(m_db, m_tr, m_empresa, m_mes, m_usuario);
+    // A refusal lets the month go at once: the user may stay on the item.
+    struct Repetido
+    {
+    };
+    try {
+        const bool feito = tentando(QStringLiteral("ITEM_MES_CONDOMINIO"), [&] {
+            seguraMes();
+            if (sql.scalar(QStringLiteral("select count(*) from M_ORCAMENTO where COD_EMP = :emp and DATAL between "
+                                          ":vmesi and :vmesf and trim(ITEM) = :item and ID is distinct from :id"),
+                           {{QStringLiteral("item"), item.trimmed()}, {QStringLiteral("id"), id}})
+                    .toInt()
+                > 0)
+                throw Repetido();
+        });
+        return feito ? QString() : MsgItensEmOutraEstacao;
+    } catch (const Repetido &) {
+        return msgItemRepetido(item.trimmed());
+    }
 }
 
 int CondominioMes::criaLeituras(const QStringList &apartamentos)

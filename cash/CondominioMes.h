@@ -60,8 +60,10 @@ inline const QString MsgPesoBotija =
 inline const QString MsgDataVencimento = QStringLiteral("Entre com a data correta !");
 inline const QString MsgMesEmOutraEstacao =
     QStringLiteral("O mês está sendo aberto em outra estação. Aguarde e abra o mês novamente.");
-inline const QString MsgCopiaEmOutraEstacao =
-    QStringLiteral("Outra estação está gravando os itens deste mês. Aguarde e capture os itens novamente.");
+inline const QString MsgItensEmOutraEstacao =
+    QStringLiteral("Outra estação está gravando os itens deste mês. Aguarde e tente novamente.");
+inline const QString MsgItemSemCodigo = QStringLiteral("Informe o código do item.");
+QString msgItemRepetido(const QString &item);
 QString msgApartamentoEmOutraEstacao(const QString &numapt);
 // The units skipped because their receivable of the due month is paid.
 QString msgApartamentosPagos(const QStringList &numapts);
@@ -100,6 +102,11 @@ public:
     // the month does not have yet. Nothing while another desk carries or
     // copies into the month past the waits.
     Copia copia(const MesCondominio &origem);
+
+    // Why a budget item (its ID, null when new) cannot take this code in the
+    // month: no code, or the code of another of its items; empty when it can.
+    // Holds the month, as its opening does, until the caller commits the item.
+    QString recusaItem(const QString &item, const QVariant &id);
 
     // A reading row of the month, without a value, for each unit that has
     // none, when the budget has an item of gas by reading; how many were made.

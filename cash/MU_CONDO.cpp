@@ -1325,6 +1325,18 @@ void TMF_CONDO::btnConfirmaClick()
             || !kx::registers::gravaRegistro(emp))
             return;
     }
+    if (!item->updateRecord())
+        return;
+    QString recusa;
+    if (!BarraRegistro::executa([&] {
+            recusa = condominioMes().recusaItem(textoAtual(item, "ITEM"), item->value(QStringLiteral("ID")));
+        }))
+        return;
+    if (!recusa.isEmpty()) {
+        dialogs().message(MessageKind::Warning, recusa);
+        edtITEM->setFocus();
+        return;
+    }
     item->setValue(QStringLiteral("DATAL"), m_mes->ultimo.startOfDay());
     if (!kx::registers::gravaRegistro(item))
         return;

@@ -65,7 +65,7 @@ TEST_F(CondoMonthTest, TwoDesksCopyingIntoTheMonthCopyEachItemOnce)
                               "values (gen_id(GEN_M_ORCAMENTO, 1), '2025-02-28', 8, '01', 'CONDOMINIO', 'R', 1000, 'S')"));
 
     CondominioMes::Copia c = month(Feb).copia(dec);
-    EXPECT_EQ(c.conflito, MsgCopiaEmOutraEstacao);
+    EXPECT_EQ(c.conflito, MsgItensEmOutraEstacao);
     EXPECT_EQ(c.itensCopiados, 0);
     other.transaction->commit();
     EXPECT_EQ(budget(Feb), QStringList{"01"});
@@ -75,6 +75,31 @@ TEST_F(CondoMonthTest, TwoDesksCopyingIntoTheMonthCopyEachItemOnce)
     EXPECT_EQ(c.itensNaOrigem, 2);
     EXPECT_EQ(c.itensCopiados, 1);
     EXPECT_EQ(budget(Feb), (QStringList{"01", "02"}));
+    other.letGo();
+}
+
+// Two desks saving an item of one code in the month: while the other desk
+// holds its item unsaved, this desk is told to wait; once it is committed,
+// the code is refused as taken.
+TEST_F(CondoMonthTest, TwoDesksCannotSaveOneItemCodeTwice)
+{
+    if (!throughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    ASSERT_TRUE(month(Feb).abre().conflito.isEmpty());
+    kx::test::Desk other(server->location(db.path()), server->password());
+    CondominioMes deOutra = month(Feb, other.database.get(), other.transaction.get());
+    ASSERT_TRUE(deOutra.recusaItem(QStringLiteral("05"), QVariant()).isEmpty());
+    run(other, QStringLiteral("insert into M_ORCAMENTO (ID, DATAL, COD_EMP, ITEM, DESCRICAO, OPCAOC, VALORT, FIXO) "
+                              "values (gen_id(GEN_M_ORCAMENTO, 1), '2025-02-28', 8, '05', 'OBRAS', 'R', 900, 'S')"));
+
+    EXPECT_EQ(month(Feb).recusaItem(QStringLiteral("05"), QVariant()), MsgItensEmOutraEstacao);
+    other.transaction->commit();
+    EXPECT_EQ(month(Feb).recusaItem(QStringLiteral("05"), QVariant()), msgItemRepetido(QStringLiteral("05")));
+    // The refusal held nothing: the other desk saves its next item.
+    EXPECT_TRUE(deOutra.recusaItem(QStringLiteral("06"), QVariant()).isEmpty());
+    other.transaction->commit();
+    EXPECT_TRUE(month(Feb).recusaItem(QStringLiteral("07"), QVariant()).isEmpty());
+    dm->Tran_Main->commitRetaining();
     other.letGo();
 }
 

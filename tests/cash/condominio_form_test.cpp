@@ -354,6 +354,51 @@ TEST_F(CondominioFormTest, BudgetItemEditCancelAndDelete)
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VALORT from M_ORCAMENTO")).toDouble(), 1100.0);
 }
 
+// An item is saved only under a code of its own in the month: none, or
+// another item's (of this month; another month's is fine), is refused and
+// nothing is written; an item changed keeps its own code.
+TEST_F(CondominioFormTest, BudgetItemNeedsACodeOfItsOwn)
+{
+    exec(QStringLiteral("insert into M_ORCAMENTO (ID, DATAL, COD_EMP, ITEM, DESCRICAO, OPCAOC, VALORT, FIXO, COMPOEFR) "
+                        "values (101, '2024-02-29', 8, '1', 'LIMPEZA', 'R', 1200.0, 'S', 'S')"));
+    exec(QStringLiteral("insert into M_ORCAMENTO (ID, DATAL, COD_EMP, ITEM, DESCRICAO, OPCAOC, VALORT, FIXO, COMPOEFR) "
+                        "values (102, '2024-01-31', 8, '2', 'PORTARIA', 'U', 30.0, 'N', 'S')"));
+    condo(0, [&](TMF_CONDO *f) {
+        openMonth(f, QStringLiteral("02/2024"));
+        click(f->btnIncluirItem);
+        DM->MS_Orcamento->setValue(QStringLiteral("DESCRICAO"), QStringLiteral("OBRAS"));
+        const struct
+        {
+            const char *code;
+            QString refusal;
+        } cases[] = {{"", MsgItemSemCodigo}, {"1", msgItemRepetido(QStringLiteral("1"))}, {"2", QString()}};
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.code);
+            const int before = int(dialogs.shown().size());
+            if (!c.refusal.isEmpty())
+                dialogs.answer(Button::Ok);
+            type(f->edtITEM, QLatin1String(c.code));
+            click(f->btnConfirma);
+            if (c.refusal.isEmpty()) {
+                EXPECT_EQ(f->PageControl2->currentIndex(), 0);
+                continue;
+            }
+            ASSERT_EQ(dialogs.shown().size(), before + 1);
+            EXPECT_EQ(texts(dialogs).last(), c.refusal);
+            EXPECT_EQ(f->PageControl2->currentIndex(), 1);
+            EXPECT_EQ(count(QStringLiteral("select count(*) from M_ORCAMENTO where DATAL = '2024-02-29'")), 1);
+        }
+        ASSERT_TRUE(DM->MS_Orcamento->locate(QStringLiteral("ID"), 101));
+        click(f->btnAlterarItem);
+        type(f->edtVALORT, QStringLiteral("1300"));
+        click(f->btnConfirma);
+        EXPECT_EQ(f->PageControl2->currentIndex(), 0);
+    });
+    onlyCommitted();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from M_ORCAMENTO where DATAL = '2024-02-29' and ITEM = '2'")), 1);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VALORT from M_ORCAMENTO where ID = 101")).toDouble(), 1300.0);
+}
+
 // --- ideal fractions ------------------------------------------------------------------
 
 // Deleting the last fraction leaves only New enabled; deleting another
