@@ -5,6 +5,7 @@
 
 #include "common/NumberFormat.h"
 #include "data/ConsultaSql.h"
+#include "data/Savepoint.h"
 #include "data/UDados.h"
 #include "fiscal/DeclaracaoConjunta.h"
 #include "fiscal/FQ_ModelosLivros.h"
@@ -48,6 +49,22 @@ const QString TituloVerifica =
 QVariant dataHora(const QDate &d)
 {
     return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
+}
+
+// A bulk deletion is all or nothing: a row another desk holds refuses it,
+// none of the rows deleted before stays pending for this desk's next commit,
+// and the list is read again to show them all.
+template <class Exclui>
+void excluiTudoOuNada(Dataset *ds, const QString &nome, Exclui exclui)
+{
+    try {
+        kx::data::inSavepoint(DM->DB_Main, DM->Tran_Main, nome, exclui);
+    } catch (...) {
+        ds->close();
+        ds->open();
+        throw;
+    }
+    DM->Tran_Main->commitRetaining();
 }
 
 } // namespace
@@ -304,11 +321,12 @@ void TFF_FISCAL::excluiInventario()
                                           "AND F_Inventario.Ano = :vanoc"),
                            {{QStringLiteral("emp"), DM->OS_Empresas->value(QStringLiteral("COD_EMP"))},
                             {QStringLiteral("vanoc"), kx::fiscal::dataDoTexto(edtDataf->text()).year()}}});
-    while (!inv->isEmpty()) {
-        inv->first();
-        inv->remove();
-    }
-    DM->Tran_Main->commitRetaining();
+    excluiTudoOuNada(inv, QStringLiteral("EXCLUI_INVENTARIO"), [inv] {
+        while (!inv->isEmpty()) {
+            inv->first();
+            inv->remove();
+        }
+    });
 }
 
 void TFF_FISCAL::excluiProdutos()
@@ -318,11 +336,12 @@ void TFF_FISCAL::excluiProdutos()
     Dataset *p = DM->FS_Produto;
     kx::data::reabre(p, {QStringLiteral("SELECT * FROM F_Produto\nwhere cod_emp = :emp"),
                          {{QStringLiteral("emp"), DM->OS_Empresas->value(QStringLiteral("COD_EMP"))}}});
-    while (!p->isEmpty()) {
-        p->first();
-        p->remove();
-    }
-    DM->Tran_Main->commitRetaining();
+    excluiTudoOuNada(p, QStringLiteral("EXCLUI_PRODUTOS"), [p] {
+        while (!p->isEmpty()) {
+            p->first();
+            p->remove();
+        }
+    });
 }
 
 void TFF_FISCAL::excluiAidfDuplicadas()
@@ -330,22 +349,23 @@ void TFF_FISCAL::excluiAidfDuplicadas()
     if (!dialogs().confirm(QStringLiteral("Deseja realmente eliminar todos os registros de AIDF Duplicados ?")))
         return;
     Dataset *a = DM->FS_Aidf;
-    a->first();
-    QString especie, serie;
-    bool primeiro = true;
-    while (!a->eof()) {
-        const QString e = a->field(QStringLiteral("ESPECIE"))->asString();
-        const QString s = a->field(QStringLiteral("SERIE"))->asString();
-        if (!primeiro && e == especie && s == serie) {
-            a->remove();
-            continue;
+    excluiTudoOuNada(a, QStringLiteral("EXCLUI_AIDF"), [a] {
+        a->first();
+        QString especie, serie;
+        bool primeiro = true;
+        while (!a->eof()) {
+            const QString e = a->field(QStringLiteral("ESPECIE"))->asString();
+            const QString s = a->field(QStringLiteral("SERIE"))->asString();
+            if (!primeiro && e == especie && s == serie) {
+                a->remove();
+                continue;
+            }
+            primeiro = false;
+            especie = e;
+            serie = s;
+            a->next();
         }
-        primeiro = false;
-        especie = e;
-        serie = s;
-        a->next();
-    }
-    DM->Tran_Main->commitRetaining();
+    });
     preencheSeries();
 }
 

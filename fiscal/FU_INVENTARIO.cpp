@@ -2,6 +2,7 @@
 
 #include "data/ConsultaSql.h"
 #include "data/LiteralSearch.h"
+#include "data/Savepoint.h"
 #include "data/UDados.h"
 #include "fiscal/InventarioRegras.h"
 #include "platform/db/Dataset.h"
@@ -376,8 +377,11 @@ void TFF_Inventario::btnRecuperaClick()
 
 void TFF_Inventario::btnExcluirMarcadosClick()
 {
+    // All or nothing: a row another desk holds leaves none of the others
+    // deleted for this desk's next commit.
     executa([this] {
-        DBGrid1->forEachMarked([](Dataset &ds) { ds.remove(); });
+        kx::data::inSavepoint(DM->DB_Main, DM->Tran_Main, QStringLiteral("EXCLUI_MARCADOS"),
+                              [this] { DBGrid1->forEachMarked([](Dataset &ds) { ds.remove(); }); });
         DM->Tran_Main->commitRetaining();
     });
     DBGrid1->clearMarks();

@@ -175,6 +175,53 @@ TEST_F(FiscalForm, PeriodoConfirmadoDepoisDoDeOutraMesa)
     EXPECT_EQ(committed("select FISCAL_FIM from O_VARIAVEL").toDate(), QDate(2024, 2, 29));
 }
 
+// The list menu's bulk deletions are all or nothing: while another desk holds
+// the last row, the deletion is refused, this desk's next commit takes none
+// of the rows deleted before, and the list shows them all again.
+TEST_F(FiscalForm, ExclusaoEmMassaRecusadaNaoDeixaMeiaExclusao)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    soOConfirmado();
+    for (int i = 1; i <= 3; ++i) {
+        exec("insert into F_PRODUTO (COD_PRODUTO, COD_EMP, DESCRICAO) values (:p0, :p1, 'PRODUTO')",
+             {QStringLiteral("P%1").arg(i), Company});
+        exec("insert into F_INVENTARIO (COD_EMP, ANO, COD_PROD, QTD_ATU) values (:p0, 2024, :p1, 1)",
+             {Company, QStringLiteral("P%1").arg(i)});
+        exec("insert into F_AIDF (COD_AIDF, COD_EMP, ESPECIE, SERIE) values (:p0, :p1, 'NF', '1')", {i, Company});
+    }
+    const struct
+    {
+        const char *caso;
+        void (TFF_FISCAL::*exclui)();
+        const char *prende, *conta;
+        Dataset *TDM::*lista;
+    } casos[] = {
+        {"produtos", &TFF_FISCAL::excluiProdutos, "update F_PRODUTO set DESCRICAO = 'OUTRA' where COD_PRODUTO = 'P3'",
+         "select count(*) from F_PRODUTO where COD_EMP = 7", &TDM::FS_Produto},
+        {"inventário", &TFF_FISCAL::excluiInventario, "update F_INVENTARIO set QTD_ATU = 2 where COD_PROD = 'P3'",
+         "select count(*) from F_INVENTARIO where COD_EMP = 7 and ANO = 2024", &TDM::FS_Inventario},
+        {"séries repetidas", &TFF_FISCAL::excluiAidfDuplicadas,
+         "update F_AIDF set DESCRICAO = 'OUTRA' where COD_AIDF = 3 and COD_EMP = 7",
+         "select count(*) from F_AIDF where COD_EMP = 7 and ESPECIE = 'NF'", &TDM::FS_Aidf},
+    };
+    for (const auto &c : casos) {
+        mostra(
+            [&](TFF_FISCAL *f) {
+                periodo(f, "01/03/2024");
+                auto outra = otherDesk();
+                Query q(outra->database.get(), outra->transaction.get());
+                q.setSql(QString::fromUtf8(c.prende));
+                q.exec();
+                EXPECT_THROW((f->*c.exclui)(), DbError) << c.caso;
+                dm->Tran_Main->commitRetaining();
+                EXPECT_EQ(((*dm).*c.lista)->recordCount(), 3) << c.caso;
+            },
+            {kx::ui::Button::Yes});
+        EXPECT_EQ(committed(QString::fromUtf8(c.conta)).toInt(), 3) << c.caso;
+    }
+}
+
 TEST_F(FiscalForm, DataInvalidaNaoMudaNada)
 {
     mostra([&](TFF_FISCAL *f) {

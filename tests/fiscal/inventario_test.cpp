@@ -2,6 +2,7 @@
 #include "fiscal/FU_INVENTARIO.h"
 #include "fiscal/InventarioRegras.h"
 #include "platform/ui/CurrencyEdit.h"
+#include "platform/ui/DataGrid.h"
 #include "platform/db/Query.h"
 #include "platform/print/TextPrintJob.h"
 #include "tests/fiscal/fiscal_fixture.h"
@@ -351,6 +352,38 @@ TEST_F(Inventario, LivroViasENumeracao)
 // searched by part of its description (a quote taken as itself), typed and
 // saved with Enter in the observation; a product the year already has is
 // told and its row edited instead of a second one.
+// Deleting the marked rows is all or nothing: while another desk holds the
+// last of them the deletion is refused with the database's message, and this
+// desk's next commit takes none of the rows deleted before.
+TEST_F(Inventario, ExclusaoDosMarcadosRecusadaNaoDeixaMeiaExclusao)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    soOConfirmado();
+    for (const char *cod : {"P1", "P2", "P3"})
+        linha(2024, QString::fromLatin1(cod), 1, 0, 0, 1, 1);
+    dialogos.mostra<TFF_Inventario>(
+        0,
+        [&](TFF_Inventario *f) {
+            f->edtAno->setFocus();
+            f->edtAno->setText(QStringLiteral("2024"));
+            QTest::keyClick(f->edtAno, Qt::Key_Tab);
+            ASSERT_EQ(dm->FS_Inventario->recordCount(), 3);
+            auto outra = otherDesk();
+            Query q(outra->database.get(), outra->transaction.get());
+            q.setSql(QStringLiteral("update F_INVENTARIO set QTD_ATU = 2 where COD_PROD = 'P3'"));
+            q.exec();
+            f->DBGrid1->markAll();
+            QTest::mouseClick(f->btnExcluirMarcados, Qt::LeftButton);
+            dm->Tran_Main->commitRetaining();
+            EXPECT_EQ(dm->FS_Inventario->recordCount(), 3);
+        },
+        {Button::Ok});
+    ASSERT_FALSE(dialogos.shown().isEmpty());
+    EXPECT_EQ(dialogos.shown().last().messageKind, kx::ui::MessageKind::Error);
+    EXPECT_EQ(committed(QStringLiteral("select count(*) from F_INVENTARIO where COD_EMP = 7 and ANO = 2024")).toInt(), 3);
+}
+
 TEST_F(Inventario, FormularioIncluiItensPeloTeclado)
 {
     produto("500", "D'AGUA MINERAL", "GF");
