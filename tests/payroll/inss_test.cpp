@@ -24,7 +24,7 @@ protected:
 
 } // namespace
 
-TEST_F(InssTest, OfficialAmountsOfTheBasesOf2023To2025)
+TEST_F(InssTest, OfficialAmountsOfTheBasesOfEachTable)
 {
     const struct
     {
@@ -37,6 +37,20 @@ TEST_F(InssTest, OfficialAmountsOfTheBasesOf2023To2025)
         {"01/2024", 4000.03, 378.82}, {"01/2024", 6543.21, 734.87}, {"01/2024", 10000.00, 908.86},
         {"01/2025", 2500.00, 202.23}, {"01/2025", 3000.00, 253.41}, {"01/2025", 5000.00, 509.60},
         {"01/2025", 8157.41, 951.63}, {"02/2026", 1621.00, 121.58},
+        // each bracket's portion at its rate, summed, rounded once: the month's own table
+        {"04/2023", 1320.00, 99.27},  {"05/2023", 1320.00, 99.00},  {"04/2023", 2500.00, 205.47},
+        {"05/2023", 2500.00, 205.20}, {"12/2023", 3000.00, 263.06}, {"01/2024", 2500.00, 203.82},
+        {"12/2024", 4000.00, 378.82}, {"01/2025", 4000.00, 373.41}, {"12/2025", 3000.00, 253.41},
+        {"01/2026", 3000.00, 248.60}, {"03/2020", 3000.00, 281.64}, {"12/2025", 6000.00, 649.60},
+        {"01/2026", 6000.00, 641.51},
+        // exactly at a bracket's bound, and one cent above it
+        {"06/2021", 2203.48, 181.81}, {"06/2022", 1212.00, 90.90},  {"06/2022", 1212.01, 90.90},
+        {"01/2026", 2902.84, 236.94}, {"01/2026", 4354.27, 411.11}, {"01/2026", 5000.00, 501.51},
+        {"01/2026", 5000.01, 501.52}, {"01/2026", 7350.00, 830.51}, {"01/2026", 7350.01, 830.52},
+        // the ceiling of each table, and above it
+        {"03/2020", 6101.06, 713.10}, {"12/2020", 9000.00, 713.10}, {"01/2021", 6433.57, 751.99},
+        {"01/2022", 7087.22, 828.39}, {"12/2023", 7507.50, 876.97}, {"12/2024", 7786.02, 908.86},
+        {"12/2025", 8157.41, 951.63}, {"01/2026", 8475.55, 988.09}, {"12/2026", 20000.00, 988.09},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.cp)).arg(c.base).toStdString());
@@ -47,6 +61,44 @@ TEST_F(InssTest, OfficialAmountsOfTheBasesOf2023To2025)
         for (const QString &s : l)
             soma += s.section(QLatin1Char(' '), 2, 2).toDouble();
         EXPECT_NEAR(soma, c.inss, 1e-9);
+    }
+}
+
+// The brackets the month opening hands the calculation, as the acts publish
+// them: upper bound and rate, the last bound being the ceiling.
+TEST_F(InssTest, EachMonthTakesTheTableInForceInIt)
+{
+    const QString de2020 = QStringLiteral("1830.29 8|3050.52 9|6101.06 11");
+    const QString mar2020 = QStringLiteral("1045.00 7.5|2089.60 9|3134.40 12|6101.06 14");
+    const QString de2021 = QStringLiteral("1100.00 7.5|2203.48 9|3305.22 12|6433.57 14");
+    const QString de2022 = QStringLiteral("1212.00 7.5|2427.35 9|3641.03 12|7087.22 14");
+    const QString jan2023 = QStringLiteral("1302.00 7.5|2571.29 9|3856.94 12|7507.49 14");
+    const QString mai2023 = QStringLiteral("1320.00 7.5|2571.29 9|3856.94 12|7507.49 14");
+    const QString de2024 = QStringLiteral("1412.00 7.5|2666.68 9|4000.03 12|7786.02 14");
+    const QString de2025 = QStringLiteral("1518.00 7.5|2793.88 9|4190.83 12|8157.41 14");
+    const QString de2026 = QStringLiteral("1621.00 7.5|2902.84 9|4354.27 12|8475.55 14");
+    const struct
+    {
+        const char *cp;
+        const QString &tabela;
+    } casos[] = {
+        {"01/2020", de2020},  {"02/2020", de2020},  {"03/2020", mar2020}, {"12/2020", mar2020},
+        {"01/2021", de2021},  {"12/2021", de2021},  {"01/2022", de2022},  {"12/2022", de2022},
+        {"01/2023", jan2023}, {"04/2023", jan2023}, {"05/2023", mai2023}, {"12/2023", mai2023},
+        {"01/2024", de2024},  {"12/2024", de2024},  {"01/2025", de2025},  {"12/2025", de2025},
+        {"01/2026", de2026},  {"12/2026", de2026},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.cp);
+        mes(QLatin1String(c.cp));
+        QStringList faixas;
+        double ri = 0;
+        for (const FaixaTabela &f : faixasDoMes(dm->TS_Inss)) {
+            EXPECT_DOUBLE_EQ(f.ri, ri); // each bracket starts where the one before ends
+            ri = f.rs;
+            faixas << QString::number(f.rs, 'f', 2) + QLatin1Char(' ') + QString::number(f.al);
+        }
+        EXPECT_EQ(faixas.join(QLatin1Char('|')), c.tabela);
     }
 }
 
@@ -79,6 +131,10 @@ TEST_F(InssTest, SingleRateUntilFebruary2020AndBracketsFromMarch)
     exec(QStringLiteral("delete from P_PROVENTOS"));
     // above the ceiling: the ceiling at the last rate
     EXPECT_EQ(salario(QStringLiteral("02/2020"), 7000.00), QStringList{"501 M 671.1166 11%|"});
+    exec(QStringLiteral("delete from P_PROVENTOS"));
+    EXPECT_EQ(salario(QStringLiteral("01/2020"), 3050.52), QStringList{"501 M 274.5468 9%|"});
+    exec(QStringLiteral("delete from P_PROVENTOS"));
+    EXPECT_EQ(salario(QStringLiteral("01/2020"), 3050.53), QStringList{"501 M 335.5583 11%|"});
     exec(QStringLiteral("delete from P_PROVENTOS"));
     // 164,325 is a half: to the even cent
     EXPECT_EQ(salario(QStringLiteral("03/2020"), 2000.00), (QStringList{"501 M 78.3700 7,5%|", "501 M 85.9500 9%|"}));

@@ -1,3 +1,4 @@
+#include "common/NumberFormat.h"
 #include "payroll/ImpostoRenda.h"
 #include "tests/payroll/tributos_fixture.h"
 
@@ -149,6 +150,115 @@ TEST_F(IrrfTest, From2026TheTaxIsReducedByTheMonthsIncome)
         exec(QStringLiteral("delete from P_PROVENTOS"));
         EXPECT_EQ(imposto(QLatin1String(c.cp), c.baseIr, c.inss),
                   c.linha ? QStringList{QLatin1String(c.linha)} : QStringList{});
+    }
+}
+
+// The brackets the month opening hands the calculation (upper bound, rate,
+// amount to deduct), the simplified discount drawn from them and the monthly
+// reduction in force, as the acts publish them.
+TEST_F(IrrfTest, EachMonthTakesTheTableInForceInIt)
+{
+    const QString ate2023 = QStringLiteral("1903.98 0 0.00|2826.65 7.5 142.80|3751.05 15 354.80|4664.68 22.5 636.13|"
+                                           "999999999.99 27.5 869.36");
+    const QString mai2023 = QStringLiteral("2112.00 0 0.00|2826.65 7.5 158.40|3751.05 15 370.40|4664.68 22.5 651.73|"
+                                           "999999999.99 27.5 884.96");
+    const QString fev2024 = QStringLiteral("2259.20 0 0.00|2826.65 7.5 169.44|3751.05 15 381.44|4664.68 22.5 662.77|"
+                                           "999999999.99 27.5 896.00");
+    const QString mai2025 = QStringLiteral("2428.80 0 0.00|2826.65 7.5 182.16|3751.05 15 394.16|4664.68 22.5 675.49|"
+                                           "999999999.99 27.5 908.73");
+    const struct
+    {
+        const char *cp;
+        const QString &tabela;
+        double descontoSimplificado;
+        bool reducao;
+    } casos[] = {
+        {"01/2020", ate2023, 0, false},      {"04/2023", ate2023, 0, false},      {"05/2023", mai2023, 528.00, false},
+        {"01/2024", mai2023, 528.00, false}, {"02/2024", fev2024, 564.80, false}, {"04/2025", fev2024, 564.80, false},
+        {"05/2025", mai2025, 607.20, false}, {"12/2025", mai2025, 607.20, false}, {"01/2026", mai2025, 607.20, true},
+        {"12/2026", mai2025, 607.20, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.cp);
+        mes(QLatin1String(c.cp));
+        const QVector<FaixaTabela> faixas = faixasDoMes(dm->TS_Irrf);
+        QStringList linhasDaTabela;
+        double ri = 0;
+        for (const FaixaTabela &f : faixas) {
+            EXPECT_DOUBLE_EQ(f.ri, ri);
+            ri = f.rs;
+            linhasDaTabela << QStringLiteral("%1 %2 %3").arg(QString::number(f.rs, 'f', 2), QString::number(f.al),
+                                                            QString::number(f.pd, 'f', 2));
+        }
+        EXPECT_EQ(linhasDaTabela.join(QLatin1Char('|')), c.tabela);
+        if (c.descontoSimplificado > 0)
+            EXPECT_DOUBLE_EQ(RoundHalfEven(faixas.first().rs * 0.25), c.descontoSimplificado);
+        const auto r = reducaoDoMes(*dm, e.mes_ini, e.mes_fim);
+        ASSERT_EQ(r.has_value(), c.reducao);
+        if (r) {
+            EXPECT_DOUBLE_EQ(r->rendaIsenta, 5000.00);
+            EXPECT_DOUBLE_EQ(r->reducaoMax, 312.89);
+            EXPECT_DOUBLE_EQ(r->rendaLimite, 7350.00);
+            EXPECT_DOUBLE_EQ(r->parcela, 978.62);
+            EXPECT_DOUBLE_EQ(r->fator, 0.133145);
+        }
+        EXPECT_DOUBLE_EQ(dm->OS_Im->field(QStringLiteral("VDIR"))->asDouble(), 189.59);
+    }
+}
+
+// Worked by hand on the acts' tables: the month's table, the legal road
+// (INSS, absences, 189,59 a dependant) against the simplified one (the
+// income less the discount), the smaller kept, then the 2026 reduction.
+TEST_F(IrrfTest, HandWorkedTaxesOfEachTable)
+{
+    const struct
+    {
+        const char *cp;
+        double baseIr, inss;
+        int dependentes;
+        double faltas, valor;
+        const char *linha;
+    } casos[] = {
+        // before May 2023 only the legal road: 2.294,53 at 7,5 %
+        {"04/2023", 2500.00, 205.47, 0, 0, 29.29, "550 M 29.2900 7,5%|"},
+        // from May 2023 1.972,00 on the simplified road is exempt
+        {"05/2023", 2500.00, 205.20, 0, 0, 0, nullptr},
+        {"01/2024", 3000.00, 258.82, 0, 0, 27.00, "550 M 27.0000 7,5%|"},
+        {"02/2024", 3000.00, 258.82, 0, 0, 13.20, "550 M 13.2000 7,5%|"},
+        {"04/2025", 4000.00, 373.41, 0, 0, 133.84, "550 M 133.8400 15%|"},
+        {"05/2025", 4000.00, 373.41, 0, 0, 114.76, "550 M 114.7600 15%|"},
+        {"12/2025", 5000.00, 509.60, 0, 0, 312.89, "550 M 312.8900 22,5%|"},
+        // a legal base exactly at a bound stays in the lower bracket
+        {"04/2023", 4014.38, 263.33, 0, 0, 207.86, "550 M 207.8600 15%|"},
+        {"04/2023", 2167.31, 263.33, 0, 0, 0, nullptr},
+        // dependants: the simplified road wins with one, the legal one with two
+        {"06/2025", 4000.00, 373.41, 1, 0, 114.76, "550 M 114.7600 15%|"},
+        {"06/2025", 4000.00, 373.41, 2, 0, 92.95, "550 M 92.9500 15%|"},
+        {"06/2025", 6000.00, 649.60, 3, 0, 406.22, "550 M 406.2200 27,5%|"},
+        {"03/2024", 8000.00, 908.86, 2, 0, 949.79, "550 M 949.7900 27,5%|"},
+        // the 2026 reduction on the month's income
+        {"01/2026", 5000.00, 501.51, 0, 0, 0, nullptr},
+        {"01/2026", 5000.01, 501.52, 0, 0, 0, nullptr}, // 312,89 less 312,89
+        {"01/2026", 7350.00, 830.51, 0, 0, 884.13, "550 M 884.1300 27,5%|"}, // less 0,00425
+        {"01/2026", 7350.01, 830.52, 0, 0, 884.13, "550 M 884.1300 27,5%|"},
+        // 578,83 on the legal road less 978,62 - 0,133145 x 6.500 = 113,18
+        {"06/2026", 6500.00, 711.51, 2, 0, 465.65, "550 M 465.6500 27,5%|"},
+        // 247,40 less 286,27 is not a credit
+        {"06/2026", 5200.00, 529.51, 3, 0, 0, nullptr},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.cp)).arg(c.baseIr).toStdString());
+        exec(QStringLiteral("delete from P_PROVENTOS"));
+        exec(QStringLiteral("delete from P_DEPENDENTE"));
+        for (int i = 0; i < c.dependentes; ++i)
+            dependente(QStringLiteral("FILHO %1").arg(i + 1), QDate(2015, 4, 2 + i));
+        mes(QLatin1String(c.cp));
+        e.base_ir = c.baseIr;
+        e.total_inss = c.inss;
+        e.total_faltas = c.faltas;
+        cal_ir(*x);
+        EXPECT_DOUBLE_EQ(e.valor_linha, c.valor);
+        EXPECT_EQ(linhas(QStringLiteral("IR")), c.linha ? QStringList{QLatin1String(c.linha)} : QStringList{});
     }
 }
 

@@ -73,6 +73,33 @@ TEST_F(SalarioFamiliaTest, LimitAndQuotaOfTheMonth)
     EXPECT_EQ(abono(1425.56), QStringList{"420 M 97.2400 2 f|30 d"});
 }
 
+// The month's minimum wage, and the quota per child paid up to the month's
+// pay limit and not a cent above it, as the acts publish them.
+TEST_F(SalarioFamiliaTest, MinimumWageQuotaAndLimitOfEachMonth)
+{
+    dependente(QStringLiteral("ANA"), QDate(2015, 4, 2));
+    dependente(QStringLiteral("BIA"), QDate(2018, 9, 30));
+    const struct
+    {
+        const char *cp;
+        double salarioMinimo, cota, limite;
+    } casos[] = {
+        {"01/2020", 1039.00, 48.62, 1425.56}, {"02/2020", 1045.00, 48.62, 1425.56}, {"12/2020", 1045.00, 48.62, 1425.56},
+        {"01/2021", 1100.00, 51.27, 1503.25}, {"12/2021", 1100.00, 51.27, 1503.25}, {"01/2022", 1212.00, 56.47, 1655.98},
+        {"12/2022", 1212.00, 56.47, 1655.98}, {"01/2023", 1302.00, 59.82, 1754.18}, {"04/2023", 1302.00, 59.82, 1754.18},
+        {"05/2023", 1320.00, 59.82, 1754.18}, {"12/2023", 1320.00, 59.82, 1754.18}, {"01/2024", 1412.00, 62.04, 1819.26},
+        {"12/2024", 1412.00, 62.04, 1819.26}, {"01/2025", 1518.00, 65.00, 1906.04}, {"12/2025", 1518.00, 65.00, 1906.04},
+        {"01/2026", 1621.00, 67.54, 1980.38}, {"12/2026", 1621.00, 67.54, 1980.38},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.cp);
+        mes(QLatin1String(c.cp));
+        EXPECT_DOUBLE_EQ(dm->OS_Im->field(QStringLiteral("SM"))->asDouble(), c.salarioMinimo);
+        EXPECT_EQ(abono(c.limite), QStringList{QStringLiteral("420 M %1 2 f|30 d").arg(2 * c.cota, 0, 'f', 4)});
+        EXPECT_TRUE(abono(c.limite + 0.01).isEmpty());
+    }
+}
+
 TEST_F(SalarioFamiliaTest, TwoBracketsWhenTheMonthHasThem)
 {
     dependente(QStringLiteral("ANA"), QDate(2015, 4, 2));
