@@ -95,18 +95,20 @@ void cal_ir(ExecucaoFolha &x, const DatasFerias &ferias)
     if (e.codch_linha.isEmpty())
         e.codch_linha = QStringLiteral("550");
 
+    // Absences are pay not received, not a deduction: the income of every road.
+    const double renda = e.base_ir - e.total_faltas;
     const QVector<FaixaTabela> faixas = faixasDoMes(dm.TS_Irrf);
     if (!faixas.isEmpty()) {
         ImpostoCalculado imposto = impostoDaTabela(faixas, base);
         if (e.mes_ini >= QDate(2023, 5, 1)) {
-            // the simplified discount replaces every legal deduction
+            // the simplified discount replaces the legal deductions
             const double desconto = RoundHalfEven(faixas.first().rs * 0.25);
-            const ImpostoCalculado simplificado = impostoDaTabela(faixas, e.base_ir - desconto);
+            const ImpostoCalculado simplificado = impostoDaTabela(faixas, renda - desconto);
             if (!(simplificado.valor > imposto.valor))
                 imposto = simplificado;
         }
         if (const auto reducao = reducaoDoMes(dm, e.mes_ini, e.mes_fim); reducao && imposto.valor > 0)
-            imposto.valor = impostoReduzido(*reducao, e.base_ir, imposto.valor);
+            imposto.valor = impostoReduzido(*reducao, renda, imposto.valor);
         e.valor_linha = imposto.valor;
         e.ref_linha = imposto.referencia;
         if (e.valor_linha > 10.00) {

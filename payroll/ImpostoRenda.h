@@ -40,9 +40,9 @@ double impostoReduzido(const ReducaoImposto &r, double renda, double imposto);
 
 // The tax of the step: the base (base_ir, 40 % of it in a month with a
 // carrier's line) less INSS, absences, alimony and dependants, compared from
-// May 2023 with the base less the simplified discount, the smaller tax kept.
-// The tax is then reduced by the month's reduction on base_ir. A tax of 10,00
-// or less is not withheld.
+// May 2023 with the base less absences and the simplified discount, the
+// smaller tax kept. The tax is then reduced by the month's reduction on the
+// base less absences. A tax of 10,00 or less is not withheld.
 void cal_ir(ExecucaoFolha &x, const DatasFerias &ferias = {});
 
 } // namespace kx::payroll

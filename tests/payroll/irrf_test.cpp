@@ -245,6 +245,10 @@ TEST_F(IrrfTest, HandWorkedTaxesOfEachTable)
         {"06/2026", 6500.00, 711.51, 2, 0, 465.65, "550 M 465.6500 27,5%|"},
         // 247,40 less 286,27 is not a credit
         {"06/2026", 5200.00, 529.51, 3, 0, 0, nullptr},
+        // absences lower the income on both roads: 3.000,00 less 564,80
+        {"03/2024", 4000.00, 258.82, 0, 1000.00, 13.20, "550 M 13.2000 7,5%|"},
+        // and the income the reduction looks at: 4.900,00, nothing left
+        {"06/2026", 5500.00, 487.51, 0, 600.00, 0, nullptr},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.cp)).arg(c.baseIr).toStdString());
