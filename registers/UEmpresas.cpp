@@ -806,6 +806,7 @@ void TfrmEmpresas::done(int result)
         return;
     m_fechando = true;
     Dataset *emp = DM->OS_Empresas;
+    Dataset *var = DM->OS_Variavel;
     try {
         // A record left in the middle of an edit is not saved behind the user's back.
         if (emp->isOpen() && emp->state() != Dataset::State::Browse)
@@ -814,10 +815,12 @@ void TfrmEmpresas::done(int result)
             AbreSocio();
             AbreCCusto();
         }
-        Dataset *var = DM->OS_Variavel;
         if (!var->isOpen())
             var->open();
         if (!var->isEmpty()) {
+            // Read again: another desk may have kept its own order since.
+            if (var->state() == Dataset::State::Browse)
+                var->refresh();
             var->edit();
             var->setValue(QStringLiteral("ORDEM_EMPRESA"), rgOrdem->itemIndex());
             var->post();
@@ -826,6 +829,9 @@ void TfrmEmpresas::done(int result)
         DM->TS_Cnae->close();
         DM->TS_Lp->close();
     } catch (const DbError &e) {
+        // The parameters row is not left half-edited for the next save.
+        if (var->isOpen() && var->state() != Dataset::State::Browse)
+            var->cancel();
         dialogs().message(MessageKind::Error, e.message());
     }
     kx::ui::Form::done(result);

@@ -1,3 +1,4 @@
+#include "platform/ui/DataChoice.h"
 #include "platform/ui/DataControls.h"
 #include "tests/registers/empresas_fixture.h"
 
@@ -61,6 +62,21 @@ TEST_F(EmpresasEntreMesas, OutraColunaFicaComAsDuasAMesmaDizOConflitoEGuardaODig
     }, {Button::Ok});
     EXPECT_EQ(confirmado("RAZAO_SOCIAL"), QStringLiteral("PADARIA BETA LTDA"));
     EXPECT_EQ(confirmado("CIDADE"), QStringLiteral("VILA VELHA"));
+}
+
+// The order chosen for the company list is kept as the register closes, also
+// after another desk kept its own order since this desk read the parameters.
+TEST_F(EmpresasEntreMesas, AOrdemEscolhidaFicaMesmoDepoisDaOutraMesaGravarASua)
+{
+    loga(true);
+    for (const int ordem : {2, 3}) {
+        SCOPED_TRACE(ordem);
+        execElsewhere(QStringLiteral("update O_VARIAVEL set ORDEM_EMPRESA = %1").arg(ordem - 2));
+        mostra(0, [&](TfrmEmpresas *f) { f->rgOrdem->setItemIndex(ordem); });
+        EXPECT_TRUE(mensagens().isEmpty()) << mensagens().first().text.toStdString();
+        EXPECT_EQ(committed(QStringLiteral("select ORDEM_EMPRESA from O_VARIAVEL")).toInt(), ordem);
+        EXPECT_EQ(dm->OS_Variavel->state(), Dataset::State::Browse);
+    }
 }
 
 } // namespace
