@@ -111,14 +111,15 @@ TRF_Sefip::TRF_Sefip(QWidget *parent)
     setWindowTitle(QStringLiteral("SEFIP - FGTS"));
     IBQuery1 = new Dataset(DM->DB_Main, DM->Tran_Main, QStringLiteral("IBQuery1"), this);
     m_geracao = std::make_unique<GeracaoSefip>(DM->DB_Main, DM->Tran_Main);
-    m_geracao->jogaMemos = [this](const QString &marca) { consolidacao.jogaMemos(marca, edt_vdir->text()); };
+    // The folder the generation wrote to: a blank typed around it is none of its name.
+    m_geracao->jogaMemos = [this](const QString &marca) { consolidacao.jogaMemos(marca, edt_vdir->text().trimmed()); };
     m_geracao->geraRE = [this](int) {
         QList<EmpresaDaGeracao> empresas;
         for (const Empresa &e : m_geracao->empresas())
             empresas.push_back({e.codEmp, e.razaoSocial});
         const Fechamento f =
-            consolidacao.geraRE(edt_vdir->text(), Destino(RadioGroup1->itemIndex()), kx::sys::programFolder(), empresas,
-                                Periodo::de(cp->text()));
+            consolidacao.geraRE(edt_vdir->text().trimmed(), Destino(RadioGroup1->itemIndex()), kx::sys::programFolder(),
+                                empresas, Periodo::de(cp->text()));
         dialogs().message(f.falhou ? MessageKind::Warning : MessageKind::Information, f.mensagem);
     };
     m_geracao->progresso = [this](const QString &barra, int posicao) {
@@ -575,6 +576,11 @@ OpcoesGeracao TRF_Sefip::opcoes()
 
 void TRF_Sefip::BitBtn1Click()
 {
+    if (edt_vdir->text().trimmed().isEmpty()) {
+        dialogs().message(MessageKind::Error, QStringLiteral("Informe a pasta da unidade de gravação."));
+        edt_vdir->setFocus();
+        return;
+    }
     consolidacao.limpa();
     try {
         m_geracao->executa(opcoes());

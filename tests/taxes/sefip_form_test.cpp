@@ -162,6 +162,51 @@ TEST_F(SefipForm, GenerateButtonConsolidatesAndArchives)
     EXPECT_EQ(tipos(dados), (QList<QByteArray>{"00", "10", "30", "90", ""}));
 }
 
+// Blanks typed around the recording folder are no part of it: the generation
+// writes, reads back and consolidates in the same folder. An empty folder
+// stops the run with a message before anything is written.
+TEST_F(SefipForm, TheRecordingFolderTypedWithBlanksOrEmpty)
+{
+    folha("00001", 3, 2024);
+    kx::clock::FixedClock relogio(QDateTime(QDate(2024, 4, 5), QTime(9, 0)));
+    const QString pasta = unidade.path();
+    const QString re = GeracaoSefip::sefipRe(pasta);
+    const struct
+    {
+        QString digitado;
+        bool gera;
+    } casos[] = {{pasta + QStringLiteral("  "), true}, {QStringLiteral(" ") + pasta, true},
+                 {QString(), false}, {QStringLiteral("   "), false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitado.toStdString());
+        QFile::remove(re);
+        const qsizetype antes = mensagens().size();
+        mostra(
+            [&](TRF_Sefip *f) {
+                f->edt_vdir->setText(c.digitado);
+                empresaNaLista(f, Empresa, true);
+                QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+            },
+            {kx::ui::Button::Ok});
+        const auto novas = mensagens().mid(antes);
+        ASSERT_EQ(novas.size(), 1);
+        if (c.gera) {
+            EXPECT_EQ(novas.first().messageKind, kx::ui::MessageKind::Information);
+            EXPECT_TRUE(novas.first().text.startsWith(QStringLiteral("Geração Concluída.\r\n\r\nArquivo gerado:\r\n")
+                                                             + QDir::toNativeSeparators(re)))
+                << novas.first().text.toStdString();
+            QFile f(re);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(tipos(f.readAll()), (QList<QByteArray>{"00", "10", "30", "90", ""}));
+        } else {
+            EXPECT_EQ(novas.first().messageKind, kx::ui::MessageKind::Error);
+            EXPECT_EQ(novas.first().text, QStringLiteral("Informe a pasta da unidade de gravação."));
+            EXPECT_FALSE(QFile::exists(QStringLiteral("Editor.txt")));
+            EXPECT_FALSE(QDir(QStringLiteral("Sefip")).exists());
+        }
+    }
+}
+
 // The recording folder is proposed as the program folder and kept in kordex.ini.
 TEST_F(SefipForm, RecordingFolderIsASetting)
 {
