@@ -2,6 +2,7 @@
 // parameters of the search page.
 
 #include "cash/XF_CAIXA.h"
+#include "cash/CondominioRegras.h"
 #include "cash/XF_CAIXA_Parts.h"
 
 #include "common/NumberFormat.h"
@@ -231,6 +232,15 @@ void TXF_CAIXA::edtValorPagoExit()
 
 void TXF_CAIXA::Button4Click()
 {
+    // An amount read as zero for a typing slip would settle other figures
+    // than the ones shown.
+    for (QLineEdit *edit : {edtValorPago, edtAcrescimos, edtDescontos})
+        if (!kx::cash::valorDigitado(edit->text())) {
+            dialogs().message(MessageKind::Warning, kx::cash::msgTaxaInvalida(edit->text()));
+            edit->setFocus();
+            edit->selectAll();
+            return;
+        }
     kx::cash::SettlementRequest request;
     request.ids = m_settlementIds;
     request.date = QDate::fromString(edtQuitacao->editText(), QStringLiteral("dd/MM/yyyy"));

@@ -1,5 +1,6 @@
 #include "tests/cash/cash_form_fixture.h"
 
+#include "cash/CondominioRegras.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/MaskedEdit.h"
 
@@ -108,6 +109,49 @@ TEST_F(CashSettlementFormTest, MarkSettlePrintAndLeave)
         EXPECT_EQ(DM->XS_CPR->recordCount(), 0);
         EXPECT_TRUE(f->DBGrid4->markedRows().isEmpty());
     });
+}
+
+// An amount of the settlement that is not a number (a dot for the comma,
+// a letter) is refused and nothing is settled, rather than read as zero.
+TEST_F(CashSettlementFormTest, AmountThatIsNoNumberIsRefused)
+{
+    kx::test::ScriptedDialogs dialogs;
+    run(0, dialogs, [&](TXF_CAIXA *f) {
+        leaveYear(f, QStringLiteral("2024"));
+        ASSERT_EQ(DM->XS_CPR->recordCount(), 2);
+        QTest::mouseClick(f->btnBai, Qt::LeftButton);
+        ASSERT_EQ(f->pgc_Caixa->currentWidget(), f->TabBai);
+        const struct
+        {
+            QLineEdit *edit;
+            const char *text;
+        } cases[] = {{f->edtValorPago, "110.50"}, {f->edtAcrescimos, "10.5"}, {f->edtDescontos, "5x"}};
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.text);
+            // Off the boxes first: leaving one recomputes the paid value.
+            f->Button4->setFocus();
+            QApplication::processEvents();
+            f->edtValorPago->setText(QStringLiteral("110,50"));
+            f->edtAcrescimos->setText(QString());
+            f->edtDescontos->setText(QString());
+            c.edit->setText(QLatin1String(c.text));
+            dialogs.answer(kx::ui::Button::Ok);
+            QTest::mouseClick(f->Button4, Qt::LeftButton);
+            ASSERT_FALSE(dialogs.shown().isEmpty());
+            EXPECT_EQ(dialogs.shown().back().text, kx::cash::msgTaxaInvalida(QLatin1String(c.text)));
+            EXPECT_EQ(count(QStringLiteral("select count(*) from X_CPR where DATA_PAGAMENTO is not null")), 0);
+        }
+        f->Button4->setFocus();
+        QApplication::processEvents();
+        f->edtAcrescimos->setText(QStringLiteral("10,5"));
+        f->edtDescontos->setText(QString());
+        f->edtValorPago->setText(QStringLiteral("110,50"));
+        dialogs.answer(kx::ui::Button::Ok);
+        QTest::mouseClick(f->Button4, Qt::LeftButton);
+        EXPECT_EQ(dialogs.shown().back().text, kx::cash::BaixaTitulos::Success);
+    });
+    EXPECT_EQ(count(QStringLiteral("select count(*) from X_CPR where ID_CPR = 901 and VALOR_PAGO = 110.5 and VALOR = 100")),
+              1);
 }
 
 // In the cash view "Baixa" stays on the search page; the slip parameters
