@@ -199,8 +199,42 @@ void gravaItens(TDM &dm, NotaServico &nota)
     nota.itensExcluidos.clear();
 }
 
-void gravaParcelas(TDM &dm, const NotaServico &nota)
+std::vector<Parcela> parcelasGravadas(TDM &dm, int idServico)
 {
+    std::vector<Parcela> r;
+    Query q(dm.DB_Main, dm.Tran_Main);
+    q.setSql(QStringLiteral("select * from O_SERVICO_FATU where ID_SERVICO = :id order by DATAV, ID"));
+    q.setParam(QStringLiteral("id"), idServico);
+    q.open();
+    for (; !q.eof(); q.next())
+        r.push_back({q.asString(QStringLiteral("DUP")).trimmed(), q.asDate(QStringLiteral("DATAV")),
+                     q.asDouble(QStringLiteral("VALOR"))});
+    return r;
+}
+
+bool mesmasParcelas(const std::vector<Parcela> &a, const std::vector<Parcela> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Parcela &x, const Parcela &y) {
+        return x.dup.trimmed() == y.dup.trimmed() && x.vencimento == y.vencimento
+               && centavos(x.valor) == centavos(y.valor);
+    });
+}
+
+std::vector<Parcela> parcelasDaNota(const NotaServico &nota)
+{
+    return nota.aPrazo ? nota.parcelas : std::vector<Parcela>();
+}
+
+// An edited invoice's instalments are rewritten only when this desk changed
+// them, and only over the ones it read.
+void gravaParcelas(TDM &dm, const NotaServico &nota, bool editada)
+{
+    if (editada) {
+        if (mesmasParcelas(parcelasDaNota(nota), nota.parcelasLidas))
+            return;
+        if (!mesmasParcelas(parcelasGravadas(dm, nota.idServico), nota.parcelasLidas))
+            throw RecusaServico(MsgNotaAlterada);
+    }
     executa(dm, QStringLiteral("delete from O_SERVICO_FATU where ID_SERVICO = :s"),
             {{QStringLiteral("s"), nota.idServico}});
     if (!nota.aPrazo)
@@ -368,16 +402,9 @@ NotaServico carregaNota(TDM &dm, int idServico)
             n.itens.push_back(it);
         }
     }
-    {
-        Query q(dm.DB_Main, dm.Tran_Main);
-        q.setSql(QStringLiteral("select * from O_SERVICO_FATU where ID_SERVICO = :id order by DATAV, ID"));
-        q.setParam(QStringLiteral("id"), idServico);
-        q.open();
-        for (; !q.eof(); q.next())
-            n.parcelas.push_back({q.asString(QStringLiteral("DUP")).trimmed(), q.asDate(QStringLiteral("DATAV")),
-                                  q.asDouble(QStringLiteral("VALOR"))});
-        n.aPrazo = !n.parcelas.empty();
-    }
+    n.parcelas = parcelasGravadas(dm, idServico);
+    n.parcelasLidas = n.parcelas;
+    n.aPrazo = !n.parcelas.empty();
     return n;
 }
 
@@ -402,7 +429,8 @@ int gravaNota(TDM &dm, NotaServico &nota, const TaxasDigitadas &taxas)
     try {
         kx::data::inSavepoint(dm.DB_Main, dm.Tran_Main, QStringLiteral("GRAVA_SERVICO"), [&] {
             QStringList documentosAntigos;
-            if (nota.idServico != 0) {
+            const bool editada = nota.idServico != 0;
+            if (editada) {
                 if (!travaNota(dm, nota.idServico))
                     throw RecusaServico(MsgNotaAlterada);
                 const Cabecalho c = cabecalhoGravado(dm, nota.idServico);
@@ -410,7 +438,7 @@ int gravaNota(TDM &dm, NotaServico &nota, const TaxasDigitadas &taxas)
             }
             gravaCabecalho(dm, nota);
             gravaItens(dm, nota);
-            gravaParcelas(dm, nota);
+            gravaParcelas(dm, nota, editada);
             if (mantemContasReceber(dm.OS_Empresas->field(QStringLiteral("MJM_CONV_VAL"))->asString()))
                 gravaReceber(dm, nota, documentosAntigos);
             gravaTaxasDaEmpresa(dm, taxas, nota.valor(QStringLiteral("DATA")).toDate());
@@ -421,6 +449,7 @@ int gravaNota(TDM &dm, NotaServico &nota, const TaxasDigitadas &taxas)
     }
     dm.Tran_Main->commitRetaining();
     nota.lidos = nota.campos;
+    nota.parcelasLidas = parcelasDaNota(nota);
     return nota.idServico;
 }
 

@@ -56,6 +56,9 @@ struct NotaServico
     QList<int> itensExcluidos;
     bool aPrazo = false;
     std::vector<Parcela> parcelas;
+    // The instalments as they were read: left as they were, they are not
+    // written back over what another desk saved meanwhile.
+    std::vector<Parcela> parcelasLidas;
 
     QVariant valor(const QString &coluna) const { return campos.value(coluna); }
     double numero(const QString &coluna) const { return campos.value(coluna).toDouble(); }

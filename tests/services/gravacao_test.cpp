@@ -299,6 +299,54 @@ TEST_F(GravacaoServico, DuasMesasNaMesmaNota)
               QStringLiteral("MESA B"));
 }
 
+// The instalments are the invoice's too: a desk that saves an edit leaving
+// them as it read them does not write its copy back over the ones another
+// desk saved meanwhile; a desk that changed them as well is refused.
+TEST_F(GravacaoServico, ParcelasQueOutraMesaMudouNaoSaoSobrescritas)
+{
+    if (!compartilha())
+        GTEST_SKIP() << "sem servidor Firebird";
+    const QDate emissao(2024, 3, 10);
+    const struct
+    {
+        const char *caso;
+        std::function<void(NotaServico &)> muda;
+        bool recusada;
+    } casos[] = {
+        {"só a observação", [](NotaServico &e) { e.campos.insert(QStringLiteral("OBS"), QStringLiteral("MESA A")); },
+         false},
+        {"parcelas refeitas",
+         [&](NotaServico &e) { e.parcelas = parcelas(QStringLiteral("190"), 90.0, 2, 0, 30, emissao); }, true},
+        {"à vista", [](NotaServico &e) { e.aPrazo = false; }, true},
+    };
+    for (const auto &c : casos) {
+        NotaServico n = nova(QStringLiteral("190"), emissao, 90.0);
+        n.aPrazo = true;
+        n.parcelas = parcelas(QStringLiteral("190"), 90.0, 3, 0, 30, emissao);
+        const int id = gravaNota(*dm, n, {});
+        NotaServico e = carregaNota(*dm, id);
+        execElsewhere(QStringLiteral("update O_SERVICO_FATU set DATAV = '2024-06-28' where ID_SERVICO = %1").arg(id));
+        c.muda(e);
+        if (c.recusada) {
+            try {
+                gravaNota(*dm, e, {});
+                ADD_FAILURE() << c.caso << ": gravou por cima da outra mesa";
+            } catch (const RecusaServico &r) {
+                EXPECT_EQ(r.mensagem(), MsgNotaAlterada) << c.caso;
+            }
+        } else {
+            EXPECT_NO_THROW(gravaNota(*dm, e, {})) << c.caso;
+        }
+        const QString sql = QStringLiteral("select count(*) from O_SERVICO_FATU where ID_SERVICO = %1 and DATAV = "
+                                           "'2024-06-28'")
+                                .arg(id);
+        EXPECT_EQ(committed(sql).toInt(), 3) << c.caso;
+        EXPECT_EQ(committed(QStringLiteral("select count(*) from O_SERVICO_FATU where ID_SERVICO = %1").arg(id)).toInt(),
+                  3)
+            << c.caso;
+    }
+}
+
 // Two desks opening the form of a company that has no service series yet
 // make it once: the desk that comes second waits for the other's and takes it.
 TEST_F(GravacaoServico, DuasMesasFazemASerieDeServicoUmaVez)
