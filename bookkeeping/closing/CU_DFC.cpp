@@ -7,6 +7,7 @@
 #include "bookkeeping/closing/StatementForm.h"
 #include "data/TabTxtI.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/sys/ProgramFolder.h"
@@ -369,8 +370,10 @@ void TCF_DFC::modoEdicao(bool editando)
     for (QPushButton *b : {btnInc_dfc, btnAlt_dfc, btnExc_dfc})
         b->setEnabled(!editando);
     edtItem->setStyleSheet(editando ? QStringLiteral("background: lime") : QString());
-    if (!editando)
+    if (!editando) {
         m_editando = -1;
+        m_lido.reset();
+    }
 }
 
 void TCF_DFC::btnInc_dfcClick()
@@ -378,6 +381,7 @@ void TCF_DFC::btnInc_dfcClick()
     if (m_grupos.empty())
         return;
     m_editando = 0;
+    m_lido.reset();
     m_conta.clear();
     edtItem->clear();
     edtTitulo_Item->clear();
@@ -395,6 +399,7 @@ void TCF_DFC::btnAlt_dfcClick()
         return;
     const DfcRow &r = m_itens[size_t(linha)];
     m_editando = r.id;
+    m_lido = r;
     edtItem->setText(r.item.toString());
     m_conta = r.account;
     edtTitulo_Item->setText(r.title);
@@ -445,7 +450,14 @@ void TCF_DFC::btnCon_dfcClick()
     if (m_editando < 0)
         return;
     try {
-        m_layout.saveItem(m_editando, grupoAtual(), edtItem->text(), edtTitulo_Item->text(), m_conta, LD->text());
+        m_layout.saveItem(m_editando, grupoAtual(), edtItem->text(), edtTitulo_Item->text(), m_conta, LD->text(),
+                          m_lido ? &*m_lido : nullptr);
+    } catch (const RecordConflict &conflict) {
+        // Shown again as the other desk left it.
+        dialogs().message(MessageKind::Error, conflict.message());
+        AbreItem();
+        modoEdicao(false);
+        return;
     } catch (const std::exception &) {
         dialogs().message(MessageKind::Error, kx::cashflow::saveError());
         return; // the item stays in edit

@@ -91,6 +91,7 @@ private:
     kx::cashflow::CashFlowLayout m_layout;
     std::vector<kx::cashflow::DfcRow> m_grupos, m_itens;
     int m_editando = -1; // the item's row id in edit, 0 for a new one
+    std::optional<kx::cashflow::DfcRow> m_lido; // the item in edit as it was read
     QString m_conta;     // the chosen account
     bool m_shown = false;
 };

@@ -6,6 +6,7 @@
 #include "common/TextRoutines.h"
 #include "data/LiteralSearch.h"
 #include "data/TabTxtI.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
@@ -165,8 +166,30 @@ void CashFlowLayout::deleteGroup(int id)
     m_transaction->commitRetaining();
 }
 
+void CashFlowLayout::holdAsRead(const DfcRow &asRead)
+{
+    Query hold(m_database, m_transaction);
+    hold.setSql(QStringLiteral("update C_DFC set ID = ID where ID = :id and COD_EMP = :emp"));
+    hold.setParam(QStringLiteral("id"), asRead.id);
+    hold.setParam(QStringLiteral("emp"), m_company);
+    try {
+        hold.exec();
+    } catch (const DbError &e) {
+        if (e.isLockConflict())
+            throw RecordConflict(RecordConflict::Kind::Changed);
+        throw;
+    }
+    const auto now = select(QStringLiteral("and ID = :id"), {{QStringLiteral("id"), asRead.id}}, QStringLiteral("ID"));
+    if (now.empty())
+        throw RecordConflict(RecordConflict::Kind::Deleted);
+    const DfcRow &r = now.front();
+    if (r.group != asRead.group || r.item != asRead.item || r.title != asRead.title || r.account != asRead.account
+        || r.accountTitle != asRead.accountTitle)
+        throw RecordConflict(RecordConflict::Kind::Changed);
+}
+
 int CashFlowLayout::saveItem(int id, int group, const QString &itemNumber, const QString &title,
-                             const QString &account, const QString &accountTitle)
+                             const QString &account, const QString &accountTitle, const DfcRow *asRead)
 {
     bool whole = false;
     const int number = itemNumber.trimmed().toInt(&whole);
@@ -181,7 +204,11 @@ int CashFlowLayout::saveItem(int id, int group, const QString &itemNumber, const
     if (id == 0) {
         id = insert(row);
     } else {
-        update(id, row);
+        kx::bookkeeping::inSavepoint(m_database, m_transaction, QStringLiteral("KX_DFC"), [&] {
+            if (asRead)
+                holdAsRead(*asRead);
+            update(id, row);
+        });
     }
     m_transaction->commitRetaining();
     return id;

@@ -71,9 +71,11 @@ public:
 
     // Inserts (id 0) or updates an indirect item of the group. The item
     // number is typed text; anything but a whole number raises
-    // std::invalid_argument with saveError(), nothing written.
+    // std::invalid_argument with saveError(), nothing written. An update
+    // given the item as it was read throws RecordConflict, nothing written,
+    // when another desk changed or deleted it since.
     int saveItem(int id, int group, const QString &itemNumber, const QString &title, const QString &account,
-                 const QString &accountTitle);
+                 const QString &accountTitle, const DfcRow *asRead = nullptr);
     void deleteItem(int id);
 
     // Replaces the company's whole layout by the standard one of the file.
@@ -111,6 +113,7 @@ private:
         return insert([&] { return row; });
     }
     void update(int id, const QVariantMap &row);
+    void holdAsRead(const DfcRow &asRead);
     QString chartTitle(const QString &account) const;
     void matchAccounts();
     void applyResultRules(const QString &comboCode);

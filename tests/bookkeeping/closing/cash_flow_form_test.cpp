@@ -5,6 +5,7 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QComboBox>
+#include <cstring>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,6 +135,48 @@ TEST_F(CashFlowFormTest, OpeningBringsTheStandardLayoutOnceAndGroupsAndItemsAreK
     const int antes = linhas();
     mostra([](TCF_DFC *f) { EXPECT_EQ(f->grupos().size(), 3u); });
     EXPECT_EQ(linhas(), antes);
+}
+
+// An item edited here while another desk changes or deletes it: the save
+// is refused with the conflict message, the other desk's item stays, and
+// the list shows it as it now is.
+TEST_F(CashFlowFormTest, AnItemAnotherDeskChangedMeanwhileIsNotOverwritten)
+{
+    const struct { const char *meanwhile; const char *message; const char *left; } cases[] = {
+        {"update C_DFC set TITULO = 'DA OUTRA MESA' where COD_EMP = :emp and ID_ITEM = 1",
+         "O registro foi alterado por outro usuário", "1 DA OUTRA MESA"},
+        {"delete from C_DFC where COD_EMP = :emp and ID_ITEM = 1", "O registro foi excluído por outro usuário", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        exec(QStringLiteral("delete from C_DFC"));
+        mostra([&](TCF_DFC *f) {
+            ASSERT_EQ(f->itens().size(), 2u);
+            f->DBGrid2->setCurrentCell(0, 0);
+            ASSERT_EQ(f->itens()[0].item.toInt(), 1);
+            QTest::mouseClick(f->btnAlt_dfc, Qt::LeftButton);
+            ASSERT_EQ(f->paginas->currentIndex(), 1);
+            f->edtTitulo_Item->setText(QStringLiteral("CLIENTES DESTA MESA"));
+            {
+                kx::test::Desk desk(db.path());
+                Query q(desk.database.get(), desk.transaction.get());
+                q.setSql(QString::fromLatin1(c.meanwhile));
+                q.setParam(QStringLiteral("emp"), Company);
+                q.exec();
+                desk.transaction->commit();
+            }
+            dialogos.answer(Button::Ok);
+            QTest::mouseClick(f->btnCon_dfc, Qt::LeftButton);
+            EXPECT_EQ(dialogos.shown().last().text, QString::fromUtf8(c.message));
+            EXPECT_EQ(f->paginas->currentIndex(), 0);
+            EXPECT_EQ(f->itens().size(), std::strlen(c.left) ? 2u : 1u);
+        });
+        EXPECT_EQ(scalar(QStringLiteral("select coalesce(list(ID_ITEM || ' ' || TITULO), '') from C_DFC "
+                                        "where COD_EMP = :p0 and ID_ITEM = 1"),
+                         {Company})
+                      .toString(),
+                  QString::fromUtf8(c.left));
+    }
 }
 
 TEST_F(CashFlowFormTest, TheResultAccountAndTheReport)
