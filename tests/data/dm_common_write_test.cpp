@@ -18,6 +18,20 @@ protected:
         dm->OS_Variavel->open();
     }
 
+    // The other desk runs sql (if any), and commits it unless it holds it.
+    std::unique_ptr<kx::test::Desk> otherDeskRuns(const char *sql, bool holds)
+    {
+        if (!sql)
+            return nullptr;
+        auto desk = otherDesk();
+        Query q(desk->database.get(), desk->transaction.get());
+        q.setSql(QString::fromLatin1(sql));
+        q.exec();
+        if (!holds)
+            desk->transaction->commit();
+        return desk;
+    }
+
     QString stored(const char *column)
     {
         // Column names come from the test itself.
@@ -43,15 +57,7 @@ TEST_F(GravacaoComum, TheOtherDesksWriteStandsAndThisDeskGoesOn)
         SCOPED_TRACE(c.name);
         exec(QStringLiteral("update O_VARIAVEL set HIST_NF = null"));
         dm->OS_Variavel->refresh();
-        std::unique_ptr<kx::test::Desk> desk;
-        if (c.otherDesk) {
-            desk = otherDesk();
-            Query q(desk->database.get(), desk->transaction.get());
-            q.setSql(QString::fromLatin1(c.otherDesk));
-            q.exec();
-            if (!c.holds)
-                desk->transaction->commit();
-        }
+        auto desk = otherDeskRuns(c.otherDesk, c.holds);
         EXPECT_EQ(kx::data::gravaComoAsOutrasMesas(dm->OS_Variavel, {{QStringLiteral("HIST_NF"), QStringLiteral("NF")}}),
                   c.written);
         EXPECT_EQ(dm->OS_Variavel->state(), Dataset::State::Browse);
@@ -91,15 +97,7 @@ TEST_F(GravacaoComum, ARowAddedOrRemovedByTheOtherDeskIsLeftToIt)
             exec(QStringLiteral("insert into O_ROTINAS values ('7', 'ESTA')"));
         ds->close();
         ds->open();
-        std::unique_ptr<kx::test::Desk> desk;
-        if (c.otherDesk) {
-            desk = otherDesk();
-            Query q(desk->database.get(), desk->transaction.get());
-            q.setSql(QString::fromLatin1(c.otherDesk));
-            q.exec();
-            if (!c.holds)
-                desk->transaction->commit();
-        }
+        auto desk = otherDeskRuns(c.otherDesk, c.holds);
         const bool done = add ? kx::data::incluiComoAsOutrasMesas(
                                     ds, {{QStringLiteral("COD_ROTINA"), QStringLiteral("7")},
                                          {QStringLiteral("DESCRICAO"), QStringLiteral("ESTA")}})
