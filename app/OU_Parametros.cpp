@@ -163,6 +163,39 @@ QString mensagemObrigatorio(int indice)
 
 // ---------------------------------------------------------------------------
 
+kx::net::NetResult baixaSchemas(kx::net::FileTransfer &cliente, const QString &pasta,
+                                const std::function<void(int, int)> &progresso)
+{
+    QStringList nomes;
+    kx::net::NetResult r = cliente.list(QStringLiteral("*.*"), &nomes);
+    if (!r)
+        return r;
+    QStringList arquivos;
+    for (const QString &n : std::as_const(nomes))
+        if (const QString a = kx::net::plainFileName(n); !a.isEmpty())
+            arquivos << a;
+    if (arquivos.isEmpty())
+        return kx::net::NetResult::failure(QStringLiteral("Nenhum arquivo de schema foi encontrado no servidor."));
+    // Fetched beside the folder, which keeps its files until all are here.
+    const QString destino = QDir::cleanPath(pasta);
+    const QString novos = destino + QStringLiteral(".novo/");
+    QDir(novos).removeRecursively();
+    QDir().mkpath(novos);
+    for (int i = 0; i < arquivos.size(); ++i) {
+        if (progresso)
+            progresso(i + 1, int(arquivos.size()));
+        r = cliente.download(arquivos.at(i), novos + arquivos.at(i));
+        if (!r) {
+            QDir(novos).removeRecursively();
+            return r;
+        }
+    }
+    QDir(destino).removeRecursively();
+    if (!QDir().rename(QDir::cleanPath(novos), destino))
+        return kx::net::NetResult::failure(QStringLiteral("Não foi possível gravar os schemas em %1.").arg(destino));
+    return kx::net::NetResult::success();
+}
+
 TOF_Parametros::TOF_Parametros(QWidget *parent)
     : Form(parent)
 {
@@ -584,31 +617,18 @@ void TOF_Parametros::atualizaSchemas(const QString &nome, const QString &pastaRe
         return;
     }
     kx::net::FileTransfer cliente = servidor.cliente(pastaRemota);
-    QStringList nomes;
-    kx::net::NetResult r = cliente.list(QStringLiteral("*.*"), &nomes);
+    const kx::net::NetResult r =
+        baixaSchemas(cliente, kx::sys::programFile(nome + QStringLiteral("/Schemas/")), [this](int feitos, int total) {
+            Gauge1->setMaximum(total);
+            Gauge1->setValue(feitos);
+        });
+    Gauge1->setValue(0);
     if (!r) {
         dialogs().message(MessageKind::Error, r.error);
         return;
     }
-    Gauge1->setMaximum(int(nomes.size()));
-    const QString local = kx::sys::programFile(nome + QStringLiteral("/Schemas/"));
-    QDir(local).removeRecursively();
-    QDir().mkpath(local);
-    for (int i = 0; i < nomes.size(); ++i) {
-        Gauge1->setValue(i + 1);
-        const QString arquivo = kx::net::plainFileName(nomes.at(i));
-        if (arquivo.isEmpty())
-            continue;
-        r = cliente.download(arquivo, local + arquivo);
-        if (!r) {
-            dialogs().message(MessageKind::Error, r.error);
-            Gauge1->setValue(0);
-            return;
-        }
-    }
     dialogs().message(MessageKind::Information,
                       QStringLiteral("Atualização de schemas do %1 concluída!").arg(nome));
-    Gauge1->setValue(0);
 }
 
 } // namespace kx::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/net/NetResult.h"
 #include "platform/ui/Form.h"
 
 #include <QHash>
@@ -12,6 +13,10 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QWidget;
+
+namespace kx::net {
+class FileTransfer;
+}
 
 namespace kx::ui {
 class DataCheckBox;
@@ -46,6 +51,12 @@ struct CamposObrigatorios
 // Index of the first missing field (0 = backup, 1 = Razão Social, ...), -1 when none.
 int primeiroObrigatorioFaltando(const CamposObrigatorios &campos);
 QString mensagemObrigatorio(int indice);
+
+// Brings the files of the server folder the client points at into pasta.
+// The folder's former files are replaced only once every file has arrived:
+// a transfer that fails, or finds no file, leaves them as they were.
+kx::net::NetResult baixaSchemas(kx::net::FileTransfer &cliente, const QString &pasta,
+                                const std::function<void(int feitos, int total)> &progresso = {});
 
 // The system parameters form.
 class TOF_Parametros : public kx::ui::Form
