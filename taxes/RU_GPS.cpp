@@ -1,5 +1,6 @@
 #include "taxes/RU_GPS.h"
 
+#include "common/DateRoutines.h"
 #include "common/KordexIni.h"
 #include "common/RegistroFixo.h"
 #include "data/UDados.h"
@@ -37,6 +38,24 @@ namespace {
 using kx::taxes::ProtocoloGps;
 
 const QString FiltroEmail = QStringLiteral("Arquivo Texto(PDF)|*.PDF|Arquivo Texto(TXT)|*.TXT");
+
+// Whether the box holds what the calculation converts as a date (with the
+// day put in front for a month); a box left empty holds nothing to convert.
+// Anything else is told in the user's words and keeps the focus, instead of
+// stopping the routine with the conversion's error.
+bool dataDigitada(kx::ui::MaskedEdit *caixa, const QString &diaNaFrente, const QString &erro)
+{
+    if (caixa->isBlank())
+        return false;
+    try {
+        StrToDate(diaNaFrente + caixa->text().trimmed());
+        return true;
+    } catch (const EConvertError &) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Error, erro.arg(caixa->text().trimmed()));
+        caixa->setFocus();
+        return false;
+    }
+}
 
 QPushButton *botao(QWidget *pai, const QString &texto, const char *nome)
 {
@@ -517,14 +536,12 @@ void TRF_GPS::executa(const std::function<void()> &rotina)
 KORDEX_GPS_ROTINA(FormShow)
 KORDEX_GPS_ROTINA(Atualiza_cr)
 KORDEX_GPS_ROTINA(Pesquisa)
-KORDEX_GPS_ROTINA(cpExit)
 KORDEX_GPS_ROTINA(btnCalcularClick)
 KORDEX_GPS_ROTINA(Calcula)
 KORDEX_GPS_ROTINA(Calculad)
 KORDEX_GPS_ROTINA(edtMultaExit)
 KORDEX_GPS_ROTINA(edtJurosExit)
 KORDEX_GPS_ROTINA(edtVrInssExit)
-KORDEX_GPS_ROTINA(edtVencExit)
 KORDEX_GPS_ROTINA(DBGrid2CellClick)
 KORDEX_GPS_ROTINA(RadioGroup1Click)
 KORDEX_GPS_ROTINA(RadioGroup2Click)
@@ -535,6 +552,18 @@ KORDEX_GPS_ROTINA(edtOutVr1Exit)
 KORDEX_GPS_ROTINA(edtOutEntExit)
 KORDEX_GPS_ROTINA(edtOutVr2Exit)
 #undef KORDEX_GPS_ROTINA
+
+void TRF_GPS::cpExit()
+{
+    if (dataDigitada(cp, QStringLiteral("01/"), QStringLiteral("'%1' não é um mês válido")))
+        executa([this] { protocolo.cpExit(); });
+}
+
+void TRF_GPS::edtVencExit()
+{
+    if (dataDigitada(edtVenc, QString(), QStringLiteral("'%1' não é uma data válida")))
+        executa([this] { protocolo.edtVencExit(); });
+}
 
 void TRF_GPS::edtAvulsoEExit()
 {

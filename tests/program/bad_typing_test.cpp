@@ -1,0 +1,258 @@
+#include "app/Modulos.h"
+#include "platform/ui/Form.h"
+#include "tests/app/shell_fixture.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+// What a new user types by mistake: nothing, letters for digits, dates that
+// do not exist, a sign, a number with two points, a novel, an apostrophe.
+const QStringList &junk()
+{
+    static const QStringList values{QString(),
+                                    QStringLiteral("abc"),
+                                    QStringLiteral("31/02/2024"),
+                                    QStringLiteral("99/99/9999"),
+                                    QStringLiteral("-1"),
+                                    QStringLiteral("1.2.3"),
+                                    QString(300, QLatin1Char('x')),
+                                    QStringLiteral("'")};
+    return values;
+}
+
+// The application's error handler's own words and a database's raw ones:
+// neither is what a typing mistake should get.
+bool isRawError(const QString &text)
+{
+    static const char *const marks[] = {"Houve um erro no banco de dados e a operação foi interrompida",
+                                        "Houve um erro e a operação foi interrompida",
+                                        "Houve um erro desconhecido",
+                                        "Dynamic SQL Error",
+                                        "conversion error",
+                                        "arithmetic exception",
+                                        "string right truncation",
+                                        "SQLCODE",
+                                        "violation of"};
+    for (const char *m : marks)
+        if (text.contains(QString::fromUtf8(m), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// The boxes a user types in: line edits, masked and currency edits (all line
+// edits) and editable combos; not the editors of grids and spin boxes.
+QWidget *typingBox(QLineEdit *edit, QDialog *form)
+{
+    if (edit->window() != form || !edit->isVisible() || !edit->isEnabled())
+        return nullptr;
+    QWidget *box = edit;
+    if (auto *combo = qobject_cast<QComboBox *>(edit->parentWidget()))
+        box = combo;
+    else if (edit->isReadOnly())
+        return nullptr;
+    for (QWidget *p = box->parentWidget(); p && p != form; p = p->parentWidget())
+        if (qobject_cast<QAbstractItemView *>(p) || qobject_cast<QAbstractSpinBox *>(p))
+            return nullptr;
+    return box;
+}
+
+QLineEdit *lineOf(QWidget *box)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(box))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit *>(box);
+}
+
+QString nameOf(const QWidget *w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+} // namespace
+
+class BadTyping : public ShellTest
+{
+protected:
+    void startOffice()
+    {
+        seedOffice();
+        seedCompany(1, QStringLiteral("EMPRESA MODELO LTDA"), QStringLiteral("11.222.333/0001-81"));
+        pointAtDatabase();
+        // Every question gets the safe answer the scripted service gives
+        // when none is queued; the messages are read below.
+        dialogs->setFailureHandler([](const QString &) {});
+        start();
+        kx::registraModulos();
+    }
+
+    // The user's click brings the form back to the front first (a window
+    // closed over it may have left another one active).
+    static void click(QWidget *box)
+    {
+        QWidget *form = box->window();
+        if (QApplication::activeWindow() != form) {
+            form->activateWindow();
+            QTest::qWaitForWindowActive(form);
+        }
+        if (QLineEdit *line = lineOf(box))
+            QTest::mouseClick(line, Qt::LeftButton);
+    }
+
+    static bool holdsFocus(QWidget *box)
+    {
+        QWidget *f = QApplication::focusWidget();
+        return f && (f == box || box->isAncestorOf(f));
+    }
+
+    // Clears the focused box, types the text and leaves it with Tab.
+    static void type(const QString &text)
+    {
+        QWidget *f = QApplication::focusWidget();
+        if (!f)
+            return;
+        if (auto *line = qobject_cast<QLineEdit *>(f))
+            line->selectAll();
+        else if (auto *combo = qobject_cast<QComboBox *>(f); combo && combo->lineEdit())
+            combo->lineEdit()->selectAll();
+        QTest::keyClick(f, Qt::Key_Backspace);
+        if (!text.isEmpty() && QApplication::focusWidget())
+            QTest::keyClicks(QApplication::focusWidget(), text);
+        if (QWidget *now = QApplication::focusWidget())
+            QTest::keyClick(now, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+
+    void report(const QString &where, qsizetype from, QStringList &faults)
+    {
+        const auto &shown = dialogs->shown();
+        for (qsizetype i = from; i < shown.size(); ++i) {
+            if (log)
+                qInfo().noquote() << where << "->" << kx::ui::ScriptedDialogService::describe(shown[i]);
+            if (isRawError(shown[i].text))
+                faults << where + QStringLiteral(": ") + shown[i].text.simplified();
+        }
+    }
+
+    // Types each junk value in each box of the form and leaves it with Tab,
+    // as the keys arrive from the window system. Returns the faults seen.
+    QStringList typeJunk(QDialog *form)
+    {
+        QStringList faults;
+        const QString formName = QString::fromLatin1(form->metaObject()->className());
+        QPointer<QDialog> alive(form);
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form))
+            return {formName + QStringLiteral(": a janela não ficou ativa")};
+        QList<QPointer<QWidget>> boxes;
+        for (QLineEdit *e : form->findChildren<QLineEdit *>())
+            if (QWidget *box = typingBox(e, form); box && !boxes.contains(box))
+                boxes << box;
+        for (const QPointer<QWidget> &box : boxes) {
+            if (!box || !lineOf(box))
+                continue;
+            const QString original = lineOf(box)->text();
+            // A box Tab does not leave (the form's only stop) keeps the focus
+            // whatever it holds.
+            bool alone = false;
+            {
+                click(box);
+                const qsizetype before = dialogs->shown().size();
+                if (box && holdsFocus(box)) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    alone = box && holdsFocus(box);
+                }
+                report(formName + QLatin1Char('.') + (box ? nameOf(box) : QString()) + QStringLiteral(" (intacta)"),
+                       before, faults);
+                if (!box || !lineOf(box))
+                    continue;
+            }
+            for (const QString &value : junk()) {
+                if (!alive || !alive->isVisible())
+                    return faults;
+                if (!box || !box->isVisible() || !box->isEnabled() || !lineOf(box))
+                    break;
+                const QString where = formName + QLatin1Char('.') + nameOf(box) + QStringLiteral(" \"")
+                    + value.left(12) + (value.size() > 12 ? QStringLiteral("…") : QString()) + QLatin1Char('"');
+                const qsizetype before = dialogs->shown().size();
+                // The user clicks the box; the keys go where the focus is.
+                click(box);
+                if (!box || !lineOf(box))
+                    break;
+                if (!holdsFocus(box)) {
+                    report(where, before, faults);
+                    QWidget *f = QApplication::focusWidget();
+                    faults << where + QStringLiteral(": o clique não leva o foco à caixa (está em ")
+                            + (f ? nameOf(f) + QLatin1Char('/') + nameOf(f->window()) : QStringLiteral("nenhuma"))
+                            + QLatin1Char(')');
+                    break;
+                }
+                type(value);
+                const bool kept = box && !alone && holdsFocus(box);
+                report(where, before, faults);
+                // A refused value keeps the focus until the user puts right
+                // what he typed: the box's own text must let him go.
+                if (kept) {
+                    const qsizetype again = dialogs->shown().size();
+                    type(original);
+                    report(where + QStringLiteral(" (desfeito)"), again, faults);
+                    if (box && holdsFocus(box)) {
+                        faults << where + QStringLiteral(": a caixa não se deixa com o seu texto de antes");
+                        break;
+                    }
+                }
+            }
+        }
+        if (alive && alive->isVisible() && !alive->isEnabled())
+            faults << formName + QStringLiteral(": formulário desabilitado depois da digitação");
+        return faults;
+    }
+
+    const bool log = qEnvironmentVariableIsSet("KX_BAD_TYPING_LOG");
+};
+
+// Every form the registry opens, opened on a company, gets junk typed in
+// every box it shows and each box left with Tab: none may crash the
+// program, bring up a raw database or conversion error, or be left disabled.
+TEST_F(BadTyping, EveryBoxOfEveryFormTakesJunkWithoutARawError)
+{
+    startOffice();
+    QElapsedTimer clock;
+    clock.start();
+
+    QStringList walked, faults;
+    int depth = 0;
+    const kx::ui::ModalHandler previous = kx::ui::setModalHandler([&](QDialog *form) {
+        // What a box opens while being left (a search, a register) is closed.
+        if (depth > 0) {
+            form->done(QDialog::Rejected);
+            return;
+        }
+        ++depth;
+        walked << QString::fromLatin1(form->metaObject()->className());
+        QPointer<QDialog> alive(form);
+        faults << typeJunk(form);
+        --depth;
+        if (alive)
+            alive->done(QDialog::Rejected);
+    });
+    for (const QString &key : kx::ui::ModuleRegistry::chaves()) {
+        SCOPED_TRACE(key.toStdString());
+        if (log)
+            qInfo().noquote() << "==" << key;
+        kx::ui::ModuleRegistry::abreSeRegistrado(key, win.get(), 0);
+    }
+    kx::ui::setModalHandler(previous);
+    if (log)
+        qInfo() << "walked" << walked.size() << "forms in" << clock.elapsed() << "ms";
+
+    EXPECT_GE(walked.size(), 20) << walked.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
