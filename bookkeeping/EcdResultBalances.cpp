@@ -114,7 +114,8 @@ void writeEcdResultBalances(EcdRun &run)
     const QDate endOfActivity = companies->field(QStringLiteral("DEATI"))->asDateTime().date();
 
     // Which months have their closing lot, and the days its rows span, in
-    // one pass over the period's rows.
+    // one pass over the period's rows; the first letter leaves out nearly
+    // every row before the longer test of the list.
     QStringList columns, lotParams;
     for (int month = 1; month <= 12; ++month) {
         columns << QStringLiteral("min(iif(LOTE = :l%1, DATAL, null)) as P%1, max(iif(LOTE = :l%1, DATAL, null)) as U%1")
@@ -123,7 +124,7 @@ void writeEcdResultBalances(EcdRun &run)
     }
     Query probe(run.dm()->DB_Main, run.dm()->Tran_Main);
     probe.setSql(QStringLiteral("select %1 from C_LANCAMENTOS where COD_EMP = :emp and DATAL >= :di and DATAL < :df "
-                                "and LOTE in (%2)")
+                                "and LOTE starting with 'F' and LOTE in (%2)")
                      .arg(columns.join(QStringLiteral(", ")), lotParams.join(QStringLiteral(", "))));
     probe.setParam(QStringLiteral("emp"), emp);
     probe.setParam(QStringLiteral("di"), from);
