@@ -446,11 +446,17 @@ void completaCopia(const QString &origem, const QString &destino, const QList<Es
     const QByteArray contagem = QByteArray::number(total);
     for (int n = 0; !in.atEnd(); ++n) {
         QByteArray linha = in.readLine();
+        const auto it = porLinha.constFind(n);
+        // A line already ending in CR LF and holding no count goes as it is.
+        if (it == porLinha.cend() && linha.endsWith("\r\n")) {
+            if (out.write(linha) < 0)
+                falhaGravacao(destino);
+            continue;
+        }
         if (linha.endsWith('\n'))
             linha.chop(1);
         if (linha.endsWith('\r'))
             linha.chop(1);
-        const auto it = porLinha.constFind(n);
         if (it != porLinha.cend()) {
             // Fields hold no bar (the writer blanks them), so the n-th bar opens field n.
             QList<QByteArray> partes = linha.split('|');

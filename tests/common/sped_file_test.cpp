@@ -277,6 +277,17 @@ TEST_F(SpedHandOver, CompletionFillsOnlyThePlaceholderFields)
               QByteArray("|I001|0|\r\n|I030|ACME #2 LTDA|3|\r\n|I990|3|\r\n"));
 }
 
+// Every line of the copy ends in CR LF, whatever the line it copies ended in.
+TEST_F(SpedHandOver, CompletedCopyEndsEveryLineInCrLf)
+{
+    QFile source(file(QStringLiteral("origem.txt")));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write("|A|\r\n|B|\n|C|#|\r\n|D|\r\r\n|E|#|\n|F|");
+    source.close();
+    kx::sped::completaCopia(source.fileName(), file(QStringLiteral("copia.txt")), {{2, 2}, {4, 2}}, 6);
+    EXPECT_EQ(readAll(file(QStringLiteral("copia.txt"))), QByteArray("|A|\r\n|B|\r\n|C|6|\r\n|D|\r\r\n|E|6|\r\n|F|\r\n"));
+}
+
 TEST_F(SpedHandOver, SaveInTheLastFolderCancelAndFailure)
 {
     {
