@@ -1,6 +1,7 @@
 #include "services/SU_SERVICO.h"
 #include "services/SU_SERVICO_p.h"
 
+#include "common/DateRoutines.h"
 #include "data/ConsultaSql.h"
 #include "data/LiteralSearch.h"
 #include "data/UDados.h"
@@ -742,14 +743,29 @@ void TSS_SERVICO::edtDataiExit()
         reject();
         return;
     }
-    const QDate inicio = dataDoTexto(edtDatai->text());
-    if (!inicio.isValid())
+    if (!dataDigitada(edtDatai))
         return;
-    edtDataf->setText(textoData(fimDoPeriodo(inicio)));
+    edtDataf->setText(textoData(fimDoPeriodo(dataDoTexto(edtDatai->text()))));
+}
+
+// A date that does not exist is told and its field keeps the focus, instead
+// of the list staying on the period before without a word.
+bool TSS_SERVICO::dataDigitada(QLineEdit *campo)
+{
+    try {
+        StrToDate(campo->text());
+        return true;
+    } catch (const EConvertError &e) {
+        dialogs().message(MessageKind::Error, QString::fromUtf8(e.what()));
+        voltaPara(campo);
+        return false;
+    }
 }
 
 void TSS_SERVICO::edtDatafExit()
 {
+    if (!dataDigitada(edtDataf))
+        return;
     const QDate inicio = dataDoTexto(edtDatai->text()), fim = dataDoTexto(edtDataf->text());
     if (!inicio.isValid() || !fim.isValid())
         return;

@@ -220,6 +220,7 @@ private:
 
     bool m_mostrado = false;
     void voltaPara(QWidget *campo);
+    bool dataDigitada(QLineEdit *campo);
 
     bool m_fechando = false;
     bool m_voltando = false;

@@ -115,6 +115,38 @@ TEST_F(ServicoForm, PeriodoPropostoFimDoMesEPastaDosXml)
               1);
 }
 
+// A period date that does not exist is told, its field keeps the focus, and
+// the list stays on the period it showed.
+TEST_F(ServicoForm, DataDoPeriodoQueNaoExisteEAvisada)
+{
+    const struct
+    {
+        const char *caso, *texto;
+        bool inicio;
+    } casos[] = {{"início", "31/04/2024", true}, {"fim", "30/02/2024", false}, {"fim em branco", "", false}};
+    for (const auto &c : casos) {
+        mostra(
+            [&](TSS_SERVICO *f) {
+                fevereiro(f);
+                QLineEdit *campo = c.inicio ? f->edtDatai : f->edtDataf;
+                campo->setFocus();
+                QApplication::processEvents();
+                campo->setText(QString::fromLatin1(c.texto));
+                QTest::keyClick(campo, Qt::Key_Tab);
+                QApplication::processEvents();
+                EXPECT_EQ(QApplication::focusWidget(), campo) << c.caso;
+                if (c.inicio)
+                    EXPECT_EQ(f->edtDataf->text(), QStringLiteral("29/02/2024")) << c.caso;
+            },
+            {kx::ui::Button::Ok});
+        ASSERT_FALSE(dialogos.shown().isEmpty()) << c.caso;
+        EXPECT_EQ(dialogos.shown().last().messageKind, kx::ui::MessageKind::Error) << c.caso;
+        EXPECT_TRUE(dialogos.shown().last().text.endsWith(QStringLiteral("' não é uma data válida"))) << c.caso;
+        EXPECT_TRUE(dialogos.shown().last().text.startsWith(QLatin1Char('\'') + QString::fromLatin1(c.texto)))
+            << c.caso;
+    }
+}
+
 TEST_F(ServicoForm, EmpresaSemIssFechaOFormulario)
 {
     exec(QStringLiteral("update O_EMPRESA set MISS = 'N' where COD_EMP = :p0"), {Company});
