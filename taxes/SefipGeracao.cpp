@@ -750,6 +750,15 @@ bool GeracaoSefip::executa(const OpcoesGeracao &o)
         kx::ui::dialogs().message(MessageKind::Error, QStringLiteral("Período inválido!"));
         return false;
     }
+    // A late payment is declared with its date: a date that is none would go as blanks.
+    if (!o.fgtsNoPrazo && !o.dataFgts.isValid()) {
+        kx::ui::dialogs().message(MessageKind::Error, QStringLiteral("Data de pagamento do FGTS inválida!"));
+        return false;
+    }
+    if (!o.inssNoPrazo && !o.dataInss.isValid()) {
+        kx::ui::dialogs().message(MessageKind::Error, QStringLiteral("Data de pagamento do INSS inválida!"));
+        return false;
+    }
     x.mes12 = o.mes12Efetivo();
     x.comp13 = x.mes12 == Mes12::Comp13;
 

@@ -177,6 +177,55 @@ TEST_F(SefipTest, StartChecksStopTheRun)
     EXPECT_EQ(campo(passadas[0].bytes, "00", 54, 69), QByteArray("1144555666000177"));
 }
 
+// Paid late, the FGTS or the INSS goes with the date typed; a date that is
+// none stops the run with a message before any file is touched.
+TEST_F(SefipTest, ALatePaymentWithoutAValidDateStopsTheRun)
+{
+    folha("00001", 3, 2024);
+    const QDate valida(2024, 4, 25);
+    const QDate invalida = QDate::fromString(QStringLiteral("31/02/2024"), QStringLiteral("dd/MM/yyyy"));
+    const struct
+    {
+        bool fgtsNoPrazo;
+        QDate dataFgts;
+        bool inssNoPrazo;
+        QDate dataInss;
+        const char *mensagem; // none: the file is written with the dates
+    } casos[] = {
+        {false, invalida, true, QDate(), "Data de pagamento do FGTS inválida!"},
+        {false, QDate(), true, QDate(), "Data de pagamento do FGTS inválida!"},
+        {true, QDate(), false, invalida, "Data de pagamento do INSS inválida!"},
+        {false, valida, false, QDate(), "Data de pagamento do INSS inválida!"},
+        {false, valida, false, valida, nullptr},
+        {true, invalida, true, invalida, nullptr}, // on time: the dates count for nothing
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mensagem ? c.mensagem : "gera");
+        QFile::remove(GeracaoSefip::sefipRe(unidade.path()));
+        auto o = opcoes(QStringLiteral("03/2024"));
+        o.fgtsNoPrazo = c.fgtsNoPrazo;
+        o.dataFgts = c.dataFgts;
+        o.inssNoPrazo = c.inssNoPrazo;
+        o.dataInss = c.dataInss;
+        const qsizetype antes = dialogos.shown().size();
+        if (c.mensagem)
+            dialogos.answer(kx::ui::Button::Ok);
+        const auto passadas = gera(o);
+        if (c.mensagem) {
+            EXPECT_TRUE(passadas.isEmpty());
+            ASSERT_EQ(dialogos.shown().size(), antes + 1);
+            EXPECT_EQ(dialogos.shown().last().text, QString::fromUtf8(c.mensagem));
+            EXPECT_EQ(dialogos.shown().last().messageKind, kx::ui::MessageKind::Error);
+            EXPECT_FALSE(QFile::exists(GeracaoSefip::sefipRe(unidade.path())));
+        } else {
+            ASSERT_EQ(passadas.size(), 1);
+            EXPECT_EQ(dialogos.shown().size(), antes);
+            EXPECT_EQ(campo(passadas[0].bytes, "00", 303, 310), c.fgtsNoPrazo ? QByteArray(8, ' ') : QByteArray("25042024"));
+            EXPECT_EQ(campo(passadas[0].bytes, "00", 312, 319), c.inssNoPrazo ? QByteArray(8, ' ') : QByteArray("25042024"));
+        }
+    }
+}
+
 // A worker whose record would not be 360 characters is left out and listed;
 // the others are written. A later pass left without workers is not copied.
 TEST_F(SefipTest, RefusedWorkersAreListedAndLeftOut)
