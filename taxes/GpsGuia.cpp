@@ -76,11 +76,6 @@ TotalCodigo totalCampo9(const CamposGuia &c, const EmpresaGps &empresa)
     return {total, codigo};
 }
 
-qint64 totalCampo8(const CamposGuia &c)
-{
-    return c.vrInssRet + outros(c);
-}
-
 CalculoPessoa calculaPessoa(const QList<LinhaPessoa> &linhas, const QHash<QString, ItemGps> &itens, const QString &cat,
                             const EmpresaGps &empresa, const TaxasFpas &fpas, bool calculaEmpresa)
 {

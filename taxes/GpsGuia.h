@@ -51,14 +51,13 @@ double campo10(const CamposGuia &c);
 QString codigoOutrasEntidades(qint64 total, qint64 outrasEntidades, const QString &documento, const QString &codigo);
 
 // The totals recomputed when a value edit is left (amounts x 10000).
-// Field 7 (also the revenue and the exoneration value): both INSS values
-// when they differ, less the amount to compensate.
+// Fields 7 and 8, the INSS before and after retention (also the revenue and
+// the exoneration value): what boxes 6 to 10 print, the INSS after retention
+// less the amount to compensate plus the other values, fine and interest.
 qint64 totalCampo7(const CamposGuia &c);
 // Field 9: as field 7, then the company's code; a negative total with other
 // entities pays those alone under "2119".
 TotalCodigo totalCampo9(const CamposGuia &c, const EmpresaGps &empresa);
-// Field 8 and the INSS after retention: without the compensation.
-qint64 totalCampo8(const CamposGuia &c);
 
 // One partner or self-employed worker of the employee register.
 struct LinhaPessoa

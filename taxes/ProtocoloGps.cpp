@@ -917,8 +917,7 @@ void ProtocoloGps::edtVrInssExit()
 {
     setValor(QStringLiteral("edtVrInssRet"), valor(QStringLiteral("edtVrInss")) -
                                                  (valor(QStringLiteral("edtComp")) + valor(QStringLiteral("edtVrRetInss"))));
-    setValor(QStringLiteral("edtTotal"), valor(QStringLiteral("edtVrInssRet")) + valor(QStringLiteral("edtOutVr1")) +
-                                             valor(QStringLiteral("edtOutVr2")));
+    setValor(QStringLiteral("edtTotal"), totalCampo7(campos()));
     if (deMoeda(valor(QStringLiteral("edtTotal"))) > ligps())
         BitBtn1 = true;
 }
@@ -1184,9 +1183,7 @@ void ProtocoloGps::edtOutEntExit()
 
 void ProtocoloGps::edtOutVr2Exit()
 {
-    setValor(QStringLiteral("edtTotal"), totalCampo8(campos()));
-    if (deMoeda(valor(QStringLiteral("edtTotal"))) > ligps())
-        BitBtn1 = true;
+    edtOutVr1Exit();
 }
 
 GuiaGps ProtocoloGps::guia(TomadorGuia tomador)

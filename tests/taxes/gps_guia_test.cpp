@@ -216,8 +216,8 @@ TEST(GpsGuia, TotalsWhenAValueIsLeft)
     // The INSS after retention is counted once, whether or not the retention changed it.
     EXPECT_EQ(totalCampo7(campos(1000, 800, 10, 20, 30, 1, 2, 50)), paraMoeda(813));
     EXPECT_EQ(totalCampo7(campos(800, 800, 10, 20, 30, 1, 2, 50)), paraMoeda(813));
-    // Field 8 and the INSS after retention leave the compensation out.
-    EXPECT_EQ(totalCampo8(campos(1000, 800, 10, 20, 30, 1, 2, 50)), paraMoeda(863));
+    // Field 8 and the INSS after retention leave by the same rule (the slip's
+    // boxes add up: GpsTest.AnyValueLeftKeepsTheSlipsBoxesAddingUpToItsTotal).
     // Fields 6 and 10.
     EXPECT_DOUBLE_EQ(campo6(campos(1000, 800, 0, 0, 0, 1.25, 2.5, 50.5)), 749.5);
     EXPECT_DOUBLE_EQ(campo10(campos(1000, 800, 0, 0, 0, 1.25, 2.5, 50.5)), 3.75);

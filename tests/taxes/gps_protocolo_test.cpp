@@ -2,7 +2,9 @@
 #include "taxes/RU_GPS.h"
 #include "tests/taxes/gps_fixture.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <utility>
 #include <thread>
@@ -582,6 +584,47 @@ TEST_F(GpsTest, LeavingTheEditsRecomputesTheTotal)
     g.setTexto(QStringLiteral("edtVenc"), QStringLiteral("19/04/2024"));
     g.edtVencExit();
     EXPECT_EQ(g.texto(QStringLiteral("lblVenc")), QStringLiteral("Sexta-feira"));
+}
+
+// Whichever value the user leaves, the slip's box 11 is what boxes 6 to 10
+// print: the INSS after retention less the amount to compensate, the other
+// values, the other entities, the fine and the interest.
+TEST_F(GpsTest, AnyValueLeftKeepsTheSlipsBoxesAddingUpToItsTotal)
+{
+    ProtocoloGps g(*dm);
+    servico(g, QStringLiteral("03/2024"));
+    quint32 semente = 20240301;
+    auto sorteia = [&](int ate) {
+        semente = semente * 1103515245u + 12345u;
+        return qint64((semente >> 8) % quint32(ate)) * 100; // whole cents, amounts x 10000
+    };
+    const std::pair<const char *, void (ProtocoloGps::*)()> saidas[] = {
+        {"edtOutVr1", &ProtocoloGps::edtOutVr1Exit}, {"edtOutVr2", &ProtocoloGps::edtOutVr2Exit},
+        {"edtOutEnt", &ProtocoloGps::edtOutEntExit}, {"edtMulta", &ProtocoloGps::edtMultaExit},
+        {"edtJuros", &ProtocoloGps::edtJurosExit},   {"edtVrInss", &ProtocoloGps::edtVrInssExit},
+        {"edtVrInssRet", &ProtocoloGps::edtOutVr2Exit}, // the INSS after retention leaves as field 8 does
+    };
+    for (int i = 0; i < 300; ++i)
+        for (const auto &[caixa, saida] : saidas) {
+            const qint64 inss = sorteia(500000);
+            const qint64 retencao = sorteia(100000);
+            const qint64 compensacao = sorteia(100000);
+            g.setValor(QStringLiteral("edtVrInss"), inss);
+            g.setValor(QStringLiteral("edtComp"), 0);
+            g.setValor(QStringLiteral("edtVrRetInss"), retencao);
+            // Box 6 never negative: a slip of other entities alone is another rule.
+            g.setValor(QStringLiteral("edtVrInssRet"), std::max(inss - retencao, compensacao));
+            g.setValor(QStringLiteral("edtVrCompRest"), compensacao);
+            for (const char *outro : {"edtOutVr1", "edtOutVr2", "edtOutEnt", "edtMulta", "edtJuros"})
+                g.setValor(QLatin1String(outro), sorteia(50000));
+            (g.*saida)();
+            const kx::taxes::GuiaGps guia = g.guia(kx::taxes::TomadorGuia::Nenhum);
+            const auto centavos = [](double v) { return std::llround(v * 100); };
+            SCOPED_TRACE(QStringLiteral("%1 INSS %2 ret %3 comp %4").arg(QLatin1String(caixa)).arg(inss).arg(retencao)
+                             .arg(compensacao).toStdString());
+            ASSERT_EQ(centavos(guia.total), centavos(guia.campo6) + centavos(guia.valor7) + centavos(guia.valor8)
+                                                + centavos(guia.valor9) + centavos(guia.campo10));
+        }
 }
 
 TEST_F(GpsTest, MicroEntrepreneurPaysThreePercentOfTheBases)
