@@ -104,6 +104,31 @@ TEST_F(ClosingTaxesTest, NetPayOfTheMonthRoundedBeforeTheIncomeTax)
     }
 }
 
+// Absences are pay not received: they come off the INSS base and the income
+// of both income-tax roads (3.000,00 less 564,80 at 7,5 % less 169,44).
+TEST_F(ClosingTaxesTest, AbsencesComeOffTheIncomeOfBothIncomeTaxRoads)
+{
+    const struct
+    {
+        double salario, faltas, inss, ir;
+    } casos[] = {{4000, 1000, 258.82, 13.20}, {4000, 0, 378.82, 133.84}, {3000, 0, 258.82, 13.20}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.faltas);
+        exec(QStringLiteral("delete from P_PROVENTOS"));
+        exec(QStringLiteral("delete from P_MOVIMENTACAO"));
+        entrada("10/03/2024", c.salario);
+        if (c.faltas > 0)
+            exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM) values "
+                                "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, :p0, '020', :p1, :p2)"),
+                 {Employee, c.faltas, QDate(2024, 3, 10)});
+        roda(QStringLiteral("03/2024"));
+        const QDate marco(2024, 3, 31);
+        EXPECT_NEAR(soma(QStringLiteral("FA"), marco), c.faltas, 0.001);
+        EXPECT_NEAR(soma(QStringLiteral("IN"), marco), c.inss, 0.001);
+        EXPECT_NEAR(soma(QStringLiteral("IR"), marco), c.ir, 0.001);
+    }
+}
+
 TEST_F(ClosingTaxesTest, NextMonthDiscountsTheRounding)
 {
     empresa(QStringLiteral("ARRED = 2"));
