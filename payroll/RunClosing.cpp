@@ -146,12 +146,13 @@ void fechaPassagem(EstadoCalculo &e, Passagem &p, RotinasImpostos &impostos, con
     descontoAdiantamentos(e, p);
     linhasAfastamento(e, p, impostos, medias);
     arredondamentoAnterior(e, p);
+    // absences off first: the allowance's pay limit looks at the pay received
+    e.base_inss -= e.total_faltas;
     if (mensalOuRescisao(e) && p.emp.cat < 700) {
         e.dias_sal_fam = e.dias_trab + p.dias_reducao_aplic;
         e.desconta_dia_nasc = QStringLiteral("S");
         impostos.cal_sal_fam();
     }
-    e.base_inss -= e.total_faltas;
     e.comp_linha = QStringLiteral("     ");
     linhasExperienciaAviso(e, p, medias);
     licencaRemunerada(e, p);

@@ -129,6 +129,31 @@ TEST_F(ClosingTaxesTest, AbsencesComeOffTheIncomeOfBothIncomeTaxRoads)
     }
 }
 
+// The family allowance's pay limit (1.819,26 in 2024) is met by the pay the
+// employee received: the month's INSS base, absences off.
+TEST_F(ClosingTaxesTest, TheFamilyAllowanceLimitLooksAtThePayLessAbsences)
+{
+    rubrica("420", "SALARIO FAMILIA", "SAL FAM", "R", "SF", "N", "N");
+    dependente(QStringLiteral("ANA"), QDate(2015, 4, 2));
+    const struct
+    {
+        double salario, faltas, abono;
+    } casos[] = {{1900.00, 100.00, 62.04}, {1919.26, 100.00, 62.04}, {1919.27, 100.00, 0},
+                 {1900.00, 0, 0},          {1819.26, 0, 62.04}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.salario).arg(c.faltas).toStdString());
+        exec(QStringLiteral("delete from P_PROVENTOS"));
+        exec(QStringLiteral("delete from P_MOVIMENTACAO"));
+        entrada("10/03/2024", c.salario);
+        if (c.faltas > 0)
+            exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM) values "
+                                "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, :p0, '020', :p1, :p2)"),
+                 {Employee, c.faltas, QDate(2024, 3, 10)});
+        roda(QStringLiteral("03/2024"));
+        EXPECT_NEAR(soma(QStringLiteral("SF"), QDate(2024, 3, 31)), c.abono, 0.001);
+    }
+}
+
 TEST_F(ClosingTaxesTest, NextMonthDiscountsTheRounding)
 {
     empresa(QStringLiteral("ARRED = 2"));
