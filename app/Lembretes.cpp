@@ -133,15 +133,14 @@ void Lembretes::atualizaFiliais()
         }
         const bool headOffice = company && establishment == QLatin1String("0001") && !first && previousRoot == root;
         // Rows already right are left alone: an update per company every day is slow.
+        // A row another desk has in hand is left to it until the next start.
         if ((headOffice && ds->value(QStringLiteral("TEM_FILIAIS")).toString() != QLatin1String("S"))
             || ds->value(QStringLiteral("CNPJ1")).toString() != root
             || ds->value(QStringLiteral("CNPJ2")).toString() != establishment) {
-            ds->edit();
+            QVariantMap marks{{QStringLiteral("CNPJ1"), root}, {QStringLiteral("CNPJ2"), establishment}};
             if (headOffice)
-                ds->setValue(QStringLiteral("TEM_FILIAIS"), QStringLiteral("S"));
-            ds->setValue(QStringLiteral("CNPJ1"), root);
-            ds->setValue(QStringLiteral("CNPJ2"), establishment);
-            ds->post();
+                marks.insert(QStringLiteral("TEM_FILIAIS"), QStringLiteral("S"));
+            kx::data::gravaComoAsOutrasMesas(ds, marks);
         }
         previousRoot = root;
         first = false;

@@ -139,6 +139,20 @@ TEST_F(ShellBetweenDesks, ParameterDefaultsFilledByTheOtherDeskDuringTheLogin)
     EXPECT_EQ(stored(QStringLiteral("select MEDIA_PROP from O_VARIAVEL")).toString(), QStringLiteral("S"));
 }
 
+// Another desk has a company's row in hand, uncommitted, while this desk's
+// start-up brings every company's branch marks up to date: the start-up
+// leaves that row to the other desk and reaches its end.
+TEST_F(ShellBetweenDesks, ACompanyRowHeldAtAnotherDeskDoesNotStopTheStartUp)
+{
+    kx::test::Desk outra(server->location(hosted), server->password());
+    executa(outra, QStringLiteral("update O_EMPRESA set CIDADE = 'SERRA' where COD_EMP = 1"));
+    startAsMariaWhile({});
+    EXPECT_TRUE(win->Memo1->toPlainText().contains(QStringLiteral("Quinquenio")));
+    outra.letGo();
+    // The other company's marks were brought up to date.
+    EXPECT_EQ(stored(QStringLiteral("select CNPJ2 from O_EMPRESA where COD_EMP = 2")).toString(), QStringLiteral("    "));
+}
+
 // Two desks started at the same moment: the other one is writing the routine
 // list, uncommitted, while this one passes the same step. This desk's start-up
 // goes on and Maria gets her rights, not every module.
