@@ -127,6 +127,12 @@ QString msgItemRepetido(const QString &item)
     return QStringLiteral("Já existe o item %1 neste mês. Use outro código.").arg(item.trimmed());
 }
 
+QString msgApartamentoOcupado(const QString &numapt)
+{
+    return QStringLiteral("O apartamento %1 está sendo alterado em outra estação. Aguarde e digite o valor novamente.")
+        .arg(numapt.trimmed());
+}
+
 QString msgApartamentoEmOutraEstacao(const QString &numapt)
 {
     return QStringLiteral("O apartamento %1 está sendo calculado em outra estação. O cálculo parou nele; "
@@ -452,6 +458,48 @@ QString CondominioMes::recusaItem(const QString &item, const QVariant &id)
     } catch (const Repetido &) {
         return msgItemRepetido(item.trimmed());
     }
+}
+
+QString CondominioMes::gravaValor(const QString &numapt, const QString &item, const QString &descricao, bool leitura,
+                                  double valor)
+{
+    const Sql sql = sqlDoMes(m_db, m_tr, m_empresa, m_mes, m_usuario);
+    const QVariantMap apt{{QStringLiteral("numapt"), numapt.trimmed()}};
+    const QVariantMap comDescricao{{QStringLiteral("numapt"), numapt.trimmed()},
+                                   {QStringLiteral("descricao"), descricao.trimmed()}};
+    const bool feito = tentando(QStringLiteral("VALOR_APARTAMENTO"), [&] {
+        sql.scalar(QStringLiteral("select ID from M_APARTAMENTO where COD_EMP = :emp and NUMAPT = :numapt with lock"), apt);
+        // Read under the hold: a line another desk wrote meanwhile is changed, not doubled.
+        const QVariant id =
+            leitura ? sql.scalar(QStringLiteral("select first 1 ID from M_GAS_MES where COD_EMP = :emp and NUMAPT = "
+                                                ":numapt and DATAL between :vmesi and :vmesf order by ID"),
+                                 apt)
+                    : sql.scalar(QStringLiteral("select first 1 ID from M_ORCA_MES where COD_EMP = :emp and NUMAPT = "
+                                                ":numapt and DATAL between :vmesi and :vmesf and trim(DESCRICAO) = "
+                                                ":descricao order by ITEM desc, ID desc"),
+                                 comDescricao);
+        if (!id.isNull()) {
+            sql.exec(QStringLiteral("update %1 set VALOR = :valor where ID = :id and COD_EMP = :emp")
+                         .arg(leitura ? QStringLiteral("M_GAS_MES") : QStringLiteral("M_ORCA_MES")),
+                     {{QStringLiteral("valor"), valor}, {QStringLiteral("id"), id}});
+        } else if (leitura) {
+            sql.exec(QStringLiteral("insert into M_GAS_MES (ID, DATAL, COD_EMP, NUMAPT, VALOR, COD_USUARIO) values "
+                                    "(gen_id(GEN_M_GAS_MES, 1), :vmesf, :emp, :numapt, :valor, :usu)"),
+                     {{QStringLiteral("numapt"), numapt.trimmed()}, {QStringLiteral("valor"), valor}});
+        } else {
+            sql.exec(QStringLiteral("insert into M_ORCA_MES (ID, DATAL, COD_EMP, NUMAPT, ITEM, DESCRICAO, VALOR, "
+                                    "COD_USUARIO) values (gen_id(GEN_M_ORCA_MES, 1), :vmesf, :emp, :numapt, :item, "
+                                    ":descricao, :valor, :usu)"),
+                     {{QStringLiteral("numapt"), numapt.trimmed()},
+                      {QStringLiteral("item"), nulo(item)},
+                      {QStringLiteral("descricao"), nulo(descricao)},
+                      {QStringLiteral("valor"), valor}});
+        }
+    });
+    if (!feito)
+        return msgApartamentoOcupado(numapt);
+    m_tr->commitRetaining();
+    return {};
 }
 
 int CondominioMes::criaLeituras(const QStringList &apartamentos)

@@ -65,6 +65,7 @@ inline const QString MsgItensEmOutraEstacao =
 inline const QString MsgItemSemCodigo = QStringLiteral("Informe o código do item.");
 QString msgItemRepetido(const QString &item);
 QString msgApartamentoEmOutraEstacao(const QString &numapt);
+QString msgApartamentoOcupado(const QString &numapt);
 // The units skipped because their receivable of the due month is paid.
 QString msgApartamentosPagos(const QStringList &numapts);
 
@@ -107,6 +108,13 @@ public:
     // month: no code, or the code of another of its items; empty when it can.
     // Holds the month, as its opening does, until the caller commits the item.
     QString recusaItem(const QString &item, const QVariant &id);
+
+    // The unit's value for an individual item (its last line of the item's
+    // description, or a new line) or, for gas by reading, its reading of the
+    // month. The unit is held while it is written: two desks typing it at
+    // once leave one line. Empty, or why nothing was written.
+    QString gravaValor(const QString &numapt, const QString &item, const QString &descricao, bool leitura,
+                       double valor);
 
     // A reading row of the month, without a value, for each unit that has
     // none, when the budget has an item of gas by reading; how many were made.

@@ -1048,25 +1048,16 @@ void TMF_CONDO::DBGrid1EnterPress()
             dialogs().message(MessageKind::Error, msgTaxaInvalida(texto));
             return;
         }
-        const bool gravado = BarraRegistro::executa([&] {
-            if (linha >= 0) {
-                linhas->setRecNo(linha + 1);
-                linhas->edit();
-            } else {
-                linhas->append();
-                linhas->setValue(QStringLiteral("NUMAPT"), numapt);
-                linhas->setValue(QStringLiteral("DATAL"), m_mes->ultimo.startOfDay());
-                if (opcao == QLatin1String("I")) {
-                    linhas->setValue(QStringLiteral("ITEM"), item->value(QStringLiteral("ITEM")));
-                    linhas->setValue(QStringLiteral("DESCRICAO"), item->value(QStringLiteral("DESCRICAO")));
-                }
-            }
-            linhas->setValue(QStringLiteral("VALOR"), *valor);
-            linhas->post();
-            DM->Tran_Main->commitRetaining();
-        });
-        if (!gravado)
+        QString recusa;
+        if (!BarraRegistro::executa([&] {
+                recusa = condominioMes().gravaValor(numapt, textoAtual(item, "ITEM"), descricao,
+                                                    opcao == QLatin1String("L"), *valor);
+            }))
             return;
+        if (!recusa.isEmpty()) {
+            dialogs().message(MessageKind::Warning, recusa);
+            return;
+        }
         atualiza();
     }
     if (apt->recNo() < apt->recordCount()) {

@@ -103,6 +103,44 @@ TEST_F(CondoMonthTest, TwoDesksCannotSaveOneItemCodeTwice)
     other.letGo();
 }
 
+// Two desks typing one unit's individual value: a line the other desk wrote
+// after this desk listed the unit's lines is changed, not doubled (the unit
+// would pay both); while the other desk holds a unit, this desk is told and
+// writes nothing for it.
+TEST_F(CondoMonthTest, TwoDesksTypingOneUnitsValueLeaveOneLine)
+{
+    apt(1, QStringLiteral("101"), 60);
+    apt(2, QStringLiteral("102"), 40);
+    item(Feb, QStringLiteral("01"), QStringLiteral("AGUA"), QStringLiteral("I"), 0, false, false);
+    if (!throughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    openCompany(Condo);
+    openOn(dm->OS_Usuario, QStringLiteral("COD_USUARIO"), User);
+    kx::test::Desk other(server->location(db.path()), server->password());
+    condo(0, [&](TMF_CONDO *f) {
+        openMonth(f, QStringLiteral("02/2025"));
+        clickRow(f->DBGrid2, QStringLiteral("DESCRICAO"), QStringLiteral("AGUA"));
+        clickRow(f->DBGrid1, QStringLiteral("NUMAPT"), QStringLiteral("101"));
+        run(other, QStringLiteral("insert into M_ORCA_MES (ID, DATAL, COD_EMP, NUMAPT, ITEM, DESCRICAO, VALOR) values "
+                                  "(gen_id(GEN_M_ORCA_MES, 1), '2025-02-28', 8, '101', '01', 'AGUA', 12.5)"));
+        other.transaction->commit();
+        dialogs.input(QStringLiteral("20,00"));
+        QTest::keyClick(f->DBGrid1, Qt::Key_Return);
+        ASSERT_EQ(DM->MS_Apartamento->value(QStringLiteral("NUMAPT")).toString().trimmed(), QStringLiteral("102"));
+
+        run(other, QStringLiteral("update M_APARTAMENTO set RAZAO_SOCIAL = RAZAO_SOCIAL where COD_EMP = 8 and "
+                                  "NUMAPT = '102'"));
+        dialogs.input(QStringLiteral("7,00")).answer(kx::ui::Button::Ok);
+        QTest::keyClick(f->DBGrid1, Qt::Key_Return);
+        EXPECT_EQ(dialogs.shown().last().text, msgApartamentoOcupado(QStringLiteral("102")));
+        other.transaction->commit();
+    });
+    EXPECT_EQ(count(QStringLiteral("select count(*) from M_ORCA_MES where NUMAPT = '101'")), 1);
+    EXPECT_EQ(lines(QStringLiteral("101")), (Lines{{"01", 20}}));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from M_ORCA_MES where NUMAPT = '102'")), 0);
+    other.letGo();
+}
+
 // Two desks calculating the month leave one open receivable per unit; a unit
 // the other desk holds stops this desk's run there, and a run once it let go
 // finishes the month.
