@@ -527,15 +527,36 @@ void TCF_CONTABIL::btnExc_LancClick()
         return;
     }
     QSet<qint64> marked;
+    QList<ViewEntry> shown; // as the grid shows them: another desk's change since is not deleted unseen
     Dataset *lanca = DM->CS_LANCA;
-    const int idField = lanca->field(QStringLiteral("ID"))->index();
-    for (int row : DBGrid4->markedRows())
-        marked.insert(lanca->valueAt(row, idField).toLongLong());
+    for (int row : DBGrid4->markedRows()) {
+        auto at = [&](const char *column) {
+            return lanca->valueAt(row, lanca->field(QString::fromLatin1(column))->index());
+        };
+        ViewEntry e;
+        e.id = at("ID").toLongLong();
+        e.date = at("DATAL").toDate();
+        e.account = at("N_CONTA").toString().trimmed();
+        e.debit = amount(at("VR_DEBITO"));
+        e.credit = amount(at("VR_CREDITO"));
+        e.nLance = at("N_LANCE").toInt();
+        e.loted = at("LOTED").toInt();
+        e.historico = at("HISTORICO").toString().trimmed();
+        e.nDoc = at("N_DOC").toString().trimmed();
+        e.counterpart = at("CPARTI").toString().trimmed();
+        marked.insert(e.id);
+        shown << e;
+    }
     if (marked.isEmpty())
         return;
     const QDate day = dDiaCon;
     try {
-        EntryMaintenance(ledger(), DM->logFilePath()).deleteMarked(loadLotDay(ledger(), dDiaCon, sLoteCon), marked);
+        EntryMaintenance(ledger(), DM->logFilePath())
+            .deleteMarked(loadLotDay(ledger(), dDiaCon, sLoteCon), marked, shown);
+    } catch (const RecordConflict &conflict) {
+        dialogs().message(MessageKind::Error, conflict.message());
+        atualiza();
+        return;
     } catch (const DbError &err) {
         dialogs().message(MessageKind::Error, err.message());
         return;

@@ -119,10 +119,13 @@ void EntryMaintenance::removeRow(const ViewEntry &e, TouchedMonths &touched, QSt
     touched.add(e.account, e.date.month());
 }
 
-void EntryMaintenance::deleteMarked(const QList<ViewEntry> &view, const QSet<qint64> &marked)
+void EntryMaintenance::deleteMarked(const QList<ViewEntry> &view, const QSet<qint64> &marked,
+                                    const QList<ViewEntry> &asShown)
 {
     QStringList logLines;
     inSavepoint(m_ledger.database, m_ledger.transaction, QStringLiteral("KX_ALTERA"), [&] {
+        for (const ViewEntry &e : asShown)
+            holdUnchanged(e);
         TouchedMonths touched;
         QList<const ViewEntry *> remaining;
         QList<int> numbers;

@@ -55,8 +55,11 @@ public:
     // renumbers the rest of the view, recomputes the balances touched,
     // commits and then logs each deleted row as confirmed. The remaining rows
     // close up onto the numbers the view's rows held, in order, so no row
-    // takes a number that a row of another day or lot holds.
-    void deleteMarked(const QList<ViewEntry> &view, const QSet<qint64> &marked);
+    // takes a number that a row of another day or lot holds. With the marked
+    // rows as this desk showed them, one another desk changed, deleted or
+    // holds meanwhile throws RecordConflict and nothing is deleted.
+    void deleteMarked(const QList<ViewEntry> &view, const QSet<qint64> &marked,
+                      const QList<ViewEntry> &asShown = {});
 
     // Deletes all the rows given, of the lot code given, without renumbering;
     // the balances of a closing lot's accounts keep their snapshot columns.

@@ -164,6 +164,39 @@ TEST_F(ContabilToolsTest, AnEditedEntryAnotherDeskChangedMeanwhileIsNotOverwritt
     EXPECT_EQ(f.PageControl3->currentIndex(), 0);
 }
 
+// An entry marked for deletion here while another desk changes it: nothing
+// is deleted, the conflict is shown with the list read again; marked again,
+// it goes.
+TEST_F(ContabilToolsTest, AMarkedEntryAnotherDeskChangedMeanwhileIsNotDeletedUnseen)
+{
+    entry(QStringLiteral("08/02/2024"), Caixa, 30.0, QVariant(), 1);
+    entry(QStringLiteral("08/02/2024"), Receita, QVariant(), 30.0, 2);
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = open();
+    f.btnConClick();
+    ASSERT_EQ(DM->CS_LANCA->recordCount(), 2);
+    f.DBGrid4->setMarked(0, true);
+    {
+        kx::test::Desk desk(db.path());
+        Query q(desk.database.get(), desk.transaction.get());
+        q.setSql(QStringLiteral("update C_LANCAMENTOS set VR_DEBITO = 35 where N_LANCE = 1"));
+        q.exec();
+        desk.transaction->commit();
+    }
+    dialogs.answer(Button::Ok);
+    f.btnExc_LancClick();
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("O registro foi alterado por outro usuário"));
+    EXPECT_EQ(rows(), 2);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VR_DEBITO from C_LANCAMENTOS where N_LANCE = 1")).toDouble(), 35.0);
+
+    ASSERT_EQ(DM->CS_LANCA->recordCount(), 2);
+    f.DBGrid4->setMarked(0, true);
+    f.btnExc_LancClick();
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS where VR_DEBITO = 35")).toInt(), 0);
+}
+
 TEST_F(ContabilToolsTest, TransferKeyRefusesAClosedYearAndASyntheticDestination)
 {
     entry(QStringLiteral("08/02/2024"), Caixa, 30.0, QVariant(), 1);
