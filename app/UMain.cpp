@@ -713,11 +713,9 @@ void TfrmMain::passosBanco()
     hist->close();
     hist->setSelectSql(QStringLiteral("select * from C_Historico_codch\nwhere cod_lote = '  '\nOR cod_lote IS NULL"));
     hist->open();
-    for (hist->first(); !hist->eof(); hist->next()) {
-        hist->edit();
-        hist->setValue(QStringLiteral("COD_LOTE"), QStringLiteral("PES"));
-        hist->post();
-    }
+    // A row another desk has in hand is left to it until the next start.
+    for (hist->first(); !hist->eof(); hist->next())
+        kx::data::gravaComoAsOutrasMesas(hist, {{QStringLiteral("COD_LOTE"), QStringLiteral("PES")}});
     DM->Tran_Main->commitRetaining();
     avanca();
 }

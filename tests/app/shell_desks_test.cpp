@@ -139,18 +139,24 @@ TEST_F(ShellBetweenDesks, ParameterDefaultsFilledByTheOtherDeskDuringTheLogin)
     EXPECT_EQ(stored(QStringLiteral("select MEDIA_PROP from O_VARIAVEL")).toString(), QStringLiteral("S"));
 }
 
-// Another desk has a company's row in hand, uncommitted, while this desk's
-// start-up brings every company's branch marks up to date: the start-up
-// leaves that row to the other desk and reaches its end.
-TEST_F(ShellBetweenDesks, ACompanyRowHeldAtAnotherDeskDoesNotStopTheStartUp)
+// Another desk has rows in hand, uncommitted, that this desk's start-up
+// brings up to date (a company's branch marks, a standard description's lot
+// kind): the start-up leaves them to the other desk and reaches its end.
+TEST_F(ShellBetweenDesks, RowsHeldAtAnotherDeskDoNotStopTheStartUp)
 {
+    for (const char *cod : {"101", "103"})
+        elsewhere(QStringLiteral("insert into C_HISTORICO_CODCH (COD_EMP, CODCH, COD_HIST, COD_LOTE) values (1, '%1', '001', '  ')")
+                      .arg(QLatin1String(cod)));
     kx::test::Desk outra(server->location(hosted), server->password());
     executa(outra, QStringLiteral("update O_EMPRESA set CIDADE = 'SERRA' where COD_EMP = 1"));
+    executa(outra, QStringLiteral("update C_HISTORICO_CODCH set COD_HIST = '002' where CODCH = '101'"));
     startAsMariaWhile({});
     EXPECT_TRUE(win->Memo1->toPlainText().contains(QStringLiteral("Quinquenio")));
     outra.letGo();
-    // The other company's marks were brought up to date.
+    // The rows nobody held were brought up to date.
     EXPECT_EQ(stored(QStringLiteral("select CNPJ2 from O_EMPRESA where COD_EMP = 2")).toString(), QStringLiteral("    "));
+    EXPECT_EQ(stored(QStringLiteral("select COD_LOTE from C_HISTORICO_CODCH where CODCH = '103'")).toString(),
+              QStringLiteral("PES"));
 }
 
 // Two desks started at the same moment: the other one is writing the routine
