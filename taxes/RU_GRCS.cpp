@@ -393,6 +393,16 @@ GuiaGrcs TRF_GRCS::guia()
 
 void TRF_GRCS::BitBtn4Click()
 {
+    // A period that is no month leaves the values and the due date of the one
+    // before: the slip would print them under the year typed.
+    try {
+        if (periodoGrcs(cp->value()).inicio != m_calculo->periodo().inicio)
+            cpExit();
+    } catch (const EConvertError &e) {
+        dialogs().message(MessageKind::Error, QString::fromStdString(e.what()));
+        cp->setFocus();
+        return;
+    }
     kx::report::ReportDocument doc;
     escreveGuiaGrcs(doc, guia());
     doc.preview(QStringLiteral("GRCS - Guia de Recolhimento de Contribuição Sindical"));

@@ -172,6 +172,51 @@ TEST_F(Formularios, SlipOfTheEmployerClearsOldValuesAndChargesWhatIsPrinted)
     EXPECT_EQ(script.shown().last().kind, kx::ui::ScriptedDialogService::Kind::Preview);
 }
 
+// A period typed that is no month is told when it is left and again on
+// printing: no slip goes out with the year typed over the values and due date
+// of the month before.
+TEST_F(Formularios, NoSlipIsPrintedForAPeriodThatIsNoMonth)
+{
+    exec(QStringLiteral("update O_EMPRESA set CAPITAL = 50000 where COD_EMP = :p0"), {Company});
+    exec(QStringLiteral("insert into T_GRCS (PERIODOI, FAIXA, RI, RS, AL, ADIC) values "
+                        "('2024-01-01', 1, 0.01, 100000, 0.8, 0)"));
+    dm->OS_Empresas->refresh();
+    kx::test::ScriptedDialogs script;
+    script.mostra<TRF_GRCS>(0, [&](TRF_GRCS *f) {
+        f->RadioGroup1->setItemIndex(0);
+        f->RadioGroup1Click();
+        ASSERT_DOUBLE_EQ(f->edtValor_Doc->amount(), 400);
+        for (const char *ruim : {"13/2026", "  /    "}) {
+            SCOPED_TRACE(ruim);
+            f->cp->setFocus();
+            QApplication::processEvents();
+            f->cp->setValue(QLatin1String(ruim));
+            const qsizetype antes = script.shown().size();
+            QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
+            QApplication::processEvents();
+            ASSERT_EQ(script.shown().size(), antes + 2);
+            for (qsizetype i = antes; i < script.shown().size(); ++i) {
+                EXPECT_EQ(script.shown().at(i).kind, kx::ui::ScriptedDialogService::Kind::Message);
+                EXPECT_EQ(script.shown().at(i).messageKind, kx::ui::MessageKind::Error);
+            }
+            EXPECT_EQ(f->edtVenc->value(), QStringLiteral("30/04/2025"));
+        }
+        // A month again: the slip is shown.
+        f->cp->setValue(QStringLiteral("03/2025"));
+        QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
+    }, [](kx::ui::ScriptedDialogService &s) {
+        for (int i = 0; i < 4; ++i)
+            s.answer(kx::ui::Button::Ok);
+        s.preview();
+    });
+    ASSERT_FALSE(script.shown().isEmpty());
+    EXPECT_EQ(script.shown().last().kind, kx::ui::ScriptedDialogService::Kind::Preview);
+    int previas = 0;
+    for (const auto &d : script.shown())
+        previas += d.kind == kx::ui::ScriptedDialogService::Kind::Preview;
+    EXPECT_EQ(previas, 1);
+}
+
 TEST_F(Formularios, EmployerWithoutBandsForThePeriodIsTold)
 {
     exec(QStringLiteral("update O_EMPRESA set CAPITAL = 50000 where COD_EMP = :p0"), {Company});
