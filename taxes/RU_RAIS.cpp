@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -327,6 +328,12 @@ void TRF_RAIS::iniciaPrograma(const QString &arquivo, const QString &mensagem)
 
 void TRF_RAIS::BitBtn2Click()
 {
+    // Only a year names the program's folder: other text typed could lead the path out of it.
+    static const QRegularExpression ano(QStringLiteral("^[0-9]{4}$"));
+    if (!ano.match(cpa->text().trimmed()).hasMatch()) {
+        dialogs().message(MessageKind::Error, msgSemProgramaRais(cpa->text()));
+        return;
+    }
     iniciaPrograma(kx::KordexIni().raisProgram(cpa->text()), msgSemProgramaRais(cpa->text()));
 }
 

@@ -203,6 +203,42 @@ TEST_F(RaisForm, MinistryPrograms)
     kx::sys::setProgramRunner(anterior);
 }
 
+// The yearly program's folder is named by a year only: text typed in the
+// year box never leads the start file out of its folder.
+TEST_F(RaisForm, TheYearTypedNeverLeadsTheProgramOutOfItsFolder)
+{
+    QStringList rodados;
+    const auto anterior = kx::sys::setProgramRunner([&](const QString &p, const QStringList &, const QString &) {
+        rodados << p;
+        return kx::sys::RunResult{true, 0, false};
+    });
+    QTemporaryDir programas;
+    ASSERT_TRUE(QDir(programas.path()).mkpath(QStringLiteral("GDRais")));
+    ASSERT_TRUE(QDir(programas.path()).mkpath(QStringLiteral("GDRais2013")));
+    {
+        QSettings s(ini(), QSettings::IniFormat);
+        s.setValue(QStringLiteral("Programas/Rais"), programas.path() + QStringLiteral("/GDRais{ano}/gdrais.bat"));
+    }
+    for (const char *digitado : {"/..", "/../", "20a3", "13", ""}) {
+        SCOPED_TRACE(digitado);
+        const qsizetype antes = mensagens().size();
+        mostra([&](TRF_RAIS *f) {
+            f->cpa->setText(QLatin1String(digitado));
+            QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+        }, {kx::ui::Button::Ok});
+        ASSERT_EQ(mensagens().size(), antes + 1);
+        EXPECT_EQ(mensagens().last().text, QStringLiteral("Não Existe o Programa RAIS do ano ") + QLatin1String(digitado)
+                                                + QStringLiteral(" instalado neste Computador,\r\nInstale e Retorne"));
+    }
+    EXPECT_TRUE(rodados.isEmpty()) << rodados.join(QLatin1Char(' ')).toStdString();
+    mostra([](TRF_RAIS *f) {
+        f->cpa->setText(QStringLiteral("2013"));
+        QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+    });
+    EXPECT_EQ(rodados, QStringList{programas.path() + QStringLiteral("/GDRais2013/gdrais.bat")});
+    kx::sys::setProgramRunner(anterior);
+}
+
 TEST(RaisBaseYear, OneHundredTwentyDaysBefore)
 {
     EXPECT_EQ(anoBaseRais(QDate(2014, 4, 30)), QStringLiteral("2013"));
