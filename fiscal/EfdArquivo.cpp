@@ -381,6 +381,11 @@ bool GeradorEfd::prepara()
     } catch (const EConvertError &e) {
         return recusa(QString::fromStdString(e.what()));
     }
+    // The file is of one month: a period ending before it starts, or in
+    // another month, would be written whole and then refused by the validator.
+    if (m_fim < m_inicio || m_fim.year() != m_inicio.year() || m_fim.month() != m_inicio.month())
+        return recusa(QStringLiteral("O período da EFD ICMS/IPI é mensal: a data final deve ser do mesmo mês da "
+                                     "inicial e não pode ser anterior a ela."));
     // The inventory year is read before anything is written.
     if (m_opcoes.inventario && !kx::ui::inteiroDigitado(m_opcoes.anoInventario))
         return false;

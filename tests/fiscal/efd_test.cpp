@@ -110,6 +110,28 @@ TEST_F(Efd, StartDateGivesTheStructure)
     EXPECT_FALSE(QFile::exists(QDir(program.path()).filePath("Editor.txt")));
 }
 
+// The file is monthly: a period that ends before it starts or in another
+// month is refused with a message before Editor.txt is touched.
+TEST_F(Efd, PeriodOutsideOneMonthIsRefused)
+{
+    const struct
+    {
+        const char *inicio, *fim;
+    } casos[] = {{"15/03/2024", "14/03/2024"}, {"01/03/2024", "29/02/2024"}, {"01/03/2024", "30/04/2024"},
+                 {"01/03/2023", "31/03/2024"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.inicio + std::string(" a ") + c.fim);
+        QFile::remove(QDir(program.path()).filePath("Editor.txt"));
+        dialogos.answer(kx::ui::Button::Ok);
+        EXPECT_TRUE(gera(c.inicio, c.fim).isEmpty());
+        EXPECT_EQ(dialogos.shown().constLast().messageKind, kx::ui::MessageKind::Error);
+        EXPECT_TRUE(dialogos.shown().constLast().text.startsWith(QStringLiteral("O período da EFD ICMS/IPI é mensal")));
+        EXPECT_FALSE(QFile::exists(QDir(program.path()).filePath("Editor.txt")));
+    }
+    // Part of a month is a month.
+    EXPECT_FALSE(gera("10/03/2024", "20/03/2024").isEmpty());
+}
+
 // The accountant: 11 digits fill CPF, 14 CNPJ, anything else neither; the
 // missing name, document, CRC and e-mail are told in that order, each with
 // its separator line.
