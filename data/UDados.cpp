@@ -377,6 +377,10 @@ void TDM::setUpHandlers()
         if (d.state() == Dataset::State::Insert && d.value(QStringLiteral("COD_CLIENTE")) == d.property(DrawnNumber))
             numberCustomer(d);
     };
+    PS_Horario->beforePost = [this](Dataset &d) {
+        if (d.state() == Dataset::State::Insert && d.value(QStringLiteral("LETRA")) == d.property(DrawnNumber))
+            numberSchedule(d);
+    };
 
     XS_CPR->onCalcFields = [this](Dataset &d) { calcCpr(d); };
     PS_Ferias->onCalcFields = [](Dataset &d) {
@@ -508,6 +512,7 @@ void TDM::numberSchedule(Dataset &ds)
         letra = QString::number(highest + 1);
     }
     ds.setValue(QStringLiteral("LETRA"), letra);
+    ds.setProperty(DrawnNumber, ds.value(QStringLiteral("LETRA")));
 }
 
 void TDM::numberCashAccount(Dataset &ds)

@@ -46,6 +46,7 @@ TEST_F(NumeracaoEntreMesas, OneNumberIsNeverWrittenTwice)
         {"TS_Aidf", "COD_AIDF", "T_AIDF", {}},
         {"OS_CriaRel", "ORDEM", "O_CRIAREL", {}},
         {"FS_Cliente", "COD_CLIENTE", "F_CLIENTE", {{QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CLIENTE")}}},
+        {"PS_Horario", "LETRA", "P_HORARIO", {{QStringLiteral("HENT"), QStringLiteral("08:00")}}},
     };
     auto preenche = [](Dataset *ds, const QVariantMap &fill) {
         for (auto it = fill.cbegin(); it != fill.cend(); ++it)
