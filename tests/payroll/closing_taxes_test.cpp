@@ -29,11 +29,22 @@ protected:
         dm->TS_Caf->open();
     }
 
-    void entrada(const char *data, double qtd)
+    void entrada(const char *data, double qtd, const QString &codch = QStringLiteral("001"))
     {
         exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM) values "
-                            "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, :p0, '001', :p1, :p2)"),
-             {Employee, qtd, QDate::fromString(QLatin1String(data), QStringLiteral("dd/MM/yyyy"))});
+                            "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, :p0, :p1, :p2, :p3)"),
+             {Employee, codch, qtd, QDate::fromString(QLatin1String(data), QStringLiteral("dd/MM/yyyy"))});
+    }
+
+    // A month of the salary and, when there are any, absences of that value.
+    void salarioEFaltas(double salario, double faltas)
+    {
+        exec(QStringLiteral("delete from P_PROVENTOS"));
+        exec(QStringLiteral("delete from P_MOVIMENTACAO"));
+        entrada("10/03/2024", salario);
+        if (faltas > 0)
+            entrada("10/03/2024", faltas, QStringLiteral("020"));
+        roda(QStringLiteral("03/2024"));
     }
 
     void roda(const QString &cp)
@@ -114,14 +125,7 @@ TEST_F(ClosingTaxesTest, AbsencesComeOffTheIncomeOfBothIncomeTaxRoads)
     } casos[] = {{4000, 1000, 258.82, 13.20}, {4000, 0, 378.82, 133.84}, {3000, 0, 258.82, 13.20}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.faltas);
-        exec(QStringLiteral("delete from P_PROVENTOS"));
-        exec(QStringLiteral("delete from P_MOVIMENTACAO"));
-        entrada("10/03/2024", c.salario);
-        if (c.faltas > 0)
-            exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM) values "
-                                "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, :p0, '020', :p1, :p2)"),
-                 {Employee, c.faltas, QDate(2024, 3, 10)});
-        roda(QStringLiteral("03/2024"));
+        salarioEFaltas(c.salario, c.faltas);
         const QDate marco(2024, 3, 31);
         EXPECT_NEAR(soma(QStringLiteral("FA"), marco), c.faltas, 0.001);
         EXPECT_NEAR(soma(QStringLiteral("IN"), marco), c.inss, 0.001);
@@ -142,14 +146,7 @@ TEST_F(ClosingTaxesTest, TheFamilyAllowanceLimitLooksAtThePayLessAbsences)
                  {1900.00, 0, 0},          {1819.26, 0, 62.04}};
     for (const auto &c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.salario).arg(c.faltas).toStdString());
-        exec(QStringLiteral("delete from P_PROVENTOS"));
-        exec(QStringLiteral("delete from P_MOVIMENTACAO"));
-        entrada("10/03/2024", c.salario);
-        if (c.faltas > 0)
-            exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM) values "
-                                "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, :p0, '020', :p1, :p2)"),
-                 {Employee, c.faltas, QDate(2024, 3, 10)});
-        roda(QStringLiteral("03/2024"));
+        salarioEFaltas(c.salario, c.faltas);
         EXPECT_NEAR(soma(QStringLiteral("SF"), QDate(2024, 3, 31)), c.abono, 0.001);
     }
 }
