@@ -170,6 +170,8 @@ void calculaDecimoTerceiro(EstadoCalculo &e, Passagem &p, RotinasImpostos &impos
     const bool dezembro = e.mes_ini.month() == 12;
     const QDate adm = p.emp.admissao, dem = p.emp.demissao;
     e.base_fgts_resc = e.base_ir = e.total_inss = 0;
+    // the month's absences came off the month's bases, not the 13th's
+    e.total_faltas = 0;
     e.avos = e.avos_parciais = 0;
     e.dias_mes_admissao = 0;
     double decimoAviso = 0;

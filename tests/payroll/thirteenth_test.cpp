@@ -206,6 +206,27 @@ TEST(DecimoTerceiro, DepositLineShowsTheApprenticeRate)
     }
 }
 
+// A termination's month took its absences off the month's bases already; its
+// 13th (1.500,00 for six twelfths) bears none of them again.
+TEST(DecimoTerceiro, ATerminationsThirteenthBearsNoneOfTheMonthsAbsences)
+{
+    for (double faltasDoMes : {0.0, 100.0}) {
+        Decimo b("07/2024", "R", "50,00");
+        b.p.emp.demissao = QDate(2024, 7, 10);
+        b.e.media_calculada = QStringLiteral("S");
+        b.p.cfg.tcf = QStringLiteral("S");
+        b.p.im.alfgts = 8;
+        b.e.total_faltas = faltasDoMes;
+        double faltasNoInss = -1;
+        b.impostos.aoLiquido = [&b, &faltasNoInss] { faltasNoInss = b.e.total_faltas; };
+        b.calcula();
+        EXPECT_EQ(b.linhas().first(), QStringLiteral("303=1500.00 6/12|100%|R")) << faltasDoMes;
+        EXPECT_EQ(b.linhas().last(), QStringLiteral("441=120.00 8%||R")) << faltasDoMes;
+        // what the 13th's INSS and income tax would deduct as absences
+        EXPECT_EQ(faltasNoInss, 0) << faltasDoMes;
+    }
+}
+
 TEST(DecimoTerceiro, WithoutAnItemOfItsGroupTheLineIsNotWrittenAndTheUserIsTold)
 {
     Decimo b("11/2024", "D", "50,00");
