@@ -68,18 +68,10 @@ void carryCodeOver(const Ledger &ledger, const QString &from, const QString &to)
 // not changed what the dialog read; a missing row is left to the caller.
 void holdAsRead(const Ledger &ledger, const QString &code, const AccountSave::AsRead &asRead)
 {
-    Query hold(ledger.database, ledger.transaction);
-    hold.setSql(QStringLiteral("update C_PLANO set N_CONTA = N_CONTA where COD_EMP = :emp and N_CONTA = :conta"));
-    hold.setParam(QStringLiteral("emp"), ledger.company);
-    hold.setParam(QStringLiteral("conta"), code);
-    try {
-        hold.exec();
-    } catch (const DbError &e) {
-        if (e.isLockConflict())
-            throw RecordConflict(RecordConflict::Kind::Changed);
-        throw;
-    }
-    if (hold.rowsAffected() == 0)
+    if (!kx::bookkeeping::holdRow(ledger.database, ledger.transaction,
+                                  QStringLiteral("update C_PLANO set N_CONTA = N_CONTA where COD_EMP = :emp "
+                                                 "and N_CONTA = :conta"),
+                                  {{QStringLiteral("emp"), ledger.company}, {QStringLiteral("conta"), code}}))
         return;
     Query now(ledger.database, ledger.transaction);
     now.setSql(QStringLiteral("select TITULO, REDUZ, GRAU from C_PLANO where COD_EMP = :emp and N_CONTA = :conta"));

@@ -183,18 +183,8 @@ QString EntryMaintenance::amountProblem(double debit, double credit)
 
 void EntryMaintenance::holdUnchanged(const ViewEntry &asRead) const
 {
-    // Taken first: another desk changing the row now waits for this one.
-    Query hold(m_ledger.database, m_ledger.transaction);
-    hold.setSql(QStringLiteral("update C_LANCAMENTOS set ID = ID where ID = :id"));
-    hold.setParam(QStringLiteral("id"), asRead.id);
-    try {
-        hold.exec();
-    } catch (const DbError &e) {
-        if (e.isLockConflict())
-            throw RecordConflict(RecordConflict::Kind::Changed);
-        throw;
-    }
-    if (hold.rowsAffected() == 0)
+    if (!holdRow(m_ledger.database, m_ledger.transaction,
+                 QStringLiteral("update C_LANCAMENTOS set ID = ID where ID = :id"), {{QStringLiteral("id"), asRead.id}}))
         throw RecordConflict(RecordConflict::Kind::Deleted);
     Query now(m_ledger.database, m_ledger.transaction);
     now.setSql(QStringLiteral("select ") + EntryColumns + QStringLiteral(" from C_LANCAMENTOS where ID = :id"));

@@ -36,6 +36,26 @@ void inSavepointRetriedOnKey(Database *database, Transaction *transaction, const
     }
 }
 
+// Takes a row for the caller's transaction with an update that changes
+// nothing (the statement and its values given): another desk's change to it
+// then waits for this one. RecordConflict (changed) while another desk holds
+// it; false when no row matches.
+inline bool holdRow(Database *database, Transaction *transaction, const QString &sql, const QVariantMap &params)
+{
+    Query hold(database, transaction);
+    hold.setSql(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        hold.setParam(it.key(), it.value());
+    try {
+        hold.exec();
+    } catch (const DbError &e) {
+        if (e.isLockConflict())
+            throw RecordConflict(RecordConflict::Kind::Changed);
+        throw;
+    }
+    return hold.rowsAffected() > 0;
+}
+
 // Takes the numbering of the company's entries for the caller's transaction
 // and returns the year's largest N_LANCE (0 when none). Taking the company
 // row serialises the numbering between desks: a second desk fails with a

@@ -168,20 +168,11 @@ void CashFlowLayout::deleteGroup(int id)
 
 void CashFlowLayout::holdAsRead(const DfcRow &asRead)
 {
-    Query hold(m_database, m_transaction);
-    hold.setSql(QStringLiteral("update C_DFC set ID = ID where ID = :id and COD_EMP = :emp"));
-    hold.setParam(QStringLiteral("id"), asRead.id);
-    hold.setParam(QStringLiteral("emp"), m_company);
-    try {
-        hold.exec();
-    } catch (const DbError &e) {
-        if (e.isLockConflict())
-            throw RecordConflict(RecordConflict::Kind::Changed);
-        throw;
-    }
-    const auto now = select(QStringLiteral("and ID = :id"), {{QStringLiteral("id"), asRead.id}}, QStringLiteral("ID"));
-    if (now.empty())
+    if (!kx::bookkeeping::holdRow(m_database, m_transaction,
+                                  QStringLiteral("update C_DFC set ID = ID where ID = :id and COD_EMP = :emp"),
+                                  {{QStringLiteral("id"), asRead.id}, {QStringLiteral("emp"), m_company}}))
         throw RecordConflict(RecordConflict::Kind::Deleted);
+    const auto now = select(QStringLiteral("and ID = :id"), {{QStringLiteral("id"), asRead.id}}, QStringLiteral("ID"));
     const DfcRow &r = now.front();
     if (r.group != asRead.group || r.item != asRead.item || r.title != asRead.title || r.account != asRead.account
         || r.accountTitle != asRead.accountTitle)

@@ -328,16 +328,13 @@ QString NotesRows::save(const QStringList &notes)
     };
     const QVariantMap row{{QStringLiteral("emp"), m_ledger.company}, {QStringLiteral("dataa"), m_row}};
     kx::bookkeeping::inSavepoint(m_ledger.database, m_ledger.transaction, QStringLiteral("KX_NOTAS"), [&] {
-        Query hold(m_ledger.database, m_ledger.transaction);
-        hold.setSql(QStringLiteral("update O_ACM_MES set DATAA = DATAA where COD_EMP = :emp and DATAA = :dataa"));
-        hold.setParam(QStringLiteral("emp"), m_ledger.company);
-        hold.setParam(QStringLiteral("dataa"), m_row);
         try {
-            hold.exec();
-        } catch (const DbError &e) {
-            if (!e.isLockConflict())
-                throw;
-            conflict = RecordConflict(RecordConflict::Kind::Changed).message();
+            kx::bookkeeping::holdRow(m_ledger.database, m_ledger.transaction,
+                                     QStringLiteral("update O_ACM_MES set DATAA = DATAA where COD_EMP = :emp "
+                                                    "and DATAA = :dataa"),
+                                     row);
+        } catch (const RecordConflict &e) {
+            conflict = e.message();
             return;
         }
         auto now = openQuery(m_ledger,

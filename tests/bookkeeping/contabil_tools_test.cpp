@@ -23,6 +23,29 @@ protected:
               lote});
     }
 
+    // A sale of February (cash against revenue) on the consultation, its
+    // first row marked.
+    TCF_CONTABIL &onASaleMarked()
+    {
+        entry(QStringLiteral("08/02/2024"), Caixa, 30.0, QVariant(), 1);
+        entry(QStringLiteral("08/02/2024"), Receita, QVariant(), 30.0, 2);
+        TCF_CONTABIL &f = open();
+        f.btnConClick();
+        EXPECT_EQ(DM->CS_LANCA->recordCount(), 2);
+        f.DBGrid4->setMarked(0, true);
+        return f;
+    }
+
+    // Another desk's statement, committed.
+    void anotherDeskRuns(const QString &sql)
+    {
+        kx::test::Desk desk(db.path());
+        Query q(desk.database.get(), desk.transaction.get());
+        q.setSql(sql);
+        q.exec();
+        desk.transaction->commit();
+    }
+
     int rows(const QString &condition = QString())
     {
         return scalar(QStringLiteral("select count(*) from C_LANCAMENTOS ") + condition).toInt();
@@ -136,24 +159,13 @@ TEST_F(ContabilToolsTest, CashSwapAsksRespectsTheClosedYearAndRunsOnce)
 // as a conflict, the other desk's change stays, and the list shows it.
 TEST_F(ContabilToolsTest, AnEditedEntryAnotherDeskChangedMeanwhileIsNotOverwritten)
 {
-    entry(QStringLiteral("08/02/2024"), Caixa, 30.0, QVariant(), 1);
-    entry(QStringLiteral("08/02/2024"), Receita, QVariant(), 30.0, 2);
     kx::test::ScriptedDialogs dialogs;
-    TCF_CONTABIL &f = open();
-    f.btnConClick();
-    ASSERT_EQ(DM->CS_LANCA->recordCount(), 2);
-    f.DBGrid4->setMarked(0, true);
+    TCF_CONTABIL &f = onASaleMarked();
     f.btnAlt_LancClick();
     ASSERT_EQ(f.PageControl3->currentIndex(), 1);
     f.DBMemo1->setPlainText(QStringLiteral("VENDA DESTA MESA"));
-    {
-        kx::test::Desk desk(db.path());
-        Query q(desk.database.get(), desk.transaction.get());
-        q.setSql(QStringLiteral("update C_LANCAMENTOS set VR_DEBITO = 35, HISTORICO = 'DA OUTRA MESA' "
-                                "where N_LANCE = 1"));
-        q.exec();
-        desk.transaction->commit();
-    }
+    anotherDeskRuns(QStringLiteral("update C_LANCAMENTOS set VR_DEBITO = 35, HISTORICO = 'DA OUTRA MESA' "
+                                   "where N_LANCE = 1"));
     dialogs.answer(Button::Ok);
     f.Button3Click();
     ASSERT_FALSE(dialogs.shown().isEmpty());
@@ -169,20 +181,9 @@ TEST_F(ContabilToolsTest, AnEditedEntryAnotherDeskChangedMeanwhileIsNotOverwritt
 // it goes.
 TEST_F(ContabilToolsTest, AMarkedEntryAnotherDeskChangedMeanwhileIsNotDeletedUnseen)
 {
-    entry(QStringLiteral("08/02/2024"), Caixa, 30.0, QVariant(), 1);
-    entry(QStringLiteral("08/02/2024"), Receita, QVariant(), 30.0, 2);
     kx::test::ScriptedDialogs dialogs;
-    TCF_CONTABIL &f = open();
-    f.btnConClick();
-    ASSERT_EQ(DM->CS_LANCA->recordCount(), 2);
-    f.DBGrid4->setMarked(0, true);
-    {
-        kx::test::Desk desk(db.path());
-        Query q(desk.database.get(), desk.transaction.get());
-        q.setSql(QStringLiteral("update C_LANCAMENTOS set VR_DEBITO = 35 where N_LANCE = 1"));
-        q.exec();
-        desk.transaction->commit();
-    }
+    TCF_CONTABIL &f = onASaleMarked();
+    anotherDeskRuns(QStringLiteral("update C_LANCAMENTOS set VR_DEBITO = 35 where N_LANCE = 1"));
     dialogs.answer(Button::Ok);
     f.btnExc_LancClick();
     ASSERT_FALSE(dialogs.shown().isEmpty());
