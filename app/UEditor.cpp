@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -604,22 +605,26 @@ void TFEditor::PerformFileOpen(const QString &path)
 
 void TFEditor::writeDocument(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        kx::ui::dialogs().message(kx::ui::MessageKind::Error,
-                                  QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path));
-        return;
-    }
+    // Written beside and put in place only when whole: a full disk or a file
+    // that cannot be written leaves the old file and the edits as they were.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    QByteArray bytes;
     // A .txt is read by the rest of the system and by other programs as plain
     // text: formatting is kept only in the formats that can hold it.
     if (isPlainTextFile(path)) {
         QString text = Editor->toPlainText();
         text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        file.write(kx::win1252::encode(text));
+        bytes = kx::win1252::encode(text);
     } else {
-        file.write(Editor->document()->toHtml().toUtf8());
+        bytes = Editor->document()->toHtml().toUtf8();
     }
-    file.close();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        file.cancelWriting();
+        kx::ui::dialogs().message(kx::ui::MessageKind::Error,
+                                  QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path));
+        return;
+    }
     setFileName(path);
     Editor->document()->setModified(false);
 }

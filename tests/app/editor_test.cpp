@@ -3,6 +3,7 @@
 #include "platform/sys/ProgramFolder.h"
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,9 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace kx::app;
 using kx::ui::Button;
@@ -292,6 +296,57 @@ TEST_F(EditorTest, NewSaveAsAndOverwriteQuestion)
     EXPECT_TRUE(ed.Editor->toPlainText().isEmpty());
     EXPECT_EQ(ed.fileName(), TFEditor::titulo());
     EXPECT_FALSE(ed.Editor->document()->isModified());
+}
+
+// A save that cannot be written whole (here: past the size the process may
+// write, as on a full disk) is reported, keeps the file on disk as it was and
+// keeps the edits, so closing asks again instead of dropping them.
+TEST_F(EditorTest, ASaveThatCannotBeWrittenIsReportedAndLosesNothing)
+{
+    struct Case { QString name; };
+    for (const Case &c : {Case{QStringLiteral("relatorio.txt")}, Case{QStringLiteral("relatorio.rtf")}}) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString path = dir.filePath(c.name);
+        const QByteArray original = kx::win1252::encode(QStringLiteral("Relatório original\r\n"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(original);
+        f.close();
+
+        kx::test::ScriptedDialogs script;
+        TFEditor ed;
+        ed.PerformFileOpen(path);
+        ed.Editor->moveCursor(QTextCursor::End);
+        ed.Editor->insertPlainText(QString(20000, QLatin1Char('x')));
+
+        rlimit old{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit small = old;
+        small.rlim_cur = 4096;
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        script.answer(Button::Ok);
+        ed.FileSave();
+        // Closing asks; Yes tries again and fails again: the editor stays.
+        script.answer(Button::Yes).answer(Button::Ok);
+        const bool fechou = ed.close();
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldSignal);
+
+        ASSERT_EQ(script.shown().size(), 3);
+        EXPECT_EQ(script.shown().at(0).messageKind, kx::ui::MessageKind::Error);
+        EXPECT_EQ(script.shown().at(0).text, QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path));
+        EXPECT_EQ(script.shown().at(2).text, script.shown().at(0).text);
+        EXPECT_FALSE(fechou);
+        EXPECT_TRUE(ed.Editor->document()->isModified());
+        QFile r(path);
+        ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+        EXPECT_EQ(r.readAll(), original);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+                  QStringList{c.name}); // no half-written file left beside it
+        ed.Editor->document()->setModified(false);
+        QFile::remove(path);
+    }
 }
 
 TEST_F(EditorTest, DroppedFileAsksToSaveModifiedText)
