@@ -12,6 +12,18 @@ namespace kx::taxes {
 
 BlocosDarf::~BlocosDarf() = default;
 
+ParcelasRetidas parcelasRetidas(double retido)
+{
+    ParcelasRetidas p;
+    const qint64 total = emCentavos(retido);
+    const qint64 pis = emCentavos(RoundHalfEven(retido * 0.65 / 4.65, 2));
+    const qint64 csll = emCentavos(RoundHalfEven(retido / 4.65, 2));
+    p.pis = pis / 100.0;
+    p.csll = csll / 100.0;
+    p.cofins = (total - pis - csll) / 100.0;
+    return p;
+}
+
 namespace {
 
 double centavos(double v)
@@ -26,9 +38,9 @@ double encostaNoImposto(double retido, double imposto)
 }
 
 // The share of one tax in what was withheld in advance.
-double parcelaRetida(double retido, double fator, double imposto)
+double parcelaRetida(double parcela, double imposto)
 {
-    return encostaNoImposto(centavos(retido * fator), imposto);
+    return encostaNoImposto(parcela, imposto);
 }
 
 const LinhaLp *linhaLp(const QList<LinhaLp> &lp, const QString &codigo)
@@ -200,19 +212,20 @@ ResultadoDarf CalculoDarf::calcula(const EntradaDarf &e)
                     r.Label37 = textoValor(excesso) + QStringLiteral("x10% = ") + textoValor(adicional);
                 }
             }
-            auto contribuicao = [&](ColunaBase venda, ColunaBase servico, double fator) {
+            const ParcelasRetidas parcelas = parcelasRetidas(s.A);
+            auto contribuicao = [&](ColunaBase venda, ColunaBase servico, double parcela) {
                 imposto = centavos(alCom / 100 * b(venda, m)) + centavos(alSer / 100 * b(servico, m));
                 if (s.A > 0)
-                    vira = parcelaRetida(s.A, fator, imposto);
+                    vira = parcelaRetida(parcela, imposto);
                 caixa("edtVMes", textoMes(b(venda, m)));
                 caixa("edtSmes", textoMes(b(servico, m)));
                 caixa("edtAlc", textoPercentual(alCom));
                 caixa("edtAls", textoPercentual(alSer));
             };
             if (desc.startsWith(QLatin1String("PIS")))
-                contribuicao(VendasPis, ServicosPis, ParcelaPis);
+                contribuicao(VendasPis, ServicosPis, parcelas.pis);
             if (desc.startsWith(QLatin1String("COF")))
-                contribuicao(VendasCofins, ServicosCofins, ParcelaCofins);
+                contribuicao(VendasCofins, ServicosCofins, parcelas.cofins);
             if (desc.startsWith(QLatin1String("CON")) || desc.startsWith(QLatin1String("CSL"))) {
                 if (!e.lp.isEmpty()) {
                     if (lpCom) {
@@ -231,7 +244,7 @@ ResultadoDarf CalculoDarf::calcula(const EntradaDarf &e)
                     }
                 }
                 if (s.A > 0)
-                    vira = parcelaRetida(s.A, ParcelaCsll, imposto);
+                    vira = parcelaRetida(parcelas.csll, imposto);
                 caixa("edtVMes", textoMes(s.Lc));
                 caixa("edtSmes", textoMes(s.Ls));
                 if (fimTrimestre) {

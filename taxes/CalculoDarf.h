@@ -131,11 +131,16 @@ public:
 // the purchases total of a real-profit company.
 using GravaBases = std::function<double(const EntradaDarf &)>;
 
-// The withheld shares of PIS, COFINS and CSLL in the 4,65 % withheld on
-// services: 0,65 / 4,65, 3 / 4,65 and 1 / 4,65.
-inline constexpr double ParcelaPis = 0.13978;
-inline constexpr double ParcelaCofins = 0.64516;
-inline constexpr double ParcelaCsll = 0.21505;
+// The shares of PIS, COFINS and CSLL in the 4,65 % withheld on services
+// (0,65, 3 and 1 of the 4,65), in cents. COFINS takes what the rounding of
+// the other two leaves, so that the three add up to what was withheld.
+struct ParcelasRetidas
+{
+    double pis = 0;
+    double cofins = 0;
+    double csll = 0;
+};
+ParcelasRetidas parcelasRetidas(double retido);
 
 // The message shown when a presumed-profit code is missing from the company.
 QString mensagemSemLucroPresumido(const QString &razaoSocial);

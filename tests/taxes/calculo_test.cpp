@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstdlib>
 
 using namespace kx::taxes;
@@ -417,6 +419,30 @@ TEST_F(Calculo, ANonNumericBoxStopsTheCalculation)
     EXPECT_FALSE(blocos.chamadas.contains(QStringLiteral("gravaBases")));
 }
 
+// The 4,65 % withheld is shared by PIS, COFINS and CSLL as 0,65, 3 and 1 of
+// 4,65: the three shares add up to what was withheld, to the cent, and none
+// is more than a cent from its exact part.
+TEST(ParcelasRetidasTest, AddUpToWhatWasWithheld)
+{
+    quint32 semente = 4650;
+    for (int i = 0; i < 20000; ++i) {
+        semente = semente * 1103515245u + 12345u;
+        const qint64 centavos = i < 3 ? std::array<qint64, 3>{100000, 465000, 1}[i] : qint64((semente >> 4) % 5000000);
+        const double retido = centavos / 100.0;
+        const ParcelasRetidas p = parcelasRetidas(retido);
+        SCOPED_TRACE(retido);
+        ASSERT_EQ(emCentavos(p.pis) + emCentavos(p.cofins) + emCentavos(p.csll), centavos);
+        EXPECT_LE(std::fabs(p.pis - retido * 0.65 / 4.65), 0.0051);
+        EXPECT_LE(std::fabs(p.cofins - retido * 3 / 4.65), 0.0101);
+        EXPECT_LE(std::fabs(p.csll - retido / 4.65), 0.0051);
+    }
+    // 1.000,00 withheld: 139,78 + 645,17 + 215,05.
+    const ParcelasRetidas mil = parcelasRetidas(1000);
+    EXPECT_EQ(emCentavos(mil.pis), 13978);
+    EXPECT_EQ(emCentavos(mil.cofins), 64517);
+    EXPECT_EQ(emCentavos(mil.csll), 21505);
+}
+
 // Whatever was withheld, the slip of PIS, COFINS or CSLL is never negative:
 // the advance deducted is at most the tax, and the tax itself when it is
 // less than 0,03 away.
@@ -426,10 +452,10 @@ TEST_F(Calculo, TheAdvanceDeductedNeverExceedsTheTax)
     {
         const char *descricao;
         ColunaBase base;
-        double fator;
-    } impostos[] = {{"PIS", ServicosPis, ParcelaPis},
-                    {"COFINS", ServicosCofins, ParcelaCofins},
-                    {"CSLL", ServicosCsll, ParcelaCsll}};
+        double ParcelasRetidas::*parcela;
+    } impostos[] = {{"PIS", ServicosPis, &ParcelasRetidas::pis},
+                    {"COFINS", ServicosCofins, &ParcelasRetidas::cofins},
+                    {"CSLL", ServicosCsll, &ParcelasRetidas::csll}};
     quint32 semente = 12345;
     auto sorteia = [&](int ate) {
         semente = semente * 1103515245u + 12345u;
@@ -446,7 +472,7 @@ TEST_F(Calculo, TheAdvanceDeductedNeverExceedsTheTax)
             e.caixas(ServicosRetAntecipado, 3) = retido;
             const ResultadoDarf r = calcula(e);
             const double vira = moeda(r, "edtVira");
-            const double parcela = RoundHalfEven(retido * imp.fator, 2);
+            const double parcela = parcelasRetidas(retido).*imp.parcela;
             SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(QLatin1String(imp.descricao)).arg(servicos).arg(aliquota)
                              .arg(retido).toStdString());
             ASSERT_LE(emCentavos(vira), emCentavos(r.imposto));
