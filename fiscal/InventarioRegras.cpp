@@ -3,6 +3,7 @@
 #include "common/NumberFormat.h"
 #include "common/TextRoutines.h"
 #include "data/LiteralSearch.h"
+#include "data/Savepoint.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
@@ -92,6 +93,16 @@ void insereLinha(TDM &dm, const QVariant &emp, int ano, const QString &codProd, 
     q.exec();
 }
 
+// The year's rows change all together, then are committed: a row another
+// desk holds refuses the whole step, and none of the rows changed before it
+// goes out with this desk's next commit.
+template <class Passo>
+void emUmaVez(TDM &dm, Passo passo)
+{
+    kx::data::inSavepoint(dm.DB_Main, dm.Tran_Main, QStringLiteral("INVENTARIO_ANO"), passo);
+    dm.Tran_Main->commitRetaining();
+}
+
 void alteraLinha(TDM &dm, const QVariant &emp, int ano, const QString &codProd, const QVariantMap &valores)
 {
     if (valores.isEmpty())
@@ -175,48 +186,51 @@ ResultadoExtracao extrai(TDM &dm, bool entradas, int ano, const Progresso &progr
 {
     const QVariant emp = empresaDe(dm);
     const QString coluna = entradas ? QStringLiteral("QTD_ENT") : QStringLiteral("QTD_SAI");
-    Query zera(dm.DB_Main, dm.Tran_Main);
-    zera.setSql(QStringLiteral("UPDATE F_Inventario SET %1 = 0\nWhere cod_emp = :emp\nAND Ano = :vanoc\n"
-                               "AND COD_POSSE = 'I'")
-                    .arg(coluna));
-    zera.setParams(anoEmpresa(emp, ano));
-    zera.exec();
-
     ResultadoExtracao resultado;
-    const QMap<QString, Somado> somas = somaDocumentos(dm, entradas, emp, ano, resultado.documentos, progresso);
-    const QMap<QString, Linha> linhas = linhasDoAno(dm, emp, ano);
-    for (auto it = somas.cbegin(); it != somas.cend(); ++it) {
-        const double qtd = it->quantidade;
-        const double valor = it->valor;
-        const auto linha = linhas.constFind(it.key());
-        if (linha == linhas.cend()) {
-            if (entradas)
-                insereLinha(dm, emp, ano, it.key(),
-                            {{QStringLiteral("QTD_ENT"), sePositivo(qtd)}, {QStringLiteral("VALOR"), sePositivo(valor)}});
-            else
-                insereLinha(dm, emp, ano, it.key(),
-                            {{QStringLiteral("QTD_SAI"), qtd}, {QStringLiteral("QTD_ATU"), -qtd},
-                             {QStringLiteral("VALOR"), valor}});
-            continue;
-        }
-        QVariantMap muda;
-        if (entradas) {
-            // Rows held as "I" take the year's entries (zeroed above); other
-            // rows keep the entries they were given.
-            if (linha->posse == QLatin1String("I"))
-                muda.insert(QStringLiteral("QTD_ENT"), qtd);
-            if (valor > 0)
+    QMap<QString, Somado> somas;
+    emUmaVez(dm, [&] {
+        Query zera(dm.DB_Main, dm.Tran_Main);
+        zera.setSql(QStringLiteral("UPDATE F_Inventario SET %1 = 0\nWhere cod_emp = :emp\nAND Ano = :vanoc\n"
+                                   "AND COD_POSSE = 'I'")
+                        .arg(coluna));
+        zera.setParams(anoEmpresa(emp, ano));
+        zera.exec();
+
+        somas = somaDocumentos(dm, entradas, emp, ano, resultado.documentos, progresso);
+        const QMap<QString, Linha> linhas = linhasDoAno(dm, emp, ano);
+        for (auto it = somas.cbegin(); it != somas.cend(); ++it) {
+            const double qtd = it->quantidade;
+            const double valor = it->valor;
+            const auto linha = linhas.constFind(it.key());
+            if (linha == linhas.cend()) {
+                if (entradas)
+                    insereLinha(dm, emp, ano, it.key(),
+                                {{QStringLiteral("QTD_ENT"), sePositivo(qtd)},
+                                 {QStringLiteral("VALOR"), sePositivo(valor)}});
+                else
+                    insereLinha(dm, emp, ano, it.key(),
+                                {{QStringLiteral("QTD_SAI"), qtd}, {QStringLiteral("QTD_ATU"), -qtd},
+                                 {QStringLiteral("VALOR"), valor}});
+                continue;
+            }
+            QVariantMap muda;
+            if (entradas) {
+                // Rows held as "I" take the year's entries (zeroed above); other
+                // rows keep the entries they were given.
+                if (linha->posse == QLatin1String("I"))
+                    muda.insert(QStringLiteral("QTD_ENT"), qtd);
+                if (valor > 0)
+                    muda.insert(QStringLiteral("VALOR"), valor);
+            } else {
+                // The year's exits replace what the row held, so that running
+                // the extraction again leaves the same exits.
+                muda.insert(QStringLiteral("QTD_SAI"), qtd);
+                muda.insert(QStringLiteral("QTD_ATU"), positivo(linha->qtdAnt) + positivo(linha->qtdEnt) - qtd);
                 muda.insert(QStringLiteral("VALOR"), valor);
-        } else {
-            // The year's exits replace what the row held, so that running
-            // the extraction again leaves the same exits.
-            muda.insert(QStringLiteral("QTD_SAI"), qtd);
-            muda.insert(QStringLiteral("QTD_ATU"), positivo(linha->qtdAnt) + positivo(linha->qtdEnt) - qtd);
-            muda.insert(QStringLiteral("VALOR"), valor);
+            }
+            alteraLinha(dm, emp, ano, it.key(), muda);
         }
-        alteraLinha(dm, emp, ano, it.key(), muda);
-    }
-    dm.Tran_Main->commitRetaining();
+    });
     resultado.produtos = int(somas.size());
     resultado.semCadastro = semCadastro(dm, emp, somas.keys());
     return resultado;
@@ -330,25 +344,26 @@ int recuperaSaldoAnterior(TDM &dm, int ano, const Progresso &progresso)
         anteriores << Saldo{q.asString(QStringLiteral("COD_PROD")).trimmed(), positivo(q.value(QStringLiteral("QTD_ATU"))),
                             positivo(q.value(QStringLiteral("VALOR")))};
     q.close();
-    const QMap<QString, Linha> linhas = linhasDoAno(dm, emp, ano);
-    int feitos = 0;
-    for (const Saldo &s : anteriores) {
-        const auto linha = linhas.constFind(s.codProd);
-        if (linha == linhas.cend())
-            insereLinha(dm, emp, ano, s.codProd,
-                        {{QStringLiteral("QTD_ENT"), 0.0}, {QStringLiteral("QTD_SAI"), 0.0},
-                         {QStringLiteral("QTD_ANT"), s.quantidade}, {QStringLiteral("QTD_ATU"), s.quantidade},
-                         {QStringLiteral("VALOR"), s.valor}});
-        else
-            alteraLinha(dm, emp, ano, s.codProd,
-                        {{QStringLiteral("QTD_ANT"), s.quantidade},
-                         {QStringLiteral("QTD_ATU"),
-                          s.quantidade + positivo(linha->qtdEnt) - positivo(linha->qtdSai)},
-                         {QStringLiteral("VALOR"), s.valor}});
-        if (progresso)
-            progresso(++feitos, int(anteriores.size()));
-    }
-    dm.Tran_Main->commitRetaining();
+    emUmaVez(dm, [&] {
+        const QMap<QString, Linha> linhas = linhasDoAno(dm, emp, ano);
+        int feitos = 0;
+        for (const Saldo &s : anteriores) {
+            const auto linha = linhas.constFind(s.codProd);
+            if (linha == linhas.cend())
+                insereLinha(dm, emp, ano, s.codProd,
+                            {{QStringLiteral("QTD_ENT"), 0.0}, {QStringLiteral("QTD_SAI"), 0.0},
+                             {QStringLiteral("QTD_ANT"), s.quantidade}, {QStringLiteral("QTD_ATU"), s.quantidade},
+                             {QStringLiteral("VALOR"), s.valor}});
+            else
+                alteraLinha(dm, emp, ano, s.codProd,
+                            {{QStringLiteral("QTD_ANT"), s.quantidade},
+                             {QStringLiteral("QTD_ATU"),
+                              s.quantidade + positivo(linha->qtdEnt) - positivo(linha->qtdSai)},
+                             {QStringLiteral("VALOR"), s.valor}});
+            if (progresso)
+                progresso(++feitos, int(anteriores.size()));
+        }
+    });
     return int(anteriores.size());
 }
 
@@ -407,9 +422,10 @@ void atualizaQuantidadeAtual(TDM &dm, int ano)
         mudancas << Muda{q.asString(QStringLiteral("COD_PROD")).trimmed(), v};
     }
     q.close();
-    for (const Muda &m : mudancas)
-        alteraLinha(dm, emp, ano, m.codProd, m.valores);
-    dm.Tran_Main->commitRetaining();
+    emUmaVez(dm, [&] {
+        for (const Muda &m : mudancas)
+            alteraLinha(dm, emp, ano, m.codProd, m.valores);
+    });
 }
 
 void escreveLivroInventario(kx::print::TextPrintJob &job, const ParametrosLivroInventario &p,

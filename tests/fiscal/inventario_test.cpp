@@ -384,6 +384,47 @@ TEST_F(Inventario, ExclusaoDosMarcadosRecusadaNaoDeixaMeiaExclusao)
     EXPECT_EQ(committed(QStringLiteral("select count(*) from F_INVENTARIO where COD_EMP = 7 and ANO = 2024")).toInt(), 3);
 }
 
+// The steps that rework the year's rows are all or nothing: when another
+// desk holds a row the step needs, it is refused and this desk's next commit
+// takes none of the rows it changed before.
+TEST_F(Inventario, PassoRecusadoNaoDeixaOAnoPelaMetade)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    soOConfirmado();
+    produto("P1", "FARINHA");
+    produto("P2", "FERMENTO");
+    linha(2023, "P1", 0, 7, 0, 7, 1);
+    linha(2023, "P2", 0, 8, 0, 8, 1);
+    linha(2024, "P1", 0, 5, 0, -1, 1, "I");
+    linha(2024, "P3", 1, 1, 0, QVariant(), 1);
+    item(true, QDate(2024, 5, 2), "P1", 3, 2);
+    item(true, QDate(2024, 5, 3), "P2", 4, 2);
+    const QString outroP2 = QStringLiteral("insert into F_INVENTARIO (COD_EMP, ANO, COD_PROD) values (7, 2024, 'P2')");
+    const struct
+    {
+        const char *caso;
+        QString prende;
+        std::function<void()> passo;
+    } casos[] = {
+        {"entradas", outroP2, [&] { extraiEntradas(*dm, 2024, {}); }},
+        {"saldo anterior", outroP2, [&] { recuperaSaldoAnterior(*dm, 2024, {}); }},
+        {"quantidade atual", QStringLiteral("update F_INVENTARIO set OBS = 'OUTRA' where ANO = 2024 and COD_PROD = 'P3'"),
+         [&] { atualizaQuantidadeAtual(*dm, 2024); }},
+    };
+    for (const auto &c : casos) {
+        auto outra = otherDesk();
+        Query q(outra->database.get(), outra->transaction.get());
+        q.setSql(c.prende);
+        q.exec();
+        EXPECT_THROW(c.passo(), DbError) << c.caso;
+        dm->Tran_Main->commitRetaining();
+        outra->letGo();
+        EXPECT_EQ(row(2024, "P1"), "0/5/0/-1/1") << c.caso;
+        EXPECT_EQ(linhasDoAno(2024), 2) << c.caso;
+    }
+}
+
 TEST_F(Inventario, FormularioIncluiItensPeloTeclado)
 {
     produto("500", "D'AGUA MINERAL", "GF");
