@@ -208,6 +208,11 @@ ArquivoRemessa montaRemessa(const LayoutRemessa &layout, const DadosRemessa &d, 
         const auto detalhe = kx::arquivo::monta(layout.detalhe(), v, TamanhoRegistro);
         if (recusa.isEmpty() && !detalhe.cabe())
             recusa = naoCabe(detalhe.naoCabem);
+        // An our-number computed for another bank would register the slip
+        // under a number this bank never issued.
+        const QString barras = t.barras.trimmed();
+        if (recusa.isEmpty() && !barras.isEmpty() && barras.left(3) != layout.banco())
+            recusa = QStringLiteral("código do boleto calculado para o banco %1").arg(barras.left(3));
         if (!recusa.isEmpty()) {
             ++a.naoGerados;
             a.recusados << descricao(t) + QStringLiteral(": ") + recusa;

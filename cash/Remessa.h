@@ -61,6 +61,7 @@ struct TituloRemessa
     QDate vencimento;
     QDate emissao;
     double valor = 0;
+    QString barras; // LINHA_DIG: the bar code stored with the our-number
     PagadorRemessa pagador;
 };
 
@@ -111,7 +112,8 @@ struct ArquivoRemessa
 };
 
 // Header, one detail per ticked receivable with an our-number whose fields
-// fit, trailer; record numbers run from 000001 without gaps.
+// fit and whose stored bar code, if any, is of the layout's bank, trailer;
+// record numbers run from 000001 without gaps.
 // `progresso` hears the percentage of receivables gone through.
 ArquivoRemessa montaRemessa(const LayoutRemessa &layout, const DadosRemessa &d, const QList<TituloRemessa> &titulos,
                             const std::function<void(int)> &progresso = {});

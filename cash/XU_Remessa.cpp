@@ -235,6 +235,8 @@ void TXF_Remessa::CalculaBol()
     if (!hasRow(DM->XS_CON) || !hasRow(DM->XS_CPR))
         return;
     const kx::cash::ContaBoleto conta = kx::cash::CaixaAberto::contaAtual();
+    // A refused account is refused again: it is not tried once more on "Gerar arquivo".
+    m_codigosDaConta = contaDaEscolha();
     try {
         const auto res = kx::cash::CalculaBol(*DM).executa(*DM->XS_CPR, textOf(DM->OS_Banco, "COD_BANCO"), conta,
                                                            empresaDeTrabalho());
@@ -243,6 +245,13 @@ void TXF_Remessa::CalculaBol()
     } catch (const kx::cash::BoletoRecusado &e) {
         dialogs().message(MessageKind::Warning, e.message());
     }
+}
+
+QString TXF_Remessa::contaDaEscolha() const
+{
+    const kx::cash::ContaBoleto c = kx::cash::CaixaAberto::contaAtual();
+    return QStringList{textOf(DM->OS_Banco, "COD_BANCO"), c.agencia, c.conta, c.dvConta, c.carteira, c.cedente}.join(
+        QLatin1Char('|'));
 }
 
 void TXF_Remessa::edtDataiEnter()
@@ -315,6 +324,7 @@ QList<kx::cash::TituloRemessa> TXF_Remessa::titulos() const
         t.vencimento = at(row, "VENCIMENTO").toDate();
         t.emissao = at(row, "EMISSAO").toDate();
         t.valor = at(row, "VALOR").toDouble();
+        t.barras = at(row, "LINHA_DIG").toString();
         // The payer the selection joined for the cash form's mode: the client
         // company, the unit or the customer of the receivable itself.
         t.pagador = {at(row, "CPF_CNPJ").toString(), at(row, "RAZAO_SOCIAL").toString(),
@@ -343,6 +353,10 @@ void TXF_Remessa::btnGerarClick()
                           QStringLiteral("Última sequência gerada deve ser um número inteiro."));
         return;
     }
+    // The codes shown were computed for the bank and account chosen when
+    // the list was read; the file must carry those of the chosen ones.
+    if (m_codigosDaConta != contaDaEscolha())
+        CalculaBol();
     const kx::cash::DadosRemessa d = dados(ultima + 1);
     const kx::cash::ArquivoRemessa a =
         kx::cash::montaRemessa(*layout, d, titulos(), [this](int p) { Gauge1->setValue(p); });

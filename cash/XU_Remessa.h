@@ -74,6 +74,8 @@ private:
     QDate m_inicio;
     QDate m_fim;
     QVariant m_sequenciaLida; // DC1 as last read from the database
+    QString contaDaEscolha() const;
+    QString m_codigosDaConta; // the bank and account the listed codes were last computed for
 };
 
 namespace kx::cash {

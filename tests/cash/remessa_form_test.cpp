@@ -169,6 +169,39 @@ TEST_F(RemessaFormTest, BradescoFileFromTheForm)
     EXPECT_EQ(lines.at(2).mid(110, 10), QByteArray("0000000003"));
 }
 
+// Slips printed at Caixa, then the Bradesco file chosen without reading the
+// list again: the file carries Bradesco's our-numbers, computed for it.
+TEST_F(RemessaFormTest, FileOfAnotherBankThanTheCodesTakesItsOwnCodes)
+{
+    kx::clock::FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    exec(QStringLiteral("delete from X_CON where COD_BANCO = '021'"));
+    addCpr(5, {2024, 3, 10}, 100);
+    addCpr(6, {2024, 3, 12}, 200);
+    const ContaBoleto caixa{"0765", "1111", "0", "", "123456"};
+    for (const qint64 id : {5, 6}) {
+        const CodigosBoleto c = regraDoBanco(QStringLiteral("104"), caixa)->codigos({id, QDate(2024, 3, 10), 100}, caixa, 7);
+        exec(QStringLiteral("update X_CPR set NOSSO_NUM = :p0, LINHA_DIG = :p1, COD_BARRA = :p2 where ID_CPR = :p3"),
+             {c.nossoNum, c.barras, c.linha, id});
+    }
+    QTemporaryDir target;
+    kx::test::ScriptedDialogs dialogs;
+    run(dialogs, [&](TXF_Remessa *f) {
+        selectBank(QStringLiteral("237"));
+        ASSERT_EQ(dm->XS_CPR->recordCount(), 2);
+        f->DBGrid1->setMarked(1, true);
+        dialogs.answer(Button::Ok).file(QDir(target.path()).filePath(QStringLiteral("b.REM")));
+        QTest::mouseClick(f->btnGerar, Qt::LeftButton);
+        EXPECT_EQ(f->DBGrid1->markedRows(), QList<int>{1});
+    });
+    const QList<QByteArray> lines = readAll(editor()).split('\n');
+    ASSERT_EQ(lines.size(), 4) << dialogs.shown().last().text.toStdString();
+    EXPECT_EQ(lines.at(1).mid(70, 11), QByteArray("00000000006"));
+    EXPECT_EQ(lines.at(1).mid(126, 13), QByteArray("0000000020000"));
+    EXPECT_EQ(scalar(QStringLiteral("select NOSSO_NUM from X_CPR where ID_CPR = 6")).toString(),
+              QStringLiteral("0900000000006-") + QString::fromLatin1(lines.at(1).mid(81, 1)));
+    EXPECT_TRUE(scalar(QStringLiteral("select LINHA_DIG from X_CPR where ID_CPR = 6")).toString().startsWith("2379"));
+}
+
 // A bank without a writer takes no number and shows nothing; a cancelled
 // save keeps the number taken and the file in Editor.txt.
 TEST_F(RemessaFormTest, OtherBankDoesNothingAndCancelKeepsTheNumber)

@@ -218,6 +218,13 @@ TEST(RemessaCampos, WhatDoesNotFitIsNotGeneratedAndListed)
         {"237", [](Cenario &c) { c.titulos[0].nossoNum = QStringLiteral("0912345"); }, "nosso número fora do padrão"},
         {"104", [](Cenario &c) { c.titulos[0].valor = 123456789012.0; }, "não cabe no arquivo: valor"},
         {"104", [](Cenario &c) { c.titulos[0].valor = -5; }, "não cabe no arquivo: valor"},
+        // A Caixa our-number fits Bradesco's field but is no Bradesco slip.
+        {"237", [](Cenario &c) {
+             c.titulos[0].nossoNum = QStringLiteral("24900000000001234-5");
+             c.titulos[0].barras = QStringLiteral("10491") + QString(39, QLatin1Char('0'));
+         }, "código do boleto calculado para o banco 104"},
+        {"104", [](Cenario &c) { c.titulos[0].barras = QStringLiteral("237") + QString(41, QLatin1Char('1')); },
+         "código do boleto calculado para o banco 237"},
     };
     for (const auto &c : cases) {
         Cenario cen{QLatin1String(c.banco)};
@@ -234,6 +241,12 @@ TEST(RemessaCampos, WhatDoesNotFitIsNotGeneratedAndListed)
             EXPECT_EQ(r.size(), TamanhoRegistro);
         EXPECT_EQ(s(at(a.registros.at(1), 395, 6)), "000002");
         EXPECT_EQ(s(at(a.registros.at(2), 395, 6)), "000003");
+    }
+    // A bar code of the file's own bank goes.
+    for (const char *banco : {"021", "237", "104"}) {
+        Cenario cen{QLatin1String(banco)};
+        cen.titulos[0].barras = QLatin1String(banco) + QString(41, QLatin1Char('1'));
+        EXPECT_EQ(cen.monta(QLatin1String(banco)).gerados, 2) << banco;
     }
     // A fine too wide for its field leaves every receivable out.
     Cenario fine(QStringLiteral("021"));
