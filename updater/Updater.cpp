@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 
 namespace kx::updater {
 
@@ -47,8 +48,30 @@ QString Updater::file(const QString &name) const
     return programFile(m_folder, name);
 }
 
+// Two updaters on one folder would each take the other's database for their
+// own: one could install over it, or cancel and remove it while the other
+// goes on and reports success on a file no longer there.
+void Updater::holdFolder()
+{
+    if (m_lock)
+        return;
+    auto lock = std::make_unique<QLockFile>(m_folder + LockFile);
+    lock->setStaleLockTime(0); // a lock left by a stopped updater is taken over by its process id
+    if (lock->tryLock(0)) {
+        m_lock = std::move(lock);
+        return;
+    }
+    if (lock->error() == QLockFile::LockFailedError)
+        throw UpdaterError(QStringLiteral("Outra instalação ou atualização do sistema está em andamento na pasta %1. "
+                                          "Aguarde o seu término e execute novamente.")
+                               .arg(QDir::toNativeSeparators(m_folder)));
+    throw UpdaterError(QStringLiteral("Não foi possível criar o arquivo %1 na pasta %2.")
+                           .arg(LockFile, QDir::toNativeSeparators(m_folder)));
+}
+
 void Updater::start()
 {
+    holdFolder();
     const QString locationPath = file(LocationFile);
     if (QFile::exists(locationPath)) {
         m_location = readLocation(locationPath, m_settings);

@@ -10,6 +10,7 @@
 #include <memory>
 
 class Database;
+class QLockFile;
 class Transaction;
 
 namespace kx::updater {
@@ -34,13 +35,16 @@ public:
     static inline const QString TemplateFile = QStringLiteral("KORDEXV.gdb");
     static inline const QString ShippedScript = QStringLiteral("KORDEXV.SQL");
     static inline const QString AppliedScript = QStringLiteral("kordexc.sql");
+    static inline const QString LockFile = QStringLiteral("ukordex.lck");
     static inline const QString NewOfficeName = QStringLiteral("Digite a Razão Social do usuario do Programa aqui");
 
     explicit Updater(const QString &programFolder);
     ~Updater();
 
     // Location, mode and, in install mode, the copy of the template; in
-    // update mode the connection is opened.
+    // update mode the connection is opened. The folder is held for this
+    // updater until it is destroyed: another one started on it meanwhile is
+    // refused before it looks at anything.
     void start();
     // The whole run; may be repeated after a failure.
     void run();
@@ -78,8 +82,11 @@ private:
     void ensureParameters();
     QStringList soundShippedScript();
 
+    void holdFolder();
+
     QString m_folder;
     DatabaseSettings m_settings;
+    std::unique_ptr<QLockFile> m_lock;
     Location m_location;
     Mode m_mode = Mode::Install;
     bool m_modeKnown = false;

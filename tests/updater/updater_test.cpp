@@ -203,6 +203,41 @@ TEST(UpdaterStart, AMissingTemplateIsReportedAtStart)
     EXPECT_FALSE(QFile::exists(folder.file(Updater::LocationFile))) << "created by this start, taken back";
 }
 
+// A second updater started on the folder while the first is at work (an
+// install not yet run, or an update) is refused before it touches anything;
+// once the first is gone the folder is free again.
+TEST(UpdaterStart, ASecondUpdaterOnTheSameFolderIsRefusedWhileTheFirstIsAtWork)
+{
+    UpdaterFolder folder;
+    kx::clock::FixedClock clock(kFirstRun);
+    {
+        Updater first(folder.path());
+        first.start();
+        ASSERT_EQ(first.mode(), Updater::Mode::Install);
+        {
+            Updater second(folder.path());
+            try {
+                second.start();
+                ADD_FAILURE() << "the second updater was let in";
+            } catch (const UpdaterError &e) {
+                EXPECT_TRUE(e.message().contains(QStringLiteral("em andamento"))) << e.message().toStdString();
+            }
+            // what the refused one does on its way out leaves the first's work alone
+            second.cancel();
+        }
+        EXPECT_TRUE(QFile::exists(folder.file(Updater::DatabaseFile)));
+        EXPECT_TRUE(QFile::exists(folder.file(Updater::LocationFile)));
+        first.run();
+    }
+    EXPECT_EQ(folder.connect()->rows(QStringLiteral("SELECT COUNT(*) FROM O_VARIAVEL")), QStringList({"1"}));
+
+    Updater next(folder.path());
+    next.start();
+    EXPECT_EQ(next.mode(), Updater::Mode::Update);
+    Updater another(folder.path());
+    EXPECT_THROW(another.start(), UpdaterError);
+}
+
 TEST(UpdaterCancel, AnInstallTakesBackTheDatabaseAndTheLocationFileItCreated)
 {
     struct Case { bool locationExisted; };
