@@ -299,7 +299,9 @@ QString fatorVencimento(const QDate &vencimento)
 
 QString valorBoleto(double valor)
 {
-    const double arredondado = RoundHalfEven(valor, 2);
+    // Rounded as the slip prints the amount and the remittance file writes
+    // it: a half cent up, so the bank collects what the paper shows.
+    const double arredondado = RoundHalfAway(valor, 2);
     if (arredondado < 0 || arredondado > ValorMaximoBoleto)
         return QString();
     return zeros(std::llround(arredondado * 100), 10);
@@ -380,7 +382,7 @@ CalculaBol::Resultado CalculaBol::executa(Dataset &cpr, const QString &codBanco,
         // Every amount is looked at before the first row changes.
         QStringList grandes;
         for (cpr.first(); !cpr.eof(); cpr.next())
-            if (RoundHalfEven(cpr.field(QStringLiteral("VALOR"))->asDouble(), 2) > ValorMaximoBoleto)
+            if (RoundHalfAway(cpr.field(QStringLiteral("VALOR"))->asDouble(), 2) > ValorMaximoBoleto)
                 grandes << descricao(cpr);
         if (!grandes.isEmpty())
             throw BoletoRecusado(QStringLiteral("Valor acima de 99.999.999,99 não cabe no código de barras; "

@@ -43,7 +43,8 @@ struct CodigosBoleto
 // before the base or no date.
 QString fatorVencimento(const QDate &vencimento);
 
-// The value piece: the amount rounded to cents, then 8 digits of reais and
+// The value piece: the amount rounded to cents (a half cent up, as the
+// printed slip and the remittance file round it), then 8 digits of reais and
 // 2 of cents. Empty when it does not fit (from 100.000.000,00) or is negative.
 QString valorBoleto(double valor);
 inline constexpr double ValorMaximoBoleto = 99999999.99;

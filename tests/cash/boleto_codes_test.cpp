@@ -1,6 +1,10 @@
+#include "cash/BoletoA4.h"
 #include "cash/CalculaBol.h"
+#include "common/RegistroFixo.h"
+#include "common/TextRoutines.h"
 
 #include <QDate>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 using namespace kx::cash;
@@ -155,12 +159,30 @@ TEST(BoletoValue, RoundsToCentsBeforeSplittingAndRefusesWhatDoesNotFit)
         double value;
         const char *piece;
     } cases[] = {{1234.5, "0000123450"}, {0.07, "0000000007"}, {0.995, "0000000100"},
-                 {1234.999, "0000123500"}, {0, "0000000000"}, {99999999.99, "9999999999"}, {0.125, "0000000012"}};
+                 {1234.999, "0000123500"}, {0, "0000000000"}, {99999999.99, "9999999999"}, {0.125, "0000000013"},
+                 {2.675, "0000000268"}, {10.005, "0000001001"}};
     for (const auto &c : cases)
         EXPECT_EQ(valorBoleto(c.value), QLatin1String(c.piece)) << c.value;
     EXPECT_EQ(valorBoleto(100000000.0), QString());
     EXPECT_EQ(valorBoleto(99999999.995), QString());
     EXPECT_EQ(valorBoleto(-1), QString());
+}
+
+// The bank collects the bar code's amount: it is the one printed on the slip
+// and written to the remittance file, to the cent, half cents included.
+TEST(BoletoValue, BarCodePrintedSlipAndRemittanceFileAgreeToTheCent)
+{
+    const kx::arquivo::Layout campo{{1, 13, kx::arquivo::Formato::Valor, QStringLiteral("v")}};
+    QRandomGenerator rng(20241214);
+    for (int i = 0; i < 5000; ++i) {
+        // Thousandths, a tenth of them at a half cent.
+        const qint64 milesimos = qint64(rng.bounded(100000000)) * 10 + (i % 10 == 0 ? 5 : rng.bounded(10));
+        const double v = double(milesimos) / 1000;
+        const QString barra = valorBoleto(v);
+        ASSERT_EQ(barra.size(), 10) << v;
+        EXPECT_EQ(barra, StrZero(SoNumeros(valorNoBoleto(v)), 10)) << v;
+        EXPECT_EQ(barra, kx::arquivo::monta(campo, {{QStringLiteral("v"), v}}, 13).texto.right(10)) << v;
+    }
 }
 
 // Itaú: "6", the company, the key's last four digits; the digit over agency,
