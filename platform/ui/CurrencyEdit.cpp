@@ -105,8 +105,16 @@ bool CurrencyEdit::parse(const QString &text, qint64 *value)
     if (!m.hasMatch())
         return false;
     QString whole = m.captured(2);
-    whole.remove(QLatin1Char('.'));
     QString fraction = m.captured(3);
+    // A lone point that can't be a thousands dot ("1234.56", "0.5", pasted
+    // from elsewhere) is the decimal point, not a dot to drop.
+    static const QRegularExpression thousand(QStringLiteral("^[0-9]{1,3}\\.[0-9]{3}$"));
+    if (!m.hasCaptured(3) && whole.count(QLatin1Char('.')) == 1 && !thousand.match(whole).hasMatch()) {
+        const qsizetype point = whole.indexOf(QLatin1Char('.'));
+        fraction = whole.mid(point + 1);
+        whole.truncate(point);
+    }
+    whole.remove(QLatin1Char('.'));
     if (whole.isEmpty() && fraction.isEmpty()) {
         if (!m.captured(1).isEmpty())
             return false;

@@ -1,5 +1,7 @@
 #include "platform/ui/CurrencyEdit.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
@@ -27,12 +29,44 @@ TEST(CurrencyEdit, ParsesBrazilianAmountsIntoTenThousandths)
         {"abc", false, 0},
         {"1e5", false, 0},
         {"123456789012345", false, 0}, // beyond what the amount can hold
+        // A point that can't be a thousands dot is the decimal point.
+        {"1234.56", true, 12345600},
+        {"0.5", true, 5000},
+        {".25", true, 2500},
+        {"-12.3", true, -123000},
+        {"1234.567", true, 12345670},
+        {"1.500", true, 15000000}, // a thousands dot stays one
+        {"12.", true, 120000},
     };
     for (const Case &c : cases) {
         qint64 value = -999;
         EXPECT_EQ(CurrencyEdit::parse(QString::fromLatin1(c.text), &value), c.ok) << c.text;
         if (c.ok)
             EXPECT_EQ(value, c.value) << c.text;
+    }
+}
+
+TEST(CurrencyEdit, PastedAmountWithADecimalPointKeepsItsValue)
+{
+    struct Case { const char *pasted; qint64 value; const char *shown; };
+    const Case cases[] = {
+        {"1234.56", 12345600, "1.234,56"},
+        {"0.05", 500, "0,05"},
+        {"1.234,56", 12345600, "1.234,56"},
+        {"2.000", 20000000, "2.000,00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pasted);
+        CurrencyEdit edit;
+        edit.show();
+        edit.setFocus();
+        edit.selectAll();
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        edit.paste();
+        QTest::keyClick(&edit, Qt::Key_Return);
+        EXPECT_EQ(edit.value(), c.value);
+        edit.clearFocus();
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.shown));
     }
 }
 
