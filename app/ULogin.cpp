@@ -108,6 +108,19 @@ void TFrmLogin::escolheLogon(int index)
     DM->OS_Usuario->locate(QStringLiteral("COD_USUARIO"), DBLookupComboBox1->itemData(index));
 }
 
+int TFrmLogin::indiceDoLogon(const QString &logon) const
+{
+    int semCaixa = -1;
+    for (int i = 0; i < DBLookupComboBox1->count(); ++i) {
+        const QString item = DBLookupComboBox1->itemText(i).trimmed();
+        if (item == logon)
+            return i;
+        if (semCaixa < 0 && item.compare(logon, Qt::CaseInsensitive) == 0)
+            semCaixa = i;
+    }
+    return semCaixa;
+}
+
 void TFrmLogin::recusa()
 {
     // One message whatever was wrong, and a growing pause before the next try.
@@ -126,6 +139,16 @@ void TFrmLogin::Button1Click()
 {
     if (!Button1->isEnabled())
         return;
+    // A logon typed rather than picked is the one checked; one that names no
+    // user is refused, never checked against the row the list stands on.
+    if (const QString typed = DBLookupComboBox1->currentText().trimmed(); !typed.isEmpty()) {
+        const int index = indiceDoLogon(typed);
+        if (index < 0) {
+            recusa();
+            return;
+        }
+        escolheLogon(index);
+    }
     Dataset *users = DM->OS_Usuario;
     if (users->isEmpty() || users->value(QStringLiteral("COD_USUARIO")).toInt() <= 0) {
         recusa();

@@ -42,6 +42,7 @@ private:
     void FormShow();
     void escolheLogon(int index);
     void recusa();
+    int indiceDoLogon(const QString &logon) const;
 
     int m_falhas = 0;
     bool m_decidido = false;

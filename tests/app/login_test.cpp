@@ -169,6 +169,48 @@ TEST_F(LoginTest, OkWithoutChoosingChecksTheLastUserAndAnOldPlainPasswordIsHashe
     EXPECT_TRUE(kx::confereSenha(QStringLiteral("antiga"), stored));
 }
 
+// A logon typed in the list, instead of picked from it, is the user whose
+// password is checked: its first letters are enough, and a logon that names
+// nobody is refused even with the password of the row the list stands on.
+TEST_F(LoginTest, ATypedLogonIsTheUserCheckedAndAnUnknownOneIsRefused)
+{
+    struct Case { const char *typed; const char *password; int logged; int refusals; };
+    const Case cases[] = {
+        {"MARIA", "maria123", 2, 0},
+        {"MA", "maria123", 2, 0},
+        {"ADMIN", "QUBEX", 1, 0},
+        {"PEDRO", "antiga", 0, 1}, // the last row's password
+        {"MARIA", "antiga", 0, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(c.password);
+        terminations = 0;
+        int falhas = -1;
+        dialogs->form(QStringLiteral("TFrmLogin"), [&](QDialog *d) {
+            auto *login = static_cast<TFrmLogin *>(d);
+            login->DBLookupComboBox1->setFocus();
+            QTest::keyClicks(login->DBLookupComboBox1, QString::fromLatin1(c.typed));
+            QTest::keyClick(login->DBLookupComboBox1, Qt::Key_Tab);
+            login->edtSenha->setFocus();
+            QTest::keyClicks(login->edtSenha, QString::fromLatin1(c.password));
+            QTest::keyClick(login->edtSenha, Qt::Key_Return);
+            falhas = login->falhas();
+            if (login->isVisible())
+                login->Button2->click();
+        });
+        for (int i = 0; i < c.refusals; ++i)
+            dialogs->answer(Button::Ok);
+        start();
+        EXPECT_EQ(falhas, c.refusals);
+        EXPECT_EQ(win->codUsuarioLogado, c.logged);
+        if (c.logged == 0)
+            EXPECT_EQ(terminations, 1);
+        win.reset();
+        dm.reset();
+    }
+}
+
 TEST_F(LoginTest, CancelOrClosingTheDialogEndsTheProgram)
 {
     struct
