@@ -1,6 +1,7 @@
 #include "app/UEditor.h"
 #include "common/Win1252.h"
 #include "platform/sys/ProgramFolder.h"
+#include "tests/app/limite_gravacao.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QDir>
@@ -15,9 +16,6 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace kx::app;
 using kx::ui::Button;
@@ -319,19 +317,16 @@ TEST_F(EditorTest, ASaveThatCannotBeWrittenIsReportedAndLosesNothing)
         ed.Editor->moveCursor(QTextCursor::End);
         ed.Editor->insertPlainText(QString(20000, QLatin1Char('x')));
 
-        rlimit old{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-        rlimit small = old;
-        small.rlim_cur = 4096;
-        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        script.answer(Button::Ok);
-        ed.FileSave();
-        // Closing asks; Yes tries again and fails again: the editor stays.
-        script.answer(Button::Yes).answer(Button::Ok);
-        const bool fechou = ed.close();
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldSignal);
+        bool fechou = true;
+        {
+            LimiteDeGravacao limite(4096);
+            ASSERT_TRUE(limite.ativo());
+            script.answer(Button::Ok);
+            ed.FileSave();
+            // Closing asks; Yes tries again and fails again: the editor stays.
+            script.answer(Button::Yes).answer(Button::Ok);
+            fechou = ed.close();
+        }
 
         ASSERT_EQ(script.shown().size(), 3);
         EXPECT_EQ(script.shown().at(0).messageKind, kx::ui::MessageKind::Error);
