@@ -1,5 +1,6 @@
 #include "fiscal/FU_FISCAL.h"
 
+#include "common/DateRoutines.h"
 #include "common/NumberFormat.h"
 #include "data/UDados.h"
 #include "fiscal/FU_Aidf.h"
@@ -95,6 +96,26 @@ void enche(QComboBox *combo, const QStringList &itens)
     combo->clear();
     combo->addItems(itens);
     combo->setCurrentIndex(itens.isEmpty() ? -1 : 0);
+}
+
+// The period's date in its box. A date that does not exist is told in the
+// user's words (when it is the box being left) and the box keeps the focus;
+// an empty box is no period yet. Either way the period stays as it was.
+bool dataDoPeriodo(QLineEdit *caixa, QDate &data, bool deixada = true)
+{
+    const QString texto = caixa->text();
+    if (QString(texto).remove(QLatin1Char('/')).trimmed().isEmpty())
+        return false;
+    try {
+        data = kx::fiscal::dataDoTexto(texto);
+        return true;
+    } catch (const EConvertError &) {
+        if (deixada) {
+            dialogs().message(MessageKind::Error, QStringLiteral("'%1' não é uma data válida").arg(texto));
+            caixa->setFocus();
+        }
+        return false;
+    }
 }
 
 } // namespace
@@ -553,7 +574,9 @@ void TFF_FISCAL::edtDataiExit()
                                          "Vá no cadastro de empresas edite, marque e depois retorne"));
         close();
     }
-    const QDate inicio = kx::fiscal::dataDoTexto(edtDatai->text());
+    QDate inicio;
+    if (!dataDoPeriodo(edtDatai, inicio))
+        return;
     dataIni = inicio;
     dataFim = kx::fiscal::fimDoPeriodo(inicio, empresa(QStringLiteral("MIPI")) == QLatin1String("S"),
                                        RadioGroup8->itemIndex());
@@ -563,8 +586,9 @@ void TFF_FISCAL::edtDataiExit()
 void TFF_FISCAL::edtDatafExit()
 {
     // Both dates first: a text that is not a date changes nothing.
-    const QDate inicio = kx::fiscal::dataDoTexto(edtDatai->text());
-    const QDate fim = kx::fiscal::dataDoTexto(edtDataf->text());
+    QDate inicio, fim;
+    if (!dataDoPeriodo(edtDataf, fim) || !dataDoPeriodo(edtDatai, inicio, false))
+        return;
     const bool ipi = empresa(QStringLiteral("MIPI")) == QLatin1String("S");
 
     pastaSistema = kx::sys::programFolder();

@@ -227,11 +227,19 @@ TEST_F(FiscalForm, DataInvalidaNaoMudaNada)
     mostra([&](TFF_FISCAL *f) {
         periodo(f, "01/03/2024");
         f->edtDatai->setText("31/02/2024");
-        EXPECT_THROW(f->edtDataiExit(), EConvertError);
+        f->edtDataiExit();
         EXPECT_EQ(f->edtDataf->text(), QStringLiteral("31/03/2024"));
-        EXPECT_THROW(f->edtDatafExit(), EConvertError);
+        f->edtDataf->setText("99/99/9999");
+        f->edtDatafExit();
         EXPECT_EQ(coluna(dm->FS_Entrada, "NNF"), QStringList({"100", "101"}));
-    });
+    }, {kx::ui::Button::Ok, kx::ui::Button::Ok});
+    // Each date is refused in the user's words, not by the conversion's error.
+    QStringList ditas;
+    for (const auto &s : dialogos.shown())
+        if (s.kind == kx::ui::ScriptedDialogService::Kind::Message)
+            ditas << s.text;
+    EXPECT_EQ(ditas, QStringList({QStringLiteral("'31/02/2024' não é uma data válida"),
+                                  QStringLiteral("'99/99/9999' não é uma data válida")}));
     onlyCommitted();
     EXPECT_EQ(scalar("select FISCAL_INI from O_VARIAVEL").toDate(), QDate(2024, 3, 1));
 }

@@ -81,10 +81,15 @@ QString nameOf(const QWidget *w)
 class BadTyping : public ShellTest
 {
 protected:
-    void startOffice()
+    // With modulos the company keeps its books in every module (ICMS, service
+    // tax, CIAP, condominium, cash), which opens the forms' other paths.
+    void startOffice(bool modulos)
     {
         seedOffice();
         seedCompany(1, QStringLiteral("EMPRESA MODELO LTDA"), QStringLiteral("11.222.333/0001-81"));
+        if (modulos)
+            seed(QStringLiteral("update O_EMPRESA set MICMS = 'S', MISS = 'S', MCIAP = 'S', MCONDO = 'S', "
+                                "MFINANCEIRO = 'S' where COD_EMP = 1"));
         pointAtDatabase();
         // Every question gets the safe answer the scripted service gives
         // when none is queued; the messages are read below.
@@ -100,10 +105,19 @@ protected:
         QWidget *form = box->window();
         if (QApplication::activeWindow() != form) {
             form->activateWindow();
-            QTest::qWaitForWindowActive(form);
+            QTest::qWaitForWindowActive(form, 200);
         }
         if (QLineEdit *line = lineOf(box))
             QTest::mouseClick(line, Qt::LeftButton);
+        // The offscreen platform may count the form active after a dialog
+        // over it went away while no widget of it has the focus: the window
+        // is made active again, as the window system would on the click.
+        if (!QApplication::focusWidget() && box) {
+            QApplication::setActiveWindow(nullptr);
+            QApplication::setActiveWindow(form);
+            if (QLineEdit *line = lineOf(box))
+                QTest::mouseClick(line, Qt::LeftButton);
+        }
     }
 
     static bool holdsFocus(QWidget *box)
@@ -155,6 +169,8 @@ protected:
         for (QLineEdit *e : form->findChildren<QLineEdit *>())
             if (QWidget *box = typingBox(e, form); box && !boxes.contains(box))
                 boxes << box;
+        if (log)
+            qInfo().noquote() << formName << boxes.size() << "caixas";
         for (const QPointer<QWidget> &box : boxes) {
             if (!box || !lineOf(box))
                 continue;
@@ -215,15 +231,17 @@ protected:
         return faults;
     }
 
+    void walk(bool modulos);
+
     const bool log = qEnvironmentVariableIsSet("KX_BAD_TYPING_LOG");
 };
 
 // Every form the registry opens, opened on a company, gets junk typed in
 // every box it shows and each box left with Tab: none may crash the
 // program, bring up a raw database or conversion error, or be left disabled.
-TEST_F(BadTyping, EveryBoxOfEveryFormTakesJunkWithoutARawError)
+void BadTyping::walk(bool modulos)
 {
-    startOffice();
+    startOffice(modulos);
     QElapsedTimer clock;
     clock.start();
 
@@ -247,7 +265,11 @@ TEST_F(BadTyping, EveryBoxOfEveryFormTakesJunkWithoutARawError)
         SCOPED_TRACE(key.toStdString());
         if (log)
             qInfo().noquote() << "==" << key;
+        const qsizetype before = dialogs->shown().size();
         kx::ui::ModuleRegistry::abreSeRegistrado(key, win.get(), 0);
+        if (log)
+            for (qsizetype i = before; i < dialogs->shown().size(); ++i)
+                qInfo().noquote() << "  " << kx::ui::ScriptedDialogService::describe(dialogs->shown()[i]);
     }
     kx::ui::setModalHandler(previous);
     if (log)
@@ -255,4 +277,14 @@ TEST_F(BadTyping, EveryBoxOfEveryFormTakesJunkWithoutARawError)
 
     EXPECT_GE(walked.size(), 20) << walked.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(BadTyping, EveryBoxOfEveryFormTakesJunkWithoutARawError)
+{
+    walk(false);
+}
+
+TEST_F(BadTyping, EveryBoxTakesJunkInACompanyOfEveryModule)
+{
+    walk(true);
 }
