@@ -2,6 +2,7 @@
 #include "platform/ui/Form.h"
 #include "tests/app/shell_fixture.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -113,8 +114,7 @@ protected:
         // over it went away while no widget of it has the focus: the window
         // is made active again, as the window system would on the click.
         if (!QApplication::focusWidget() && box) {
-            QApplication::setActiveWindow(nullptr);
-            QApplication::setActiveWindow(form);
+            reactivate(form);
             if (QLineEdit *line = lineOf(box))
                 QTest::mouseClick(line, Qt::LeftButton);
         }
@@ -132,6 +132,7 @@ protected:
         QWidget *f = QApplication::focusWidget();
         if (!f)
             return;
+        const QPointer<QWidget> form = f->window();
         if (auto *line = qobject_cast<QLineEdit *>(f))
             line->selectAll();
         else if (auto *combo = qobject_cast<QComboBox *>(f); combo && combo->lineEdit())
@@ -142,6 +143,18 @@ protected:
         if (QWidget *now = QApplication::focusWidget())
             QTest::keyClick(now, Qt::Key_Tab);
         QCoreApplication::processEvents();
+        reactivate(form);
+    }
+
+    // A window shown over the form and closed at once (a chooser the walk
+    // declines) may leave no window active where the window system would
+    // give the form back its focus: so it is given back.
+    static void reactivate(QPointer<QWidget> form)
+    {
+        if (form && form->isVisible() && !QApplication::focusWidget()) {
+            QApplication::setActiveWindow(nullptr);
+            QApplication::setActiveWindow(form);
+        }
     }
 
     void report(const QString &where, qsizetype from, QStringList &faults)
@@ -155,8 +168,8 @@ protected:
         }
     }
 
-    // Types each junk value in each box of the form and leaves it with Tab,
-    // as the keys arrive from the window system. Returns the faults seen.
+    // Types junk in the form's boxes, then presses its main buttons on what
+    // the junk left. Returns the faults seen.
     QStringList typeJunk(QDialog *form)
     {
         QStringList faults;
@@ -165,10 +178,90 @@ protected:
         form->activateWindow();
         if (!QTest::qWaitForWindowActive(form))
             return {formName + QStringLiteral(": a janela não ficou ativa")};
+        QList<QPointer<QWidget>> walked;
+        typeInBoxes(form, walked, faults);
+        // A new record shows the boxes of the register.
+        if (alive && alive->isVisible())
+            if (QAbstractButton *novo = actionButton(form, {QStringLiteral("Novo"), QStringLiteral("Incluir")})) {
+                press(novo, formName, faults);
+                if (alive && alive->isVisible())
+                    typeInBoxes(form, walked, faults);
+            }
+        for (const QString &action : actions()) {
+            if (!alive || !alive->isVisible())
+                break;
+            if (QAbstractButton *b = actionButton(form, {action}))
+                press(b, formName, faults);
+        }
+        if (alive && alive->isVisible() && !alive->isEnabled())
+            faults << formName + QStringLiteral(": formulário desabilitado depois da digitação");
+        return faults;
+    }
+
+    // The buttons that run what a form is for, pressed once each after the
+    // junk; the questions they ask get the safe answer.
+    static const QStringList &actions()
+    {
+        static const QStringList names{QStringLiteral("Salvar"),   QStringLiteral("Gravar"),
+                                       QStringLiteral("Calcular"), QStringLiteral("Gerar"),
+                                       QStringLiteral("Processar"), QStringLiteral("Confirmar"),
+                                       QStringLiteral("Visualizar"), QStringLiteral("Imprimir"),
+                                       QStringLiteral("Executar"), QStringLiteral("OK")};
+        return names;
+    }
+
+    static QAbstractButton *actionButton(QDialog *form, const QStringList &names)
+    {
+        for (QAbstractButton *b : form->findChildren<QAbstractButton *>()) {
+            const QString text = b->text().remove(QLatin1Char('&')).trimmed();
+            if (b->window() == form && b->isVisible() && b->isEnabled() && names.contains(text, Qt::CaseInsensitive))
+                return b;
+        }
+        return nullptr;
+    }
+
+    void press(QAbstractButton *button, const QString &formName, QStringList &faults)
+    {
+        const QString where = formName + QStringLiteral(" [") + button->text().remove(QLatin1Char('&')).trimmed()
+            + QLatin1Char(']');
+        const qsizetype before = dialogs->shown().size();
+        QWidget *form = button->window();
+        reactivate(form);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        reactivate(form);
+        report(where, before, faults);
+    }
+
+    // What the user types to be let go of a box that refused what it held:
+    // its text of before, else a number, a date, a month, a year, a letter.
+    // False (a fault) when none lets the focus go: the form is stuck there.
+    bool settle(QWidget *box, const QString &original, const QString &where, QStringList &faults)
+    {
+        static const QStringList fixes{QStringLiteral("1"), QStringLiteral("01/01/2024"), QStringLiteral("01/2024"),
+                                       QStringLiteral("2024"), QStringLiteral("A")};
+        for (const QString &fix : QStringList{original} + fixes) {
+            const qsizetype before = dialogs->shown().size();
+            type(fix);
+            report(where + QStringLiteral(" (desfeito com \"") + fix + QStringLiteral("\")"), before, faults);
+            if (!box || !holdsFocus(box))
+                return true;
+        }
+        faults << where + QStringLiteral(": a caixa não deixa sair o foco com nada que se digite");
+        return false;
+    }
+
+    // Types each junk value in each box of the form not walked yet and leaves
+    // it with Tab, as the keys arrive from the window system.
+    void typeInBoxes(QDialog *form, QList<QPointer<QWidget>> &walked, QStringList &faults)
+    {
+        const QString formName = QString::fromLatin1(form->metaObject()->className());
+        QPointer<QDialog> alive(form);
         QList<QPointer<QWidget>> boxes;
         for (QLineEdit *e : form->findChildren<QLineEdit *>())
-            if (QWidget *box = typingBox(e, form); box && !boxes.contains(box))
+            if (QWidget *box = typingBox(e, form); box && !boxes.contains(box) && !walked.contains(box))
                 boxes << box;
+        walked << boxes;
         if (log)
             qInfo().noquote() << formName << boxes.size() << "caixas";
         for (const QPointer<QWidget> &box : boxes) {
@@ -183,16 +276,20 @@ protected:
                 const qsizetype before = dialogs->shown().size();
                 if (box && holdsFocus(box)) {
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                    alone = box && holdsFocus(box);
+                    // Kept without a word: Tab has nowhere else to go.
+                    alone = box && holdsFocus(box) && dialogs->shown().size() == before;
                 }
-                report(formName + QLatin1Char('.') + (box ? nameOf(box) : QString()) + QStringLiteral(" (intacta)"),
-                       before, faults);
+                const QString where = formName + QLatin1Char('.') + (box ? nameOf(box) : QString());
+                report(where + QStringLiteral(" (intacta)"), before, faults);
                 if (!box || !lineOf(box))
+                    continue;
+                // A box that must be filled keeps the focus until it is.
+                if (!alone && holdsFocus(box) && !settle(box, original, where, faults))
                     continue;
             }
             for (const QString &value : junk()) {
                 if (!alive || !alive->isVisible())
-                    return faults;
+                    return;
                 if (!box || !box->isVisible() || !box->isEnabled() || !lineOf(box))
                     break;
                 const QString where = formName + QLatin1Char('.') + nameOf(box) + QStringLiteral(" \"")
@@ -202,33 +299,38 @@ protected:
                 click(box);
                 if (!box || !lineOf(box))
                     break;
+                // The box left last may send the focus on (to a button), or
+                // refuse to let it go until it is filled: the user puts that
+                // right and clicks again.
+                if (QWidget *other = QApplication::focusWidget(); !holdsFocus(box) && other) {
+                    if (auto *held = qobject_cast<QLineEdit *>(other); held && held->window() == form)
+                        settle(held, held->text(), where + QStringLiteral(" em ") + nameOf(held), faults);
+                    if (box)
+                        click(box);
+                }
+                if (!box || !lineOf(box))
+                    break;
                 if (!holdsFocus(box)) {
                     report(where, before, faults);
                     QWidget *f = QApplication::focusWidget();
                     faults << where + QStringLiteral(": o clique não leva o foco à caixa (está em ")
                             + (f ? nameOf(f) + QLatin1Char('/') + nameOf(f->window()) : QStringLiteral("nenhuma"))
                             + QLatin1Char(')');
+                    if (log) {
+                        qInfo() << "modal" << QApplication::activeModalWidget() << "ativa" << QApplication::activeWindow() << "popup" << QApplication::activePopupWidget();
+                        for (QWidget *t : QApplication::topLevelWidgets()) if (t->isVisible()) qInfo() << "  top" << t << t->isModal();
+                    }
                     break;
                 }
                 type(value);
                 const bool kept = box && !alone && holdsFocus(box);
                 report(where, before, faults);
                 // A refused value keeps the focus until the user puts right
-                // what he typed: the box's own text must let him go.
-                if (kept) {
-                    const qsizetype again = dialogs->shown().size();
-                    type(original);
-                    report(where + QStringLiteral(" (desfeito)"), again, faults);
-                    if (box && holdsFocus(box)) {
-                        faults << where + QStringLiteral(": a caixa não se deixa com o seu texto de antes");
-                        break;
-                    }
-                }
+                // what he typed.
+                if (kept && !settle(box, original, where, faults))
+                    break;
             }
         }
-        if (alive && alive->isVisible() && !alive->isEnabled())
-            faults << formName + QStringLiteral(": formulário desabilitado depois da digitação");
-        return faults;
     }
 
     void walk(bool modulos);
