@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMap>
 #include <QPointer>
 #include <QTest>
 
@@ -83,14 +84,27 @@ class BadTyping : public ShellTest
 {
 protected:
     // With modulos the company keeps its books in every module (ICMS, service
-    // tax, CIAP, condominium, cash), which opens the forms' other paths.
+    // tax, CIAP, condominium, cash) and has accounts and an employee, which
+    // opens the forms' other paths.
     void startOffice(bool modulos)
     {
         seedOffice();
         seedCompany(1, QStringLiteral("EMPRESA MODELO LTDA"), QStringLiteral("11.222.333/0001-81"));
-        if (modulos)
+        if (modulos) {
             seed(QStringLiteral("update O_EMPRESA set MICMS = 'S', MISS = 'S', MCIAP = 'S', MCONDO = 'S', "
                                 "MFINANCEIRO = 'S' where COD_EMP = 1"));
+            // A chart of accounts and an employee, so that the books and the
+            // payroll open on something.
+            const struct { const char *code; int grade; const char *title; } chart[] = {
+                {"1", 1, "ATIVO"}, {"1.1.1.01", 4, "CAIXA E BANCOS"}, {"1.1.1.01.001", 5, "CAIXA"},
+                {"3.1.1.01.001", 5, "RECEITA DE VENDAS"}};
+            for (const auto &a : chart)
+                seed(QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, GRAU, TITULO, ID_PLANO) "
+                                    "values (1, :p0, :p1, :p2, gen_id(GEN_C_PLANO, 1))"),
+                     {QString::fromLatin1(a.code), a.grade, QString::fromLatin1(a.title)});
+            seed(QStringLiteral("insert into P_FOLHA (COD_EMP, MAT, EMPREGADO, ADMISSAO, ATIVO) "
+                                "values (1, '00001', 'JOSE DA SILVA', '2020-03-02', 'S')"));
+        }
         pointAtDatabase();
         // Every question gets the safe answer the scripted service gives
         // when none is queued; the messages are read below.
@@ -347,23 +361,55 @@ void BadTyping::walk(bool modulos)
     QElapsedTimer clock;
     clock.start();
 
+    // The forms the payroll and the books open over themselves read what
+    // those have open: they are walked over them, not on their own.
+    const QStringList keys = kx::ui::ModuleRegistry::chaves();
+    QMap<QString, QStringList> hosted;
+    for (const QString &key : keys)
+        if (key.startsWith(QLatin1String("TPR_")))
+            hosted[QStringLiteral("TPESSOAL")] << key;
+    for (const char *key : {"TCF_SPED", "TCF_Alocacao", "TCF_ECF", "TCF_FCONT", "TCF_DMPL", "TCF_DLPA", "TCF_NEXP",
+                            "TCF_DFC", "TCR_Disponivel", "TCR_DUP"})
+        if (keys.contains(QLatin1String(key)))
+            hosted[QStringLiteral("TCF_CONTABIL")] << QString::fromLatin1(key);
+    QStringList guests;
+    for (const QStringList &g : hosted)
+        guests << g;
+
     QStringList walked, faults;
     int depth = 0;
+    bool openingGuest = false;
     const kx::ui::ModalHandler previous = kx::ui::setModalHandler([&](QDialog *form) {
         // What a box opens while being left (a search, a register) is closed.
-        if (depth > 0) {
+        if (depth > 0 && !openingGuest) {
             form->done(QDialog::Rejected);
             return;
         }
+        const bool guest = openingGuest;
+        openingGuest = false;
         ++depth;
-        walked << QString::fromLatin1(form->metaObject()->className());
+        const QString name = QString::fromLatin1(form->metaObject()->className()).section(QStringLiteral("::"), -1);
+        walked << name;
         QPointer<QDialog> alive(form);
-        faults << typeJunk(form);
+        if (!guest)
+            for (const QString &key : hosted.value(name)) {
+                if (!alive || !alive->isVisible())
+                    break;
+                if (log)
+                    qInfo().noquote() << "==" << name << ">" << key;
+                openingGuest = true;
+                kx::ui::ModuleRegistry::abreSeRegistrado(key, form, 0);
+                openingGuest = false;
+            }
+        if (alive)
+            faults << typeJunk(form);
         --depth;
         if (alive)
             alive->done(QDialog::Rejected);
     });
-    for (const QString &key : kx::ui::ModuleRegistry::chaves()) {
+    for (const QString &key : keys) {
+        if (guests.contains(key))
+            continue;
         SCOPED_TRACE(key.toStdString());
         if (log)
             qInfo().noquote() << "==" << key;
@@ -378,6 +424,8 @@ void BadTyping::walk(bool modulos)
         qInfo() << "walked" << walked.size() << "forms in" << clock.elapsed() << "ms";
 
     EXPECT_GE(walked.size(), 20) << walked.join(QLatin1Char(' ')).toStdString();
+    for (const QString &guest : guests)
+        EXPECT_TRUE(walked.contains(guest)) << guest.toStdString();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
