@@ -114,6 +114,12 @@ void TCF_CONTABIL::btnConfirmaEncClick()
     case YearEndClosing::Refusal::NoResultAccount:
         dialogs().message(MessageKind::Error, YearEndClosing::missingResultAccountMessage());
         return;
+    case YearEndClosing::Refusal::SyntheticResultAccount:
+        dialogs().message(MessageKind::Error, YearEndClosing::syntheticResultAccountMessage());
+        return;
+    case YearEndClosing::Refusal::InvalidMonth:
+        dialogs().message(MessageKind::Error, YearEndClosing::invalidMonthMessage());
+        return;
     default:
         break;
     }

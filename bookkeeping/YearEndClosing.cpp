@@ -107,6 +107,17 @@ QString YearEndClosing::missingResultAccountMessage()
     return QStringLiteral("A Conta de Resultado escolhida não existe no plano de contas, escolha outra conta.");
 }
 
+QString YearEndClosing::syntheticResultAccountMessage()
+{
+    return QStringLiteral("A Conta de Resultado escolhida é sintética, não é permitido fazer lançamento com o grau "
+                          "inferior ao grau máximo. Escolha outra conta.");
+}
+
+QString YearEndClosing::invalidMonthMessage()
+{
+    return QStringLiteral("Informe o mês final (01 a 12).");
+}
+
 bool YearEndClosing::lotExists(const QString &lot) const
 {
     return !openLotRows(m_ledger, lot)->eof();
@@ -144,6 +155,11 @@ BalanceCheck YearEndClosing::closingBalances(int month) const
 YearEndClosing::Preparation YearEndClosing::prepare(const QString &finalMonth) const
 {
     Preparation p;
+    if (monthNumber(finalMonth) == 0) {
+        p.refusal = Refusal::InvalidMonth;
+        p.message = invalidMonthMessage();
+        return p;
+    }
     p.lot = closingLot(finalMonth);
     if (lotExists(p.lot)) {
         p.refusal = Refusal::LotExists;
@@ -161,14 +177,22 @@ YearEndClosing::Preparation YearEndClosing::prepare(const QString &finalMonth) c
 YearEndClosing::Posting YearEndClosing::post(const QString &finalMonth, const QString &resultAccount,
                                              const QString &historico, const std::function<void(int)> &progress)
 {
+    Posting out;
     const int month = monthNumber(finalMonth);
-    if (month == 0)
-        throw DbError(QStringLiteral("Informe o mês final (01 a 12)."));
+    if (month == 0) {
+        out.refusal = Refusal::InvalidMonth;
+        return out;
+    }
     const QString lot = closingLot(finalMonth);
     const QString account = resultAccount.left(20).trimmed();
-    Posting out;
-    if (!findAccount(m_ledger, account).found) {
+    const ChartAccount chosen = findAccount(m_ledger, account);
+    if (!chosen.found) {
         out.refusal = Refusal::NoResultAccount;
+        return out;
+    }
+    // Entries on a synthetic account would be counted again in its sums.
+    if (chosen.grade != highestGrade(m_ledger)) {
+        out.refusal = Refusal::SyntheticResultAccount;
         return out;
     }
     inRetriedSavepoint(m_ledger, QStringLiteral("KX_ENCERRA"), m_attempts, m_delayMs, [&] {

@@ -50,12 +50,15 @@ public:
     // The description the prepared closing proposes.
     static QString defaultHistorico();
     static QString missingResultAccountMessage();
+    static QString syntheticResultAccountMessage();
+    static QString invalidMonthMessage();
 
     // "Encerra o Exercício": the closing lot of the final month, refused when
     // the year has it already or when January opens with assets and
     // liabilities apart.
-    // NoResultAccount: the chosen result account is not in the chart.
-    enum class Refusal { None, LotExists, OpeningMismatch, NoResultAccount };
+    // NoResultAccount: the chosen result account is not in the chart;
+    // SyntheticResultAccount: it is, but below the chart's highest grade.
+    enum class Refusal { None, LotExists, OpeningMismatch, NoResultAccount, SyntheticResultAccount, InvalidMonth };
     struct Preparation
     {
         Refusal refusal = Refusal::None;

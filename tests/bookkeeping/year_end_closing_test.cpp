@@ -225,6 +225,29 @@ TEST_F(YearEndClosingTest, WithoutResultAccountsOnlyTheResultAccountIsReChained)
     EXPECT_TRUE(lotRows().isEmpty());
 }
 
+// What a new user may type in the closing: a final month that is no month,
+// or a synthetic result account from the list. Refused with a message;
+// nothing of the lot written.
+TEST_F(YearEndClosingTest, ANonMonthOrASyntheticResultAccountIsRefusedWithNothingWritten)
+{
+    addAccount(QStringLiteral("2.3.1.01"), 4, QStringLiteral("LUCROS OU PREJUIZOS"));
+    typicalYear();
+    YearEndClosing closing(ledger, 3);
+    for (const char *month : {"13", "0", "", "ab", "-1", "1a"}) {
+        SCOPED_TRACE(month);
+        const YearEndClosing::Preparation p = closing.prepare(QString::fromLatin1(month));
+        EXPECT_EQ(p.refusal, YearEndClosing::Refusal::InvalidMonth);
+        EXPECT_EQ(p.message, QStringLiteral("Informe o mês final (01 a 12)."));
+        EXPECT_EQ(closing.post(QString::fromLatin1(month), Lucros, Historico).refusal,
+                  YearEndClosing::Refusal::InvalidMonth);
+    }
+    const YearEndClosing::Posting synthetic = closeJune(QStringLiteral("2.3.1.01"));
+    EXPECT_EQ(synthetic.refusal, YearEndClosing::Refusal::SyntheticResultAccount);
+    EXPECT_EQ(committed(QStringLiteral("select count(*) from C_LANCAMENTOS where LOTE starting with 'F'")).toInt(), 0);
+    EXPECT_EQ(closeJune().refusal, YearEndClosing::Refusal::None);
+    EXPECT_EQ(lotRows().size(), 4);
+}
+
 // The lot and its balances are one piece: a failure on the third account
 // leaves neither rows of the lot nor balances changed.
 TEST_F(YearEndClosingTest, AFailureHalfWayLeavesNothingOfTheLot)
