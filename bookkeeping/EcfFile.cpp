@@ -2,6 +2,7 @@
 
 #include "bookkeeping/EcdEntries.h"
 #include "bookkeeping/EcdFile.h"
+#include "bookkeeping/FcontFile.h"
 #include "common/DateRoutines.h"
 #include "common/NumberFormat.h"
 #include "common/TextRoutines.h"
@@ -240,6 +241,7 @@ void EcfRun::write()
     };
     m_start = day(m_in.periodStart);
     m_end = day(m_in.periodEnd);
+    refuseBackwardsPeriod(m_start, m_end);
 
     m_entrega = std::make_unique<kx::sped::Entrega>();
     blockZero();

@@ -71,6 +71,14 @@ QDate validDate(const QString &text)
 
 } // namespace
 
+void refuseBackwardsPeriod(const QDate &start, const QDate &end)
+{
+    if (end < start)
+        throw EConvertError(("A data final do período (" + end.toString(QStringLiteral("dd/MM/yyyy"))
+                             + ") é anterior à data inicial (" + start.toString(QStringLiteral("dd/MM/yyyy")) + ").")
+                                .toStdString());
+}
+
 std::vector<FcontQuarter> fcontQuarters(const QString &periodStart, const QString &periodEnd)
 {
     std::vector<FcontQuarter> out;
@@ -177,8 +185,9 @@ QString FcontRun::defaultName() const
 
 void FcontRun::write()
 {
-    validDate(m_in.periodStart);
-    m_year = validDate(m_in.periodEnd).year();
+    const QDate end = validDate(m_in.periodEnd);
+    refuseBackwardsPeriod(validDate(m_in.periodStart), end);
+    m_year = end.year();
     m_referential.clear();
     m_entrega = std::make_unique<kx::sped::Entrega>();
     blockZero();

@@ -2,6 +2,7 @@
 
 #include "common/SpedFile.h"
 
+#include <QDate>
 #include <QHash>
 #include <QString>
 
@@ -31,6 +32,10 @@ struct FcontQuarter
     QString start, end; // dd/mm/yyyy
     int firstMonth = 0, lastMonth = 0;
 };
+
+// Stops a run whose period ends before it starts (EConvertError), before
+// anything of its file is written.
+void refuseBackwardsPeriod(const QDate &start, const QDate &end);
 
 // The quarters of the period: from the start date's quarter, which begins
 // on the start date, to the end date's quarter, which ends on the end date.

@@ -77,6 +77,26 @@ TEST_F(EcfTest, FormOfAssessmentAndQuarters)
     EXPECT_THROW(run(in), EConvertError);
 }
 
+// A period typed backwards stops the run with a message before anything of
+// the file is written.
+TEST_F(EcfTest, APeriodEndingBeforeItStartsWritesNothing)
+{
+    const QString editor = QDir(program.path()).filePath(QStringLiteral("Editor.txt"));
+    QFile::remove(editor);
+    EcfInputs in = ecf();
+    in.periodStart = QStringLiteral("01/10");
+    in.periodEnd = QStringLiteral("30/09");
+    try {
+        run(in);
+        ADD_FAILURE() << "the run went on";
+    } catch (const EConvertError &e) {
+        EXPECT_STREQ(e.what(), "A data final do período (30/09/2024) é anterior à data inicial (01/10/2024).");
+    }
+    EXPECT_FALSE(QFile::exists(editor));
+    in.periodEnd = QStringLiteral("01/10");
+    EXPECT_NO_THROW(run(in)) << "one day is a period";
+}
+
 TEST_F(EcfTest, ExemptEntities)
 {
     EcfInputs in = ecf();

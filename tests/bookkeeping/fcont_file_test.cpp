@@ -226,7 +226,9 @@ TEST_F(FcontTest, TheHighestGradeMarksTheAnalyticAccounts)
 TEST_F(FcontTest, ADateThatIsNoneStopsBeforeAnythingIsWritten)
 {
     const QString editor = QDir(program.path()).filePath(QStringLiteral("Editor.txt"));
-    for (const auto &[start, end] : {std::pair{"01/07/2012", "31/13/2012"}, std::pair{"  /  /    ", "31/12/2012"}}) {
+    // A period typed backwards is no period either: no file of nothing.
+    for (const auto &[start, end] : {std::pair{"01/07/2012", "31/13/2012"}, std::pair{"  /  /    ", "31/12/2012"},
+                                     std::pair{"01/07/2012", "30/06/2012"}, std::pair{"01/01/2013", "31/12/2012"}}) {
         QFile::remove(editor);
         FcontRun r(dm.get(), fcont(QString::fromLatin1(start), QString::fromLatin1(end)));
         EXPECT_THROW(r.write(), EConvertError) << start << " a " << end;
