@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "payroll/SplitMonth.h"
+
 #include <optional>
 
 // The working values the payroll routines share, held by the personnel form
@@ -42,6 +44,9 @@ struct EstadoCalculo
     double aliquota_fgts = 0;
     double total_sh_intermitente = 0;
     QString tomador_atual;
+    // The closing's INSS and income tax are running (the month's, not a step's).
+    bool impostos_do_mes = false;
+    MesDividido mes_dividido;
     QString tipo_calc;
     double inss_ferias_afast = 0;
     double base_inss = 0;

@@ -124,6 +124,15 @@ void cal_inss(ExecucaoFolha &x, const DatasFerias &ferias)
     }
 
     const QVector<FaixaTabela> faixas = faixasDoMes(dm.TS_Inss);
+    const bool progressivo = !transportador && !faixas.isEmpty() && e.aliquota <= 0
+                             && e.mes_ini >= QDate(2020, 3, 1) && cat < 700;
+    // a split month shares the brackets only when every part walks them with nothing to net off
+    const bool mesDividido = e.impostos_do_mes && e.mes_dividido.ativo;
+    if (mesDividido) {
+        FigurasTomador &f = e.mes_dividido.doTomador(e.tomador_atual);
+        f.inssProgressivo = progressivo && e.inss_ferias_afast <= 0;
+        f.baseInss = base;
+    }
     if (transportador) {
         e.base_inss = RoundHalfEven(e.base_inss * 0.2);
         base = RoundHalfEven(base * 0.2);
@@ -147,6 +156,24 @@ void cal_inss(ExecucaoFolha &x, const DatasFerias &ferias)
 
     if (e.mes_ini >= QDate(2020, 3, 1) && cat < 700) {
         e.ref_linha.clear();
+        if (mesDividido && e.inss_ferias_afast <= 0) {
+            int indice = -1;
+            const QVector<double> bases = e.mes_dividido.basesInss(e.tomador_atual, indice);
+            if (!bases.isEmpty()) {
+                // the brackets walked once by the whole month; each line shared by the takers' bases
+                double todas = 0;
+                for (double b : bases)
+                    todas += b;
+                for (const ParcelaInss &p : inssProgressivo(faixas, todas)) {
+                    e.aliquota = p.aliquota;
+                    e.valor_linha = rateia(p.valor, bases).at(indice);
+                    e.ref_linha = textoTaxa(p.aliquota);
+                    if (e.valor_linha > 0)
+                        cal_inss_i(x, ferias);
+                }
+                return;
+            }
+        }
         const QVector<ParcelaInss> parcelas = inssProgressivo(faixas, base);
         for (const ParcelaInss &p : parcelas) {
             e.aliquota = p.aliquota;

@@ -96,7 +96,30 @@ void cal_ir(ExecucaoFolha &x, const DatasFerias &ferias)
         e.codch_linha = QStringLiteral("550");
 
     // Absences are pay not received, not a deduction: the income of every road.
-    const double renda = e.base_ir - e.total_faltas;
+    double renda = e.base_ir - e.total_faltas;
+    // A month split between service takers is taxed whole; this taker's
+    // line carries his share, by his part of the taxable income.
+    QVector<double> pesos;
+    int indice = -1;
+    if (e.impostos_do_mes && e.mes_dividido.ativo) {
+        FigurasTomador &f = e.mes_dividido.doTomador(e.tomador_atual);
+        f.temIr = true;
+        f.baseIr = e.base_ir;
+        f.faltas = e.total_faltas;
+        f.pensao = e.valor_pensao;
+        f.inss = e.total_inss;
+        const QVector<FigurasTomador> todas = e.mes_dividido.figurasIr(e.tomador_atual, indice);
+        if (!todas.isEmpty()) {
+            base = renda = 0;
+            for (const FigurasTomador &t : todas) {
+                base += t.baseIr - t.inss - t.faltas - t.pensao;
+                renda += t.baseIr - t.faltas;
+                pesos.append(t.baseIr);
+            }
+            if (vdir > 0)
+                base -= e.num_dependentes * vdir;
+        }
+    }
     const QVector<FaixaTabela> faixas = faixasDoMes(dm.TS_Irrf);
     if (!faixas.isEmpty()) {
         ImpostoCalculado imposto = impostoDaTabela(faixas, base);
@@ -111,7 +134,11 @@ void cal_ir(ExecucaoFolha &x, const DatasFerias &ferias)
             imposto.valor = impostoReduzido(*reducao, renda, imposto.valor);
         e.valor_linha = imposto.valor;
         e.ref_linha = imposto.referencia;
-        if (e.valor_linha > 10.00) {
+        // the minimum withholding looks at the whole month's tax
+        const bool retem = e.valor_linha > 10.00;
+        if (retem && !pesos.isEmpty())
+            e.valor_linha = rateia(imposto.valor, pesos).at(indice);
+        if (retem && e.valor_linha > 0) {
             const int cat = dm.PS_Folha->field(QStringLiteral("CAT"))->asInteger();
             const bool linhaFerias = e.linha_ferias == QLatin1String("S");
             const bool parte = e.parte_ferias == QLatin1String("M") || e.parte_ferias == QLatin1String("S");

@@ -172,6 +172,8 @@ QVector<FalhaEmpregado> ExecucaoFolha::executa(const ParametrosExecucao &p, cons
         if (!salta(p, marcados)) {
             const QString mat = texto(folha, "MAT");
             // the employee's lines and their deletion log go in together, or not at all
+            m_e.mes_dividido = {};
+            m_respostas.clear();
             auto desfeito = [this] {
                 m_escritor.adiaGravacao(false);
                 m_dm.dropHeldLog();
@@ -185,10 +187,13 @@ QVector<FalhaEmpregado> ExecucaoFolha::executa(const ParametrosExecucao &p, cons
                     QStringList tomadores = tomadoresDoMes();
                     if (tomadores.isEmpty())
                         tomadores << QString();
-                    for (const QString &t : tomadores) {
-                        m_e.tomador_atual = t;
-                        passagem(p);
-                    }
+                    if (tomadores.size() > 1)
+                        passagensDoMesDividido(p, tomadores);
+                    else
+                        for (const QString &t : tomadores) {
+                            m_e.tomador_atual = t;
+                            passagem(p);
+                        }
                     m_dm.writeHeldLog();
                 });
                 m_escritor.adiaGravacao(false);
@@ -222,15 +227,85 @@ QVector<FalhaEmpregado> ExecucaoFolha::executa(const ParametrosExecucao &p, cons
 
 void ExecucaoFolha::pergunta(const QString &caption, const QString &prompt, QString &valor)
 {
+    if (respondida(caption, prompt, valor))
+        return;
     if (!m_pergunta || !m_pergunta(caption, prompt, valor))
         throw Cancelamento{};
+    guardaResposta(caption, prompt, valor);
 }
 
 void ExecucaoFolha::confirma(const QString &caption, const QString &prompt, QString &valor)
 {
+    if (respondida(caption, prompt, valor))
+        return;
     QString texto = valor;
     if (m_pergunta && m_pergunta(caption, prompt, texto))
         valor = texto;
+    guardaResposta(caption, prompt, valor);
+}
+
+// A split month is calculated more than once: each question is asked once.
+QString ExecucaoFolha::chaveResposta(const QString &caption, const QString &prompt) const
+{
+    return m_e.tomador_atual + QChar(1) + caption + QChar(1) + prompt;
+}
+
+bool ExecucaoFolha::respondida(const QString &caption, const QString &prompt, QString &valor) const
+{
+    if (!m_e.mes_dividido.ativo)
+        return false;
+    const auto r = m_respostas.constFind(chaveResposta(caption, prompt));
+    if (r == m_respostas.constEnd())
+        return false;
+    valor = *r;
+    return true;
+}
+
+void ExecucaoFolha::guardaResposta(const QString &caption, const QString &prompt, const QString &valor)
+{
+    if (m_e.mes_dividido.ativo)
+        m_respostas.insert(chaveResposta(caption, prompt), valor);
+}
+
+namespace {
+
+// A round of a split month whose figures moved: undone, to be run again.
+struct RodadaRefeita
+{
+};
+
+} // namespace
+
+void ExecucaoFolha::passagensDoMesDividido(const ParametrosExecucao &p, const QStringList &tomadores)
+{
+    // The first round calculates each taker's part alone and gathers what the
+    // taxes need; the next ones know the whole month. Once a round finds what
+    // the one before found (two rounds without alimony, three with it), its
+    // lines stay. Each round undone leaves no line and no log behind.
+    MesDividido &m = m_e.mes_dividido;
+    m.ativo = true;
+    for (int rodada = 1;; ++rodada) {
+        m.atual.clear();
+        try {
+            kx::data::inSavepoint(m_dm.DB_Main, m_dm.Tran_Main, QStringLiteral("KX_TOMADORES"), [&] {
+                for (const QString &t : tomadores) {
+                    m_e.tomador_atual = t;
+                    passagem(p);
+                }
+                if (!m.estavel() && rodada < 4)
+                    throw RodadaRefeita{};
+            });
+        } catch (const RodadaRefeita &) {
+            m_dm.dropHeldLog();
+            m_dm.holdLog();
+            // the employee's row as the database has it again
+            m_dm.PS_Folha->refresh();
+            m.anterior = m.atual;
+            continue;
+        }
+        break;
+    }
+    m_e.mes_dividido = {};
 }
 
 void ExecucaoFolha::normaliza()
@@ -358,6 +433,7 @@ void ExecucaoFolha::passagem(const ParametrosExecucao &p)
     Dataset *folha = m_dm.PS_Folha;
     const QString mat = texto(folha, "MAT");
     datasDoMes(m_e, p.cp);
+    m_e.impostos_do_mes = false;
     carregaFilhos(mat);
     pisoDoSindicato();
     abreMovimento();

@@ -3,6 +3,7 @@
 #include "payroll/CalculationState.h"
 #include "payroll/ResultLines.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QVector>
@@ -147,6 +148,10 @@ private:
     bool salta(const ParametrosExecucao &p, const QSet<QString> &marcados) const;
     QStringList tomadoresDoMes();
     void passagem(const ParametrosExecucao &p);
+    void passagensDoMesDividido(const ParametrosExecucao &p, const QStringList &tomadores);
+    QString chaveResposta(const QString &caption, const QString &prompt) const;
+    bool respondida(const QString &caption, const QString &prompt, QString &valor) const;
+    void guardaResposta(const QString &caption, const QString &prompt, const QString &valor);
     void carregaFilhos(const QString &mat);
     void pisoDoSindicato();
     void abreMovimento();
@@ -161,6 +166,7 @@ private:
     EscritorLinhas m_escritor;
     bool m_cancelada = false;
     bool m_indisponivel = false;
+    QHash<QString, QString> m_respostas; // of the employee's questions, while his month is split
 };
 
 } // namespace kx::payroll

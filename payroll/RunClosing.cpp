@@ -158,7 +158,9 @@ void fechaPassagem(EstadoCalculo &e, Passagem &p, RotinasImpostos &impostos, con
     licencaRemunerada(e, p);
     if (e.base_inss > 0) {
         e.comp_linha.clear();
+        e.impostos_do_mes = true;
         impostos.cal_inss();
+        e.impostos_do_mes = false;
     }
     if (e.tipo_calc == QLatin1String("R") && e.base_fgts_resc > 0) {
         e.comp_linha = QStringLiteral("DO MES");
@@ -174,7 +176,9 @@ void fechaPassagem(EstadoCalculo &e, Passagem &p, RotinasImpostos &impostos, con
     indenizacaoDissidio(e, p);
     if (e.base_ir > 0) {
         e.comp_linha.clear();
+        e.impostos_do_mes = true;
         impostos.cal_ir();
+        e.impostos_do_mes = false;
     }
     linhaDepositoFgts(e, p, false);
 }

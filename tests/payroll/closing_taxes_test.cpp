@@ -1,7 +1,10 @@
+#include "common/NumberFormat.h"
 #include "payroll/PayrollPass.h"
 #include "payroll/PayrollSteps.h"
 #include "platform/db/Query.h"
 #include "tests/payroll/tributos_fixture.h"
+
+#include <QRandomGenerator>
 
 #include <cmath>
 
@@ -67,6 +70,50 @@ protected:
                                      "p.CODCH where r.GPROV = :p0 and p.DATAP between :p1 and :p2"),
                       {gprov, QDateTime(mesFim.addDays(1 - mesFim.day()), QTime(0, 0)), QDateTime(mesFim, QTime(23, 59))})
             .toDouble();
+    }
+
+    // The month's pay split between service takers: one salary input each
+    // ("" for an input without one).
+    void partes(const QString &cp, const QList<QPair<QString, double>> &porTomador)
+    {
+        exec(QStringLiteral("delete from P_PROVENTOS"));
+        exec(QStringLiteral("delete from P_MOVIMENTACAO"));
+        const QDate dia = QDate::fromString(QStringLiteral("10/") + cp, QStringLiteral("dd/MM/yyyy"));
+        for (const auto &t : porTomador) {
+            if (!t.first.isEmpty()
+                && scalar(QStringLiteral("select count(*) from P_TOMADOR where COD_EMP = 7 and COD_TOMADOR = :p0"),
+                          {t.first})
+                           .toInt()
+                       == 0)
+                exec(QStringLiteral("insert into P_TOMADOR (COD_EMP, COD_TOMADOR, RAZAO_SOCIAL, ATIVO) "
+                                    "values (7, :p0, :p0, 'S')"),
+                     {t.first});
+            exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM, COD_TOMADOR) "
+                                "values (gen_id(GEN_P_MOVIMENTACAO, 1), 7, :p0, '001', :p1, :p2, :p3)"),
+                 {Employee, t.second, dia, t.first.isEmpty() ? QVariant() : QVariant(t.first)});
+        }
+        roda(cp);
+    }
+
+    // The month's lines of a group, by service taker ("" for none).
+    QMap<QString, double> porTomador(const QString &gprov)
+    {
+        QMap<QString, double> r;
+        Query q(dm->DB_Main, dm->Tran_Main);
+        q.setSql(QStringLiteral("select coalesce(p.COD_TOMADOR, ''), sum(p.VALOR) from P_PROVENTOS p join P_PTRD r "
+                                "on r.CODCH = p.CODCH where r.GPROV = :g group by 1"));
+        q.setParam(QStringLiteral("g"), gprov);
+        for (q.open(); !q.eof(); q.next())
+            r.insert(q.value(0).toString().trimmed(), RoundHalfEven(q.value(1).toDouble()));
+        return r;
+    }
+
+    static double total(const QMap<QString, double> &m)
+    {
+        double t = 0;
+        for (double v : m)
+            t += v;
+        return RoundHalfEven(t);
     }
 
     double alfgts()
@@ -191,4 +238,70 @@ TEST_F(ClosingTaxesTest, SalaryDifferenceWithItsInss)
     // the difference alone bears INSS, and no income tax is taken
     EXPECT_NEAR(soma(QStringLiteral("IN"), QDate(2024, 3, 31)), 75, 0.001);
     EXPECT_EQ(linhas(QStringLiteral("IR")), QStringList{});
+}
+
+// An employee whose month is split between service takers pays the INSS and
+// income tax of his whole month; each taker's lines carry the share of his
+// part of the pay, the last one what the others left.
+TEST_F(ClosingTaxesTest, AMonthSplitBetweenServiceTakersIsTaxedWhole)
+{
+    using Partes = QMap<QString, double>;
+    const struct
+    {
+        const char *caso;
+        double t01, t02;
+        Partes inss, ir;
+        int faixas;
+    } casos[] = {
+        // 258,82 on 3.000,00 (not 2 x 113,82); 27,00 simplified (each half alone is exempt)
+        {"metades", 1500, 1500, {{"T01", 129.41}, {"T02", 129.41}}, {{"T01", 13.50}, {"T02", 13.50}}, 3},
+        // each bracket line split a third and two thirds: 35,30 + 37,64 + 13,33 and the rest;
+        // the first taker's 9,00 of tax is withheld, the month's tax being above 10,00
+        {"um terço", 1000, 2000, {{"T01", 86.27}, {"T02", 172.55}}, {{"T01", 9.00}, {"T02", 18.00}}, 3},
+        // 10.000,00 is above the ceiling: 908,86 once (not 2 x 518,82); income tax on
+        // 10.000,00 less 908,86 at 27,5 % less 884,96 = 1.615,10
+        {"teto", 5000, 5000, {{"T01", 454.43}, {"T02", 454.43}}, {{"T01", 807.55}, {"T02", 807.55}}, 4},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        partes(QStringLiteral("01/2024"), {{QStringLiteral("T01"), c.t01}, {QStringLiteral("T02"), c.t02}});
+        EXPECT_EQ(porTomador(QStringLiteral("IN")), c.inss);
+        EXPECT_EQ(porTomador(QStringLiteral("IR")), c.ir);
+        // each taker keeps his own pay and a line per bracket, nothing written twice
+        EXPECT_EQ(porTomador(QStringLiteral("SM")), (Partes{{"T01", c.t01}, {"T02", c.t02}}));
+        for (const char *t : {"T01", "T02"})
+            EXPECT_EQ(scalar(QStringLiteral("select count(*) from P_PROVENTOS where COD_TOMADOR = :p0 and CODCH = '501'"),
+                             {QLatin1String(t)})
+                          .toInt(),
+                      c.faixas)
+                << t;
+    }
+}
+
+// Whatever the split, the takers' lines sum to the contribution and the tax
+// of the same pay earned from one taker alone, to the cent.
+TEST_F(ClosingTaxesTest, SplitLinesAddUpToTheWholeMonthsTaxes)
+{
+    QRandomGenerator gerador(20240131);
+    for (int i = 0; i < 8; ++i) {
+        const int n = 2 + int(gerador.bounded(3));
+        QList<QPair<QString, double>> partes_;
+        double soma = 0;
+        for (int t = 0; t < n; ++t) {
+            const double v = double(10000 + gerador.bounded(450000)) / 100;
+            partes_.append({QStringLiteral("T%1").arg(t + 1, 2, 10, QLatin1Char('0')), v});
+            soma += v;
+        }
+        soma = RoundHalfEven(soma);
+        SCOPED_TRACE(QStringLiteral("%1 tomadores, %2").arg(n).arg(soma, 0, 'f', 2).toStdString());
+        partes(QStringLiteral("01/2024"), {{QString(), soma}});
+        const double inss = total(porTomador(QStringLiteral("IN"))), ir = total(porTomador(QStringLiteral("IR")));
+        ASSERT_GT(inss, 0);
+        partes(QStringLiteral("01/2024"), partes_);
+        const QMap<QString, double> inssPartes = porTomador(QStringLiteral("IN")), irPartes = porTomador(QStringLiteral("IR"));
+        EXPECT_EQ(inssPartes.size(), n);
+        EXPECT_DOUBLE_EQ(total(inssPartes), inss);
+        EXPECT_DOUBLE_EQ(total(irPartes), ir);
+        EXPECT_DOUBLE_EQ(total(porTomador(QStringLiteral("SM"))), soma);
+    }
 }
