@@ -279,9 +279,9 @@ struct RodadaRefeita
 void ExecucaoFolha::passagensDoMesDividido(const ParametrosExecucao &p, const QStringList &tomadores)
 {
     // The first round calculates each taker's part alone and gathers what the
-    // taxes need; the next ones know the whole month. Once a round finds what
-    // the one before found (two rounds without alimony, three with it), its
-    // lines stay. Each round undone leaves no line and no log behind.
+    // taxes need; the next ones know the whole month (the second its INSS, the
+    // third the income tax on it). Once a round finds what the one before
+    // found, its lines stay. A round undone leaves no line and no log behind.
     MesDividido &m = m_e.mes_dividido;
     m.ativo = true;
     for (int rodada = 1;; ++rodada) {

@@ -1,4 +1,7 @@
 #include "payroll/PayrollRun.h"
+
+#include <QFile>
+
 #include "platform/db/Dataset.h"
 #include "tests/payroll/payroll_fixture.h"
 
@@ -340,6 +343,61 @@ TEST_F(PayrollRunTest, OnePassPerActiveServiceTakerAndMarkedEmployees)
     ASSERT_TRUE(roda().isEmpty());
     EXPECT_EQ(passos.chamados.filter(QStringLiteral("fechamento")).join(QLatin1Char(' ')),
               "00013/T01:fechamento 00013/T02:fechamento");
+}
+
+// A split month is calculated again until the whole month's figures settle:
+// each question is asked once, the earlier lines' deletion logged once, and
+// only the last round's lines stay.
+TEST_F(PayrollRunTest, ASplitMonthCalculatedAgainAsksOnceAndKeepsTheLastRound)
+{
+    for (const char *t : {"T01", "T02"}) {
+        exec(QStringLiteral("insert into P_TOMADOR (COD_EMP, COD_TOMADOR, RAZAO_SOCIAL, ATIVO) values (7, :p0, :p0, 'S')"),
+             {QLatin1String(t)});
+        exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM, COD_TOMADOR) values "
+                            "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, '00012', '001', 1000, '2024-03-15', :p0)"),
+             {QLatin1String(t)});
+    }
+    exec(QStringLiteral("insert into P_PROVENTOS (COD_ID, COD_EMP, MAT, CODCH, VALOR, DATAP, TIPO, COD_TOMADOR) values "
+                        "(gen_id(GEN_P_PROVENTOS, 1), 7, '00012', '020', 1, '2024-03-31', 'M', 'T01')"));
+    dm->ExclusaoConfirmada = QStringLiteral("N");
+
+    // the figures move in the first two rounds, as the taxes' do
+    struct PassosPerguntando : PassosGravados
+    {
+        void fechamento(ExecucaoFolha &x) override
+        {
+            PassosGravados::fechamento(x);
+            EstadoCalculo &e = x.estado();
+            QString v = QStringLiteral("0");
+            x.pergunta(QStringLiteral("Confirme"), QStringLiteral("Valor:"), v);
+            e.codch_linha = QStringLiteral("020");
+            e.valor_linha = v.toDouble();
+            x.escritor().escreveLinhaPreparada(e.tipo_calc);
+            MesDividido &m = e.mes_dividido;
+            m.doTomador(e.tomador_atual).baseInss = m.anterior.isEmpty() ? 1 : m.anterior.size() + 1;
+        }
+    } perguntando;
+    respostas = {QStringLiteral("7"), QStringLiteral("9")};
+    p.modo = 2;
+    dm->PS_Folha->locate(QStringLiteral("MAT"), QStringLiteral("00012"));
+    ExecucaoFolha x(*dm, e, perguntando, [this](const QString &, const QString &prompt, QString &valor) {
+        perguntas << prompt;
+        valor = respostas.takeFirst();
+        return true;
+    });
+    ASSERT_TRUE(x.executa(p, {}).isEmpty());
+
+    EXPECT_EQ(perguntando.chamados.filter(QStringLiteral("fechamento")).size(), 6); // three rounds
+    EXPECT_EQ(perguntas, QStringList({QStringLiteral("Valor:"), QStringLiteral("Valor:")}));
+    committedOnly();
+    EXPECT_EQ(scalar("select list(COD_TOMADOR || CODCH || '=' || cast(VALOR as integer), ' ') from "
+                     "(select * from P_PROVENTOS where MAT = '00012' order by COD_TOMADOR, CODCH)")
+                  .toString(),
+              "T01001=300 T01020=7 T02001=300 T02020=9");
+    QFile log(dm->logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(log.readAll()).count(QStringLiteral("Deletado")), 1);
+    EXPECT_FALSE(e.mes_dividido.ativo);
 }
 
 // Two desks calculating the same employee at once: the one that comes while
