@@ -236,6 +236,17 @@ int ImportaHistoricos::importaSecao(const QStringList &linhas, const QString &se
     int n = 0;
     // The emptying and the rows go together: a line refused leaves the table as it was.
     kx::data::inSavepoint(m_database, m_transaction, QStringLiteral("KX_CASH_IMPORT"), [&] {
+        // One desk imports for the company at a time, and never on top of the
+        // rows another desk imported since this one found the table empty.
+        try {
+            tomaNumeracaoPlano(m_database, m_transaction, m_empresa);
+        } catch (const DbError &e) {
+            if (!e.isLockConflict())
+                throw;
+            throw DbError(MsgImportacaoEmOutraEstacao, e.sqlCode(), e.gdsCodes());
+        }
+        if (esvaziar.isEmpty() && contagem(tabela) > 0)
+            throw DbError(MsgImportacaoEmOutraEstacao);
         for (const QString &t : esvaziar)
             apaga(t);
         Query q(m_database, m_transaction);

@@ -41,8 +41,8 @@ ConsultaSql planoCaixa(int empresaCaixa);
 // digits typed.
 ConsultaSql buscaPlanoCaixa(int empresaCaixa, const QString &texto);
 
-// Serialises the reduced-code numbering of a chart between desks for the
-// caller's transaction (until its commit): a second desk meets a lock
+// Serialises the reduced-code numbering of a chart, and the import of the
+// standard descriptions, between desks for the caller's transaction (until its commit): a second desk meets a lock
 // conflict and tries again.
 void tomaNumeracaoPlano(Database *database, Transaction *transaction, int empresaCaixa);
 
@@ -123,6 +123,9 @@ inline const QString MsgImportaHistoricos =
     QStringLiteral("Não existe históricos cadastrados, quer importar de históricos padrão ?");
 inline const QString MsgApagaHistoricos =
     QStringLiteral("O arquivo Historico não está vazio. Deseja eliminar os registros para permitir a importação ? ");
+inline const QString MsgImportacaoEmOutraEstacao =
+    QStringLiteral("Outra estação está importando ou já importou os registros padrão desta empresa; nada foi importado "
+                   "aqui. Feche e abra o Histórico do Financeiro novamente.");
 inline const QString MsgImportaCfop = QStringLiteral("Não existe CFOP cadastrados, quer importar CFOP padrão ?");
 inline const QString MsgApagaCfop =
     QStringLiteral("O arquivo XS_CHI_cfop não está vazio. Deseja eliminar os registros para permitir a importação ? ");

@@ -136,6 +136,37 @@ TEST_F(CashRegistersTest, ImportEmptiesOnlyItsOwnCompany)
     EXPECT_EQ(count(QStringLiteral("select count(*) from X_CHI_CFOP where COD_EMP = :p0"), {Condo}), 1);
 }
 
+// Two desks importing the standard rows at once: the second is told another
+// desk is at it, whether that desk has committed or not, and adds nothing.
+TEST_F(CashRegistersTest, TwoDesksImportingTheStandardRowsAtOnce)
+{
+    if (!throughServer())
+        GTEST_SKIP() << "sem servidor Firebird";
+    const QStringList file{QStringLiteral("X_CHI"), QStringLiteral("NNN 005 A"), QStringLiteral("ENT 006 B"),
+                           QStringLiteral("*"), QStringLiteral("X_CHI_Cfop"), QStringLiteral("ENT 006 1.556")};
+    auto other = deskModule(*server, db.path());
+    kx::cash::ImportaHistoricos theirs(other->DB_Main, other->Tran_Main, Company, User);
+    ASSERT_EQ(theirs.importaHistoricos(file, false), 2);
+    ASSERT_EQ(theirs.importaCfop(file, false), 1);
+    kx::cash::ImportaHistoricos mine(dm->DB_Main, dm->Tran_Main, Company, User);
+    const std::function<void()> imports[] = {[&] { mine.importaHistoricos(file, false); },
+                                             [&] { mine.importaCfop(file, false); }};
+    for (const char *when : {"uncommitted", "committed"}) {
+        for (const auto &import : imports) {
+            try {
+                import();
+                ADD_FAILURE() << "imported twice, " << when;
+            } catch (const DbError &e) {
+                EXPECT_EQ(e.message(), kx::cash::MsgImportacaoEmOutraEstacao) << when << ": " << e.message().toStdString();
+            }
+        }
+        other->Tran_Main->commitRetaining();
+    }
+    dm->Tran_Main->commitRetaining();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from X_CHI where COD_EMP = :p0"), {Company}), 2);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from X_CHI_CFOP where COD_EMP = :p0"), {Company}), 1);
+}
+
 // A search text goes in as a value: quotes and wildcards find only themselves.
 TEST_F(CashRegistersTest, SearchesTakeTheTextAsAValue)
 {
