@@ -384,3 +384,72 @@ TEST_F(CodeTables, HorariosCalculamADuracaoAoSairDaColunaESalvamAoFechar)
 }
 
 } // namespace
+
+namespace {
+
+// Another desk works on the same code table at the same time.
+class CodeTablesBetweenDesks : public CodeTables
+{
+protected:
+    void SetUp() override
+    {
+        CodeTables::SetUp();
+        if (!shareThroughServer())
+            GTEST_SKIP() << "no Firebird server package";
+    }
+};
+
+} // namespace
+
+// A code the other desk has just added, or a description it has just changed,
+// is not overwritten: this desk's row is refused with a message and stays on
+// screen as typed; the other desk's row stands.
+TEST_F(CodeTablesBetweenDesks, ACodeOrDescriptionTheOtherDeskSavedStands)
+{
+    struct Caso { const char *nome; bool novo; const char *aviso; };
+    for (const Caso c : {Caso{"mesmo código incluído", true, "2522-05"},
+                         Caso{"mesma descrição alterada", false, "alterado por outro usuário"}}) {
+        SCOPED_TRACE(c.nome);
+        exec("delete from T_CBO where COD_CBO = '2522-05'");
+        dm->Tran_Main->commitRetaining();
+        int mensagens = 0;
+        dialogos.form("TTF_Cbo", [&](QDialog *d) {
+            auto *f = qobject_cast<TTF_Cbo *>(d);
+            auto *m = f->DBGrid1->datasetModel();
+            Dataset *ds = dm->TS_Cbo;
+            if (c.novo) {
+                f->nbInsert->click();
+                const int linha = ds->recNo() - 1;
+                ASSERT_TRUE(m->setData(m->index(linha, m->columnOfField("COD_CBO")), QStringLiteral("2522-05")));
+                ASSERT_TRUE(m->setData(m->index(linha, m->columnOfField("DESCRICAO")), QStringLiteral("PERITO")));
+                execElsewhere("insert into T_CBO (COD_CBO, DESCRICAO) values ('2522-05', 'PERITO CONTADOR')");
+            } else {
+                ASSERT_TRUE(ds->locate("COD_CBO", "2522-10"));
+                execElsewhere("update T_CBO set DESCRICAO = 'CONTADOR GERAL' where COD_CBO = '2522-10'");
+                ASSERT_TRUE(m->setData(m->index(ds->recNo() - 1, m->columnOfField("DESCRICAO")),
+                                       QStringLiteral("CONTADOR CHEFE")));
+            }
+            dialogos.answer(Button::Ok);
+            const int antes = int(dialogos.shown().size());
+            d->accept();
+            mensagens = int(dialogos.shown().size()) - antes;
+            EXPECT_EQ(dialogos.shown().last().messageKind, kx::ui::MessageKind::Error);
+            EXPECT_TRUE(dialogos.shown().last().text.contains(QString::fromUtf8(c.aviso)))
+                << dialogos.shown().last().text.toStdString();
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_NE(ds->state(), Dataset::State::Browse);
+            ds->cancel();
+            d->accept();
+        });
+        TTF_Cbo form;
+        form.setTag(1);
+        form.showModal();
+        EXPECT_EQ(mensagens, 1);
+        if (c.novo)
+            EXPECT_EQ(committed("select DESCRICAO from T_CBO where COD_CBO = '2522-05'").toString(),
+                      QStringLiteral("PERITO CONTADOR"));
+        else
+            EXPECT_EQ(committed("select DESCRICAO from T_CBO where COD_CBO = '2522-10'").toString(),
+                      QStringLiteral("CONTADOR GERAL"));
+    }
+}
