@@ -87,12 +87,12 @@ void Updater::start()
     m_mode = (m_location.hosted || QFile::exists(file(DatabaseFile))) ? Mode::Update : Mode::Install;
     m_modeKnown = true;
     if (m_mode == Mode::Install) {
-        if (!copyOver(file(TemplateFile), m_folder + DatabaseFile)) {
+        try {
+            copyTemplate();
+        } catch (const UpdaterError &) {
             if (m_createdLocationFile) // the next start begins from scratch
                 QFile::remove(locationPath);
-            throw UpdaterError(QStringLiteral("Não foi possível copiar o banco de dados modelo %1 para %2")
-                                   .arg(QDir::toNativeSeparators(file(TemplateFile)),
-                                        QDir::toNativeSeparators(m_folder + DatabaseFile)));
+            throw;
         }
     } else {
         connect();
@@ -114,9 +114,25 @@ void Updater::connect()
     m_transaction->start();
 }
 
+void Updater::copyTemplate()
+{
+    if (!copyOver(file(TemplateFile), m_folder + DatabaseFile))
+        throw UpdaterError(QStringLiteral("Não foi possível copiar o banco de dados modelo %1 para %2")
+                               .arg(QDir::toNativeSeparators(file(TemplateFile)),
+                                    QDir::toNativeSeparators(m_folder + DatabaseFile)));
+}
+
 void Updater::run()
 {
     m_warnings.clear();
+    // An install that failed half way left part of the structure behind; the
+    // next try starts again from the template rather than on top of it.
+    if (m_mode == Mode::Install && m_installTried) {
+        if (m_database && m_database->isOpen())
+            m_database->close();
+        copyTemplate();
+    }
+    m_installTried = m_mode == Mode::Install;
     connect();
     const auto progress = [this](int position, int maximum) {
         if (m_progress)

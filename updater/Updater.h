@@ -83,6 +83,7 @@ private:
     QStringList soundShippedScript();
 
     void holdFolder();
+    void copyTemplate();
 
     QString m_folder;
     DatabaseSettings m_settings;
@@ -91,6 +92,7 @@ private:
     Mode m_mode = Mode::Install;
     bool m_modeKnown = false;
     bool m_createdLocationFile = false;
+    bool m_installTried = false;
     QStringList m_warnings;
     std::unique_ptr<Database> m_database;
     std::unique_ptr<Transaction> m_transaction;

@@ -159,6 +159,29 @@ TEST(UpdaterUpdate, AFailedRunRecordsNothingAndTheNextRunFinishes)
     EXPECT_EQ(c->rows(QStringLiteral("SELECT DATAAT FROM O_VARIAVEL")), QStringList({"2027-01-05T14:00:00.000"}));
 }
 
+// An install that stopped half way (here: the lookup file missing once the
+// structure was in) is tried again from the template: the second try finishes
+// instead of stumbling on the tables the first one made.
+TEST(UpdaterInstall, AFailedInstallIsTriedAgainFromTheTemplate)
+{
+    UpdaterFolder folder;
+    kx::clock::FixedClock clock(kFirstRun);
+    QFile::rename(folder.file(QStringLiteral("TabTxtD.txt")), folder.file(QStringLiteral("guardado.txt")));
+    Updater updater(folder.path());
+    updater.start();
+    ASSERT_EQ(updater.mode(), Updater::Mode::Install);
+    EXPECT_THROW(updater.run(), kx::lookup::LookupError);
+    EXPECT_FALSE(QFile::exists(folder.file(Updater::AppliedScript)));
+
+    QFile::rename(folder.file(QStringLiteral("guardado.txt")), folder.file(QStringLiteral("TabTxtD.txt")));
+    EXPECT_NO_THROW(updater.run());
+    EXPECT_EQ(folder.bytes(Updater::AppliedScript), folder.bytes(Updater::ShippedScript));
+    EXPECT_EQ(folder.bytes(QStringLiteral("tabtxtc.txt")), folder.bytes(QStringLiteral("TabTxtV.txt")));
+    auto c = folder.connect();
+    EXPECT_EQ(c->rows(QStringLiteral("SELECT COUNT(*) FROM O_VARIAVEL")), QStringList({"1"}));
+    EXPECT_EQ(c->rows(QStringLiteral("SELECT COUNT(*) FROM T_RACA")).value(0).toInt(), shippedRows(folder.path(), QStringLiteral("T_RACA")));
+}
+
 TEST(UpdaterStart, AnExistingLocationFileIsUsedAsRead)
 {
     UpdaterFolder folder;
