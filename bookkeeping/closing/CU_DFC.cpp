@@ -81,6 +81,19 @@ QString guia()
 
 const QString Elimina = QStringLiteral("Elimina o registro corrente ?");
 
+// A group's title longer than its column is refused before anything is
+// written, instead of the database stopping the insert.
+bool tituloCabe(const QString &titulo)
+{
+    constexpr int Maximo = 100;
+    if (titulo.size() <= Maximo)
+        return true;
+    dialogs().message(MessageKind::Warning, QStringLiteral("O título do grupo tem %1 caracteres e o máximo é %2.")
+                                                .arg(titulo.size())
+                                                .arg(Maximo));
+    return false;
+}
+
 } // namespace
 
 TCF_DFC::TCF_DFC(const Ledger &ledger, int maxGrade, AccountChooser chooser, QWidget *parent)
@@ -331,7 +344,8 @@ void TCF_DFC::btnIncGClick()
 {
     QString titulo;
     if (!dialogs().inputQuery(QStringLiteral("Inclusão de Grupo da DFC"), QStringLiteral("Digite o título do grupo abaixo "),
-                              titulo))
+                              titulo)
+        || !tituloCabe(titulo))
         return;
     m_layout.addGroup(titulo);
     AbreGrupo();
@@ -346,7 +360,8 @@ void TCF_DFC::btnAltGClick()
         return;
     QString titulo = m_grupos[size_t(linha)].title;
     if (!dialogs().inputQuery(QStringLiteral("Alteração de Grupo da DFC"), QStringLiteral("Digite o título do grupo abaixo "),
-                              titulo))
+                              titulo)
+        || !tituloCabe(titulo))
         return;
     m_layout.renameGroup(m_grupos[size_t(linha)].id, titulo);
     AbreGrupo();

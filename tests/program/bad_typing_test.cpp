@@ -238,13 +238,26 @@ protected:
     {
         const QString where = formName + QStringLiteral(" [") + button->text().remove(QLatin1Char('&')).trimmed()
             + QLatin1Char(']');
-        const qsizetype before = dialogs->shown().size();
-        QWidget *form = button->window();
-        reactivate(form);
-        QTest::mouseClick(button, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        reactivate(form);
-        report(where, before, faults);
+        QPointer<QWidget> form = button->window();
+        QPointer<QAbstractButton> alive(button);
+        // An input box the button asks for gets junk typed in it, once of
+        // each kind.
+        for (const QString &typed : {QStringLiteral("abc"), QStringLiteral("31/02/2024"), QString(300, QLatin1Char('x'))}) {
+            if (!alive || !alive->isVisible() || !alive->isEnabled() || !form || !form->isVisible())
+                break;
+            const qsizetype before = dialogs->shown().size();
+            dialogs->input(typed);
+            reactivate(form);
+            QTest::mouseClick(alive, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            reactivate(form);
+            report(where + QStringLiteral(" \"") + typed.left(12) + QLatin1Char('"'), before, faults);
+            // No input box took it: the answer is not left for another form.
+            if (dialogs->pending() > 0) {
+                QString unused;
+                dialogs->inputQuery(QString(), QString(), unused);
+            }
+        }
     }
 
     // What the user types to be let go of a box that refused what it held:
