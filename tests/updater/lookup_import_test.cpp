@@ -1,6 +1,8 @@
 #include "updater/lookup/LookupImport.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "tests/support/Desk.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/updater/UpdaterTestSupport.h"
 
@@ -119,6 +121,36 @@ TEST_F(LookupImportTest, AFailingRowLeavesThePreviousContent)
     writeData({QStringLiteral("x   Errado                         02/01/2024")});
     EXPECT_THROW(import.run(LookupImport::Scope::AllTables), LookupError);
     EXPECT_EQ(rows(QStringLiteral("SELECT COD FROM T_FERIADO")), QStringList({"99"}));
+}
+
+// Another desk holds a changed, not yet saved row of a table to reload: the
+// reload says so at once instead of waiting on that desk, and the table keeps
+// its rows, the other desk's change included once it saves.
+TEST_F(LookupImportTest, ATableAnotherDeskIsChangingIsReportedAtOnce)
+{
+    const auto server = kx::test::startServer();
+    if (!server)
+        GTEST_SKIP() << "no Firebird server package";
+    db.openThrough(server->prefix(), server->password());
+    writeData(kFeriados);
+    writeStamps(LookupImport::ShippedStamps, QStringLiteral("B"), QStringLiteral("B"));
+    kx::test::Desk outra(server->location(db.path()), server->password());
+    {
+        Query q(outra.database.get(), outra.transaction.get());
+        q.setSql(QStringLiteral("UPDATE T_COR SET DESCRICAO = 'da outra mesa' WHERE COD = 'Z'"));
+        q.exec();
+    }
+    LookupImport import(db.database(), db.folder());
+    try {
+        import.run(LookupImport::Scope::AllTables);
+        ADD_FAILURE() << "no error";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.isLockConflict());
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("A tabela T_COR não foi atualizada"))) << e.message().toStdString();
+    }
+    outra.transaction->commit();
+    db.transaction()->commitRetaining();
+    EXPECT_EQ(rows(QStringLiteral("SELECT COD, DESCRICAO FROM T_COR")), QStringList({"Z|da outra mesa"}));
 }
 
 TEST_F(LookupImportTest, MissingFilesAreReadErrors)

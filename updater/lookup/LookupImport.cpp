@@ -63,6 +63,12 @@ void replaceTable(Database *database, const QString &table, const QList<LookupSe
         transaction.commit();
     } catch (const DbError &e) {
         transaction.rollback();
+        // A row of the table another desk has changed and not yet saved.
+        if (e.isLockConflict())
+            throw DbError(QStringLiteral("A tabela %1 não foi atualizada: ela está sendo alterada em outra estação. "
+                                         "Feche a tabela nas outras estações e tente novamente.")
+                              .arg(table),
+                          e.sqlCode(), e.gdsCodes());
         if (!current)
             throw;
         throw DbError(QStringLiteral("Tabela %1, linha %2 do arquivo TabTxtD.txt: %3")
