@@ -254,6 +254,12 @@ QString msgApartamentoComReceber(const QString &numapt)
         .arg(numapt.trimmed());
 }
 
+QString msgNumeroComReceber(const QString &numapt)
+{
+    return QStringLiteral("O apartamento %1 tem contas a receber em aberto e seu número não pode ser alterado.")
+        .arg(numapt.trimmed());
+}
+
 QString msgFracaoEmUso(const QString &codFracao, int apartamentos, int despesas)
 {
     return QStringLiteral("A fração ideal %1 não pode ser eliminada: é usada por %2 apartamento(s) e %3 despesa(s).")
@@ -296,6 +302,20 @@ QString postaApartamento(Dataset *apartamento)
                     apartamento->value(QStringLiteral("ID"))))
         return msgNumeroRepetido(numapt);
     const bool novo = apartamento->state() == Dataset::State::Insert;
+    if (!novo) {
+        // Open receivables name the unit by its number: renamed, they would
+        // belong to no unit and never reach a slip or a remittance again.
+        Query q(apartamento->database(), apartamento->transaction());
+        q.setSql(QStringLiteral("select NUMAPT from M_APARTAMENTO where ID = :id"));
+        q.setParam(QStringLiteral("id"), apartamento->value(QStringLiteral("ID")));
+        q.open();
+        const QString gravado = q.eof() ? QString() : q.value(0).toString().trimmed();
+        if (!gravado.isEmpty() && gravado != numapt
+            && !recusaExclusaoApartamento(apartamento->database(), apartamento->transaction(),
+                                          apartamento->value(QStringLiteral("COD_EMP")).toInt(), gravado)
+                    .isEmpty())
+            return msgNumeroComReceber(gravado);
+    }
     try {
         apartamento->post();
     } catch (const DbError &e) {

@@ -106,6 +106,7 @@ void posicionaContaReceita(Dataset *plano, const QString &codContar);
 inline const QString MsgNumeroEmBranco = QStringLiteral("Informe o número do apartamento.");
 QString msgNumeroRepetido(const QString &numapt);
 QString msgApartamentoComReceber(const QString &numapt);
+QString msgNumeroComReceber(const QString &numapt);
 QString msgFracaoEmUso(const QString &codFracao, int apartamentos, int despesas);
 
 // A new unit takes the building's address (the company's row).

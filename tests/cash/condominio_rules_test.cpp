@@ -240,6 +240,31 @@ TEST_F(CondominioTest, UnitWithOpenReceivablesIsKept)
               msgApartamentoComReceber(QStringLiteral("101")));
     EXPECT_EQ(recusaExclusaoApartamento(dm->DB_Main, dm->Tran_Main, Condo, QStringLiteral("102")), QString());
     EXPECT_EQ(recusaExclusaoApartamento(dm->DB_Main, dm->Tran_Main, Company, QStringLiteral("101")), QString());
+
+    // Nor is its number changed; one whose receivables are paid can be.
+    Dataset *apt = dm->MS_Apartamento;
+    kx::data::reabre(apt, apartamentos(Condo, {}));
+    const struct
+    {
+        const char *unit;
+        const char *typed;
+        QString refusal;
+    } cases[] = {
+        {"101", "111", msgNumeroComReceber(QStringLiteral("101"))},
+        {"101", " 101 ", QString()},
+        {"102", "112", QString()},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(apt->locate(QStringLiteral("NUMAPT"), QLatin1String(c.unit))) << c.unit;
+        apt->edit();
+        apt->setValue(QStringLiteral("NUMAPT"), QLatin1String(c.typed));
+        EXPECT_EQ(postaApartamento(apt), c.refusal) << c.typed;
+        if (apt->state() != Dataset::State::Browse)
+            apt->cancel();
+    }
+    dm->Tran_Main->commitRetaining();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from M_APARTAMENTO where COD_EMP = 8 and NUMAPT in ('101', '112')")),
+              2);
 }
 
 TEST_F(CondominioTest, FractionNamedByUnitsOrExpensesIsKept)
