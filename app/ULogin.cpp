@@ -110,6 +110,10 @@ void TFrmLogin::escolheLogon(int index)
 
 int TFrmLogin::indiceDoLogon(const QString &logon) const
 {
+    // The entry picked from the list stands, also when another user has the same logon.
+    const int atual = DBLookupComboBox1->currentIndex();
+    if (atual >= 0 && DBLookupComboBox1->itemText(atual).trimmed().compare(logon, Qt::CaseInsensitive) == 0)
+        return atual;
     int semCaixa = -1;
     for (int i = 0; i < DBLookupComboBox1->count(); ++i) {
         const QString item = DBLookupComboBox1->itemText(i).trimmed();

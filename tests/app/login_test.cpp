@@ -211,6 +211,23 @@ TEST_F(LoginTest, ATypedLogonIsTheUserCheckedAndAnUnknownOneIsRefused)
     }
 }
 
+// Two users under the same logon: the one picked from the list is the one
+// whose password is checked.
+TEST_F(LoginTest, OfTwoUsersWithOneLogonThePickedOneIsChecked)
+{
+    seed(QStringLiteral("insert into O_USUARIO (COD_USUARIO, NOME_COMPLETO, LOGON, SENHA) values (4, 'MARIA LIMA', 'MARIA', :p0)"),
+         {kx::hashSenha(QStringLiteral("lima456"))});
+    dialogs->form(QStringLiteral("TFrmLogin"), [](QDialog *d) {
+        auto *login = static_cast<TFrmLogin *>(d);
+        const int segunda = login->DBLookupComboBox1->findData(4);
+        ASSERT_GE(segunda, 0);
+        login->DBLookupComboBox1->setCurrentIndex(segunda);
+        type(login, QStringLiteral("lima456"));
+    });
+    start();
+    EXPECT_EQ(win->codUsuarioLogado, 4);
+}
+
 TEST_F(LoginTest, CancelOrClosingTheDialogEndsTheProgram)
 {
     struct
