@@ -1,10 +1,13 @@
 #include "bk_fixture.h"
+#include "property_seed.h"
 #include "report_golden.h"
 
 #include "bookkeeping/JournalBook.h"
 #include "platform/print/TextPrintJob.h"
 
 #include <QRegularExpression>
+
+#include <random>
 
 using namespace kx::bookkeeping;
 using kx::print::TextPrintJob;
@@ -419,4 +422,87 @@ TEST_F(JournalTest, HistoryRunningPastThePaperGoesOnUnderTheNextPageHeading)
     EXPECT_EQ(printed.simplified(), history.simplified());
     EXPECT_TRUE(job.plainText().contains(total(QStringLiteral("D I A"), QStringLiteral("77,00"), QStringLiteral("9,00"))));
     EXPECT_EQ(r.lastPage, 3);
+}
+
+// Over random small books: every day's total is the sum of the amounts
+// printed above it since the last total, the month's total is the sum of its
+// days, debits equal credits, and no side is left out, whatever the page size.
+TEST_F(JournalTest, TotalsAreTheSumsOfTheLinesPrintedAboveThem)
+{
+    std::mt19937 rng(propertySeed());
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const QStringList accounts = {Caixa, Banco, Fornecedor, Receita};
+    const QRegularExpression amount(QStringLiteral("^ *[0-9][0-9.]*,[0-9][0-9]$"));
+    for (int round = 0; round < 12; ++round) {
+        exec(QStringLiteral("delete from C_LANCAMENTOS"));
+        qint64 bookCents = 0;
+        QMap<int, qint64> monthCents;
+        int n = 0;
+        QDate day(2024, pick(1, 2), pick(1, 28));
+        for (int entries = pick(1, 25); entries > 0; --entries) {
+            if (pick(0, 2) == 0)
+                day = std::min(day.addDays(pick(1, 20)), QDate(2024, 12, 31));
+            ++n;
+            // One debit against one or more credits that add up to it.
+            const qint64 whole = pick(1, 99999999);
+            const QString history = QStringLiteral("LANCAMENTO %1 ").arg(n).repeated(pick(1, 8));
+            side(day, n, accounts.at(pick(0, 3)), whole / 100.0, 0, history);
+            qint64 left = whole;
+            for (int parts = pick(1, 3); parts > 0 && left > 0; --parts) {
+                const qint64 part = parts == 1 ? left : std::min<qint64>(left, pick(1, int(whole)));
+                side(day, n, accounts.at(pick(0, 3)), 0, part / 100.0, history);
+                left -= part;
+            }
+            bookCents += whole;
+            monthCents[day.year() * 100 + day.month()] += whole;
+        }
+        JournalOptions o = options();
+        o.linesPerPage = pick(MinJournalLines, MaxJournalLines);
+        o.blankLineAfterEntry = pick(0, 1);
+        SCOPED_TRACE(QStringLiteral("round %1, %2 lines").arg(round).arg(o.linesPerPage).toStdString());
+        JournalBook book(ledger, bakeryBooks(), o);
+        TextPrintJob job;
+        book.write(job);
+        const BookColumn debitColumn = book.columns().at(6), creditColumn = book.columns().at(7);
+        auto cents = [&](const QString &line, const BookColumn &c) -> qint64 {
+            const QString text = line.mid(c.column - 1, c.width);
+            if (!amount.match(text).hasMatch())
+                return -1;
+            return qRound64(QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(text.trimmed()) * 100);
+        };
+        qint64 dayDebit = 0, dayCredit = 0, monthDebit = 0, monthCredit = 0, printedDebit = 0, printedCredit = 0;
+        QList<qint64> months;
+        for (int page = 1; page <= job.pageCount(); ++page)
+            for (int l = 1; l <= job.linesPerPage(); ++l) {
+                const QString line = job.lineText(page, l);
+                const qint64 d = cents(line, debitColumn), c = cents(line, creditColumn);
+                if (line.contains(QLatin1String("T O T A L   D O   D I A"))) {
+                    EXPECT_EQ(d, dayDebit) << page << "/" << l;
+                    EXPECT_EQ(c, dayCredit) << page << "/" << l;
+                    EXPECT_EQ(d, c) << page << "/" << l;
+                    monthDebit += dayDebit;
+                    monthCredit += dayCredit;
+                    dayDebit = dayCredit = 0;
+                } else if (line.contains(QLatin1String("T O T A L   D O   M E S"))) {
+                    EXPECT_EQ(dayDebit + dayCredit, 0) << "a month closed inside a day";
+                    EXPECT_EQ(d, monthDebit) << page << "/" << l;
+                    EXPECT_EQ(c, monthCredit) << page << "/" << l;
+                    months << d;
+                    monthDebit = monthCredit = 0;
+                } else {
+                    ASSERT_FALSE(d >= 0 && c >= 0) << "one side per line: " << line.toStdString();
+                    if (d >= 0) {
+                        dayDebit += d;
+                        printedDebit += d;
+                    }
+                    if (c >= 0) {
+                        dayCredit += c;
+                        printedCredit += c;
+                    }
+                }
+            }
+        EXPECT_EQ(printedDebit, bookCents);
+        EXPECT_EQ(printedCredit, bookCents);
+        EXPECT_EQ(months, QList<qint64>(monthCents.begin(), monthCents.end()));
+    }
 }

@@ -1,8 +1,13 @@
 #include "bk_fixture.h"
+#include "property_seed.h"
 #include "report_golden.h"
 
 #include "bookkeeping/LedgerBook.h"
 #include "platform/print/TextPrintJob.h"
+
+#include <QRegularExpression>
+
+#include <random>
 
 using namespace kx::bookkeeping;
 using kx::print::TextPrintJob;
@@ -363,4 +368,106 @@ TEST_F(LedgerTest, ContinuationSumsTheFirstAccountsEntriesUpToWherePrintingStopp
     run(later, bakeryBooks(), o);
     EXPECT_TRUE(later.lineText(1, 2).contains(QStringLiteral("Fevereiro/2024")));
     EXPECT_TRUE(lineStarting(later, Caixa).endsWith(QStringLiteral("121,00 D")));
+}
+
+// Over random small books: each account's heading carries its opening, every
+// entry line's balance is the one above it moved by the line's amounts, the
+// totals are the sums of the lines printed above them and end on the last
+// balance, nothing of the period is left out, and debits equal credits.
+TEST_F(LedgerTest, TotalsAreTheSumsOfTheLinesPrintedAboveThem)
+{
+    std::mt19937 rng(propertySeed());
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const QStringList accounts = {Caixa, Banco, Fornecedor, Receita};
+    const QRegularExpression amount(QStringLiteral("^ *[0-9][0-9.]*,[0-9][0-9]$"));
+    for (int round = 0; round < 12; ++round) {
+        exec(QStringLiteral("delete from C_LANCAMENTOS"));
+        exec(QStringLiteral("delete from C_PLANOAUX"));
+        LedgerOptions o = options();
+        o.last = QDate(2024, pick(1, 12), 1).addDays(pick(0, 27));
+        o.blankLineAfterEntry = pick(0, 1);
+        o.counterpart = pick(0, 1);
+        SCOPED_TRACE(QStringLiteral("round %1 to %2").arg(round).arg(o.last.toString(Qt::ISODate)).toStdString());
+        // Openings that balance, in cents; the debits and credits of the period.
+        QMap<QString, qint64> opening, debits, credits;
+        qint64 rest = 0;
+        for (const QString &a : accounts) {
+            const qint64 v = a == accounts.last() ? -rest : pick(-500000, 500000);
+            rest += v;
+            opening[a] = v;
+            balances(a, 1, v / 100.0);
+        }
+        for (int n = 1, entries = pick(0, 30); n <= entries; ++n) {
+            const QDate day = QDate(2024, 1, 1).addDays(pick(0, 365));
+            const QString d = accounts.at(pick(0, 3)), c = accounts.at(pick(0, 3));
+            const qint64 v = pick(1, 99999999);
+            entry(day, n, d, c, v / 100.0, QStringLiteral("LANCAMENTO %1 ").arg(n).repeated(pick(1, 8)));
+            if (day <= o.last) {
+                debits[d] += v;
+                credits[c] += v;
+            }
+        }
+        LedgerBook book(ledger, bakeryBooks(), o);
+        TextPrintJob job;
+        book.write(job);
+        const ColumnTable &col = book.columns();
+        auto cents = [&](const QString &line, int c) -> qint64 {
+            const QString text = line.mid(col[c].column - 1, col[c].width);
+            if (!amount.match(text).hasMatch())
+                return -1;
+            return qRound64(QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(text.trimmed()) * 100);
+        };
+        auto balance = [&](const QString &line, int c, int mark) -> qint64 {
+            const qint64 v = cents(line, c);
+            const QString m = line.mid(col[mark].column - 1, 1);
+            EXPECT_TRUE(v > 0 ? m == QLatin1String("D") || m == QLatin1String("C") : v == 0 && m.trimmed().isEmpty())
+                << line.toStdString();
+            return m == QLatin1String("C") ? -v : v;
+        };
+        // Columns of LedgerBook: 6/7 debit/credit, 8/9 balance and mark,
+        // 10 account, 12..15 the totals.
+        QString account;
+        qint64 running = 0, accountDebit = 0, accountCredit = 0, allDebit = 0, allCredit = 0;
+        QStringList seen;
+        for (int page = 1; page <= job.pageCount(); ++page)
+            for (int l = 1; l <= job.linesPerPage(); ++l) {
+                const QString line = job.lineText(page, l);
+                const QString code = line.mid(col[10].column - 1, 12);
+                // An entry's amounts and balance stand on its history's last line.
+                const qint64 d = cents(line, 6), c = cents(line, 7);
+                if (accounts.contains(code)) {
+                    EXPECT_LT(std::max(d, c), 0) << line.toStdString();
+                    account = code;
+                    seen << code;
+                    running = balance(line, 8, 9);
+                    EXPECT_EQ(running, opening.value(code)) << code.toStdString();
+                    accountDebit = accountCredit = 0;
+                } else if (line.contains(QLatin1String("TOTAIS DOS LANCAMENTOS E SALDO ATUAL"))) {
+                    EXPECT_EQ(cents(line, 12), accountDebit) << account.toStdString();
+                    EXPECT_EQ(cents(line, 13), accountCredit) << account.toStdString();
+                    EXPECT_EQ(balance(line, 14, 15), running) << account.toStdString();
+                    EXPECT_EQ(running, opening.value(account) + debits.value(account) - credits.value(account));
+                    EXPECT_EQ(accountDebit, debits.value(account)) << account.toStdString();
+                    EXPECT_EQ(accountCredit, credits.value(account)) << account.toStdString();
+                    allDebit += accountDebit;
+                    allCredit += accountCredit;
+                } else if (d >= 0 || c >= 0) {
+                    running += std::max<qint64>(d, 0) - std::max<qint64>(c, 0);
+                    accountDebit += std::max<qint64>(d, 0);
+                    accountCredit += std::max<qint64>(c, 0);
+                    EXPECT_EQ(balance(line, 8, 9), running) << line.toStdString();
+                }
+            }
+        EXPECT_EQ(allDebit, allCredit);
+        qint64 booked = 0;
+        for (qint64 v : std::as_const(debits))
+            booked += v;
+        EXPECT_EQ(allDebit, booked);
+        // Every account printed that has an opening or entries, once.
+        QStringList expected;
+        for (const QString &a : accounts)
+            if (opening.value(a) != 0 || debits.value(a) != 0 || credits.value(a) != 0)
+                expected << a;
+        EXPECT_EQ(seen, expected);
+    }
 }
