@@ -93,6 +93,11 @@ void readBookFields(const BookFormFields &fields, int year, BookOptions &options
     options.orderNumber = fields.orderNumber->text();
     options.first = bookDate(fields.first->text());
     options.last = bookDate(fields.last->text());
+    // The books read the year's balances and title their pages with it.
+    if (options.first.year() != year || options.last.year() != year)
+        throw BookFieldError(QStringLiteral("O período deve estar dentro do ano de %1.").arg(year));
+    if (options.last < options.first)
+        throw BookFieldError(QStringLiteral("A data final do período é anterior à data inicial."));
     options.nextEntry = bookInteger(fields.nextEntry->text(), 1);
     options.firstPage = bookInteger(fields.nextPage->text());
     options.copies = bookInteger(fields.copies->text());

@@ -184,6 +184,39 @@ TEST_F(JournalFormTest, FieldsThatDoNotConvertStopTheRunAndStoreNothing)
     EXPECT_TRUE(editor().isEmpty());
 }
 
+// A period that runs backwards or leaves the book year stops the run: no
+// empty book printed, no page counter moved.
+TEST_F(JournalFormTest, APeriodBackwardsOrOutOfTheYearStopsTheRun)
+{
+    const struct { const char *first, *last, *message; } cases[] = {
+        {"01/03/2024", "28/02/2024", "A data final do período é anterior à data inicial."},
+        {"01/01/2023", "31/12/2023", "O período deve estar dentro do ano de 2024."},
+        {"01/12/2024", "31/01/2025", "O período deve estar dentro do ano de 2024."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.first);
+        kx::test::ScriptedDialogs dialogs;
+        dialogs.answer(Button::Ok);
+        auto f = journal();
+        f->edtPeriodoi->setValue(QString::fromLatin1(c.first));
+        f->edtPeriodof->setValue(QString::fromLatin1(c.last));
+        QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_EQ(dialogs.shown()[0].text, QString::fromUtf8(c.message));
+    }
+    EXPECT_EQ(storedLastPage(), 7);
+    EXPECT_TRUE(editor().isEmpty());
+    // One day is a period.
+    kx::test::ScriptedDialogs dialogs;
+    dialogs.preview();
+    auto f = journal();
+    f->edtPeriodoi->setValue(QStringLiteral("05/01/2024"));
+    f->edtPeriodof->setValue(QStringLiteral("05/01/2024"));
+    QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+    EXPECT_TRUE(editor().contains("VENDA JANEIRO"));
+    EXPECT_FALSE(editor().contains("VENDA FEVEREIRO"));
+}
+
 TEST_F(JournalFormTest, MenuItemWarnsOfStaleBalancesThenOpensTheJournalOnTheFormsYear)
 {
     exec(QStringLiteral("update O_EMPRESA set ATU_LAN = 'N', CONF_ATU = 'N' where COD_EMP = 7"));

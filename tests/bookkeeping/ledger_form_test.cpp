@@ -235,6 +235,8 @@ TEST_F(LedgerFormTest, FieldsThatDoNotConvertStopTheRun)
         {"edtNPL", "a", "'a' não é um número inteiro válido."},
         {"edtDatapi", "31/02/2024", "'31/02/2024' não é uma data válida"},
         {"edtPeriodoi", "00/01/2024", "'00/01/2024' não é uma data válida"},
+        {"edtPeriodoi", "01/02/2023", "O período deve estar dentro do ano de 2024."},
+        {"edtperiodof", "31/12/2023", "O período deve estar dentro do ano de 2024."},
     };
     TCF_CONTABIL &contabil = open();
     for (const auto &c : cases) {
