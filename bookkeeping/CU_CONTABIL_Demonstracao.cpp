@@ -5,6 +5,7 @@
 #include "bookkeeping/ClosingSheet.h"
 #include "bookkeeping/IncomeStatement.h"
 #include "bookkeeping/RepresentationLetter.h"
+#include "bookkeeping/TrialBalanceBook.h"
 #include "platform/print/TextReportOutput.h"
 #include "bookkeeping/YearEndClosing.h"
 #include "common/DateRoutines.h"
@@ -68,6 +69,11 @@ bool TCF_CONTABIL::statementOptions(QLineEdit *page, QLineEdit *copies, Statemen
     options.finalMonth = edtmesf->text().trimmed().toInt();
     if (options.firstMonth < 1 || options.firstMonth > 12 || options.finalMonth < 1 || options.finalMonth > 12) {
         dialogs().message(MessageKind::Error, QStringLiteral("Informe o mês inicial e o mês final (01 a 12)."));
+        return false;
+    }
+    // Backwards, the balances read are none and the statement would print zeros.
+    if (const QString problem = monthsProblem(options.firstMonth, options.finalMonth); !problem.isEmpty()) {
+        dialogs().message(MessageKind::Error, problem);
         return false;
     }
     return true;

@@ -657,6 +657,28 @@ TEST_F(BalanceSheetFormTest, WithoutAClosingNothingIsPrinted)
     EXPECT_EQ(previews, 0);
 }
 
+// Months typed backwards: neither statement prints (the balance sheet would
+// print zeros), no page counter moves.
+TEST_F(BalanceSheetFormTest, MonthsTypedBackwardsPrintNoStatement)
+{
+    kx::test::ScriptedDialogs dialogs;
+    closeYear();
+    TCF_CONTABIL &f = open();
+    showClosing(dialogs, true);
+    f.edtMesi->setText(QStringLiteral("12"));
+    f.edtmesf->setText(QStringLiteral("03"));
+    for (QPushButton *button : {f.btnConfirmaEnci, f.btnCompB, f.btnConfDR, f.btnComp}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        dialogs.answer(Button::Ok);
+        button->click();
+        EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Mês Inicial não pode ser maior que o Mês Final."));
+    }
+    EXPECT_EQ(previews, 0);
+    EXPECT_FALSE(QFile::exists(program.filePath(QStringLiteral("Editor.txt"))));
+    EXPECT_EQ(scalar(QStringLiteral("select BALANCO_PF from O_EMPRESA where COD_EMP = 7")).toInt(), 9);
+    EXPECT_EQ(scalar(QStringLiteral("select DR_PF from O_EMPRESA where COD_EMP = 7")).toInt(), 3);
+}
+
 // Two pages from 53 after the journal's 50 and the statement's 3: BALANCO_PF
 // 2, the letter's page 55, the ratios on the sheet, the digital book's PDF.
 TEST_F(BalanceSheetFormTest, PrintsTheYearKeepsItsPagesAndShowsTheRatios)
