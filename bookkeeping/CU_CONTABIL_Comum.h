@@ -24,6 +24,8 @@ inline const QString SaveFailed = QStringLiteral("Houve erro na gravação, favo
 inline const QString &NothingFound = kx::data::MsgNadaEncontrado;
 inline const QString NoAccountForValue =
     QStringLiteral("Informe a conta de débito e/ou a conta de crédito antes do valor.");
+inline const QString NegativeValue =
+    QStringLiteral("O valor do lançamento deve ser maior que zero: informe-o sem sinal de menos.");
 
 // "###,###,##0.00" right-aligned in 14 characters.
 inline QString money14(double value)

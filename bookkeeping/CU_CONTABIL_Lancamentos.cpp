@@ -530,6 +530,12 @@ void TCF_CONTABIL::edtValorExit()
         return;
     }
     const bool typed = std::exchange(m_valueTyped, false);
+    if (outcome == LotPosting::Outcome::Nothing && typed && e.value < 0) {
+        // A lot takes each side's amount as positive: said, and kept to be mended.
+        dialogs().message(MessageKind::Warning, NegativeValue);
+        edtValor->setFocus();
+        return;
+    }
     if (outcome == LotPosting::Outcome::Nothing && typed && e.value > 0) {
         // A typed amount with no account to take it: said, and kept for the account to be given.
         dialogs().message(MessageKind::Warning, NoAccountForValue);

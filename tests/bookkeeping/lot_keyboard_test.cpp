@@ -136,6 +136,34 @@ TEST_F(LotKeyboardTest, ARefusedValueIsSaidAndKept)
     EXPECT_TRUE(f.lote()->rows().isEmpty());
 }
 
+// A negative amount is no amount of a lot: said, nothing appended, and the
+// amount and both accounts kept to be mended.
+TEST_F(LotKeyboardTest, ANegativeValueIsSaidAndKept)
+{
+    kx::test::ScriptedDialogs dialogs;
+    TCF_CONTABIL &f = shown();
+    f.btnLanClick();
+    typeAccounts(f, QStringLiteral("11101001"), QStringLiteral("31101001"));
+    QTest::keyClicks(f.edtValor, QStringLiteral("-250,00"));
+    ASSERT_DOUBLE_EQ(f.edtValor->amount(), -250.0);
+    dialogs.answer(Button::Ok);
+    QTest::keyClick(f.edtValor, Qt::Key_Tab);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QStringLiteral("O valor do lançamento deve ser maior que zero: informe-o sem sinal de menos."));
+    ASSERT_NE(f.lote(), nullptr);
+    EXPECT_TRUE(f.lote()->rows().isEmpty());
+    EXPECT_DOUBLE_EQ(f.edtValor->amount(), -250.0);
+    EXPECT_TRUE(f.edtValor->hasFocus());
+    // Mended, it goes in on the accounts kept.
+    f.edtValor->selectAll();
+    QTest::keyClicks(f.edtValor, QStringLiteral("250,00"));
+    QTest::keyClick(f.edtValor, Qt::Key_Tab);
+    ASSERT_EQ(f.lote()->rows().size(), 2);
+    EXPECT_DOUBLE_EQ(f.lote()->rows()[0].debit, 250.0);
+    EXPECT_EQ(dialogs.shown().size(), 1);
+}
+
 TEST_F(LotKeyboardTest, EscAndTheToolbarOverflowCloseTheFormAskingAboutATypedLot)
 {
     kx::test::ScriptedDialogs dialogs;
