@@ -196,6 +196,11 @@ ArquivoRemessa montaRemessa(const LayoutRemessa &layout, const DadosRemessa &d, 
     for (const TituloRemessa &t : titulos) {
         if (progresso)
             progresso(int(qint64(++processados) * 100 / titulos.size()));
+        if (t.marcado && !t.emAberto) {
+            ++a.naoGerados;
+            a.recusados << descricao(t) + QStringLiteral(": pago ou excluído em outra estação");
+            continue;
+        }
         if (!t.marcado || t.nossoNum.trimmed().isEmpty()) {
             ++a.naoGerados;
             if (t.marcado)
@@ -235,6 +240,19 @@ QVariant sequenciaAtual(Database *db, Transaction *tr)
     q.setSql(QStringLiteral("select first 1 DC1 from O_VARIAVEL"));
     q.open();
     return q.eof() ? QVariant() : q.value(0);
+}
+
+bool tituloEmAberto(Database *db, Transaction *tr, qint64 idCpr, TituloRemessa &t)
+{
+    Query q(db, tr);
+    q.setSql(QStringLiteral("select VALOR, VENCIMENTO from X_CPR where ID_CPR = :id and DATA_PAGAMENTO is null"));
+    q.setParam(QStringLiteral("id"), idCpr);
+    q.open();
+    if (q.eof())
+        return false;
+    t.valor = q.value(0).toDouble();
+    t.vencimento = q.value(1).toDate();
+    return true;
 }
 
 bool tomaSequencia(Database *db, Transaction *tr, const QVariant &lida, int nova, QVariant &atual)

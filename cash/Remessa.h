@@ -62,6 +62,7 @@ struct TituloRemessa
     QDate emissao;
     double valor = 0;
     QString barras; // LINHA_DIG: the bar code stored with the our-number
+    bool emAberto = true; // still stored and unpaid when the file is written
     PagadorRemessa pagador;
 };
 
@@ -125,6 +126,10 @@ ArquivoRemessa montaRemessa(const LayoutRemessa &layout, const DadosRemessa &d, 
 bool tomaSequencia(Database *db, Transaction *tr, const QVariant &lida, int nova, QVariant &atual);
 // DC1 as the database holds it now (null when never set).
 QVariant sequenciaAtual(Database *db, Transaction *tr);
+
+// The receivable as stored now: its amount and due date, or false when
+// another desk has paid or deleted it since the list was read.
+bool tituloEmAberto(Database *db, Transaction *tr, qint64 idCpr, TituloRemessa &t);
 
 // The message shown when the file is done.
 QString mensagemConclusao(const ArquivoRemessa &a);

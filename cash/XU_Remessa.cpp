@@ -325,6 +325,9 @@ QList<kx::cash::TituloRemessa> TXF_Remessa::titulos() const
         t.emissao = at(row, "EMISSAO").toDate();
         t.valor = at(row, "VALOR").toDouble();
         t.barras = at(row, "LINHA_DIG").toString();
+        // Another desk may have paid, deleted or changed it since the list was read.
+        if (t.marcado)
+            t.emAberto = kx::cash::tituloEmAberto(DM->DB_Main, DM->Tran_Main, at(row, "ID_CPR").toLongLong(), t);
         // The payer the selection joined for the cash form's mode: the client
         // company, the unit or the customer of the receivable itself.
         t.pagador = {at(row, "CPF_CNPJ").toString(), at(row, "RAZAO_SOCIAL").toString(),

@@ -202,6 +202,52 @@ TEST_F(RemessaFormTest, FileOfAnotherBankThanTheCodesTakesItsOwnCodes)
     EXPECT_TRUE(scalar(QStringLiteral("select LINHA_DIG from X_CPR where ID_CPR = 6")).toString().startsWith("2379"));
 }
 
+// Another desk pays one ticked receivable, deletes one and changes the amount of
+// another after the list was read: the paid and the deleted ones are not sent,
+// the changed one goes with its new amount.
+TEST_F(RemessaFormTest, ReceivablesPaidOrChangedAtAnotherDeskMeanwhile)
+{
+    if (!throughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    openCompany(Company);
+    kx::clock::FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    addCpr(1, {2024, 3, 10}, 100);
+    addCpr(2, {2024, 3, 12}, 200);
+    addCpr(3, {2024, 3, 14}, 300);
+    dm->Tran_Main->commitRetaining();
+    QTemporaryDir target;
+    kx::test::ScriptedDialogs dialogs;
+    run(dialogs, [&](TXF_Remessa *f) {
+        selectBank(QStringLiteral("237"));
+        QTest::keyClick(f->edtDataf, Qt::Key_Return);
+        ASSERT_EQ(dm->XS_CPR->recordCount(), 3);
+        f->DBGrid1->markAll();
+        dm->Tran_Main->commitRetaining();
+        kx::test::Desk other(server->location(db.path()), server->password());
+        Query q(other.database.get(), other.transaction.get());
+        for (const char *sql : {"update X_CPR set VALOR = 150, VENCIMENTO = '2024-03-11' where ID_CPR = 1",
+                                "update X_CPR set DATA_PAGAMENTO = '2024-03-05', VALOR_PAGO = 200 where ID_CPR = 2",
+                                "delete from X_CPR where ID_CPR = 3"}) {
+            q.setSql(QLatin1String(sql));
+            q.exec();
+        }
+        other.transaction->commit();
+        dialogs.answer(Button::Ok).answer(Button::Ok).file(QDir(target.path()).filePath(QStringLiteral("b.REM")));
+        QTest::mouseClick(f->btnGerar, Qt::LeftButton);
+    });
+    const QList<Shown> &shown = dialogs.shown();
+    ASSERT_GE(shown.size(), 3);
+    EXPECT_TRUE(shown.at(shown.size() - 3).text.contains(QStringLiteral("Total de títulos NÃO gerados: 2")));
+    EXPECT_TRUE(shown.at(shown.size() - 3).text.contains(QStringLiteral("Valor total dos títulos gerados: 150,00")));
+    const QString refused = shown.at(shown.size() - 2).text;
+    EXPECT_EQ(refused.count(QStringLiteral("pago ou excluído em outra estação")), 2) << refused.toStdString();
+    const QList<QByteArray> lines = readAll(editor()).split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines.at(1).mid(70, 11), QByteArray("00000000001"));
+    EXPECT_EQ(lines.at(1).mid(120, 6), QByteArray("110324"));
+    EXPECT_EQ(lines.at(1).mid(126, 13), QByteArray("0000000015000"));
+}
+
 // A bank without a writer takes no number and shows nothing; a cancelled
 // save keeps the number taken and the file in Editor.txt.
 TEST_F(RemessaFormTest, OtherBankDoesNothingAndCancelKeepsTheNumber)
