@@ -2,6 +2,7 @@
 
 #include "common/PasswordHash.h"
 #include "data/DeletionLog.h"
+#include "data/Savepoint.h"
 #include "platform/db/Query.h"
 
 
@@ -192,13 +193,26 @@ QStringList reparaTiposVazios(Database *db, Transaction *tr)
         if (limpaIncidencias(rd, l.descricao))
             for (const QString &c : colunasIncidencia())
                 sql += QStringLiteral(", %1 = ' '").arg(c);
-        sql += QStringLiteral(" where CODCH = :cod");
-        Query u(db, tr);
-        u.setSql(sql);
-        u.setParam(QStringLiteral("rd"), rd);
-        u.setParam(QStringLiteral("cod"), l.codch);
-        u.exec();
-        feitos << l.codch;
+        // A row another desk has repaired meanwhile is left as it made it.
+        sql += QStringLiteral(" where CODCH = :cod and (RD is null or trim(RD) = '')");
+        bool feito = false;
+        try {
+            kx::data::inSavepoint(db, tr, QStringLiteral("REPARA_RD"), [&] {
+                Query u(db, tr);
+                u.setSql(sql);
+                u.setParam(QStringLiteral("rd"), rd);
+                u.setParam(QStringLiteral("cod"), l.codch);
+                u.exec();
+                feito = u.rowsAffected() > 0;
+            });
+        } catch (const DbError &e) {
+            // Another desk is writing the row right now (the same repair, or
+            // its own kind): its write stands, a later opening sees to the rest.
+            if (!e.isLockConflict())
+                throw;
+        }
+        if (feito)
+            feitos << l.codch;
     }
     return feitos;
 }

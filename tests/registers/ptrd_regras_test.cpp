@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "registers/TU_PtrdRegras.h"
+#include "tests/support/Desk.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QFile>
@@ -186,6 +187,36 @@ TEST_F(PtrdBanco, ReparoDoTipoSoNasLinhasSemTipoEUmaVez)
         EXPECT_EQ(scalar("select FE13 from P_PTRD where CODCH = :p0", {e.cod}).toString(), QStringLiteral("M"));
     }
     // Nothing left to repair: a second opening writes nothing.
+    EXPECT_TRUE(reparaTiposVazios(db.database(), db.transaction()).isEmpty());
+}
+
+// Two desks open the item table at once: a row the other desk is writing
+// (the same repair, or its own kind) is left to it; the rest is repaired and
+// the opening goes on without a database error.
+TEST_F(PtrdBanco, ReparoDeTiposComOutraMesaGravandoUmItem)
+{
+    const auto server = kx::test::startServer();
+    if (!server)
+        GTEST_SKIP() << "no Firebird server package";
+    db.openThrough(server->prefix(), server->password());
+    item("499", QVariant(), QStringLiteral("SALARIO"));
+    item("500", QVariant(), QStringLiteral("VALE"));
+    db.transaction()->commitRetaining();
+
+    kx::test::Desk outra(server->location(db.path()), server->password());
+    {
+        Query q(outra.database.get(), outra.transaction.get());
+        q.setSql(QStringLiteral("update P_PTRD set RD = 'R' where CODCH = '500'"));
+        q.exec();
+    }
+    QStringList feitos;
+    EXPECT_NO_THROW(feitos = reparaTiposVazios(db.database(), db.transaction()));
+    EXPECT_EQ(feitos, QStringList({"499"}));
+    db.transaction()->commitRetaining();
+    outra.transaction->commit();
+    EXPECT_EQ(scalar("select RD from P_PTRD where CODCH = '499'").toString(), QStringLiteral("R"));
+    EXPECT_EQ(scalar("select RD from P_PTRD where CODCH = '500'").toString(), QStringLiteral("R"));
+    // The other desk's kind stands: the next opening has nothing to repair.
     EXPECT_TRUE(reparaTiposVazios(db.database(), db.transaction()).isEmpty());
 }
 
