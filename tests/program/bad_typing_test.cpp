@@ -207,6 +207,21 @@ protected:
             if (QAbstractButton *b = actionButton(form, {action}))
                 press(b, formName, faults);
         }
+        // The record there is, given up first if the save was refused, is
+        // edited with the same junk and saved.
+        if (alive && alive->isVisible())
+            if (QAbstractButton *cancelar = actionButton(form, {QStringLiteral("Cancelar")}))
+                press(cancelar, formName, faults);
+        if (alive && alive->isVisible())
+            if (QAbstractButton *editar = actionButton(form, {QStringLiteral("Editar"), QStringLiteral("Alterar")})) {
+                press(editar, formName, faults);
+                QList<QPointer<QWidget>> again;
+                if (alive && alive->isVisible())
+                    typeInBoxes(form, again, faults);
+                if (alive && alive->isVisible())
+                    if (QAbstractButton *b = actionButton(form, {QStringLiteral("Salvar"), QStringLiteral("Gravar")}))
+                        press(b, formName, faults);
+            }
         if (alive && alive->isVisible() && !alive->isEnabled())
             faults << formName + QStringLiteral(": formulário desabilitado depois da digitação");
         return faults;
