@@ -345,6 +345,17 @@ void AbaPpp::cmbFuncaoExit()
     if (!m_dm.PS_Folha->isOpen() || !m_dm.PS_Folha->hasCurrentRow())
         return;
     const QString digitado = cmbFuncao->currentText();
+    // A function longer than the employee's column is refused before his
+    // row is touched, instead of the database stopping the save.
+    const int maximo = m_dm.PS_Folha->field(QStringLiteral("FUNCAO"))->size();
+    if (const QString funcao = funcaoDigitada(digitado).funcao; maximo > 0 && funcao.size() > maximo) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Warning,
+                                  QStringLiteral("A função tem %1 caracteres e o máximo é %2.")
+                                      .arg(funcao.size())
+                                      .arg(maximo));
+        cmbFuncao->setFocus();
+        return;
+    }
     gravaFuncao(m_dm, digitado);
     cmbFuncao->clear();
     for (const auto &f : valoresDe(m_dm.PS_Funcao, "FUNCAO"))

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -296,6 +298,28 @@ protected:
     // Types each junk value in each box of the form not walked yet and leaves
     // it with Tab, as the keys arrive from the window system.
     void typeInBoxes(QDialog *form, QList<QPointer<QWidget>> &walked, QStringList &faults)
+    {
+        QPointer<QDialog> alive(form);
+        typeInShownBoxes(form, walked, faults);
+        // The form's other pages, as the user clicks their tabs.
+        QList<QPointer<QTabWidget>> pages;
+        for (QTabWidget *t : form->findChildren<QTabWidget *>())
+            pages << t;
+        for (const QPointer<QTabWidget> &t : pages)
+            for (int i = 0; t && i < t->count(); ++i) {
+                if (!alive || !alive->isVisible())
+                    return;
+                if (t->window() != form || !t->isVisible() || !t->isEnabled() || !t->isTabEnabled(i)
+                    || t->currentIndex() == i)
+                    continue;
+                reactivate(form);
+                QTest::mouseClick(t->tabBar(), Qt::LeftButton, {}, t->tabBar()->tabRect(i).center());
+                if (t && t->currentIndex() == i && alive && alive->isVisible())
+                    typeInShownBoxes(form, walked, faults);
+            }
+    }
+
+    void typeInShownBoxes(QDialog *form, QList<QPointer<QWidget>> &walked, QStringList &faults)
     {
         const QString formName = QString::fromLatin1(form->metaObject()->className());
         QPointer<QDialog> alive(form);
