@@ -235,6 +235,16 @@ TEST(BoletoBanks, BancoDoBrasil)
     EXPECT_FALSE(codigoBarrasValido(shorter.barras));
 }
 
+// One slip worked out by hand, digit by digit: Bradesco, agency 1234,
+// portfolio 09, account 1234567, key 7, due 20/03/2024 (factor 9661), 1.234,50.
+TEST(BoletoBanks, BradescoSlipWorkedOutByHand)
+{
+    const CodigosBoleto c = codesOf("237", {"1234", "1234567", "", "09", ""}, 7);
+    EXPECT_EQ(c.barras, QStringLiteral("23799966100001234501234090000000000712345670"));
+    EXPECT_EQ(c.linha, QStringLiteral("23791.23405 90000.000001 07123.456704 9 96610000123450"));
+    EXPECT_EQ(c.nossoNum, QStringLiteral("0900000000007-0"));
+}
+
 TEST(BoletoBanks, BradescoPortfolio09AndTheDigitP)
 {
     const ContaBoleto account{"1234", "1234567", "", "09", ""};
