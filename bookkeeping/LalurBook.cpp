@@ -1,4 +1,5 @@
 #include "bookkeeping/LalurBook.h"
+#include "bookkeeping/TrialBalanceBook.h"
 
 #include "bookkeeping/BookFrame.h"
 #include "common/DateRoutines.h"
@@ -124,6 +125,9 @@ LalurPeriod lalurPeriod(const QString &firstMonth, const QString &finalMonth, in
 {
     const int first = month(firstMonth, year);
     const int last = month(finalMonth, year);
+    // Backwards, the book's period line would name no period.
+    if (const QString problem = monthsProblem(first, last); !problem.isEmpty())
+        throw BookFieldError(problem);
     LalurPeriod p;
     p.reference = QDate(year, last, 15);
     const QDate later = p.reference.addDays(30);

@@ -126,6 +126,13 @@ TEST(LalurPeriodDates, MonthsShapeTheReferenceTheEndAndThePeriodText)
     }
     for (const char *bad : {"13", "00", "AB", ""})
         EXPECT_THROW(lalurPeriod(QStringLiteral("01"), QString::fromLatin1(bad), 2024), kx::bookkeeping::BookFieldError);
+    // Months typed backwards are no period either.
+    try {
+        lalurPeriod(QStringLiteral("06"), QStringLiteral("04"), 2024);
+        ADD_FAILURE() << "a period from June to April";
+    } catch (const kx::bookkeeping::BookFieldError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Mês Inicial não pode ser maior que o Mês Final."));
+    }
 }
 
 TEST_F(LalurBookTest, PartAFullListingMatchesGoldenPage)
