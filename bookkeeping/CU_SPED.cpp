@@ -7,6 +7,7 @@
 #include "bookkeeping/CU_Alocacao.h"
 #include "bookkeeping/CU_ECF.h"
 #include "bookkeeping/CU_FCONT.h"
+#include "bookkeeping/FcontFile.h"
 #include "common/KordexIni.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
@@ -692,13 +693,26 @@ void TCF_SPED::generate(EcdGeneration generation)
         RadioGroup7->setItemIndex(ReferentialAllocation::ContasComMovimento);
         AbrePlano();
     }
+    // Checked before the run: its records and selections take the period as typed.
+    const EcdInputs inputs = ecdInputs();
+    for (const QString &typed : {inputs.periodStart, inputs.periodEnd})
+        if (!ecd::periodDate(typed).isValid()) {
+            dialogs().message(MessageKind::Error, QStringLiteral("'%1' não é uma data válida").arg(typed));
+            return;
+        }
+    if (const QString problem =
+            backwardsPeriodMessage(ecd::periodDate(inputs.periodStart), ecd::periodDate(inputs.periodEnd));
+        !problem.isEmpty()) {
+        dialogs().message(MessageKind::Error, problem);
+        return;
+    }
     EcdBookkeeping book;
     book.company = DM->OS_Empresas->value(QStringLiteral("COD_EMP")).toInt();
     book.year = CF_CONTABIL->cpa->text();
     book.highestGrade = CF_CONTABIL->edtGraumx->text();
     book.highestGradeHeld = CF_CONTABIL->nGrauMax;
     book.yearOpen = CF_CONTABIL->lblEnc->text() == QLatin1String("Em Aberto");
-    EcdRun run(DM, generation, ecdInputs(), book, m_allocation->accounts());
+    EcdRun run(DM, generation, inputs, book, m_allocation->accounts());
     run.onError = [this](const QString &line) { MemoErros->appendPlainText(line); };
     run.onProgress = [this](int percent) {
         Gauge1->setValue(percent);

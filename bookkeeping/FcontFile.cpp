@@ -71,12 +71,18 @@ QDate validDate(const QString &text)
 
 } // namespace
 
+QString backwardsPeriodMessage(const QDate &start, const QDate &end)
+{
+    if (!(end < start))
+        return QString();
+    return QStringLiteral("A data final do período (%1) é anterior à data inicial (%2).")
+        .arg(end.toString(QStringLiteral("dd/MM/yyyy")), start.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
 void refuseBackwardsPeriod(const QDate &start, const QDate &end)
 {
-    if (end < start)
-        throw EConvertError(("A data final do período (" + end.toString(QStringLiteral("dd/MM/yyyy"))
-                             + ") é anterior à data inicial (" + start.toString(QStringLiteral("dd/MM/yyyy")) + ").")
-                                .toStdString());
+    if (const QString problem = backwardsPeriodMessage(start, end); !problem.isEmpty())
+        throw EConvertError(problem.toStdString());
 }
 
 std::vector<FcontQuarter> fcontQuarters(const QString &periodStart, const QString &periodEnd)

@@ -33,6 +33,8 @@ struct FcontQuarter
     int firstMonth = 0, lastMonth = 0;
 };
 
+// What is wrong with a SPED form's period, empty when nothing.
+QString backwardsPeriodMessage(const QDate &start, const QDate &end);
 // Stops a run whose period ends before it starts (EConvertError), before
 // anything of its file is written.
 void refuseBackwardsPeriod(const QDate &start, const QDate &end);

@@ -530,6 +530,33 @@ TEST_F(EcdFormTest, ButtonsCheckWriteAndSave)
     EXPECT_TRUE(f->MemoErros->toPlainText().isEmpty()) << "emptied by each run that passes its checks";
 }
 
+// A period that is no date or runs backwards is refused with its message
+// by each generation before anything is written or offered for saving.
+TEST_F(EcdFormTest, APeriodThatIsNoneOrRunsBackwardsWritesNothing)
+{
+    kx::test::ScriptedDialogs dialogs;
+    auto f = sped();
+    CF_CONTABIL->lblEnc->setText(QStringLiteral("Encerrado"));
+    const QByteArray before = editorTxt();
+    const struct { const char *start, *end, *message; } cases[] = {
+        {"01/01/2024", "31/02/2024", "'31/02/2024' não é uma data válida"},
+        {"  /  /    ", "31/12/2024", "'' não é uma data válida"},
+        {"01/07/2024", "30/06/2024", "A data final do período (30/06/2024) é anterior à data inicial (01/07/2024)."},
+    };
+    for (const auto &c : cases)
+        for (void (TCF_SPED::*button)() : {&TCF_SPED::BitBtn8Click, &TCF_SPED::BitBtn7Click, &TCF_SPED::BitBtn1Click}) {
+            SCOPED_TRACE(c.end);
+            f->edtDatai->setValue(QString::fromLatin1(c.start));
+            f->edtDataf->setValue(QString::fromLatin1(c.end));
+            dialogs.answer(Button::Ok);
+            (f.get()->*button)();
+            ASSERT_FALSE(dialogs.shown().isEmpty());
+            EXPECT_EQ(dialogs.shown().last().text, QString::fromUtf8(c.message));
+        }
+    EXPECT_EQ(editorTxt(), before);
+    EXPECT_TRUE(QDir(target.path()).entryList(QDir::Files).isEmpty());
+}
+
 // A chart whose first account has a blank code stops the run after its
 // message: nothing is offered for saving.
 TEST_F(EcdFormTest, ABlankAccountStopsTheRunWithoutSaving)
