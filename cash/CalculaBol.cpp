@@ -5,6 +5,7 @@
 #include "common/TextRoutines.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -424,10 +425,28 @@ CalculaBol::Resultado CalculaBol::executa(Dataset &cpr, const QString &codBanco,
         cpr.field(QStringLiteral("LINHA_DIG"))->setAsString(c.barras);
         cpr.field(QStringLiteral("NOSSO_NUM"))->setAsString(c.nossoNum);
         cpr.field(QStringLiteral("COD_BARRA"))->setAsString(c.linha);
-        cpr.post();
+        try {
+            cpr.post();
+        } catch (const RecordConflict &) {
+            // Another desk's run stored codes since this list was read: the
+            // same ones are fine; anything else is left to a new run.
+            cpr.cancel();
+            if (!codigosGravados(r.idCpr, c))
+                res.semCodigo << descricao(cpr) + QStringLiteral(": alterado em outra estação; calcule os códigos novamente");
+        }
     }
     m_dm.Tran_Main->commitRetaining();
     return res;
+}
+
+bool CalculaBol::codigosGravados(qint64 idCpr, const CodigosBoleto &c)
+{
+    Query q(m_dm.DB_Main, m_dm.Tran_Main);
+    q.setSql(QStringLiteral("select NOSSO_NUM, LINHA_DIG, COD_BARRA from X_CPR where ID_CPR = :id"));
+    q.setParam(QStringLiteral("id"), idCpr);
+    q.open();
+    return !q.eof() && q.value(0).toString() == c.nossoNum && q.value(1).toString() == c.barras
+           && q.value(2).toString() == c.linha;
 }
 
 bool CalculaBol::nossoNumeroEmUso(const RegraBanco &regra, const CodigosBoleto &c, qint64 idCpr)

@@ -127,6 +127,8 @@ public:
 private:
     // Another open receivable holding this our-number at the same account.
     bool nossoNumeroEmUso(const RegraBanco &regra, const CodigosBoleto &c, qint64 idCpr);
+    // The receivable holds exactly these codes in the database now.
+    bool codigosGravados(qint64 idCpr, const CodigosBoleto &c);
 
     TDM &m_dm;
 };

@@ -215,3 +215,47 @@ TEST_F(BoletoRunTest, AnotherDesksOurNumberIsSeen)
     EXPECT_EQ(stored(133456), (QStringList{QString(), QString(), QString()}));
     other.letGo();
 }
+
+// Two desks computing the codes of the same receivables at once: the one that
+// writes second finds the same codes stored and is not stopped; a receivable
+// the other desk changed otherwise is listed, its codes left as stored.
+TEST_F(BoletoRunTest, TwoDesksComputingTheSameCodesAtOnce)
+{
+    if (!throughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    addCpr(1, {2024, 3, 5}, 10);
+    addCpr(2, {2024, 3, 6}, 20);
+    addCpr(3, {2024, 3, 7}, 30);
+    dm->Tran_Main->commitRetaining();
+    select(); // this desk's list, read before the other desk's run
+    const auto rule = regraDoBanco(QStringLiteral("341"), Itau);
+    const CodigosBoleto c1 = rule->codigos({1, {2024, 3, 5}, 10}, Itau, Company);
+    const CodigosBoleto c2 = rule->codigos({2, {2024, 3, 6}, 20}, Itau, Company);
+    const CodigosBoleto c3 = rule->codigos({3, {2024, 3, 7}, 30}, Itau, Company);
+    kx::test::Desk other(server->location(db.path()), server->password());
+    Query q(other.database.get(), other.transaction.get());
+    q.setSql(QStringLiteral("update X_CPR set NOSSO_NUM = :n, LINHA_DIG = :b, COD_BARRA = :l where ID_CPR = :id"));
+    for (const auto &[id, c] : {std::pair{1, c1}, std::pair{2, c2}}) {
+        q.setParams({{QStringLiteral("n"), c.nossoNum}, {QStringLiteral("b"), c.barras}, {QStringLiteral("l"), c.linha},
+                     {QStringLiteral("id"), id}});
+        q.exec();
+    }
+    q.setParams({{QStringLiteral("n"), QStringLiteral("OUTRO-1")}, {QStringLiteral("b"), QStringLiteral("OUTRO")},
+                 {QStringLiteral("l"), QStringLiteral("OUTRA")}, {QStringLiteral("id"), 3}});
+    q.exec();
+    other.transaction->commit();
+
+    CalculaBol::Resultado res;
+    EXPECT_NO_THROW(res = CalculaBol(*dm).executa(*dm->XS_CPR, QStringLiteral("341"), Itau, Company));
+    ASSERT_EQ(res.semCodigo.size(), 1) << res.semCodigo.join('\n').toStdString();
+    EXPECT_TRUE(res.semCodigo.at(0).startsWith(QStringLiteral("Doc. 00000003")));
+    EXPECT_TRUE(res.semCodigo.at(0).endsWith(QStringLiteral("alterado em outra estação; calcule os códigos novamente")));
+    EXPECT_EQ(dm->XS_CPR->state(), Dataset::State::Browse);
+    EXPECT_EQ(stored(1), (QStringList{c1.nossoNum, c1.barras, c1.linha}));
+    EXPECT_EQ(stored(2), (QStringList{c2.nossoNum, c2.barras, c2.linha}));
+    EXPECT_EQ(stored(3), (QStringList{QStringLiteral("OUTRO-1"), QStringLiteral("OUTRO"), QStringLiteral("OUTRA")}));
+    // Run again on a fresh list, the third gets its codes.
+    select();
+    EXPECT_TRUE(CalculaBol(*dm).executa(*dm->XS_CPR, QStringLiteral("341"), Itau, Company).semCodigo.isEmpty());
+    EXPECT_EQ(stored(3), (QStringList{c3.nossoNum, c3.barras, c3.linha}));
+}
