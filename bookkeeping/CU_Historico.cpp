@@ -11,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/DataChoice.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Application.h"
@@ -597,6 +598,15 @@ void TCF_Historico::btnNovClick()
     if (!empty)
         last = hist->valueAt(hist->recordCount() - 1, hist->field(QStringLiteral("COD_HIST"))->index()).toString();
     const QString code = kx::historico::proposeCode(last, empty);
+    // A description still open on the card is saved first; without its lot
+    // the database would refuse it, so it is asked for as Confirmar does.
+    if (hist->state() != Dataset::State::Browse
+        && !Lotes.contains(hist->field(QStringLiteral("COD_LOTE"))->asString().trimmed())) {
+        dialogs().message(MessageKind::Information, QStringLiteral("LOTE é obrigatório preencher"),
+                          QStringLiteral("Informação"));
+        DBRadioGroup1->setFocus();
+        return;
+    }
     if (!attempt([&] {
             hist->checkBrowseMode();
             hist->append();

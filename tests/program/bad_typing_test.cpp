@@ -44,7 +44,8 @@ bool isRawError(const QString &text)
                                         "arithmetic exception",
                                         "string right truncation",
                                         "SQLCODE",
-                                        "violation of"};
+                                        "violation of",
+                                        "validation error for column"};
     for (const char *m : marks)
         if (text.contains(QString::fromUtf8(m), Qt::CaseInsensitive))
             return true;
@@ -382,10 +383,6 @@ protected:
                     faults << where + QStringLiteral(": o clique não leva o foco à caixa (está em ")
                             + (f ? nameOf(f) + QLatin1Char('/') + nameOf(f->window()) : QStringLiteral("nenhuma"))
                             + QLatin1Char(')');
-                    if (log) {
-                        qInfo() << "modal" << QApplication::activeModalWidget() << "ativa" << QApplication::activeWindow() << "popup" << QApplication::activePopupWidget();
-                        for (QWidget *t : QApplication::topLevelWidgets()) if (t->isVisible()) qInfo() << "  top" << t << t->isModal();
-                    }
                     break;
                 }
                 type(value);
