@@ -1,6 +1,7 @@
 #include "payroll/RecordPages.h"
 
 #include "common/DateRoutines.h"
+#include "common/NumberFormat.h"
 #include "payroll/EmployeeRegister.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
@@ -339,14 +340,13 @@ void FichaCampos::grava(Dataset *ds) const
         }
         case CampoFicha::Inteiro:
         case CampoFicha::Numero: {
-            const QString n = t.trimmed().remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-            if (n.isEmpty()) {
+            if (t.trimmed().isEmpty()) {
                 ds->setValue(col, nulo(QMetaType::Double));
                 break;
             }
-            bool ok = false;
-            const double v = n.toDouble(&ok);
-            if (!ok)
+            // A dot only groups thousands: "1500.50" is refused, not read as 150050.
+            double v = 0;
+            if (!TryStrToFloat(t, v))
                 throw EConvertError(QStringLiteral("'%1' não é um valor válido").arg(t).toStdString());
             ds->setValue(col, i.campo.tipo == CampoFicha::Inteiro ? QVariant(qint64(v)) : QVariant(v));
             break;

@@ -688,3 +688,46 @@ TEST_F(RegisterTabTest, ScheduleButtonOpensTheSchedulesAndOffersTheNewOne)
     EXPECT_GE(segunda->findData("Z"), 0);
     aba().btnDesCad->click();
 }
+
+// The admission salary as a new user may type it: a dot groups thousands
+// only, so a dot standing for the decimal comma is refused with the
+// save-error message and the salary on record stays.
+TEST_F(RegisterTabTest, AdmissionSalaryTypedWithADotIsRefusedNotMultiplied)
+{
+    exec("update P_FOLHA set SB = 1000 where MAT = '00001'");
+    const struct
+    {
+        const char *digitado;
+        bool grava;
+        double sb;
+    } casos[] = {
+        {"1.500,50", true, 1500.50}, {"2500,5", true, 2500.50},  {"3000", true, 3000.00},
+        {"1500.50", false, 3000.00}, {"1.5", false, 3000.00},    {"12,34.5", false, 3000.00},
+        {"mil", false, 3000.00},     {"", true, 0.00},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        // each case on a fresh form over what the last one committed
+        committedOnly();
+        rights({QStringLiteral("1"), QStringLiteral("2")});
+        TPESSOAL &f = open();
+        ASSERT_TRUE(dm->PS_Folha->locate("MAT", "00001"));
+        f.btnEdi->click();
+        digita("SB", QString::fromUtf8(c.digitado));
+        digita("PIS", "120.12345.67-8");
+        const int antes = dialogs.shown().size();
+        if (!c.grava)
+            dialogs.answer(Button::Ok);
+        aba().btnSalCad->click();
+        if (c.grava) {
+            EXPECT_EQ(f.PageControl1->currentWidget(), f.TabPes);
+        } else {
+            ASSERT_EQ(dialogs.shown().size(), antes + 1);
+            EXPECT_EQ(dialogs.shown().last().text, kx::payroll::MsgErroGravacao);
+            EXPECT_EQ(f.PageControl1->currentWidget(), f.TabCad) << "the tab stays open";
+            aba().btnDesCad->click();
+        }
+        committedOnly();
+        EXPECT_DOUBLE_EQ(scalar("select coalesce(SB, 0) from P_FOLHA where MAT = '00001'").toDouble(), c.sb);
+    }
+}
