@@ -222,6 +222,12 @@ void TPESSOAL::btnConfirmaFerClick()
         p.dff = dataDe(edDff);
         p.pfi = dataDe(edPfi);
         p.pff = dataDe(edPff);
+        // Nothing is recorded or calculated over a period typed wrong.
+        const QString falta = kx::payroll::faltaNoPeriodoFerias(p.dfi, p.dff, edDiasVend->text());
+        if (!falta.isEmpty()) {
+            dialogs().message(MessageKind::Error, falta);
+            return;
+        }
         p.diasVendidos = edDiasVend->text().trimmed().toInt();
         if (DM->PS_Folha->isOpen() && DM->PS_Folha->hasCurrentRow())
             LancamentoFerias(*DM).registraPagamento(p, m_feriasEncontrada, coletivas);

@@ -53,6 +53,20 @@ int diasCorridos(const QDate &inicio, const QDate &fim)
     return int(inicio.daysTo(fim)) + 1;
 }
 
+QString faltaNoPeriodoFerias(const QDate &inicioGozo, const QDate &fimGozo, const QString &diasVendidos)
+{
+    if (inicioGozo.isValid() && fimGozo.isValid() && fimGozo < inicioGozo)
+        return MsgGozoInvertido;
+    const QString t = diasVendidos.trimmed();
+    if (t.isEmpty())
+        return {};
+    bool ok = false;
+    const int dias = t.toInt(&ok);
+    if (!ok || dias < 0)
+        return MsgDiasVendidosInvalidos;
+    return dias > MaxDiasVendidos ? MsgDiasVendidos : QString();
+}
+
 PropostaFerias LancamentoFerias::propoe(const QDate &inicioGozo, const QDate &fimMes, bool coletivas)
 {
     PropostaFerias p;

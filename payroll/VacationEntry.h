@@ -18,6 +18,15 @@ QString mensagemMesFerias(const QString &textoInicio);
 // At most 10 days may be sold.
 constexpr int MaxDiasVendidos = 10;
 
+inline const QString MsgGozoInvertido = QStringLiteral("O Gozo Final não pode ser anterior ao Gozo Inicial");
+inline const QString MsgDiasVendidosInvalidos =
+    QStringLiteral("Dias Vend. deve ser um número inteiro de 0 a 10");
+
+// Why the panel's period cannot be paid as typed (an enjoyment ending before
+// it starts, sold days that are no whole number up to the legal ten), or
+// empty when it can.
+QString faltaNoPeriodoFerias(const QDate &inicioGozo, const QDate &fimGozo, const QString &diasVendidos);
+
 // The acquisition end that n days of enjoyment need from its start: a
 // whole year for 30 days, then the legal proportions (20 days: 241 days
 // added, 15: 181, 10: 120), otherwise 12 days per day of enjoyment.

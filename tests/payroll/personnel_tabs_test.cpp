@@ -313,3 +313,42 @@ TEST_F(PersonnelTabsTest, PppListsCloseWhenTheTabIsLeft)
     EXPECT_TRUE(dm->PS_Atribuicao->isOpen());
     EXPECT_EQ(dm->PS_Atribuicao->recordCount(), 1);
 }
+
+// A vacation typed wrong on the panel is refused with its message before
+// anything is recorded or calculated, and the panel stays for the fix.
+TEST_F(PersonnelTabsTest, VacationPanelRefusesAPeriodTypedWrong)
+{
+    const struct
+    {
+        const char *fimGozo;
+        const char *vendidos;
+        QString mensagem;
+    } casos[] = {
+        {"01/03/2024", "0", kx::payroll::MsgGozoInvertido},
+        {"02/04/2024", "abc", kx::payroll::MsgDiasVendidosInvalidos},
+        {"02/04/2024", "-3", kx::payroll::MsgDiasVendidosInvalidos},
+        {"02/04/2024", "2,5", kx::payroll::MsgDiasVendidosInvalidos},
+        {"02/04/2024", "12", kx::payroll::MsgDiasVendidos},
+    };
+    TPESSOAL &f = open();
+    const int ferias = count(QStringLiteral("select count(*) from P_FERIAS"));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.fimGozo) + " / " + c.vendidos);
+        f.RadioGroup1->setItemIndex(2);
+        f.RadioGroup1Click();
+        ASSERT_TRUE(f.GroupBox25->isVisible());
+        digita(f.edDfi, QStringLiteral("04/03/2024"));
+        f.edDfiExit();
+        f.edPfiExit();
+        digita(f.edDff, QString::fromUtf8(c.fimGozo));
+        f.edDiasVend->setText(QString::fromUtf8(c.vendidos));
+        const int antes = dialogs.shown().size();
+        dialogs.answer(Button::Ok);
+        f.btnConfirmaFer->click();
+        ASSERT_EQ(dialogs.shown().size(), antes + 1);
+        EXPECT_EQ(dialogs.shown().last().text, c.mensagem);
+        EXPECT_TRUE(f.GroupBox25->isVisible()) << "the panel stays for the fix";
+        EXPECT_EQ(count(QStringLiteral("select count(*) from P_FERIAS")), ferias);
+        EXPECT_EQ(count(QStringLiteral("select count(*) from P_PROVENTOS where TIPO = 'F'")), 0);
+    }
+}
