@@ -1036,6 +1036,10 @@ void TPESSOAL::cpExit()
     const auto mes = kx::payroll::mesDaCompetencia(cp->text());
     if (!mes) {
         dialogs().message(MessageKind::Warning, QStringLiteral("Mês/Ano inválido."));
+        // The reports and the calculation read the edit: it shows again the
+        // month the form holds, not a month nobody opened.
+        if (dIniMes.isValid())
+            cp->setText(dIniMes.toString(QStringLiteral("MM/yyyy")));
         return;
     }
     dIniMes = mes->first;

@@ -774,3 +774,32 @@ TEST_F(PessoalFormTest, VacationPanelTakesTheDatesAndMovesTheReminderBack)
     onlyCommitted();
     EXPECT_TRUE(scalar(QStringLiteral("select DATA_LEMBRETE from O_VARIAVEL")).isNull());
 }
+
+// A competence that is no month is refused and the edit shows again the
+// month the form holds: the calculation and the reports read the edit.
+TEST_F(PessoalFormTest, AnInvalidCompetenceGivesBackTheMonthTheFormHolds)
+{
+    form = std::make_unique<TPESSOAL>();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->cp->setFocus();
+    form->cp->selectAll();
+    QTest::keyClicks(form->cp, QStringLiteral("032024"));
+    QTest::keyClick(form->cp, Qt::Key_Tab);
+    ASSERT_EQ(form->dtIniMes, "03/01/2024");
+    for (const char *digitado : {"132024", "002024", "0320"}) {
+        SCOPED_TRACE(digitado);
+        form->cp->setFocus();
+        form->cp->selectAll();
+        QTest::keyClicks(form->cp, QString::fromLatin1(digitado));
+        const int antes = dialogs.shown().size();
+        dialogs.answer(Button::Ok);
+        QTest::keyClick(form->cp, Qt::Key_Tab);
+        ASSERT_EQ(dialogs.shown().size(), antes + 1);
+        EXPECT_EQ(dialogs.shown().last().text, "Mês/Ano inválido.");
+        EXPECT_EQ(form->cp->text(), "03/2024");
+        EXPECT_EQ(form->dtIniMes, "03/01/2024");
+        EXPECT_EQ(form->dFimMes, QDate(2024, 3, 31));
+    }
+}
