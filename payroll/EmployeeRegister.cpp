@@ -3,6 +3,7 @@
 #include "data/ConsultaSql.h"
 #include "data/LiteralSearch.h"
 #include "data/UDados.h"
+#include "payroll/TerminationEntry.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -56,6 +57,11 @@ FaltaCadastro faltaNoCadastro(const CadastroDigitado &c)
     for (const auto &k : checks)
         if (!k.ok)
             return {k.campo, QString::fromUtf8(k.mensagem), k.informacao};
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    const QDate admissao = QDate::fromString(c.admissao.trimmed(), formato);
+    const QDate demissao = QDate::fromString(c.demissao.trimmed(), formato);
+    if (admissao.isValid() && demissao.isValid() && demissao < admissao)
+        return {C::Demissao, MsgDemissaoAntesAdmissao, false};
     return {};
 }
 

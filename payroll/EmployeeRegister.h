@@ -31,6 +31,7 @@ enum class CampoCadastro {
     Ocorrencia,
     Sexo,
     TipoSalario,
+    Demissao,
 };
 
 // What the tab shows when "&Salvar" is pressed: the texts of the edits and
@@ -42,6 +43,7 @@ struct CadastroDigitado
          grauInstrucao = false, raca = false, ocorrencia = false;
     bool sexo = false, tipoSalario = false;
     QString pis;
+    QString demissao;
 };
 
 struct FaltaCadastro
@@ -52,7 +54,8 @@ struct FaltaCadastro
     bool faltou() const { return campo != CampoCadastro::Nenhum; }
 };
 
-// The first required field missing, in the order the tab checks them.
+// The first required field missing, in the order the tab checks them; then
+// a termination date typed before the admission date.
 FaltaCadastro faltaNoCadastro(const CadastroDigitado &c);
 
 inline const QString MsgAnoAdmissao =

@@ -647,6 +647,7 @@ CadastroDigitado AbaCadastro::digitado() const
     c.sexo = escolhido("SEXO");
     c.tipoSalario = escolhido("COD_SALARIO");
     c.pis = texto(QStringLiteral("PIS"));
+    c.demissao = texto(QStringLiteral("DEMISSAO"));
     return c;
 }
 
@@ -682,6 +683,8 @@ QWidget *AbaCadastro::controleDe(CampoCadastro campo) const
         return controle(QStringLiteral("SEXO"));
     case C::TipoSalario:
         return controle(QStringLiteral("COD_SALARIO"));
+    case C::Demissao:
+        return controle(QStringLiteral("DEMISSAO"));
     case C::Nenhum:
         break;
     }

@@ -6,6 +6,7 @@
 #include "payroll/PersonnelTabs.h"
 #include "payroll/RecordPages.h"
 #include "payroll/RegisterTab.h"
+#include "payroll/TerminationEntry.h"
 #include "platform/db/Dataset.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataGrid.h"
@@ -729,5 +730,52 @@ TEST_F(RegisterTabTest, AdmissionSalaryTypedWithADotIsRefusedNotMultiplied)
         }
         committedOnly();
         EXPECT_DOUBLE_EQ(scalar("select coalesce(SB, 0) from P_FOLHA where MAT = '00001'").toDouble(), c.sb);
+    }
+}
+
+// A termination date typed on the register before the admission (ANA was
+// admitted on 01/01/2020) is refused as the termination panel refuses it.
+TEST_F(RegisterTabTest, TerminationDateBeforeTheAdmissionIsRefused)
+{
+    const struct
+    {
+        const char *demissao;
+        bool grava;
+        const char *gravada;
+    } casos[] = {
+        {"31/12/2019", false, ""},
+        {"01/01/2020", true, "2020-01-01"},
+        {"02/01/2015", false, ""},
+        {"10/03/2026", true, "2026-03-10"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.demissao);
+        // each case on an employee still employed, as the list shows him
+        committedOnly();
+        exec("update P_FOLHA set DEMISSAO = null where MAT = '00001'");
+        rights({QStringLiteral("1"), QStringLiteral("2")});
+        TPESSOAL &f = open();
+        ASSERT_TRUE(dm->PS_Folha->locate("MAT", "00001"));
+        f.btnEdi->click();
+        digita("DEMISSAO", QString::fromLatin1(c.demissao));
+        digita("PIS", "120.12345.67-8");
+        const int antes = dialogs.shown().size();
+        if (!c.grava)
+            dialogs.answer(Button::Ok);
+        aba().btnSalCad->click();
+        if (c.grava) {
+            EXPECT_EQ(f.PageControl1->currentWidget(), f.TabPes);
+        } else {
+            ASSERT_EQ(dialogs.shown().size(), antes + 1);
+            EXPECT_EQ(dialogs.shown().last().text, kx::payroll::MsgDemissaoAntesAdmissao);
+            EXPECT_EQ(f.PageControl1->currentWidget(), f.TabCad) << "the tab stays open";
+            aba().btnDesCad->click();
+        }
+        committedOnly();
+        EXPECT_EQ(scalar("select coalesce(cast(cast(DEMISSAO as date) as varchar(10)), '') from P_FOLHA "
+                         "where MAT = '00001'")
+                      .toString()
+                      .toStdString(),
+                  c.gravada);
     }
 }
