@@ -1,5 +1,6 @@
 #include "payroll/PayrollRun.h"
 
+#include "common/NumberFormat.h"
 #include "data/ComandosSql.h"
 #include "data/ConsultaSql.h"
 #include "data/Savepoint.h"
@@ -41,12 +42,9 @@ QDate dataDigitada(const QString &t)
 
 double numeroDigitado(const QString &t)
 {
-    QString s = t.trimmed();
-    s.remove(QLatin1Char('.'));
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = s.toDouble(&ok);
-    if (!ok)
+    // A dot groups thousands only: "50.5" is refused, never read as 505.
+    double v = 0;
+    if (!TryStrToFloat(t, v))
         throw ErroEntrada(QStringLiteral("'%1' não é um valor numérico válido.").arg(t.trimmed()));
     return v;
 }

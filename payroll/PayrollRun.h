@@ -66,7 +66,7 @@ private:
     QString m_mensagem;
 };
 
-// A typed amount ("1.234,56" or "1234.56"); ErroEntrada when it is none.
+// A typed amount ("1.234,56" or "1234,56"); ErroEntrada when it is none.
 double numeroDigitado(const QString &t);
 
 // Holds the employee's register row in the shared transaction until its next

@@ -803,3 +803,53 @@ TEST_F(PessoalFormTest, AnInvalidCompetenceGivesBackTheMonthTheFormHolds)
         EXPECT_EQ(form->dFimMes, QDate(2024, 3, 31));
     }
 }
+
+// The share of the 13th typed on its panel with a dot for the decimal comma
+// stops the run with a message instead of paying ten times the share.
+TEST_F(PessoalFormTest, ThirteenthShareTypedWithADotIsRefusedNotMultiplied)
+{
+    const struct
+    {
+        const char *perc;
+        const char *linhas;
+    } casos[] = {
+        {"40.5", ""},
+        {"1.5", ""},
+        {"4O", ""},
+        {"40,5", "00001D301=1215.00"}, // 40,5 % of a year's 13th of 3000
+    };
+    insertItem(QStringLiteral("301"), QStringLiteral("ADIANTAMENTO 13 SALARIO"), QStringLiteral("ADT13"),
+               QStringLiteral("R"), QStringLiteral("3R"), QStringLiteral(", UN"), QStringLiteral(", 'V'"));
+    exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM) values "
+                        "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, '00001', '001', 3000, '2024-10-10')"));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.perc);
+        TPESSOAL &f = open(QStringLiteral("10/2024"));
+        f.RadioGroup7->setItemIndex(0);
+        f.rad_vcdmedia->setItemIndex(2);
+        escolheTipo(f, 3);
+        ASSERT_TRUE(f.GroupBox7->isVisible());
+        f.rad_vcdmedia->setItemIndex(0);
+        f.rad_mediaa->setItemIndex(0);
+        f.edtPerc13->setCurrentText(QString::fromLatin1(c.perc));
+        const bool recusa = !*c.linhas;
+        const int antes = dialogs.shown().size();
+        if (recusa)
+            dialogs.answer(Button::Ok);
+        QTest::mouseClick(f.SpeedButton54, Qt::LeftButton);
+        if (recusa) {
+            ASSERT_EQ(dialogs.shown().size(), antes + 1);
+            EXPECT_TRUE(dialogs.shown().last().text.contains(
+                QStringLiteral("'%1' não é um valor numérico válido.").arg(QLatin1String(c.perc))))
+                << dialogs.shown().last().text.toStdString();
+        } else {
+            EXPECT_EQ(dialogs.shown().size(), antes);
+        }
+        EXPECT_EQ(scalar(QStringLiteral("select list(MAT || TIPO || CODCH || '=' || cast(VALOR as numeric(15,2)), ' ') "
+                                        "from P_PROVENTOS"))
+                      .toString()
+                      .toStdString(),
+                  c.linhas);
+        form.reset();
+    }
+}
