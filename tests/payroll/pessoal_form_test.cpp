@@ -45,6 +45,21 @@ protected:
         PayrollTest::TearDown();
     }
 
+    // The form shown and active, the competence typed by keys and left.
+    bool mesDigitado(const QString &teclas)
+    {
+        form = std::make_unique<TPESSOAL>();
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            return false;
+        form->cp->setFocus();
+        form->cp->selectAll();
+        QTest::keyClicks(form->cp, teclas);
+        QTest::keyClick(form->cp, Qt::Key_Tab);
+        return true;
+    }
+
     // The form shown on March 2024, as the user leaves the competence.
     TPESSOAL &open(const QString &competence = QStringLiteral("03/2024"))
     {
@@ -105,14 +120,7 @@ TEST_F(PessoalFormTest, MainWindowOpensTheFormThroughTheRegistry)
 
 TEST_F(PessoalFormTest, LeavingTheCompetenceOpensTheMonth)
 {
-    form = std::make_unique<TPESSOAL>();
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->cp->setFocus();
-    form->cp->selectAll();
-    QTest::keyClicks(form->cp, QStringLiteral("032024"));
-    QTest::keyClick(form->cp, Qt::Key_Tab);
+    ASSERT_TRUE(mesDigitado(QStringLiteral("032024")));
     EXPECT_EQ(form->nPisca, 1001);
     EXPECT_EQ(form->dtIniMes, "03/01/2024");
     EXPECT_EQ(form->dtFimMes, "03/31/2024");
@@ -779,14 +787,7 @@ TEST_F(PessoalFormTest, VacationPanelTakesTheDatesAndMovesTheReminderBack)
 // month the form holds: the calculation and the reports read the edit.
 TEST_F(PessoalFormTest, AnInvalidCompetenceGivesBackTheMonthTheFormHolds)
 {
-    form = std::make_unique<TPESSOAL>();
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->cp->setFocus();
-    form->cp->selectAll();
-    QTest::keyClicks(form->cp, QStringLiteral("032024"));
-    QTest::keyClick(form->cp, Qt::Key_Tab);
+    ASSERT_TRUE(mesDigitado(QStringLiteral("032024")));
     ASSERT_EQ(form->dtIniMes, "03/01/2024");
     for (const char *digitado : {"132024", "002024", "0320"}) {
         SCOPED_TRACE(digitado);

@@ -86,6 +86,32 @@ protected:
 
     AbaCadastro &aba() { return *form->abaCadastro; }
 
+    // ANA's register edited on a fresh form, one column typed and "&Salvar"
+    // pressed: saved, or refused with the message given and abandoned. Only
+    // what was committed is left current.
+    void salvaAna(const QString &coluna, const QString &texto, const QString &recusa)
+    {
+        rights({QStringLiteral("1"), QStringLiteral("2")});
+        TPESSOAL &f = open();
+        ASSERT_TRUE(dm->PS_Folha->locate("MAT", "00001"));
+        f.btnEdi->click();
+        digita(coluna, texto);
+        digita("PIS", "120.12345.67-8");
+        const int antes = dialogs.shown().size();
+        if (!recusa.isEmpty())
+            dialogs.answer(Button::Ok);
+        aba().btnSalCad->click();
+        if (recusa.isEmpty()) {
+            EXPECT_EQ(f.PageControl1->currentWidget(), f.TabPes);
+        } else {
+            ASSERT_EQ(dialogs.shown().size(), antes + 1);
+            EXPECT_EQ(dialogs.shown().last().text, recusa);
+            EXPECT_EQ(f.PageControl1->currentWidget(), f.TabCad) << "the tab stays open";
+            aba().btnDesCad->click();
+        }
+        committedOnly();
+    }
+
     void digita(const QString &coluna, const QString &texto) { aba().defineTexto(coluna, texto); }
 
     // Typing the occupation code and Enter: the one occupation found goes to
@@ -708,27 +734,7 @@ TEST_F(RegisterTabTest, AdmissionSalaryTypedWithADotIsRefusedNotMultiplied)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.digitado);
-        // each case on a fresh form over what the last one committed
-        committedOnly();
-        rights({QStringLiteral("1"), QStringLiteral("2")});
-        TPESSOAL &f = open();
-        ASSERT_TRUE(dm->PS_Folha->locate("MAT", "00001"));
-        f.btnEdi->click();
-        digita("SB", QString::fromUtf8(c.digitado));
-        digita("PIS", "120.12345.67-8");
-        const int antes = dialogs.shown().size();
-        if (!c.grava)
-            dialogs.answer(Button::Ok);
-        aba().btnSalCad->click();
-        if (c.grava) {
-            EXPECT_EQ(f.PageControl1->currentWidget(), f.TabPes);
-        } else {
-            ASSERT_EQ(dialogs.shown().size(), antes + 1);
-            EXPECT_EQ(dialogs.shown().last().text, kx::payroll::MsgErroGravacao);
-            EXPECT_EQ(f.PageControl1->currentWidget(), f.TabCad) << "the tab stays open";
-            aba().btnDesCad->click();
-        }
-        committedOnly();
+        salvaAna("SB", QString::fromUtf8(c.digitado), c.grava ? QString() : kx::payroll::MsgErroGravacao);
         EXPECT_DOUBLE_EQ(scalar("select coalesce(SB, 0) from P_FOLHA where MAT = '00001'").toDouble(), c.sb);
     }
 }
@@ -751,27 +757,9 @@ TEST_F(RegisterTabTest, TerminationDateBeforeTheAdmissionIsRefused)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.demissao);
         // each case on an employee still employed, as the list shows him
-        committedOnly();
         exec("update P_FOLHA set DEMISSAO = null where MAT = '00001'");
-        rights({QStringLiteral("1"), QStringLiteral("2")});
-        TPESSOAL &f = open();
-        ASSERT_TRUE(dm->PS_Folha->locate("MAT", "00001"));
-        f.btnEdi->click();
-        digita("DEMISSAO", QString::fromLatin1(c.demissao));
-        digita("PIS", "120.12345.67-8");
-        const int antes = dialogs.shown().size();
-        if (!c.grava)
-            dialogs.answer(Button::Ok);
-        aba().btnSalCad->click();
-        if (c.grava) {
-            EXPECT_EQ(f.PageControl1->currentWidget(), f.TabPes);
-        } else {
-            ASSERT_EQ(dialogs.shown().size(), antes + 1);
-            EXPECT_EQ(dialogs.shown().last().text, kx::payroll::MsgDemissaoAntesAdmissao);
-            EXPECT_EQ(f.PageControl1->currentWidget(), f.TabCad) << "the tab stays open";
-            aba().btnDesCad->click();
-        }
-        committedOnly();
+        salvaAna("DEMISSAO", QString::fromLatin1(c.demissao),
+                 c.grava ? QString() : kx::payroll::MsgDemissaoAntesAdmissao);
         EXPECT_EQ(scalar("select coalesce(cast(cast(DEMISSAO as date) as varchar(10)), '') from P_FOLHA "
                          "where MAT = '00001'")
                       .toString()
