@@ -363,7 +363,8 @@ QString FloatToStrF(double value, FloatFormat format, int precision, int digits)
         return nonFinite(value);
     precision = std::clamp(precision, 1, kSignificant);
     digits = std::clamp(digits, 0, 18);
-    const Decimal d = roundDigits(toDecimal(value), precision, Tie::AwayFromZero);
+    const Decimal exact = toDecimal(value);
+    const Decimal d = roundDigits(exact, precision, Tie::AwayFromZero);
 
     switch (format) {
     case FloatFormat::General:
@@ -378,7 +379,11 @@ QString FloatToStrF(double value, FloatFormat format, int precision, int digits)
     case FloatFormat::Number: {
         if (d.exponent > precision)
             return general(d, precision, digits);
-        const Decimal r = roundDecimals(d, digits);
+        // One rounding, at the precision or the decimals, whichever cuts
+        // first: rounding twice turns 1,0049 into 1,005 and then 1,01.
+        const Decimal r = exact.isZero() ? exact
+                                         : roundDigits(exact, std::min(precision, exact.exponent + digits),
+                                                       Tie::AwayFromZero);
         const QByteArray whole = integerDigits(r);
         QString out = whole.isEmpty() ? QStringLiteral("0")
                                       : grouped(whole, format == FloatFormat::Number);

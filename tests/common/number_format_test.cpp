@@ -147,6 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Rounded to the precision first: a 7-column quantity shows 1.235,0 after the cut
         FloatCase{1234.567, FloatFormat::Number, 4, 3, "1.235,000"},
         FloatCase{12345, FloatFormat::Number, 4, 3, "1,235E004"},
+        // One rounding, not two: the precision's cut must not make a half the decimals see
+        FloatCase{1.0049, FloatFormat::Number, 4, 2, "1,00"},
+        FloatCase{1234567.1249, FloatFormat::Number, 10, 2, "1.234.567,12"},
+        FloatCase{-0.01249, FloatFormat::Fixed, 3, 3, "-0,012"},
+        FloatCase{99.9951, FloatFormat::Number, 5, 2, "100,00"},
+        FloatCase{0.0049, FloatFormat::Number, 1, 2, "0,00"},
         FloatCase{1234.56, FloatFormat::Number, 16, 2, "1.234,56"},
         FloatCase{3.14159, FloatFormat::Fixed, 15, 2, "3,14"},
         FloatCase{1234.5, FloatFormat::Fixed, 15, 2, "1234,50"},
@@ -207,6 +213,7 @@ TEST(NumberField, CutsRoundsAndAligns)
         {1234.5, 13, 15, 2, "       1.234,50"},
         {-1500, 12, 10, 2, " -1.500,00"},
         {5, 12, 0, 2, ""},                   // no room at all
+        {1234.1249, 7, 10, 2, "  1.234,12"}, // rounded once, not through 1.234,125
     };
     for (const Case &c : cases)
         EXPECT_EQ(NumberField(c.value, c.precision, c.width, c.decimals), c.expected) << c.value;
