@@ -349,7 +349,8 @@ QString FormatFloat(const QString &mask, double value)
         const Picture zero = parsePicture(sections.at(2));
         return applyPicture(zero, Decimal{});
     }
-    if (exact.negative && sections.size() > 1 && !sections.at(1).isEmpty()) {
+    // A sum's leftover -0,0000001 is no negative: it shows as zero.
+    if (exact.negative && !rounded.isZero() && sections.size() > 1 && !sections.at(1).isEmpty()) {
         const Picture negative = parsePicture(sections.at(1));
         return applyPicture(negative, roundDecimals(magnitude, negative.fractionSlots));
     }

@@ -2,6 +2,8 @@
 
 #include "platform/db/Dataset.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace {
@@ -52,12 +54,24 @@ QString groupThousands(const QString &digits)
     return out;
 }
 
+// The value shows as zero with the decimal places of the pattern.
+bool showsZero(double v, const QString &pattern)
+{
+    const int point = int(pattern.indexOf(QLatin1Char('.')));
+    int places = 0;
+    for (int i = point + 1; point >= 0 && i < pattern.size(); ++i)
+        places += pattern[i] == QLatin1Char('0') || pattern[i] == QLatin1Char('#') ? 1 : 0;
+    const QString digits = QString::number(std::fabs(v), 'f', places);
+    return !digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
+}
+
 QString formatNumber(double v, const QString &format)
 {
     const QStringList sections = format.split(QLatin1Char(';'));
     QString pattern = sections.value(0);
     bool negativeSection = false;
-    if (v < 0 && sections.size() > 1 && !sections[1].isEmpty()) {
+    // What shows as zero under the first section is no negative.
+    if (v < 0 && sections.size() > 1 && !sections[1].isEmpty() && !showsZero(v, pattern)) {
         pattern = sections[1];
         negativeSection = true;
     }

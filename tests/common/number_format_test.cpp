@@ -53,6 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{",0.00;(,0.00)", 1234.5, "1.234,50"},
         MaskCase{",0.00;(,0.00)", -1234.5, "(1.234,50)"},
         MaskCase{",0.00;(,0.00)", 0, "0,00"},
+        // What rounds to zero is no negative, whatever the negative section
+        MaskCase{",0.00;(,0.00)", -0.004, "0,00"},
+        MaskCase{",0.00;(,0.00)", 0.3 - 0.1 - 0.2, "0,00"},
+        MaskCase{",0.00;(,0.00)", -0.005, "(0,01)"},
+        MaskCase{"0.00;'negativo'", -0.001, "0,00"},
+        MaskCase{"0.00;'negativo'", -0.4, "negativo"},
+        MaskCase{"0.00;'negativo';'zero'", -0.001, "zero"},
         MaskCase{",0.00", 1234567, "1.234.567,00"},
         MaskCase{"###,###,###0.0000", 1.5, "1,5000"},
         MaskCase{"###,###,###0.0000", 1234.56789, "1.234,5679"},
