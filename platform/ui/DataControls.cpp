@@ -5,6 +5,7 @@
 #include "platform/ui/DialogService.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace kx::ui {
 
@@ -49,6 +50,13 @@ QVariant storedValue(const QString &text, const Field *field)
 {
     if (text.isEmpty() || (!isText(field->dataType()) && text.trimmed().isEmpty()))
         return QVariant();
+    const FieldType type = field->dataType();
+    if (type == FieldType::Numeric || type == FieldType::Float || type == FieldType::Double) {
+        // "1.500" typed here is one thousand five hundred, not one and a half.
+        static const QRegularExpression grouped(QStringLiteral("^\\s*[-+]?[0-9]{1,3}(\\.[0-9]{3})+\\s*$"));
+        if (grouped.match(text).hasMatch())
+            return QString(text).remove(QLatin1Char('.'));
+    }
     return text;
 }
 

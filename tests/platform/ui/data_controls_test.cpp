@@ -535,3 +535,27 @@ TEST_F(DataControls, ABoxShowsAnAmountWithItsCentsAndLosesNoFinerDigit)
     back.open();
     EXPECT_DOUBLE_EQ(back.value(0).toDouble(), 1234.56);
 }
+
+TEST_F(DataControls, AnAmountTypedWithThousandDotsKeepsItsSize)
+{
+    auto *edtCapital = add(new DataEdit);
+    edtCapital->bind(ds.get(), QStringLiteral("CAPITAL"));
+    showForm();
+    kx::test::ScriptedDialogs script; // a number refused would be a message
+    const struct
+    {
+        const char *typed;
+        double value;
+    } cases[] = {
+        {"1.500", 1500},         {"12.345.678", 12345678}, {"-2.000", -2000}, {"1.234,56", 1234.56},
+        {"1500,5", 1500.5},      {"1.5", 1.5},             {"0.25", 0.25},    {"1234", 1234},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        retype(edtCapital, QString::fromLatin1(c.typed));
+        other->setFocus();
+        EXPECT_DOUBLE_EQ(ds->field(QStringLiteral("CAPITAL"))->asDouble(), c.value);
+    }
+    EXPECT_TRUE(script.shown().isEmpty());
+    ds->cancel();
+}
