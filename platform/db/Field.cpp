@@ -54,6 +54,44 @@ QString groupThousands(const QString &digits)
     return out;
 }
 
+// A magnitude as written with 15 significant digits, rounded half away from
+// zero at the decimals, as the printed reports round: 2,675 shows 2,68 though
+// its double lies just below.
+QString fixedAsWritten(double magnitude, int decimals)
+{
+    if (!std::isfinite(magnitude))
+        return QString::number(magnitude, 'f', decimals);
+    const QString e = QString::number(magnitude, 'e', 14);
+    const int ePos = int(e.indexOf(QLatin1Char('e')));
+    QString digits = e.left(ePos);
+    digits.remove(QLatin1Char('.'));
+    int point = e.mid(ePos + 1).toInt() + 1; // digits before the decimal point
+    if (point < 0) {
+        digits.prepend(QString(-point, QLatin1Char('0')));
+        point = 0;
+    }
+    if (digits.size() < point)
+        digits.append(QString(point - digits.size(), QLatin1Char('0')));
+    QString all = digits.left(point + decimals);
+    if (all.size() < point + decimals)
+        all.append(QString(point + decimals - all.size(), QLatin1Char('0')));
+    if (digits.size() > point + decimals && digits.at(point + decimals) >= QLatin1Char('5')) {
+        int i = int(all.size()) - 1;
+        for (; i >= 0 && all[i] == QLatin1Char('9'); --i)
+            all[i] = QLatin1Char('0');
+        if (i >= 0)
+            all[i] = QChar(all[i].unicode() + 1);
+        else
+            all.prepend(QLatin1Char('1'));
+    }
+    QString whole = all.left(all.size() - decimals);
+    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
+    if (whole.isEmpty())
+        whole = QStringLiteral("0");
+    return decimals > 0 ? whole + QLatin1Char('.') + all.right(decimals) : whole;
+}
+
 // The value shows as zero with the decimal places of the pattern.
 bool showsZero(double v, const QString &pattern)
 {
@@ -61,7 +99,7 @@ bool showsZero(double v, const QString &pattern)
     int places = 0;
     for (int i = point + 1; point >= 0 && i < pattern.size(); ++i)
         places += pattern[i] == QLatin1Char('0') || pattern[i] == QLatin1Char('#') ? 1 : 0;
-    const QString digits = QString::number(std::fabs(v), 'f', places);
+    const QString digits = fixedAsWritten(std::fabs(v), places);
     return !digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
 }
 
@@ -97,7 +135,7 @@ QString formatNumber(double v, const QString &format)
     const int minInt = intPart.count(QLatin1Char('0'));
     const bool thousands = intPart.contains(QLatin1Char(','));
 
-    QString fixed = QString::number(std::fabs(v), 'f', maxDec);
+    QString fixed = fixedAsWritten(std::fabs(v), maxDec);
     QString ip = fixed, dp;
     const int p = fixed.indexOf(QLatin1Char('.'));
     if (p >= 0) {
