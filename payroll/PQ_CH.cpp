@@ -270,15 +270,8 @@ bool TPR_CH::eventFilter(QObject *watched, QEvent *event)
 
 void TPR_CH::competencia()
 {
-    QDate inicio;
-    if (PESSOAL)
-        inicio = QDate::fromString(QStringLiteral("01/") + PESSOAL->cp->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!inicio.isValid()) {
-        const QDate hoje = kx::clock::today();
-        inicio = QDate(hoje.year(), hoje.month(), 1);
-    }
-    m_inicio = inicio;
-    m_fim = inicio.addMonths(1).addDays(-1);
+    m_inicio = competenciaPessoal();
+    m_fim = m_inicio.addMonths(1).addDays(-1);
 }
 
 QString TPR_CH::tomadorEscolhido() const

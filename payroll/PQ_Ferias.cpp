@@ -52,18 +52,6 @@ int codigoEmpresa()
     return DM->OS_Empresas->value(QStringLiteral("COD_EMP")).toInt();
 }
 
-QDate competencia()
-{
-    QDate d;
-    if (PESSOAL)
-        d = QDate::fromString(QStringLiteral("01/") + PESSOAL->cp->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid()) {
-        const QDate hoje = kx::clock::today();
-        d = QDate(hoje.year(), hoje.month(), 1);
-    }
-    return d;
-}
-
 template <class Linha>
 QList<Linha> consulta(const kx::data::ConsultaSql &c, Linha (*le)(const Query &))
 {
@@ -231,7 +219,7 @@ bool TPR_Ferias::prepara(OpcoesReciboFerias &o, QList<Empregado> &empregados)
         return false;
     }
     o.periodo = periodoDoCadastro(*fer);
-    o.competencia = competencia();
+    o.competencia = competenciaPessoal();
     o.aviso = dataComoDigitada(edtAviso);
     const QDate aviso = QDate::fromString(o.aviso.trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!aviso.isValid()) {

@@ -83,15 +83,6 @@ EmpregadoSeguro empregado(Dataset *f)
     return s;
 }
 
-// The personnel form's competence, today's month without one.
-QDate competencia()
-{
-    QDate inicio;
-    if (PESSOAL)
-        inicio = QDate::fromString(QStringLiteral("01/") + PESSOAL->cp->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
-    return inicio.isValid() ? inicio : kx::clock::today();
-}
-
 QLineEdit *somenteLeitura(QWidget *pai, const char *nome)
 {
     auto *e = nomeado(new QLineEdit(pai), nome);
@@ -286,7 +277,7 @@ void TPR_ISEG::FormShow()
     s.qtdSal = folha->field(QStringLiteral("QTD_SAL"))->asDouble();
     const double cadastro = ultimoSalarioCadastro(
         s, folha->field(QStringLiteral("MEDIA"))->asDouble(),
-        rescisao::entradasDoMes(DM->DB_Main, DM->Tran_Main, codEmp, mat, rescisao::mesDe(competencia())),
+        rescisao::entradasDoMes(DM->DB_Main, DM->Tran_Main, codEmp, mat, rescisao::mesDe(competenciaPessoal())),
         recibo::TabelaItens::carrega(DM->DB_Main, DM->Tran_Main),
         recibo::TabelaPisos::carrega(DM->DB_Main, DM->Tran_Main));
     if (cadastro > 0)

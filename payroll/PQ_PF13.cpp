@@ -56,18 +56,6 @@ EmpresaDados empresaDoCadastro()
     return e;
 }
 
-QDate competencia()
-{
-    QDate d;
-    if (PESSOAL)
-        d = QDate::fromString(QStringLiteral("01/") + PESSOAL->cp->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid()) {
-        const QDate hoje = kx::clock::today();
-        d = QDate(hoje.year(), hoje.month(), 1);
-    }
-    return d;
-}
-
 } // namespace
 
 void registraProvisaoFerias13()
@@ -152,7 +140,7 @@ bool TPR_PF13::eventFilter(QObject *watched, QEvent *event)
 
 void TPR_PF13::FormShow()
 {
-    m_primeiroDia = competencia();
+    m_primeiroDia = competenciaPessoal();
     const int ordem = PESSOAL ? PESSOAL->RadioGroup9->itemIndex() : 0;
     m_lista = listaEmpregados(DM->DB_Main, DM->Tran_Main, empresaDoCadastro().codEmp, m_primeiroDia, ordem);
 }

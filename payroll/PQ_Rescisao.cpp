@@ -242,14 +242,7 @@ bool TPR_Rescisao::eventFilter(QObject *watched, QEvent *event)
 
 QDate TPR_Rescisao::competencia() const
 {
-    QDate inicio;
-    if (PESSOAL)
-        inicio = QDate::fromString(QStringLiteral("01/") + PESSOAL->cp->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!inicio.isValid()) {
-        const QDate hoje = kx::clock::today();
-        inicio = QDate(hoje.year(), hoje.month(), 1);
-    }
-    return inicio;
+    return competenciaPessoal();
 }
 
 void TPR_Rescisao::FormShow()

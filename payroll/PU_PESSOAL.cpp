@@ -61,6 +61,18 @@
 
 TPESSOAL *PESSOAL = nullptr;
 
+QDate competenciaPessoal()
+{
+    QDate inicio;
+    if (PESSOAL)
+        inicio = QDate::fromString(QStringLiteral("01/") + PESSOAL->cp->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!inicio.isValid()) {
+        const QDate hoje = kx::clock::today();
+        inicio = QDate(hoje.year(), hoje.month(), 1);
+    }
+    return inicio;
+}
+
 using kx::ui::dialogs;
 using kx::ui::MessageKind;
 using kx::ui::ModuleRegistry;

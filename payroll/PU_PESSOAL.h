@@ -307,6 +307,11 @@ private:
 // The one instance while the form is open.
 extern TPESSOAL *PESSOAL;
 
+// The first day of the personnel form's competence; of today's month when the
+// form is not open or its box holds no month. The reports opened from it read
+// their month here.
+QDate competenciaPessoal();
+
 namespace kx::payroll {
 
 void registraPessoal();
