@@ -81,20 +81,7 @@ TCF_ContasLalur::TCF_ContasLalur(QWidget *parent)
     edtGRAU = kx::registers::campo(campos, QStringLiteral("Grau :"), plano, QStringLiteral("GRAU"));
     edtTITULO = kx::registers::campo(campos, QStringLiteral("Título :"), plano, QStringLiteral("TITULO"));
     edtSD_ANT = kx::registers::campo(campos, QStringLiteral("Saldo Anterior :"), plano, QStringLiteral("SD_ANT"));
-    auto *painel = new QHBoxLayout;
-    painel->addStretch();
-    painel->addWidget(btnSal);
-    painel->addWidget(btnCan);
-    btnFechaCad = new QPushButton(QStringLiteral("&Fechar"), TabCadastro);
-    btnFechaCad->setObjectName(QStringLiteral("btnFechaCad"));
-    btnFechaCad->setAutoDefault(false);
-    painel->addWidget(btnFechaCad);
-    cadastro->addStretch();
-    cadastro->addLayout(painel);
-    connect(btnFechaCad, &QPushButton::clicked, this, [this] {
-        PageControl1->setTabEnabled(0, true);
-        PageControl1->setCurrentIndex(0);
-    });
+    btnFechaCad = botoesCadastro(cadastro);
     focoNovo = edtCONTA;
     focoEdicao = edtCONTA;
     resize(900, 520);

@@ -109,19 +109,7 @@ TXF_PlanoConta::TXF_PlanoConta(QWidget *parent)
     edtContaV = ligacaoV->edit, btnContaV = ligacaoV->botao, lblTituloV = ligacaoV->titulo;
     edtContaP = ligacaoP->edit, btnContaP = ligacaoP->botao, lblTituloP = ligacaoP->titulo;
 
-    auto *painel = new QHBoxLayout;
-    painel->addStretch();
-    painel->addWidget(btnSal);
-    painel->addWidget(btnCan);
-    btnFechaCad = new QPushButton(QStringLiteral("&Fechar"), TabCadastro);
-    btnFechaCad->setAutoDefault(false);
-    painel->addWidget(btnFechaCad);
-    cadastro->addStretch();
-    cadastro->addLayout(painel);
-    connect(btnFechaCad, &QPushButton::clicked, this, [this] {
-        PageControl1->setTabEnabled(0, true);
-        PageControl1->setCurrentIndex(0);
-    });
+    btnFechaCad = botoesCadastro(cadastro);
 
     focoNovo = edtCOD_CONTA;
     focoEdicao = edtCOD_CONTA;

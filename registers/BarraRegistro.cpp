@@ -374,6 +374,25 @@ FormRegistro::FormRegistro(const QString &objeto, const BarraRegistro::Opcoes &o
 
 FormRegistro::~FormRegistro() = default;
 
+QPushButton *FormRegistro::botoesCadastro(QVBoxLayout *cadastro)
+{
+    auto *painel = new QHBoxLayout;
+    painel->addStretch();
+    painel->addWidget(btnSal);
+    painel->addWidget(btnCan);
+    auto *fecha = new QPushButton(QStringLiteral("&Fechar"), TabCadastro);
+    fecha->setObjectName(QStringLiteral("btnFechaCad"));
+    fecha->setAutoDefault(false);
+    painel->addWidget(fecha);
+    cadastro->addStretch();
+    cadastro->addLayout(painel);
+    connect(fecha, &QPushButton::clicked, this, [this] {
+        PageControl1->setTabEnabled(0, true);
+        PageControl1->setCurrentIndex(0);
+    });
+    return fecha;
+}
+
 Dataset *FormRegistro::tabela() const
 {
     return m_tabela();

@@ -150,6 +150,11 @@ public:
     QTabWidget *PageControl1 = nullptr;
     QWidget *TabPesquisa = nullptr, *TabCadastro = nullptr;
 
+    // For the registers that place Salvar and Cancelar themselves: below the
+    // record's fields, Salvar, Cancelar and a "&Fechar" that goes back to the
+    // search tab; returns that Fechar.
+    QPushButton *botoesCadastro(QVBoxLayout *cadastro);
+
     virtual void btnNovClick();
     virtual void btnEdiClick();
     virtual void btnExcClick();
