@@ -31,16 +31,13 @@ QString boxNumber(double value, const QString &picture)
     QString text = QString::number(value, 'f', 10);
     while (text.endsWith(QLatin1Char('0')))
         text.chop(1);
-    const int dot = int(text.indexOf(QLatin1Char('.')));
-    int shown = int(text.size()) - dot - 1;
-    if (shown == 0)
-        text.chop(1);
-    if (shown < decimals) {
-        if (shown == 0)
-            text += QLatin1Char('.');
+    const int shown = int(text.size() - text.indexOf(QLatin1Char('.'))) - 1;
+    if (shown < decimals)
         text += QString(decimals - shown, QLatin1Char('0'));
-    }
-    if (text.startsWith(QLatin1Char('-')) && text.count(QLatin1Char('0')) + 1 + (text.contains(QLatin1Char('.')) ? 1 : 0) == text.size())
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    static const QRegularExpression significant(QStringLiteral("[1-9]"));
+    if (text.startsWith(QLatin1Char('-')) && !text.contains(significant))
         text.remove(0, 1);
     return text.replace(QLatin1Char('.'), QLatin1Char(','));
 }
