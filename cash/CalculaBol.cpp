@@ -60,11 +60,10 @@ QString agenciaDe(const ContaBoleto &c)
 }
 
 // The bar code of the receivable with the bank's free field, its line and the our-number.
-CodigosBoleto monta(const QString &banco, const Recebivel &r, const QString &livre, QString (*modulo)(const QString &),
-                    const QString &nossoNum)
+CodigosBoleto monta(const QString &banco, const Recebivel &r, const QString &livre, const QString &nossoNum)
 {
     CodigosBoleto out;
-    out.barras = montaBarras(banco, fatorVencimento(r.vencimento), valorBoleto(r.valor), livre, modulo);
+    out.barras = montaBarras(banco, fatorVencimento(r.vencimento), valorBoleto(r.valor), livre, moduloGeral(banco));
     out.linha = linhaDigitavel(out.barras);
     out.nossoNum = nossoNum;
     return out;
@@ -91,7 +90,7 @@ public:
         const QString nosso = nossoNumero(r, codEmp);
         const QString dv = digitoNossoNumero(agencia, conta, carteira, nosso);
         const QString livre = carteira + nosso + dv + agencia + conta + c.dvConta.trimmed() + QStringLiteral("000");
-        return monta(banco(), r, livre, &Modulo11B, nosso + QLatin1Char('-') + dv);
+        return monta(banco(), r, livre, nosso + QLatin1Char('-') + dv);
     }
 
     // Agency and account sit after the portfolio, our-number and its digit.
@@ -138,26 +137,10 @@ private:
     QString m_banco;
 };
 
-// "389": the "341" layout with a two-digit portfolio; its free field has
-// one digit less than a bar code needs, so its codes never pass the check.
-class RegraMercantil : public RegraItau
-{
-public:
-    QString contaNoCodigo(const QString &) const override { return QString(); }
-
-protected:
-    QString banco() const override { return QStringLiteral("389"); }
-    int larguraCarteira() const override { return 2; }
-    QString digitoNossoNumero(const QString &agencia, const QString &, const QString &, const QString &nosso) const override
-    {
-        return Modulo11B((agencia + nosso).left(9));
-    }
-};
-
 class RegraCaixa : public RegraBanco
 {
 public:
-    static QString beneficiario(const ContaBoleto &c) { return PreparaSefip(c.cedente).trimmed().left(6); }
+    static QString beneficiario(const ContaBoleto &c) { return PreparaSefip(c.cedente).trimmed(); }
 
     QString recusaConta(const ContaBoleto &c) const override
     {
@@ -167,11 +150,12 @@ public:
     CodigosBoleto codigos(const Recebivel &r, const ContaBoleto &c, int) const override
     {
         const QString cedente = beneficiario(c);
-        const QString nosso = QStringLiteral("249") + Right(zeros(r.idCpr, 14), 14);
-        const QString corpo = cedente + Modulo11Zero(cedente) + nosso.mid(2, 3) + QStringLiteral("2") + nosso.mid(5, 3)
+        // Registered collection ("1"), issued by the payee ("4"): the same
+        // our-number the remittance file registers.
+        const QString nosso = QStringLiteral("149") + Right(zeros(r.idCpr, 14), 14);
+        const QString corpo = cedente + Modulo11Zero(cedente) + nosso.mid(2, 3) + QStringLiteral("1") + nosso.mid(5, 3)
                               + QStringLiteral("4") + nosso.mid(8, 9);
-        return monta(QStringLiteral("104"), r, corpo + Modulo11Zero(corpo), &Modulo11Um,
-                     nosso + QLatin1Char('-') + Modulo11Zero(nosso));
+        return monta(QStringLiteral("104"), r, corpo + Modulo11Zero(corpo), nosso + QLatin1Char('-') + Modulo11Zero(nosso));
     }
 };
 
@@ -179,6 +163,7 @@ class RegraBrasil : public RegraBanco
 {
 public:
     static QString conta(const ContaBoleto &c) { return PreparaSefip(StrZero(c.conta.trimmed(), 8)).trimmed(); }
+    // Six digits (a shorter one filled with zeros) or seven.
     static QString convenio(const ContaBoleto &c) { return StrZero(PreparaSefip(c.cedente.trimmed()), 6); }
 
     QString recusaConta(const ContaBoleto &c) const override
@@ -186,15 +171,22 @@ public:
         return primeiraRecusa({confere(QStringLiteral("Agência"), c.agencia.trimmed(), 4),
                                confere(QStringLiteral("Conta"), conta(c), 8, true),
                                confere(QStringLiteral("Carteira"), c.carteira.trimmed(), 2),
-                               confere(QStringLiteral("Convênio"), convenio(c), 6)});
+                               confere(QStringLiteral("Convênio"), convenio(c), 7)});
     }
 
+    // The layouts whose our-number has 17 digits, so that every key fits:
+    // a 7-digit agreement carries it with ten digits of the key and the
+    // portfolio; a 6-digit one carries the key alone as the payee's free
+    // our-number, with the service code 21. Neither our-number has a check digit.
     CodigosBoleto codigos(const Recebivel &r, const ContaBoleto &c, int) const override
     {
-        // The agreement is read as a number: its leading zeros go.
-        const QString nosso = QString::number(convenio(c).toLongLong()) + zeros(r.idCpr, 5);
-        const QString livre = nosso + agenciaDe(c) + conta(c) + StrZero(c.carteira.trimmed(), 2).left(3);
-        return monta(QStringLiteral("001"), r, livre, &Modulo11B, nosso + QLatin1Char('-') + Modulo11Inv(nosso));
+        const QString acordo = convenio(c);
+        if (acordo.size() == 7) {
+            const QString nosso = acordo + zeros(r.idCpr, 10);
+            return monta(QStringLiteral("001"), r, QStringLiteral("000000") + nosso + StrZero(c.carteira.trimmed(), 2), nosso);
+        }
+        const QString nosso = zeros(r.idCpr, 17);
+        return monta(QStringLiteral("001"), r, acordo + nosso + QStringLiteral("21"), nosso);
     }
 };
 
@@ -211,12 +203,10 @@ public:
     CodigosBoleto codigos(const Recebivel &r, const ContaBoleto &c, int) const override
     {
         const QString nosso = zeros(r.idCpr, 11);
-        const QString carteira = StrZero(c.carteira.trimmed(), 2).left(3);
+        const QString carteira = StrZero(c.carteira.trimmed(), 2);
         const QString livre = agenciaDe(c) + carteira + nosso + StrZero(c.conta.trimmed(), 7) + QStringLiteral("0");
-        QString dv = Modulo11P7(c.carteira == QLatin1String("09") ? QStringLiteral("09") + nosso : nosso);
-        if (dv == QLatin1String("99"))
-            dv = QStringLiteral("P");
-        return monta(QStringLiteral("237"), r, livre, &Modulo11Um, c.carteira + nosso + QLatin1Char('-') + dv);
+        // The bank's digit is over the portfolio and the number, whatever the portfolio.
+        return monta(QStringLiteral("237"), r, livre, carteira + nosso + QLatin1Char('-') + Modulo11P7(carteira + nosso));
     }
 };
 
@@ -239,7 +229,7 @@ public:
         const QString corpo = nosso + QStringLiteral("000") + StrZero(conta(c).left(8), 8) + QStringLiteral("2021");
         QString chave = corpo + Modulo10(corpo);
         chave += segundoDigitoChave(chave);
-        return monta(QStringLiteral("021"), r, chave, &Modulo11B, nosso + QLatin1Char('-') + d1 + d2);
+        return monta(QStringLiteral("021"), r, chave, nosso + QLatin1Char('-') + d1 + d2);
     }
 
     // Keys from 38890000 up make a key of 26 characters.
@@ -309,7 +299,7 @@ QString valorBoleto(double valor)
 }
 
 QString montaBarras(const QString &banco, const QString &fator, const QString &valor, const QString &campoLivre,
-                    QString (*modulo)(const QString &))
+                    Modulo modulo)
 {
     const QString head = StrZero(banco, 3) + QStringLiteral("9");
     const QString tail = fator + valor + campoLivre;
@@ -329,11 +319,19 @@ QString linhaDigitavel(const QString &barras)
            + QLatin1Char(' ') + barras.mid(4, 1) + QLatin1Char(' ') + barras.mid(5, 14);
 }
 
+Modulo moduloGeral(const QString &banco)
+{
+    const QString b = StrZero(banco.trimmed(), 3);
+    if (b == QLatin1String("104") || b == QLatin1String("237"))
+        return &Modulo11Um;
+    return &Modulo11B;
+}
+
 bool codigoBarrasValido(const QString &barras)
 {
     if (barras.size() != 44 || !soDigitos(barras))
         return false;
-    return Modulo11B(barras.left(4) + barras.mid(5)) == barras.mid(4, 1);
+    return moduloGeral(barras.left(3))(barras.left(4) + barras.mid(5)) == barras.mid(4, 1);
 }
 
 std::unique_ptr<RegraBanco> regraDoBanco(const QString &codBanco, const ContaBoleto &conta)
@@ -349,8 +347,6 @@ std::unique_ptr<RegraBanco> regraDoBanco(const QString &codBanco, const ContaBol
         return std::make_unique<RegraBradesco>();
     if (banco == QLatin1String("291") || banco == QLatin1String("353"))
         return std::make_unique<RegraBanestes>(banco);
-    if (banco == QLatin1String("389"))
-        return std::make_unique<RegraMercantil>();
     if (banco == QLatin1String("021"))
         return std::make_unique<RegraAsbace>();
     return nullptr;

@@ -49,15 +49,22 @@ QString fatorVencimento(const QDate &vencimento);
 QString valorBoleto(double valor);
 inline constexpr double ValorMaximoBoleto = 99999999.99;
 
+// A check-digit routine over a text of digits.
+using Modulo = QString (*)(const QString &);
+
 // The 44 digits: bank, "9", general check digit, factor, value, free field.
 // `modulo` computes the check digit over the other 43 digits.
 QString montaBarras(const QString &banco, const QString &fator, const QString &valor, const QString &campoLivre,
-                    QString (*modulo)(const QString &));
+                    Modulo modulo);
 
 // The 54-character digitable line of a 44-digit bar code.
 QString linhaDigitavel(const QString &barras);
 
-// 44 decimal digits whose general check digit verifies.
+// The routine of the general check digit of the bank's bar codes.
+Modulo moduloGeral(const QString &banco);
+
+// 44 decimal digits whose general check digit verifies by the routine of
+// the bank the code starts with.
 bool codigoBarrasValido(const QString &barras);
 
 // One bank's way of building the codes.

@@ -96,7 +96,9 @@ public:
         Valores v = valoresTitulo(d, t, recusa);
         comuns(d, v);
         const QString nosso = nossoNumeroSemDigito(t.nossoNum);
-        if (nosso.size() != 17)
+        // The file registers "14" and the fifteen digits after it: a slip
+        // printed with another start would not be the title registered.
+        if (nosso.size() != 17 || !nosso.startsWith(QLatin1String("14")))
             recusa = QStringLiteral("nosso número fora do padrão do banco");
         v.insert(QStringLiteral("nossoNum15"), nosso.mid(2, 15));
         return v;

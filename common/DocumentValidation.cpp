@@ -474,13 +474,11 @@ QString Modulo11Um(const QString &digits)
 
 QString Modulo11P7(const QString &digits)
 {
+    // Bradesco's our-number digit: remainder 1 is written "P", remainder 10
+    // gives 1 like any other 11 - r, whatever the size of the sum.
     return moduloWith(digits, 2, 7, false, [](const Weighted &w) {
-        if (w.sum <= 10)
-            return QString::number(11 - w.sum);
         const int r = w.sum % 11;
-        if (r == 0)
-            return QStringLiteral("0");
-        return r == 1 || r == 10 ? QStringLiteral("99") : QString::number(11 - r);
+        return r == 0 ? QStringLiteral("0") : r == 1 ? QStringLiteral("P") : QString::number(11 - r);
     });
 }
 

@@ -2251,7 +2251,7 @@ CREATE TABLE X_CON
                            NUM_AGENCIA           CHAR(     4) NOT NULL,
                            CODIGOCARTEIRA        VARCHAR(     7),
                            OPERACAO              VARCHAR(     3),
-                           COD_CEDENTE           VARCHAR(     6),
+                           COD_CEDENTE           VARCHAR(     7),
                            CONTAP_IMP            VARCHAR(    20),
                            CONTAV_IMP            VARCHAR(    20),
                            TITULOP_IMP           VARCHAR(    40),

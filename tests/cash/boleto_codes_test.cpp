@@ -58,38 +58,19 @@ QString mod11OneFor01(const QString &d)
     return r <= 1 ? QStringLiteral("1") : QString::number(11 - r);
 }
 
-QString mod11ZeroFor01(const QString &d)
-{
-    const int s = weighted(d, 2, 9);
-    if (s <= 10)
-        return QString::number(11 - s);
-    const int r = s % 11;
-    return r <= 1 ? QStringLiteral("0") : QString::number(11 - r);
-}
-
-// Weights 9, 8 ... 2 from the right.
-QString mod11Descending(const QString &d)
-{
-    int sum = 0;
-    int w = 9;
-    for (int i = int(d.size()) - 1; i >= 0; --i) {
-        sum += digit(d[i]) * w;
-        w = w == 2 ? 9 : w - 1;
-    }
-    const int r = sum % 11;
-    return r <= 1 ? QStringLiteral("1") : QString::number(11 - r);
-}
-
-// Bradesco's: weights 2..7, "P" for remainder 1.
+// Bradesco's: weights 2..7, "0" for remainder 0, "P" for remainder 1,
+// otherwise 11 - r (remainder 10 gives 1).
 QString bradescoDigit(const QString &d)
 {
-    const int s = weighted(d, 2, 7);
-    if (s <= 10)
-        return QString::number(11 - s);
-    const int r = s % 11;
-    if (r == 0)
-        return QStringLiteral("0");
-    return r == 1 || r == 10 ? QStringLiteral("P") : QString::number(11 - r);
+    const int r = weighted(d, 2, 7) % 11;
+    return r == 0 ? QStringLiteral("0") : r == 1 ? QStringLiteral("P") : QString::number(11 - r);
+}
+
+// Caixa's: weights 2..9, 11 - r, and 0 when that is above 9.
+QString caixaDigit(const QString &d)
+{
+    const int dv = 11 - weighted(d, 2, 9) % 11;
+    return QString::number(dv > 9 ? 0 : dv);
 }
 
 // The three fields, the general digit and the factor and value, each field
@@ -209,30 +190,63 @@ TEST(BoletoBanks, BanestesAndSantanderTakeTheKeyPlus61110000)
     }
 }
 
+// Registered collection: the our-number starts "14" as the remittance file
+// registers it, and the free field's first constant is "1".
 TEST(BoletoBanks, CaixaWithBeneficiaryCode)
 {
     const ContaBoleto account{"", "", "", "", "123456"};
-    const CodigosBoleto c = codesOf("104", account, 1234, 5, {2025, 3, 1}, 0.07);
-    EXPECT_EQ(c.nossoNum, "24900000000001234-" + mod11ZeroFor01("24900000000001234"));
-    const QString body = "123456" + mod11ZeroFor01("123456") + "900" "2" "000" "4" "000001234";
-    expectCodes(c, "104", "1007", "0000000007", body + mod11ZeroFor01(body));
+    const struct
+    {
+        qint64 key;
+        const char *free15; // the our-number after "14"
+    } cases[] = {{1234, "900000000001234"}, {1, "900000000000001"}, {2600000, "900000002600000"}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.key);
+        const QString free15 = QLatin1String(k.free15);
+        const CodigosBoleto c = codesOf("104", account, k.key, 5, {2025, 3, 1}, 0.07);
+        EXPECT_EQ(c.nossoNum, "14" + free15 + "-" + caixaDigit("14" + free15));
+        const QString body = "123456" + caixaDigit("123456") + free15.left(3) + "1" + free15.mid(3, 3) + "4" + free15.mid(6);
+        ASSERT_EQ(body.size(), 24);
+        expectCodes(c, "104", "1007", "0000000007", body + caixaDigit(body));
+    }
+    // A seven-digit code is not cut to six.
+    EXPECT_TRUE(regraDoBanco("104", {"", "", "", "", "1234567"})->recusaConta({"", "", "", "", "1234567"})
+                    .startsWith(QStringLiteral("Código do cedente")));
     EXPECT_EQ(regraDoBanco("104", {"", "", "", "", "  "}), nullptr);
     EXPECT_EQ(regraDoBanco("104", {"", "", "", "", "-."}), nullptr);
 }
 
+// The agreement's length chooses the layout whose our-number has 17
+// digits: every key fits, 99.999 and beyond.
 TEST(BoletoBanks, BancoDoBrasil)
 {
-    const ContaBoleto account{"1234", "12345", "", "18", "123456"};
-    const CodigosBoleto c = codesOf("001", account, 7);
-    EXPECT_EQ(c.nossoNum, "12345600007-" + mod11Descending("12345600007"));
-    expectCodes(c, "001", Factor20240320, "0000123450", "12345600007" "1234" "00012345" "18");
-
-    // The agreement is read as a number: 012345 loses its zero, and the
-    // free field one digit with it; such a code never passes.
-    const CodigosBoleto shorter = codesOf("001", {"1234", "12345", "", "18", "012345"}, 7);
-    EXPECT_EQ(shorter.nossoNum.left(10), "1234500007");
-    EXPECT_EQ(shorter.barras.size(), 43);
-    EXPECT_FALSE(codigoBarrasValido(shorter.barras));
+    const struct
+    {
+        const char *agreement;
+        qint64 key;
+        const char *ourNumber;
+        const char *free;
+    } cases[] = {
+        // Six digits: agreement, the payee's free our-number, service 21.
+        {"123456", 1, "00000000000000001", "123456" "00000000000000001" "21"},
+        {"123456", 99999, "00000000000099999", "123456" "00000000000099999" "21"},
+        {"123456", 2600000, "00000000002600000", "123456" "00000000002600000" "21"},
+        {"012345", 7, "00000000000000007", "012345" "00000000000000007" "21"},
+        {"12345", 7, "00000000000000007", "012345" "00000000000000007" "21"},
+        // Seven digits: six zeros, agreement and ten digits of the key, portfolio.
+        {"1234567", 1, "12345670000000001", "000000" "12345670000000001" "18"},
+        {"1234567", 99999, "12345670000099999", "000000" "12345670000099999" "18"},
+        {"1234567", 2600000, "12345670002600000", "000000" "12345670002600000" "18"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(std::string(k.agreement) + " " + std::to_string(k.key));
+        const ContaBoleto account{"1234", "12345", "", "18", QLatin1String(k.agreement)};
+        const CodigosBoleto c = codesOf("001", account, k.key);
+        EXPECT_EQ(c.nossoNum, QLatin1String(k.ourNumber));
+        expectCodes(c, "001", Factor20240320, "0000123450", QLatin1String(k.free));
+    }
+    const ContaBoleto eight{"1234", "12345", "", "18", "12345678"};
+    EXPECT_TRUE(regraDoBanco("001", eight)->recusaConta(eight).startsWith(QStringLiteral("Convênio")));
 }
 
 // One slip worked out by hand, digit by digit: Bradesco, agency 1234,
@@ -245,31 +259,34 @@ TEST(BoletoBanks, BradescoSlipWorkedOutByHand)
     EXPECT_EQ(c.nossoNum, QStringLiteral("0900000000007-0"));
 }
 
-TEST(BoletoBanks, BradescoPortfolio09AndTheDigitP)
+// The digit is over the portfolio and the eleven digits, for every
+// portfolio: remainders 0, 1 ("P") and 10 (1) with portfolios 06 and 09.
+TEST(BoletoBanks, BradescoOurNumberDigitOverPortfolioAndNumber)
 {
-    const ContaBoleto account{"1234", "1234567", "", "09", ""};
-    // A key whose digit is "P" and one whose digit is a number.
-    qint64 keyP = 0;
-    qint64 keyN = 0;
-    for (qint64 k = 1; k < 1000 && (!keyP || !keyN); ++k) {
-        const bool p = bradescoDigit("09" + QString::number(k).rightJustified(11, '0')) == "P";
-        if (p && !keyP)
-            keyP = k;
-        else if (!p && !keyN)
-            keyN = k;
+    for (const QString portfolio : {"06", "09"}) {
+        for (const int remainder : {0, 1, 10}) {
+            SCOPED_TRACE((portfolio + " r" + QString::number(remainder)).toStdString());
+            qint64 key = 1;
+            while (weighted(portfolio + QString::number(key).rightJustified(11, '0'), 2, 7) % 11 != remainder)
+                ++key;
+            const QString nn = QString::number(key).rightJustified(11, '0');
+            const QString expected = remainder == 0 ? "0" : remainder == 1 ? "P" : "1";
+            ASSERT_EQ(bradescoDigit(portfolio + nn), expected);
+            const ContaBoleto account{"1234", "1234567", "", portfolio, ""};
+            const CodigosBoleto c = codesOf("237", account, key);
+            EXPECT_EQ(c.nossoNum, portfolio + nn + "-" + expected);
+            expectCodes(c, "237", Factor20240320, "0000123450", "1234" + portfolio + nn + "1234567" "0");
+        }
     }
-    ASSERT_GT(keyP, 0);
-    ASSERT_GT(keyN, 0);
-    for (const qint64 key : {keyP, keyN}) {
-        const QString nn = QString::number(key).rightJustified(11, '0');
-        const CodigosBoleto c = codesOf("237", account, key);
-        EXPECT_EQ(c.nossoNum, "09" + nn + "-" + bradescoDigit("09" + nn));
-        expectCodes(c, "237", Factor20240320, "0000123450", "1234" "09" + nn + "1234567" "0");
-    }
-    EXPECT_TRUE(codesOf("237", account, keyP).nossoNum.endsWith("-P"));
-    // Another portfolio: the digit is over the eleven digits alone.
-    const QString nn = QString::number(keyP).rightJustified(11, '0');
-    EXPECT_EQ(codesOf("237", {"1234", "1234567", "", "6", ""}, keyP).nossoNum, "6" + nn + "-" + bradescoDigit(nn));
+    // Key 1 of portfolio 09: 9 x 7 + 1 x 2 = 65, remainder 10, digit 1.
+    EXPECT_EQ(codesOf("237", {"1234", "1234567", "", "09", ""}, 1).nossoNum, "0900000000001-1");
+    // Portfolio 06, key 1: 6 x 7 + 1 x 2 = 44, remainder 0.
+    EXPECT_EQ(codesOf("237", {"1234", "1234567", "", "06", ""}, 1).nossoNum, "0600000000001-0");
+    // A portfolio stored as "9" is portfolio 09.
+    const CodigosBoleto stored9 = codesOf("237", {"1234", "1234567", "", "9", ""}, 1);
+    const CodigosBoleto stored09 = codesOf("237", {"1234", "1234567", "", "09", ""}, 1);
+    EXPECT_EQ(stored9.nossoNum, stored09.nossoNum);
+    EXPECT_EQ(stored9.barras, stored09.barras);
 }
 
 // Banestes through the ASBACE key.
@@ -312,14 +329,11 @@ TEST(BoletoBanks, AsbaceKey)
     EXPECT_EQ(regraDoBanco("341", {})->motivoInvalido(longer), "código de barras inválido");
 }
 
-TEST(BoletoBanks, WithoutARuleOrWithoutAValidCode)
+TEST(BoletoBanks, WithoutARule)
 {
-    for (const QString bank : {"756", "999", ""})
+    // "389": its free field is not known here, so it gets no codes.
+    for (const QString bank : {"756", "999", "", "389"})
         EXPECT_EQ(regraDoBanco(bank, {"1234", "12345", "1", "109", "123456"}), nullptr) << bank.toStdString();
-    // "389" builds one digit short of a bar code.
-    const CodigosBoleto c = codesOf("389", {"1234", "56789", "0", "09", ""}, 77);
-    EXPECT_EQ(c.barras.size(), 43);
-    EXPECT_FALSE(codigoBarrasValido(c.barras));
 }
 
 TEST(BoletoBanks, CodeCheck)
@@ -349,12 +363,13 @@ TEST(BoletoBanks, AccountPiecesThatDoNotFitAreRefused)
         {"341", {"1234", "56789", "X", "109", ""}, "Dígito da conta"},
         {"341", {"1234", "56789", "0", "1090", ""}, "Carteira"},
         {"291", {"1234", "5678-9", "0", "1", ""}, "Conta"},
-        {"389", {"1234", "56789", "0", "109", ""}, "Carteira"},
         {"001", {"1234", "12345", "", "18", "123456"}, ""},
         {"001", {"1234", "1234-5", "", "18", "123456"}, "Conta"},
         {"001", {"1234", "123456789", "", "18", "123456"}, "Conta"},
         {"001", {"1234", "12345", "", "118", "123456"}, "Carteira"},
         {"001", {"1234", "12345", "", "18", "12A456"}, "Convênio"},
+        {"001", {"1234", "12345", "", "18", "1234567"}, ""},
+        {"001", {"1234", "12345", "", "18", "12345678"}, "Convênio"},
         {"237", {"1234", "1234567", "", "09", ""}, ""},
         {"237", {"1234", "12345678", "", "09", ""}, "Conta"},
         {"237", {"1234", "1234567", "", "109", ""}, "Carteira"},

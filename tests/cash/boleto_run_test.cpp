@@ -118,8 +118,7 @@ TEST_F(BoletoRunTest, AmountsAndAccountsThatDoNotFitAreRefusedBeforeAnyRow)
     EXPECT_EQ(stored(22).at(1).mid(9, 10), QStringLiteral("9999999999"));
 }
 
-// Banks without a rule, or whose rule gives no valid bar code, leave the
-// receivables as they were and list them.
+// Banks without a rule leave the receivables as they were and list them.
 TEST_F(BoletoRunTest, WithoutAValidCodeTheReceivablesKeepTheirValuesAndAreListed)
 {
     addCpr(31, {2024, 3, 1}, 10);
@@ -134,8 +133,7 @@ TEST_F(BoletoRunTest, WithoutAValidCodeTheReceivablesKeepTheirValuesAndAreListed
         {"756", Itau, "banco 756 sem cálculo"},
         {"999", Itau, "banco 999 sem cálculo"},
         {"104", {"", "", "", "", " "}, "banco 104 sem cálculo"},
-        {"389", {"1234", "56789", "0", "09", ""}, "código de barras inválido"},
-        {"001", {"1234", "12345", "", "18", "012345"}, "código de barras inválido"},
+        {"389", {"1234", "56789", "0", "09", ""}, "banco 389 sem cálculo"},
     };
     for (const auto &c : cases) {
         const auto res = run(QLatin1String(c.bank), c.account);

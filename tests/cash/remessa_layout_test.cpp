@@ -50,7 +50,7 @@ struct Cenario
         const QHash<QString, QStringList> nossos{
             {QStringLiteral("021"), {QStringLiteral("61110005-45"), QStringLiteral("61110006-21")}},
             {QStringLiteral("237"), {QStringLiteral("0900000001234-P"), QStringLiteral("0900000001235-7")}},
-            {QStringLiteral("104"), {QStringLiteral("24900000000001234-5"), QStringLiteral("24900000000001235-3")}}};
+            {QStringLiteral("104"), {QStringLiteral("14900000000001234-5"), QStringLiteral("14900000000001235-3")}}};
         TituloRemessa a;
         a.marcado = true;
         a.nossoNum = nossos[banco].at(0);
@@ -163,7 +163,7 @@ TEST(RemessaCampos, EdgeCasesAtTheirPositions)
         {"237", [](Cenario &c) { c.titulos[0].pagador.cpfCnpj = QStringLiteral("11222333000181"); }, 1, 219, 16,
          "0211222333000181"},
         {"237", {}, 0, 109, 9, "MX0000042"},
-        {"104", [](Cenario &c) { c.titulos[0].nossoNum = QStringLiteral("24900000000001234-x"); }, 1, 57, 17,
+        {"104", [](Cenario &c) { c.titulos[0].nossoNum = QStringLiteral("14900000000001234-x"); }, 1, 57, 17,
          "14900000000001234"},
         {"104", [](Cenario &c) { c.titulos[0].obsrec.clear(); }, 1, 77, 30, "                              "},
         {"104", {}, 1, 1, 17, "10212345678000195"},
@@ -218,6 +218,8 @@ TEST(RemessaCampos, WhatDoesNotFitIsNotGeneratedAndListed)
         {"237", [](Cenario &c) { c.titulos[0].nossoNum = QStringLiteral("0912345"); }, "nosso número fora do padrão"},
         {"104", [](Cenario &c) { c.titulos[0].valor = 123456789012.0; }, "não cabe no arquivo: valor"},
         {"104", [](Cenario &c) { c.titulos[0].valor = -5; }, "não cabe no arquivo: valor"},
+        // An our-number of collection without registration is not the one registered.
+        {"104", [](Cenario &c) { c.titulos[0].nossoNum = QStringLiteral("24900000000001234-5"); }, "nosso número fora do padrão"},
         // A Caixa our-number fits Bradesco's field but is no Bradesco slip.
         {"237", [](Cenario &c) {
              c.titulos[0].nossoNum = QStringLiteral("24900000000001234-5");
