@@ -25,6 +25,11 @@ qint64 centavos(double valor)
     return std::llround(valor * 100.0);
 }
 
+QString emReais(qint64 centavos)
+{
+    return FormatFloat(QStringLiteral("###,###,##0.00"), centavos / 100.0);
+}
+
 } // namespace
 
 // --- the month and the parameters ---------------------------------------------------
@@ -648,38 +653,7 @@ CondominioMes::Resultado CondominioMes::calcula(const Pedido &pedido)
             }
     contaUnidadesDasFracoes(calcular);
 
-    // Every share is computed over all units of the building, whatever the
-    // list shows; a unit under a fraction with expense lines takes none.
-    QHash<QString, Fracao> fracoes;
-    double area = 0;
-    for (const Unidade &u : todas) {
-        if (!fracoes.contains(u.codFracao))
-            fracoes.insert(u.codFracao, fracao(u.codFracao));
-        if (u.metragem > 0)
-            area += u.metragem;
-    }
-    auto temDespesas = [&](const Unidade &u) { return !fracoes.value(u.codFracao).despesas.isEmpty(); };
-    QHash<QString, QHash<QString, double>> cotas;
-    for (const Item &i : lista) {
-        QList<double> exatas;
-        for (const Unidade &u : todas) {
-            double e = 0;
-            if (!temDespesas(u)) {
-                if (i.opcao == QLatin1String("R"))
-                    e = i.valort / todas.size();
-                else if (i.opcao == QLatin1String("M") && u.metragem > 0 && area > 0)
-                    e = i.valort / area * u.metragem;
-                else if (i.opcao == QLatin1String("D") && fracoes.value(u.codFracao).existe)
-                    e = i.valort * fracoes.value(u.codFracao).perc / 100;
-            }
-            exatas << e;
-        }
-        const QList<double> partes = reparte(exatas);
-        QHash<QString, double> porUnidade;
-        for (int k = 0; k < todas.size(); ++k)
-            porUnidade.insert(todas.at(k).numapt, partes.at(k));
-        cotas.insert(i.item, porUnidade);
-    }
+    const QHash<QString, QHash<QString, double>> cotas = cotasDoMes(lista, todas);
 
     for (const Unidade &u : calcular) {
         bool jaPago = false;
@@ -704,6 +678,78 @@ CondominioMes::Resultado CondominioMes::calcula(const Pedido &pedido)
         r.erro = MsgMesEmOutraEstacao;
     m_tr->commitRetaining();
     return r;
+}
+
+QHash<QString, QHash<QString, double>> CondominioMes::cotasDoMes(const QList<Item> &lista, const QList<Unidade> &todas,
+                                                                double *percentual) const
+{
+    // Every share is computed over all units of the building, whatever the
+    // list shows; a unit under a fraction with expense lines takes none.
+    QHash<QString, Fracao> fracoes;
+    double area = 0;
+    for (const Unidade &u : todas) {
+        if (!fracoes.contains(u.codFracao))
+            fracoes.insert(u.codFracao, fracao(u.codFracao));
+        if (u.metragem > 0)
+            area += u.metragem;
+    }
+    auto temDespesas = [&](const Unidade &u) { return !fracoes.value(u.codFracao).despesas.isEmpty(); };
+    if (percentual) {
+        *percentual = 0;
+        for (const Unidade &u : todas)
+            if (!temDespesas(u) && fracoes.value(u.codFracao).existe)
+                *percentual += fracoes.value(u.codFracao).perc;
+    }
+    QHash<QString, QHash<QString, double>> cotas;
+    for (const Item &i : lista) {
+        QList<double> exatas;
+        for (const Unidade &u : todas) {
+            double e = 0;
+            if (!temDespesas(u)) {
+                if (i.opcao == QLatin1String("R"))
+                    e = i.valort / todas.size();
+                else if (i.opcao == QLatin1String("M") && u.metragem > 0 && area > 0)
+                    e = i.valort / area * u.metragem;
+                else if (i.opcao == QLatin1String("D") && fracoes.value(u.codFracao).existe)
+                    e = i.valort * fracoes.value(u.codFracao).perc / 100;
+            }
+            exatas << e;
+        }
+        const QList<double> partes = reparte(exatas);
+        QHash<QString, double> porUnidade;
+        for (int k = 0; k < todas.size(); ++k)
+            porUnidade.insert(todas.at(k).numapt, partes.at(k));
+        cotas.insert(i.item, porUnidade);
+    }
+    return cotas;
+}
+
+QString CondominioMes::avisoFracoes() const
+{
+    const QList<Item> lista = itens();
+    QList<Item> porFracao;
+    for (const Item &i : lista)
+        if (i.opcao == QLatin1String("D") && centavos(RoundHalfEven(i.valort, 2)) > 0)
+            porFracao << i;
+    if (porFracao.isEmpty())
+        return QString();
+    double percentual = 0;
+    const QHash<QString, QHash<QString, double>> cotas = cotasDoMes(lista, unidades(), &percentual);
+    // Fractions are typed with four decimals.
+    if (std::llround(percentual * 10000) == 100 * 10000)
+        return QString();
+    QStringList linhas{QStringLiteral("As frações ideais das unidades somam %1 %, não 100 %.")
+                           .arg(FormatFloat(QStringLiteral("##0.0000"), percentual))};
+    for (const Item &i : porFracao) {
+        qint64 rateado = 0;
+        for (double cota : cotas.value(i.item))
+            rateado += centavos(cota);
+        const qint64 total = centavos(RoundHalfEven(i.valort, 2));
+        linhas << QStringLiteral("Item %1 %2: rateia %3 de %4, diferença de %5.")
+                      .arg(i.item.trimmed(), i.descricao.trimmed(), emReais(rateado), emReais(total),
+                           emReais(total - rateado));
+    }
+    return linhas.join(QLatin1Char('\n'));
 }
 
 void CondominioMes::calculaUnidade(const Unidade &u, const QList<Item> &itens,

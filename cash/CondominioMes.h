@@ -136,6 +136,12 @@ public:
         QStringList pagos; // left alone: their receivable of the due month is paid
         QString erro;      // what stopped the run before its end
     };
+    // When the budget apportions an item by ideal fraction and the fractions
+    // of the units that bear it do not make 100 %: their sum and, for each
+    // such item, what the apportionment collects of it and the difference.
+    // Empty otherwise.
+    QString avisoFracoes() const;
+
     // Each unit is rebuilt and its open receivable of the due month replaced
     // in a transaction of its own: a stop leaves the units before it done and
     // the others untouched.
@@ -151,6 +157,10 @@ private:
     QList<Item> itens() const;
     QList<Unidade> unidades() const;
     Fracao fracao(const QString &codFracao) const;
+    // Each item's share per unit; `percentual`, when given, gets the sum of
+    // the fractions of the units that bear the items apportioned by fraction.
+    QHash<QString, QHash<QString, double>> cotasDoMes(const QList<Item> &lista, const QList<Unidade> &todas,
+                                                      double *percentual = nullptr) const;
     void contaUnidadesDasFracoes(const QList<Unidade> &calcular);
     bool pago(const QString &numapt, const QDate &vencimento) const;
     void calculaUnidade(const Unidade &u, const QList<Item> &itens, const QHash<QString, QHash<QString, double>> &cotas,

@@ -924,6 +924,15 @@ void TMF_CONDO::btnCalcularClick()
         pedido.idCap = DM->XS_CAP->value(QStringLiteral("ID_CAP"));
     pedido.numConta = textoAtual(DM->XS_CON, "NUM_CONTA");
 
+    // Fractions that do not make 100 % collect more or less than the budget:
+    // the user sees the difference before any receivable is written.
+    const QString aviso = condominioMes().avisoFracoes();
+    if (!aviso.isEmpty()
+        && dialogs().ask(MessageKind::Warning, aviso + QStringLiteral("\n\nCalcular assim mesmo?"),
+                         kx::ui::Button::Yes | kx::ui::Button::No)
+               != kx::ui::Button::Yes)
+        return;
+
     BarraRegistro::executa([&] {
         const CondominioMes::Resultado r = condominioMes().calcula(pedido);
         if (!r.pagos.isEmpty())

@@ -118,3 +118,32 @@ TEST_F(CondoMonthTest, CopyOfAnotherMonth)
     EXPECT_EQ(budget(jan), QStringList({"01", "02"}));
     EXPECT_EQ(count(QStringLiteral("select count(*) from M_ORCA_MES where DATAL = '2025-01-31' and VALOR = 35")), 1);
 }
+
+// "C&alcular" shows the fractions' difference before writing: "Não" leaves
+// the month as it was, "Sim" calculates it as the fractions are.
+TEST_F(CondoMonthTest, CalculateShowsFractionsThatDoNotMakeAHundredPercent)
+{
+    apt(1, QStringLiteral("101"), 60, QStringLiteral("A"));
+    apt(2, QStringLiteral("102"), 40, QStringLiteral("B"));
+    fraction(QStringLiteral("A"), QStringLiteral("TIPO A"), 50);
+    fraction(QStringLiteral("B"), QStringLiteral("TIPO B"), 49.99);
+    item(Feb, QStringLiteral("01"), QStringLiteral("SEGURO"), QStringLiteral("D"), 500, true, true);
+    openCompany(Condo);
+    condo(0, [&](TMF_CONDO *f) {
+        openMonth(f, QStringLiteral("02/2025"));
+        dialogs.input(QStringLiteral("T")).answer(kx::ui::Button::No);
+        click(f->btnCalcular);
+        const Shown &s = dialogs.shown().last();
+        EXPECT_EQ(s.messageKind, MessageKind::Warning);
+        EXPECT_TRUE(s.text.startsWith(QStringLiteral("As frações ideais das unidades somam 99,9900 %")))
+            << s.text.toStdString();
+        EXPECT_TRUE(s.text.contains(QStringLiteral("rateia 499,95 de 500,00, diferença de 0,05."))) << s.text.toStdString();
+        EXPECT_EQ(count(QStringLiteral("select count(*) from X_CPR where COD_EMP = 8")), 0);
+        EXPECT_EQ(count(QStringLiteral("select count(*) from M_ORCA_MES where COD_EMP = 8")), 0);
+
+        dialogs.input(QStringLiteral("T")).answer(kx::ui::Button::Yes);
+        click(f->btnCalcular);
+    });
+    EXPECT_EQ(open(QStringLiteral("101")), QList<double>{250});
+    EXPECT_EQ(open(QStringLiteral("102")), QList<double>{249.95});
+}

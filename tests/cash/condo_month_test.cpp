@@ -322,3 +322,40 @@ TEST_F(CondoMonthTest, EmptyNumbersCountAsZero)
     EXPECT_TRUE(lines(QStringLiteral("101")).isEmpty());
     EXPECT_TRUE(open(QStringLiteral("101")).isEmpty());
 }
+
+// Fractions of 50 % and 49,99 % spread 250,00 and 249,95 of a 500,00 item:
+// 499,95, five cents short, said before anything is written. A unit whose
+// fraction has expense lines bears no item, so its fraction does not count.
+TEST_F(CondoMonthTest, FractionsThatDoNotMakeAHundredPercentAreTold)
+{
+    apt(1, QStringLiteral("101"), 60, QStringLiteral("A"));
+    apt(2, QStringLiteral("102"), 40, QStringLiteral("B"));
+    apt(3, QStringLiteral("201"), 80, QStringLiteral("C"));
+    fraction(QStringLiteral("A"), QStringLiteral("TIPO A"), 50);
+    fraction(QStringLiteral("B"), QStringLiteral("TIPO B"), 49.99);
+    fraction(QStringLiteral("C"), QStringLiteral("COBERTURA"), 30);
+    expense(QStringLiteral("C"), QStringLiteral("1"), QStringLiteral("TAXA COBERTURA"), 410);
+    item(Feb, QStringLiteral("01"), QStringLiteral("CONDOMINIO"), QStringLiteral("R"), 300, true, true);
+    // Nothing apportioned by fraction: nothing to say.
+    EXPECT_EQ(month(Feb).avisoFracoes(), QString());
+
+    item(Feb, QStringLiteral("02"), QStringLiteral("SEGURO"), QStringLiteral("D"), 500, true, true);
+    const struct
+    {
+        double percB;
+        const char *aviso;
+    } cases[] = {
+        {49.99, "As frações ideais das unidades somam 99,9900 %, não 100 %.\n"
+                "Item 02 SEGURO: rateia 499,95 de 500,00, diferença de 0,05."},
+        // 250,00 + 252,50: two reais fifty too much.
+        {50.5, "As frações ideais das unidades somam 100,5000 %, não 100 %.\n"
+               "Item 02 SEGURO: rateia 502,50 de 500,00, diferença de -2,50."},
+        {50, ""},
+    };
+    for (const auto &c : cases) {
+        exec(QStringLiteral("update M_FRACAOIDEAL set PERC = :p0 where COD_EMP = 8 and COD_FRACAO = 'B'"), {c.percB});
+        EXPECT_EQ(month(Feb).avisoFracoes(), QString::fromUtf8(c.aviso)) << c.percB;
+    }
+    EXPECT_EQ(count(QStringLiteral("select count(*) from X_CPR where COD_EMP = 8")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from M_ORCA_MES where COD_EMP = 8")), 0);
+}
