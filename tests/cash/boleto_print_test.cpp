@@ -124,8 +124,7 @@ protected:
     }
 };
 
-// Every bank whose rule builds a valid code ("389" builds none and is left
-// out of the printing): the bar code drawn under the compensation
+// Every bank with a rule: the bar code drawn under the compensation
 // slip reads back as the 44 digits stored, and the digitable line above it
 // is the one stored.
 TEST_F(BoletoPrintTest, BarCodeReadsBackForEveryBank)
@@ -168,6 +167,60 @@ TEST_F(BoletoPrintTest, BarCodeReadsBackForEveryBank)
         EXPECT_EQ(linhaDigitavel(stored), line);
         // Nothing but the compensation slip carries the code.
         EXPECT_TRUE(textsAt(doc, page, 233, 694 - 355).isEmpty());
+    }
+}
+
+// Each bank's codes as the run stores them, transferred and printed to a
+// PDF: the bar code read back from the PDF by a bar-code reader is the code
+// stored for the receivable, keys past 99.999 included.
+TEST_F(BoletoPrintTest, PdfBarCodeReadsBackAsTheStoredCode)
+{
+    const struct
+    {
+        const char *bank;
+        ContaBoleto account;
+        qint64 key;
+    } cases[] = {
+        {"341", {"1234", "56789", "0", "109", ""}, 101},
+        {"291", {"0123", "45678", "9", "001", ""}, 102},
+        {"353", {"0123", "45678", "9", "001", ""}, 103},
+        {"021", {"", "12.345", "", "", ""}, 104},
+        {"104", {"", "", "", "", "123456"}, 2600000},
+        {"001", {"1234", "12345", "", "18", "123456"}, 99999},
+        {"001", {"1234", "12345", "", "18", "123456"}, 2600001},
+        {"001", {"1234", "12345", "", "18", "1234567"}, 2600002},
+        {"237", {"1234", "1234567", "", "06", ""}, 1},
+        {"237", {"1234", "1234567", "", "9", ""}, 2600003},
+    };
+    QTemporaryDir dir;
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.bank) + " " + std::to_string(c.key));
+        const QDate due = QDate(2024, 4, 1).addDays(n++);
+        addCpr(c.key, due, 1234.5 + n);
+        kx::data::reabre(dm->XS_CPR, selecaoBoletos(PagadorBoleto::Cliente, Company, due, due));
+        const auto res = CalculaBol(*dm).executa(*dm->XS_CPR, QLatin1String(c.bank), c.account, Company);
+        ASSERT_EQ(res.processados, 1);
+        ASSERT_TRUE(res.semCodigo.isEmpty()) << res.semCodigo.join('\n').toStdString();
+        const QString stored =
+            scalar(QStringLiteral("select LINHA_DIG from X_CPR where ID_CPR = :p0"), {c.key}).toString();
+        ASSERT_EQ(stored.size(), 44);
+
+        kx::data::reabre(dm->XS_CPR, selecaoBoletos(PagadorBoleto::Cliente, Company, due, due));
+        CabecalhoBoleto cab;
+        cab.codBanco = QLatin1String(c.bank);
+        cab.conta = c.account;
+        cab.codEmp = Company;
+        ASSERT_TRUE(TransfereBoletos(*dm, Desk).executa(*dm->XS_CPR, {1}, cab).isEmpty());
+        const QString pdf = dir.filePath(QStringLiteral("slip%1.pdf").arg(n));
+        draw().savePdf(pdf);
+        ASSERT_EQ(pdfPages(pdf), 1);
+        const QString png = dir.filePath(QStringLiteral("slip%1").arg(n));
+        output(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                            QStringLiteral("-singlefile"), pdf, png});
+        EXPECT_EQ(output(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png + QStringLiteral(".png")})
+                      .trimmed(),
+                  stored);
     }
 }
 
