@@ -5,6 +5,7 @@
 #include "common/Win1252.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/FileDelivery.h"
 
 #include <QDir>
 #include <QFile>
@@ -224,20 +225,15 @@ void gravaEditorTxt(const QStringList &registros, bool quebraNoUltimo)
 QString entregaEditorTxt(const QString &nome, const QString &pasta, const QString &filtro)
 {
     const QString inicial = !pasta.isEmpty() && QDir(pasta).exists() ? QDir(pasta).filePath(nome) : nome;
-    const QString destino =
-        kx::ui::dialogs().saveFile(QString(), inicial,
-                                   filtro.isEmpty() ? QStringLiteral("Text Files (*.TXT)|*.TXT") : filtro);
+    const QString origem = kx::sys::programFile(QStringLiteral("Editor.txt"));
+    const QString destino = kx::ui::chooseDeliveryFile(
+        QString(), inicial, filtro.isEmpty() ? QStringLiteral("Text Files (*.TXT)|*.TXT") : filtro, {}, origem);
     if (destino.isEmpty())
         return QString();
-    const QString origem = kx::sys::programFile(QStringLiteral("Editor.txt"));
-    if (QFileInfo(destino) != QFileInfo(origem)) {
-        if (QFile::exists(destino))
-            QFile::remove(destino);
-        if (!QFile::copy(origem, destino)) {
-            kx::ui::dialogs().message(kx::ui::MessageKind::Error,
-                                      QStringLiteral("Erro ao copiar arquivo Editor.TXT p/ ") + destino);
-            return QString();
-        }
+    if (QFileInfo(destino) != QFileInfo(origem) && !kx::ui::copyBeside(origem, destino)) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Error,
+                                  QStringLiteral("Erro ao copiar arquivo Editor.TXT p/ ") + destino);
+        return QString();
     }
     return destino;
 }

@@ -83,8 +83,8 @@ Registro monta(const Layout &layout, const Valores &valores, int tamanho);
 void gravaEditorTxt(const QStringList &registros, bool quebraNoUltimo = true);
 
 // Proposes `nome` in the save dialog (starting in `pasta` when that folder
-// exists) and copies Editor.txt onto the chosen file, replacing it. A failed
-// copy is shown. The chosen path, or empty when cancelled or failed. The
+// exists) and copies Editor.txt onto the chosen file, asking before replacing one; a
+// failed copy is shown and leaves it as it was. The chosen path, or empty when not copied. The
 // dialog's filter is the text files' unless another is given.
 QString entregaEditorTxt(const QString &nome, const QString &pasta = QString(), const QString &filtro = QString());
 

@@ -5,6 +5,7 @@
 #include "common/Win1252.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/FileDelivery.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -413,17 +414,15 @@ void Entrega::setUltimaPasta(const QString &pasta)
 
 QString Entrega::salva(const QString &nomePadrao)
 {
-    const QString destino = kx::ui::dialogs().saveFile(QString(), QDir(ultimaPasta()).filePath(nomePadrao),
-                                                       QStringLiteral("Text Files (*.TXT)|*.TXT"));
+    // Saving onto the completed copy itself must not replace it.
+    const QString destino = kx::ui::chooseDeliveryFile(QString(), QDir(ultimaPasta()).filePath(nomePadrao),
+                                                       QStringLiteral("Text Files (*.TXT)|*.TXT"), {}, completa());
     if (destino.isEmpty())
         return QString();
     setUltimaPasta(QFileInfo(destino).absolutePath());
-    // Saving onto the completed copy itself must not remove it first.
     if (QFileInfo(destino) == QFileInfo(completa()))
         return destino;
-    if (QFile::exists(destino))
-        QFile::remove(destino);
-    if (!QFile::copy(completa(), destino)) {
+    if (!kx::ui::copyBeside(completa(), destino)) {
         kx::ui::dialogs().message(kx::ui::MessageKind::Plain,
                                   QStringLiteral("Erro ao copiar arquivo Editor.TXT p/ ") + destino);
         return QString();

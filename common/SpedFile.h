@@ -159,8 +159,8 @@ public:
     static QString completa();
 
     // Proposes the name in the folder last used (the home folder at first)
-    // and copies Editor2.txt onto the chosen file, replacing it; a failed
-    // copy is shown. The chosen path, empty when cancelled or failed.
+    // and copies Editor2.txt onto the chosen file as entregaEditorTxt does
+    // with Editor.txt. The chosen path, empty when nothing was copied.
     static QString salva(const QString &nomePadrao);
     // The folder the next save dialog opens in.
     static QString ultimaPasta();

@@ -2,6 +2,7 @@
 
 #include "platform/report/Barcode.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/FileDelivery.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -368,16 +369,23 @@ void ReportDocument::render(QPagedPaintDevice *device) const
 
 void ReportDocument::savePdf(const QString &path, const QString &title) const
 {
-    QPdfWriter writer(path);
-    writer.setResolution(600);
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("Kordex"));
-    const QPageSize pageSize(QSizeF(m_pageSize.width() / 96.0, m_pageSize.height() / 96.0), QPageSize::Inch,
-                             QString(), QPageSize::FuzzyMatch);
-    writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     if (pageCount() == 0)
         throw ReportError(QStringLiteral("O relatório não tem páginas"));
-    render(&writer);
+    // Written beside the file and renamed over it once complete: a failure
+    // leaves the file as it was.
+    const bool written = kx::ui::writeBeside(path, [this, &title](QIODevice &file) {
+        QPdfWriter writer(&file);
+        writer.setResolution(600);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Kordex"));
+        const QPageSize pageSize(QSizeF(m_pageSize.width() / 96.0, m_pageSize.height() / 96.0), QPageSize::Inch,
+                                 QString(), QPageSize::FuzzyMatch);
+        writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        render(&writer);
+        return true;
+    });
+    if (!written)
+        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 QImage ReportDocument::pageImage(int number, double dpi) const
@@ -408,10 +416,9 @@ QString saveAsPdf(const ReportDocument &doc, const QString &proposed, const QStr
 {
     const QString folder = QFileInfo(QString(proposed).replace(QLatin1Char('\\'), QLatin1Char('/'))).path();
     const QString start = QDir(folder).exists() ? proposed : QFileInfo(proposed).fileName().section(QLatin1Char('\\'), -1);
-    QString path = kx::ui::dialogs().saveFile(QString(), start, filter);
+    const QString path = kx::ui::chooseDeliveryFile(QString(), start, filter, withPdfExtension);
     if (path.isEmpty())
         return {};
-    path = withPdfExtension(path);
     doc.savePdf(path, title);
     return path;
 }

@@ -132,8 +132,8 @@ private:
 QString withPdfExtension(const QString &path);
 
 // Offers `proposed` in the save dialog (its folder when that exists, else
-// the bare name), then writes the pages as PDF to the chosen file, ".PDF"
-// appended. The path written, or empty when the user cancelled.
+// the bare name), then writes the pages as PDF to the chosen file, ".PDF" appended, asked
+// before replacing one. The path written, or empty when cancelled or declined.
 QString saveAsPdf(const ReportDocument &doc, const QString &proposed, const QString &filter,
                   const QString &title = {});
 

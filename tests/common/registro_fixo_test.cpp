@@ -1,5 +1,6 @@
 #include "common/RegistroFixo.h"
 #include "platform/sys/ProgramFolder.h"
+#include "tests/support/DeliveryFiles.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QDir>
@@ -102,8 +103,8 @@ TEST(RegistroFixo, TableFaultsThrowAndValuesThatDontFitAreReported)
     }
 }
 
-// Editor.txt goes to the file chosen in the save dialog, replacing it; a
-// cancelled dialog leaves it in Editor.txt; a failed copy is shown.
+// Editor.txt goes to the file chosen in the save dialog, replacing it once
+// confirmed; a cancelled dialog leaves it in Editor.txt; a failed copy is shown.
 TEST_F(EditorTxt, HandOverToTheChosenFile)
 {
     kx::arquivo::gravaEditorTxt({QStringLiteral("ÁB"), QStringLiteral("C")});
@@ -117,16 +118,47 @@ TEST_F(EditorTxt, HandOverToTheChosenFile)
     const QString missing = QDir(target.path()).filePath(QStringLiteral("nao/existe.REM"));
     {
         kx::test::ScriptedDialogs dialogs;
-        dialogs.file(chosen).file(QString()).file(missing).answer(kx::ui::Button::Ok);
+        dialogs.file(chosen).answer(kx::ui::Button::Yes).file(QString()).file(missing).answer(kx::ui::Button::Ok);
         EXPECT_EQ(s(kx::arquivo::entregaEditorTxt(QStringLiteral("CB05030000042.REM"))), s(chosen));
         EXPECT_EQ(readAll(chosen), readAll(editor()));
         EXPECT_EQ(kx::arquivo::entregaEditorTxt(QStringLiteral("X.REM")), QString());
         EXPECT_EQ(kx::arquivo::entregaEditorTxt(QStringLiteral("X.REM")), QString());
-        ASSERT_EQ(dialogs.shown().size(), 4);
+        ASSERT_EQ(dialogs.shown().size(), 5);
         EXPECT_EQ(s(dialogs.shown().at(0).value), "CB05030000042.REM");
-        EXPECT_EQ(s(dialogs.shown().at(3).text), "Erro ao copiar arquivo Editor.TXT p/ " + s(missing));
+        EXPECT_EQ(s(dialogs.shown().at(4).text), "Erro ao copiar arquivo Editor.TXT p/ " + s(missing));
     }
     EXPECT_EQ(readAll(editor()), QByteArray("\xC1" "B\r\nC\r\n"));
+}
+
+// Last month's file stays as it was when the user declines to replace it and
+// when the copy fails half way (a full disk): byte for byte.
+TEST_F(EditorTxt, ExistingFileKeptUntilConfirmedAndAfterAFailedCopy)
+{
+    kx::arquivo::gravaEditorTxt(QStringList(2000, QStringLiteral("LINHA DESTE MES")));
+    QTemporaryDir target;
+    const QString chosen = QDir(target.path()).filePath(QStringLiteral("GPS.TXT"));
+    const QByteArray old("mes passado\r\n\xC1");
+    ASSERT_TRUE(kx::test::writeBytes(chosen, old));
+    {
+        kx::test::ScriptedDialogs dialogs;
+        dialogs.file(chosen).answer(kx::ui::Button::No);
+        EXPECT_EQ(kx::arquivo::entregaEditorTxt(QStringLiteral("GPS.TXT")), QString());
+        EXPECT_EQ(readAll(chosen), old);
+        ASSERT_EQ(dialogs.shown().size(), 2);
+        EXPECT_EQ(s(dialogs.shown().at(1).text), "O arquivo " + s(chosen) + " já existe. Deseja substituí-lo?");
+    }
+    {
+        kx::test::ScriptedDialogs dialogs;
+        dialogs.file(chosen).answer(kx::ui::Button::Yes).answer(kx::ui::Button::Ok);
+        {
+            kx::test::FileSizeLimit disk(4096);
+            EXPECT_EQ(kx::arquivo::entregaEditorTxt(QStringLiteral("GPS.TXT")), QString());
+        }
+        EXPECT_EQ(readAll(chosen), old);
+        ASSERT_EQ(dialogs.shown().size(), 3);
+        EXPECT_EQ(s(dialogs.shown().at(2).text), "Erro ao copiar arquivo Editor.TXT p/ " + s(chosen));
+    }
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("GPS.TXT")});
 }
 
 // The kinds of the state files: numbers from normalised texts, the exempt

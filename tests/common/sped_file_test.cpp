@@ -2,6 +2,7 @@
 #include "common/NumberFormat.h"
 #include "common/TextRoutines.h"
 #include "platform/sys/ProgramFolder.h"
+#include "tests/support/DeliveryFiles.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QBuffer>
@@ -302,17 +303,46 @@ TEST_F(SpedHandOver, SaveInTheLastFolderCancelAndFailure)
     old.close();
     const QString missing = QDir(target.path()).filePath(QStringLiteral("nao/existe.TXT"));
     kx::test::ScriptedDialogs dialogs;
-    dialogs.file(chosen).file(QString()).file(missing).answer(kx::ui::Button::Ok);
+    dialogs.file(chosen).answer(kx::ui::Button::Yes).file(QString()).file(missing).answer(kx::ui::Button::Ok);
     EXPECT_EQ(kx::sped::Entrega::salva(QStringLiteral("ECD.TXT")), chosen);
     EXPECT_EQ(readAll(chosen), QByteArray("|I030|A|1|\r\n")) << "the completed copy, replacing the file";
     EXPECT_EQ(kx::sped::Entrega::salva(QStringLiteral("OUTRO.TXT")), QString());
     EXPECT_FALSE(QFile::exists(QDir(target.path()).filePath(QStringLiteral("OUTRO.TXT"))));
     EXPECT_EQ(kx::sped::Entrega::salva(QStringLiteral("OUTRO.TXT")), QString());
-    ASSERT_EQ(dialogs.shown().size(), 4);
+    ASSERT_EQ(dialogs.shown().size(), 5);
     EXPECT_EQ(dialogs.shown().at(0).value, QDir(target.path()).filePath(QStringLiteral("ECD.TXT")));
-    EXPECT_EQ(dialogs.shown().at(1).value, QDir(target.path()).filePath(QStringLiteral("OUTRO.TXT")))
+    EXPECT_EQ(dialogs.shown().at(2).value, QDir(target.path()).filePath(QStringLiteral("OUTRO.TXT")))
         << "the folder of the last save";
-    EXPECT_EQ(dialogs.shown().at(3).text, QStringLiteral("Erro ao copiar arquivo Editor.TXT p/ ") + missing);
+    EXPECT_EQ(dialogs.shown().at(4).text, QStringLiteral("Erro ao copiar arquivo Editor.TXT p/ ") + missing);
+}
+
+// Last year's book stays as it was when the user declines to replace it and
+// when the copy fails half way (a full disk): byte for byte.
+TEST_F(SpedHandOver, ExistingFileKeptUntilConfirmedAndAfterAFailedCopy)
+{
+    {
+        kx::sped::Entrega entrega;
+        for (int i = 0; i < 500; ++i)
+            entrega.escritor().escreve(RI030, {{QStringLiteral("nome"), QStringLiteral("EMPRESA DESTE ANO")}});
+        entrega.conclui();
+    }
+    const QString chosen = QDir(target.path()).filePath(QStringLiteral("ECD.TXT"));
+    const QByteArray old("|I030|ANO PASSADO|1|\r\n");
+    ASSERT_TRUE(kx::test::writeBytes(chosen, old));
+    kx::test::ScriptedDialogs dialogs;
+    dialogs.file(chosen).answer(kx::ui::Button::No);
+    EXPECT_EQ(kx::sped::Entrega::salva(QStringLiteral("ECD.TXT")), QString());
+    EXPECT_EQ(readAll(chosen), old);
+    dialogs.file(chosen).answer(kx::ui::Button::Yes).answer(kx::ui::Button::Ok);
+    {
+        kx::test::FileSizeLimit disk(4096);
+        EXPECT_EQ(kx::sped::Entrega::salva(QStringLiteral("ECD.TXT")), QString());
+    }
+    EXPECT_EQ(readAll(chosen), old);
+    ASSERT_EQ(dialogs.shown().size(), 5);
+    EXPECT_EQ(dialogs.shown().at(1).text, QStringLiteral("O arquivo %1 já existe. Deseja substituí-lo?").arg(chosen));
+    EXPECT_EQ(dialogs.shown().at(4).text, QStringLiteral("Erro ao copiar arquivo Editor.TXT p/ ") + chosen);
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ECD.TXT")});
 }
 
 TEST_F(SpedHandOver, SavingOntoTheCompletedCopyKeepsIt)

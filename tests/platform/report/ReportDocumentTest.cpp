@@ -1,8 +1,11 @@
 #include "platform/report/Barcode.h"
 #include "platform/report/ReportDocument.h"
+#include "tests/support/DeliveryFiles.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -188,4 +191,41 @@ TEST(ReportDocument, DumpFollowsTheOriginAndNeedsAPage)
                                          "memo 10,20 100x30 justify \"a\" \"b\"\n"
                                          "line 10,20 60,20 dotted\n"
                                          "fill 0,0 5x5 #e1e1e1\n"));
+}
+
+// A PDF saved over last month's file asks first, with ".PDF" already on
+// the name; declined, or failing half way (a full disk), the old file stays
+// byte for byte; confirmed, the new document replaces it.
+TEST(ReportDocument, PdfSavedOverAnExistingFileAsksAndNeverLosesIt)
+{
+    ReportDocument doc;
+    for (int p = 0; p < 5; ++p) {
+        doc.newPage();
+        for (int i = 0; i < 40; ++i)
+            doc.text(10, 20 + i * 20, QStringLiteral("Recibo de férias nº %1 linha %2").arg(p).arg(i));
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("RECIBO.PDF"));
+    const QByteArray old("%PDF-1.4 mes passado");
+    ASSERT_TRUE(kx::test::writeBytes(path, old));
+    const auto readAll = [&] { return kx::test::readBytes(path); };
+    kx::test::ScriptedDialogs dialogs;
+    dialogs.file(dir.filePath(QStringLiteral("RECIBO"))).answer(kx::ui::Button::No);
+    EXPECT_EQ(saveAsPdf(doc, QStringLiteral("RECIBO.PDF"), QStringLiteral("PDF (*.PDF)|*.PDF")), QString());
+    EXPECT_EQ(readAll(), old);
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.shown().at(1).text, QStringLiteral("O arquivo %1 já existe. Deseja substituí-lo?").arg(path));
+
+    dialogs.file(path).answer(kx::ui::Button::Yes);
+    {
+        kx::test::FileSizeLimit disk(2048);
+        EXPECT_THROW(saveAsPdf(doc, QStringLiteral("RECIBO.PDF"), QStringLiteral("PDF (*.PDF)|*.PDF")), ReportError);
+    }
+    EXPECT_EQ(readAll(), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("RECIBO.PDF")});
+
+    dialogs.file(path).answer(kx::ui::Button::Yes);
+    EXPECT_EQ(saveAsPdf(doc, QStringLiteral("RECIBO.PDF"), QStringLiteral("PDF (*.PDF)|*.PDF")), path);
+    EXPECT_TRUE(readAll().startsWith("%PDF-"));
+    EXPECT_GT(readAll().size(), 2048);
 }
