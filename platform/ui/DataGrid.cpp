@@ -1,6 +1,7 @@
 #include "platform/ui/DataGrid.h"
 
 #include "platform/db/DbError.h"
+#include "platform/ui/BoxCheck.h"
 #include "platform/ui/DialogService.h"
 
 #include <QComboBox>
@@ -67,6 +68,16 @@ public:
         Dataset *ds = dataset();
         if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || !ds || !ds->isOpen())
             return false;
+        Field *field = fieldForColumn(index.column());
+        // A text longer than its column is refused in the grid's words
+        // before the database refuses the row.
+        if (const QString problem =
+                lengthProblem(field, value.toString(), headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString());
+            !field->isLookup() && value.typeId() == QMetaType::QString && !problem.isEmpty()) {
+            refused = true;
+            dialogs().message(MessageKind::Warning, problem);
+            return false;
+        }
         try {
             // Typing in another row's cell leaves (and so posts) the current one.
             setCurrentRow(index.row());
@@ -74,7 +85,6 @@ public:
                 ds->edit();
             // An emptied cell is a NULL, as in the data-aware edits.
             const bool empty = !value.isValid() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
-            Field *field = fieldForColumn(index.column());
             if (field->isLookup()) // a description chosen: its code is what is stored
                 keyOf(field)->setValue(empty ? QVariant() : value);
             else

@@ -263,3 +263,46 @@ TEST_F(DataGridTest, APostTakesTheCellStillBeingTyped)
     EXPECT_EQ(s(stored("nome", 30).toString()), "Alfa Nova");
     EXPECT_EQ(rowsStored(), 3);
 }
+
+// A text typed in a cell longer than its column is refused with the grid's
+// message naming the column, before the row is touched; one that fits goes
+// in, and the row then saves.
+TEST_F(DataGridTest, ATextLongerThanItsColumnIsRefusedWithAMessage)
+{
+    kx::test::ScriptedDialogs dialogs;
+    DataGrid *grid = editableGrid();
+    grid->setColumns({{QStringLiteral("COD"), QStringLiteral("Código")}, {QStringLiteral("CEP"), QStringLiteral("CEP")},
+                      {QStringLiteral("NOME"), QStringLiteral("Nome")}});
+    auto *m = grid->datasetModel();
+    const int cep = m->columnOfField(QStringLiteral("CEP"));
+    const int nome = m->columnOfField(QStringLiteral("NOME"));
+    const struct
+    {
+        int column;
+        QString typed;
+        const char *message; // nullptr: taken
+    } cases[] = {
+        {cep, QStringLiteral("01001-0000"), "CEP tem 10 caracteres e o máximo é 9."},
+        {nome, QString(21, QLatin1Char('x')), "Nome tem 21 caracteres e o máximo é 20."},
+        {cep, QStringLiteral("01001-000"), nullptr},
+        {nome, QString(20, QLatin1Char('y')), nullptr},
+    };
+    ds->setRecNo(1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const qsizetype before = dialogs.shown().size();
+        if (c.message)
+            dialogs.answer(Button::Ok);
+        EXPECT_EQ(m->setData(m->index(0, c.column), c.typed), c.message == nullptr);
+        if (c.message) {
+            ASSERT_EQ(dialogs.shown().size(), before + 1);
+            EXPECT_EQ(dialogs.shown().last().text, QString::fromUtf8(c.message));
+            EXPECT_EQ(ds->state(), Dataset::State::Browse);
+        } else {
+            EXPECT_EQ(dialogs.shown().size(), before);
+        }
+    }
+    ds->post();
+    EXPECT_EQ(s(stored("cep", 1).toString()), "01001-000");
+    EXPECT_EQ(s(stored("nome", 1).toString()), std::string(20, 'y'));
+}
