@@ -12,7 +12,7 @@ namespace {
 constexpr double Folga = 1e-7;
 } // namespace
 
-QString erroDia(const QString &dia)
+QString erroDia(const QString &dia, const QString &mesAno)
 {
     const QString t = dia.trimmed();
     if (t.isEmpty())
@@ -20,6 +20,9 @@ QString erroDia(const QString &dia)
     bool ok = false;
     const int d = t.toInt(&ok);
     if (!ok || d < 1 || d > 31)
+        return MsgDiaInvalido;
+    const QDate primeiro = QDate::fromString(QStringLiteral("01/") + mesAno.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (primeiro.isValid() && d > primeiro.daysInMonth())
         return MsgDiaInvalido;
     return {};
 }
@@ -70,8 +73,29 @@ bool cfopValido(const QString &cfop, bool entrada)
     for (int i : {2, 3, 4})
         if (!t.at(i).isDigit())
             return false;
-    const int primeiro = t.at(0).digitValue();
-    return entrada ? primeiro < 5 : primeiro > 4;
+    const int grupo = t.at(0).digitValue();
+    return entrada ? grupo >= 1 && grupo <= 3 : grupo >= 5 && grupo <= 7;
+}
+
+bool cfopForaDoEstado(const QString &cfop, bool mesmoEstado)
+{
+    const QString t = cfop.trimmed();
+    if (t.isEmpty())
+        return false;
+    const int grupo = t.at(0).digitValue();
+    const bool interno = grupo == 1 || grupo == 5;
+    const bool externo = grupo == 2 || grupo == 6;
+    return (interno && !mesmoEstado) || (externo && mesmoEstado);
+}
+
+QString mensagemDiferenca(double valorc, double somaLinhas)
+{
+    const double falta = RoundHalfEven(RoundHalfEven(valorc) - RoundHalfEven(somaLinhas));
+    if (falta > 0)
+        return MsgDiferenca + QStringLiteral("\nFalta lançar: ") + FormatFloat(QStringLiteral("#,##0.00"), falta);
+    if (falta < 0)
+        return MsgLinhasExcedem + QStringLiteral("\nExcesso: ") + FormatFloat(QStringLiteral("#,##0.00"), -falta);
+    return {};
 }
 
 QString situacaoPadrao(bool entrada, bool mesmoEstado)

@@ -31,9 +31,36 @@ inline const QString MsgDataInvalida = QStringLiteral("'%1' não é uma data vá
 inline const QString MsgEliminaCorrente = QStringLiteral("Elimina o registro corrente ?");
 inline const QString MsgOrdemFinal =
     QStringLiteral("Número Final de Ordem não pode ser menor que Número Inicial de Ordem !");
+inline const QString MsgValorNegativo = QStringLiteral("Valor negativo não é permitido");
+inline const QString MsgSituacaoObrigatoria = QStringLiteral("Situação Tributária Obrigatória");
+inline const QString MsgSerieObrigatoria =
+    QStringLiteral("Série Obrigatória: escolha uma série da lista ou cadastre-a no botão ao lado (AIDF)");
+inline const QString MsgEmissaoObrigatoria =
+    QStringLiteral("Data de Emissão Obrigatória para gerar as parcelas");
+// A CFOP of the right shape that the CFOP table lacks; %1 is the code.
+inline const QString MsgCfopInexistente = QStringLiteral("CFOP %1 não está cadastrado na tabela de CFOP");
+// A CFOP of an operation in the state for a participant of another (or the
+// reverse); %1 the CFOP, %2 the participant's UF.
+inline const QString MsgCfopEstadoInterno = QStringLiteral(
+    "O CFOP %1 é de operação dentro do estado, mas o participante é de %2. Confirma o CFOP ?");
+inline const QString MsgCfopEstadoExterno = QStringLiteral(
+    "O CFOP %1 é de operação com outro estado, mas o participante é de %2. Confirma o CFOP ?");
+// The same invoice recorded before; %1 is the stored document's date.
+inline const QString MsgEntradaRepetida =
+    QStringLiteral("Este documento deste fornecedor (mesma espécie, série e número) já foi lançado em %1.");
+inline const QString MsgSaidaRepetida =
+    QStringLiteral("Este documento (mesma espécie, série e número) já foi lançado em %1.");
+inline const QString MsgDocumentoEmUso = QStringLiteral(
+    "Outro usuário está gravando um documento desta empresa neste momento. Tente salvar novamente.");
+// Closing the page or the form with a document typed and not saved.
+inline const QString MsgDescartaDocumento =
+    QStringLiteral("O documento em digitação não foi salvo. Deseja descartá-lo ?");
+// After the conflict message: the fields another desk changed; %1 lists them.
+inline const QString MsgCamposAlterados = QStringLiteral("Campos alterados pelo outro usuário: %1");
 
-// The message a typed day earns, empty when it is a day of a month.
-QString erroDia(const QString &dia);
+// The message a typed day earns, empty when it is a day of a month; with
+// the month/year, a day that month does not have (30 of February) too.
+QString erroDia(const QString &dia, const QString &mesAno = QString());
 
 // A rate code starts with a digit ("1700" is 17.00 %); anything else is a
 // word code ("FRET", "DEV", "CAN...").
@@ -51,9 +78,18 @@ double icmsDaAliquota(double valor, double aliquota);
 // What is left to break down after a line of `valor`.
 double diferencaApos(double diferenca, double valor);
 
-// Five characters, the dot second, the first digit below 5 on entries and
-// above 4 on exits.
+// Five characters, the dot second; entries take the groups 1 to 3 (in the
+// state, from another state, from abroad), exits 5 to 7.
 bool cfopValido(const QString &cfop, bool entrada);
+// A valid CFOP whose group says the other side of the state line than the
+// participant's UF: group 1 or 5 with a participant of another state, 2 or 6
+// with one of the company's state. Foreign operations are never questioned.
+bool cfopForaDoEstado(const QString &cfop, bool mesmoEstado);
+
+// What a refused save says when the lines do not add up to the accounting
+// value: what is still missing, or what the lines exceed it by. Empty when
+// both agree to the cent.
+QString mensagemDiferenca(double valorc, double somaLinhas);
 
 // Situation proposed when the UF is left with none chosen.
 QString situacaoPadrao(bool entrada, bool mesmoEstado);

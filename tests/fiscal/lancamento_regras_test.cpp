@@ -226,3 +226,60 @@ TEST(RegrasLancamento, VerificacaoDeValorELinhas)
     EXPECT_DOUBLE_EQ(verifica(100.00, {{"FRET", 10.00}, {"1700", 90.00}}, true, true).excluido, 10.00);
     EXPECT_DOUBLE_EQ(verifica(100.00, {{"FRET", 10.00}, {"1700", 90.00}}, true, false).excluido, 0.00);
 }
+
+// Every group digit on both sides: an entry takes 1 (in the state), 2 (from
+// another state) and 3 (from abroad); an exit 5, 6 and 7. Groups 1/5 and 2/6
+// are questioned against the participant's state, foreign ones never.
+TEST(RegrasLancamento, CfopPorGrupoELadoDoEstado)
+{
+    const struct
+    {
+        char grupo;
+        bool entrada, saida;       // accepted on that side
+        bool foraSeOutroEstado;    // questioned for a participant of another state
+        bool foraSeMesmoEstado;    // questioned for one of the company's state
+    } grupos[] = {
+        {'0', false, false, false, false}, {'1', true, false, true, false},  {'2', true, false, false, true},
+        {'3', true, false, false, false},  {'4', false, false, false, false}, {'5', false, true, true, false},
+        {'6', false, true, false, true},   {'7', false, true, false, false},  {'8', false, false, false, false},
+        {'9', false, false, false, false},
+    };
+    for (const auto &g : grupos) {
+        const QString cfop = QLatin1Char(g.grupo) + QStringLiteral(".102");
+        SCOPED_TRACE(cfop.toStdString());
+        EXPECT_EQ(cfopValido(cfop, true), g.entrada);
+        EXPECT_EQ(cfopValido(cfop, false), g.saida);
+        EXPECT_EQ(cfopForaDoEstado(cfop, false), g.foraSeOutroEstado);
+        EXPECT_EQ(cfopForaDoEstado(cfop, true), g.foraSeMesmoEstado);
+    }
+}
+
+// A day the month of the page does not have is refused like one past 31.
+TEST(RegrasLancamento, DiaQueOMesNaoTem)
+{
+    const struct { const char *dia, *mesAno; QString erro; } casos[] = {
+        {"30", "02/2024", MsgDiaInvalido}, {"29", "02/2024", QString()}, {"29", "02/2023", MsgDiaInvalido},
+        {"31", "04/2024", MsgDiaInvalido}, {"30", "04/2024", QString()}, {"31", "03/2024", QString()},
+        {"", "02/2024", MsgDiaObrigatorio}, {"31", "  /    ", QString()},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.dia) + " " + c.mesAno);
+        EXPECT_EQ(erroDia(QString::fromLatin1(c.dia), QString::fromLatin1(c.mesAno)), c.erro);
+    }
+}
+
+// Lines short of the value or past it: the message says by how much.
+TEST(RegrasLancamento, DiferencaEntreLinhasEValorContabil)
+{
+    const struct { double valorc, soma; QString mensagem; } casos[] = {
+        {95.00, 90.00, MsgDiferenca + "\nFalta lançar: 5,00"},
+        {85.00, 90.00, MsgLinhasExcedem + "\nExcesso: 5,00"},
+        {1500.10, 0.10, MsgDiferenca + "\nFalta lançar: 1.500,00"},
+        {100.00, 99.999, QString()}, // the same to the cent
+        {0.30, 0.1 + 0.2, QString()},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.valorc);
+        EXPECT_EQ(mensagemDiferenca(c.valorc, c.soma), c.mensagem);
+    }
+}
