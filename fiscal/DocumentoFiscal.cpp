@@ -5,6 +5,7 @@
 #include "data/UDados.h"
 #include "fiscal/RegrasLancamento.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
@@ -34,46 +35,107 @@ const TabelasDocumento &tabelasDocumento(Lado lado)
     static const TabelasDocumento entrada{
         QStringLiteral("F_ENTRADA"), QStringLiteral("ID_ENTRADA"),
         {QStringLiteral("F_ENTRADA_SITR"), QStringLiteral("F_ENTRADA_DUPL"), QStringLiteral("F_ENTRADA_PRODUTOS"),
-         QStringLiteral("F_ENTRADA_BEM")}};
+         QStringLiteral("F_ENTRADA_BEM")},
+        QStringLiteral("DATAE"), QStringLiteral("COD_FOR")};
     static const TabelasDocumento saida{
         QStringLiteral("F_SAIDA"), QStringLiteral("ID_SAIDA"),
-        {QStringLiteral("F_SAIDA_SITR"), QStringLiteral("F_SAIDA_FATU"), QStringLiteral("F_SAIDA_PRODUTOS")}};
+        {QStringLiteral("F_SAIDA_SITR"), QStringLiteral("F_SAIDA_FATU"), QStringLiteral("F_SAIDA_PRODUTOS")},
+        QStringLiteral("DATAS"), QStringLiteral("COD_CLI")};
     return lado == Lado::Entrada ? entrada : saida;
 }
 
 namespace {
 
-void excluiSemSavepoint(TDM &dm, Lado lado, const QVariant &id)
+// The document's children by its id: only ever after its header was found
+// as read, or for a document this desk itself started.
+void excluiFilhos(TDM &dm, Lado lado, const QVariant &id)
 {
     const TabelasDocumento &t = tabelasDocumento(lado);
-    const QVariantMap p{{QStringLiteral("id"), id}};
     for (const QString &filho : t.filhos)
-        executa(dm, QStringLiteral("delete from %1 where %2 = :id").arg(filho, t.chave), p);
-    executa(dm, QStringLiteral("delete from %1 where %2 = :id").arg(t.cabecalho, t.chave), p);
+        executa(dm, QStringLiteral("delete from %1 where %2 = :id").arg(filho, t.chave), {{QStringLiteral("id"), id}});
+}
+
+// A new document of this desk, undone: nobody else has seen it.
+void apagaProprio(TDM &dm, Lado lado, const QVariant &id)
+{
+    const TabelasDocumento &t = tabelasDocumento(lado);
+    kx::data::inSavepoint(dm.DB_Main, dm.Tran_Main, QStringLiteral("APAGA_DOCUMENTO"), [&] {
+        excluiFilhos(dm, lado, id);
+        executa(dm, QStringLiteral("delete from %1 where %2 = :id").arg(t.cabecalho, t.chave),
+                {{QStringLiteral("id"), id}});
+    });
+}
+
+void releLista(Dataset *ds)
+{
+    if (ds && ds->isOpen())
+        ds->refresh();
 }
 
 } // namespace
 
-void excluiDocumento(TDM &dm, Lado lado, const QVariant &id)
+void excluiDocumento(TDM &dm, Lado lado, Dataset *documentos, Dataset *linhas)
 {
-    kx::data::inSavepoint(dm.DB_Main, dm.Tran_Main, QStringLiteral("EXCLUI_DOCUMENTO"),
-                          [&] { excluiSemSavepoint(dm, lado, id); });
+    const TabelasDocumento &t = tabelasDocumento(lado);
+    const QVariant id = documentos->value(t.chave);
+    const bool mostraLinhas = linhas && linhas->isOpen() && linhas->param(QStringLiteral("id")) == id;
+    try {
+        kx::data::inSavepoint(dm.DB_Main, dm.Tran_Main, QStringLiteral("EXCLUI_DOCUMENTO"), [&] {
+            // The header first, as listed: a document another desk changed
+            // stops here with nothing deleted.
+            documentos->remove();
+            if (mostraLinhas) {
+                // The lines as shown (a cancelled document shows other lines),
+                // and none added meanwhile.
+                while (!linhas->isEmpty()) {
+                    linhas->first();
+                    linhas->remove();
+                }
+                Query q(dm.DB_Main, dm.Tran_Main);
+                q.setSql(QStringLiteral("select count(*) from %1 where %2 = :id").arg(t.filhos.first(), t.chave));
+                q.setParam(QStringLiteral("id"), id);
+                q.open();
+                if (q.value(0).toInt() > 0)
+                    throw RecordConflict(RecordConflict::Kind::Changed);
+            }
+            excluiFilhos(dm, lado, id);
+        });
+    } catch (...) {
+        releLista(documentos);
+        if (mostraLinhas)
+            releLista(linhas);
+        throw;
+    }
 }
 
 int excluiDocumentosListados(TDM &dm, Lado lado, Dataset *documentos)
 {
     const QString chave = tabelasDocumento(lado).chave;
-    QVariantList ids;
-    for (documentos->first(); !documentos->eof(); documentos->next())
-        ids << documentos->value(chave);
-    kx::data::inSavepoint(dm.DB_Main, dm.Tran_Main, QStringLiteral("EXCLUI_LISTADOS"), [&] {
-        for (const QVariant &id : ids)
-            excluiSemSavepoint(dm, lado, id);
-    });
+    int n = 0;
+    try {
+        kx::data::inSavepoint(dm.DB_Main, dm.Tran_Main, QStringLiteral("EXCLUI_LISTADOS"), [&] {
+            while (!documentos->isEmpty()) {
+                documentos->first();
+                const QVariant id = documentos->value(chave);
+                documentos->remove();
+                excluiFilhos(dm, lado, id);
+                ++n;
+            }
+        });
+    } catch (...) {
+        releLista(documentos);
+        throw;
+    }
     dm.Tran_Main->commitRetaining();
     documentos->close();
     documentos->open();
-    return int(ids.size());
+    return n;
+}
+
+void travaEmpresa(TDM &dm)
+{
+    executa(dm, QStringLiteral("update O_EMPRESA set COD_EMP = COD_EMP where COD_EMP = :emp"),
+            {{QStringLiteral("emp"), empresa(dm)}});
 }
 
 // --- a recording ------------------------------------------------------------
@@ -139,7 +201,7 @@ void RegistroDocumento::desfaz()
         if (m_existente)
             voltaAoConfirmado();
         else
-            excluiDocumento(m_dm, m_lado, m_id);
+            apagaProprio(m_dm, m_lado, m_id);
     }
     m_dm.Tran_Main->commitRetaining();
     conclui();
@@ -192,10 +254,9 @@ void RegistroDocumento::conclui()
 void salvaBem(TDM &dm, Dataset *bens)
 {
     if (bens->state() == Dataset::State::Insert) {
-        // Holds the company row until the commit below: a second desk
-        // drawing its number meanwhile is refused instead of repeating it.
-        executa(dm, QStringLiteral("update O_EMPRESA set COD_EMP = COD_EMP where COD_EMP = :emp"),
-                {{QStringLiteral("emp"), empresa(dm)}});
+        // Until the commit below a second desk drawing its number is
+        // refused instead of repeating it.
+        travaEmpresa(dm);
         Query q(dm.DB_Main, dm.Tran_Main);
         q.setSql(QStringLiteral("select max(ORDEM) from F_ENTRADA_BEM where COD_EMP = :emp"));
         q.setParam(QStringLiteral("emp"), empresa(dm));

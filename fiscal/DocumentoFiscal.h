@@ -22,19 +22,29 @@ struct TabelasDocumento
     QString cabecalho; // F_ENTRADA
     QString chave;     // ID_ENTRADA
     QStringList filhos; // lines, instalments, items and (entries) assets
+    QString data;       // DATAE
+    QString participante; // COD_FOR
 };
 const TabelasDocumento &tabelasDocumento(Lado lado);
 
-// The header, lines, instalments, items and assets of the document, in the
-// open transaction (the caller commits). All or nothing: when another desk
-// holds one of its rows the deletion is refused and nothing of it is left
-// pending.
-void excluiDocumento(TDM &dm, Lado lado, const QVariant &id);
+// The current document of the list with its lines, instalments, items and
+// assets, in the open transaction (the caller commits), only while it is as
+// this desk read it: its header as listed and, when `linhas` holds its lines,
+// those lines as shown. A document another desk changed, cancelled or
+// removed meanwhile raises RecordConflict; a row another desk holds, its
+// lock conflict. All or nothing: a refusal leaves nothing of it pending, and
+// the list (and the lines) are read again.
+void excluiDocumento(TDM &dm, Lado lado, Dataset *documentos, Dataset *linhas = nullptr);
 
-// Deletes every document the dataset lists, each with its children, then
-// commits; the dataset is opened again on the same select. Returns how
-// many were deleted. A refusal deletes none of them.
+// Deletes every document the dataset lists, each with its children and each
+// header only as listed, then commits; the dataset is opened again on the
+// same select. Returns how many were deleted. A refusal deletes none of them.
 int excluiDocumentosListados(TDM &dm, Lado lado, Dataset *documentos);
+
+// Holds the working company's row until the next commit, so that desks
+// numbering or checking the company's documents take turns; a desk finding
+// it held gets the lock conflict at once.
+void travaEmpresa(TDM &dm);
 
 // A recording in progress on the entry or exit page. Undoing removes a new
 // document with all it added; a document under edit is put back as the

@@ -18,6 +18,7 @@
 #include "fiscal/FQ_DIEF.h"
 #include "fiscal/FiscalPeriodo.h"
 #include "fiscal/FiscalTabelas.h"
+#include "fiscal/RegrasLancamento.h"
 #include "fiscal/TU_Aidf.h"
 #include "fiscal/TU_Cfop.h"
 #include "fiscal/FU_Sitr.h"
@@ -258,6 +259,12 @@ void TFF_FISCAL::montaTela()
     connect(RadioGroup8, &kx::ui::RadioGroup::itemClicked, this, &TFF_FISCAL::RadioGroup8Click);
     m_registroEntrada = std::make_unique<kx::fiscal::RegistroDocumento>(*DM, kx::fiscal::Lado::Entrada);
     m_registroSaida = std::make_unique<kx::fiscal::RegistroDocumento>(*DM, kx::fiscal::Lado::Saida);
+    m_servicoEntrada = std::make_unique<kx::fiscal::ServicoDocumento>(*DM, kx::fiscal::Lado::Entrada);
+    m_servicoSaida = std::make_unique<kx::fiscal::ServicoDocumento>(*DM, kx::fiscal::Lado::Saida);
+    // In an edit, a line picked in the grid shows in the line's fields.
+    for (QWidget *w : {static_cast<QWidget *>(DBGrid3), DBGrid3->viewport(), static_cast<QWidget *>(DBGrid10),
+                       DBGrid10->viewport()})
+        w->installEventFilter(m_campos);
     DBGrid6->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid6, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { menuItensSaida->popup(DBGrid6->viewport()->mapToGlobal(p)); });
@@ -313,6 +320,10 @@ void TFF_FISCAL::showEvent(QShowEvent *event)
 
 void TFF_FISCAL::done(int result)
 {
+    // The title bar's close and Esc end here as well as Fechar: a document
+    // typed and not saved is not left for the next commit.
+    if (!deixaDocumento())
+        return;
     FormClose();
     kx::ui::Form::done(result);
 }
@@ -342,6 +353,10 @@ bool TFF_FISCAL::filtraCampo(QObject *watched, QEvent *event)
             Atualiza_E();
         else if (watched == DBGrid2 || watched == DBGrid2->viewport())
             Atualiza_S();
+        else if (watched == DBGrid3 || watched == DBGrid3->viewport())
+            mostraLinhaAtual(true);
+        else if (watched == DBGrid10 || watched == DBGrid10->viewport())
+            mostraLinhaAtual(false);
     }
     return false;
 }
@@ -670,10 +685,8 @@ void TFF_FISCAL::btnFecClick()
         close();
         return;
     }
-    // What was typed and not saved does not stay behind for the next commit.
-    kx::fiscal::RegistroDocumento &registro = pagina == 1 ? *m_registroEntrada : *m_registroSaida;
-    if (registro.cabecalhoCriado())
-        desfazDocumento(pagina == 1);
+    if (!deixaDocumento())
+        return;
     if (pagina == 1)
         limpaEntrada(true);
     else
@@ -687,6 +700,26 @@ void TFF_FISCAL::btnFecClick()
         Atualiza_E();
     else
         Atualiza_S();
+}
+
+bool TFF_FISCAL::deixaDocumento()
+{
+    const int pagina = PageControl1->currentIndex();
+    if (pagina != 1 && pagina != 2)
+        return true;
+    const bool entrada = pagina == 1;
+    if (!(entrada ? m_registroEntrada : m_registroSaida)->cabecalhoCriado())
+        return true;
+    const QScopedValueRollback guarda(m_semSaidas, true);
+    if (!dialogs().confirm(kx::fiscal::MsgDescartaDocumento))
+        return false;
+    // What was typed and not saved does not stay behind for the next commit.
+    desfazDocumento(entrada);
+    if (entrada)
+        limpaEntrada(true);
+    else
+        limpaSaida(true);
+    return true;
 }
 
 void TFF_FISCAL::FormClose()

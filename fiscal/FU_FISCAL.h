@@ -3,9 +3,11 @@
 #include "platform/ui/Form.h"
 
 #include "fiscal/DocumentoFiscal.h"
+#include "fiscal/ServicoDocumento.h"
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -289,11 +291,19 @@ private:
     void escolheProduto(bool entrada);
     void geraParcelas(bool entrada);
     void reabreNaturezas();
-    void posicionaSerie(const QString &item);
-    bool salvaEntrada();
-    bool salvaSaida();
-    bool confereItens(Dataset *itens);
-    void gravaLinhas(Dataset *linhas);
+    // Makes the series of the list's item current; false when it is none.
+    bool posicionaSerie(const QString &item);
+    // The header's columns as the page holds them.
+    QVariantMap cabecalhoDigitado(bool entrada);
+    bool salvaDocumento(bool entrada);
+    void mostraResultado(bool entrada, const kx::fiscal::ResultadoGravacao &r);
+    void focaCampo(bool entrada, kx::fiscal::CampoDocumento campo);
+    // A document typed on the page being left: asks whether to drop it, and
+    // drops it on Yes. False keeps the page (and the form) open.
+    bool deixaDocumento();
+    // In an edit, the line under the cursor of the lines grid in the
+    // situation, CFOP, value, rate and ICMS fields.
+    void mostraLinhaAtual(bool entrada);
     void concluiSalvar(bool entrada);
     void desfazDocumento(bool entrada);
     void excluiCorrente(bool entrada);
@@ -315,7 +325,10 @@ private:
     Pagina pagina(bool entrada);
     void propoeSituacao(const Pagina &p);
     void propoeCfop(const Pagina &p);
-    void confereCfop(const Pagina &p);
+    bool confereCfop(const Pagina &p);
+    // Leaving the accounting value: its checks, the difference, and the
+    // header of a new document written.
+    void valorContabil(bool entrada);
     void valorDaLinha(const Pagina &p);
     void aliquotaDaLinha(const Pagina &p);
     void icmsDaLinha(const Pagina &p);
@@ -342,6 +355,10 @@ private:
     // Set while a button moves the focus itself: the fields it leaves run no exit step.
     bool m_semSaidas = false;
     std::unique_ptr<kx::fiscal::RegistroDocumento> m_registroEntrada, m_registroSaida;
+    std::unique_ptr<kx::fiscal::ServicoDocumento> m_servicoEntrada, m_servicoSaida;
+    // CFOPs the user confirmed against the participant's state, per page,
+    // as CFOP and UF: asked once for the document.
+    QSet<QString> m_cfopConfirmado[2];
 };
 
 // The open fiscal form, while one exists.

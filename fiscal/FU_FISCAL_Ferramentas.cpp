@@ -46,11 +46,6 @@ namespace {
 const QString TituloVerifica =
     QStringLiteral("Verificar Diferença (Valor Contábil <> Base + Isentas + Outras)   -   ESC para sair");
 
-QVariant dataHora(const QDate &d)
-{
-    return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
-}
-
 // A bulk deletion is all or nothing: a row another desk holds refuses it,
 // none of the rows deleted before stays pending for this desk's next commit,
 // and the list is read again to show them all.
@@ -278,8 +273,8 @@ void TFF_FISCAL::pesquisa()
             break;
         }
         c.sql += QStringLiteral("ORDER BY %1,enf,snf,nnf").arg(data);
-        c.params.insert(QStringLiteral("datai"), dataHora(de));
-        c.params.insert(QStringLiteral("dataf"), dataHora(ate));
+        c.params.insert(QStringLiteral("datai"), rl::dataHora(de));
+        c.params.insert(QStringLiteral("dataf"), rl::dataHora(ate));
         Dataset *ds = entrada ? DM->FS_Entrada : DM->FS_Saida;
         kx::data::reabre(ds, c);
         (entrada ? GroupBox6 : GroupBox1)
@@ -300,7 +295,12 @@ void TFF_FISCAL::excluiTodasEntradas()
 {
     if (!dialogs().confirm(QStringLiteral("Deseja realmente eliminar todos os registros de Entrada do período ?")))
         return;
-    rl::excluiDocumentosListados(*DM, rl::Lado::Entrada, DM->FS_Entrada);
+    try {
+        rl::excluiDocumentosListados(*DM, rl::Lado::Entrada, DM->FS_Entrada);
+    } catch (const RecordConflict &e) {
+        // None was deleted and the list was read again.
+        dialogs().message(MessageKind::Error, e.message());
+    }
     Atualiza_E();
 }
 
@@ -308,7 +308,12 @@ void TFF_FISCAL::excluiTodasSaidas()
 {
     if (!dialogs().confirm(QStringLiteral("Deseja realmente eliminar todos os registros de Saida do período ?")))
         return;
-    rl::excluiDocumentosListados(*DM, rl::Lado::Saida, DM->FS_Saida);
+    try {
+        rl::excluiDocumentosListados(*DM, rl::Lado::Saida, DM->FS_Saida);
+    } catch (const RecordConflict &e) {
+        // None was deleted and the list was read again.
+        dialogs().message(MessageKind::Error, e.message());
+    }
     Atualiza_S();
 }
 
@@ -477,9 +482,7 @@ void TFF_FISCAL::btnIncBemClick()
         dialogs().showMessage(rl::MsgNfObrigatorio);
         return;
     }
-    const QDate aquisicao = QDate::fromString(
-        edtDiaEnt->text().trimmed().rightJustified(2, QLatin1Char('0')) + QLatin1Char('/') + edtDatal->text(),
-        QStringLiteral("dd/MM/yyyy"));
+    const QDate aquisicao = rl::dataDoDia(edtDiaEnt->text(), edtDatal->text());
     PageControlBem->setCurrentIndex(1);
     TabBemEdicao->setEnabled(true);
     TabBemLista->setEnabled(false);
@@ -491,7 +494,7 @@ void TFF_FISCAL::btnIncBemClick()
                                                   .arg(edtDiaEnt->text().trimmed(), edtDatal->text()));
         return;
     }
-    bens->setValue(QStringLiteral("DATA_AQUISICAO"), dataHora(aquisicao));
+    bens->setValue(QStringLiteral("DATA_AQUISICAO"), rl::dataHora(aquisicao));
     double v = 0;
     if (TryStrToFloat(edtValorc->text(), v))
         bens->setValue(QStringLiteral("VALOR_AQUISICAO"), v);

@@ -7,6 +7,7 @@
 #include "data/UDados.h"
 #include "fiscal/FiscalPeriodo.h"
 #include "fiscal/RegrasLancamento.h"
+#include "fiscal/ServicoDocumento.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -32,17 +33,6 @@ using kx::ui::MessageKind;
 namespace rl = kx::fiscal;
 
 namespace {
-
-QVariant dataHora(const QDate &d)
-{
-    return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
-}
-
-QDate dataDoDia(const QString &dia, const QString &mesAno)
-{
-    return QDate::fromString(dia.trimmed().rightJustified(2, QLatin1Char('0')) + QLatin1Char('/') + mesAno,
-                             QStringLiteral("dd/MM/yyyy"));
-}
 
 // A blank amount stores nothing.
 QVariant valorOuNulo(const QLineEdit *e)
@@ -95,23 +85,6 @@ bool dataDoDocumento(QLineEdit *dia, QLineEdit *mesAno)
                         mesValido ? static_cast<QWidget *>(dia) : mesAno);
 }
 
-int indice(Dataset *ds, const QString &coluna)
-{
-    for (int i = 0; i < ds->fieldCount(); ++i)
-        if (ds->fieldAt(i)->fieldName().compare(coluna, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
-double somaLinhas(const QString &tabela, const QString &chave, const QVariant &id)
-{
-    Query q(DM->DB_Main, DM->Tran_Main);
-    q.setSql(QStringLiteral("select sum(VAP) from %1 where %2 = :id").arg(tabela, chave));
-    q.setParam(QStringLiteral("id"), id);
-    q.open();
-    return q.eof() || q.value(0).isNull() ? 0 : q.value(0).toDouble();
-}
-
 } // namespace
 
 QString TFF_FISCAL::variavel(const QString &coluna) const
@@ -122,49 +95,12 @@ QString TFF_FISCAL::variavel(const QString &coluna) const
     return v->field(coluna)->asString().trimmed();
 }
 
-bool TFF_FISCAL::confereItens(Dataset *itens)
-{
-    if (!itens->isOpen())
-        return true;
-    const int iItem = indice(itens, QStringLiteral("ITEM"));
-    const int iQtd = indice(itens, QStringLiteral("QTD"));
-    const int iValor = indice(itens, QStringLiteral("VALOR"));
-    const int n = itens->recordCount();
-    for (int r = 0; r < n; ++r) {
-        if (itens->valueAt(r, iItem).isNull())
-            break;
-        const QString falta = itens->valueAt(r, iQtd).isNull()     ? rl::MsgQuantidade
-                              : itens->valueAt(r, iValor).isNull() ? rl::MsgValorUnitario
-                                                                   : QString();
-        if (!falta.isEmpty()) {
-            dialogs().message(MessageKind::Error, falta);
-            (itens == DM->FS_Entrada_Produtos ? DBGrid4 : DBGrid6)->setFocus();
-            return false;
-        }
-    }
-    return true;
-}
-
-void TFF_FISCAL::gravaLinhas(Dataset *linhas)
-{
-    linhas->checkBrowseMode();
-    linhas->first();
-    while (!linhas->eof()) {
-        if (linhas->field(QStringLiteral("CF"))->asString().trimmed().isEmpty())
-            linhas->remove();
-        else
-            linhas->next();
-    }
-}
-
 void TFF_FISCAL::btnSalClick()
 {
     const QScopedValueRollback guarda(m_semSaidas, true);
     const int pagina = PageControl1->currentIndex();
-    if (pagina == 1)
-        salvaEntrada();
-    else if (pagina == 2)
-        salvaSaida();
+    if (pagina == 1 || pagina == 2)
+        salvaDocumento(pagina == 1);
 }
 
 void TFF_FISCAL::btnCanClick()
@@ -190,6 +126,7 @@ void TFF_FISCAL::desfazDocumento(bool entrada)
     if (cab->isOpen())
         cab->refresh();
     r.inicia();
+    (entrada ? m_servicoEntrada : m_servicoSaida)->inicia();
     if (entrada) {
         novaEntrada = QStringLiteral("S");
         Atualiza_EV();
@@ -207,10 +144,12 @@ void TFF_FISCAL::concluiSalvar(bool entrada)
     if (entrada) {
         novaEntrada = QStringLiteral("S");
         m_registroEntrada->inicia();
+        m_servicoEntrada->inicia();
         cmbAidf->setFocus();
     } else {
         novaSaida = QStringLiteral("S");
         m_registroSaida->inicia();
+        m_servicoSaida->inicia();
         sdtNNF->setFocus();
     }
 }
@@ -256,203 +195,177 @@ void TFF_FISCAL::limpaSaida(bool tudo)
     Atualiza_SV();
 }
 
-bool TFF_FISCAL::salvaEntrada()
+QVariantMap TFF_FISCAL::cabecalhoDigitado(bool entrada)
 {
-    if (edtNNF->text().trimmed().isEmpty() || !m_registroEntrada->cabecalhoCriado()) {
-        dialogs().showMessage(rl::MsgNfObrigatorio);
-        return false;
-    }
-    Dataset *forn = DM->FS_Fornecedor;
-    if (!forn->isOpen() || !forn->hasCurrentRow() || forn->field(QStringLiteral("COD_FORNECEDOR"))->asInteger() <= 0) {
-        dialogs().showMessage(rl::MsgSemFornecedor);
-        edtFornecedor->setFocus();
-        return false;
-    }
-    double dif = 0;
-    if (!edtDif->text().trimmed().isEmpty() && TryStrToFloat(edtDif->text(), dif) && dif > 0) {
-        dialogs().showMessage(rl::MsgDiferenca);
-        cmbSitr->setFocus();
-        return false;
-    }
-    const bool itens = empresa(QStringLiteral("MPROD")) == QLatin1String("S");
-    if (itens && !confereItens(DM->FS_Entrada_Produtos))
-        return false;
-    QList<QLineEdit *> quantias{edtValorc};
-    if (empresa(QStringLiteral("MIPI")) == QLatin1String("S"))
-        quantias << edtBC_IPI << edtIMP_IPI << edtIS_IPI << edtOU_IPI;
-    if (!quantiasDigitadas(quantias) || !dataDoDocumento(edtDiaEnt, edtDatal)
-        || !dataDigitada(edtEmissao->text(), edtEmissao))
-        return false;
-    double valorc = 0;
-    TryStrToFloat(edtValorc->text(), valorc);
-
-    try {
-        Dataset *e = DM->FS_Entrada;
-        if (e->state() == Dataset::State::Browse)
-            e->edit();
-        if (DM->FS_Aidf->hasCurrentRow()) {
-            e->setValue(QStringLiteral("ENF"), DM->FS_Aidf->value(QStringLiteral("ESPECIE")));
-            e->setValue(QStringLiteral("SNF"), DM->FS_Aidf->value(QStringLiteral("SERIE")));
-            e->setValue(QStringLiteral("SSNF"), DM->FS_Aidf->value(QStringLiteral("SUB_SERIE")));
+    QVariantMap c;
+    const bool serie = posicionaSerie((entrada ? cmbAidf : smbAidf)->currentText());
+    c.insert(QStringLiteral("ENF"), serie ? DM->FS_Aidf->value(QStringLiteral("ESPECIE")) : QVariant());
+    c.insert(QStringLiteral("SNF"), serie ? DM->FS_Aidf->value(QStringLiteral("SERIE")) : QVariant());
+    c.insert(QStringLiteral("SSNF"), serie ? DM->FS_Aidf->value(QStringLiteral("SUB_SERIE")) : QVariant());
+    c.insert(QStringLiteral("NNF"), (entrada ? edtNNF : sdtNNF)->text().trimmed());
+    c.insert(QStringLiteral("VALORC"), valorOuNulo(entrada ? edtValorc : sdtValorc));
+    c.insert(QStringLiteral("UF"), (entrada ? edtUF : sdtUF)->currentText().trimmed());
+    c.insert(QStringLiteral("OBS"), (entrada ? edtObs : sdtObs)->text());
+    if (rl::especieTransporte((entrada ? cmbAidf : smbAidf)->currentText()))
+        c.insert(QStringLiteral("CIF_FOB"), rl::cifFob((entrada ? erdFrete : srdFrete)->itemIndex()));
+    const QString centro = (entrada ? cmbCcustoe : cmbCcustos)->currentText().trimmed();
+    if (!centro.isEmpty())
+        c.insert(QStringLiteral("COD_CCUSTO"), centro);
+    const bool ipi = empresa(QStringLiteral("MIPI")) == QLatin1String("S");
+    if (entrada) {
+        c.insert(QStringLiteral("DATAE"), rl::dataHora(rl::dataDoDia(edtDiaEnt->text(), edtDatal->text())));
+        c.insert(QStringLiteral("DATAD"),
+                 rl::dataHora(QDate::fromString(edtEmissao->text(), QStringLiteral("dd/MM/yyyy"))));
+        Dataset *forn = DM->FS_Fornecedor;
+        c.insert(QStringLiteral("COD_FOR"), forn->isOpen() && forn->hasCurrentRow()
+                                                 ? forn->value(QStringLiteral("COD_FORNECEDOR"))
+                                                 : QVariant());
+        if (ipi) {
+            c.insert(QStringLiteral("BCIPI"), valorOuNulo(edtBC_IPI));
+            c.insert(QStringLiteral("ICIPI"), valorOuNulo(edtIMP_IPI));
+            c.insert(QStringLiteral("ISIPI"), valorOuNulo(edtIS_IPI));
+            c.insert(QStringLiteral("OUIPI"), valorOuNulo(edtOU_IPI));
         }
-        e->setValue(QStringLiteral("NNF"), edtNNF->text().trimmed());
-        e->setValue(QStringLiteral("VALORC"), valorc);
-        e->setValue(QStringLiteral("DATAE"), dataHora(dataDoDia(edtDiaEnt->text(), edtDatal->text())));
-        e->setValue(QStringLiteral("DATAD"),
-                    dataHora(QDate::fromString(edtEmissao->text(), QStringLiteral("dd/MM/yyyy"))));
-        e->setValue(QStringLiteral("COD_FOR"), forn->value(QStringLiteral("COD_FORNECEDOR")));
-        e->setValue(QStringLiteral("UF"), edtUF->currentText().trimmed());
-        e->setValue(QStringLiteral("OBS"), edtObs->text());
-        if (rl::especieTransporte(cmbAidf->currentText()))
-            e->setValue(QStringLiteral("CIF_FOB"), rl::cifFob(erdFrete->itemIndex()));
-        if (empresa(QStringLiteral("MIPI")) == QLatin1String("S")) {
-            e->setValue(QStringLiteral("BCIPI"), valorOuNulo(edtBC_IPI));
-            e->setValue(QStringLiteral("ICIPI"), valorOuNulo(edtIMP_IPI));
-            e->setValue(QStringLiteral("ISIPI"), valorOuNulo(edtIS_IPI));
-            e->setValue(QStringLiteral("OUIPI"), valorOuNulo(edtOU_IPI));
-        }
-        if (!cmbCcustoe->currentText().trimmed().isEmpty())
-            e->setValue(QStringLiteral("COD_CCUSTO"), cmbCcustoe->currentText().trimmed());
-        e->post();
-        gravaLinhas(DM->FS_Entrada_Sitr);
-        // The lines never add up to more than the document.
-        const QVariant id = e->value(QStringLiteral("ID_ENTRADA"));
-        if (RoundHalfEven(somaLinhas(QStringLiteral("F_ENTRADA_SITR"), QStringLiteral("ID_ENTRADA"), id))
-            > RoundHalfEven(valorc)) {
-            dialogs().showMessage(rl::MsgLinhasExcedem);
-            cmbSitr->setFocus();
-            return false;
-        }
-        if (itens)
-            DM->FS_Entrada_Produtos->checkBrowseMode();
-        if (radForma_pg->itemIndex() == 1)
-            DM->FS_Entrada_Dupl->checkBrowseMode();
-        if (empresa(QStringLiteral("MCIAP")) == QLatin1String("S") && DM->FS_Entrada_Bem->isOpen())
-            DM->FS_Entrada_Bem->checkBrowseMode();
-        DM->Tran_Main->commitRetaining();
-        m_registroEntrada->conclui();
-        limpaEntrada(false);
-    } catch (const DbError &) {
-        dialogs().message(MessageKind::Error, rl::MsgErroGravacao);
-        desfazDocumento(true);
+        return c;
     }
-    concluiSalvar(true);
-    return true;
+    c.insert(QStringLiteral("DATAS"), rl::dataHora(rl::dataDoDia(sdtDiaEnt->text(), sdtDatal->text())));
+    if (sdtNNFF->isVisible() && !sdtNNFF->text().trimmed().isEmpty())
+        c.insert(QStringLiteral("NNFF"), sdtNNFF->text().trimmed());
+    if (!sdtBCImp->text().trimmed().isEmpty())
+        c.insert(QStringLiteral("BCIMP"), valorOuNulo(sdtBCImp));
+    if (GroupBox21->isVisible()) {
+        c.insert(QStringLiteral("ORDEMINI"), sdtOrdemi->text());
+        c.insert(QStringLiteral("ORDEMFIM"), sdtOrdemf->text());
+        c.insert(QStringLiteral("CRO"), sdtCRO->text());
+    }
+    Dataset *cli = DM->FS_Cliente;
+    if (cli->isOpen() && cli->hasCurrentRow() && cli->field(QStringLiteral("COD_CLIENTE"))->asInteger() > 0)
+        c.insert(QStringLiteral("COD_CLI"), cli->value(QStringLiteral("COD_CLIENTE")));
+    c.insert(QStringLiteral("COD_IR"), rl::codIr({.simples = scbSimples->isChecked(),
+                                                  .pis = scbPis->isChecked(),
+                                                  .cofins = scbCofins->isChecked(),
+                                                  .csll = scbCSLL->isChecked(),
+                                                  .irpj = scbIRPJ->isChecked()}));
+    if (ipi) {
+        c.insert(QStringLiteral("BCIPI"), valorOuNulo(sdtBC_IPI));
+        c.insert(QStringLiteral("IDIPI"), valorOuNulo(sdtIMP_IPI));
+        c.insert(QStringLiteral("ISIPI"), valorOuNulo(sdtIS_IPI));
+        c.insert(QStringLiteral("OUIPI"), valorOuNulo(sdtOU_IPI));
+    }
+    if (GroupBox14->isVisible()) {
+        c.insert(QStringLiteral("CNPJ_RD"), PreparaSefip(edt_cnpj_ac->text()));
+        c.insert(QStringLiteral("IE_RD"), PreparaSefip(edt_ie_ac->text()));
+        c.insert(QStringLiteral("UF_RD"), edt_uf_ac->text().trimmed());
+        const QDate emissao = QDate::fromString(edt_emissao_ac->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+        if (emissao.isValid())
+            c.insert(QStringLiteral("DATAE_AC"), rl::dataHora(emissao));
+        c.insert(QStringLiteral("ENF_AC"), edt_especie_ac->text().trimmed());
+        c.insert(QStringLiteral("SNF_AC"), edt_serie_ac->text().trimmed());
+        c.insert(QStringLiteral("NNF_AC"), edt_nf_ac->text().trimmed());
+        c.insert(QStringLiteral("VALORC_AC"), edt_valor_ac->amount());
+    }
+    return c;
 }
 
-bool TFF_FISCAL::salvaSaida()
+void TFF_FISCAL::focaCampo(bool entrada, rl::CampoDocumento campo)
 {
-    if (sdtNNF->text().trimmed().isEmpty() || !m_registroSaida->cabecalhoCriado()) {
-        dialogs().showMessage(rl::MsgNfObrigatorio);
-        return false;
+    using C = rl::CampoDocumento;
+    QWidget *w = nullptr;
+    switch (campo) {
+    case C::Serie: w = entrada ? static_cast<QWidget *>(cmbAidf) : smbAidf; break;
+    case C::Numero: w = entrada ? edtNNF : sdtNNF; break;
+    case C::Data: w = entrada ? edtDiaEnt : sdtDiaEnt; break;
+    case C::Participante: w = entrada ? edtFornecedor : sdtCliente; break;
+    case C::Valor: w = entrada ? edtValorc : sdtValorc; break;
+    case C::Linhas: w = entrada ? cmbSitr : smbSitr; break;
+    case C::Itens: w = entrada ? DBGrid4 : DBGrid6; break;
+    case C::Nenhum: break;
     }
-    double dif = 0;
-    if (!sdtDif->text().trimmed().isEmpty() && TryStrToFloat(sdtDif->text(), dif) && dif > 0) {
-        dialogs().showMessage(rl::MsgDiferenca);
-        smbSitr->setFocus();
-        return false;
-    }
-    const bool itens = empresa(QStringLiteral("MPROD")) == QLatin1String("S");
-    if (itens && !confereItens(DM->FS_Saida_Produtos))
-        return false;
-    QList<QLineEdit *> quantias{sdtValorc, sdtBCImp};
-    if (empresa(QStringLiteral("MIPI")) == QLatin1String("S"))
-        quantias << sdtBC_IPI << sdtIMP_IPI << sdtIS_IPI << sdtOU_IPI;
-    if (!quantiasDigitadas(quantias) || !dataDoDocumento(sdtDiaEnt, sdtDatal))
-        return false;
-    Dataset *s = DM->FS_Saida;
-    if (GroupBox14->isVisible()) {
-        const QString emissao = edt_emissao_ac->text().trimmed();
-        QDate data;
-        if (!emissao.isEmpty() && emissao != QLatin1String("//")) {
-            data = QDate::fromString(emissao, QStringLiteral("dd/MM/yyyy"));
-            if (!data.isValid()) {
-                dialogs().message(MessageKind::Error, rl::MsgDataInvalida.arg(emissao));
-                return false;
-            }
+    if (w)
+        w->setFocus();
+}
+
+void TFF_FISCAL::mostraResultado(bool entrada, const rl::ResultadoGravacao &r)
+{
+    if (r.erro)
+        dialogs().message(MessageKind::Error, r.mensagem);
+    else
+        dialogs().showMessage(r.mensagem);
+    focaCampo(entrada, r.campo);
+}
+
+bool TFF_FISCAL::salvaDocumento(bool entrada)
+{
+    rl::ServicoDocumento &servico = entrada ? *m_servicoEntrada : *m_servicoSaida;
+    rl::RegistroDocumento &registro = entrada ? *m_registroEntrada : *m_registroSaida;
+    if (!registro.cabecalhoCriado()) {
+        // A number typed with no series to file it under is the series' fault.
+        QComboBox *serie = entrada ? cmbAidf : smbAidf;
+        if (!(entrada ? edtNNF : sdtNNF)->text().trimmed().isEmpty() && !posicionaSerie(serie->currentText())) {
+            dialogs().showMessage(rl::MsgSerieObrigatoria);
+            serie->setFocus();
+        } else {
+            dialogs().showMessage(rl::MsgNfObrigatorio);
         }
-        if (s->state() == Dataset::State::Browse)
-            s->edit();
-        s->setValue(QStringLiteral("CNPJ_RD"), PreparaSefip(edt_cnpj_ac->text()));
-        s->setValue(QStringLiteral("IE_RD"), PreparaSefip(edt_ie_ac->text()));
-        s->setValue(QStringLiteral("UF_RD"), edt_uf_ac->text().trimmed());
-        if (data.isValid())
-            s->setValue(QStringLiteral("DATAE_AC"), dataHora(data));
-        s->setValue(QStringLiteral("ENF_AC"), edt_especie_ac->text().trimmed());
-        s->setValue(QStringLiteral("SNF_AC"), edt_serie_ac->text().trimmed());
-        s->setValue(QStringLiteral("NNF_AC"), edt_nf_ac->text().trimmed());
-        s->setValue(QStringLiteral("VALORC_AC"), edt_valor_ac->amount());
+        return false;
     }
-    double valorc = 0;
-    TryStrToFloat(sdtValorc->text(), valorc);
+    // The amounts and dates are read only once the document is known: a
+    // text that is none stops here, on its field.
+    const rl::ResultadoGravacao identificacao = servico.confereIdentificacao(cabecalhoDigitado(entrada));
+    if (!identificacao.salvo()) {
+        mostraResultado(entrada, identificacao);
+        return false;
+    }
+    const bool ipi = empresa(QStringLiteral("MIPI")) == QLatin1String("S");
+    QList<QLineEdit *> quantias;
+    if (entrada) {
+        quantias << edtValorc;
+        if (ipi)
+            quantias << edtBC_IPI << edtIMP_IPI << edtIS_IPI << edtOU_IPI;
+    } else {
+        quantias << sdtValorc << sdtBCImp;
+        if (ipi)
+            quantias << sdtBC_IPI << sdtIMP_IPI << sdtIS_IPI << sdtOU_IPI;
+    }
+    if (!quantiasDigitadas(quantias) || !dataDoDocumento(entrada ? edtDiaEnt : sdtDiaEnt, entrada ? edtDatal : sdtDatal)
+        || (entrada && !dataDigitada(edtEmissao->text(), edtEmissao))
+        || (!entrada && GroupBox14->isVisible() && !dataDigitada(edt_emissao_ac->text(), edt_emissao_ac)))
+        return false;
+
     const QString nnf = sdtNNF->text().trimmed();
     const QString nnff = sdtNNFF->isVisible() ? sdtNNFF->text().trimmed() : QString();
-
-    try {
-        if (s->state() == Dataset::State::Browse)
-            s->edit();
-        if (DM->FS_Aidf->hasCurrentRow()) {
-            s->setValue(QStringLiteral("ENF"), DM->FS_Aidf->value(QStringLiteral("ESPECIE")));
-            s->setValue(QStringLiteral("SNF"), DM->FS_Aidf->value(QStringLiteral("SERIE")));
-            s->setValue(QStringLiteral("SSNF"), DM->FS_Aidf->value(QStringLiteral("SUB_SERIE")));
+    const int condicao = (entrada ? radForma_pg : srdForma_pg)->itemIndex();
+    const rl::ServicoDocumento::Opcoes opcoes{
+        .itens = empresa(QStringLiteral("MPROD")) == QLatin1String("S"),
+        .parcelas = condicao == 1 || condicao == 2,
+        .bens = entrada && empresa(QStringLiteral("MCIAP")) == QLatin1String("S")};
+    const rl::ResultadoGravacao r = servico.salva(cabecalhoDigitado(entrada), opcoes);
+    using S = rl::ResultadoGravacao::Situacao;
+    switch (r.situacao) {
+    case S::Salvo:
+        registro.conclui();
+        if (entrada) {
+            limpaEntrada(false);
+        } else {
+            const QString proximo = rl::proximoNumero(novaSaida == QLatin1String("S"),
+                                                      variavel(QStringLiteral("NFFINAL")) == QLatin1String("S"), nnf,
+                                                      nnff);
+            if (!proximo.isEmpty())
+                sdtNNF->setText(proximo);
+            limpaSaida(false);
         }
-        s->setValue(QStringLiteral("NNF"), nnf);
-        if (!nnff.isEmpty())
-            s->setValue(QStringLiteral("NNFF"), nnff);
-        s->setValue(QStringLiteral("VALORC"), valorc);
-        if (!sdtBCImp->text().trimmed().isEmpty())
-            s->setValue(QStringLiteral("BCIMP"), valorOuNulo(sdtBCImp));
-        s->setValue(QStringLiteral("DATAS"), dataHora(dataDoDia(sdtDiaEnt->text(), sdtDatal->text())));
-        s->setValue(QStringLiteral("UF"), sdtUF->currentText().trimmed());
-        s->setValue(QStringLiteral("OBS"), sdtObs->text());
-        if (rl::especieTransporte(smbAidf->currentText()))
-            s->setValue(QStringLiteral("CIF_FOB"), rl::cifFob(srdFrete->itemIndex()));
-        if (GroupBox21->isVisible()) {
-            s->setValue(QStringLiteral("ORDEMINI"), sdtOrdemi->text());
-            s->setValue(QStringLiteral("ORDEMFIM"), sdtOrdemf->text());
-            s->setValue(QStringLiteral("CRO"), sdtCRO->text());
-        }
-        Dataset *cli = DM->FS_Cliente;
-        if (cli->isOpen() && cli->hasCurrentRow() && cli->field(QStringLiteral("COD_CLIENTE"))->asInteger() > 0)
-            s->setValue(QStringLiteral("COD_CLI"), cli->value(QStringLiteral("COD_CLIENTE")));
-        s->setValue(QStringLiteral("COD_IR"),
-                    rl::codIr({.simples = scbSimples->isChecked(),
-                               .pis = scbPis->isChecked(),
-                               .cofins = scbCofins->isChecked(),
-                               .csll = scbCSLL->isChecked(),
-                               .irpj = scbIRPJ->isChecked()}));
-        if (empresa(QStringLiteral("MIPI")) == QLatin1String("S")) {
-            s->setValue(QStringLiteral("BCIPI"), valorOuNulo(sdtBC_IPI));
-            s->setValue(QStringLiteral("IDIPI"), valorOuNulo(sdtIMP_IPI));
-            s->setValue(QStringLiteral("ISIPI"), valorOuNulo(sdtIS_IPI));
-            s->setValue(QStringLiteral("OUIPI"), valorOuNulo(sdtOU_IPI));
-        }
-        if (!cmbCcustos->currentText().trimmed().isEmpty())
-            s->setValue(QStringLiteral("COD_CCUSTO"), cmbCcustos->currentText().trimmed());
-        s->post();
-        gravaLinhas(DM->FS_Saida_Sitr);
-        const QVariant id = s->value(QStringLiteral("ID_SAIDA"));
-        if (RoundHalfEven(somaLinhas(QStringLiteral("F_SAIDA_SITR"), QStringLiteral("ID_SAIDA"), id))
-            > RoundHalfEven(valorc)) {
-            dialogs().showMessage(rl::MsgLinhasExcedem);
-            smbSitr->setFocus();
-            return false;
-        }
-        if (itens)
-            DM->FS_Saida_Produtos->checkBrowseMode();
-        if (srdForma_pg->itemIndex() == 1 || srdForma_pg->itemIndex() == 2)
-            DM->FS_Saida_Fatu->checkBrowseMode();
-        DM->Tran_Main->commitRetaining();
-        m_registroSaida->conclui();
-        const QString proximo = rl::proximoNumero(novaSaida == QLatin1String("S"),
-                                                  variavel(QStringLiteral("NFFINAL")) == QLatin1String("S"), nnf, nnff);
-        if (!proximo.isEmpty())
-            sdtNNF->setText(proximo);
-        limpaSaida(false);
-    } catch (const DbError &) {
+        concluiSalvar(entrada);
+        return true;
+    case S::Recusado:
+    case S::Conflito:
+        // What was typed stays on the page for the user to look at again.
+        mostraResultado(entrada, r);
+        return false;
+    case S::Falha:
         dialogs().message(MessageKind::Error, rl::MsgErroGravacao);
-        desfazDocumento(false);
+        desfazDocumento(entrada);
+        concluiSalvar(entrada);
+        return false;
     }
-    concluiSalvar(false);
-    return true;
+    return false;
 }

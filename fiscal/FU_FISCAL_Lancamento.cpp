@@ -73,17 +73,6 @@ double numeroOuZero(const QString &texto)
     return StrToFloatDef(texto, 0);
 }
 
-QDate dataDoDia(const QString &dia, const QString &mesAno)
-{
-    return QDate::fromString(dia.trimmed().rightJustified(2, QLatin1Char('0')) + QLatin1Char('/') + mesAno,
-                             QStringLiteral("dd/MM/yyyy"));
-}
-
-QVariant dataHora(const QDate &d)
-{
-    return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
-}
-
 QLineEdit *campo(QWidget *pai, QGridLayout *g, int linha, int coluna, const char *nome, const QString &rotulo,
                  int maximo = 0)
 {
@@ -707,11 +696,11 @@ void TFF_FISCAL::reabreNaturezas()
     natu->open();
 }
 
-void TFF_FISCAL::posicionaSerie(const QString &item)
+bool TFF_FISCAL::posicionaSerie(const QString &item)
 {
     const int codigo = rl::codigoDoItemSerie(item.trimmed());
-    if (serieDs()->isOpen())
-        serieDs()->locate(QStringLiteral("COD_AIDF"), codigo);
+    return !item.trimmed().isEmpty() && codigo > 0 && serieDs()->isOpen()
+           && serieDs()->locate(QStringLiteral("COD_AIDF"), codigo);
 }
 
 void TFF_FISCAL::mostraPrazoEntrada(bool prazo)
@@ -843,6 +832,39 @@ void TFF_FISCAL::geraParcelas(bool entrada)
     const QString chave = entrada ? QStringLiteral("ID_ENTRADA") : QStringLiteral("ID_SAIDA");
     if (!cab->hasCurrentRow() || cab->value(chave).isNull() || !parcelas->isOpen())
         return;
+    // The due dates count from a date that exists: said at its field, before
+    // the instalments already made are touched.
+    double total = 0;
+    QDate base;
+    if (entrada) {
+        if (!numero(edtValorc->text(), total))
+            return;
+        const QString emissao = edtEmissao->text().trimmed();
+        if (QString(emissao).remove(QLatin1Char('/')).trimmed().isEmpty()) {
+            dialogs().showMessage(rl::MsgEmissaoObrigatoria);
+            edtEmissao->setFocus();
+            return;
+        }
+        base = QDate::fromString(emissao, QStringLiteral("dd/MM/yyyy"));
+        if (!base.isValid()) {
+            dialogs().message(MessageKind::Error, rl::MsgDataInvalida.arg(emissao));
+            edtEmissao->setFocus();
+            return;
+        }
+    } else {
+        const double prazo = numeroOuZero(sdtValorPrazo->text());
+        if (!sdtValorPrazo->text().trimmed().isEmpty() && prazo > 0)
+            total = prazo;
+        else if (!numero(sdtValorc->text(), total))
+            return;
+        const QString erro = rl::erroDia(sdtDiaEnt->text(), sdtDatal->text());
+        base = rl::dataDoDia(sdtDiaEnt->text(), sdtDatal->text());
+        if (!erro.isEmpty() || !base.isValid()) {
+            dialogs().showMessage(erro.isEmpty() ? rl::MsgDiaInvalido : erro);
+            sdtDiaEnt->setFocus();
+            return;
+        }
+    }
     parcelas->cancel();
     while (!parcelas->isEmpty()) {
         parcelas->first();
@@ -852,20 +874,6 @@ void TFF_FISCAL::geraParcelas(bool entrada)
     Dataset *formas = DM->FS_FormaPag;
     if (!formas->isOpen() || !formas->locate(QStringLiteral("DESCRICAO"), descricao))
         return;
-    double total = 0;
-    QDate base;
-    if (entrada) {
-        if (!numero(edtValorc->text(), total))
-            return;
-        base = kx::fiscal::dataDoTexto(edtEmissao->text());
-    } else {
-        const double prazo = numeroOuZero(sdtValorPrazo->text());
-        if (!sdtValorPrazo->text().trimmed().isEmpty() && prazo > 0)
-            total = prazo;
-        else if (!numero(sdtValorc->text(), total))
-            return;
-        base = dataDoDia(sdtDiaEnt->text(), sdtDatal->text());
-    }
     const QList<rl::Parcela> lista =
         rl::parcelas((entrada ? edtNNF : sdtNNF)->text(), total, base,
                      formas->field(QStringLiteral("QTDPARCELAS"))->asInteger(),
@@ -874,7 +882,7 @@ void TFF_FISCAL::geraParcelas(bool entrada)
     for (const rl::Parcela &p : lista) {
         parcelas->append();
         parcelas->setValue(QStringLiteral("DUP"), p.dup);
-        parcelas->setValue(QStringLiteral("DATAV"), dataHora(p.vencimento));
+        parcelas->setValue(QStringLiteral("DATAV"), rl::dataHora(p.vencimento));
         parcelas->setValue(QStringLiteral("VALOR"), p.valor);
         parcelas->setValue(chave, cab->value(chave));
     }
@@ -924,12 +932,31 @@ void TFF_FISCAL::propoeCfop(const Pagina &p)
         p.cfop->setEditText(cfop);
 }
 
-void TFF_FISCAL::confereCfop(const Pagina &p)
+bool TFF_FISCAL::confereCfop(const Pagina &p)
 {
-    if (!rl::cfopValido(p.cfop->currentText(), p.entrada)) {
+    const QString cfop = p.cfop->currentText().trimmed();
+    if (!rl::cfopValido(cfop, p.entrada)) {
         dialogs().showMessage(rl::MsgCfopInvalido);
         volta(p.cfop);
+        return false;
     }
+    if (!DM->TS_Cfop->isOpen() || DM->TS_Cfop->lookup(QStringLiteral("COD_CFOP"), {cfop}, QStringLiteral("COD_CFOP")).isNull()) {
+        dialogs().showMessage(rl::MsgCfopInexistente.arg(cfop));
+        volta(p.cfop);
+        return false;
+    }
+    const QString uf = p.uf->currentText().trimmed().toUpper();
+    QSet<QString> &confirmados = m_cfopConfirmado[p.entrada ? 0 : 1];
+    const QString par = cfop + QLatin1Char('|') + uf;
+    if (!uf.isEmpty() && rl::cfopForaDoEstado(cfop, mesmoEstado(uf)) && !confirmados.contains(par)) {
+        const QString pergunta = mesmoEstado(uf) ? rl::MsgCfopEstadoExterno : rl::MsgCfopEstadoInterno;
+        if (!dialogs().confirm(pergunta.arg(cfop, uf))) {
+            volta(p.cfop);
+            return false;
+        }
+        confirmados.insert(par);
+    }
+    return true;
 }
 
 void TFF_FISCAL::valorDaLinha(const Pagina &p)
@@ -938,6 +965,22 @@ void TFF_FISCAL::valorDaLinha(const Pagina &p)
     double valor = 0;
     if (!numero(p.valor->text(), valor))
         return;
+    if (valor < 0) {
+        dialogs().showMessage(rl::MsgValorNegativo);
+        volta(p.valor);
+        return;
+    }
+    // A line is written only whole: blank lists would make it one the save drops.
+    if (st.trimmed().isEmpty()) {
+        dialogs().showMessage(rl::MsgSituacaoObrigatoria);
+        volta(p.sitr);
+        return;
+    }
+    if (!rl::cfopValido(p.cfop->currentText(), p.entrada)) {
+        dialogs().showMessage(rl::MsgCfopInvalido);
+        volta(p.cfop);
+        return;
+    }
     *p.diferenca = rl::diferencaApos(*p.diferenca, valor);
     p.dif->setText(fmt(*p.diferenca));
     if (rl::codigoAliquota(st))
@@ -1051,6 +1094,71 @@ void TFF_FISCAL::btnCcustosClick() { escolheCentro(pagina(false)); }
 void TFF_FISCAL::btnProdeClick() { produtoDoBotao(pagina(true)); }
 void TFF_FISCAL::btnProdsClick() { produtoDoBotao(pagina(false)); }
 
+void TFF_FISCAL::valorContabil(bool entrada)
+{
+    QLineEdit *campoValor = entrada ? edtValorc : sdtValorc;
+    double valor = 0;
+    if (!numero(campoValor->text(), valor))
+        return;
+    if (valor < 0) {
+        dialogs().showMessage(rl::MsgValorNegativo);
+        volta(campoValor);
+        return;
+    }
+    (entrada ? difEntrada : difSaida) = valor;
+    if (entrada) {
+        for (QLineEdit *e : {edtDif, edtValorc, edtValor})
+            e->setText(fmt(valor));
+    } else {
+        for (QLineEdit *e : {sdtDif, sdtValorc, sdtValor, sdtBCImp})
+            e->setText(fmt(valor));
+    }
+    // A document under edit is written by Salvar alone, with only what this
+    // desk changed; a new one is written now so that its lines have a header.
+    if ((entrada ? novaEntrada : novaSaida) != QLatin1String("S")
+        || !(entrada ? m_registroEntrada : m_registroSaida)->cabecalhoCriado())
+        return;
+    QLineEdit *dia = entrada ? edtDiaEnt : sdtDiaEnt;
+    const QString erro = rl::erroDia(dia->text(), (entrada ? edtDatal : sdtDatal)->text());
+    if (!erro.isEmpty()) {
+        dialogs().showMessage(erro);
+        dia->setFocus();
+        return;
+    }
+    const QVariantMap cabecalho = cabecalhoDigitado(entrada);
+    if (cabecalho.value(QStringLiteral("ENF")).toString().trimmed().isEmpty()) {
+        dialogs().showMessage(rl::MsgSerieObrigatoria);
+        (entrada ? cmbAidf : smbAidf)->setFocus();
+        return;
+    }
+    (entrada ? m_servicoEntrada : m_servicoSaida)->gravaCabecalhoNovo(cabecalho);
+    if (entrada)
+        Atualiza_E();
+    else
+        Atualiza_S();
+}
+
+void TFF_FISCAL::mostraLinhaAtual(bool entrada)
+{
+    const Pagina p = pagina(entrada);
+    Dataset *l = p.linhas;
+    if (*p.nova == QLatin1String("S") || !l->isOpen() || !l->hasCurrentRow()
+        || l->state() != Dataset::State::Browse)
+        return;
+    const QString st = l->field(QStringLiteral("ST"))->asString().trimmed();
+    const QVariant descricao =
+        DM->TS_Sitr->isOpen() ? DM->TS_Sitr->lookup(QStringLiteral("COD_SITR"), {st}, QStringLiteral("DESCRICAO"))
+                              : QVariant();
+    p.sitr->setEditText(descricao.isNull() ? st : rl::itemSituacao(st, descricao.toString()));
+    p.cfop->setEditText(l->field(QStringLiteral("CF"))->asString().trimmed());
+    p.valor->setText(fmt(l->field(QStringLiteral("VAP"))->asDouble()));
+    const bool aliquota = rl::codigoAliquota(st) || (entrada && st.toUpper() == QLatin1String("FRET"));
+    p.al->setVisible(aliquota);
+    p.icms->setVisible(aliquota);
+    p.al->setText(aliquota ? fmt(l->field(QStringLiteral("AL"))->asDouble()) : QString());
+    p.icms->setText(aliquota ? fmt(l->field(QStringLiteral("ICM"))->asDouble()) : QString());
+}
+
 // --- entry page -----------------------------------------------------------------
 
 void TFF_FISCAL::btnNov_EntClick()
@@ -1066,6 +1174,8 @@ void TFF_FISCAL::btnNov_EntClick()
     Atualiza_EV();
     novaEntrada = QStringLiteral("S");
     m_registroEntrada->inicia();
+    m_servicoEntrada->inicia();
+    m_cfopConfirmado[0].clear();
     cmbAidf->setFocus();
 }
 
@@ -1112,6 +1222,8 @@ void TFF_FISCAL::btnEdi_EntClick()
     }
     abreParceiro(true, e->value(QStringLiteral("COD_FOR")));
     m_registroEntrada->inicia(e->value(QStringLiteral("ID_ENTRADA")));
+    m_servicoEntrada->inicia(rl::ServicoDocumento::linhaAtual(e));
+    m_cfopConfirmado[0].clear();
     e->edit();
     Atualiza_E();
     const bool prazo = !DM->FS_Entrada_Dupl->isEmpty();
@@ -1119,6 +1231,7 @@ void TFF_FISCAL::btnEdi_EntClick()
     radForma_pg->setItemIndex(prazo ? 1 : 0);
     mostraPrazoEntrada(prazo);
     novaEntrada = QStringLiteral("N");
+    mostraLinhaAtual(true);
     cmbAidf->setFocus();
 }
 
@@ -1126,10 +1239,15 @@ void TFF_FISCAL::excluiCorrente(bool entrada)
 {
     Dataset *ds = entrada ? DM->FS_Entrada : DM->FS_Saida;
     if (ds->isOpen() && ds->hasCurrentRow() && dialogs().confirm(rl::MsgEliminaCorrente)) {
-        const rl::Lado lado = entrada ? rl::Lado::Entrada : rl::Lado::Saida;
-        rl::excluiDocumento(*DM, lado, ds->value(rl::tabelasDocumento(lado).chave));
-        DM->Tran_Main->commitRetaining();
-        ds->refresh();
+        try {
+            rl::excluiDocumento(*DM, entrada ? rl::Lado::Entrada : rl::Lado::Saida, ds,
+                                entrada ? DM->FS_Entrada_Sitr : DM->FS_Saida_Sitr);
+            DM->Tran_Main->commitRetaining();
+            ds->refresh();
+        } catch (const RecordConflict &e) {
+            // The list was read again: the user sees the document as it is now.
+            dialogs().message(MessageKind::Error, e.message());
+        }
     }
     if (entrada)
         Atualiza_EV();
@@ -1145,7 +1263,10 @@ void TFF_FISCAL::btnExc_EntClick()
 void TFF_FISCAL::cmbAidfExit()
 {
     codAidfEntrada = rl::codigoDoItemSerie(cmbAidf->currentText().trimmed());
-    posicionaSerie(cmbAidf->currentText());
+    if (!posicionaSerie(cmbAidf->currentText())) {
+        dialogs().showMessage(rl::MsgSerieObrigatoria);
+        volta(cmbAidf);
+    }
 }
 
 void TFF_FISCAL::edtNNFExit()
@@ -1154,6 +1275,11 @@ void TFF_FISCAL::edtNNFExit()
     // A second pass through the number keeps the header already started.
     if (!edtNNF->text().trimmed().isEmpty() && novaEntrada == QLatin1String("S")
         && !m_registroEntrada->cabecalhoCriado()) {
+        if (!posicionaSerie(cmbAidf->currentText())) {
+            dialogs().showMessage(rl::MsgSerieObrigatoria);
+            volta(cmbAidf);
+            return;
+        }
         DM->FS_Entrada->append();
         m_registroEntrada->novo(DM->FS_Entrada->value(QStringLiteral("ID_ENTRADA")));
     }
@@ -1162,7 +1288,7 @@ void TFF_FISCAL::edtNNFExit()
 
 void TFF_FISCAL::edtDiaEntExit()
 {
-    const QString erro = rl::erroDia(edtDiaEnt->text());
+    const QString erro = rl::erroDia(edtDiaEnt->text(), edtDatal->text());
     if (!erro.isEmpty()) {
         dialogs().showMessage(erro);
         volta(edtDiaEnt);
@@ -1191,39 +1317,8 @@ void TFF_FISCAL::BitBtn3Click()
 
 void TFF_FISCAL::edtValorcExit()
 {
-    double valor = 0;
-    if (!numero(edtValorc->text(), valor))
-        return;
-    difEntrada = valor;
-    edtDif->setText(fmt(valor));
-    edtValorc->setText(fmt(valor));
-    edtValor->setText(fmt(valor));
-    Dataset *e = DM->FS_Entrada;
-    // Nothing to write before the number started the document.
-    if (novaEntrada == QLatin1String("S") && !m_registroEntrada->cabecalhoCriado())
-        return;
-    if (e->state() == Dataset::State::Browse)
-        e->edit();
-    if (serieDs()->hasCurrentRow()) {
-        e->setValue(QStringLiteral("ENF"), serieDs()->value(QStringLiteral("ESPECIE")));
-        e->setValue(QStringLiteral("SNF"), serieDs()->value(QStringLiteral("SERIE")));
-        e->setValue(QStringLiteral("SSNF"), serieDs()->value(QStringLiteral("SUB_SERIE")));
-    }
-    e->setValue(QStringLiteral("NNF"), edtNNF->text().trimmed());
-    e->setValue(QStringLiteral("VALORC"), valor);
-    e->setValue(QStringLiteral("DATAE"), dataHora(dataDoDia(edtDiaEnt->text(), edtDatal->text())));
-    e->setValue(QStringLiteral("DATAD"),
-                dataHora(QDate::fromString(edtEmissao->text(), QStringLiteral("dd/MM/yyyy"))));
-    if (DM->FS_Fornecedor->isOpen() && DM->FS_Fornecedor->hasCurrentRow())
-        e->setValue(QStringLiteral("COD_FOR"), DM->FS_Fornecedor->value(QStringLiteral("COD_FORNECEDOR")));
-    e->post();
-    Atualiza_E();
+    valorContabil(true);
 }
-
-
-
-
-
 
 void TFF_FISCAL::radForma_pgClick()
 {
@@ -1275,6 +1370,8 @@ void TFF_FISCAL::btnNov_SaiClick()
     Atualiza_SV();
     novaSaida = QStringLiteral("S");
     m_registroSaida->inicia();
+    m_servicoSaida->inicia();
+    m_cfopConfirmado[1].clear();
     smbAidf->setFocus();
 }
 
@@ -1362,6 +1459,8 @@ void TFF_FISCAL::btnEdi_SaiClick()
     const int cli = s->field(QStringLiteral("COD_CLI"))->asInteger();
     abreParceiro(false, cli < 1 ? 0 : cli);
     m_registroSaida->inicia(s->value(QStringLiteral("ID_SAIDA")));
+    m_servicoSaida->inicia(rl::ServicoDocumento::linhaAtual(s));
+    m_cfopConfirmado[1].clear();
     s->edit();
     Atualiza_S();
     const bool prazo = !DM->FS_Saida_Fatu->isEmpty();
@@ -1369,6 +1468,7 @@ void TFF_FISCAL::btnEdi_SaiClick()
     srdForma_pg->setItemIndex(prazo ? 1 : 0);
     mostraPrazoSaida(prazo ? 1 : 0);
     novaSaida = QStringLiteral("N");
+    mostraLinhaAtual(false);
     smbAidf->setFocus();
 }
 
@@ -1379,7 +1479,11 @@ void TFF_FISCAL::btnExc_SaiClick()
 
 void TFF_FISCAL::smbAidfExit()
 {
-    posicionaSerie(smbAidf->currentText());
+    if (!posicionaSerie(smbAidf->currentText())) {
+        dialogs().showMessage(rl::MsgSerieObrigatoria);
+        volta(smbAidf);
+        return;
+    }
     const QString especie =
         serieDs()->hasCurrentRow() ? serieDs()->field(QStringLiteral("ESPECIE"))->asString().trimmed() : QString();
     GroupBox21->setVisible(especie == QLatin1String("ECF") || especie == QLatin1String("PDV"));
@@ -1393,6 +1497,11 @@ void TFF_FISCAL::sdtNNFExit()
     GroupBox8->setVisible(empresa(QStringLiteral("MIPI")) == QLatin1String("S"));
     if (!sdtNNF->text().trimmed().isEmpty() && novaSaida == QLatin1String("S")
         && !m_registroSaida->cabecalhoCriado()) {
+        if (!posicionaSerie(smbAidf->currentText())) {
+            dialogs().showMessage(rl::MsgSerieObrigatoria);
+            volta(smbAidf);
+            return;
+        }
         DM->FS_Saida->append();
         m_registroSaida->novo(DM->FS_Saida->value(QStringLiteral("ID_SAIDA")));
     }
@@ -1401,7 +1510,7 @@ void TFF_FISCAL::sdtNNFExit()
 
 void TFF_FISCAL::sdtDiaEntExit()
 {
-    const QString erro = rl::erroDia(sdtDiaEnt->text());
+    const QString erro = rl::erroDia(sdtDiaEnt->text(), sdtDatal->text());
     if (!erro.isEmpty()) {
         dialogs().showMessage(erro);
         volta(sdtDiaEnt);
@@ -1427,38 +1536,8 @@ void TFF_FISCAL::BitBtn1Click()
 
 void TFF_FISCAL::sdtValorcExit()
 {
-    double valor = 0;
-    if (!numero(sdtValorc->text(), valor))
-        return;
-    difSaida = valor;
-    for (QLineEdit *e : {sdtDif, sdtValorc, sdtValor, sdtBCImp})
-        e->setText(fmt(valor));
-    Dataset *s = DM->FS_Saida;
-    if (novaSaida == QLatin1String("S") && !m_registroSaida->cabecalhoCriado())
-        return;
-    if (s->state() == Dataset::State::Browse)
-        s->edit();
-    if (serieDs()->hasCurrentRow()) {
-        s->setValue(QStringLiteral("ENF"), serieDs()->value(QStringLiteral("ESPECIE")));
-        s->setValue(QStringLiteral("SNF"), serieDs()->value(QStringLiteral("SERIE")));
-        s->setValue(QStringLiteral("SSNF"), serieDs()->value(QStringLiteral("SUB_SERIE")));
-    }
-    s->setValue(QStringLiteral("NNF"), sdtNNF->text().trimmed());
-    if (sdtNNFF->isVisible() && !sdtNNFF->text().trimmed().isEmpty())
-        s->setValue(QStringLiteral("NNFF"), sdtNNFF->text().trimmed());
-    s->setValue(QStringLiteral("VALORC"), valor);
-    s->setValue(QStringLiteral("DATAS"), dataHora(dataDoDia(sdtDiaEnt->text(), sdtDatal->text())));
-    if (DM->FS_Cliente->isOpen() && DM->FS_Cliente->hasCurrentRow()
-        && DM->FS_Cliente->field(QStringLiteral("COD_CLIENTE"))->asInteger() > 0)
-        s->setValue(QStringLiteral("COD_CLI"), DM->FS_Cliente->value(QStringLiteral("COD_CLIENTE")));
-    s->post();
-    Atualiza_S();
+    valorContabil(false);
 }
-
-
-
-
-
 
 void TFF_FISCAL::srdForma_pgClick()
 {

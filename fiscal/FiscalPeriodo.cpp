@@ -4,6 +4,7 @@
 #include "common/TextRoutines.h"
 #include "fiscal/PastasXml.h"
 
+#include <QDateTime>
 #include <QDir>
 
 namespace kx::fiscal {
@@ -26,6 +27,17 @@ QDate fimDoPeriodo(const QDate &inicio, bool ipi, int decendio)
 QDate dataDoTexto(const QString &texto)
 {
     return StrToDate(texto);
+}
+
+QDate dataDoDia(const QString &dia, const QString &mesAno)
+{
+    return QDate::fromString(dia.trimmed().rightJustified(2, QLatin1Char('0')) + QLatin1Char('/') + mesAno.trimmed(),
+                             QStringLiteral("dd/MM/yyyy"));
+}
+
+QVariant dataHora(const QDate &data)
+{
+    return data.isValid() ? QVariant(QDateTime(data, QTime(0, 0))) : QVariant();
 }
 
 QString textoSql(const QString &ddmmyyyy)

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 // The period of the fiscal books and what hangs on it, without widgets.
 namespace kx::fiscal {
@@ -18,6 +19,13 @@ QDate fimDoPeriodo(const QDate &inicio, bool ipi, int decendio);
 // A dd/mm/yyyy text as a date; anything else raises EConvertError with the
 // text in its message.
 QDate dataDoTexto(const QString &texto);
+
+// A document's date from its day as typed and the month/year of its page;
+// invalid when that month has no such day.
+QDate dataDoDia(const QString &dia, const QString &mesAno);
+
+// A date as the date-time columns take it: midnight, or null for no date.
+QVariant dataHora(const QDate &data);
 
 // dd/mm/yyyy as mm/dd/yyyy (characters 4-5, 1-2, 7-10).
 QString textoSql(const QString &ddmmyyyy);

@@ -90,8 +90,12 @@ TEST_F(Documento, ExcluirLevaLinhasParcelasItensEBens)
          "'500-1', 50)",
          {s});
 
-    excluiDocumento(*dm, Lado::Entrada, a);
-    excluiDocumento(*dm, Lado::Saida, s);
+    abreLista(dm->FS_Entrada, "F_ENTRADA", "DATAE", QDate(2024, 3, 1), QDate(2024, 3, 31));
+    ASSERT_TRUE(dm->FS_Entrada->locate("ID_ENTRADA", a));
+    excluiDocumento(*dm, Lado::Entrada, dm->FS_Entrada);
+    abreLista(dm->FS_Saida, "F_SAIDA", "DATAS", QDate(2024, 3, 1), QDate(2024, 3, 31));
+    ASSERT_TRUE(dm->FS_Saida->locate("ID_SAIDA", s));
+    excluiDocumento(*dm, Lado::Saida, dm->FS_Saida);
     dm->Tran_Main->commitRetaining();
     onlyCommitted();
     EXPECT_EQ(scalar("select count(*) from F_ENTRADA where ID_ENTRADA = :p0", {a}).toInt(), 0);
@@ -221,7 +225,9 @@ TEST_F(Documento, DesfazerUmaEdicaoGuardaOQueOutraMesaGravou)
     EXPECT_DOUBLE_EQ(valor(*b, "select ICM from F_ENTRADA_SITR where ID_ENTRADA = :p0", {id}).toDouble(), 17.0);
 
     r.inicia(apagado);
-    excluiDocumento(*b, Lado::Entrada, apagado);
+    abreLista(b->FS_Entrada, "F_ENTRADA", "DATAE", QDate(2024, 3, 1), QDate(2024, 3, 31));
+    ASSERT_TRUE(b->FS_Entrada->locate("ID_ENTRADA", apagado));
+    excluiDocumento(*b, Lado::Entrada, b->FS_Entrada);
     b->Tran_Main->commitRetaining();
     r.desfaz();
     EXPECT_EQ(valor(*b, "select count(*) from F_ENTRADA where ID_ENTRADA = :p0", {apagado}).toInt(), 0);
@@ -245,7 +251,12 @@ TEST_F(Documento, ExclusaoRecusadaNaoDeixaMeioDocumento)
         const char *caso;
         std::function<void()> exclui;
     } casos[] = {
-        {"um documento", [&] { excluiDocumento(*b, Lado::Entrada, preso); }},
+        {"um documento",
+         [&] {
+             abreLista(b->FS_Entrada, "F_ENTRADA", "DATAE", QDate(2024, 3, 1), QDate(2024, 3, 31));
+             ASSERT_TRUE(b->FS_Entrada->locate("ID_ENTRADA", preso));
+             excluiDocumento(*b, Lado::Entrada, b->FS_Entrada);
+         }},
         {"os listados",
          [&] {
              abreLista(b->FS_Entrada, "F_ENTRADA", "DATAE", QDate(2024, 3, 1), QDate(2024, 3, 31));

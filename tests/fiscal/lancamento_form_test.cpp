@@ -138,6 +138,34 @@ protected:
     {
         return scalar(QStringLiteral("select count(*) from %1").arg(tabela)).toInt();
     }
+
+    // The database served through a private server, for a second desk.
+    bool duasMesas()
+    {
+        if (!shareThroughServer())
+            return false;
+        soOConfirmado();
+        return true;
+    }
+
+    // The nine tables of the fiscal books, row counts and amounts, as committed.
+    QString livros()
+    {
+        QStringList r;
+        for (const char *t : {"F_ENTRADA", "F_ENTRADA_SITR", "F_ENTRADA_DUPL", "F_ENTRADA_PRODUTOS", "F_ENTRADA_BEM",
+                              "F_SAIDA", "F_SAIDA_SITR", "F_SAIDA_FATU", "F_SAIDA_PRODUTOS"})
+            r << committed(QStringLiteral("select count(*) from %1").arg(QLatin1String(t))).toString();
+        r << committed("select sum(VALORC) from F_ENTRADA").toString()
+          << committed("select sum(VAP) || '/' || sum(ICM) from F_ENTRADA_SITR").toString();
+        return r.join(QLatin1Char(' '));
+    }
+
+    // A click where the user points, which also moves the focus there.
+    static void clica(QWidget *w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
 };
 
 // 1000,00 broken into 600,00 at 17 % and 400,00 of other: ICMS 102,00, the
@@ -291,9 +319,10 @@ TEST_F(Lancamento, LinhasAlemDoValorContabilSaoRecusadas)
         EXPECT_EQ(f->edtDif->text(), QStringLiteral("-50,00"));
         dialogos.answer(Button::Ok);
         QTest::mouseClick(f->btnSal, Qt::LeftButton);
-        EXPECT_EQ(dialogos.shown().last().text, rl::MsgLinhasExcedem);
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgLinhasExcedem + "\nExcesso: 50,00");
         EXPECT_EQ(f->novaEntrada, QStringLiteral("S"));
         EXPECT_EQ(f->edtNNF->text(), QStringLiteral("3"));
+        QTest::mouseClick(f->btnCan, Qt::LeftButton);
     });
     soOConfirmado();
     EXPECT_EQ(comitadas("F_ENTRADA"), 0);
@@ -319,7 +348,7 @@ TEST_F(Lancamento, SalvarSemNumeroOuFornecedorOuComDiferenca)
         digita(f->edtValor, "60");
         dialogos.answer(Button::Ok);
         QTest::mouseClick(f->btnSal, Qt::LeftButton);
-        EXPECT_EQ(dialogos.shown().last().text, rl::MsgDiferenca);
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgDiferenca + "\nFalta lançar: 40,00");
         QTest::mouseClick(f->btnCan, Qt::LeftButton);
     });
     soOConfirmado();
@@ -536,12 +565,16 @@ TEST_F(Lancamento, SaidaDoSimplesComDevolucaoEProximoNumero)
         EXPECT_EQ(f->sdtBCImp->text(), QStringLiteral("500,00"));
         digita(f->smbSitr, "DEV     |  DEVOLUCAO");
         EXPECT_EQ(f->smbCfop->currentText(), QStringLiteral("6.202"));
+        // A CFOP of the state for a customer of Minas Gerais is asked about.
+        dialogos.answer(Button::Yes);
         f->smbCfop->setEditText("5.202");
         enter(f->smbCfop);
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgCfopEstadoInterno.arg("5.202", "MG"));
         digita(f->sdtValor, "100");
         EXPECT_EQ(f->sdtBCImp->text(), QStringLiteral("400,00"));
         EXPECT_TRUE(f->smbSitr->hasFocus());
         digita(f->smbSitr, "1700    |  TRIBUTADA");
+        dialogos.answer(Button::Yes);
         f->smbCfop->setEditText("5.102");
         enter(f->smbCfop);
         enter(f->sdtValor);
@@ -927,7 +960,9 @@ TEST_F(Lancamento, EdicaoSalvaEFecharSemSalvarNaoDeixaNada)
         enter(f->cmbSitr);
         enter(f->cmbCfop);
         enter(f->edtValor);
+        dialogos.answer(Button::Yes);
         QTest::mouseClick(f->btnFec, Qt::LeftButton);
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgDescartaDocumento);
         EXPECT_EQ(f->PageControl1->currentIndex(), 0);
         // Back on the listing the recording pages lose their captions.
         EXPECT_EQ(f->PageControl1->tabText(1), QString());
@@ -987,6 +1022,364 @@ TEST_F(Lancamento, SaidaDeTransporteGuardaANotaQueAcobertaACarga)
                     "extract(day from DATAE_AC) || ' ' || cast(VALORC_AC * 10 as integer) || ' ' || CIF_FOB "
                     "from F_SAIDA where NNF = '300'"),
               "11222333000181 SP 4567 12 12345 2");
+}
+
+// --- a document under edit, closing, other desks -----------------------------------
+
+// An edit shows the line's situation and CFOP, so leaving the value never
+// blanks the line: entry 90 (1700 / 1.102 / 90,00 / ICMS 15,30) becomes
+// 95,00 with its line, by mouse on the entry and by keyboard on the exit. A
+// value the lines do not add up to is refused with the difference.
+TEST_F(Lancamento, EdicaoMostraALinhaEAGuardaComONovoValor)
+{
+    const int entrada = documento(true, QDate(2024, 3, 2), "90", 90.0);
+    const int saida = documento(false, QDate(2024, 3, 2), "90", 90.0);
+    exec("update F_ENTRADA set COD_FOR = 1, UF = 'SP' where ID_ENTRADA = :p0", {entrada});
+    exec("update F_SAIDA set UF = 'SP' where ID_SAIDA = :p0", {saida});
+    exec("update F_ENTRADA_SITR set ICM = 15.30");
+    exec("update F_SAIDA_SITR set ICM = 15.30");
+    mostraForm([&](TFF_FISCAL *f) {
+        // Entry, by mouse.
+        ASSERT_TRUE(dm->FS_Entrada->locate("NNF", "90"));
+        clica(f->btnEdi_Ent);
+        EXPECT_EQ(f->cmbSitr->currentText(), QStringLiteral("1700    |  TRIBUTADA"));
+        EXPECT_EQ(f->cmbCfop->currentText(), QStringLiteral("1.102"));
+        EXPECT_EQ(f->edtICMS->text(), QStringLiteral("15,30"));
+        clica(f->edtValorc);
+        f->edtValorc->selectAll();
+        QTest::keyClicks(f->edtValorc, "85");
+        clica(f->edtObs);
+        dialogos.answer(Button::Ok);
+        clica(f->btnSal);
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgLinhasExcedem + "\nExcesso: 5,00");
+        EXPECT_EQ(f->novaEntrada, QStringLiteral("N"));
+        clica(f->edtValorc);
+        f->edtValorc->selectAll();
+        QTest::keyClicks(f->edtValorc, "95");
+        clica(f->edtValor);
+        EXPECT_EQ(f->edtValor->text(), QStringLiteral("95,00"));
+        clica(f->edtAl);
+        EXPECT_EQ(f->edtAl->text(), QStringLiteral("17,00"));
+        clica(f->edtICMS);
+        EXPECT_EQ(f->edtICMS->text(), QStringLiteral("16,15"));
+        clica(f->edtObs);
+        clica(f->btnSal);
+        EXPECT_EQ(f->novaEntrada, QStringLiteral("S"));
+
+        // Exit, by keyboard.
+        QTest::mouseClick(f->btnFec, Qt::LeftButton);
+        ASSERT_TRUE(dm->FS_Saida->locate("NNF", "90"));
+        QTest::mouseClick(f->btnEdi_Sai, Qt::LeftButton);
+        EXPECT_EQ(f->smbSitr->currentText(), QStringLiteral("1700    |  TRIBUTADA"));
+        EXPECT_EQ(f->smbCfop->currentText(), QStringLiteral("5.102"));
+        digita(f->sdtValorc, "95");
+        f->smbSitr->setFocus();
+        enter(f->smbSitr);
+        EXPECT_EQ(f->smbCfop->currentText(), QStringLiteral("5.102"));
+        enter(f->smbCfop);
+        enter(f->sdtValor);
+        enter(f->sdtAl);
+        enter(f->sdtICMS);
+        EXPECT_TRUE(f->edtSalvar->hasFocus());
+        enter(f->edtSalvar);
+        EXPECT_EQ(f->novaSaida, QStringLiteral("S"));
+    });
+    soOConfirmado();
+    for (const char *t : {"ENTRADA", "SAIDA"}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(texto(QStringLiteral("select cast(VALORC * 100 as integer) from F_%1").arg(QLatin1String(t))), "9500");
+        EXPECT_EQ(texto(QStringLiteral("select list(trim(ST) || ' ' || CF || ' ' || cast(VAP * 100 as integer) || ' ' "
+                                       "|| cast(ICM * 100 as integer)) from F_%1_SITR")
+                            .arg(QLatin1String(t))),
+                  std::string(t) == "ENTRADA" ? "1700 1.102 9500 1615" : "1700 5.102 9500 1615");
+    }
+}
+
+// Fechar, Esc and the title bar's close all ask before dropping a document
+// typed and not saved; No keeps it on the page, Yes leaves the fiscal books
+// as they were, even after a later commit.
+TEST_F(Lancamento, FecharDeQualquerJeitoPerguntaENaoDeixaMeioDocumento)
+{
+    const int id = documento(true, QDate(2024, 3, 2), "90", 90.0);
+    exec("update F_ENTRADA set COD_FOR = 1 where ID_ENTRADA = :p0", {id});
+    const QString antes = livros();
+    const struct
+    {
+        const char *modo;
+        bool edicao;
+        std::function<void(TFF_FISCAL *)> fecha;
+        bool formFecha;
+    } modos[] = {
+        {"Fechar", false, [](TFF_FISCAL *f) { QTest::mouseClick(f->btnFec, Qt::LeftButton); }, false},
+        {"Esc", false,
+         [](TFF_FISCAL *f) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f, Qt::Key_Escape); },
+         true},
+        {"X", false, [](TFF_FISCAL *f) { f->close(); }, true},
+        {"X na edição", true, [](TFF_FISCAL *f) { f->close(); }, true},
+    };
+    for (const auto &m : modos) {
+        SCOPED_TRACE(m.modo);
+        mostraForm([&](TFF_FISCAL *f) {
+            if (m.edicao) {
+                ASSERT_TRUE(dm->FS_Entrada->locate("NNF", "90"));
+                QTest::mouseClick(f->btnEdi_Ent, Qt::LeftButton);
+                digita(f->edtValorc, "95");
+                f->cmbSitr->setFocus();
+            } else {
+                cabecalhoEntrada(f, "91", "50");
+            }
+            enter(f->cmbSitr);
+            enter(f->cmbCfop);
+            enter(f->edtValor);
+            enter(f->edtAl);
+            dialogos.answer(Button::No);
+            m.fecha(f);
+            EXPECT_EQ(dialogos.shown().last().text, rl::MsgDescartaDocumento);
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(f->PageControl1->currentIndex(), 1);
+            EXPECT_FALSE(f->edtNNF->text().isEmpty());
+            dialogos.answer(Button::Yes);
+            m.fecha(f);
+            EXPECT_EQ(f->isVisible(), !m.formFecha);
+            // A commit made afterwards takes nothing of the document.
+            dm->Tran_Main->commitRetaining();
+        });
+        EXPECT_EQ(livros(), antes);
+    }
+}
+
+// Another desk's note saved while this desk edits the entry stays; when both
+// change the value, this desk is told which fields the other changed, keeps
+// what it typed, and the next Salvar stores it knowingly.
+TEST_F(Lancamento, EdicaoGuardaOQueOutraMesaGravou)
+{
+    if (!duasMesas())
+        GTEST_SKIP() << "Firebird server (firebird3.0-server) not installed";
+    const int id = documento(true, QDate(2024, 3, 2), "90", 90.0);
+    exec("update F_ENTRADA set COD_FOR = 1 where ID_ENTRADA = :p0", {id});
+    auto editaPara = [&](TFF_FISCAL *f, const QString &valor) {
+        ASSERT_TRUE(dm->FS_Entrada->locate("NNF", "90"));
+        QTest::mouseClick(f->btnEdi_Ent, Qt::LeftButton);
+        digita(f->edtValorc, valor);
+        f->cmbSitr->setFocus();
+        enter(f->cmbSitr);
+        enter(f->cmbCfop);
+        enter(f->edtValor);
+        enter(f->edtAl);
+        enter(f->edtICMS);
+    };
+    mostraForm([&](TFF_FISCAL *f) {
+        editaPara(f, "95");
+        execElsewhere("update F_ENTRADA set OBS = 'CONFERIDA' where NNF = '90'");
+        QTest::mouseClick(f->btnSal, Qt::LeftButton);
+        EXPECT_EQ(f->novaEntrada, QStringLiteral("S"));
+        EXPECT_EQ(committed("select cast(VALORC as integer) || ' ' || trim(OBS) from F_ENTRADA").toString(),
+                  "95 CONFERIDA");
+
+        QTest::mouseClick(f->btnFec, Qt::LeftButton);
+        editaPara(f, "97");
+        execElsewhere("update F_ENTRADA set VALORC = 80 where NNF = '90'");
+        dialogos.answer(Button::Ok);
+        QTest::mouseClick(f->btnSal, Qt::LeftButton);
+        EXPECT_EQ(dialogos.shown().last().text,
+                  "O registro foi alterado por outro usuário\n" + rl::MsgCamposAlterados.arg("Valor Contábil"));
+        EXPECT_EQ(f->edtValorc->text(), QStringLiteral("97,00"));
+        EXPECT_EQ(f->novaEntrada, QStringLiteral("N"));
+        EXPECT_EQ(committed("select cast(VALORC as integer) from F_ENTRADA").toInt(), 80);
+        QTest::mouseClick(f->btnSal, Qt::LeftButton);
+        EXPECT_EQ(f->novaEntrada, QStringLiteral("S"));
+    });
+    EXPECT_EQ(committed("select cast(VALORC as integer) || ' ' || trim(OBS) from F_ENTRADA").toString(), "97 CONFERIDA");
+    EXPECT_EQ(committed("select list(cast(VAP as integer)) from F_ENTRADA_SITR").toString(), "97");
+}
+
+// A document another desk changed or cancelled since it was listed is not
+// deleted, one by one nor all listed: the conflict is said and the list read again.
+TEST_F(Lancamento, ExclusaoRecusaODocumentoQueOutraMesaMudou)
+{
+    if (!duasMesas())
+        GTEST_SKIP() << "Firebird server (firebird3.0-server) not installed";
+    documento(true, QDate(2024, 3, 2), "90", 90.0);
+    documento(true, QDate(2024, 3, 3), "91", 91.0);
+    const struct
+    {
+        const char *caso, *sql;
+        bool todas;
+    } casos[] = {
+        {"editada", "update F_ENTRADA set OBS = 'CONFERIDA' where NNF = '90'", false},
+        {"cancelada", "update F_ENTRADA_SITR set ST = 'CANC' where VAP = 90", false},
+        {"todas", "update F_ENTRADA set VALORC = 92 where NNF = '91'", true},
+    };
+    mostraForm([&](TFF_FISCAL *f) {
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.caso);
+            ASSERT_TRUE(dm->FS_Entrada->locate("NNF", "90"));
+            f->Atualiza_E();
+            execElsewhere(QString::fromLatin1(c.sql));
+            dialogos.answer(Button::Yes).answer(Button::Ok);
+            if (c.todas)
+                item(f->menuListas, "Excluir Todas as ENTRADAS")->trigger();
+            else
+                QTest::mouseClick(f->btnExc_Ent, Qt::LeftButton);
+            EXPECT_EQ(dialogos.shown().last().text, QStringLiteral("O registro foi alterado por outro usuário"));
+            EXPECT_EQ(dm->FS_Entrada->recordCount(), 2);
+            EXPECT_EQ(committed("select count(*) from F_ENTRADA").toInt(), 2);
+            EXPECT_EQ(committed("select count(*) from F_ENTRADA_SITR").toInt(), 2);
+        }
+        // As listed now, it goes.
+        ASSERT_TRUE(dm->FS_Entrada->locate("NNF", "90"));
+        f->Atualiza_E();
+        dialogos.answer(Button::Yes);
+        QTest::mouseClick(f->btnExc_Ent, Qt::LeftButton);
+    });
+    EXPECT_EQ(committed("select list(NNF) from F_ENTRADA").toString(), "91");
+}
+
+// The same invoice recorded twice is refused with the stored one's date, also
+// while another desk is saving it at that very moment: one is left.
+TEST_F(Lancamento, MesmaNotaDuasVezesERecusada)
+{
+    if (!duasMesas())
+        GTEST_SKIP() << "Firebird server (firebird3.0-server) not installed";
+    const int id = documento(true, QDate(2024, 3, 2), "90", 90.0);
+    exec("update F_ENTRADA set COD_FOR = 1 where ID_ENTRADA = :p0", {id});
+    auto linha = [&](TFF_FISCAL *f) {
+        enter(f->cmbSitr);
+        enter(f->cmbCfop);
+        enter(f->edtValor);
+        enter(f->edtAl);
+        enter(f->edtICMS);
+    };
+    mostraForm([&](TFF_FISCAL *f) {
+        cabecalhoEntrada(f, "90", "50");
+        linha(f);
+        dialogos.answer(Button::Ok);
+        QTest::mouseClick(f->btnSal, Qt::LeftButton);
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgEntradaRepetida.arg("02/03/2024"));
+        EXPECT_TRUE(f->edtNNF->hasFocus());
+        QTest::mouseClick(f->btnCan, Qt::LeftButton);
+
+        // Number 92, which another desk is saving right now.
+        cabecalhoEntrada(f, "92", "50");
+        linha(f);
+        auto outra = otherDesk();
+        Query q(outra->database.get(), outra->transaction.get());
+        q.setSql("update O_EMPRESA set COD_EMP = COD_EMP where COD_EMP = 7");
+        q.exec();
+        q.setSql("insert into F_ENTRADA (COD_EMP, ID_ENTRADA, DATAE, ENF, SNF, NNF, VALORC, COD_FOR) "
+                 "values (7, gen_id(GEN_F_ENTRADA, 1), '2024-03-04', 'NF', '1', '92', 50, 1)");
+        q.exec();
+        dialogos.answer(Button::Ok);
+        QTest::mouseClick(f->btnSal, Qt::LeftButton);
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgDocumentoEmUso);
+        outra->transaction->commit();
+        dialogos.answer(Button::Ok);
+        QTest::mouseClick(f->btnSal, Qt::LeftButton);
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgEntradaRepetida.arg("04/03/2024"));
+        QTest::mouseClick(f->btnCan, Qt::LeftButton);
+    });
+    EXPECT_EQ(committed("select count(*) from F_ENTRADA where NNF = '90'").toInt(), 1);
+    EXPECT_EQ(committed("select count(*) from F_ENTRADA where NNF = '92'").toInt(), 1);
+}
+
+// Negative amounts, a CFOP the table lacks and (asked once) a CFOP of the
+// wrong side of the state line, each at its field.
+TEST_F(Lancamento, ValoresImpossiveisRecusadosNoCampo)
+{
+    mostraForm([&](TFF_FISCAL *f) {
+        cabecalhoEntrada(f, "93", "500");
+        dialogos.answer(Button::Ok);
+        digita(f->edtValorc, "-500");
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgValorNegativo);
+        EXPECT_TRUE(f->edtValorc->hasFocus());
+        EXPECT_EQ(f->edtDif->text(), QStringLiteral("500,00"));
+        digita(f->edtValorc, "500");
+        enter(f->cmbSitr);
+        dialogos.answer(Button::Ok);
+        digita(f->cmbCfop, "1.556");
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgCfopInexistente.arg("1.556"));
+        EXPECT_TRUE(f->cmbCfop->hasFocus());
+        // A supplier of Minas Gerais with a CFOP of São Paulo: asked, once.
+        f->edtUF->setEditText("MG");
+        dialogos.answer(Button::Yes);
+        digita(f->cmbCfop, "1.102");
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgCfopEstadoInterno.arg("1.102", "MG"));
+        const qsizetype perguntas = dialogos.shown().size();
+        f->cmbCfopExit();
+        EXPECT_EQ(dialogos.shown().size(), perguntas);
+        dialogos.answer(Button::Ok);
+        digita(f->edtValor, "-10");
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgValorNegativo);
+        EXPECT_TRUE(f->edtValor->hasFocus());
+        EXPECT_EQ(f->edtDif->text(), QStringLiteral("500,00"));
+        // The reverse, refused: the focus goes back to the CFOP.
+        f->edtUF->setEditText("SP");
+        f->cmbCfop->setEditText("2.102");
+        dialogos.answer(Button::No);
+        f->cmbCfopExit();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgCfopEstadoExterno.arg("2.102", "SP"));
+        EXPECT_TRUE(f->cmbCfop->hasFocus());
+        QTest::mouseClick(f->btnCan, Qt::LeftButton);
+    });
+    soOConfirmado();
+    EXPECT_EQ(comitadas("F_ENTRADA"), 0);
+    EXPECT_EQ(comitadas("F_ENTRADA_SITR"), 0);
+}
+
+// Day 30 in a February period, "Prazo" without an issue date and a page
+// without series each get their own message at the field, before anything
+// is posted.
+TEST_F(Lancamento, MensagensPropriasNoCampo)
+{
+    mostraForm([&](TFF_FISCAL *f) {
+        f->edtDatai->setText("01/02/2024");
+        f->edtDataiExit();
+        f->edtDatafExit();
+        QTest::mouseClick(f->btnNov_Ent, Qt::LeftButton);
+        enter(f->cmbAidf);
+        digita(f->edtNNF, "94");
+        dialogos.answer(Button::Ok);
+        digita(f->edtDiaEnt, "30");
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgDiaInvalido);
+        EXPECT_TRUE(f->edtDiaEnt->hasFocus());
+        // Reached by mouse all the same, the value posts nothing.
+        f->edtValorc->setText("100");
+        dialogos.answer(Button::Ok);
+        f->edtValorcExit();
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgDiaInvalido);
+        EXPECT_EQ(dm->FS_Entrada->state(), Dataset::State::Insert);
+
+        digita(f->edtDiaEnt, "10");
+        f->edtEmissao->clear();
+        digita(f->edtValorc, "100");
+        f->radForma_pg->setItemIndex(1);
+        f->radForma_pgClick();
+        dialogos.answer(Button::Ok);
+        digita(f->cmbFormaPag, "30/60/90");
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgEmissaoObrigatoria);
+        EXPECT_TRUE(f->edtEmissao->hasFocus());
+        EXPECT_TRUE(dm->FS_Entrada_Dupl->isEmpty());
+        QTest::mouseClick(f->btnCan, Qt::LeftButton);
+    });
+    // A fresh install: no series for the company, none to copy.
+    exec("delete from F_AIDF");
+    exec("delete from T_AIDF where trim(ESPECIE) = 'NF'");
+    mostraForm([&](TFF_FISCAL *f) {
+        QTest::mouseClick(f->btnNov_Ent, Qt::LeftButton);
+        EXPECT_TRUE(f->cmbAidf->currentText().isEmpty());
+        dialogos.answer(Button::Ok);
+        f->edtNNF->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgSerieObrigatoria);
+        EXPECT_TRUE(f->cmbAidf->hasFocus());
+        f->edtNNF->setText("95");
+        dialogos.answer(Button::Ok);
+        QTest::mouseClick(f->btnSal, Qt::LeftButton);
+        EXPECT_EQ(dialogos.shown().last().text, rl::MsgSerieObrigatoria);
+    });
+    soOConfirmado();
+    EXPECT_EQ(comitadas("F_ENTRADA"), 0);
 }
 
 } // namespace

@@ -50,6 +50,10 @@ public:
             acao(f);
             if (f->isVisible())
                 f->accept();
+            // A form that refused to close (a question left unanswered,
+            // which already failed the test) must not hold the test forever.
+            if (f->isVisible())
+                f->hide();
         });
         respostas(*this);
         F janela;
