@@ -14,6 +14,7 @@
 #include "taxes/GpsCalculo.h"
 #include "taxes/ProtocoloDarf.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kx::bookkeeping {
@@ -83,9 +84,9 @@ void emptyBlock(kx::sped::Escritor &w, QChar block)
 }
 
 const Registro RP030{QStringLiteral("P030"), {val("DT_INI", Forma::Data), val("DT_FIN", Forma::Data), val("PER_APUR")}};
-Registro RAmount(const char *code)
+Registro RAmount(const QString &code)
 {
-    return {QString::fromLatin1(code), {val("CODIGO"), val("DESCRICAO"), val("VALOR", Forma::ValorPadrao)}};
+    return {code, {val("CODIGO"), val("DESCRICAO"), val("VALOR", Forma::ValorPadrao)}};
 }
 const Registro RQ100{QStringLiteral("Q100"),
                      {val("DATA"), val("NUM_DOC"), val("HIST"), val("VL_ENTRADA", Forma::ValorGeral),
@@ -394,6 +395,13 @@ void EcfRun::blockP()
         emptyBlock(out(), P);
         return;
     }
+    const int startMonth = m_start.month();
+    const int firstQuarterEnd = (startMonth + 2) / 3 * 3;
+    // No quarter ends in the period: the block has nothing to tell.
+    if (m_end.month() < firstQuarterEnd) {
+        emptyBlock(out(), P);
+        return;
+    }
     out().escreve(opening(P, "0"));
     const QString goodsCode = company("CODIRPJM").trimmed(), servicesCode = company("CODIRPJS").trimmed();
     const bool quarterly = quarterlyPayer(company("PMIC").trimmed());
@@ -411,14 +419,15 @@ void EcfRun::blockP()
     static const std::array<std::pair<qint64, const char *>, 4> rates{
         {{160, "2"}, {800, "4"}, {1600, "6"}, {3200, "8"}}};
     static const char *const rateText[] = {"1,6", "8", "16", "32"};
-    const auto amount = [this](const char *record, const char *code, const QString &text, double value) {
-        out().escreve(RAmount(record), {{QStringLiteral("CODIGO"), QString::fromLatin1(code)},
-                                        {QStringLiteral("DESCRICAO"), text},
-                                        {QStringLiteral("VALOR"), value}});
+    // The DARF codes come in their own order; the quarter's records are
+    // written in the layout's (P200, P300, P400, P500).
+    struct Amount { QString record, code, text; double value; };
+    QList<Amount> amounts;
+    const auto amount = [&amounts](const char *record, const char *code, const QString &text, double value) {
+        amounts.append({QString::fromLatin1(record), QString::fromLatin1(code), text, value});
     };
 
-    const int startMonth = m_start.month();
-    for (int h = (startMonth + 2) / 3 * 3; m_end.month() >= h; h += 3) {
+    for (int h = firstQuarterEnd; m_end.month() >= h; h += 3) {
         const QDate qStart = h - startMonth >= 3 ? QDate(m_year, h - 2, 1) : m_start;
         const QDate qEnd = QDate(m_year, h, 1).addMonths(1).addDays(-1);
         const QString period = QStringLiteral("T0%1").arg(h / 3);
@@ -470,6 +479,13 @@ void EcfRun::blockP()
                 amount("P500", "1", QStringLiteral("BASE DE CÁLCULO DA CSLL"), v * 12 / 100 + s * 32 / 100);
             }
         }
+        std::stable_sort(amounts.begin(), amounts.end(),
+                         [](const Amount &a, const Amount &b) { return a.record < b.record; });
+        for (const Amount &a : std::as_const(amounts))
+            out().escreve(RAmount(a.record), {{QStringLiteral("CODIGO"), a.code},
+                                                                    {QStringLiteral("DESCRICAO"), a.text},
+                                                                    {QStringLiteral("VALOR"), a.value}});
+        amounts.clear();
     }
     out().escreve(closing(P));
 }
@@ -547,7 +563,6 @@ void EcfRun::blockY()
 {
     const QChar Y = QLatin1Char('Y');
     const int emp = m_in.company;
-    out().escreve(opening(Y, "0"));
 
     struct Pay { QString cpf, group; double value; };
     QList<Pay> payroll;
@@ -571,7 +586,15 @@ void EcfRun::blockY()
     q.setSql(QStringLiteral("select CPF, NOME_SOCIO, ASSINA, PERC_CAPITAL from O_SOCIOS where COD_EMP = :emp "
                             "order by COD_SOCIO"));
     q.setParam(QStringLiteral("emp"), emp);
-    for (q.open(); !q.eof(); q.next()) {
+    q.open();
+    // Without partners the block has nothing to tell.
+    if (q.eof()) {
+        q.close();
+        emptyBlock(out(), Y);
+        return;
+    }
+    out().escreve(opening(Y, "0"));
+    for (; !q.eof(); q.next()) {
         const QString cpf = PreparaSefip(q.asString(QStringLiteral("CPF")));
         const QString name = q.asString(QStringLiteral("NOME_SOCIO"));
         double salary = 0, withheld = 0;

@@ -204,12 +204,12 @@ TEST_F(EcfTest, PresumedProfitQuarters)
     EXPECT_EQ(p.mid(0, 8), (QStringList{
                                QStringLiteral("|P001|0|"),
                                QStringLiteral("|P030|01012024|31032024|T01|"),
-                               QStringLiteral("|P400|2|Receita Bruta Sujeita ao Percentual de 12%|1000,00|"),
-                               QStringLiteral("|P400|4|Receita Bruta Sujeita ao Percentual de 32%|500,00|"),
-                               QStringLiteral("|P500|1|BASE DE CÁLCULO DA CSLL|280,00|"),
                                QStringLiteral("|P200|4|Receita Bruta Sujeita ao Percentual de 8%|1000,00|"),
                                QStringLiteral("|P200|8|Receita Bruta Sujeita ao Percentual de 32%|500,00|"),
                                QStringLiteral("|P300|1|BASE DE CÁLCULO DO IMPOSTO SOBRE O LUCRO PRESUMIDO|240,00|"),
+                               QStringLiteral("|P400|2|Receita Bruta Sujeita ao Percentual de 12%|1000,00|"),
+                               QStringLiteral("|P400|4|Receita Bruta Sujeita ao Percentual de 32%|500,00|"),
+                               QStringLiteral("|P500|1|BASE DE CÁLCULO DA CSLL|280,00|"),
                            }));
     EXPECT_EQ(p.at(8), QStringLiteral("|P030|01042024|30062024|T02|"));
     EXPECT_EQ(p.last(), QStringLiteral("|P990|30|"));
@@ -509,4 +509,22 @@ TEST_F(EcfTest, QuarterRevenueSumsToTheYear)
         EXPECT_EQ(sums.value(QStringLiteral("P4002")), yearGoods);
         EXPECT_EQ(sums.value(QStringLiteral("P4004")), yearServices);
     }
+}
+
+// A block says it has data only when it carries records past its opening:
+// a company without partners and a presumed-profit period in which no
+// quarter ends give an empty block Y and P.
+TEST_F(EcfTest, EmptyBlocksCarryIndicatorOne)
+{
+    const QStringList empty{QStringLiteral("|Y001|1|"), QStringLiteral("|Y990|2|")};
+    exec(QStringLiteral("delete from O_SOCIOS where COD_EMP = 7"));
+    QStringList lines = run(ecf());
+    EXPECT_EQ(block(lines, QLatin1Char('Y')), empty);
+    EXPECT_EQ(verificaEfd(completed(), EcfOrder), QStringList());
+
+    EcfInputs in = ecf();
+    in.periodEnd = QStringLiteral("15/02");
+    lines = run(in, EcfQuarterSource([](int, int) { return QList<EcfDarfCode>{darfCode("IRPJ", "1.000,00", "")}; }));
+    EXPECT_EQ(block(lines, QLatin1Char('P')), (QStringList{QStringLiteral("|P001|1|"), QStringLiteral("|P990|2|")}));
+    EXPECT_EQ(verificaEfd(completed(), EcfOrder), QStringList());
 }
