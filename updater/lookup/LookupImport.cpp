@@ -1,6 +1,7 @@
 #include "updater/lookup/LookupImport.h"
 
 #include "common/Win1252.h"
+#include "data/TabTxtI.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <optional>
 
 namespace kx::lookup {
@@ -79,6 +81,57 @@ void replaceTable(Database *database, const QString &table, const QList<LookupSe
     }
 }
 
+QStringList addMissingPayrollItems(Database *database, const QString &tabtxtiPath)
+{
+    namespace t = kx::tabtxt;
+    std::vector<QVariantMap> items;
+    try {
+        const t::Layout *layout = t::layoutOf(QStringLiteral("P_Ptrd"));
+        for (const t::Section &s : t::scan(t::readLines(tabtxtiPath), {QStringLiteral("P_Ptrd")}, t::NameMatch::IgnoreCase))
+            for (const QString &line : s.lines)
+                if (!line.trimmed().isEmpty())
+                    items.push_back(t::parseRecord(line, *layout));
+    } catch (const t::TabTxtError &e) {
+        throw LookupError(QStringLiteral("Itens da folha do arquivo %1: %2").arg(tabtxtiPath, QString::fromStdString(e.what())));
+    }
+    QStringList added;
+    if (items.empty())
+        return added;
+    Transaction transaction(database);
+    transaction.start();
+    try {
+        QSet<QString> present;
+        Query codes(database, &transaction);
+        codes.setSql(QStringLiteral("SELECT CODCH FROM P_PTRD"));
+        for (codes.open(); !codes.eof(); codes.next())
+            present.insert(codes.value(0).toString().trimmed());
+        for (const QVariantMap &item : items) {
+            const QString code = item.value(QStringLiteral("codch")).toString().trimmed();
+            if (present.contains(code))
+                continue;
+            QStringList columns, markers;
+            for (auto it = item.cbegin(); it != item.cend(); ++it) {
+                columns << it.key().toUpper();
+                markers << QStringLiteral(":p%1").arg(markers.size());
+            }
+            Query insert(database, &transaction);
+            insert.setSql(QStringLiteral("INSERT INTO P_PTRD (") + columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (")
+                          + markers.join(QLatin1Char(',')) + QLatin1Char(')'));
+            int i = 0;
+            for (auto it = item.cbegin(); it != item.cend(); ++it)
+                insert.setParam(QStringLiteral("p%1").arg(i++), it.value());
+            insert.exec();
+            present.insert(code);
+            added << code;
+        }
+        transaction.commit();
+    } catch (const DbError &) {
+        transaction.rollback();
+        throw;
+    }
+    return added;
+}
+
 LookupImport::LookupImport(Database *database, const QString &programFolder)
     : m_database(database)
     , m_folder(programFolder)
@@ -126,6 +179,12 @@ void LookupImport::run(Scope scope)
         }
         replaceTable(m_database, table.table, sections);
         m_reloaded << table.table;
+    }
+    const QString standard = path(StandardTables);
+    if (QFile::exists(standard)) {
+        if (m_status)
+            m_status(QStringLiteral("P_PTRD (Copiando Arquivos, Aguarde...)"));
+        addMissingPayrollItems(m_database, standard);
     }
     if (m_progress)
         m_progress(maximum, maximum);

@@ -17,6 +17,11 @@ namespace kx::lookup {
 // Every value is bound as a parameter.
 void replaceTable(Database *database, const QString &table, const QList<LookupSection> &sections);
 
+// Appends the payroll items of the standard-tables file (section P_Ptrd of
+// TABTXTI.TXT) whose code P_PTRD lacks, in one transaction; an item already
+// there is the office's and stays as it is. Returns the codes appended.
+QStringList addMissingPayrollItems(Database *database, const QString &tabtxtiPath);
+
 // Reloads the lookup tables listed in TabTxtV.txt from TabTxtD.txt, both in
 // the program folder. The updater reloads only the tables whose stamp differs
 // from the one in tabtxtc.txt; the main program's table refresh reloads all.
@@ -27,6 +32,7 @@ public:
     static inline const QString AppliedStamps = QStringLiteral("tabtxtc.txt");
     static inline const QString DataFile = QStringLiteral("TabTxtD.txt");
     static inline const QString LayoutWorkFile = QStringLiteral("TabTxtA.txt");
+    static inline const QString StandardTables = QStringLiteral("TABTXTI.TXT");
 
     enum class Scope { ChangedStamps, AllTables };
 
@@ -36,7 +42,9 @@ public:
     void setStatus(std::function<void(const QString &)> status) { m_status = std::move(status); }
 
     // Throws LookupError for a missing or malformed file and DbError for a row
-    // the database refuses; tables reloaded before stay reloaded.
+    // the database refuses; tables reloaded before stay reloaded. Ends by
+    // appending the standard payroll items the database lacks, when the
+    // standard-tables file is in the folder.
     void run(Scope scope);
 
     // The tables reloaded by the last run, in order.
