@@ -8,9 +8,31 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kx::registers {
+
+namespace {
+
+// What a column without a title of its own is called on the grid and in the
+// messages about it: a code is "Código", not its column name.
+QString legendaDoCampo(const QString &campo)
+{
+    const QString c = campo.toUpper();
+    if (c.startsWith(QLatin1String("COD_")))
+        return QStringLiteral("Código");
+    if (c == QLatin1String("DESCRICAO"))
+        return QStringLiteral("Descrição");
+    if (c == QLatin1String("PERC"))
+        return QStringLiteral("Percentual");
+    return campo;
+}
+
+} // namespace
 
 TabelaCodigoForm::TabelaCodigoForm(const TabelaCodigo &tabela, QWidget *parent)
     : kx::ui::Form(parent), m_tabela(tabela)
@@ -32,8 +54,71 @@ TabelaCodigoForm::TabelaCodigoForm(const TabelaCodigo &tabela, QWidget *parent)
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     DBGrid1->setEditable(true);
     m_layout->addWidget(DBGrid1, 1);
-    if (tabela.enterFecha)
-        connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, [this] { accept(); });
+    if (!tabela.navegador) {
+        if (tabela.enterFecha)
+            connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, [this] { accept(); });
+        return;
+    }
+    // A double click chooses, so cells are edited by typing or F2.
+    DBGrid1->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    connect(DBGrid1, &kx::ui::DataGrid::enterPressed, this, &TabelaCodigoForm::escolhe);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TabelaCodigoForm::escolhe);
+    connect(nbInsert, &QToolButton::clicked, this, &TabelaCodigoForm::focaPrimeiraColuna);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    btnEscolher = new QPushButton(QStringLiteral("&Escolher"), this);
+    btnEscolher->setObjectName(QStringLiteral("btnEscolher"));
+    btnFechar = new QPushButton(QStringLiteral("&Fechar"), this);
+    btnFechar->setObjectName(QStringLiteral("btnFechar"));
+    for (QPushButton *b : {btnEscolher, btnFechar}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    m_layout->addLayout(botoes);
+    connect(btnEscolher, &QPushButton::clicked, this, &TabelaCodigoForm::escolhe);
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    setCloseButton(btnFechar);
+}
+
+void TabelaCodigoForm::escolhe()
+{
+    if (!DBGrid1->commitOpenCell())
+        return;
+    accept();
+}
+
+void TabelaCodigoForm::focaPrimeiraColuna()
+{
+    const QModelIndex atual = DBGrid1->currentIndex();
+    const int coluna = DBGrid1->horizontalHeader()->logicalIndex(0);
+    if (coluna < 0)
+        return;
+    const int linha = atual.isValid() ? atual.row() : 0;
+    DBGrid1->setCurrentIndex(DBGrid1->model()->index(linha, coluna));
+    DBGrid1->setFocus();
+}
+
+void TabelaCodigoForm::dimensiona()
+{
+    DBGrid1->resizeColumnsToContents();
+    QHeaderView *cabecalho = DBGrid1->horizontalHeader();
+    int largura = DBGrid1->verticalHeader()->width() + 2 * DBGrid1->frameWidth()
+                  + DBGrid1->verticalScrollBar()->sizeHint().width();
+    for (int i = 0; i < cabecalho->count(); ++i) {
+        if (cabecalho->isSectionHidden(i))
+            continue;
+        // a long description wraps the form's width, not the screen's
+        cabecalho->resizeSection(i, qMin(cabecalho->sectionSize(i), 420));
+        largura += cabecalho->sectionSize(i);
+    }
+    const int altura = cabecalho->sizeHint().height() + 10 * DBGrid1->verticalHeader()->defaultSectionSize()
+                       + 2 * DBGrid1->frameWidth() + DBGrid1->horizontalScrollBar()->sizeHint().height();
+    DBGrid1->setMinimumHeight(altura);
+    const QRect tela = screen() ? screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+    const int margens = m_layout->contentsMargins().left() + m_layout->contentsMargins().right();
+    const int w = qBound(qMin(480, tela.width()), largura + margens, tela.width() - 40);
+    const int h = qMin(m_layout->sizeHint().height(), tela.height() - 60);
+    resize(qMax(w, m_layout->minimumSize().width()), h);
 }
 
 TabelaCodigoForm::~TabelaCodigoForm() = default;
@@ -75,10 +160,14 @@ void TabelaCodigoForm::aplicaColunas()
     for (const auto &[nome, titulo] : m_tabela.colunas) {
         if (Field *f = ds->findField(nome)) {
             f->setVisible(true);
-            if (!titulo.isEmpty())
-                f->setDisplayLabel(titulo);
+            f->setDisplayLabel(titulo.isEmpty() ? legendaDoCampo(nome) : titulo);
         }
     }
+    // The first column is the table's code: a row without it is refused by
+    // its caption before the database names the column.
+    if (!m_tabela.colunas.isEmpty())
+        if (Field *f = ds->findField(m_tabela.colunas.first().first))
+            f->setRequired(true);
     for (const auto &[nome, mascara] : m_tabela.mascaras)
         if (Field *f = ds->findField(nome))
             f->setEditMask(mascara);
@@ -109,6 +198,8 @@ void TabelaCodigoForm::FormShow()
         reabre(QStringLiteral("select * from ") + ds->tableName());
     else
         aplicaColunas();
+    if (m_tabela.navegador)
+        dimensiona();
     DBGrid1->setFocus();
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QLabel;
+class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 
@@ -45,11 +46,16 @@ public:
     Dataset *tabela() const { return m_tabela.dataset(); }
 
     kx::ui::DataGrid *DBGrid1 = nullptr;
+    // The chooser's buttons: the current row is the choice the opener reads.
+    QPushButton *btnEscolher = nullptr, *btnFechar = nullptr;
     QToolButton *nbFirst = nullptr, *nbPrior = nullptr, *nbNext = nullptr, *nbLast = nullptr, *nbInsert = nullptr,
                 *nbDelete = nullptr, *nbEdit = nullptr, *nbPost = nullptr, *nbCancel = nullptr;
 
     virtual void FormShow();
     void FormClose();
+    // Keeps what was typed in the row and closes on it; a refused row keeps
+    // the form open.
+    void escolhe();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -60,6 +66,9 @@ protected:
     void aplicaColunas();
     QVBoxLayout *layoutPrincipal() const { return m_layout; }
     virtual void navegadorUsado() {}
+    // Ten rows and every column in view, within the screen.
+    void dimensiona();
+    void focaPrimeiraColuna();
 
     TabelaCodigo m_tabela;
 

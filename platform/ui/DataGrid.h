@@ -55,6 +55,9 @@ public:
     // Makes each marked row current in turn and calls fn; the dataset ends on
     // the row that was current before (or the first when it is gone).
     void forEachMarked(const std::function<void(Dataset &)> &fn);
+    // Writes an open cell of the current row into its field; false when the
+    // field refused it.
+    bool commitOpenCell();
 
 signals:
     // Enter on a row (the forms close a chooser with it).
@@ -74,8 +77,6 @@ private:
     void applyColumns();
     void followDataset(int row);
     void followView(const QModelIndex &current);
-    // Writes an open cell of the current row into its field.
-    bool commitOpenCell();
 
     DatasetModel *m_model = nullptr;
     bool m_editable = false;

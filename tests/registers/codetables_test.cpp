@@ -6,6 +6,7 @@
 #include "registers/TU_Agente_Causador.h"
 #include "registers/TabelasCodigoModulo.h"
 #include "registers/TU_Horario.h"
+#include "registers/TU_Gri.h"
 #include "common/DateRoutines.h"
 #include "platform/ui/ModuleRegistry.h"
 #include "tests/data/dm_fixture.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 #include <QTest>
 
@@ -90,6 +92,77 @@ TEST_F(CodeTables, CboConformeOTag)
         if (c.abertoDepois)
             EXPECT_EQ(dm->TS_Cbo->value("COD_CBO").toString(), c.vistos.last()) << c.tag;
     }
+}
+
+// A chooser shows ten rows, has Escolher and Fechar, and closes by Enter, a
+// double click or Escolher on the row chosen, or by Esc or Fechar.
+TEST_F(CodeTables, EscolhaMostraDezLinhasEFechaPorTeclaOuBotao)
+{
+    for (int i = 1; i <= 12; ++i)
+        exec(QStringLiteral("insert into T_GRI (COD_GRI, DESCRICAO) values (%1, 'GRAU %1')").arg(i));
+    const struct
+    {
+        const char *como;
+        int resultado;
+    } casos[] = {{"Enter", QDialog::Accepted},    {"duplo clique", QDialog::Accepted}, {"Escolher", QDialog::Accepted},
+                 {"Esc", QDialog::Rejected},      {"Fechar", QDialog::Rejected}};
+    for (const auto &c : casos) {
+        const QString como = QLatin1String(c.como);
+        dm->TS_Gri->close();
+        dialogos.form("TTF_Gri", [&](QDialog *d) {
+            auto *f = qobject_cast<TTF_Gri *>(d);
+            ASSERT_TRUE(f->btnEscolher && f->btnFechar) << c.como;
+            EXPECT_TRUE(f->btnEscolher->isVisible() && f->btnFechar->isVisible());
+            const int linha = f->DBGrid1->verticalHeader()->defaultSectionSize();
+            EXPECT_GE(f->DBGrid1->viewport()->height(), 10 * linha) << "ten rows in view";
+            EXPECT_LE(d->height(), 768);
+            EXPECT_LE(d->width(), 1366);
+            EXPECT_GE(f->DBGrid1->viewport()->width(), f->DBGrid1->horizontalHeader()->length()) << "every column in view";
+            ASSERT_TRUE(dm->TS_Gri->locate("COD_GRI", 7));
+            if (como == QLatin1String("Enter"))
+                QTest::keyClick(f->DBGrid1, Qt::Key_Return);
+            else if (como == QLatin1String("Esc"))
+                QTest::keyClick(f->DBGrid1, Qt::Key_Escape);
+            else if (como == QLatin1String("Escolher"))
+                f->btnEscolher->click();
+            else if (como == QLatin1String("Fechar"))
+                f->btnFechar->click();
+            else
+                emit f->DBGrid1->doubleClicked(f->DBGrid1->currentIndex());
+            EXPECT_FALSE(d->isVisible()) << c.como;
+        });
+        TTF_Gri form;
+        EXPECT_EQ(form.showModal(), c.resultado) << c.como;
+        if (c.resultado == QDialog::Accepted)
+            EXPECT_EQ(dm->TS_Gri->value("COD_GRI").toInt(), 7) << c.como;
+    }
+}
+
+// "+" starts the new row on its code, and a refusal names the column as the
+// grid shows it.
+TEST_F(CodeTables, IncluirComecaNoCodigoEAMensagemUsaALegenda)
+{
+    dialogos.form("TTF_Gri", [&](QDialog *d) {
+        auto *f = qobject_cast<TTF_Gri *>(d);
+        f->nbInsert->click();
+        ASSERT_EQ(dm->TS_Gri->state(), Dataset::State::Insert);
+        const QModelIndex i = f->DBGrid1->currentIndex();
+        ASSERT_TRUE(i.isValid());
+        EXPECT_EQ(f->DBGrid1->horizontalHeader()->visualIndex(i.column()), 0);
+        EXPECT_EQ(i.column(), f->DBGrid1->datasetModel()->columnOfField("COD_GRI"));
+        auto *m = f->DBGrid1->datasetModel();
+        EXPECT_TRUE(m->setData(m->index(i.row(), m->columnOfField("DESCRICAO")), QStringLiteral("SEM CODIGO")));
+        dialogos.answer(Button::Ok);
+        f->nbPost->click();
+        ASSERT_FALSE(dialogos.shown().isEmpty());
+        const QString msg = dialogos.shown().last().text;
+        EXPECT_FALSE(msg.contains(QStringLiteral("COD_GRI"))) << msg.toStdString();
+        EXPECT_TRUE(msg.contains(QStringLiteral("Código"))) << msg.toStdString();
+        f->nbCancel->click();
+        f->btnFechar->click();
+    });
+    TTF_Gri form;
+    form.showModal();
 }
 
 TEST_F(CodeTables, GradeEditadaNoLugarGravaAoFechar)
