@@ -95,12 +95,55 @@ QWidget *linha(std::initializer_list<QWidget *> controles)
 }
 
 const QString TextoDesoneracao = QStringLiteral(
-    "ATIVIDADES COM DESONERAÇÃO DA FOLHA DE PAGAMENTO (Lei 12.546/2011)\n\n"
-    "Contribuição previdenciária sobre a receita bruta à alíquota de 1%\n\n"
-    "Contribuição previdenciária sobre a receita bruta à alíquota de 2%");
+    "ATIVIDADES COM DESONERAÇÃO DA FOLHA DE PAGAMENTO\n"
+    "Contribuição Previdenciária sobre a Receita Bruta (CPRB) - Lei 12.546/2011, arts. 7º a 9º\n\n"
+    "Contribuição previdenciária sobre a receita bruta à alíquota de 1% (art. 8º, redação original):\n"
+    "- empresas que fabricam os produtos listados no Anexo I da Lei 12.546/2011 pelos códigos da TIPI "
+    "(confecções, couros e calçados, têxteis, móveis, autopeças, máquinas e equipamentos, entre outros);\n"
+    "- transporte rodoviário de cargas (CNAE 4930-2), transporte aéreo e marítimo, navegação de travessia, "
+    "serviços de manutenção e reparação de aeronaves e de embarcações;\n"
+    "- empresas jornalísticas e de radiodifusão sonora e de sons e imagens.\n\n"
+    "Contribuição previdenciária sobre a receita bruta à alíquota de 2% (art. 7º, redação original):\n"
+    "- serviços de tecnologia da informação e de tecnologia da informação e comunicação (TI e TIC);\n"
+    "- teleatendimento (call center);\n"
+    "- construção civil (CNAE 412, 432, 433 e 439) e obras de infraestrutura (CNAE 421, 422, 429 e 431);\n"
+    "- transporte rodoviário coletivo de passageiros (CNAE 4921-3 e 4922-1) e transporte ferroviário "
+    "e metroferroviário de passageiros (CNAE 4912-4).\n\n"
+    "A partir de 12/2015 a Lei 13.161/2015 elevou as alíquotas (1% passou a 1,5% ou 2,5%, conforme a atividade, "
+    "e 2% passou a 3% ou 4,5%) e tornou a opção anual, feita no pagamento da contribuição de janeiro.\n"
+    "A Lei 14.784/2023 prorrogou a desoneração até 31/12/2027 e a Lei 14.973/2024 estabeleceu a reoneração "
+    "gradual da folha de 2025 a 2027.\n"
+    "Informe em \"% Desoneração da Folha\" (página Pessoal) a alíquota em vigor para a empresa.");
 const QString TextoAtividadesSN = QStringLiteral(
-    "ATIVIDADES DO SIMPLES NACIONAL (Lei Complementar 123/2006)\n\n"
-    "Anexo III\n\nAnexo IV\n\nAnexo V\n\nAnexo VI");
+    "ATIVIDADES DO SIMPLES NACIONAL - Lei Complementar 123/2006, art. 18 (redação da LC 155/2016)\n\n"
+    "Anexo III (§ 5º-B e § 5º-D): creche, pré-escola e ensino fundamental, escolas técnicas, profissionais e de "
+    "ensino médio, de línguas, artes, cursos técnicos e gerenciais; agência terceirizada de correios; agência de "
+    "viagem e turismo; centro de formação de condutores; agência lotérica; serviços de instalação, de reparos e de "
+    "manutenção em geral, usinagem, solda, tratamento e revestimento em metais; transporte municipal de passageiros "
+    "e fretamento; escritórios de serviços contábeis; produções cinematográficas, audiovisuais, artísticas e "
+    "culturais; corretagem de seguros; academias de dança, capoeira, ioga e artes marciais; academias de "
+    "atividades físicas, desportivas, de natação e escolas de esportes; elaboração de programas de computadores "
+    "customizáveis; licenciamento ou cessão de direito de uso de programas de computação; planejamento, "
+    "confecção, manutenção e atualização de páginas eletrônicas; empresas montadoras de estandes para feiras; "
+    "laboratórios de análises clínicas ou de patologia clínica; serviços de tomografia, diagnósticos médicos por "
+    "imagem, registros gráficos e métodos óticos, ressonância magnética; serviços de prótese em geral; "
+    "fisioterapia; locação de bens imóveis e corretagem de imóveis; e as atividades do Anexo V quando o fator r "
+    "(folha de salários dos 12 meses / receita bruta dos 12 meses) for igual ou superior a 28%.\n\n"
+    "Anexo IV (§ 5º-C): construção de imóveis e obras de engenharia em geral, inclusive sob a forma de "
+    "subempreitada, execução de projetos e serviços de paisagismo e decoração de interiores; serviço de vigilância, "
+    "limpeza ou conservação; serviços advocatícios. A contribuição patronal previdenciária (CPP) é recolhida "
+    "à parte, fora do DAS, e o fator r não se aplica.\n\n"
+    "Anexo V (§ 5º-I): medicina, inclusive laboratorial e enfermagem, medicina veterinária, odontologia e "
+    "prótese dentária; psicologia, psicanálise, terapia ocupacional, acupuntura, podologia, fonoaudiologia, "
+    "clínicas de nutrição e de vacinação e bancos de leite; serviços de comissaria, de despachantes, de tradução e "
+    "de interpretação; arquitetura, engenharia, medição, cartografia, topografia, geologia, geodésia, testes, "
+    "suporte e análises técnicas e tecnológicas, pesquisa, design, desenho e agronomia; representação comercial e "
+    "demais atividades de intermediação de negócios e serviços de terceiros; perícia, leilão e avaliação; "
+    "auditoria, economia, consultoria, gestão, organização, controle e administração; jornalismo e publicidade; "
+    "agenciamento, exceto de mão de obra; outras atividades do setor de serviços de natureza técnica, científica, "
+    "desportiva, artística ou cultural que constituam profissão regulamentada. Com fator r igual ou superior a "
+    "28%, essas atividades passam ao Anexo III.\n\n"
+    "Anexo VI: extinto a partir de 01/01/2018 pela LC 155/2016; suas atividades passaram ao Anexo V.");
 
 QWidget *paginaDeTexto(const QString &texto)
 {
@@ -209,6 +252,14 @@ TfrmEmpresas::TfrmEmpresas(QWidget *parent)
     edtCapital = campo<kx::ui::DataEdit>(TabCadastro, emp, "CAPITAL");
     chkCondominio = campo<kx::ui::DataCheckBox>(TabCadastro, emp, "MCONDO");
     chkCondominio->setText(QStringLiteral("Condomínio ?"));
+    // the service list of the law: the item number goes into the column
+    QServicos = new Dataset(DM->DB_Main, DM->Tran_Main, QStringLiteral("QServicos"), this);
+    QServicos->setSelectSql(
+        QStringLiteral("select COD_SERV, COD_SERV || '  ' || DESCRICAO as LEGENDA from T_SERVICO order by COD_SERV"));
+    cmbCodServ = campo<kx::ui::DataLookupCombo>(TabCadastro, emp, "COD_SERV");
+    cmbCodServ->setObjectName(QStringLiteral("cmbCodServ"));
+    cmbCodServ->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbCodServ->setMinimumContentsLength(40);
     id->addRow(QStringLiteral("Código:"), edtCodigo);
     id->addRow(QStringLiteral("Razão Social:"), edtRazao);
     id->addRow(rgTipoInscricao, edtInscricao);
@@ -256,6 +307,7 @@ TfrmEmpresas::TfrmEmpresas(QWidget *parent)
     id->addRow(QStringLiteral("Fundação:"), edtDataf);
     id->addRow(QStringLiteral("Encerr.:"), edtDeati);
     id->addRow(QStringLiteral("Capital Social:"), edtCapital);
+    id->addRow(QStringLiteral("Cod.Serviço :"), cmbCodServ);
     btnLotacao = botao(QStringLiteral(" Estabelecimentos/Obras (1005)"), TabCadastro);
     btnAmbiente = botao(QStringLiteral(" Ambiente/Centro Custo(1060)"), TabCadastro);
     btnTomador = botao(QStringLiteral("Tomadores/Lotações (1020)"), TabCadastro);
@@ -739,6 +791,9 @@ void TfrmEmpresas::FormShow()
         kx::data::reabre(l.ds, {QString::fromLatin1(l.sql), {}});
         l.ds->recordCount();
     }
+    if (!QServicos->isOpen())
+        QServicos->open();
+    cmbCodServ->setListSource(QServicos, QStringLiteral("COD_SERV"), QStringLiteral("LEGENDA"));
     if (Tag() != 1)
         AbreEmpresa();
     if (emp->isOpen() && !emp->isEmpty())

@@ -17,6 +17,7 @@ class DataComboBox;
 class DataEdit;
 class DataGrid;
 class DataLabel;
+class DataLookupCombo;
 class DataMemo;
 class DataRadioGroup;
 class RadioGroup;
@@ -59,6 +60,8 @@ public:
     kx::ui::DataEdit *edtNatuj = nullptr, *edtCnae = nullptr, *edtCartorio = nullptr, *edtSmpg = nullptr,
                      *edtDiaCobranca = nullptr, *edtDataf = nullptr, *edtDeati = nullptr, *edtCapital = nullptr;
     kx::ui::DataCheckBox *chkSindicalizada = nullptr, *chkCondominio = nullptr;
+    kx::ui::DataLookupCombo *cmbCodServ = nullptr;
+    Dataset *QServicos = nullptr;
     kx::ui::DataEdit *edtCdSind = nullptr;
     QLabel *lblNatuj = nullptr, *lblCnae = nullptr, *lblCnaeFpas = nullptr, *lblCnaeGrisco = nullptr,
            *lblCnaeRat = nullptr;

@@ -3078,6 +3078,14 @@ CREATE TABLE T_RUBRICA
                            CONSTRAINT PK_T_RUBRICA PRIMARY KEY (RUBRICA_ESOCIAL)
 );
 
+CREATE TABLE T_SERVICO
+(
+                           COD_SERV              VARCHAR(     5) NOT NULL,
+                           DESCRICAO             VARCHAR(   600),
+                           LOCAL_TOMADOR         CHAR(     1),
+                           CONSTRAINT PK_T_SERVICO PRIMARY KEY (COD_SERV)
+);
+
 CREATE TABLE T_SIMPLES
 (
                            CEMP                  VARCHAR(     2) NOT NULL,

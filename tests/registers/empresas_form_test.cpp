@@ -1,6 +1,7 @@
 #include "registers/UEmpresas.h"
 #include "registers/UEmpresasPesquisa.h"
 #include "registers/UEmpresasRegras.h"
+#include "updater/lookup/LookupImport.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -327,3 +329,38 @@ TEST_F(EmpresasForm, EscolhaPeloTecladoFechaComUmaEFicaComDuas)
         EXPECT_EQ(codigosDe(dm->OS_Empresas), c.codigos) << c.texto;
     }
 }
+
+// The company's service is chosen from the shipped list of the law, shown as
+// number and text; the column keeps the number.
+TEST_F(EmpresasForm, ServicoEscolhidoDaListaDaLeiGuardaONumero)
+{
+    using namespace kx::lookup;
+    const LookupDataFile data = LookupDataFile::read(QStringLiteral(KORDEX_SOURCE_DIR "/updater/files/TabTxtD.txt"));
+    replaceTable(dm->DB_Main, QStringLiteral("T_SERVICO"), data.sectionsOf(QStringLiteral("T_SERVICO")));
+    loga(true);
+    trabalhaCom(2);
+    mostra(0, [&](TfrmEmpresas *f) {
+        f->btnEdiClick();
+        ASSERT_EQ(f->cmbCodServ->count(), 204);
+        EXPECT_EQ(f->cmbCodServ->itemText(0), QStringLiteral("01.01  Análise e desenvolvimento de sistemas."));
+        const int contabilidade = f->cmbCodServ->findText(QStringLiteral("17.19"), Qt::MatchStartsWith);
+        ASSERT_GE(contabilidade, 0);
+        EXPECT_EQ(f->cmbCodServ->itemText(contabilidade),
+                  QStringLiteral("17.19  Contabilidade, inclusive serviços técnicos e auxiliares."));
+        f->cmbCodServ->setCurrentIndex(contabilidade);
+        emit f->cmbCodServ->activated(contabilidade);
+        dm->OS_Empresas->setValue(QStringLiteral("COD_TRIB"), QStringLiteral("N"));
+        f->btnSalClick();
+        EXPECT_EQ(dm->OS_Empresas->state(), Dataset::State::Browse);
+        // the two information pages carry their texts
+        for (QWidget *pagina : {f->TabDesoneracao, f->TabAtividadesSN}) {
+            auto *texto = pagina->findChild<QPlainTextEdit *>();
+            ASSERT_TRUE(texto);
+            EXPECT_GT(texto->toPlainText().size(), 800);
+        }
+        EXPECT_TRUE(f->TabAtividadesSN->findChild<QPlainTextEdit *>()->toPlainText().contains(
+            QStringLiteral("Anexo IV")));
+    });
+    EXPECT_EQ(scalar(QStringLiteral("select COD_SERV from O_EMPRESA where COD_EMP = 2")).toString(), QStringLiteral("17.19"));
+}
+
