@@ -121,3 +121,23 @@ TEST(ShippedPayrollItems, TheReloadAppendsTheMissingItemsAndKeepsTheOfficesOwn)
     EXPECT_TRUE(addMissingPayrollItems(db.database(), kShippedStandard).isEmpty());
 }
 
+// The document series catalogue gets the shipped species and series it
+// lacks, numbered after the office's own rows, which stay as they are.
+TEST(ShippedSeries, TheReloadAppendsTheMissingSeriesAndKeepsTheOfficesOwn)
+{
+    TestDatabase db;
+    auto rows = [&](const QString &sql) { return rowsOf(db.database(), db.transaction(), sql); };
+    execSql(db.database(), db.transaction(),
+            QStringLiteral("insert into T_AIDF (COD_AIDF, DESCRICAO, ESPECIE, SERIE) values (1, 'MINHA NOTA', 'NF', '1')"));
+    execSql(db.database(), db.transaction(),
+            QStringLiteral("insert into T_AIDF (COD_AIDF, DESCRICAO, ESPECIE, SERIE) values (7, 'RECIBO', 'RC', 'U')"));
+    db.transaction()->commitRetaining();
+    const QList<LookupSection> sections = LookupDataFile::read(kShippedData).sectionsOf(QStringLiteral("T_AIDF"));
+    ASSERT_FALSE(sections.isEmpty());
+    for (int vez = 0; vez < 2; ++vez)
+        replaceTable(db.database(), QStringLiteral("T_AIDF"), sections);
+    EXPECT_EQ(rows(QStringLiteral("select list(COD_AIDF || ':' || trim(ESPECIE) || '/' || trim(SERIE) || ':' || "
+                                  "trim(coalesce(COD_MODELO, '-')), ' ') from (select * from T_AIDF order by COD_AIDF)")),
+              QStringList{QStringLiteral("1:NF/1:- 7:RC/U:- 8:NF/D:02 9:NF/2:01 10:NFE/1:55 11:DACT/01:57")});
+    EXPECT_EQ(rows(QStringLiteral("select DESCRICAO from T_AIDF where COD_AIDF = 1")), QStringList{QStringLiteral("MINHA NOTA")});
+}

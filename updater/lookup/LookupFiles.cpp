@@ -155,6 +155,18 @@ QStringList mergeKeyOf(const QString &table)
     return {};
 }
 
+QStringList appendKeyOf(const QString &table)
+{
+    if (table.toUpper() == QLatin1String("T_AIDF"))
+        return {QStringLiteral("ESPECIE"), QStringLiteral("SERIE")};
+    return {};
+}
+
+QString numberedKeyOf(const QString &table)
+{
+    return table.toUpper() == QLatin1String("T_AIDF") ? QStringLiteral("COD_AIDF") : QString();
+}
+
 LookupDataFile LookupDataFile::read(const QString &path)
 {
     return LookupDataFile(readTextLines(path));

@@ -68,6 +68,15 @@ SectionFormat formatOf(const QString &table);
 // tables a reload replaces whole.
 QStringList mergeKeyOf(const QString &table);
 
+// For a catalogue the office extends with rows of its own (T_AIDF, the
+// document species and series), the columns by which a shipped row is
+// recognised: a row is appended, numbered after the highest key, only when
+// no row has the same values there; nothing is changed or deleted. Empty
+// for the other tables.
+QStringList appendKeyOf(const QString &table);
+// The numbered key column of such a catalogue.
+QString numberedKeyOf(const QString &table);
+
 // One row to insert: the columns it names and their values (a null QVariant
 // is Null; numbers are qlonglong or double, dates QDate, the rest QString).
 struct LookupRow

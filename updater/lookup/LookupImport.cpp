@@ -29,6 +29,43 @@ QString insertStatement(const QString &table, const QStringList &columns, const 
            + mergeKey.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
+// A catalogue row appended unless a row with the same key values is there,
+// numbered after the highest number.
+void appendIfMissing(Database *database, Transaction *transaction, const QString &table, const QStringList &key,
+                     const LookupRow &row)
+{
+    QStringList conditions;
+    QVariantMap params;
+    for (const QString &column : key) {
+        const int i = int(row.columns.indexOf(column));
+        const QVariant value = i >= 0 ? row.values.at(i) : QVariant();
+        conditions << QStringLiteral("TRIM(%1) = :%1").arg(column);
+        params.insert(column, value.isNull() ? QString() : value.toString().trimmed());
+    }
+    Query there(database, transaction);
+    there.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE ")
+                 + conditions.join(QStringLiteral(" AND ")));
+    there.setParams(params);
+    there.open();
+    if (there.value(0).toInt() > 0)
+        return;
+    const QString numbered = numberedKeyOf(table);
+    QStringList columns{numbered}, markers{QStringLiteral("(SELECT COALESCE(MAX(%1), 0) + 1 FROM %2)").arg(numbered, table)};
+    Query insert(database, transaction);
+    for (int i = 0; i < row.columns.size(); ++i) {
+        if (row.columns.at(i).compare(numbered, Qt::CaseInsensitive) == 0)
+            continue;
+        columns << row.columns.at(i);
+        markers << QStringLiteral(":p%1").arg(i);
+    }
+    insert.setSql(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns.join(QLatin1Char(','))
+                  + QStringLiteral(") VALUES (") + markers.join(QLatin1Char(',')) + QLatin1Char(')'));
+    for (int i = 0; i < row.columns.size(); ++i)
+        if (row.columns.at(i).compare(numbered, Qt::CaseInsensitive) != 0)
+            insert.setParam(QStringLiteral("p%1").arg(i), row.values.at(i));
+    insert.exec();
+}
+
 } // namespace
 
 void replaceTable(Database *database, const QString &table, const QList<LookupSection> &sections)
@@ -36,10 +73,21 @@ void replaceTable(Database *database, const QString &table, const QList<LookupSe
     if (!isPlainIdentifier(table))
         throw LookupError(QStringLiteral("Nome de tabela inválido \"%1\" no arquivo de tabelas").arg(table));
     const QStringList mergeKey = mergeKeyOf(table);
+    const QStringList appendKey = appendKeyOf(table);
     Transaction transaction(database);
     transaction.start();
     const LookupRow *current = nullptr;
     try {
+        if (!appendKey.isEmpty()) {
+            for (const LookupSection &section : sections)
+                for (const LookupRow &row : section.rows) {
+                    current = &row;
+                    appendIfMissing(database, &transaction, table, appendKey, row);
+                }
+            current = nullptr;
+            transaction.commit();
+            return;
+        }
         for (const LookupSection &section : sections) {
             if (mergeKey.isEmpty()) {
                 Query empty(database, &transaction);
