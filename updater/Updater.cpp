@@ -141,7 +141,13 @@ void Updater::run()
             m_pump();
     };
 
+    const auto status = [this](const QString &text) {
+        if (m_status)
+            m_status(text);
+    };
     const QStringList shipped = soundShippedScript();
+    status(m_mode == Mode::Install ? QStringLiteral("Criando as tabelas do banco de dados...")
+                                   : QStringLiteral("Atualizando a estrutura do banco de dados..."));
     if (m_mode == Mode::Install) {
         ScriptInstaller installer(m_database.get(), m_transaction.get(), m_folder);
         installer.install(file(ShippedScript));
@@ -158,12 +164,14 @@ void Updater::run()
     }
     applyDataFixups(m_database.get(), m_transaction.get());
 
+    status(QStringLiteral("Carregando as tabelas oficiais..."));
     importLookupTables();
     if (m_mode == Mode::Update)
         stampUpdate();
     ensureParameters();
     m_transaction->commit();
     m_database->close();
+    status(QStringLiteral("Banco de dados pronto."));
 }
 
 void Updater::importLookupTables()

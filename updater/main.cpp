@@ -24,6 +24,8 @@ int runHeadless(int argc, char *argv[])
     QTextStream err(stderr);
     kx::updater::Updater updater(kx::sys::programFolder());
     bool started = false;
+    // a line per step and per table, so that a long install is seen at work
+    updater.setStatus([&err](const QString &step) { err << step << Qt::endl; });
     try {
         updater.start();
         started = true;

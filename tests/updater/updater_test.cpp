@@ -86,6 +86,25 @@ TEST(UpdaterInstall, AnEmptyFolderGetsTheWholeStructureTheLookupTablesAndThePara
     EXPECT_EQ(c->rows(QStringLiteral("SELECT COD_USU, DATAAT FROM O_VARIAVEL")), QStringList({"1|2027-01-05T14:00:00.000"}));
 }
 
+// An install tells each step and each table as it goes, so that a run of
+// many seconds is seen at work.
+TEST(UpdaterInstall, TellsEachStepAndTableAsItGoes)
+{
+    UpdaterFolder folder;
+    kx::clock::FixedClock clock(kFirstRun);
+    QStringList told;
+    Updater updater(folder.path());
+    updater.setStatus([&told](const QString &step) { told << step; });
+    updater.start();
+    ASSERT_EQ(updater.mode(), Updater::Mode::Install);
+    updater.run();
+    ASSERT_GE(told.size(), 4) << told.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(told.first(), QStringLiteral("Criando as tabelas do banco de dados..."));
+    EXPECT_TRUE(told.contains(QStringLiteral("Carregando as tabelas oficiais...")));
+    EXPECT_FALSE(told.filter(QRegularExpression(QStringLiteral("^T_CBO "))).isEmpty()) << "a line per table";
+    EXPECT_EQ(told.last(), QStringLiteral("Banco de dados pronto."));
+}
+
 TEST(UpdaterUpdate, ReloadsTheTableWhoseStampChangedAndStampsAfterTheRun)
 {
     UpdaterFolder folder;
