@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QStyledItemDelegate>
 #include <QHeaderView>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -414,8 +415,11 @@ void DataGrid::applyColumns()
         const int chars = f && f->displayWidth() > 0 ? f->displayWidth()
                           : f && f->dataType() == FieldType::String ? std::min(f->size(), 40)
                                                                     : 0;
+        // Codes and documents are digits, wider than the average character.
+        const int digits = chars <= 20 ? fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) : 0;
         if (chars > 0)
-            setColumnWidth(c, std::max(header->sectionSizeHint(c), fontMetrics().averageCharWidth() * chars + 12));
+            setColumnWidth(c, std::max({header->sectionSizeHint(c), fontMetrics().averageCharWidth() * chars + 12,
+                                        digits + 12}));
     }
     if (m_model->columnCount() > 0)
         emit m_model->headerDataChanged(Qt::Horizontal, 0, m_model->columnCount() - 1);

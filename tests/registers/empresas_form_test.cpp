@@ -364,3 +364,17 @@ TEST_F(EmpresasForm, ServicoEscolhidoDaListaDaLeiGuardaONumero)
     EXPECT_EQ(scalar(QStringLiteral("select COD_SERV from O_EMPRESA where COD_EMP = 2")).toString(), QStringLiteral("17.19"));
 }
 
+// The list shows a whole CNPJ.
+TEST_F(EmpresasForm, ListaMostraOCnpjInteiro)
+{
+    exec(QStringLiteral("update O_EMPRESA set CPF_CNPJ = '88.888.888/0001-88' where COD_EMP = 2"));
+    loga(true);
+    trabalhaCom(2);
+    mostra(0, [&](TfrmEmpresas *f) {
+        f->AbreEmpresa();
+        const int coluna = f->DBGrid1->datasetModel()->columnOfField(QStringLiteral("CPF_CNPJ"));
+        ASSERT_GE(coluna, 0);
+        EXPECT_GE(f->DBGrid1->columnWidth(coluna),
+                  f->DBGrid1->fontMetrics().horizontalAdvance(QStringLiteral("88.888.888/0001-88")) + 8);
+    });
+}
