@@ -50,6 +50,7 @@ struct NotaArquivo
     int codCliente = 0;
     bool tomada = false; // TOM_PRE "T": a service the company took
     double valor = 0, vmater = 0, iss = 0, issRetido = 0, valord = 0, valorRti = 0, valorbc = 0, bcimp = 0;
+    double valorIra = 0; // PIS, COFINS and CSLL withheld (Lei 10.833)
     QString codIr, obs;
     std::vector<ItemArquivo> itens;
     std::vector<ParcelaArquivo> parcelas;

@@ -133,6 +133,7 @@ std::vector<NotaArquivo> notasDoPeriodo(int codEmp, const QDate &inicio, const Q
         n.valorRti = v("VALOR_RTI");
         n.valorbc = v("VALORBC");
         n.bcimp = v("BCIMP");
+        n.valorIra = v("VALOR_IRA");
         n.codIr = texto(q, "COD_IR");
         n.obs = texto(q, "OBS");
         n.cliente = clientes.value(n.codCliente);

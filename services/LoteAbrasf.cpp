@@ -3,7 +3,7 @@
 #include "common/FileRoutines.h"
 #include "common/NumberFormat.h"
 #include "common/TextRoutines.h"
-#include "services/ServicoRegras.h"
+#include "services/RetencaoLei10833.h"
 
 #include <libxml/tree.h>
 #include <libxml/xmlsave.h>
@@ -98,20 +98,6 @@ QString descricaoServico(const NotaArquivo &n)
 
 } // namespace
 
-RetencoesFederais retencoesFederais(double bcimp, const QString &codIr)
-{
-    RetencoesFederais r;
-    if (bcimp == 0)
-        return r;
-    if (temLetra(codIr, QLatin1Char('P')))
-        r.pis = RoundHalfEven(bcimp * 0.0065, 2);
-    if (temLetra(codIr, QLatin1Char('C')))
-        r.cofins = RoundHalfEven(bcimp * 0.03, 2);
-    if (temLetra(codIr, QLatin1Char('L')))
-        r.csll = RoundHalfEven(bcimp * 0.01, 2);
-    return r;
-}
-
 QString nomeArquivoLote(const QString &razaoSocial, const QString &fimPeriodo)
 {
     return NomeArquivoSeguro(razaoSocial.trimmed().left(13) + QLatin1Char('_') + PreparaSefip(fimPeriodo)
@@ -164,15 +150,16 @@ LoteRps loteAbrasf(const EmpresaArquivo &e, const std::vector<NotaArquivo> &nota
         a.texto(infRps, QStringLiteral("Status"), n->valor > 0 ? QStringLiteral("1") : QStringLiteral("2"));
         a.texto(inf, QStringLiteral("Competencia"), n->data.toString(QStringLiteral("yyyy-MM-01")));
 
-        const RetencoesFederais ret = retencoesFederais(n->bcimp, n->codIr);
+        // The shares of what the invoice says was withheld, as its journal lot has them.
+        const RetencaoLei10833 ret = parcelasDoRetido(n->valorIra, n->valor);
         const QString v = QStringLiteral("Servico/Valores/");
         a.texto(inf, v + QStringLiteral("ValorServicos"), valorPonto(n->valor));
         a.texto(inf, v + QStringLiteral("ValorDeducoes"), valorPonto(n->vmater));
-        a.texto(inf, v + QStringLiteral("ValorPis"), valorPonto(ret.pis));
-        a.texto(inf, v + QStringLiteral("ValorCofins"), valorPonto(ret.cofins));
+        a.texto(inf, v + QStringLiteral("ValorPis"), valorPonto(ret.valorPis()));
+        a.texto(inf, v + QStringLiteral("ValorCofins"), valorPonto(ret.valorCofins()));
         a.texto(inf, v + QStringLiteral("ValorInss"), valorPonto(n->valorRti));
         a.texto(inf, v + QStringLiteral("ValorIr"), valorPonto(n->valord));
-        a.texto(inf, v + QStringLiteral("ValorCsll"), valorPonto(ret.csll));
+        a.texto(inf, v + QStringLiteral("ValorCsll"), valorPonto(ret.valorCsll()));
         a.texto(inf, v + QStringLiteral("OutrasRetencoes"), QStringLiteral("0.00"));
         a.texto(inf, v + QStringLiteral("ValorIss"), valorPonto(n->iss));
         a.texto(inf, v + QStringLiteral("Aliquota"), valorPonto(e.aliss));

@@ -8,15 +8,6 @@
 // EnviarLoteRpsEnvio, that the municipality turns into electronic invoices.
 namespace kx::services {
 
-struct RetencoesFederais
-{
-    double pis = 0, cofins = 0, csll = 0;
-};
-
-// PIS, COFINS and CSLL withheld on the federal base, by the letters P, C and
-// L of COD_IR, each to the cent (ties to the even cent).
-RetencoesFederais retencoesFederais(double bcimp, const QString &codIr);
-
 struct LoteRps
 {
     QByteArray xml; // UTF-8, indented

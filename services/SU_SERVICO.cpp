@@ -20,6 +20,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/ModuleRegistry.h"
 #include "services/CopiaMesAnterior.h"
+#include "services/RetencaoLei10833.h"
 #include "services/SQ_LivroISS.h"
 #include "services/SU_XML.h"
 #include "services/ServicoRegras.h"
@@ -1116,7 +1117,7 @@ void TSS_SERVICO::sdtVrtiExit()
 {
     GroupBoxTomador->setVisible(sdtVrti->amount() > 0);
     if (sdtAlira->amount() > 0)
-        sdtVirant->setAmount(valorLei10833(sdtValorc->amount(), sdtAlira->amount()));
+        sdtVirant->setAmount(retencaoLei10833(sdtValorc->amount()).valor());
     if (sdtAlirrf->amount() > 0)
         sdtVdir->setAmount(valorIrrf(sdtValorc->amount(), sdtAlirrf->amount()));
 }
@@ -1126,9 +1127,11 @@ void TSS_SERVICO::sdtAlirrfExit()
     sdtVdir->setAmount(valorIrrf(sdtValorc->amount(), sdtAlirrf->amount()));
 }
 
+// The rates of the law, whatever rate was typed: the typed one is only the
+// company's default.
 void TSS_SERVICO::sdtAliraExit()
 {
-    sdtVirant->setAmount(valorLei10833(sdtValorc->amount(), sdtAlira->amount()));
+    sdtVirant->setAmount(retencaoLei10833(sdtValorc->amount()).valor());
 }
 
 void TSS_SERVICO::smbFormaPagExit()

@@ -40,11 +40,6 @@ double valorIrrf(double total, double aliquota)
     return quatroCasas(total * aliquota / 100.0);
 }
 
-double valorLei10833(double total, double aliquota)
-{
-    return centavos(total * aliquota / 100.0);
-}
-
 double totalRetido(double issRetido, double inssRetido, double irrf, double lei10833)
 {
     double retido = 0;

@@ -23,9 +23,6 @@ double baseSemMaterial(double total, double material, double naoTributado);
 double valorIss(double base, double aliquota);
 // IRRF at its rate of the total, four decimals.
 double valorIrrf(double total, double aliquota);
-// The federal contributions withheld in advance (Lei 10.833) at the rate
-// typed, to the cent.
-double valorLei10833(double total, double aliquota);
 
 // What the taker keeps: each retained amount counted when above zero.
 double totalRetido(double issRetido, double inssRetido, double irrf, double lei10833);

@@ -3,6 +3,7 @@
 #include "common/NumberFormat.h"
 #include "common/TextRoutines.h"
 #include "platform/ui/DialogService.h"
+#include "services/RetencaoLei10833.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,14 +15,8 @@ BlocosDarf::~BlocosDarf() = default;
 
 ParcelasRetidas parcelasRetidas(double retido)
 {
-    ParcelasRetidas p;
-    const qint64 total = emCentavos(retido);
-    const qint64 pis = emCentavos(RoundHalfEven(retido * 0.65 / 4.65, 2));
-    const qint64 csll = emCentavos(RoundHalfEven(retido / 4.65, 2));
-    p.pis = pis / 100.0;
-    p.csll = csll / 100.0;
-    p.cofins = (total - pis - csll) / 100.0;
-    return p;
+    const kx::services::RetencaoLei10833 r = kx::services::parcelasDoRetido(retido);
+    return {r.valorPis(), r.valorCofins(), r.valorCsll()};
 }
 
 namespace {

@@ -132,8 +132,9 @@ public:
 using GravaBases = std::function<double(const EntradaDarf &)>;
 
 // The shares of PIS, COFINS and CSLL in the 4,65 % withheld on services
-// (0,65, 3 and 1 of the 4,65), in cents. COFINS takes what the rounding of
-// the other two leaves, so that the three add up to what was withheld.
+// (0,65, 3 and 1 of the 4,65), in cents, by the service module's one rule:
+// COFINS takes what the rounding of the other two leaves, so that the three
+// add up to what was withheld.
 struct ParcelasRetidas
 {
     double pis = 0;

@@ -4,6 +4,7 @@
 #include "bookkeeping/closing/PartnerAccounts.h"
 #include "bookkeeping/closing/PendingDuplicates.h"
 #include "platform/ui/DialogService.h"
+#include "services/RetencaoLei10833.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,13 +43,10 @@ double positive(const FiscalDocument &invoice, const char *column)
 
 } // namespace
 
-ServiceInvoiceSource::Withheld ServiceInvoiceSource::splitWithheld(qint64 cents)
+ServiceInvoiceSource::Withheld ServiceInvoiceSource::splitWithheld(qint64 cents, qint64 invoiceValue)
 {
-    Withheld w;
-    w.pis = std::llround(double(cents) * 65 / 465);
-    w.cofins = std::llround(double(cents) * 300 / 465);
-    w.csll = cents - w.pis - w.cofins;
-    return w;
+    const kx::services::RetencaoLei10833 r = kx::services::parcelasDoRetido(cents / 100.0, invoiceValue / 100.0);
+    return {r.pis, r.cofins, r.csll};
 }
 
 QString ServiceInvoiceSource::refusal(const kx::bookkeeping::Ledger &ledger)
@@ -144,7 +142,7 @@ IntegrationSource::Outcome ServiceInvoiceSource::writeMonth(const IntegrationMon
                 pending.record(i, writer.write(row, debit, main.credit, roundCents(i.value), 0), invoice.date);
             }
         }
-        const Withheld shares = splitWithheld(withheld);
+        const Withheld shares = splitWithheld(withheld, value);
         const qint64 amounts[Taxes] = {iss, irrf, withheld > 0 ? shares.pis : 0, withheld > 0 ? shares.cofins : 0,
                                        withheld > 0 ? shares.csll : 0, inss};
         for (int t = 0; t < Taxes; ++t) {

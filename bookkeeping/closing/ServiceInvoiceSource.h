@@ -17,13 +17,14 @@ public:
     QString refusal(const kx::bookkeeping::Ledger &ledger) override;
 
     // The shares of PIS, COFINS and CSLL in a retention under Law 10.833 of
-    // that many cents: 0,65, 3 and 1 of 4,65, CSLL taking what rounding
-    // leaves, so that the three make the retention.
+    // that many cents on an invoice of that value (cents): the law's own
+    // shares when the retention is what they give, else 0,65, 3 and 1 of
+    // 4,65 making the retention (the service module's one rule).
     struct Withheld
     {
         qint64 pis = 0, cofins = 0, csll = 0;
     };
-    static Withheld splitWithheld(qint64 cents);
+    static Withheld splitWithheld(qint64 cents, qint64 invoiceValue = 0);
 };
 
 } // namespace kx::integration

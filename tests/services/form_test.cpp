@@ -239,6 +239,49 @@ TEST_F(ServicoForm, NovaNotaAVistaGravaEPropoeAProxima)
                      953.5);
 }
 
+// Leaving the Lei 10.833 rate gives 0,65 % + 3 % + 1 %, each to the cent,
+// whatever rate was typed, and nothing when that makes R$ 10,00 or less.
+TEST_F(ServicoForm, RetencaoDaLei10833PelasSuasAliquotasQualquerQueSejaADigitada)
+{
+    const struct
+    {
+        const char *total;
+        double retido; // worked out by hand from the law
+    } totais[] = {{"2345,67", 109.08}, {"333,33", 15.50}, {"215,05", 0.0}};
+    const char *aliquotas[] = {"1", "4,65", ""};
+    int numero = 500;
+    mostra([&](TSS_SERVICO *f) {
+        fevereiro(f);
+        QTest::mouseClick(f->btnNov_Ser, Qt::LeftButton);
+        for (const auto &t : totais)
+            for (const char *aliquota : aliquotas) {
+                SCOPED_TRACE(std::string(t.total) + " a " + aliquota);
+                digita(f->sdtNNF, QString::number(++numero));
+                digita(f->sdtDiaEnt, QStringLiteral("10"));
+                digita(f->sdtCliente, QStringLiteral("12"));
+                digita(f->sdtValorc, QLatin1String(t.total));
+                f->sdtVirant->setAmount(99); // what leaving the rate must replace
+                f->sdtAlira->setFocus();
+                QApplication::processEvents();
+                f->sdtAlira->selectAll();
+                QTest::keyClick(f->sdtAlira, Qt::Key_Backspace);
+                QTest::keyClicks(f->sdtAlira, QLatin1String(aliquota));
+                QTest::keyClick(f->sdtAlira, Qt::Key_Tab);
+                QApplication::processEvents();
+                EXPECT_DOUBLE_EQ(f->sdtVirant->amount(), t.retido);
+                QTest::mouseClick(f->btnSal_Ser, Qt::LeftButton);
+            }
+    });
+    numero = 500;
+    for (const auto &t : totais)
+        for (const char *aliquota : aliquotas) {
+            SCOPED_TRACE(std::string(t.total) + " a " + aliquota);
+            EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VALOR_IRA from O_SERVICO where NOTA = :p0"), {++numero})
+                                 .toDouble(),
+                             t.retido);
+        }
+}
+
 TEST_F(ServicoForm, VendaAPrazoPelaFormaDePagamento)
 {
     mostra([&](TSS_SERVICO *f) {

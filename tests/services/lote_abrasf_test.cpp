@@ -91,6 +91,7 @@ TEST(LoteAbrasf, LoteDeUmaEmpresaValidaNoEsquema)
     retida.vmater = 100;
     retida.bcimp = 1000;
     retida.codIr = QStringLiteral("SPCLI");
+    retida.valorIra = 46.50;
     NotaArquivo cpf = nota(QStringLiteral("102"), 0.01, QStringLiteral("123.456.789-01"));
     NotaArquivo semProduto = nota(QStringLiteral("103"), 0);
     semProduto.itens.clear();
@@ -150,20 +151,42 @@ TEST(LoteAbrasf, LoteDeUmaEmpresaValidaNoEsquema)
     EXPECT_EQ(valores(lote.xml, Inf + QStringLiteral("IncentivoFiscal")).first(), QStringLiteral("2"));
 }
 
-TEST(LoteAbrasf, RetencoesFederaisPelasLetras)
+// PIS, COFINS and CSLL are the shares of what the invoice says was withheld
+// (VALOR_IRA), whatever its letters: the law's own shares when it is what
+// 0,65 %, 3 % and 1 % give on the value, else 0,65 : 3 : 1 of it.
+TEST(LoteAbrasf, RetencoesFederaisSaoAsDoQueFoiRetido)
 {
     const struct
     {
-        double base;
+        double valor, retido;
         const char *codIr;
-        double pis, cofins, csll;
-    } casos[] = {{1000, "PCL", 6.5, 30, 10}, {1000, "SI", 0, 0, 0}, {0, "PCL", 0, 0, 0},
-                 {1000, "C", 0, 30, 0},    {1234.5, "PCL", 8.02, 37.04, 12.34}, {1000, "xxxxxP", 0, 0, 0}};
+        const char *pis, *cofins, *csll;
+    } casos[] = {{2345.67, 109.08, "PCLI", "15.25", "70.37", "23.46"},
+                 {12345.50, 574.07, "", "80.25", "370.36", "123.46"},
+                 {1000, 40, "SI", "5.59", "25.81", "8.60"},
+                 {215.05, 0, "PCL", "0.00", "0.00", "0.00"}};
+    std::vector<NotaArquivo> notas;
     for (const auto &c : casos) {
-        const RetencoesFederais r = retencoesFederais(c.base, QLatin1String(c.codIr));
-        EXPECT_DOUBLE_EQ(r.pis, c.pis) << c.codIr << " " << c.base;
-        EXPECT_DOUBLE_EQ(r.cofins, c.cofins) << c.codIr << " " << c.base;
-        EXPECT_DOUBLE_EQ(r.csll, c.csll) << c.codIr << " " << c.base;
+        NotaArquivo n = nota(QString::number(notas.size() + 1), c.valor);
+        n.iss = 0;
+        n.valorIra = c.retido;
+        n.bcimp = c.valor;
+        n.codIr = QLatin1String(c.codIr);
+        notas.push_back(n);
+    }
+    const LoteRps lote = loteAbrasf(empresa(), notas, QDate(2024, 3, 31));
+    const QStringList erros = kx::xml::validaEsquema(Esquema, lote.xml);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    const QString v = Inf + QStringLiteral("Servico/Valores/");
+    const QStringList pis = valores(lote.xml, v + QStringLiteral("ValorPis")),
+                      cofins = valores(lote.xml, v + QStringLiteral("ValorCofins")),
+                      csll = valores(lote.xml, v + QStringLiteral("ValorCsll"));
+    ASSERT_EQ(pis.size(), int(std::size(casos)));
+    for (int i = 0; i < int(std::size(casos)); ++i) {
+        SCOPED_TRACE(casos[i].valor);
+        EXPECT_EQ(pis[i], QLatin1String(casos[i].pis));
+        EXPECT_EQ(cofins[i], QLatin1String(casos[i].cofins));
+        EXPECT_EQ(csll[i], QLatin1String(casos[i].csll));
     }
 }
 

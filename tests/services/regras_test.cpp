@@ -24,15 +24,8 @@ TEST(ServicoRegras, BaseDoIssComReducao)
     EXPECT_DOUBLE_EQ(valorIss(123.45, 2.5), 3.0862);
 }
 
-TEST(ServicoRegras, RetencoesPelaAliquotaDigitada)
+TEST(ServicoRegras, IrrfPelaAliquotaDigitada)
 {
-    const struct { double total, aliquota, valor; } casos[] = {
-        {1000.0, 4.65, 46.50}, {333.33, 4.65, 15.50}, {1000.0, 3.0, 30.0}, {0.0, 4.65, 0.0}, {2000.0, 0.0, 0.0},
-    };
-    for (const auto &c : casos)
-        EXPECT_DOUBLE_EQ(valorLei10833(c.total, c.aliquota), c.valor) << c.total << " " << c.aliquota;
-    // Another rate typed gives another amount: the rate is never replaced.
-    EXPECT_DOUBLE_EQ(valorLei10833(1000.0, 1.0), 10.0);
     EXPECT_DOUBLE_EQ(valorIrrf(1000.0, 1.5), 15.0);
     EXPECT_DOUBLE_EQ(valorIrrf(1234.56, 1.5), 18.5184);
 }

@@ -2,6 +2,9 @@
 
 #include "bookkeeping/closing/ServiceInvoiceSource.h"
 #include "tests/bookkeeping/property_seed.h"
+#include "platform/xml/EsquemaXml.h"
+#include "services/LoteAbrasf.h"
+#include "tests/services/empresa_teste.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <random>
@@ -170,10 +173,81 @@ TEST_F(ServiceInvoiceTest, WithoutADescriptionTheRunStopsBeforeItsFirstMonth)
     EXPECT_TRUE(services().isEmpty());
 }
 
+// The withholding under Law 10.833 as the invoice entry stores it: its RPS
+// batch and its journal lot carry the same PIS, COFINS and CSLL, worked out
+// here from the law (0,65 %, 3 % and 1 % of the value, each to the cent).
+TEST_F(ServiceInvoiceTest, TheInvoiceItsBatchAndItsLotCarryTheSameShares)
+{
+    kx::test::ScriptedDialogs dialogs;
+    descriptions(Clientes);
+    const struct
+    {
+        int nota;
+        double valor, retido;
+        const char *pis, *cofins, *csll;
+    } cases[] = {{201, 2345.67, 109.08, "15.25", "70.37", "23.46"},
+                 {202, 1000.00, 46.50, "6.50", "30.00", "10.00"},
+                 {203, 333.33, 15.50, "2.17", "10.00", "3.33"}};
+    std::vector<kx::services::NotaArquivo> notas;
+    for (const auto &c : cases) {
+        const int id = service(Company, march(5), c.nota, QVariant(), 1, c.valor, {QVariant(), QVariant(), c.retido});
+        Query q(db.database(), db.transaction());
+        q.setSql(QStringLiteral("select NOTA, DATA, VALOR, VALOR_IRA from O_SERVICO where ID_SERVICO = :id"));
+        q.setParam(QStringLiteral("id"), id);
+        q.open();
+        kx::services::NotaArquivo n;
+        n.nota = q.asString(QStringLiteral("NOTA")).trimmed();
+        n.data = q.asDate(QStringLiteral("DATA"));
+        n.valor = q.asDouble(QStringLiteral("VALOR"));
+        n.valorIra = q.asDouble(QStringLiteral("VALOR_IRA"));
+        n.codCliente = 1;
+        n.cliente.existe = true;
+        n.cliente.cpfCnpj = QStringLiteral("11.222.333/0001-44");
+        n.cliente.razaoSocial = QStringLiteral("MERCADO AZUL LTDA");
+        notas.push_back(n);
+    }
+    ASSERT_EQ(run(3, 3), Outcome::Done);
+
+    kx::services::EmpresaArquivo empresa = empresaArquivoTeste();
+    empresa.codServ = QStringLiteral("17.01");
+    empresa.codMunir = QStringLiteral("3205309");
+    const QByteArray xml = kx::services::loteAbrasf(empresa, notas, QDate(2024, 3, 31)).xml;
+    const QStringList erros =
+        kx::xml::validaEsquema(QStringLiteral(KORDEX_FIXTURES_DIR "/abrasf/2.01/nfse_v2-01.xsd"), xml);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    const QString batch = QString::fromUtf8(xml);
+    auto inBatch = [&](const char *element) {
+        QStringList v;
+        const QRegularExpression re(QStringLiteral("<%1>([^<]*)</%1>").arg(QLatin1String(element)));
+        for (auto it = re.globalMatch(batch); it.hasNext();)
+            v << it.next().captured(1);
+        return v;
+    };
+    const QStringList pis = inBatch("ValorPis"), cofins = inBatch("ValorCofins"), csll = inBatch("ValorCsll");
+    ASSERT_EQ(pis.size(), 3);
+    auto inLot = [&](const QString &label, int nota) {
+        return QString::number(scalar(QStringLiteral("select VR_DEBITO from C_LANCAMENTOS where LOTE = 'SER' "
+                                                     "and HISTORICO = :p0"),
+                                      {label + QStringLiteral(" - NFS ") + QString::number(nota)})
+                                   .toDouble(),
+                               'f', 2);
+    };
+    for (int i = 0; i < 3; ++i) {
+        const auto &c = cases[i];
+        SCOPED_TRACE(c.nota);
+        EXPECT_EQ(pis[i], QLatin1String(c.pis));
+        EXPECT_EQ(cofins[i], QLatin1String(c.cofins));
+        EXPECT_EQ(csll[i], QLatin1String(c.csll));
+        EXPECT_EQ(inLot(QStringLiteral("PIS RETIDO"), c.nota), QLatin1String(c.pis));
+        EXPECT_EQ(inLot(QStringLiteral("VR REF REC. ANT. COFINS"), c.nota), QLatin1String(c.cofins));
+        EXPECT_EQ(inLot(QStringLiteral("VR REF REC. ANT. CSLL"), c.nota), QLatin1String(c.csll));
+    }
+}
+
 TEST(ServiceWithholding, TheRetentionIsSplitIntoPisCofinsAndCsllToTheCent)
 {
     const struct { qint64 whole, pis, cofins, csll; } cases[] = {
-        {4650, 650, 3000, 1000}, {4000, 559, 2581, 860}, {1, 0, 1, 0}, {0, 0, 0, 0}, {100000, 13978, 64516, 21506},
+        {4650, 650, 3000, 1000}, {4000, 559, 2581, 860}, {1, 0, 1, 0}, {0, 0, 0, 0}, {100000, 13978, 64517, 21505},
     };
     for (const auto &c : cases) {
         const ServiceInvoiceSource::Withheld w = ServiceInvoiceSource::splitWithheld(c.whole);
