@@ -89,10 +89,11 @@ QString enderecoTomador(const ClienteArquivo &c)
         .left(125);
 }
 
+// The schema takes at most 2.000 characters; the register keeps the whole.
 QString descricaoServico(const NotaArquivo &n)
 {
     if (!n.itens.empty() && n.itens.front().produtoExiste && !n.itens.front().descricao.trimmed().isEmpty())
-        return n.itens.front().descricao.trimmed();
+        return n.itens.front().descricao.trimmed().left(2000).trimmed();
     return QStringLiteral("Serviço Prestado");
 }
 

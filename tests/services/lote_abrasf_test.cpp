@@ -190,6 +190,21 @@ TEST(LoteAbrasf, RetencoesFederaisSaoAsDoQueFoiRetido)
     }
 }
 
+// A description longer than the layout's 2.000 characters goes into the
+// batch cut there, so that the batch is still taken.
+TEST(LoteAbrasf, DescricaoLongaCortadaNosDoisMil)
+{
+    NotaArquivo n = nota(QStringLiteral("1"), 100);
+    const QString longa = QStringLiteral("MANUTENCAO PREDIAL ").repeated(132).left(2500);
+    n.itens.front().descricao = longa;
+    const std::vector<NotaArquivo> notas{n};
+    const LoteRps lote = loteAbrasf(empresa(), notas, QDate(2024, 3, 31));
+    const QStringList erros = kx::xml::validaEsquema(Esquema, lote.xml);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(valores(lote.xml, Inf + QStringLiteral("Servico/Discriminacao")),
+              QStringList{longa.left(2000).trimmed()});
+}
+
 TEST(LoteAbrasf, TomadasESemClienteFicamForaEOptanteDoSimples)
 {
     NotaArquivo tomada = nota(QStringLiteral("1"), 10);
