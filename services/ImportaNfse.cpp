@@ -78,6 +78,13 @@ ImportacaoArquivo ImportaNfse::importa(const QString &arquivo, LayoutNfse layout
 
 bool ImportaNfse::gravaNota(const NotaNfse &nota, LayoutNfse layout, ImportacaoArquivo &r)
 {
+    if (nota.numero.isEmpty()) {
+        const QDate data = QDate::fromString(nota.data.left(10), QStringLiteral("yyyy-MM-dd"));
+        r.mensagens << QStringLiteral("Nota%1 sem o seu número; a nota não foi lançada.")
+                           .arg(data.isValid() ? QStringLiteral(" de ") + data.toString(QStringLiteral("dd/MM/yyyy"))
+                                               : QString());
+        return false;
+    }
     const QString rotulo = QStringLiteral("Nota %1: ").arg(nota.numero.left(20));
     bool ok = false;
     const qlonglong numero = nota.numero.toLongLong(&ok);

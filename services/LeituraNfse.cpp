@@ -43,6 +43,9 @@ struct CamposPessoa
 struct CamposLayout
 {
     QStringList notas;
+    // The note's own data, whose children are its number and date; the Nfse
+    // element itself when it has none.
+    const char *infoNota;
     const char *numero;
     const char *data;
     const char *cancelamento;
@@ -81,12 +84,12 @@ const CamposLayout &campos(LayoutNfse layout)
                                             "Endereco", nullptr, "Bairro", "CodigoMunicipio", "Municipio", "Uf",
                                             false};
     static const char *const federais[3] = {"ValorCsll", "ValorPis", "ValorCofins"};
-    static const CamposLayout pmv{{QStringLiteral("Nfse"), QStringLiteral("CompNfse")},
+    static const CamposLayout pmv{{QStringLiteral("Nfse"), QStringLiteral("CompNfse")}, "InfNfse",
                                   "Numero", "DataEmissao", "NfseCancelamento", "Servico", "ValorServicos",
                                   "ValorServicos", "ValorDeducoes", "ValorIss", nullptr, "ValorIr",
                                   {federais[0], federais[1], federais[2]}, "ValorInss", tomadorPmv, tomadorPmv,
                                   nullptr, "Discriminacao", true, false, nullptr, "ValorServicos", nullptr, {}};
-    static const CamposLayout pmc{{QStringLiteral("NOTA_FISCAL")},
+    static const CamposLayout pmc{{QStringLiteral("NOTA_FISCAL")}, nullptr,
                                   "NumeroNota", "DataEmissao", nullptr, nullptr, "BaseCalculo", "BaseCalculo",
                                   nullptr, "ISSQNSemRetencao", "ISSQNCliente", "Irrf", {"Csll", "Pis", "Cofins"},
                                   "Inss", tomadorPmc,
@@ -94,14 +97,14 @@ const CamposLayout &campos(LayoutNfse layout)
                                                tomadorPmc.nome, tomadorPmc.endereco, nullptr, tomadorPmc.bairro,
                                                nullptr, tomadorPmc.cidade, tomadorPmc.uf, true},
                                   "ITENS", "Servico", false, false, "ITENS", "ValorUnitario", "valor_unitario", {}};
-    static const CamposLayout aracruz{{QStringLiteral("Nfse")},
+    static const CamposLayout aracruz{{QStringLiteral("Nfse")}, nullptr,
                                       "Numero", "DataEmissao", "NfseCancelamento", "Valores", "ValorServicos",
                                       "ValorServico", "ValorDeducoes", "ValorIss", nullptr, "ValorIr",
                                       {federais[0], federais[1], federais[2]}, "ValorInss", tomadorAracruz,
                                       tomadorAracruz, "Servicos", "Descricao", true, false, "Valores",
                                       "ValorServicos", nullptr, {}};
     // The customer of an issued note is its taker; the issuer is the company itself.
-    static const CamposLayout abrasf{{QStringLiteral("Nfse"), QStringLiteral("CompNfse")},
+    static const CamposLayout abrasf{{QStringLiteral("Nfse"), QStringLiteral("CompNfse")}, "InfNfse",
                                      "Numero", "DataEmissao", "NfseCancelamento", "Valores", "ValorServicos",
                                      "ValorServico", "ValorDeducoes", "ValorIss", nullptr, "ValorIr",
                                      {federais[0], federais[1], federais[2]}, "ValorInss", tomadorAbrasf,
@@ -151,6 +154,17 @@ const xmlNode *procura(const xmlNode *bloco, const char *nome, bool folha)
         if (const xmlNode *achado = procura(f, nome, folha))
             return achado;
     }
+    return nullptr;
+}
+
+// The element so named right under the given one.
+const xmlNode *filho(const xmlNode *pai, const char *nome)
+{
+    if (!pai || !nome)
+        return nullptr;
+    for (const xmlNode *f = pai->children; f; f = f->next)
+        if (f->type == XML_ELEMENT_NODE && xmlStrcmp(f->name, reinterpret_cast<const xmlChar *>(nome)) == 0)
+            return f;
     return nullptr;
 }
 
@@ -246,8 +260,17 @@ public:
     NotaNfse le()
     {
         NotaNfse n;
-        n.numero = valor(m_nota, m_c.numero);
-        n.data = valor(m_nota, m_c.data);
+        // Number and date from the note's own elements only: the addresses and
+        // the receipt inside it have a Numero of their own.
+        const xmlNode *info = m_nota;
+        if (m_c.infoNota) {
+            if (nomeDe(info) == QLatin1String("CompNfse"))
+                info = filho(info, "Nfse");
+            if (const xmlNode *inf = filho(info, m_c.infoNota))
+                info = inf;
+        }
+        n.numero = textoDe(filho(info, m_c.numero));
+        n.data = textoDe(filho(info, m_c.data));
         n.cancelada = m_c.cancelamento && !textoDe(procura(m_nota, m_c.cancelamento, false)).isEmpty();
         const xmlNode *valores = bloco(m_nota, m_c.blocoValores);
         if (!n.cancelada) {
@@ -304,7 +327,9 @@ private:
         const double v = valorDecimal(t, &ok);
         if (!ok && m_erro.isEmpty())
             m_erro = QStringLiteral("valor inválido em %1: \"%2\"").arg(QString::fromLatin1(nome), t.left(40));
-        return ok ? v : 0;
+        if (ok && v < 0 && m_erro.isEmpty())
+            m_erro = QStringLiteral("valor negativo em %1: %2").arg(QString::fromLatin1(nome), t);
+        return ok && v >= 0 ? v : 0;
     }
 
     const xmlNode *m_nota;

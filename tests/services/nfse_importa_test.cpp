@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <thread>
@@ -129,6 +131,64 @@ TEST_F(ImportaNfseTest, ArquivoTruncadoEhInformadoPeloNomeENadaGrava)
         << r.resumo.toStdString();
     EXPECT_EQ(notas(), 0);
     EXPECT_EQ(conta(QStringLiteral("select count(*) from F_CLIENTE where COD_EMP = :p0"), {Company}), 4);
+}
+
+// A note the import can't read right is refused and listed, the others of
+// the file recorded: one without its own number (the addresses and the
+// receipt inside it have numbers of their own), one with a negative value.
+// A long description is recorded as the description rule cleans it.
+TEST_F(ImportaNfseTest, NotaSemNumeroOuNegativaEhRecusadaEDescricaoLongaGravada)
+{
+    const QString longa = QStringLiteral("Servico de manutencao ").repeated(114).left(2500);
+    ASSERT_EQ(longa.size(), 2500);
+    const struct
+    {
+        const char *caso;
+        QByteArray de, para;
+        QList<int> gravadas; // the numbers recorded
+        QString recusa;
+    } casos[] = {
+        {"sem número", "<Numero>101</Numero>", "", {102}, QStringLiteral("Nota de 10/01/2025 sem o seu número")},
+        {"negativa", "<ValorServicos>1500.5</ValorServicos>", "<ValorServicos>-500.00</ValorServicos>", {102},
+         QStringLiteral("Nota 101: valor negativo em ValorServicos: -500.00")},
+        {"descrição longa", "Reforma \"especial\" da caixa d'agua", longa.toUtf8(), {101, 102}, QString()},
+    };
+    QFile original(fixture("abrasf_duas.xml"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray texto = original.readAll();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        exec(QStringLiteral("delete from O_SERVICO_ITEM"));
+        exec(QStringLiteral("delete from O_SERVICO"));
+        exec(QStringLiteral("delete from F_PRODUTO"));
+        QTemporaryDir pasta;
+        QFile f(pasta.filePath(QStringLiteral("notas.xml")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray x = texto;
+        ASSERT_TRUE(x.contains(c.de));
+        f.write(x.replace(c.de, c.para));
+        f.close();
+        const ImportacaoArquivo r = ImportaNfse(*dm).importa(f.fileName(), LayoutNfse::Abrasf204);
+        EXPECT_EQ(r.gravadas.size(), c.gravadas.size()) << r.mensagens.join(QLatin1Char('|')).toStdString();
+        QList<int> numeros;
+        Query q(dm->DB_Main, dm->Tran_Main);
+        q.setSql(QStringLiteral("select NOTA from O_SERVICO where COD_EMP = :e order by NOTA"));
+        q.setParam(QStringLiteral("e"), Company);
+        for (q.open(); !q.eof(); q.next())
+            numeros << q.asInteger(QStringLiteral("NOTA"));
+        EXPECT_EQ(numeros, c.gravadas);
+        if (c.recusa.isEmpty()) {
+            EXPECT_TRUE(r.mensagens.isEmpty()) << r.mensagens.join(QLatin1Char('|')).toStdString();
+        } else {
+            ASSERT_EQ(r.mensagens.size(), 1);
+            EXPECT_TRUE(r.mensagens.first().startsWith(c.recusa)) << r.mensagens.first().toStdString();
+        }
+    }
+    // The long one: cleaned, the service's description keeps its first 49 characters.
+    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from F_PRODUTO where COD_EMP = :p0 and COD_PRODUTO = :p1"),
+                     {Company, longa.left(14)})
+                  .toString(),
+              longa.left(49));
 }
 
 // Two takers whose names and documents begin alike get codes of their own.

@@ -53,7 +53,7 @@ TEST(LeituraNfse, ValoresSaoNumerosDecimaisEmTodosOsLayouts)
     };
     const Caso casos[] = {{"1500.5", 1500.50, true}, {"1500", 1500.00, true},   {"1500.50", 1500.50, true},
                           {" 0.05 ", 0.05, true},    {"", 0.0, true},           {"1.500,00", 0.0, false},
-                          {"12abc", 0.0, false},     {"1e5", 0.0, false}};
+                          {"12abc", 0.0, false},     {"1e5", 0.0, false},       {"-500.00", 0.0, false}};
     for (LayoutNfse layout : {LayoutNfse::Abrasf204, LayoutNfse::Pmv, LayoutNfse::Aracruz, LayoutNfse::Pmc})
         for (const Caso &c : casos) {
             const LeituraNfse l = leNfse(notaCom(layout, QString::fromUtf8(c.texto)), layout);
@@ -97,6 +97,24 @@ TEST(LeituraNfse, Abrasf204LeTomadorComoClienteEValoresDoBloco)
     EXPECT_DOUBLE_EQ(b.valorBc, 0.0); // no ValorServico element
     EXPECT_EQ(b.codServico, QStringLiteral("Diversos 102"));
     EXPECT_TRUE(b.descricao.isEmpty());
+}
+
+// The number is the note's own: without it the number of an address or of
+// the receipt inside the note is never taken for it.
+TEST(LeituraNfse, NotaSemOProprioNumeroFicaSemNumero)
+{
+    for (LayoutNfse layout : {LayoutNfse::Abrasf204, LayoutNfse::Pmv}) {
+        QByteArray x = fixture("abrasf_duas.xml");
+        x.replace("<Numero>101</Numero>", "");
+        x.replace("<InfDeclaracaoPrestacaoServico Id=\"rps55\">",
+                  "<InfDeclaracaoPrestacaoServico Id=\"rps55\"><Rps><IdentificacaoRps><Numero>55</Numero>"
+                  "</IdentificacaoRps></Rps>");
+        const LeituraNfse l = leNfse(x, layout);
+        ASSERT_EQ(l.notas.size(), 2);
+        EXPECT_TRUE(l.notas[0].numero.isEmpty()) << l.notas[0].numero.toStdString();
+        EXPECT_EQ(l.notas[0].data.left(10), QStringLiteral("2025-01-10"));
+        EXPECT_EQ(l.notas[1].numero, QStringLiteral("102"));
+    }
 }
 
 // Prefixed namespaces on one line read as the indented file does.
