@@ -379,6 +379,9 @@ QWidget *TSS_SERVICO::montaLancamento()
     lf->addWidget(new QLabel(QStringLiteral("Base :"), federal));
     sdtVBCimp = valor(federal, "sdtVBCimp");
     lf->addWidget(sdtVBCimp);
+    // What is no number stays in its box, for the save to refuse.
+    for (const QuantiaDaNota &q : quantiasDaNota())
+        q.edit->setKeepRefusedText(true);
     meio->addWidget(federal, 1);
     coluna->addLayout(meio);
 
@@ -939,14 +942,9 @@ void TSS_SERVICO::carregaNaTela()
     sdtNNF->setText(nota.valor(QStringLiteral("NOTA")).toString());
     sdtNNFF->setText(nota.valor(QStringLiteral("NOTAF")).toString());
     sdtObs->setText(nota.valor(QStringLiteral("OBS")).toString());
-    const struct { kx::ui::CurrencyEdit *e; const char *c; } quantias[] = {
-        {sdtValorc, "VALOR"}, {sdtVntis, "VNTIS"},    {sdtVmater, "VMATER"},  {sdtBc, "VALORBC"},
-        {sdtISS, "ISS"},      {sdtISSR, "ISS_RETIDO"}, {sdtVrti, "VALOR_RTI"}, {sdtVdir, "VALORD"},
-        {sdtVBCimp, "BCIMP"}, {sdtVirant, "VALOR_IRA"},
-    };
-    for (const auto &q : quantias) {
-        const double v = nota.numero(QLatin1String(q.c));
-        q.e->setAmount(v > 0 ? v : 0.0);
+    for (const QuantiaDaNota &q : quantiasDaNota()) {
+        const double v = nota.numero(QLatin1String(q.coluna));
+        q.edit->setAmount(v > 0 ? v : 0.0);
     }
     const bool rti = nota.numero(QStringLiteral("VALOR_RTI")) > 0;
     GroupBoxTomador->setVisible(rti);
@@ -1239,6 +1237,13 @@ void TSS_SERVICO::mostraItens()
 
 // --- save, cancel -----------------------------------------------------------
 
+QList<TSS_SERVICO::QuantiaDaNota> TSS_SERVICO::quantiasDaNota() const
+{
+    return {{sdtValorc, "VALOR"}, {sdtBc, "VALORBC"},       {sdtVntis, "VNTIS"},      {sdtVmater, "VMATER"},
+            {sdtISS, "ISS"},      {sdtISSR, "ISS_RETIDO"}, {sdtVrti, "VALOR_RTI"},   {sdtVdir, "VALORD"},
+            {sdtVirant, "VALOR_IRA"}, {sdtVBCimp, "BCIMP"}};
+}
+
 void TSS_SERVICO::preencheNota()
 {
     QVariantMap &c = nota.campos;
@@ -1250,13 +1255,8 @@ void TSS_SERVICO::preencheNota()
     bool ok = false;
     const int dia = sdtDiaEnt->text().trimmed().toInt(&ok);
     c.insert(QStringLiteral("DATA"), ok && mes.isValid() ? QDate(mes.year(), mes.month(), dia) : QDate());
-    const struct { kx::ui::CurrencyEdit *e; const char *c; } quantias[] = {
-        {sdtValorc, "VALOR"}, {sdtBc, "VALORBC"},     {sdtVntis, "VNTIS"},    {sdtVmater, "VMATER"},
-        {sdtISS, "ISS"},      {sdtISSR, "ISS_RETIDO"}, {sdtVrti, "VALOR_RTI"}, {sdtVdir, "VALORD"},
-        {sdtVirant, "VALOR_IRA"}, {sdtVBCimp, "BCIMP"},
-    };
-    for (const auto &q : quantias)
-        c.insert(QLatin1String(q.c), q.e->amount());
+    for (const QuantiaDaNota &q : quantiasDaNota())
+        c.insert(QLatin1String(q.coluna), q.edit->amount());
     if (sdtVrti->amount() > 0 && DM->PS_Tomador->isOpen() && DM->PS_Tomador->hasCurrentRow())
         c.insert(QStringLiteral("COD_TOMADOR"), DM->PS_Tomador->value(QStringLiteral("COD_TOMADOR")));
     if (clienteEscolhido > 0)
@@ -1278,6 +1278,14 @@ void TSS_SERVICO::preencheNota()
 
 void TSS_SERVICO::btnSal_SerClick()
 {
+    // Saved, the box would give the amount from before the typing.
+    for (const QuantiaDaNota &q : quantiasDaNota())
+        if (!q.edit->hasNumber()) {
+            dialogs().message(MessageKind::Error,
+                              QStringLiteral("'%1' não é um valor válido").arg(q.edit->text().trimmed()));
+            q.edit->setFocus();
+            return;
+        }
     preencheNota();
     const bool emEdicao = !modoNovo;
     try {

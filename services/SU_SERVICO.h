@@ -210,6 +210,13 @@ private:
     void mostraParcelas();
     void leParcelas();
     void preencheNota();
+    // The boxes of the invoice's amounts and the columns they go to.
+    struct QuantiaDaNota
+    {
+        kx::ui::CurrencyEdit *edit;
+        const char *coluna;
+    };
+    QList<QuantiaDaNota> quantiasDaNota() const;
     void carregaNaTela();
     void abreReceber();
     void paginaReceber(int pagina);

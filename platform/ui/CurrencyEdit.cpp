@@ -152,11 +152,19 @@ QString CurrencyEdit::format(qint64 value, int decimals)
     return (negative && magnitude != 0 ? QStringLiteral("-") : QString()) + text;
 }
 
+bool CurrencyEdit::hasNumber() const
+{
+    qint64 parsed = 0;
+    return parse(text(), &parsed);
+}
+
 void CurrencyEdit::commitText()
 {
     qint64 parsed = 0;
     if (parse(text(), &parsed)) {
         setValue(parsed);
+    } else if (m_keepRefusedText) {
+        m_typed = false;
     } else {
         // Not a number: the last good value comes back.
         showValue();
@@ -172,14 +180,16 @@ void CurrencyEdit::handOverTypedValue()
 void CurrencyEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    showValue();
+    if (!m_keepRefusedText || hasNumber())
+        showValue();
 }
 
 void CurrencyEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     commitText();
-    showValue();
+    if (!m_keepRefusedText || hasNumber())
+        showValue();
 }
 
 void CurrencyEdit::keyPressEvent(QKeyEvent *event)

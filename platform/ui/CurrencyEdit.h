@@ -43,6 +43,13 @@ public:
 
     void handOverTypedValue() override;
 
+    // With keepRefusedText, a text that is no number stays as typed when the
+    // edit is left, instead of the last good value coming back unnoticed, so
+    // that the form can tell the user and refuse to go on; value() keeps the
+    // last good value meanwhile. hasNumber() says whether the text is one.
+    void setKeepRefusedText(bool keep) { m_keepRefusedText = keep; }
+    bool hasNumber() const;
+
 signals:
     void valueChanged(qint64 value);
 
@@ -58,6 +65,7 @@ private:
 
     qint64 m_value = 0;
     bool m_typed = false;
+    bool m_keepRefusedText = false;
     int m_decimals = 2;
     QString m_displayFormat;
     QString m_negativePrefix = QStringLiteral("-");

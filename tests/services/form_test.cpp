@@ -282,6 +282,30 @@ TEST_F(ServicoForm, RetencaoDaLei10833PelasSuasAliquotasQualquerQueSejaADigitada
         }
 }
 
+// A total that is no number is refused at the save with what was typed, and
+// stays in its box to be put right; nothing is saved as 0,00.
+TEST_F(ServicoForm, TotalQueNaoEhNumeroEhRecusado)
+{
+    mostra([&](TSS_SERVICO *f) {
+        fevereiro(f);
+        novaNota(f, QStringLiteral("140"), QStringLiteral("12"), QString());
+        f->sdtValorc->setFocus();
+        QApplication::processEvents();
+        f->sdtValorc->setText(QStringLiteral("abc"));
+        QTest::keyClick(f->sdtValorc, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(f->sdtValorc->text(), QStringLiteral("abc"));
+        dialogos.answer(kx::ui::Button::Ok);
+        QTest::mouseClick(f->btnSal_Ser, Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), f->sdtValorc);
+        EXPECT_EQ(f->sdtNNF->text(), QStringLiteral("140"));
+        f->btnFec_SerClick();
+    });
+    ASSERT_FALSE(dialogos.shown().isEmpty());
+    EXPECT_EQ(dialogos.shown().last().text, QStringLiteral("'abc' não é um valor válido"));
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from O_SERVICO")), 0);
+}
+
 TEST_F(ServicoForm, VendaAPrazoPelaFormaDePagamento)
 {
     mostra([&](TSS_SERVICO *f) {

@@ -119,6 +119,44 @@ TEST(CurrencyEdit, TypedAmountIsHeldAsAnIntegerOnLeaving)
     EXPECT_EQ(edit.text(), QStringLiteral("0,30"));
 }
 
+// A text that is no number: by default the last good value comes back;
+// with keepRefusedText it stays for the form to refuse, the value unchanged.
+TEST(CurrencyEdit, ARefusedTextStaysWhenTheFormAsks)
+{
+    for (const bool keep : {false, true}) {
+        for (const char *texto : {"abc", "-", "123456789012345"}) {
+            SCOPED_TRACE(std::string(texto) + (keep ? " kept" : " reverted"));
+            QWidget window;
+            auto *edit = new CurrencyEdit(&window);
+            auto *next = new QLineEdit(&window);
+            edit->setGeometry(0, 0, 200, 30);
+            next->setGeometry(0, 40, 200, 30);
+            edit->setKeepRefusedText(keep);
+            window.show();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            edit->setAmount(12.5);
+            edit->setFocus();
+            QApplication::processEvents();
+            ASSERT_TRUE(edit->hasFocus());
+            edit->setText(QLatin1String(texto));
+            next->setFocus();
+            QApplication::processEvents();
+            ASSERT_TRUE(next->hasFocus());
+            EXPECT_EQ(edit->value(), 125000);
+            EXPECT_EQ(edit->hasNumber(), !keep);
+            EXPECT_EQ(edit->text(), keep ? QLatin1String(texto) : QStringLiteral("12,50"));
+            // Back in the box it is still there to be put right.
+            edit->setFocus();
+            QApplication::processEvents();
+            EXPECT_EQ(edit->text(), keep ? QLatin1String(texto) : QStringLiteral("12,50"));
+            edit->setAmount(3);
+            EXPECT_TRUE(edit->hasNumber());
+            EXPECT_EQ(edit->text(), QStringLiteral("3,00"));
+        }
+    }
+}
+
 TEST(CurrencyEdit, DisplayFormatShowsNegativesInParenthesesUntilFocused)
 {
     struct Case { const char *format; qint64 value; int decimals; const char *shown; };
