@@ -1,5 +1,6 @@
 #include "services/ServicoGravacao.h"
 
+#include "common/NumberFormat.h"
 #include "data/ConsultaSql.h"
 #include "data/Savepoint.h"
 #include "data/UDados.h"
@@ -119,6 +120,50 @@ bool travaNota(TDM &dm, int idServico)
     return !primeiro(dm, QStringLiteral("select ID_SERVICO from O_SERVICO where ID_SERVICO = :id with lock"),
                      {{QStringLiteral("id"), idServico}})
                 .isNull();
+}
+
+// The same invoice saved before: a provided one by its number and date, a
+// taken one by number, date and the party that issued it. The company's row
+// is held until the commit, so that of two desks saving it at once the
+// second sees the first's.
+void recusaRepetida(TDM &dm, const NotaServico &nota)
+{
+    static const QStringList chave{QStringLiteral("NOTA"), QStringLiteral("DATA"), QStringLiteral("TOM_PRE"),
+                                   QStringLiteral("COD_CLIENTE")};
+    if (nota.idServico != 0
+        && std::all_of(chave.begin(), chave.end(),
+                       [&](const QString &c) { return iguais(nota.campos.value(c), nota.lidos.value(c)); }))
+        return;
+    kx::data::inSavepointRetried(dm.DB_Main, dm.Tran_Main, QStringLiteral("TRAVA_NOTA_EMPRESA"), 40, 250, [&] {
+        primeiro(dm, QStringLiteral("select COD_EMP from O_EMPRESA where COD_EMP = :emp with lock"),
+                 {{QStringLiteral("emp"), empresaAtual(dm)}});
+    });
+    const bool tomada = nota.valor(QStringLiteral("TOM_PRE")).toString().trimmed() == QLatin1String("T");
+    const QVariant cliente = nota.valor(QStringLiteral("COD_CLIENTE"));
+    Query q(dm.DB_Main, dm.Tran_Main);
+    q.setSql(QStringLiteral("select first 1 s.NOTA, s.DATA, s.VALOR, s.COD_CLIENTE, c.RAZAO_SOCIAL from O_SERVICO s\n"
+                            "left join F_CLIENTE c on c.COD_EMP = s.COD_EMP and c.COD_CLIENTE = s.COD_CLIENTE\n"
+                            "where s.COD_EMP = :emp and s.NOTA = :nota and s.DATA = :data and s.ID_SERVICO <> :id\n")
+             + (tomada ? QStringLiteral("and s.TOM_PRE = 'T' and s.COD_CLIENTE is not distinct from :cli")
+                       : QStringLiteral("and (s.TOM_PRE is null or s.TOM_PRE <> 'T')")));
+    q.setParam(QStringLiteral("emp"), empresaAtual(dm));
+    q.setParam(QStringLiteral("nota"), nota.valor(QStringLiteral("NOTA")));
+    q.setParam(QStringLiteral("data"), diaSemHora(nota.valor(QStringLiteral("DATA")).toDate()));
+    q.setParam(QStringLiteral("id"), nota.idServico);
+    if (tomada)
+        q.setParam(QStringLiteral("cli"), cliente.toInt() > 0 ? cliente : QVariant());
+    q.open();
+    if (q.eof())
+        return;
+    const QString quem = q.isNull(QStringLiteral("COD_CLIENTE"))
+                             ? QStringLiteral("sem cliente")
+                             : QStringLiteral("cliente %1 - %2")
+                                   .arg(q.asString(QStringLiteral("COD_CLIENTE")).trimmed(),
+                                        q.asString(QStringLiteral("RAZAO_SOCIAL")).trimmed());
+    throw RecusaServico(MsgNotaRepetida.arg(q.asString(QStringLiteral("NOTA")).trimmed(),
+                                            q.asDate(QStringLiteral("DATA")).toString(QStringLiteral("dd/MM/yyyy")),
+                                            quem, FormatFloat(QStringLiteral("#,##0.00"),
+                                                              q.asDouble(QStringLiteral("VALOR")))));
 }
 
 void gravaCabecalho(TDM &dm, NotaServico &nota)
@@ -436,6 +481,7 @@ int gravaNota(TDM &dm, NotaServico &nota, const TaxasDigitadas &taxas)
                 const Cabecalho c = cabecalhoGravado(dm, nota.idServico);
                 documentosAntigos << c.nota << duplicatasGravadas(dm, nota.idServico);
             }
+            recusaRepetida(dm, nota);
             gravaCabecalho(dm, nota);
             gravaItens(dm, nota);
             gravaParcelas(dm, nota, editada);

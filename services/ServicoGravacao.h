@@ -30,6 +30,9 @@ private:
 inline const QString MsgErroGravacao = QStringLiteral("Houve erro na gravação, favor verifique os dados\re tente novamente");
 inline const QString MsgReceberBaixado =
     QStringLiteral("Esta nota tem conta a receber já baixada no caixa.\r\nA nota não foi excluída.");
+// The invoice already saved: its number, date, customer and value.
+inline const QString MsgNotaRepetida =
+    QStringLiteral("A nota %1 de %2 já está lançada (%3, valor %4).\r\nA nota não foi gravada.");
 inline const QString MsgNotaAlterada =
     QStringLiteral("Esta nota foi alterada ou excluída em outra estação.\r\nFeche o lançamento e abra a nota de novo.");
 

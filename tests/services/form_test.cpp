@@ -282,6 +282,32 @@ TEST_F(ServicoForm, RetencaoDaLei10833PelasSuasAliquotasQualquerQueSejaADigitada
         }
 }
 
+// The same number on the same day again: the save is refused with the
+// stored invoice named, and the entry keeps what was typed.
+TEST_F(ServicoForm, MesmaNotaDuasVezesEhRecusada)
+{
+    mostra([&](TSS_SERVICO *f) {
+        fevereiro(f);
+        novaNota(f, QStringLiteral("123"), QStringLiteral("12"), QStringLiteral("1000"));
+        QTest::mouseClick(f->btnSal_Ser, Qt::LeftButton);
+        digita(f->sdtNNF, QStringLiteral("123"));
+        digita(f->sdtDiaEnt, QStringLiteral("10"));
+        digita(f->sdtCliente, QStringLiteral("1"));
+        digita(f->sdtValorc, QStringLiteral("250"));
+        dialogos.answer(kx::ui::Button::Ok);
+        QTest::mouseClick(f->btnSal_Ser, Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(f->sdtValorc->amount(), 250.0);
+        EXPECT_EQ(f->sdtNNF->text(), QStringLiteral("123"));
+        f->btnFec_SerClick();
+    });
+    ASSERT_FALSE(dialogos.shown().isEmpty());
+    EXPECT_EQ(dialogos.shown().last().text,
+              QStringLiteral("A nota 123 de 10/02/2024 já está lançada (cliente 12 - DOZE TRANSPORTES, valor "
+                             "1.000,00).\r\nA nota não foi gravada."));
+    onlyCommitted();
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from O_SERVICO where NOTA = 123")), 1);
+}
+
 // A total that is no number is refused at the save with what was typed, and
 // stays in its box to be put right; nothing is saved as 0,00.
 TEST_F(ServicoForm, TotalQueNaoEhNumeroEhRecusado)

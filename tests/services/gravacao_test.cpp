@@ -2,6 +2,7 @@
 #include "servicos_fixture.h"
 
 #include <QThread>
+#include <functional>
 #include <thread>
 
 using namespace kx::services;
@@ -273,6 +274,104 @@ TEST_F(GravacaoServico, ExclusaoRecusadaComReceberBaixado)
     EXPECT_EQ(receber().size(), 3u);
 }
 
+// The same invoice saved twice is refused, naming the one stored; another
+// date, or a taken invoice of another party with that number, is not it.
+TEST_F(GravacaoServico, MesmaNotaNaMesmaDataEhRecusada)
+{
+    NotaServico primeira = nova(QStringLiteral("123"), QDate(2024, 3, 10), 1500.0);
+    const int id = gravaNota(*dm, primeira, {});
+    const QString mensagem = QStringLiteral("A nota 123 de 10/03/2024 já está lançada (cliente 1 - ABACAXI COMERCIO "
+                                            "LTDA, valor 1.500,00).\r\nA nota não foi gravada.");
+    const struct
+    {
+        const char *caso;
+        std::function<void(NotaServico &)> muda;
+        bool recusada;
+    } casos[] = {
+        {"outra ao mesmo cliente", [](NotaServico &) {}, true},
+        {"outro cliente", [](NotaServico &n) { n.campos.insert(QStringLiteral("COD_CLIENTE"), 2); }, true},
+        {"outro dia", [](NotaServico &n) { n.campos.insert(QStringLiteral("DATA"), QDate(2024, 3, 11)); }, false},
+        {"tomada de outro", [](NotaServico &n) {
+             n.campos.insert(QStringLiteral("TOM_PRE"), QStringLiteral("T"));
+             n.campos.insert(QStringLiteral("COD_CLIENTE"), 3);
+         }, false},
+        {"tomada do mesmo outra vez", [](NotaServico &n) {
+             n.campos.insert(QStringLiteral("TOM_PRE"), QStringLiteral("T"));
+             n.campos.insert(QStringLiteral("COD_CLIENTE"), 3);
+         }, true},
+    };
+    int gravadas = 1;
+    for (const auto &c : casos) {
+        NotaServico n = nova(QStringLiteral("123"), QDate(2024, 3, 10), 200.0);
+        c.muda(n);
+        if (c.recusada) {
+            try {
+                gravaNota(*dm, n, {});
+                ADD_FAILURE() << c.caso << ": gravou a nota repetida";
+            } catch (const RecusaServico &r) {
+                if (n.valor(QStringLiteral("TOM_PRE")).toString() != QLatin1String("T"))
+                    EXPECT_EQ(r.mensagem(), mensagem) << c.caso;
+                else
+                    EXPECT_TRUE(r.mensagem().startsWith(QStringLiteral("A nota 123 de 10/03/2024 já está lançada "
+                                                                       "(cliente 3 - CAJU")))
+                        << c.caso << r.mensagem().toStdString();
+            }
+            EXPECT_EQ(n.idServico, 0) << c.caso;
+        } else {
+            EXPECT_NO_THROW(gravaNota(*dm, n, {})) << c.caso;
+            ++gravadas;
+        }
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from O_SERVICO")), gravadas) << c.caso;
+    }
+    // Its own edit is no repetition; another invoice moved onto it is.
+    NotaServico editada = carregaNota(*dm, id);
+    editada.campos.insert(QStringLiteral("OBS"), QStringLiteral("REVISTA"));
+    EXPECT_NO_THROW(gravaNota(*dm, editada, {}));
+    NotaServico outra = nova(QStringLiteral("124"), QDate(2024, 3, 10), 80.0);
+    gravaNota(*dm, outra, {});
+    NotaServico movida = carregaNota(*dm, outra.idServico);
+    movida.campos.insert(QStringLiteral("NOTA"), QStringLiteral("123"));
+    EXPECT_THROW(gravaNota(*dm, movida, {}), RecusaServico);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from O_SERVICO where NOTA = 124")), 1);
+}
+
+// Two desks saving the same new invoice at once: one is stored, the other
+// desk is told which.
+TEST_F(GravacaoServico, DuasMesasGravandoAMesmaNotaDeixamUma)
+{
+    if (!compartilha())
+        GTEST_SKIP() << "sem servidor Firebird";
+    auto mesaB = deskModule(*server, db.path());
+    // Desk B is half way through its save: it holds the company.
+    Query trava(mesaB->DB_Main, mesaB->Tran_Main);
+    trava.setSql(QStringLiteral("select COD_EMP from O_EMPRESA where COD_EMP = :e with lock"));
+    trava.setParam(QStringLiteral("e"), Company);
+    trava.open();
+    trava.close();
+    QString erroB;
+    std::thread mesa([&] {
+        QThread::msleep(600);
+        try {
+            NotaServico b = nova(QStringLiteral("321"), QDate(2024, 3, 10), 700.0, 2);
+            gravaNota(*mesaB, b, {});
+        } catch (const std::exception &e) {
+            erroB = QString::fromUtf8(e.what());
+        }
+    });
+    NotaServico a = nova(QStringLiteral("321"), QDate(2024, 3, 10), 700.0);
+    QString recusa;
+    try {
+        gravaNota(*dm, a, {});
+    } catch (const RecusaServico &r) {
+        recusa = r.mensagem();
+    }
+    mesa.join();
+    EXPECT_TRUE(erroB.isEmpty()) << erroB.toStdString();
+    EXPECT_TRUE(recusa.startsWith(QStringLiteral("A nota 321 de 10/03/2024 já está lançada (cliente 2 - BANANA")))
+        << recusa.toStdString();
+    EXPECT_EQ(committed(QStringLiteral("select count(*) from O_SERVICO where NOTA = 321")).toInt(), 1);
+}
+
 // Two desks on the office server: while one holds the invoice, the other's
 // save of it fails whole and writes nothing.
 TEST_F(GravacaoServico, DuasMesasNaMesmaNota)
@@ -319,10 +418,12 @@ TEST_F(GravacaoServico, ParcelasQueOutraMesaMudouNaoSaoSobrescritas)
          [&](NotaServico &e) { e.parcelas = parcelas(QStringLiteral("190"), 90.0, 2, 0, 30, emissao); }, true},
         {"à vista", [](NotaServico &e) { e.aPrazo = false; }, true},
     };
+    int numero = 190; // one invoice per case: the same number twice is refused
     for (const auto &c : casos) {
-        NotaServico n = nova(QStringLiteral("190"), emissao, 90.0);
+        const QString nota = QString::number(numero++);
+        NotaServico n = nova(nota, emissao, 90.0);
         n.aPrazo = true;
-        n.parcelas = parcelas(QStringLiteral("190"), 90.0, 3, 0, 30, emissao);
+        n.parcelas = parcelas(nota, 90.0, 3, 0, 30, emissao);
         const int id = gravaNota(*dm, n, {});
         NotaServico e = carregaNota(*dm, id);
         execElsewhere(QStringLiteral("update O_SERVICO_FATU set DATAV = '2024-06-28' where ID_SERVICO = %1").arg(id));
