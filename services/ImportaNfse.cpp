@@ -31,6 +31,11 @@ QString documentoDigitos(const QString &t)
     return PreparaSefip(t).trimmed();
 }
 
+// Thrown through the savepoint to undo a run the user stopped.
+struct ImportacaoCancelada
+{
+};
+
 } // namespace
 
 ImportaNfse::ImportaNfse(TDM &dm)
@@ -40,40 +45,86 @@ ImportaNfse::ImportaNfse(TDM &dm)
 
 ImportacaoArquivo ImportaNfse::importa(const QString &arquivo, LayoutNfse layout)
 {
-    ImportacaoArquivo r;
-    const QString nome = QFileInfo(arquivo).fileName();
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
-        r.resumo = QStringLiteral("%1: não foi possível abrir o arquivo; nada foi lançado.").arg(nome);
-        return r;
+    return importa(QStringList{arquivo}, layout, {}).constFirst();
+}
+
+QList<ImportacaoArquivo> ImportaNfse::importa(const QStringList &arquivos, LayoutNfse layout,
+                                              const ProgressoImportacao &progresso, bool *cancelada)
+{
+    if (cancelada)
+        *cancelada = false;
+    QList<ImportacaoArquivo> resultados;
+    QList<LeituraNfse> leituras;
+    int total = 0;
+    for (const QString &arquivo : arquivos) {
+        ImportacaoArquivo r;
+        const QString nome = QFileInfo(arquivo).fileName();
+        QFile f(arquivo);
+        LeituraNfse leitura;
+        if (!f.open(QIODevice::ReadOnly)) {
+            r.resumo = QStringLiteral("%1: não foi possível abrir o arquivo; nada foi lançado.").arg(nome);
+        } else {
+            leitura = leNfse(f.readAll(), layout);
+            if (!leitura.erro.isEmpty()) {
+                r.resumo = QStringLiteral("%1: o arquivo não é um XML válido (%2); nada foi lançado.")
+                               .arg(nome, leitura.erro);
+                leitura.notas.clear();
+            } else {
+                r.texto = leitura.texto;
+                if (!leitura.notas.isEmpty())
+                    r.ultimaNota = leitura.notas.last().texto;
+            }
+        }
+        total += int(leitura.notas.size());
+        resultados << r;
+        leituras << leitura;
     }
-    const LeituraNfse leitura = leNfse(f.readAll(), layout);
-    if (!leitura.erro.isEmpty()) {
-        r.resumo = QStringLiteral("%1: o arquivo não é um XML válido (%2); nada foi lançado.").arg(nome, leitura.erro);
-        return r;
+    if (progresso && !progresso(0, total)) {
+        if (cancelada)
+            *cancelada = true;
+        return resultados;
     }
-    r.texto = leitura.texto;
-    if (!leitura.notas.isEmpty())
-        r.ultimaNota = leitura.notas.last().texto;
 
     // One desk at a time records the company's notes, so that the duplicate
     // test of the second sees what the first committed.
-    kx::data::inSavepointRetried(m_dm.DB_Main, m_dm.Tran_Main, QStringLiteral("IMPORTA_NFSE"), 40, 250, [&] {
-        r.gravadas.clear();
-        r.jaLancadas.clear();
-        r.mensagens.clear();
-        primeiro(m_dm, QStringLiteral("select COD_EMP from O_EMPRESA where COD_EMP = :emp with lock"),
-                 {{QStringLiteral("emp"), m_emp}});
-        for (const NotaNfse &nota : leitura.notas)
-            gravaNota(nota, layout, r);
-    });
+    try {
+        kx::data::inSavepointRetried(m_dm.DB_Main, m_dm.Tran_Main, QStringLiteral("IMPORTA_NFSE"), 40, 250, [&] {
+            primeiro(m_dm, QStringLiteral("select COD_EMP from O_EMPRESA where COD_EMP = :emp with lock"),
+                     {{QStringLiteral("emp"), m_emp}});
+            int feitas = 0;
+            for (qsizetype i = 0; i < leituras.size(); ++i) {
+                ImportacaoArquivo &r = resultados[i];
+                r.gravadas.clear();
+                r.jaLancadas.clear();
+                r.mensagens.clear();
+                for (const NotaNfse &nota : std::as_const(leituras[i].notas)) {
+                    gravaNota(nota, layout, r);
+                    if (progresso && !progresso(++feitas, total))
+                        throw ImportacaoCancelada();
+                }
+            }
+        });
+    } catch (const ImportacaoCancelada &) {
+        if (cancelada)
+            *cancelada = true;
+        for (ImportacaoArquivo &r : resultados) {
+            r.gravadas.clear();
+            r.jaLancadas.clear();
+            r.mensagens.clear();
+        }
+        return resultados;
+    }
     m_dm.Tran_Main->commitRetaining();
-    r.resumo = QStringLiteral("%1: %2 nota(s) lançada(s), %3 já lançada(s), %4 recusada(s).")
-                   .arg(nome)
-                   .arg(r.gravadas.size())
-                   .arg(r.jaLancadas.size())
-                   .arg(r.mensagens.size());
-    return r;
+    for (qsizetype i = 0; i < resultados.size(); ++i) {
+        ImportacaoArquivo &r = resultados[i];
+        if (r.resumo.isEmpty())
+            r.resumo = QStringLiteral("%1: %2 nota(s) lançada(s), %3 já lançada(s), %4 recusada(s).")
+                           .arg(QFileInfo(arquivos[i]).fileName())
+                           .arg(r.gravadas.size())
+                           .arg(r.jaLancadas.size())
+                           .arg(r.mensagens.size());
+    }
+    return resultados;
 }
 
 bool ImportaNfse::gravaNota(const NotaNfse &nota, LayoutNfse layout, ImportacaoArquivo &r)

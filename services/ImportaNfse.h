@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class TDM;
 
 // Records the notes of an NFS-e file as provided service invoices of the
@@ -23,6 +25,10 @@ struct ImportacaoArquivo
     QString ultimaNota;     // the last note as it stands in the file
 };
 
+// Told after each note with how many of all the run's notes are done;
+// false stops the run.
+using ProgressoImportacao = std::function<bool(int feitas, int total)>;
+
 class ImportaNfse
 {
 public:
@@ -30,6 +36,11 @@ public:
 
     // Reads the file and records its new notes; commits what it recorded.
     ImportacaoArquivo importa(const QString &arquivo, LayoutNfse layout);
+
+    // The same for several files at once, in one go: a stop asked through
+    // the progress leaves nothing of the run recorded (cancelada is set).
+    QList<ImportacaoArquivo> importa(const QStringList &arquivos, LayoutNfse layout,
+                                     const ProgressoImportacao &progresso, bool *cancelada = nullptr);
 
 private:
     bool gravaNota(const NotaNfse &nota, LayoutNfse layout, ImportacaoArquivo &r);

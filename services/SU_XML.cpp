@@ -8,6 +8,7 @@
 #include "services/ImportaNfse.h"
 #include "services/ServicoRegras.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -82,6 +84,18 @@ TSS_XML::TSS_XML(QWidget *parent)
     layout->addLayout(memos, 1);
 
     auto *barra = new QHBoxLayout;
+    lblNotas = new QLabel(this);
+    lblNotas->setObjectName(QStringLiteral("lblNotas"));
+    pbNotas = new QProgressBar(this);
+    pbNotas->setObjectName(QStringLiteral("pbNotas"));
+    btnCancela = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCancela->setObjectName(QStringLiteral("btnCancela"));
+    btnCancela->setAutoDefault(false);
+    for (QWidget *w : {static_cast<QWidget *>(lblNotas), static_cast<QWidget *>(pbNotas),
+                       static_cast<QWidget *>(btnCancela)}) {
+        w->setVisible(false);
+        barra->addWidget(w);
+    }
     barra->addStretch();
     btnFec = new QPushButton(QStringLiteral("Fechar"), this);
     btnFec->setObjectName(QStringLiteral("btnFec"));
@@ -92,6 +106,7 @@ TSS_XML::TSS_XML(QWidget *parent)
 
     connect(btnFec, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCop_Sai, &QPushButton::clicked, this, &TSS_XML::btnCop_SaiClick);
+    connect(btnCancela, &QPushButton::clicked, this, [this] { m_cancelar = true; });
     connect(SpeedButton2, &QPushButton::clicked, this, [this] { lanca(LayoutNfse::Abrasf204); });
     connect(btnLan_PMS, &QPushButton::clicked, this, [this] { lanca(LayoutNfse::Pmc); });
     connect(btnLan_Sai, &QPushButton::clicked, this, [this] { lanca(LayoutNfse::Pmv); });
@@ -154,19 +169,50 @@ void TSS_XML::lanca(LayoutNfse layout)
         return;
     }
     const QString pasta = QDir::fromNativeSeparators(ldir2->text());
+    QStringList arquivos;
+    for (int i = 0; i < FileListBox2->count(); ++i)
+        arquivos << QDir(pasta).filePath(FileListBox2->item(i)->text());
+
+    // A long run shows where it is and can be stopped; the rest of the form
+    // waits meanwhile.
+    m_cancelar = false;
+    pbNotas->setValue(0);
+    for (QWidget *w : {static_cast<QWidget *>(lblNotas), static_cast<QWidget *>(pbNotas),
+                       static_cast<QWidget *>(btnCancela)})
+        w->setVisible(true);
+    for (QPushButton *b : {btnCop_Sai, SpeedButton2, btnLan_PMS, btnLan_Sai, SpeedButton1, btnFec})
+        b->setEnabled(false);
+    bool cancelada = false;
+    const QList<ImportacaoArquivo> resultados =
+        ImportaNfse(*DM).importa(arquivos, layout,
+                                 [this](int feitas, int total) {
+                                     pbNotas->setMaximum(qMax(total, 1));
+                                     pbNotas->setValue(feitas);
+                                     lblNotas->setText(QStringLiteral("Nota %1 de %2").arg(feitas).arg(total));
+                                     QApplication::processEvents();
+                                     return !m_cancelar;
+                                 },
+                                 &cancelada);
+    for (QPushButton *b : {btnCop_Sai, SpeedButton2, btnLan_PMS, btnLan_Sai, SpeedButton1, btnFec})
+        b->setEnabled(true);
+    for (QWidget *w : {static_cast<QWidget *>(pbNotas), static_cast<QWidget *>(btnCancela)})
+        w->setVisible(false);
+
     QStringList relatorio;
-    ImportaNfse importacao(*DM);
-    for (int i = 0; i < FileListBox2->count(); ++i) {
-        const ImportacaoArquivo r = importacao.importa(QDir(pasta).filePath(FileListBox2->item(i)->text()), layout);
+    for (const ImportacaoArquivo &r : resultados) {
         MemoNota->setPlainText(r.texto);
         Memo1->setPlainText(r.ultimaNota);
         m_lancadas << r.jaLancadas;
-        Memo4->setPlainText(m_lancadas.join(QLatin1Char('\n')));
         relatorio << r.resumo;
         for (const QString &m : r.mensagens)
             relatorio << QStringLiteral("   ") + m;
     }
+    Memo4->setPlainText(m_lancadas.join(QLatin1Char('\n')));
     kx::data::reabre(DM->FS_Cliente, {QStringLiteral("select * from F_Cliente where cod_emp = :emp"),
                                       {{QStringLiteral("emp"), DM->OS_Empresas->value(QStringLiteral("COD_EMP"))}}});
+    if (cancelada) {
+        dialogs().message(MessageKind::Warning, QStringLiteral("Importação cancelada; nenhuma nota foi lançada."));
+        return;
+    }
     dialogs().message(MessageKind::Information, relatorio.join(QStringLiteral("\r\n")));
 }

@@ -6,6 +6,7 @@
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 
 // Reads the NFS-e files of the working company's month from its import
@@ -22,6 +23,10 @@ public:
     QPushButton *btnCop_Sai = nullptr, *SpeedButton2 = nullptr, *btnLan_PMS = nullptr, *btnLan_Sai = nullptr,
                 *SpeedButton1 = nullptr, *btnFec = nullptr;
     QPlainTextEdit *Memo4 = nullptr, *MemoNota = nullptr, *Memo1 = nullptr;
+    // While a run records its notes: how many of how many, and its stop.
+    QProgressBar *pbNotas = nullptr;
+    QLabel *lblNotas = nullptr;
+    QPushButton *btnCancela = nullptr;
 
     void FormShow();
     void btnCop_SaiClick();
@@ -33,5 +38,6 @@ protected:
 private:
     void listaArquivos();
     bool m_mostrado = false;
+    bool m_cancelar = false;
     QStringList m_lancadas; // the lines of "Notas já lançadas"
 };

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTimer>
 #include <QPushButton>
 #include <QLabel>
 #include <QTest>
@@ -77,6 +79,37 @@ TEST_F(FormXml, PastaDoMesCopiaELancaPeloBotao)
         QTest::mouseClick(f->SpeedButton2, Qt::LeftButton);
         EXPECT_EQ(f->Memo4->toPlainText(),
                   QStringLiteral("\n\n\n\nNFS    Data: 10/01/2025 Nota: 101\nNFS    Data: 20/01/2025 Nota: 102"));
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from O_SERVICO where COD_EMP = :p0"), {Company}), 2);
+    });
+}
+
+// A run shows how many notes of how many it has done; its Cancelar stops it
+// with nothing recorded.
+TEST_F(FormXml, BarraDeProgressoECancelar)
+{
+    mostra([&](TSS_XML *f) {
+        dialogos.file(fixture("abrasf_duas.xml"));
+        QTest::mouseClick(f->btnCop_Sai, Qt::LeftButton);
+        ASSERT_EQ(f->FileListBox2->count(), 1);
+        EXPECT_FALSE(f->btnCancela->isVisible());
+
+        QTimer::singleShot(0, f, [f] {
+            EXPECT_TRUE(f->btnCancela->isVisible());
+            EXPECT_FALSE(f->btnFec->isEnabled());
+            QTest::mouseClick(f->btnCancela, Qt::LeftButton);
+        });
+        dialogos.answer(Button::Ok);
+        QTest::mouseClick(f->SpeedButton2, Qt::LeftButton);
+        EXPECT_EQ(dialogos.shown().last().text, QStringLiteral("Importação cancelada; nenhuma nota foi lançada."));
+        EXPECT_EQ(conta(QStringLiteral("select count(*) from O_SERVICO where COD_EMP = :p0"), {Company}), 0);
+        EXPECT_TRUE(f->btnFec->isEnabled());
+
+        dialogos.answer(Button::Ok);
+        QTest::mouseClick(f->SpeedButton2, Qt::LeftButton);
+        EXPECT_EQ(f->pbNotas->maximum(), 2);
+        EXPECT_EQ(f->pbNotas->value(), 2);
+        EXPECT_EQ(f->lblNotas->text(), QStringLiteral("Nota 2 de 2"));
+        EXPECT_FALSE(f->btnCancela->isVisible());
         EXPECT_EQ(conta(QStringLiteral("select count(*) from O_SERVICO where COD_EMP = :p0"), {Company}), 2);
     });
 }

@@ -191,6 +191,47 @@ TEST_F(ImportaNfseTest, NotaSemNumeroOuNegativaEhRecusadaEDescricaoLongaGravada)
               longa.left(49));
 }
 
+// A run over several files tells its progress note by note; stopped half
+// way it leaves nothing recorded, not even what the earlier files held.
+TEST_F(ImportaNfseTest, ProgressoNotaANotaECancelarNaoDeixaNada)
+{
+    const QStringList arquivos{fixture("abrasf_duas.xml"), fixture("abrasf_cancelada.xml")};
+    const int clientes = conta(QStringLiteral("select count(*) from F_CLIENTE"));
+    const int produtos = conta(QStringLiteral("select count(*) from F_PRODUTO"));
+    QList<QPair<int, int>> vistos;
+    bool cancelada = false;
+    ImportaNfse(*dm).importa(
+        arquivos, LayoutNfse::Abrasf204,
+        [&](int feitas, int total) {
+            vistos << qMakePair(feitas, total);
+            return feitas < 2;
+        },
+        &cancelada);
+    EXPECT_TRUE(cancelada);
+    EXPECT_EQ(vistos, (QList<QPair<int, int>>{{0, 3}, {1, 3}, {2, 3}}));
+    EXPECT_EQ(notas(), 0);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from F_CLIENTE")), clientes);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from F_PRODUTO")), produtos);
+    EXPECT_EQ(conta(QStringLiteral("select count(*) from P_TOMADOR")), 0);
+    dm->Tran_Main->commitRetaining();
+    EXPECT_EQ(committed(QStringLiteral("select count(*) from O_SERVICO")).toInt(), 0);
+
+    vistos.clear();
+    const QList<ImportacaoArquivo> r = ImportaNfse(*dm).importa(
+        arquivos, LayoutNfse::Abrasf204,
+        [&](int feitas, int total) {
+            vistos << qMakePair(feitas, total);
+            return true;
+        },
+        &cancelada);
+    EXPECT_FALSE(cancelada);
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[0].gravadas.size(), 2);
+    EXPECT_EQ(r[1].gravadas.size(), 1);
+    EXPECT_EQ(vistos.last(), qMakePair(3, 3));
+    EXPECT_EQ(committed(QStringLiteral("select count(*) from O_SERVICO")).toInt(), 3);
+}
+
 // Two takers whose names and documents begin alike get codes of their own.
 TEST_F(ImportaNfseTest, CodigoDeTomadorNaoColide)
 {
