@@ -244,11 +244,12 @@ Acumulacao BlocosAcumulado::acumula(const EntradaDarf &e, double imposto, Result
     const QDateTime mes = linhaDoMes(acm, comp.DataIni);
     if (emCentavos(total) <= 0) {
         // Nothing to pay, nothing to keep.
-    } else if (emCentavos(total) <= emCentavos(minimo.valor)) {
+    } else if (emCentavos(total) < emCentavos(minimo.valor)) {
+        // Only a total below the minimum waits (Lei 9.430/1996, art. 68): the minimum itself is paid.
         // A tax with no column of its own cannot be kept: nothing to ask.
         if (!colunas.isEmpty()) {
             QString pergunta = QStringLiteral("Imposto: ") + impostoDoCodigo(e) + QStringLiteral("\r\n\r\nAcumulado: ") +
-                textoValor(total) + QStringLiteral(" <= Limite: ") + textoValor(minimo.valor);
+                textoValor(total) + QStringLiteral(" < Limite: ") + textoValor(minimo.valor);
             if (minimo.legal)
                 pergunta += QStringLiteral("\r\n(os índices do mês não têm o valor mínimo do DARF: vale o de R$ 10,00 "
                                            "da Lei 9.430/1996, art. 68)");

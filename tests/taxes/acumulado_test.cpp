@@ -106,7 +106,7 @@ protected:
 
     static QString guarda(const char *imposto, const char *acumulado, const char *valor, const char *cp)
     {
-        return QStringLiteral("Imposto: %1\r\n\r\nAcumulado: %2 <= Limite: 10,00\r\n\r\nQuer acumular o valor: %3 do "
+        return QStringLiteral("Imposto: %1\r\n\r\nAcumulado: %2 < Limite: 10,00\r\n\r\nQuer acumular o valor: %3 do "
                               "mês: %4 p/ recolhimento futuro")
             .arg(QLatin1String(imposto), QLatin1String(acumulado), QLatin1String(valor), QLatin1String(cp));
     }
@@ -225,27 +225,28 @@ TEST_F(Acumulado, AServiceCallerOnlyCreatesTheMonthsRow)
 }
 
 // Without the month's minimum the legal one holds, and the question says so.
+// Only a total below 10,00 waits (Lei 9.430/1996, art. 68): 10,00 is paid.
 TEST_F(Acumulado, AMonthWithoutItsMinimumTakesTheLegalOne)
 {
     exec(QStringLiteral("update O_IM set LIFED = null where MES = 2"));
-    vendas(2, 12500, "I"); // 10,00: at the minimum
-    vendas(3, 12512.5, "I"); // 10,01: above it
+    vendas(2, 12487.5, "I"); // 9,99: below the minimum
+    vendas(3, 12500, "I");   // 10,00: the minimum itself
     dialogos.answer(Button::Yes);
     calcula("2089", "02/2024");
     EXPECT_EQ(perguntas(), QStringList{QStringLiteral(
-                               "Imposto: 2089-IRPJ\r\n\r\nAcumulado: 10,00 <= Limite: 10,00\r\n(os índices do mês não "
+                               "Imposto: 2089-IRPJ\r\n\r\nAcumulado: 9,99 < Limite: 10,00\r\n(os índices do mês não "
                                "têm o valor mínimo do DARF: vale o de R$ 10,00 da Lei 9.430/1996, art. 68)\r\n\r\nQuer "
-                               "acumular o valor: 10,00 do mês: 02/2024 p/ recolhimento futuro")});
-    EXPECT_EQ(linha(2, "IRPJ"), QStringLiteral("10.00 *"));
+                               "acumular o valor: 9,99 do mês: 02/2024 p/ recolhimento futuro")});
+    EXPECT_EQ(linha(2, "IRPJ"), QStringLiteral("9.99 *"));
 
-    // 10,01 in March is paid (with February's 10,00 when the user adds it).
+    // 10,00 in March is paid on its own when the user leaves February's 9,99 pending.
     exec(QStringLiteral("delete from O_IM where MES = 3"));
     dialogos.answer(Button::No);
     calcula("2089", "03/2024");
-    EXPECT_EQ(perguntas(1), QStringList{pergunta("03/2024", "10,00", "02/2024")});
-    EXPECT_DOUBLE_EQ(reais("edtDepo"), 10.01);
+    EXPECT_EQ(perguntas(1), QStringList{pergunta("03/2024", "9,99", "02/2024")});
+    EXPECT_DOUBLE_EQ(reais("edtDepo"), 10.00);
     EXPECT_EQ(p->caixa(QStringLiteral("edtObs")), QString());
-    EXPECT_EQ(linha(2, "IRPJ"), QStringLiteral("10.00 *"));
+    EXPECT_EQ(linha(2, "IRPJ"), QStringLiteral("9.99 *"));
     EXPECT_EQ(linha(3, "IRPJ"), QStringLiteral("0.00 null"));
 }
 
