@@ -235,17 +235,6 @@ QDate vencimentoIcms(const QDate &inicio)
     return venc;
 }
 
-ResultadoNormal apuracaoNormal(double debito, double credito, double transportado)
-{
-    ResultadoNormal r;
-    r.totalDebito = debito;
-    r.totalCredito = credito + transportado;
-    r.saldoDevedor = qMax(r.totalDebito - r.totalCredito, 0.0);
-    r.saldoCredor = qMax(r.totalCredito - r.totalDebito, 0.0);
-    r.aPagar = r.saldoDevedor;
-    return r;
-}
-
 EmpresaIcms EmpresaIcms::de(Dataset *empresa)
 {
     auto texto = [empresa](const char *c) { return empresa->value(QLatin1String(c)).toString().trimmed(); };
@@ -294,7 +283,7 @@ ResultadoApuracao ApuracaoPeriodo::apura(const EmpresaIcms &empresa, const QDate
     r.saidas = somaLivro(false, leLivro(db, tr, empresa.codEmp, inicio, fim, false), classes, r.memo);
 
     const bool estimado = modoEstimativa(m_modo);
-    ResultadoNormal normal;
+    TotaisApuracao normal;
     if (estimado) {
         r.estimativa = estimativa(r.saidas.base, ufirp, faixasEmVigor(db, tr, inicio, fim));
         if (r.estimativa.calculada)
@@ -304,8 +293,12 @@ ResultadoApuracao ApuracaoPeriodo::apura(const EmpresaIcms &empresa, const QDate
             r.somaCiap = somaCreditosCiap(bensCiap(db, tr, empresa.codEmp), inicio, mesesCiap);
             r.ciap = creditoCiap(r.somaCiap, r.saidas.base, r.saidas.valorContabil);
         }
-        normal = apuracaoNormal(r.saidas.imposto, r.entradas.imposto, r.transportado);
-        r.aPagar = normal.aPagar;
+        // The books' own balances, before the lines the user types.
+        const QHash<QString, double> livros{{QStringLiteral("DEB"), r.saidas.imposto},
+                                            {QStringLiteral("CRED"), r.entradas.imposto},
+                                            {QStringLiteral("SCPA"), r.transportado}};
+        normal = calculaTotais([&livros](const QString &c) { return QVariant(livros.value(c)); });
+        r.aPagar = normal.IREC;
     }
 
     const bool totais = m_modo == ModoNormal || m_modo == ModoEstimativa;
@@ -325,11 +318,11 @@ ResultadoApuracao ApuracaoPeriodo::apura(const EmpresaIcms &empresa, const QDate
                 rap.setValue(QStringLiteral("CREDITO_DOC1"), QStringLiteral("Creditos ref. aquisicao de ativo permanente"));
                 rap.setValue(QStringLiteral("CREDITO_VOC1"), r.ciap.credito);
             }
-            rap.setValue(QStringLiteral("SDEV"), normal.saldoDevedor);
-            rap.setValue(QStringLiteral("SCRED"), empresa.MMEPES == QLatin1String("N") ? normal.saldoCredor : 0.0);
-            rap.setValue(QStringLiteral("IREC"), normal.aPagar);
-            rap.setValue(QStringLiteral("TOTALD"), normal.totalDebito);
-            rap.setValue(QStringLiteral("TOTALC"), normal.totalCredito);
+            rap.setValue(QStringLiteral("SDEV"), normal.SDEV);
+            rap.setValue(QStringLiteral("SCRED"), empresa.MMEPES == QLatin1String("N") ? normal.SCRED : 0.0);
+            rap.setValue(QStringLiteral("IREC"), normal.IREC);
+            rap.setValue(QStringLiteral("TOTALD"), normal.TOTALD);
+            rap.setValue(QStringLiteral("TOTALC"), normal.TOTALC);
             rap.setValue(QStringLiteral("EVC"), r.entradas.valorContabil);
             rap.setValue(QStringLiteral("EBC"), r.entradas.base);
             rap.setValue(QStringLiteral("CRED"), r.entradas.imposto);

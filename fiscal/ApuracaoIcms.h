@@ -116,12 +116,6 @@ CreditoCiap creditoCiap(double somaCreditos, double baseSaidas, double valorCont
 // the next month (for a period from the 1st), a weekend moved to Monday.
 QDate vencimentoIcms(const QDate &inicio);
 
-struct ResultadoNormal
-{
-    double totalDebito = 0, totalCredito = 0, saldoDevedor = 0, saldoCredor = 0, aPagar = 0;
-};
-ResultadoNormal apuracaoNormal(double debito, double credito, double transportado);
-
 // The company columns the assessment reads.
 struct EmpresaIcms
 {

@@ -61,24 +61,19 @@ QString primeiraPagina(const PeriodoAnterior &anterior, const QString &coluna, c
 
 TotaisApuracao calculaTotais(const std::function<QVariant(const QString &)> &coluna)
 {
-    double debito = soma(coluna, "DEBITO_VOD") + soma(coluna, "DEBITO_VEC");
+    const double debito = soma(coluna, "DEBITO_VOD") + soma(coluna, "DEBITO_VEC") + positivo(coluna(QStringLiteral("DEB")));
     const double credito = soma(coluna, "CREDITO_VOC") + soma(coluna, "CREDITO_VED") + positivo(coluna(QStringLiteral("CRED")));
     const double totalCredito = credito + positivo(coluna(QStringLiteral("SCPA")));
-    debito += positivo(coluna(QStringLiteral("DEB")));
 
     TotaisApuracao t;
-    t.SDEV = debito - totalCredito;
-    t.SCRED = totalCredito - debito;
-    t.IREC = debito - totalCredito;
-    const double deducoes = soma(coluna, "SALDO_VDED");
-    t.SCRED += deducoes;
-    t.IREC -= deducoes;
-    t.SDEV = qMax(t.SDEV, 0.0);
-    t.SCRED = qMax(t.SCRED, 0.0);
-    t.IREC = qMax(t.IREC, 0.0);
     t.TOTALD = debito;
     t.TOTALCA = RoundHalfEven(credito, 2);
     t.TOTALC = totalCredito;
+    t.SDEV = qMax(debito - totalCredito, 0.0);
+    t.SCRED = qMax(totalCredito - debito, 0.0);
+    // Deductions lessen the tax due and stop there: what is left of them is
+    // no credit to carry.
+    t.IREC = qMax(t.SDEV - soma(coluna, "SALDO_VDED"), 0.0);
     return t;
 }
 

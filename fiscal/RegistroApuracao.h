@@ -62,9 +62,10 @@ struct TotaisApuracao
     double SCRED = 0;   // 014
 };
 
-// The totals step over a row read by column name: every term counts only
-// when positive (an empty value counts 0), the deductions of line 012 grow
-// the credit balance and lessen the tax to pay, no balance below 0.
+// The ICMS balances of a period over a row read by column name, for the
+// assessment and for its totals step alike: every term counts only when
+// positive (an empty value counts 0); the deductions of line 012 lessen the
+// tax to pay down to 0 and never become credit; no balance below 0.
 TotaisApuracao calculaTotais(const std::function<QVariant(const QString &)> &coluna);
 
 // Stores the totals in the row being edited. In the estimate regime the

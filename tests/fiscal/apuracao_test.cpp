@@ -22,7 +22,10 @@ QVariant dia(int d, int m, int a)
 
 // --- without a database --------------------------------------------------
 
-TEST(TotaisApuracao, OnlyPositiveTermsCountAndDeductionsMoveToTheCreditBalance)
+// Line 013 is 011 less the deductions of 012, never below 0; line 014 is
+// what the credits (010) exceed the debits (004) by, and deductions never
+// add to it.
+TEST(TotaisApuracao, OnlyPositiveTermsCountAndDeductionsStopAtTheTaxDue)
 {
     struct Caso
     {
@@ -47,10 +50,17 @@ TEST(TotaisApuracao, OnlyPositiveTermsCountAndDeductionsMoveToTheCreditBalance)
         {"deducoes nulas contam 0",
          {{"DEB", 100.0}, {"CRED", 40.0}, {"SALDO_VDED1", QVariant()}, {"SALDO_VDED2", QVariant()}},
          {100, 40, 40, 60, 60, 0}},
-        {"deducoes aumentam o saldo credor",
+        {"deducoes diminuem o imposto a recolher",
          {{"DEB", 100.0}, {"CRED", 40.0}, {"SALDO_VDED1", 15.0}, {"SALDO_VDED3", 5.0}},
          {100, 40, 40, 60, 40, 0}},
-        {"credor com deducao", {{"DEB", 10.0}, {"CRED", 50.0}, {"SALDO_VDED2", 7.0}}, {10, 50, 50, 0, 0, 47}},
+        // 011 = 1.000 - 800 = 200; the 300 of deductions take it to 0 and the 100 left are lost.
+        {"deducao acima do saldo devedor",
+         {{"DEB", 1000.0}, {"CRED", 800.0}, {"SALDO_VDED1", 300.0}},
+         {1000, 800, 800, 200, 0, 0}},
+        {"deducao igual ao saldo devedor",
+         {{"DEB", 1000.0}, {"CRED", 600.0}, {"SCPA", 200.0}, {"SALDO_VDED1", 150.0}, {"SALDO_VDED2", 50.0}},
+         {1000, 600, 800, 200, 0, 0}},
+        {"credor com deducao", {{"DEB", 10.0}, {"CRED", 50.0}, {"SALDO_VDED2", 7.0}}, {10, 50, 50, 0, 0, 40}},
         {"subtotal de creditos em centavos", {{"CRED", 0.125}, {"CREDITO_VOC1", 0.0}}, {0, 0.12, 0.125, 0, 0, 0.125}},
     };
     for (const Caso &c : casos) {
@@ -373,6 +383,21 @@ TEST_F(ApuracaoTest, NormalServiceModeLeavesTheManualLinesOutAndTheTotalsStepBri
     EXPECT_DOUBLE_EQ(rap("TOTALD").toDouble(), 220.0);
     EXPECT_DOUBLE_EQ(rap("IREC").toDouble(), 95.0); // 220 - 115 - 10
     EXPECT_DOUBLE_EQ(rap("SCRED").toDouble(), 0);
+}
+
+// Debit 1.000, credit 800 and a deduction of 300: nothing to pay and
+// nothing carried into April, instead of a credit of 100.
+TEST_F(ApuracaoTest, DeductionsBeyondTheTaxDueAreNotCarriedToTheNextPeriod)
+{
+    linhaAnterior(ini, fim, QVariant(), QVariant());
+    exec("update F_RAP set SALDO_VDED1 = 300 where PERIODOI = :p0", {dia(1, 3, 2024)});
+    nota(false, QDate(2024, 3, 5), "1", 5000.0, "1700", "5.102", 1000.0);
+    nota(true, QDate(2024, 3, 6), "2", 4000.0, "1700", "1.102", 800.0);
+    apura(ModoNormal, ini, fim);
+    EXPECT_DOUBLE_EQ(rap("SDEV").toDouble(), 200.0);
+    EXPECT_DOUBLE_EQ(rap("IREC").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(rap("SCRED").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(apura(ModoNormal, QDate(2024, 4, 1), QDate(2024, 4, 30)).transportado, 0);
 }
 
 TEST_F(ApuracaoTest, FixedAssetCreditGoesToTheFirstSlotOfOtherCredits)
