@@ -18,6 +18,7 @@ namespace {
 struct TaxProfile
 {
     bool simples = false; // COD_TRIB "Y"
+    QString name;
     QString annex, secondAnnex;
     bool iss = false, icms = false, estimate = false;
     double issRate = 0;
@@ -25,7 +26,7 @@ struct TaxProfile
     static TaxProfile of(const Ledger &ledger)
     {
         Query q(ledger.database, ledger.transaction);
-        q.setSql(QStringLiteral("select COD_TRIB, COD_SN, COD_SN_SEC, MISS, MICMS, MMEPES, ALISS from O_EMPRESA "
+        q.setSql(QStringLiteral("select COD_TRIB, RAZAO_SOCIAL, COD_SN, COD_SN_SEC, MISS, MICMS, MMEPES, ALISS from O_EMPRESA "
                                 "where COD_EMP = :emp"));
         q.setParam(QStringLiteral("emp"), ledger.company);
         q.open();
@@ -36,6 +37,7 @@ struct TaxProfile
             return q.asString(QString::fromLatin1(column)).trimmed() == QLatin1String("S");
         };
         p.simples = q.asString(QStringLiteral("COD_TRIB")).trimmed() == QLatin1String("Y");
+        p.name = q.asString(QStringLiteral("RAZAO_SOCIAL")).trimmed();
         p.annex = q.asString(QStringLiteral("COD_SN")).trimmed();
         p.secondAnnex = q.asString(QStringLiteral("COD_SN_SEC")).trimmed();
         p.iss = flag("MISS");
@@ -117,6 +119,14 @@ QString TaxSource::notFoundMessage(const QString &tax)
     return QStringLiteral("Não foi localizado o histórico de impostos de %1.\r\nInclua e importe novamente.").arg(tax);
 }
 
+QString TaxSource::noIssRateMessage(int company, const QString &name, const QDate &month)
+{
+    return QStringLiteral("A empresa %1 - %2 não tem alíquota de ISS no cadastro: o ISS de %3 não foi contabilizado.\r\n"
+                          "Informe a alíquota no cadastro da empresa e importe novamente.")
+        .arg(company)
+        .arg(name, month.toString(QStringLiteral("MM/yyyy")));
+}
+
 TaxSource::Figures TaxSource::gather(const IntegrationMonth &month)
 {
     Figures f;
@@ -142,8 +152,12 @@ TaxSource::Figures TaxSource::gather(const IntegrationMonth &month)
         return f;
     if (profile.iss) {
         const double base = serviceTaxBase(month.ledger, month.first, month.last);
-        if (base > 0)
-            f.iss = roundCents(profile.issRate > 0 ? base * profile.issRate / 100 : base * 0.05);
+        // The rate is the town's, not ours to guess: without it the tax waits for the register.
+        if (base > 0 && profile.issRate > 0)
+            f.iss = roundCents(base * profile.issRate / 100);
+        else if (base > 0)
+            dialogs().message(MessageKind::Warning,
+                              noIssRateMessage(month.ledger.company, profile.name, month.last));
     }
     if (profile.icms && m_services->hasFiscalDocuments(month.first, month.last))
         f.icms = roundCents(m_services->icms(profile.estimate, month.first, month.last));

@@ -68,6 +68,8 @@ public:
     // begins: "ISS" in "ISS A RECOLHER", not in "INSS".
     static bool keyMatches(const QString &description, const QString &key);
     static QString notFoundMessage(const QString &tax);
+    // A company that pays ISS without a rate in its register.
+    static QString noIssRateMessage(int company, const QString &name, const QDate &month);
 
 private:
     // What the modules gave for one company pass of a month.

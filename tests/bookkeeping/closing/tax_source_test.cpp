@@ -205,9 +205,8 @@ TEST_F(TaxSourceTest, ASimplesCompanyPostsOneDasAMonth)
     EXPECT_EQ(lines(posted), "ISS A RECOLHER 03/2007 20.00\nICMS A RECOLHER 03/2007 80.00");
 }
 
-// The service tax at the company's rate or, without one, at 5 %; a tax
-// whose description is missing says so, month by month, and the others
-// still post.
+// The service tax at the company's rate; a tax whose description is
+// missing says so, month by month, and the others still post.
 TEST_F(TaxSourceTest, MissingDescriptionsAreToldAndTheOtherTaxesStillPost)
 {
     kx::test::ScriptedDialogs dialogs;
@@ -219,7 +218,7 @@ TEST_F(TaxSourceTest, MissingDescriptionsAreToldAndTheOtherTaxesStillPost)
     taxes->normalIcms = 5.0;
     service(Company, in2012(3, 5), 10, QVariant(), 1, 1000.0);
     exec(QStringLiteral("update O_SERVICO set VALORBC = VALOR"));
-    company("R", "S", "S", "N", QVariant());
+    company("R", "S", "S", "N", 2.0);
     for (int i = 0; i < 3; ++i)
         dialogs.answer(Button::Ok);
 
@@ -239,16 +238,41 @@ TEST_F(TaxSourceTest, MissingDescriptionsAreToldAndTheOtherTaxesStillPost)
                                 "3/1 D 7.00 3.4.1.01.0001 2.1.3.01.0003 | IRPJ A RECOLHER 03/2012",
                                 "4/1 C 7.00 2.1.3.01.0003 3.4.1.01.0001 | IRPJ A RECOLHER 03/2012"}));
 
-    // With the description in place, no rate or a rate of 0 takes 5 %.
+    // With the description in place, the rate is the company's; without
+    // one (empty or 0) no rate is made up: the message names the company and
+    // no ISS is posted.
     tax("008", "ISS DEVIDO", "ISS", IssDespesa, IssRecolher);
-    for (const QVariant &rate : {QVariant(), QVariant(0.0)}) {
-        company("R", "S", "N", "N", rate);
+    const struct
+    {
+        QVariant rate;
+        const char *posted; // the ISS pair's debit row, or "" for none
+    } cases[] = {
+        {4.0, "3/1 D 40.00 3.3.1.01.0005 2.1.3.01.0002 | ISS DEVIDO 03/2012"},
+        {QVariant(), ""},
+        {0.0, ""},
+    };
+    for (const auto &c : cases) {
+        company("R", "S", "N", "N", c.rate);
         taxes->slips.clear();
+        const int before = int(dialogs.shown().size());
         dialogs.answer(Button::Yes);
+        if (!*c.posted)
+            dialogs.answer(Button::Ok);
         EXPECT_EQ(runTaxes(3, 3, true), Outcome::Done);
-        EXPECT_TRUE(QString::fromStdString(taxRows()).contains(
-            QStringLiteral("3/1 D 50.00 3.3.1.01.0005 2.1.3.01.0002 | ISS DEVIDO 03/2012")))
-            << taxRows();
+        const QString rows = QString::fromStdString(taxRows());
+        QStringList warned;
+        for (qsizetype i = before; i < dialogs.shown().size(); ++i)
+            if (dialogs.shown()[i].messageKind == kx::ui::MessageKind::Warning)
+                warned << dialogs.shown()[i].text;
+        if (*c.posted) {
+            EXPECT_TRUE(rows.contains(QLatin1String(c.posted))) << rows.toStdString();
+            EXPECT_TRUE(warned.isEmpty()) << lines(warned);
+        } else {
+            EXPECT_FALSE(rows.contains(QStringLiteral("ISS DEVIDO"))) << rows.toStdString();
+            EXPECT_EQ(lines(warned), "A empresa 7 - PADARIA LTDA não tem alíquota de ISS no cadastro: o ISS de "
+                                     "03/2012 não foi contabilizado.\r\nInforme a alíquota no cadastro da empresa e "
+                                     "importe novamente.");
+        }
     }
 }
 
