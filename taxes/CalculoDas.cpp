@@ -4,6 +4,10 @@
 #include "common/TextRoutines.h"
 #include "taxes/DarfBases.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace kx::taxes {
 
 namespace {
@@ -30,14 +34,6 @@ QString linhaMes(const QString &rotulo, double fat, double folha, double inss, d
 QString linhaApuracao(const QString &cp, const QString &anexo)
 {
     return QStringLiteral("Apuração do Simples Nacional do MÊS/ANO:") + cp + QStringLiteral(" Anexo:") + anexo.trimmed();
-}
-
-// A month without twelve months of revenue behind it takes its own revenue
-// times twelve (LC 123/2006, art. 18, § 2).
-QString linhaInicioAtividade(const QString &rotuloMes, double receitaMes, double rbt12)
-{
-    return QStringLiteral("Início de atividade: RBT12 = ") + valorServico(receitaMes) + rotuloMes
-        + QStringLiteral(" * 12 = ") + valorServico(rbt12) + QStringLiteral(" (LC 123/2006, art. 18, § 2º)");
 }
 
 QString linhaSemFaixa(const QString &anexo, const QString &cp)
@@ -77,7 +73,64 @@ const FaixaSimples *faixaDaReceita(const QList<FaixaSimples> &faixas, double rec
 
 double aliquotaEfetiva(double rbt12, const FaixaSimples &faixa)
 {
+    if (!positivo(rbt12))
+        return faixa.AL;
     return (faixa.AL / 100 * rbt12 - faixa.PD) / rbt12 * 100;
+}
+
+int mesesDeAtividade(const QDate &inicioAtividade, const QDate &mes)
+{
+    const int n = (mes.year() - inicioAtividade.year()) * 12 + mes.month() - inicioAtividade.month();
+    return std::clamp(n, 0, 12);
+}
+
+double dozeMeses(const QList<double> &anteriores, double doMes, int mesesAtividade)
+{
+    const int n = std::clamp(mesesAtividade, 0, 12);
+    if (n == 0)
+        return doMes * 12;
+    qint64 soma = 0;
+    for (qsizetype i = std::max<qsizetype>(0, anteriores.size() - n); i < anteriores.size(); ++i)
+        soma += emCentavos(anteriores.at(i));
+    return double(soma) * 12 / n / 100;
+}
+
+Rbt12 calculaRbt12(const QList<double> &meses, double doMes, int mesesAtividade)
+{
+    Rbt12 r;
+    r.meses = meses;
+    r.doMes = doMes;
+    r.mesesAtividade = std::clamp(mesesAtividade, 0, 12);
+    r.valor = dozeMeses(meses, doMes, r.mesesAtividade);
+    return r;
+}
+
+QString linhaRbt12(const Rbt12 &r)
+{
+    const QString lei = QStringLiteral(" (LC 123/2006, art. 18, § 2º)");
+    if (r.mesesAtividade == 0)
+        return QStringLiteral("Início de atividade: RBT12 = ") + valorServico(r.doMes) + QStringLiteral("(Fat.Mês) * 12 = ")
+            + valorServico(r.valor) + lei;
+    qint64 soma = 0;
+    for (qsizetype i = std::max<qsizetype>(0, r.meses.size() - r.mesesAtividade); i < r.meses.size(); ++i)
+        soma += emCentavos(r.meses.at(i));
+    return QStringLiteral("Início de atividade: RBT12 = ") + valorServico(soma / 100.0) + QStringLiteral("(Fat. ")
+        + QString::number(r.mesesAtividade) + QStringLiteral(" meses) / ") + QString::number(r.mesesAtividade)
+        + QStringLiteral(" * 12 = ") + valorServico(r.valor) + lei;
+}
+
+QStringList avisosDeLimite(double rbt12)
+{
+    QStringList l;
+    const qint64 c = emCentavos(rbt12);
+    if (c > emCentavos(LimiteSimples))
+        l << QStringLiteral("Atenção: RBT12 de ") + valorServico(rbt12)
+                + QStringLiteral(" excede o limite do Simples Nacional (4.800.000,00, LC 123/2006, art. 3º, II); "
+                                 "o valor abaixo é o da última faixa.");
+    if (c > emCentavos(SublimiteIcmsIss))
+        l << QStringLiteral("Atenção: RBT12 acima de 3.600.000,00 (LC 123/2006, art. 13-A): "
+                            "o ICMS e o ISS são recolhidos fora do DAS.");
+    return l;
 }
 
 QString anexoPeloFatorR(const QString &anexo, double r)
@@ -114,27 +167,30 @@ ApuracaoDas apuraServico(const EntradaServico &e)
     ApuracaoDas a;
     a.Anexo = e.Anexo.trimmed();
     QStringList &l = a.linhas;
-    l << QStringLiteral("MÊS/ANO FATURAMENTO FOLHA BRUTA      INSS      FGTS FOLHA TOTAL") << Hifens63;
-    double rbt12 = 0, folha = 0, inss = 0, fgts = 0, fs12 = 0;
+    l << QStringLiteral("MÊS/ANO FATURAMENTO FOLHA BRUTA  INSS EMP      FGTS FOLHA TOTAL") << Hifens63;
+    double faturamento = 0, folha = 0, cpp = 0, fgts = 0, total = 0;
+    QList<double> folhas;
     for (const MesDas &m : e.meses) {
-        l << linhaMes(m.mes.toString(QStringLiteral("MM/yyyy")), m.faturamento, m.folha, m.inss, m.fgts, m.total());
-        rbt12 += m.faturamento;
+        l << linhaMes(m.mes.toString(QStringLiteral("MM/yyyy")), m.faturamento, m.folha, m.cpp, m.fgts, m.total());
+        faturamento += m.faturamento;
         folha += m.folha;
-        inss += m.inss;
+        cpp += m.cpp;
         fgts += m.fgts;
-        fs12 += m.total();
+        total += m.total();
+        folhas << m.total();
     }
-    l << Hifens63 << linhaMes(QStringLiteral("TOTAL  "), rbt12, folha, inss, fgts, fs12);
+    l << Hifens63 << linhaMes(QStringLiteral("TOTAL  "), faturamento, folha, cpp, fgts, total);
 
-    const bool inicioAtividade = !positivo(rbt12);
-    const bool semReceita = inicioAtividade && !positivo(e.receitaMes);
-    double folhaR = fs12, receitaR = rbt12;
-    if (inicioAtividade && !semReceita) {
-        folhaR = e.periodo.total();
-        receitaR = e.receitaMes;
-        rbt12 = e.receitaMes * 12;
-    }
-    const double r = semReceita ? 0 : folhaR / receitaR;
+    // The payroll over twelve months follows the revenue's rule, so that a
+    // young company's r is that of its months of activity.
+    const Rbt12 &rbt12 = e.rbt12;
+    const double fs12 = dozeMeses(folhas, e.periodo.total(), rbt12.mesesAtividade);
+    const bool semReceita = !positivo(rbt12.valor) && !positivo(e.receitaMes);
+    double r = 0;
+    if (positivo(rbt12.valor))
+        r = fs12 / rbt12.valor;
+    else if (positivo(fs12))
+        r = std::numeric_limits<double>::infinity();
     if (!semReceita)
         a.Anexo = anexoPeloFatorR(a.Anexo, r);
 
@@ -144,36 +200,27 @@ ApuracaoDas apuraServico(const EntradaServico &e)
         return a;
     }
     l << QString();
-    if (inicioAtividade) {
-        l << linhaInicioAtividade(QStringLiteral("(Fat.Mês)"), e.receitaMes, rbt12);
-        l << QStringLiteral("r : ") + valorServico(folhaR) + QStringLiteral("(Fol.Mês)/") + valorServico(receitaR)
-                + QStringLiteral("(Fat.Mês) = ") + FloatToStr(r);
-    } else {
-        l << QStringLiteral("r : ") + valorServico(fs12) + QStringLiteral("(Fol.Ult.12)/") + valorServico(rbt12)
-                + QStringLiteral("(Fat.Ult.12) = ") + FloatToStr(r);
-    }
+    if (rbt12.proporcional())
+        l << linhaRbt12(rbt12);
+    l << avisosDeLimite(rbt12.valor);
+    l << QStringLiteral("r : ") + valorServico(fs12) + QStringLiteral("(Fol.Ult.12)/") + valorServico(rbt12.valor)
+            + QStringLiteral("(Fat.Ult.12) = ") + (std::isinf(r) ? QStringLiteral("sem faturamento") : FloatToStr(r));
 
     const QList<FaixaSimples> faixas = faixasDoAnexo(e.faixas, a.Anexo, e.inicio, e.fim);
-    const FaixaSimples *f = faixaDaReceita(faixas, rbt12);
+    const FaixaSimples *f = faixaDaReceita(faixas, rbt12.valor);
     if (!f) {
         l << linhaSemFaixa(a.Anexo, e.cp);
         return a;
     }
-    const double base = f->AL / 100 * rbt12 - f->PD;
-    l << QStringLiteral("Base Al_ef : ") + valorServico(rbt12) + QStringLiteral("(Fat.Ult.12)*") + valorServico(f->AL)
+    const double base = f->AL / 100 * rbt12.valor - f->PD;
+    l << QStringLiteral("Base Al_ef : ") + valorServico(rbt12.valor) + QStringLiteral("(Fat.Ult.12)*") + valorServico(f->AL)
             + QStringLiteral("%(Al Tab)-") + valorServico(f->PD) + QStringLiteral("(PD)=") + valorServico(base);
-    const double efetiva = base / rbt12 * 100;
-    l << QStringLiteral("Alíquota efetiva : ") + valorServico(base) + QStringLiteral("/") + valorServico(rbt12)
+    const double efetiva = aliquotaEfetiva(rbt12.valor, *f);
+    l << QStringLiteral("Alíquota efetiva : ") + valorServico(base) + QStringLiteral("/") + valorServico(rbt12.valor)
             + QStringLiteral("(Fat.Ult.12) = ") + valorServico(efetiva);
-    a.ValorDAS = efetiva / 100 * e.receitaMes;
+    a.ValorDAS = emCentavos(efetiva / 100 * e.receitaMes) / 100.0;
     l << QStringLiteral("Valor do Simples a Recolher    : ") + valorServico(e.receitaMes) + QStringLiteral(" * ")
             + valorServico(efetiva) + QStringLiteral("% = ") + valorServico(a.ValorDAS);
-    if (a.Anexo == QLatin1String("AX IV") || a.Anexo == QLatin1String("AX V")) {
-        const double iss = e.receitaMes * 0.02;
-        l << QStringLiteral("Valor do ISS                    : ") + valorServico(e.receitaMes) + QStringLiteral(" * ")
-                + valorServico(2) + QStringLiteral("% = ") + valorServico(iss);
-        l << QStringLiteral("Valor do Simples a Recolher (-)ISS                  = ") + valorServico(a.ValorDAS - iss);
-    }
     return a;
 }
 
@@ -192,19 +239,17 @@ ApuracaoDas apuraComercio(const EntradaComercio &e)
                     + valorComercio(e.meses[m - 1]) + QStringLiteral(" |");
         l << Hifens33 << QString() << linhaApuracao(e.cp, a.Anexo) << Hifens59;
     }
-    // The band and the effective rate come from the twelve months before
-    // the period, as in the services calculation; the base is the month's.
+    // The band and the effective rate come from the company's RBT12; the
+    // base is the activity's revenue of the month.
     double efetiva = 0;
     if (positivo(e.base)) {
-        double rbt12 = e.rbt12;
-        if (!positivo(rbt12)) {
-            rbt12 = e.base * 12;
-            l << linhaInicioAtividade(QStringLiteral("(Base Mês)"), e.base, rbt12);
-        }
+        if (e.rbt12.proporcional())
+            l << linhaRbt12(e.rbt12);
+        l << avisosDeLimite(e.rbt12.valor);
         const QList<FaixaSimples> faixas = faixasDoAnexo(e.faixas, a.Anexo, e.inicio, e.fim);
-        if (const FaixaSimples *f = faixaDaReceita(faixas, rbt12)) {
-            efetiva = aliquotaEfetiva(rbt12, *f);
-            a.ValorDAS = e.base * efetiva / 100;
+        if (const FaixaSimples *f = faixaDaReceita(faixas, e.rbt12.valor)) {
+            efetiva = aliquotaEfetiva(e.rbt12.valor, *f);
+            a.ValorDAS = emCentavos(e.base * efetiva / 100) / 100.0;
         } else {
             l << linhaSemFaixa(a.Anexo, e.cp);
         }

@@ -6,12 +6,15 @@
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/print/TextPrintJob.h"
 #include "platform/sys/Clock.h"
 #include "taxes/DarfBases.h"
 #include "taxes/LinhaAtual.h"
 #include "taxes/Browser.h"
 #include "taxes/ProtocoloGps.h"
+#include "common/DateRoutines.h"
+#include "platform/ui/DialogService.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -19,6 +22,8 @@
 #include <functional>
 
 namespace kx::taxes {
+
+using kx::ui::dialogs;
 
 namespace {
 
@@ -125,7 +130,24 @@ EmpresaDas EmpresaDas::de(Dataset *e)
     r.COD_SN_SEC = texto(e, "COD_SN_SEC");
     r.MICMS = texto(e, "MICMS");
     r.MISS = texto(e, "MISS");
+    r.DATAF = e->value(QStringLiteral("DATAF")).toDate();
     return r;
+}
+
+Rbt12 rbt12DaEmpresa(TDM &dm, int codEmp, const QDate &mes, const QDate &inicioAtividade)
+{
+    const QDate primeiro(mes.year(), mes.month(), 1);
+    const QDate janela = primeiro.addMonths(-12);
+    const QDate ultimo = primeiro.addMonths(1).addDays(-1);
+    QHash<int, qint64> centavos;
+    for (const Documento &d : saidas(dm, codEmp, janela, ultimo))
+        centavos[chaveMes(d.data)] += emCentavos(d.bcimp);
+    for (const Documento &d : servicosPrestados(dm, codEmp, janela, ultimo))
+        centavos[chaveMes(d.data)] += emCentavos(d.valor);
+    QList<double> meses;
+    for (QDate m = janela; m < primeiro; m = m.addMonths(1))
+        meses << centavos.value(chaveMes(m)) / 100.0;
+    return calculaRbt12(meses, centavos.value(chaveMes(primeiro)) / 100.0, mesesDeAtividade(inicioAtividade, primeiro));
 }
 
 GpsMensal gpsPeloServico(TDM &dm)
@@ -141,6 +163,7 @@ GpsMensal gpsPeloServico(TDM &dm)
         GpsDoMes r;
         r.inss = g.valor(QStringLiteral("edtTotal")) / 10000.0;
         r.fgts = StrToFloatDef(TiraPontos(g.texto(QStringLiteral("edtFgts"))).trimmed(), 0);
+        r.cpp = g.Figuras.ParteEmpresa;
         return r;
     };
 }
@@ -186,6 +209,49 @@ EmpresaDas ProtocoloDas::empresa() const
     return EmpresaDas::de(IBQuery1);
 }
 
+QDate ProtocoloDas::inicioAtividade(const EmpresaDas &emp)
+{
+    if (emp.DATAF.isValid())
+        return emp.DATAF;
+    if (m_inicios.contains(emp.COD_EMP))
+        return m_inicios.value(emp.COD_EMP);
+    auto gravada = [this, &emp] {
+        Query q(m_dm.DB_Main, m_dm.Tran_Main);
+        q.setSql(QStringLiteral("select DATAF from O_EMPRESA where COD_EMP = :emp"));
+        q.setParam(QStringLiteral("emp"), emp.COD_EMP);
+        q.open();
+        return q.eof() ? QDate() : q.value(0).toDate();
+    };
+    QDate inicio = gravada();
+    while (!inicio.isValid()) {
+        QString texto;
+        if (!dialogs().inputQuery(QStringLiteral("Início de atividade"),
+                                  QStringLiteral("A empresa ") + QString::number(emp.COD_EMP) + QStringLiteral(" - ")
+                                      + emp.RAZAO_SOCIAL
+                                      + QStringLiteral(" não tem a data de início de atividade no cadastro.\r\n"
+                                                       "Nos 12 primeiros meses o RBT12 do Simples Nacional depende "
+                                                       "dela (LC 123/2006, art. 18, § 2º).\r\n\r\n"
+                                                       "Data de início de atividade (dd/mm/aaaa):"),
+                                  texto))
+            break;
+        try {
+            const QDate dada = StrToDate(texto.trimmed());
+            // Another desk may have filled it meanwhile: its date stands.
+            Query q(m_dm.DB_Main, m_dm.Tran_Main);
+            q.setSql(QStringLiteral("update O_EMPRESA set DATAF = :dataf where COD_EMP = :emp and DATAF is null"));
+            q.setParam(QStringLiteral("dataf"), dada.startOfDay());
+            q.setParam(QStringLiteral("emp"), emp.COD_EMP);
+            q.exec();
+            m_dm.Tran_Main->commitRetaining();
+            inicio = gravada();
+        } catch (const EConvertError &e) {
+            dialogs().message(kx::ui::MessageKind::Error, QString::fromUtf8(e.what()));
+        }
+    }
+    m_inicios.insert(emp.COD_EMP, inicio);
+    return inicio;
+}
+
 QList<FaixaSimples> ProtocoloDas::faixas(const QDate &inicio, const QDate &fim) const
 {
     Query q(m_dm.DB_Main, m_dm.Tran_Main);
@@ -209,16 +275,27 @@ QList<FaixaSimples> ProtocoloDas::faixas(const QDate &inicio, const QDate &fim) 
     return r;
 }
 
+namespace {
+
+QString semInicioAtividade()
+{
+    return QStringLiteral("Sem a data de início de atividade da empresa o Simples Nacional não foi calculado.");
+}
+
+} // namespace
+
 void ProtocoloDas::Calcula_Servico()
 {
     const Competencia comp = competencia(cp);
     const EmpresaDas emp = empresa();
+    ValorDAS = 0;
+    const QDate inicio = inicioAtividade(emp);
+    if (!inicio.isValid()) {
+        Memo1 << semInicioAtividade();
+        return;
+    }
     const QDate janelaIni = comp.DataIni.addMonths(-12);
     const QDate janelaFim = comp.DataIni.addDays(-1);
-
-    QHash<int, double> faturamento;
-    for (const Documento &d : servicosPrestados(m_dm, emp.COD_EMP, janelaIni, janelaFim))
-        faturamento[chaveMes(d.data)] += d.valor;
     const QHash<int, double> folha = folhaBruta(m_dm, emp.COD_EMP, janelaIni, janelaFim);
 
     EntradaServico e;
@@ -226,28 +303,27 @@ void ProtocoloDas::Calcula_Servico()
     e.Anexo = Anexo;
     e.inicio = comp.DataIni;
     e.fim = comp.DataFim;
-    for (QDate m = janelaIni; m < comp.DataIni; m = m.addMonths(1)) {
+    e.rbt12 = rbt12DaEmpresa(m_dm, emp.COD_EMP, comp.DataIni, inicio);
+    int i = 0;
+    for (QDate m = janelaIni; m < comp.DataIni; m = m.addMonths(1), ++i) {
         MesDas mes;
         mes.mes = m;
-        mes.faturamento = faturamento.value(chaveMes(m));
+        mes.faturamento = e.rbt12.meses.value(i);
         mes.folha = folha.value(chaveMes(m));
         const GpsDoMes gps = m_gps(emp.COD_EMP, m);
-        mes.inss = gps.inss;
+        mes.cpp = gps.cpp;
         mes.fgts = gps.fgts;
         e.meses.append(mes);
     }
     for (const Documento &d : servicosPrestados(m_dm, emp.COD_EMP, comp.DataIni, comp.DataFim))
         e.receitaMes += d.valor;
     // A first month of activity weighs the month's own payroll.
-    double revenue12 = 0;
-    for (const MesDas &m : e.meses)
-        revenue12 += m.faturamento;
-    if (emCentavos(revenue12) <= 0 && emCentavos(e.receitaMes) > 0) {
+    if (e.rbt12.mesesAtividade == 0) {
         e.periodo.mes = comp.DataIni;
-        e.periodo.faturamento = e.receitaMes;
+        e.periodo.faturamento = e.rbt12.doMes;
         e.periodo.folha = folhaBruta(m_dm, emp.COD_EMP, comp.DataIni, comp.DataFim).value(chaveMes(comp.DataIni));
         const GpsDoMes gps = m_gps(emp.COD_EMP, comp.DataIni);
-        e.periodo.inss = gps.inss;
+        e.periodo.cpp = gps.cpp;
         e.periodo.fgts = gps.fgts;
     }
     e.faixas = faixas(comp.DataIni, comp.DataFim);
@@ -271,24 +347,26 @@ void ProtocoloDas::Calcula_Comercio()
     e.servicos = emp.MISS == QLatin1String("S")
         && (anexo == QLatin1String("AX III") || anexo == QLatin1String("AX IV") || anexo == QLatin1String("AX VI"));
     const QDate inicioAno(comp.ano, 1, 1);
-    const QDate janelaIni = comp.DataIni.addMonths(-12);
     if (e.vendas || e.servicos) {
-        const auto docs = e.vendas ? saidas(m_dm, emp.COD_EMP, janelaIni, comp.DataFim)
-                                   : servicosPrestados(m_dm, emp.COD_EMP, janelaIni, comp.DataFim);
+        const auto docs = e.vendas ? saidas(m_dm, emp.COD_EMP, inicioAno, comp.DataFim)
+                                   : servicosPrestados(m_dm, emp.COD_EMP, inicioAno, comp.DataFim);
         for (const Documento &d : docs) {
-            if (d.data >= inicioAno) {
-                if (e.vendas && d.bcimp != 0 && d.codIr.contains(QLatin1Char('S')))
-                    e.meses[d.data.month() - 1] += d.bcimp;
-                if (e.servicos && d.valor != 0)
-                    e.meses[d.data.month() - 1] += d.valor;
-            }
-            if (d.bcimp == 0)
-                continue;
-            if (d.data >= comp.DataIni)
+            if (e.vendas && d.bcimp != 0 && d.codIr.contains(QLatin1Char('S')))
+                e.meses[d.data.month() - 1] += d.bcimp;
+            if (e.servicos && d.valor != 0)
+                e.meses[d.data.month() - 1] += d.valor;
+            if (d.bcimp != 0 && d.data >= comp.DataIni)
                 e.base += d.bcimp;
-            else if (d.data >= janelaIni)
-                e.rbt12 += d.bcimp;
         }
+    }
+    ValorDAS = 0;
+    if (emCentavos(e.base) > 0) {
+        const QDate inicio = inicioAtividade(emp);
+        if (!inicio.isValid()) {
+            Memo1 << semInicioAtividade();
+            return;
+        }
+        e.rbt12 = rbt12DaEmpresa(m_dm, emp.COD_EMP, comp.DataIni, inicio);
     }
     e.faixas = faixas(comp.DataIni, comp.DataFim);
     const ApuracaoDas a = apuraComercio(e);

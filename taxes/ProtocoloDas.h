@@ -3,6 +3,7 @@
 #include "taxes/CalculoDas.h"
 
 #include <QDate>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -22,8 +23,9 @@ namespace kx::taxes {
 // The INSS and the FGTS of a company's month, as the GPS gives them.
 struct GpsDoMes
 {
-    double inss = 0;
+    double inss = 0; // the slip's total, employees' share included
     double fgts = 0;
+    double cpp = 0;  // the employer's contribution
 };
 using GpsMensal = std::function<GpsDoMes(int codEmp, const QDate &mes)>;
 // The month's GPS computed by the GPS service for the company.
@@ -36,8 +38,14 @@ struct EmpresaDas
     QString RAZAO_SOCIAL, CPF_CNPJ, CPF_RESP, COD_ACESSO;
     QString COD_SN, COD_SN_SEC; // main and secondary annex
     QString MICMS, MISS;
+    QDate DATAF; // start of activity
     static EmpresaDas de(Dataset *empresa);
 };
+
+// The RBT12 of a company and month, its first month of activity given:
+// the gross revenue of its exits (their base) and of the services it
+// provided, by month. Every DAS path takes it from here.
+Rbt12 rbt12DaEmpresa(TDM &dm, int codEmp, const QDate &mes, const QDate &inicioAtividade);
 
 // The DAS of the Simples Nacional companies without a window: what the DAS
 // form shows and what the DARF form and the tax integration read back. A
@@ -88,12 +96,16 @@ public:
     QString enderecoPortal() const;
 
 private:
+    // The company's start of activity, asked for and recorded in its
+    // register when empty; null when the user gives none.
+    QDate inicioAtividade(const EmpresaDas &emp);
     bool naEmpresaDoChamador() const;
     EmpresaDas empresa() const;
     QList<FaixaSimples> faixas(const QDate &inicio, const QDate &fim) const;
 
     TDM &m_dm;
     GpsMensal m_gps;
+    QHash<int, QDate> m_inicios; // answers already given, by company
 };
 
 // The lines of the working on a text job: line 2 + i from column 1, after

@@ -57,8 +57,8 @@ protected:
     void simples(int cod, const char *nome, const char *sn, const char *snSec, const char *micms, const char *miss)
     {
         exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL, COD_TRIB, ATIVA, CPF_CNPJ, CPF_RESP, COD_ACESSO, "
-                            "COD_SN, COD_SN_SEC, MICMS, MISS, CNPJ1, CNPJ2) values (:p0, :p1, 'Y', 'S', :p2, "
-                            "'123.456.789-09', '1234.5678-90', :p3, :p4, :p5, :p6, :p7, '0001')"),
+                            "COD_SN, COD_SN_SEC, MICMS, MISS, CNPJ1, CNPJ2, DATAF) values (:p0, :p1, 'Y', 'S', :p2, "
+                            "'123.456.789-09', '1234.5678-90', :p3, :p4, :p5, :p6, :p7, '0001', '2015-01-05')"),
              {cod, QLatin1String(nome), QStringLiteral("%1.000.000/0001-%1").arg(cod), QLatin1String(sn),
               *snSec ? QVariant(QLatin1String(snSec)) : QVariant(), QLatin1String(micms), QLatin1String(miss),
               QStringLiteral("%1.000.000").arg(cod)});
@@ -131,9 +131,9 @@ protected:
         ASSERT_TRUE(d.IBQuery1->locate(QStringLiteral("COD_EMP"), cod));
     }
 
-    static GpsMensal gpsFixo(double inss, double fgts)
+    static GpsMensal gpsFixo(double inss, double fgts, double cpp = 0)
     {
-        return [inss, fgts](int, const QDate &) { return GpsDoMes{inss, fgts}; };
+        return [inss, fgts, cpp](int, const QDate &) { return GpsDoMes{inss, fgts, cpp}; };
     }
 };
 
@@ -338,36 +338,40 @@ TEST_F(Das, TheQuartersSimplesAdditionalAddsUpToTheYears)
 
 // The services calculation reads the twelve months before the period once:
 // provided services only, earnings of active employees without advances or
-// untyped lines; the GPS of each month through the service given.
+// untyped lines; the GPS of each month through the service given. The
+// factor r counts the employer's contribution, not the slip's total.
 TEST_F(Das, TheServicesCalculationReadsTheWindowOnce)
 {
     servicosDaJanela();
     struct Caso
     {
-        double inss;
+        double inss, cpp; // the slip's total and the employer's part of it
         const char *anexo;
         double valor;
     };
-    // RBT12 122.000,00; FS12 12 x (2.000,00 + INSS + 160,00); the month 13.000,00.
-    const Caso casos[] = {{440, "AX V", 2015.00}, {800, "AX III", 780.00}};
+    // RBT12 122.000,00; FS12 12 x (2.000,00 + CPP + 160,00); the month 13.000,00.
+    // CPP 440,00: r = 31.200 / 122.000 = 0,2557, annex V at 15,5 % = 2.015,00.
+    // CPP 800,00: r = 35.520 / 122.000 = 0,2911, annex III at 6 % = 780,00.
+    // A slip of 800,00 of the employees' share alone: r = 25.920 / 122.000, annex V.
+    const Caso casos[] = {{440, 440, "AX V", 2015.00}, {800, 800, "AX III", 780.00}, {800, 0, "AX V", 2015.00}};
     for (const Caso &c : casos) {
         ProtocoloDas d(*dm);
         QList<QDate> meses;
         d.setGps([&](int emp, const QDate &mes) {
             EXPECT_EQ(emp, 30);
             meses << mes;
-            return GpsDoMes{c.inss, 160};
+            return GpsDoMes{c.inss, 160, c.cpp};
         });
         emMarco(d, 30);
         d.Anexo = QStringLiteral("AX V");
         d.Calcula_Servico();
-        EXPECT_EQ(d.Anexo, QLatin1String(c.anexo));
-        EXPECT_EQ(emCentavos(d.ValorDAS), emCentavos(c.valor)) << c.inss;
+        EXPECT_EQ(d.Anexo, QLatin1String(c.anexo)) << c.inss << " " << c.cpp;
+        EXPECT_EQ(emCentavos(d.ValorDAS), emCentavos(c.valor)) << c.inss << " " << c.cpp;
         ASSERT_EQ(meses.size(), 12);
         EXPECT_EQ(meses.first(), QDate(2023, 3, 1));
         EXPECT_EQ(meses.last(), QDate(2024, 2, 1));
         EXPECT_EQ(d.Memo1[2], QStringLiteral("03/2023   10.000,00    2.000,00%1    160,00%2")
-                                  .arg(valorServico(c.inss).rightJustified(10), valorServico(2160 + c.inss).rightJustified(12)));
+                                  .arg(valorServico(c.cpp).rightJustified(10), valorServico(2160 + c.cpp).rightJustified(12)));
         EXPECT_TRUE(d.Memo1[6].startsWith(QStringLiteral("07/2023   12.000,00    2.000,00"))) << d.Memo1[6].toStdString();
     }
 }
@@ -377,7 +381,7 @@ TEST_F(Das, TheWorkingOfAServicesCompanyMatchesTheGoldenText)
 {
     servicosDaJanela();
     ProtocoloDas d(*dm);
-    d.setGps(gpsFixo(440, 160));
+    d.setGps(gpsFixo(440, 160, 440));
     emMarco(d, 30);
     d.clicaEmpresa();
     EXPECT_EQ(emCentavos(d.ValorDAS), 2015'00);
@@ -386,8 +390,10 @@ TEST_F(Das, TheWorkingOfAServicesCompanyMatchesTheGoldenText)
     EXPECT_EQ(d.Memo1.join(QLatin1Char('\n')).toStdString(), QString::fromUtf8(golden.readAll()).trimmed().toStdString());
 }
 
-// Company 31: sales of annex I at 600.000,00 over twelve months (3.595,00 on
-// a base of 50.000,00) and services of annex III with no payroll.
+// Company 31: sales of 600.000,00 and services of 60.000,00 over the twelve
+// months before 03/2024, so an RBT12 of 660.000,00 for both activities; in
+// March sales of 50.000,00 (annex I) and services of 8.000,00 (annex III),
+// no payroll.
 class DasDuasAtividades : public Das
 {
 protected:
@@ -407,17 +413,22 @@ protected:
     }
 };
 
+// Each activity's revenue at its annex's effective rate on the company's
+// RBT12 of 660.000,00 (third band of every annex):
+//   annex I:   (660.000 x 9,5 % - 13.860) / 660.000 = 7,4 %      x 50.000 = 3.700,00
+//   annex III: (660.000 x 13,5 % - 17.640) / 660.000 = 10,8273 % x 8.000 = 866,18
+//   annex V:   (660.000 x 19,5 % - 9.900) / 660.000 = 18 %       x 8.000 = 1.440,00
 // Clicked, the main annex goes to the commerce calculation and annex III to
-// the factor r (no payroll: annex V, 15,5 % of 8.000,00); through the
-// service protocol annex III goes to the commerce calculation too (6 %).
+// the factor r (no payroll: annex V); through the service protocol annex III
+// goes to the commerce calculation (annex III itself).
 TEST_F(DasDuasAtividades, AClickAndTheServiceProtocolAddTheTwoAnnexes)
 {
     ProtocoloDas d(*dm);
     d.setGps(gpsFixo(0, 0));
     emMarco(d, 31);
     d.clicaEmpresa();
-    EXPECT_EQ(emCentavos(d.ValorDAS), 4835'00);
-    EXPECT_EQ(emCentavos(d.TotalDAS), 4835'00);
+    EXPECT_EQ(emCentavos(d.ValorDAS), 5140'00);
+    EXPECT_EQ(emCentavos(d.TotalDAS), 5140'00);
     const QStringList &m = d.Memo1;
     EXPECT_EQ(m.mid(0, 5), (QStringList{QStringLiteral("RAZÃO SOCIAL.: LOJA E OFICINA LTDA"),
                                         QStringLiteral("CNPJ.........: 31.000.000/0001-31"),
@@ -426,10 +437,10 @@ TEST_F(DasDuasAtividades, AClickAndTheServiceProtocolAddTheTwoAnnexes)
     EXPECT_EQ(m[5], QStringLiteral("  MÊS/ANO           FATURAMENTO VENDAS"));
     EXPECT_EQ(m[9], QStringLiteral("| 03/2024 |           45.000,00 |"));
     EXPECT_TRUE(m.contains(QStringLiteral("Base de Cálculo:      50.000,00")));
-    EXPECT_TRUE(m.contains(QStringLiteral("Simples a pagar:       3.595,00")));
-    EXPECT_TRUE(m.contains(QStringLiteral("MÊS/ANO FATURAMENTO FOLHA BRUTA      INSS      FGTS FOLHA TOTAL")));
+    EXPECT_TRUE(m.contains(QStringLiteral("Simples a pagar:       3.700,00")));
+    EXPECT_TRUE(m.contains(QStringLiteral("MÊS/ANO FATURAMENTO FOLHA BRUTA  INSS EMP      FGTS FOLHA TOTAL")));
     EXPECT_TRUE(m.contains(QStringLiteral("Apuração do Simples Nacional do MÊS/ANO:03/2024 Anexo:AX V")));
-    EXPECT_EQ(m.mid(m.size() - 2), (QStringList{QString(), QStringLiteral("Simples Total a pagar:       4.835,00")}));
+    EXPECT_EQ(m.mid(m.size() - 2), (QStringList{QString(), QStringLiteral("Simples Total a pagar:       5.140,00")}));
 
     ProtocoloDas s(*dm);
     s.setGps([](int, const QDate &) -> GpsDoMes {
@@ -441,7 +452,7 @@ TEST_F(DasDuasAtividades, AClickAndTheServiceProtocolAddTheTwoAnnexes)
     s.cp = QStringLiteral("03/2024");
     s.FormShow();
     s.cp = QStringLiteral("03/2024");
-    EXPECT_EQ(emCentavos(s.valorDoMes()), 3595'00 + 480'00);
+    EXPECT_EQ(emCentavos(s.valorDoMes()), 3700'00 + 866'18);
     EXPECT_TRUE(s.Memo1.contains(QStringLiteral("  MÊS/ANO           FATURAMENTO SERVIÇOS")));
     EXPECT_TRUE(s.Memo1.contains(QStringLiteral("| 03/2024 |            8.000,00 |")));
 
@@ -492,7 +503,7 @@ TEST_F(DasDuasAtividades, MovingWithTheArrowKeysGivesTheWorkingOfAClick)
         const QString servicos = clica(30);
         const QString duas = clica(31);
         EXPECT_TRUE(servicos.contains(QStringLiteral("Valor do Simples a Recolher    : 13.000,00 * 15,50% = 2.015,00")));
-        EXPECT_TRUE(duas.endsWith(QStringLiteral("Simples Total a pagar:       4.835,00")));
+        EXPECT_TRUE(duas.endsWith(QStringLiteral("Simples Total a pagar:       5.140,00")));
         f->DBGrid1->setFocus();
         QTest::keyClick(f->DBGrid1, Qt::Key_Up);
         QApplication::processEvents();
@@ -596,7 +607,7 @@ TEST_F(DasDuasAtividades, TheDarfFormShowsTheDasWorkingOfASimplesCompany)
         const QString memo = f->Memo1->toPlainText();
         EXPECT_TRUE(memo.startsWith(QStringLiteral("MÊS/ANO           FATURAMENTO VENDAS"))) << memo.toStdString();
         EXPECT_TRUE(memo.contains(QStringLiteral("  MÊS/ANO           FATURAMENTO SERVIÇOS")));
-        EXPECT_TRUE(memo.endsWith(QStringLiteral("Simples a pagar:         480,00")));
+        EXPECT_TRUE(memo.endsWith(QStringLiteral("Simples a pagar:         866,18")));
         EXPECT_EQ(f->edtDepo->value(), 0); // March, no additional: the DAS is paid apart
     });
 }
@@ -612,10 +623,86 @@ TEST_F(DasDuasAtividades, TheDarfsSimplesRoutineAddsBothAnnexes)
         ASSERT_TRUE(f->protocolo.IBQuery1->locate(QStringLiteral("COD_EMP"), 31));
         f->cp->setValue(QStringLiteral("03/2024"));
         f->SimplesNacional();
-        EXPECT_EQ(f->edtDepo->value(), (3595'00 + 480'00) * 100);
+        EXPECT_EQ(f->edtDepo->value(), (3700'00 + 866'18) * 100);
         const QString memo = f->Memo1->toPlainText();
         EXPECT_TRUE(memo.startsWith(QStringLiteral("MÊS/ANO           FATURAMENTO VENDAS")));
         EXPECT_TRUE(memo.contains(QStringLiteral("  MÊS/ANO           FATURAMENTO SERVIÇOS")));
         EXPECT_EQ(memo, memo.trimmed());
     });
+}
+
+// A company in its first twelve months: RBT12 is the average of its months
+// of activity times 12, its first month's own revenue times 12; the start
+// comes from its register. Company 32 (annex I) began on 10/12/2023 and
+// sells 30.000,00 a month: RBT12 360.000,00 every month, 5,65 % = 1.695,00
+// (summing what there is would give 4 % of 30.000,00 = 1.200,00 from January).
+TEST_F(Das, AYoungCompanysRevenueIsTheAverageOfItsMonthsTimesTwelve)
+{
+    simples(32, "LOJA NOVA LTDA", "AX I", "", "S", "N");
+    exec(QStringLiteral("update O_EMPRESA set DATAF = '2023-12-10' where COD_EMP = 32"));
+    for (int i = 0; i < 4; ++i)
+        saida(32, QDateTime(QDate(2023, 12, 12).addMonths(i), QTime(9, 0)), "NF", 30000, "S");
+    for (const char *cp : {"12/2023", "01/2024", "02/2024", "03/2024"}) {
+        ProtocoloDas form(*dm);
+        form.setGps(gpsFixo(0, 0));
+        form.FormShow();
+        form.cp = QLatin1String(cp);
+        ASSERT_TRUE(form.IBQuery1->locate(QStringLiteral("COD_EMP"), 32));
+        form.clicaEmpresa();
+        EXPECT_EQ(emCentavos(form.ValorDAS), 1695'00) << cp;
+        EXPECT_TRUE(form.Memo1.join(QLatin1Char('\n')).contains(QStringLiteral("Início de atividade: RBT12 = ")))
+            << cp;
+
+        ProtocoloDas darf(*dm);
+        darf.Tag = 2;
+        darf.EmpresaDarf = 32;
+        darf.FormShow();
+        darf.cp = QLatin1String(cp);
+        EXPECT_EQ(emCentavos(darf.valorDoMes()), 1695'00) << cp;
+    }
+}
+
+// An empty start of activity is asked for once and recorded in the register;
+// without an answer nothing is calculated and the working says why.
+TEST_F(Das, AnEmptyStartOfActivityIsAskedForAndRecorded)
+{
+    simples(33, "SEM INICIO LTDA", "AX I", "AX III", "S", "S");
+    exec(QStringLiteral("update O_EMPRESA set DATAF = null where COD_EMP = 33"));
+    saida(33, dia(20, 2, 2024), "NF", 30000, "S");
+    saida(33, dia(20, 3, 2024), "NF", 30000, "S");
+    servico(33, dia(21, 3, 2024), QStringLiteral("P"), 5000, "S", 5000);
+    auto calcula = [&] {
+        ProtocoloDas d(*dm);
+        d.setGps(gpsFixo(0, 0));
+        d.Tag = 2;
+        d.EmpresaDarf = 33;
+        d.FormShow();
+        d.cp = QStringLiteral("03/2024");
+        const double valor = d.valorDoMes();
+        return std::pair{valor, d.Memo1};
+    };
+    {
+        kx::test::ScriptedDialogs dialogos;
+        dialogos.cancelInput();
+        const auto [valor, memo] = calcula();
+        EXPECT_EQ(valor, 0);
+        EXPECT_TRUE(memo.contains(
+            QStringLiteral("Sem a data de início de atividade da empresa o Simples Nacional não foi calculado.")));
+        ASSERT_EQ(dialogos.shown().size(), 1); // once for both annexes
+        EXPECT_TRUE(dialogos.shown()[0].text.startsWith(
+            QStringLiteral("A empresa 33 - SEM INICIO LTDA não tem a data de início de atividade no cadastro.")));
+        EXPECT_TRUE(scalar(QStringLiteral("select DATAF from O_EMPRESA where COD_EMP = 33")).isNull());
+    }
+    {
+        kx::test::ScriptedDialogs dialogos;
+        dialogos.input(QStringLiteral("31/02/2024")).answer(kx::ui::Button::Ok).input(QStringLiteral("15/02/2024"));
+        const auto [valor, memo] = calcula();
+        // One month of activity before March: RBT12 = 30.000,00 x 12 = 360.000,00.
+        // Annex I: 5,65 % x 30.000,00 = 1.695,00; annex III on the services'
+        // base: (360.000 x 11,2 % - 9.360) / 360.000 = 8,6 % x 5.000,00 = 430,00.
+        EXPECT_EQ(emCentavos(valor), 1695'00 + 430'00);
+        EXPECT_EQ(scalar(QStringLiteral("select DATAF from O_EMPRESA where COD_EMP = 33")).toDate(), QDate(2024, 2, 15));
+    }
+    kx::test::ScriptedDialogs nada; // recorded: not asked again
+    EXPECT_EQ(emCentavos(calcula().first), 1695'00 + 430'00);
 }
