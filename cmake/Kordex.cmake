@@ -1,3 +1,27 @@
+# Sources are compiled in batches (CMake's unity build): the Qt and GoogleTest
+# headers are then parsed once a batch instead of once a file, which is most of
+# the compile time. A file whose file-local names clash with a neighbour's is
+# listed in cmake/unity-standalone.txt and compiled on its own.
+option(KORDEX_UNITY "Compile sources in batches" ON)
+set(KORDEX_UNITY_BATCH 8 CACHE STRING "Sources per batch")
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/unity-standalone.txt _kordex_standalone REGEX "^[^#]")
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/unity-standalone.txt)
+
+function(kordex_unity target)
+  if(NOT KORDEX_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KORDEX_UNITY_BATCH})
+  get_target_property(sources ${target} SOURCES)
+  foreach(src ${sources})
+    get_filename_component(abs ${src} ABSOLUTE)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${abs})
+    if(rel IN_LIST _kordex_standalone)
+      set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # One static library per folder, its sources found by glob so that a new file
 # needs no edit here. A folder without sources yet becomes an interface target.
 function(kordex_add_library name)
@@ -14,7 +38,7 @@ function(kordex_add_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    target_precompile_headers(${name} PRIVATE <QtCore/QString> <QtCore/QDate> <QtCore/QVariant> <vector> <string> <memory>)
+    kordex_unity(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -44,7 +68,7 @@ function(kordex_add_test name)
     KORDEX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     KORDEX_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
     KORDEX_PROGRAM_DIR="${KORDEX_PROGRAM_DIR}")
-  target_precompile_headers(${name} REUSE_FROM kx_testsupport)
+  kordex_unity(${name})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${ARG_PLATFORM}" LABELS "${ARG_LABELS}")

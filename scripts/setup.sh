@@ -9,7 +9,7 @@ KORDEX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 KORDEX_BUILD="${KORDEX_BUILD:-$KORDEX_ROOT/build}"
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config lld
   qt6-base-dev qt6-base-dev-tools libgl-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
   libxml2-dev libxmlsec1-dev libssl-dev libcurl4-openssl-dev zlib1g-dev libzint-dev libqpdf-dev
@@ -34,6 +34,8 @@ fi
 # Relative paths in the cache keys let another checkout reuse the compiled objects.
 export CCACHE_BASEDIR="$KORDEX_ROOT"
 export CCACHE_NOHASHDIR=1
+# Room for the objects of a few checkouts side by side.
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 # Precompiled headers are only cacheable with these.
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 JOBS="${KORDEX_JOBS:-$(nproc)}"

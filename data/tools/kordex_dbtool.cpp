@@ -1,8 +1,10 @@
 // Builds the template databases at build time:
 //   kordex_dbtool create  <database>
 //   kordex_dbtool install <database> <script> <work folder>
+//   kordex_dbtool nosync  <database>
 // "create" makes an empty database (WIN1252, dialect 3); "install" runs the
-// structure script on it with the same installer the updater uses.
+// structure script on it with the same installer the updater uses; "nosync"
+// turns forced writes off, for the tests' throw-away copies only.
 
 #include "data/ScriptInstaller.h"
 #include "platform/db/Database.h"
@@ -21,7 +23,8 @@ const QString Password = QStringLiteral("plumbfowl");
 int usage()
 {
     QTextStream(stderr) << "usage: kordex_dbtool create <database>\n"
-                           "       kordex_dbtool install <database> <script> <work folder>\n";
+                           "       kordex_dbtool install <database> <script> <work folder>\n"
+                           "       kordex_dbtool nosync <database>\n";
     return 2;
 }
 
@@ -56,6 +59,10 @@ int main(int argc, char **argv)
         if (args.size() == 2 && args[0] == QLatin1String("create")) {
             QFile::remove(args[1]);
             Database::createDatabase(args[1], User, Password);
+            return 0;
+        }
+        if (args.size() == 2 && args[0] == QLatin1String("nosync")) {
+            Database::setForcedWrites(args[1], User, Password, false);
             return 0;
         }
         if (args.size() == 4 && args[0] == QLatin1String("install")) {

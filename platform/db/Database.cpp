@@ -83,6 +83,16 @@ template <typename Fn> void withProvider(const QString &user, const QString &pas
     dpb->dispose();
     provider->release();
 }
+// A short attachment that only creates or sets something ends here.
+void detachOrRelease(kxdb::Status &st, IAttachment *att)
+{
+    try {
+        att->detach(&st);
+    } catch (const DbError &) {
+        att->release();
+        throw;
+    }
+}
 } // namespace
 
 void Database::open()
@@ -140,12 +150,17 @@ void Database::createDatabase(const QString &location, const QString &user, cons
             dpb->insertString(&st, isc_dpb_set_db_charset, defaultCharset.toUtf8().constData());
         const QByteArray path = location.toUtf8();
         IAttachment *att = provider->createDatabase(&st, path.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-        try {
-            att->detach(&st);
-        } catch (const DbError &) {
-            att->release();
-            throw;
-        }
+        detachOrRelease(st, att);
+    });
+}
+
+void Database::setForcedWrites(const QString &location, const QString &user, const QString &password, bool on)
+{
+    withProvider(user, password, [&](kxdb::Status &st, IXpbBuilder *dpb, IProvider *provider) {
+        dpb->insertInt(&st, isc_dpb_force_write, on ? 1 : 0);
+        const QByteArray path = location.toUtf8();
+        IAttachment *att = provider->attachDatabase(&st, path.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        detachOrRelease(st, att);
     });
 }
 

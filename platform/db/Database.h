@@ -45,6 +45,10 @@ public:
 
     static void createDatabase(const QString &location, const QString &user, const QString &password,
                                int pageSize = 8192, const QString &defaultCharset = QStringLiteral("WIN1252"));
+    // Whether the server writes each page through to the disk before going on.
+    // Stored in the database header, so copies of the file keep it. Only
+    // throw-away databases turn it off: a crash may then lose committed work.
+    static void setForcedWrites(const QString &location, const QString &user, const QString &password, bool on);
 
     // Columns of a table (upper case, in table order) and its primary key, read
     // once from the system tables and cached until the connection closes.

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "cash/ReciboBaixa.h"
 #include "platform/sys/ProgramFolder.h"
 

@@ -291,3 +291,35 @@ TEST(SchemaInstall, ScriptIsStagedInTheProgramFolder)
     EXPECT_EQ(staged.readAll(), source.readAll());
     EXPECT_TRUE(QFile::exists(QStringLiteral(KORDEX_PROGRAM_DIR "/KORDEXV.gdb")));
 }
+
+namespace {
+int forcedWrites(Database *db)
+{
+    Query q(db);
+    q.setSql(QStringLiteral("select MON$FORCED_WRITES from MON$DATABASE"));
+    q.open();
+    return q.value(0).toInt();
+}
+} // namespace
+
+// Test copies are thrown away, so they skip the synchronous page writes that
+// made database tests slow; the database an office installs keeps them.
+TEST(SchemaInstall, OnlyTheTestCopiesSkipForcedWrites)
+{
+    for (auto source : {TestDatabase::Template::Installed, TestDatabase::Template::Empty}) {
+        TestDatabase db(source);
+        EXPECT_EQ(forcedWrites(db.database()), 0);
+    }
+
+    TestDatabase shipped(TestDatabase::Template::Empty, false);
+    QFile::remove(shipped.path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KORDEX_PROGRAM_DIR "/KORDEXV.gdb"), shipped.path()));
+    QFile::setPermissions(shipped.path(), QFile::ReadOwner | QFile::WriteOwner);
+    shipped.open();
+    EXPECT_EQ(forcedWrites(shipped.database()), 1);
+    shipped.close();
+
+    Database::setForcedWrites(shipped.path(), TestDatabase::User, TestDatabase::Password, false);
+    shipped.open();
+    EXPECT_EQ(forcedWrites(shipped.database()), 0);
+}

@@ -9,8 +9,8 @@ class Transaction;
 
 // A database of the test's own: a copy of a template database in a temporary
 // folder, removed with the object. The Installed template holds every table and
-// generator of the structure script; the Empty one is the shipped template the
-// installer starts from.
+// generator of the structure script; the Empty one is a copy of the shipped
+// template the installer starts from. Both skip forced writes.
 class TestDatabase
 {
 public:
