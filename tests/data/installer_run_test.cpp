@@ -85,7 +85,7 @@ TEST(ScriptInstall, WholeScriptCreatesEveryTableAndGenerator)
     scriptGenerators.sort();
 
     EXPECT_EQ(installer.executedBlocks(), ScriptInstaller::splitBlocks(lines).size());
-    EXPECT_EQ(tables(db.database()).size(), 147);
+    EXPECT_EQ(tables(db.database()).size(), 148);
     EXPECT_EQ(tables(db.database()), scriptTables);
     EXPECT_EQ(generators(db.database()).size(), 28);
     EXPECT_EQ(generators(db.database()), scriptGenerators);

@@ -118,7 +118,7 @@ TEST(SchemaLayout, ScriptHoldsTheTablesAndGeneratorsOnlyOnce)
 {
     const Script script = loadScript();
     EXPECT_TRUE(script.otherBlocks.isEmpty()) << script.otherBlocks.value(0).toStdString();
-    EXPECT_EQ(script.tables.size(), 147);
+    EXPECT_EQ(script.tables.size(), 148);
     EXPECT_EQ(script.generators.size(), 28);
 
     QSet<QString> names;
