@@ -116,7 +116,8 @@ void TabelaCodigoForm::dimensiona()
     DBGrid1->setMinimumHeight(altura);
     const QRect tela = screen() ? screen()->availableGeometry() : QRect(0, 0, 1366, 768);
     const int margens = m_layout->contentsMargins().left() + m_layout->contentsMargins().right();
-    const int w = qBound(qMin(480, tela.width()), largura + margens, tela.width() - 40);
+    // wide tables scroll sideways: the chooser opens off the main window's centre
+    const int w = qBound(qMin(480, tela.width()), largura + margens, tela.width() * 3 / 4);
     const int h = qMin(m_layout->sizeHint().height(), tela.height() - 60);
     resize(qMax(w, m_layout->minimumSize().width()), h);
 }
