@@ -353,6 +353,32 @@ QString KordexIni::cagedTransmissionAddress() const
     return text(QStringLiteral("Enderecos/CagedTransmissao"), QStringLiteral("https://www.gov.br/trabalho-e-emprego/pt-br"));
 }
 
+ESocialIni KordexIni::esocial(const ESocialIni &atuais) const
+{
+    QSettings ini(m_path, QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("eSocial"));
+    ESocialIni lidos;
+    lidos.versaoDF = ini.value(QStringLiteral("VersaoDF"), atuais.versaoDF).toInt();
+    lidos.idTransmissor = ini.value(QStringLiteral("IdTransmissor"), atuais.idTransmissor).toString();
+    lidos.idEmpregador = ini.value(QStringLiteral("IdEmpregador"), atuais.idEmpregador).toString();
+    lidos.tipoEmpregador = ini.value(QStringLiteral("TipoEmpregador"), atuais.tipoEmpregador).toInt();
+    lidos.emissaoPatheSocial = ini.value(QStringLiteral("EmissaoPatheSocial"), atuais.emissaoPatheSocial).toBool();
+    lidos.patheSocial = ini.value(QStringLiteral("PatheSocial"), atuais.patheSocial).toString();
+    return lidos;
+}
+
+void KordexIni::setESocial(const ESocialIni &valores) const
+{
+    QSettings ini(m_path, QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("eSocial"));
+    ini.setValue(QStringLiteral("VersaoDF"), valores.versaoDF);
+    ini.setValue(QStringLiteral("IdTransmissor"), valores.idTransmissor);
+    ini.setValue(QStringLiteral("IdEmpregador"), valores.idEmpregador);
+    ini.setValue(QStringLiteral("TipoEmpregador"), valores.tipoEmpregador);
+    ini.setValue(QStringLiteral("EmissaoPatheSocial"), valores.emissaoPatheSocial);
+    ini.setValue(QStringLiteral("PatheSocial"), valores.patheSocial);
+}
+
 void KordexIni::movePasswordToStore(const QString &section, const QString &key, const QString &secretKey,
                                     kx::cert::SecretStore *secrets) const
 {

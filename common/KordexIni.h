@@ -51,6 +51,18 @@ struct EmailSettings
     static QString secretKey() { return QStringLiteral("Email/Pass"); }
 };
 
+// Section [eSocial]: what the eSocial settings keep between runs. Versions
+// and employer types are stored as the ordinals of their values.
+struct ESocialIni
+{
+    int versaoDF = 0;
+    QString idTransmissor;
+    QString idEmpregador;
+    int tipoEmpregador = 0;
+    bool emissaoPatheSocial = false;
+    QString patheSocial;
+};
+
 // kordex.ini, the installation's settings in the program folder, shared by
 // the program, the updater and every module. Each key is read here, with the
 // default that an installation without it has always had, so no two readers
@@ -179,6 +191,10 @@ public:
     QString cagedDownloadAddress() const;
     QString cagedAnalysisAddress() const;
     QString cagedTransmissionAddress() const;
+
+    // [eSocial]; a key that is missing keeps the value given.
+    ESocialIni esocial(const ESocialIni &atuais) const;
+    void setESocial(const ESocialIni &valores) const;
 
     // Moves a password written by hand under section/key to the secret store
     // and takes it out of the file. It stays where it was when the store
