@@ -476,7 +476,9 @@ QString TipoEventoParaNomeEvento(TTipoEvento tipo, TVersaoeSocial versao)
 
 bool TipoEventoExisteNaVersao(TTipoEvento tipo, TVersaoeSocial versao)
 {
-    return !TipoEventoParaNomeEvento(tipo, versao).isEmpty();
+    // The 02 layouts' rows hold only the kinds the S-1 layouts dropped, so
+    // they say nothing of the others.
+    return versao < veS01_00_00 || !TipoEventoParaNomeEvento(tipo, versao).isEmpty();
 }
 
 TTipoEvento XmlParaTipoEvento(bool &ok, const QString &xml, TVersaoeSocial versao)

@@ -95,8 +95,9 @@ QString SchemaParaTexto(TeSocialSchema schema);
 QString TipoEventoParaNomeEvento(TTipoEvento tipo, TVersaoeSocial versao);
 TTipoEvento XmlParaTipoEvento(bool &ok, const QString &xml, TVersaoeSocial versao);
 TRecMatrixEventoInfo InfoEventoPorChave(TChaveEvento chave, const QString &texto, TVersaoeSocial versao);
-// Whether the layout version has the kind at all; events of a kind it lacks
-// are refused before they are built.
+// Whether the layout version has the kind: an S-1 layout has the kinds of
+// its rows; the 02 layouts take every kind. Events of a kind the configured
+// layout lacks are refused before they are built.
 bool TipoEventoExisteNaVersao(TTipoEvento tipo, TVersaoeSocial versao);
 
 QString VersaoeSocialParaTexto(TVersaoeSocial versao);

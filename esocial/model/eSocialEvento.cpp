@@ -87,7 +87,8 @@ bool TeSocialEvento::BuildXml()
     return false;
 }
 
-bool TeSocialEvento::GerarEvento(TTipoEvento tipo, const QString &nrInscEmpregador, const std::function<void()> &grupos)
+bool TeSocialEvento::GerarEvento(TTipoEvento tipo, const QString &nomeEvento, const QString &nrInscEmpregador,
+                                 const std::function<void()> &grupos)
 {
     try {
         TeSocialEvento::BuildXml();
@@ -98,8 +99,7 @@ bool TeSocialEvento::GerarEvento(TTipoEvento tipo, const QString &nrInscEmpregad
         Gerador.LevelPath.clear();
         Gerador.Opcoes.IndentLevel = 0;
         Id = MakeEventId(nrInscEmpregador, Sequencial, kx::clock::now());
-        const QString nomeEvento = TipoEventoParaNomeEvento(tipo, LayoutVersion);
-        if (nomeEvento.isEmpty())
+        if (!TipoEventoExisteNaVersao(tipo, LayoutVersion))
             throw EKdxException(QStringLiteral("O evento %1 não existe no leiaute %2.")
                                     .arg(TipoEventoParaTexto(tipo), VersaoeSocialParaTexto(LayoutVersion)));
         WriteHeader(nomeEvento);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "esocial/model/ConversaoeSocial.h"
+#include "esocial/model/eSocialCommon.h"
 #include "platform/xml/GeradorXml.h"
 
 #include <QDateTime>
@@ -11,6 +12,9 @@
 namespace kx::esocial {
 
 class TKdxeSocial;
+
+// The operation of a table event: the group inclusao, alteracao or exclusao.
+enum TOperation { opInclusao, opAlteracao, opExclusao };
 
 // A signing or schema failure of an event.
 class EKdxeSocialException : public EKdxException
@@ -70,12 +74,35 @@ public:
     void SaveToFile(const QString &fileName) const;
     void LoadXml(const QString &xmlText);
 
+    // The groups that open nearly every event.
+    void WriteIdeEvento(const TIdeEvento &ideEvento, bool withGroup = true);
+    void WriteIdeEvento2(const TIdeEvento2 &ideEvento, bool withGroup, bool withIndRetif, bool withIndGuia);
+    void WriteIdeEvento3(const TIdeEvento3 &ideEvento, bool withIndRetif, bool withIndApuracao, bool withIndGuia);
+    void WriteIdeEvento4(const TIdeEvento4 &ideEvento, bool withIndApuracao, bool withIndGuia);
+    void WriteIdeEmpregador(const TIdeEmpregador &ideEmpregador);
+    void WriteIdePeriodo(const TIdePeriodo &periodo, const QString &tag);
+    void WriteOperationOpen(TOperation operacao);
+    void WriteOperationClose(TOperation operacao);
+    void WriteIdeRespInf(const TIdeRespInf &ideRespInf);
+    void WriteAliqGilrat(const TIdeEmpregador &empregador, TTpInsc tpInscEstab, const TAliqGilRat &aliqGilrat,
+                         const QString &tag);
+    void WriteProcAdmJudRat(const TProcAdmJudRat &processo);
+    void WriteProcAdmJudFap(const TProcAdmJudFap &processo);
+    void WriteIdeProcesso(const QString &tag, const TProcesso &processo);
+    // The alert of a list written whole beyond the layout's 99 occurrences.
+    void AlertaOcorrencias(const QString &tag, const QString &descricao, int quantidade);
+
+    // The environment code of the settings: "1" production, "2" restricted.
+    QString TpAmb() const;
+    TEmpregador TipoEmpregador() const;
+
 protected:
     // The writing of one event: Id, envelope, root with its Id, the groups,
     // and Xml. A kind the configured version lacks is refused; any failure
     // comes back as "ID: " + Id + CR LF + " " + message, and Xml keeps what
     // it had.
-    bool GerarEvento(TTipoEvento tipo, const QString &nrInscEmpregador, const std::function<void()> &grupos);
+    bool GerarEvento(TTipoEvento tipo, const QString &nomeEvento, const QString &nrInscEmpregador,
+                     const std::function<void()> &grupos);
 
 private:
     TVersaoeSocial versaoConfigurada() const;

@@ -145,6 +145,11 @@ TEST(MatrizEventoseSocial, DizSeAVersaoTemOTipo)
     }
     EXPECT_TRUE(TipoEventoExisteNaVersao(teS1000, veS01_02_00));
     EXPECT_TRUE(TipoEventoExisteNaVersao(teS1200, veS01_00_00));
+    EXPECT_FALSE(TipoEventoExisteNaVersao(teS2500, veS01_00_00));
+    EXPECT_TRUE(TipoEventoExisteNaVersao(teS2500, veS01_01_00));
+    // The 02 layouts' rows list only what S-1 dropped; S-1000 was in them too.
+    EXPECT_TRUE(TipoEventoExisteNaVersao(teS1000, ve02_05_00));
+    EXPECT_TRUE(TipoEventoExisteNaVersao(teS1000, ve02_04_01));
 }
 
 TEST(MatrizEventoseSocial, TipoTiradoDoXmlPeloUltimoId)

@@ -4,7 +4,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/ProgramFolder.h"
 
-#include "tests/support/CertificadoTeste.h"
+#include "tests/esocial/apoio_esocial.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,13 +29,14 @@ class EventoTeste : public TeSocialEvento
 public:
     using TeSocialEvento::TeSocialEvento;
     TTipoEvento tipo = teS1000;
+    QString nome = QStringLiteral("evtInfoEmpregador");
     QString nrInsc = QStringLiteral("12345678000190");
     QString tpInsc = QStringLiteral("1");
     QString verProc = QStringLiteral("Kordex 1.0");
 
     bool BuildXml() override
     {
-        return GerarEvento(tipo, nrInsc, [this] {
+        return GerarEvento(tipo, nome, nrInsc, [this] {
             Gerador.WriteGroup(QStringLiteral("ideEvento"));
             Gerador.WriteField(fkText, QString(), QStringLiteral("tpAmb"), 1, 1, 1, QStringLiteral("2"));
             Gerador.WriteField(fkText, QString(), QStringLiteral("procEmi"), 1, 1, 1, QStringLiteral("1"));
@@ -63,15 +64,7 @@ protected:
     {
         comp.Configuracoes.Geral.VersaoDF = veS01_02_00;
         comp.Configuracoes.Arquivos.setPathSchemas(kSchemas);
-        comp.SSL.setCertificado(carregado());
-    }
-
-    kx::cert::LoadedCertificate carregado() const
-    {
-        kx::cert::LoadedCertificate c;
-        c.key = cert.chave;
-        c.certificate = cert.certificado;
-        return c;
+        teste::usaCertificado(comp, cert);
     }
 
     kx::clock::FixedClock relogio;
@@ -182,6 +175,7 @@ TEST_F(EventoeSocial, TipoQueAVersaoNaoTemERecusadoAntesDeAssinar)
     comp.Configuracoes.Geral.VersaoDF = ve02_05_00;
     EventoTeste antigo(&comp);
     antigo.tipo = teS1030;
+    antigo.nome = QStringLiteral("evtTabCargo");
     EXPECT_TRUE(antigo.BuildXml());
     EXPECT_TRUE(antigo.Xml.contains(QStringLiteral("<evtTabCargo Id=\"")));
 }
