@@ -12,6 +12,12 @@ class TKdxeSocial
 public:
     TConfiguracoeseSocial Configuracoes;
     TDFeSSL SSL;
+
+    // The signer takes the store's certificate of Certificados.NumeroSerie.
+    bool CarregarCertificado(const kx::cert::CertificateStore &store, QString *erro = nullptr)
+    {
+        return SSL.CarregarCertificado(store, Configuracoes.Certificados.NumeroSerie, erro);
+    }
 };
 
 } // namespace kx::esocial

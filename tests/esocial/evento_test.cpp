@@ -1,6 +1,7 @@
 #include "common/KordexIni.h"
 #include "esocial/component/KdxeSocial.h"
 #include "esocial/model/eSocialEvento.h"
+#include "platform/cert/SecretStore.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/ProgramFolder.h"
 
@@ -117,14 +118,15 @@ TEST_F(EventoeSocial, SemSequenciaInformadaOsIdsDeUmSegundoNaoSeRepetem)
     dado.Sequencial = 1;
     ASSERT_TRUE(dado.BuildXml());
     ids.insert(dado.Id);
-    for (int i = 0; i < 300; ++i) {
+    // A random draw of 0-99998 would repeat within 2000 events all but surely.
+    for (int i = 0; i < 2000; ++i) {
         EventoTeste evento(&comp);
         evento.nrInsc = QStringLiteral("11222333000181");
         ASSERT_TRUE(evento.BuildXml());
         EXPECT_TRUE(evento.Id.startsWith(QStringLiteral("ID111222333000000") + QStringLiteral("20210305140709")));
         ids.insert(evento.Id);
     }
-    EXPECT_EQ(ids.size(), 301u);
+    EXPECT_EQ(ids.size(), 2001u);
     // The caller's sequence still wins.
     EventoTeste escolhido(&comp);
     escolhido.Sequencial = 42;
@@ -227,6 +229,44 @@ TEST_F(EventoeSocial, AssinaturaConfereEVoltaDoArquivoComAcento)
     EXPECT_EQ(lido, assinado.toUtf8() + "\r\n");
     EXPECT_TRUE(lido.contains("Kordex S\xc3\xa3o Jo\xc3\xa3o"));
     EXPECT_EQ(kx::test::verificaAssinaturaXml(lido, cert), QString());
+}
+
+TEST_F(EventoeSocial, CertificadoDoArmazemPeloNumeroDeSerie)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("empresa.pfx"));
+    QFile pfx(arquivo);
+    ASSERT_TRUE(pfx.open(QIODevice::WriteOnly));
+    pfx.write(cert.pkcs12("segredo"));
+    pfx.close();
+    kx::cert::SecretStore segredos(pasta.filePath(QStringLiteral("segredos.json")));
+    kx::cert::CertificateStore armazem(pasta.path(), &segredos);
+    ASSERT_TRUE(armazem.unlock(arquivo, QStringLiteral("segredo")));
+
+    TKdxeSocial outro;
+    outro.Configuracoes.Geral.VersaoDF = veS01_02_00;
+    outro.Configuracoes.Certificados.NumeroSerie = QStringLiteral("99");
+    QString erro;
+    EXPECT_FALSE(outro.CarregarCertificado(armazem, &erro));
+    EXPECT_FALSE(erro.isEmpty());
+    EXPECT_FALSE(outro.SSL.TemCertificado());
+
+    outro.Configuracoes.Certificados.NumeroSerie = QStringLiteral("10 92"); // 4242, as a person types it
+    ASSERT_TRUE(outro.CarregarCertificado(armazem, &erro)) << erro.toStdString();
+    EventoTeste evento(&outro);
+    ASSERT_TRUE(evento.BuildXml());
+    EXPECT_EQ(kx::test::verificaAssinaturaXml(evento.Sign(evento.Xml, QStringLiteral("evtInfoEmpregador")).toUtf8(), cert),
+              QString());
+}
+
+TEST(DeclaracaoXml, SaiSoNasDuasFormasDoAssinador)
+{
+    EXPECT_EQ(RemoverDeclaracaoXml(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?><a/>")),
+              QStringLiteral("<a/>"));
+    EXPECT_EQ(RemoverDeclaracaoXml(QStringLiteral("<?xml version=\"1.0\"?><a/><?xml version=\"1.0\"?><b/>")),
+              QStringLiteral("<a/><b/>"));
+    EXPECT_EQ(RemoverDeclaracaoXml(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a/>")),
+              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a/>"));
 }
 
 TEST_F(EventoeSocial, TextoSemAssinaturaCarregadoEAssinadoEValidado)
