@@ -17,7 +17,7 @@ namespace kx::esocial {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kCrLfEvento = QStringLiteral("\r\n");
 
 // The Ids the program has handed out, so that two events of one employer in
 // one second never share one: the government would take the second for a
@@ -113,7 +113,7 @@ bool TeSocialEvento::GerarEvento(TTipoEvento tipo, const QString &nomeEvento, co
         const QString mensagem = dynamic_cast<const EKdxException *>(&e)
             ? static_cast<const EKdxException &>(e).mensagem()
             : QString::fromUtf8(e.what());
-        throw EKdxException(QStringLiteral("ID: ") + Id + kCrLf + QLatin1Char(' ') + mensagem);
+        throw EKdxException(QStringLiteral("ID: ") + Id + kCrLfEvento + QLatin1Char(' ') + mensagem);
     }
 }
 
@@ -185,8 +185,8 @@ void TeSocialEvento::Validate(TeSocialSchema schema)
     const QString documento = SignedXml.isEmpty() ? Xml : SignedXml;
     if (m_owner->SSL.Validar(documento.toUtf8(), arquivo, mensagem))
         return;
-    ValidationError = QStringLiteral("Falha na validação dos dados do evento: ") + evento + kCrLf;
-    ValidationErrorFull = ValidationError + kCrLf + mensagem;
+    ValidationError = QStringLiteral("Falha na validação dos dados do evento: ") + evento + kCrLfEvento;
+    ValidationErrorFull = ValidationError + kCrLfEvento + mensagem;
     throw EKdxeSocialException(m_owner->Configuracoes.Geral.ExibirErroSchema ? ValidationErrorFull : ValidationError);
 }
 
@@ -195,7 +195,7 @@ void TeSocialEvento::SaveToFile(const QString &fileName) const
     const QFileInfo info(fileName);
     const QString destino = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".xml");
     QString texto = Xml;
-    texto.replace(kCrLf, QStringLiteral("\n"));
+    texto.replace(kCrLfEvento, QStringLiteral("\n"));
     QStringList linhas = texto.split(QLatin1Char('\n'));
     if (!linhas.isEmpty() && linhas.last().isEmpty())
         linhas.removeLast();
@@ -203,7 +203,7 @@ void TeSocialEvento::SaveToFile(const QString &fileName) const
     if (!arquivo.open(QIODevice::WriteOnly))
         throw EKdxeSocialException(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(destino, arquivo.errorString()));
     for (const QString &linha : std::as_const(linhas))
-        arquivo.write((linha + kCrLf).toUtf8());
+        arquivo.write((linha + kCrLfEvento).toUtf8());
     if (!arquivo.commit())
         throw EKdxeSocialException(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(destino, arquivo.errorString()));
 }

@@ -9,7 +9,8 @@ namespace kx::esocial {
 using kx::xml::fkDecimal4;
 using kx::xml::fkText;
 
-namespace {
+// File-local names live in a named namespace: the library compiles in batches.
+namespace grupos {
 
 using Ev = TeSocialEvento;
 
@@ -117,7 +118,7 @@ const ElementoXml<Ev, ArgsAliqGilrat> kCamposAliqGilrat[] = {
      ve02_04_01, veS01_02_00, [](Ev &e, const ArgsAliqGilrat &a) { e.WriteProcAdmJudFap(a.aliq.procAdmJudFap.get()); }},
 };
 
-} // namespace
+} // namespace grupos
 
 QString TeSocialEvento::TpAmb() const
 {
@@ -133,7 +134,7 @@ void TeSocialEvento::WriteIdeEvento(const TIdeEvento &ideEvento, bool withGroup)
 {
     if (withGroup)
         Gerador.WriteGroup(QStringLiteral("ideEvento"));
-    EscreveElementos<Ev, TIdeEvento>(*this, Gerador, LayoutVersion, kCamposIdeEvento, ideEvento);
+    EscreveElementos<TeSocialEvento, TIdeEvento>(*this, Gerador, LayoutVersion, grupos::kCamposIdeEvento, ideEvento);
     if (withGroup)
         Gerador.WriteGroup(QStringLiteral("/ideEvento"));
 }
@@ -142,8 +143,8 @@ void TeSocialEvento::WriteIdeEvento2(const TIdeEvento2 &ideEvento, bool withGrou
 {
     if (withGroup)
         Gerador.WriteGroup(QStringLiteral("ideEvento"));
-    EscreveElementos<Ev, ArgsIdeEvento2>(*this, Gerador, LayoutVersion, kCamposIdeEvento2,
-                                         {ideEvento, withIndRetif, withIndGuia});
+    EscreveElementos<TeSocialEvento, grupos::ArgsIdeEvento2>(*this, Gerador, LayoutVersion, grupos::kCamposIdeEvento2,
+                                                             {ideEvento, withIndRetif, withIndGuia});
     if (withGroup) {
         WriteIdeEvento(ideEvento, false);
         Gerador.WriteGroup(QStringLiteral("/ideEvento"));
@@ -155,8 +156,9 @@ void TeSocialEvento::WriteIdeEvento3(const TIdeEvento3 &ideEvento, bool withIndR
 {
     Gerador.WriteGroup(QStringLiteral("ideEvento"));
     WriteIdeEvento2(ideEvento, false, withIndRetif, false);
-    EscreveElementos<Ev, ArgsApuracao<TIdeEvento3>>(*this, Gerador, LayoutVersion, kCamposApuracao<TIdeEvento3>,
-                                                     {ideEvento, withIndApuracao, withIndGuia});
+    using Args = grupos::ArgsApuracao<TIdeEvento3>;
+    EscreveElementos<TeSocialEvento, Args>(*this, Gerador, LayoutVersion, grupos::kCamposApuracao<TIdeEvento3>,
+                                           {ideEvento, withIndApuracao, withIndGuia});
     WriteIdeEvento(ideEvento, false);
     Gerador.WriteGroup(QStringLiteral("/ideEvento"));
 }
@@ -164,20 +166,21 @@ void TeSocialEvento::WriteIdeEvento3(const TIdeEvento3 &ideEvento, bool withIndR
 void TeSocialEvento::WriteIdeEvento4(const TIdeEvento4 &ideEvento, bool withIndApuracao, bool withIndGuia)
 {
     Gerador.WriteGroup(QStringLiteral("ideEvento"));
-    EscreveElementos<Ev, ArgsApuracao<TIdeEvento4>>(*this, Gerador, LayoutVersion, kCamposApuracao<TIdeEvento4>,
-                                                     {ideEvento, withIndApuracao, withIndGuia});
+    using Args = grupos::ArgsApuracao<TIdeEvento4>;
+    EscreveElementos<TeSocialEvento, Args>(*this, Gerador, LayoutVersion, grupos::kCamposApuracao<TIdeEvento4>,
+                                           {ideEvento, withIndApuracao, withIndGuia});
     WriteIdeEvento(ideEvento, false);
     Gerador.WriteGroup(QStringLiteral("/ideEvento"));
 }
 
 void TeSocialEvento::WriteIdeEmpregador(const TIdeEmpregador &ideEmpregador)
 {
-    EscreveGrupo(*this, QStringLiteral("ideEmpregador"), kCamposIdeEmpregador, ideEmpregador);
+    EscreveGrupo(*this, QStringLiteral("ideEmpregador"), grupos::kCamposIdeEmpregador, ideEmpregador);
 }
 
 void TeSocialEvento::WriteIdePeriodo(const TIdePeriodo &periodo, const QString &tag)
 {
-    EscreveGrupo(*this, tag, kCamposIdePeriodo, periodo);
+    EscreveGrupo(*this, tag, grupos::kCamposIdePeriodo, periodo);
 }
 
 namespace {
@@ -203,13 +206,13 @@ void TeSocialEvento::WriteOperationClose(TOperation operacao)
 
 void TeSocialEvento::WriteIdeRespInf(const TIdeRespInf &ideRespInf)
 {
-    EscreveGrupo(*this, QStringLiteral("ideRespInf"), kCamposIdeRespInf, ideRespInf);
+    EscreveGrupo(*this, QStringLiteral("ideRespInf"), grupos::kCamposIdeRespInf, ideRespInf);
 }
 
 void TeSocialEvento::WriteAliqGilrat(const TIdeEmpregador &empregador, TTpInsc tpInscEstab,
                                      const TAliqGilRat &aliqGilrat, const QString &tag)
 {
-    const ArgsAliqGilrat args{
+    const grupos::ArgsAliqGilrat args{
         empregador, aliqGilrat,
         aliqGilrat.HasProcAdmJudRat() && !aliqGilrat.procAdmJudRat.get().nrProc.isEmpty(),
         aliqGilrat.HasProcAdmJudFap() && !aliqGilrat.procAdmJudFap.get().nrProc.isEmpty(),
@@ -217,22 +220,22 @@ void TeSocialEvento::WriteAliqGilrat(const TIdeEmpregador &empregador, TTpInsc t
     if (LayoutVersion >= kDesdeS1 && !args.processoRat && !args.processoFap && !args.estabelecimentoCaepf
         && !(aliqGilrat.fap > 0))
         return;
-    EscreveGrupo(*this, tag, kCamposAliqGilrat, args);
+    EscreveGrupo(*this, tag, grupos::kCamposAliqGilrat, args);
 }
 
 void TeSocialEvento::WriteProcAdmJudRat(const TProcAdmJudRat &processo)
 {
-    EscreveGrupo(*this, QStringLiteral("procAdmJudRat"), kCamposProcAdmJud<TProcAdmJudRat>, processo);
+    EscreveGrupo(*this, QStringLiteral("procAdmJudRat"), grupos::kCamposProcAdmJud<TProcAdmJudRat>, processo);
 }
 
 void TeSocialEvento::WriteProcAdmJudFap(const TProcAdmJudFap &processo)
 {
-    EscreveGrupo(*this, QStringLiteral("procAdmJudFap"), kCamposProcAdmJud<TProcAdmJudFap>, processo);
+    EscreveGrupo(*this, QStringLiteral("procAdmJudFap"), grupos::kCamposProcAdmJud<TProcAdmJudFap>, processo);
 }
 
 void TeSocialEvento::WriteIdeProcesso(const QString &tag, const TProcesso &processo)
 {
-    EscreveGrupo(*this, tag, kCamposIdeProcesso, processo);
+    EscreveGrupo(*this, tag, grupos::kCamposIdeProcesso, processo);
 }
 
 void TeSocialEvento::AlertaOcorrencias(const QString &tag, const QString &descricao, int quantidade)
