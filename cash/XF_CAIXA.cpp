@@ -6,6 +6,8 @@
 #include "cash/Cheque.h"
 #include "cash/XQ_Boleto.h"
 #include "cash/XU_Remessa.h"
+#include "cash/XQ_BolCai.h"
+#include "cash/XQ_Razao.h"
 #include "data/ConsultaSql.h"
 #include "data/Permissoes.h"
 #include "data/UDados.h"
@@ -872,6 +874,8 @@ void registraCaixa()
     registraBoleto();
     registraRemessa();
     registraCadastrosCaixa();
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TXR_BolCai"), &kx::ui::abreFormulario<TXR_BolCai>);
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TXR_Razao"), &kx::ui::abreFormulario<TXR_Razao>);
 }
 
 } // namespace kx::cash
