@@ -386,6 +386,11 @@ int journalLastPage(const QVariant &journal, const QVariant &incomeStatement, co
     return pages;
 }
 
+int closingTermPage(int journalLastPage)
+{
+    return journalLastPage > 0 ? journalLastPage + 1 : 0;
+}
+
 QString lastPageWords(double page)
 {
     QString words = extenso(page);

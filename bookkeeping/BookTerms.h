@@ -55,6 +55,11 @@ inline const QString TermDateWording = QStringLiteral("DATA DO ARQUIVAMENTO DOS 
 // The journal's last page: the pages of the journal, the income statement
 // and the balance sheet last printed, each only when above zero.
 int journalLastPage(const QVariant &journal, const QVariant &incomeStatement, const QVariant &balanceSheet);
+// The journal's book as filed: the opening term is page 1, the journal and
+// its statements run to their last page, the closing term is the page after
+// it. Its own page, which is also the book's page count; 0 while nothing
+// was printed.
+int closingTermPage(int journalLastPage);
 
 // The last page in words as the form shows it beside the box: no leading
 // connective, no currency.

@@ -284,8 +284,8 @@ void TRF_Termo::RadioGroup2Click()
     edtDataa->setValue(QStringLiteral("01/01/") + cpat->text());
     edtDatae->setValue(QStringLiteral("31/12/") + cpat->text());
     if (book == TermJournal) {
-        const int pages = journalLastPage(workingCompanyValue("DIARIO_PF"), workingCompanyValue("DR_PF"),
-                                          workingCompanyValue("BALANCO_PF"));
+        const int pages = closingTermPage(journalLastPage(
+            workingCompanyValue("DIARIO_PF"), workingCompanyValue("DR_PF"), workingCompanyValue("BALANCO_PF")));
         Edit3->setText(QString::number(pages));
         edtExtenso->setText(lastPageWords(pages));
         const OrderNumber order = bookOrderNumber(workingCompanyValue("DATAF").toDateTime().date(), bookYear());

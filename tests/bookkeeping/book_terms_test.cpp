@@ -145,6 +145,15 @@ TEST(TermBooks, TwelveBooksWithTheirNamesLayoutsAndRegistryWording)
     EXPECT_EQ(journalLastPage(QVariant(40), QVariant(3), QVariant(2)), 45);
     EXPECT_EQ(journalLastPage(QVariant(40), QVariant(), QVariant(-1)), 40);
     EXPECT_EQ(journalLastPage(QVariant(), QVariant(), QVariant()), 0);
+
+    // Opening term page 1, journal pages 2 to 10: the closing term is page
+    // 11 of a book of 11 pages.
+    const struct
+    {
+        int journalLast, closing;
+    } books[] = {{10, 11}, {45, 46}, {1, 2}, {0, 0}};
+    for (const auto &b : books)
+        EXPECT_EQ(closingTermPage(b.journalLast), b.closing) << b.journalLast;
 }
 
 TEST(TermPages, AuthenticationTermOfTheDigitalJournal)

@@ -119,8 +119,9 @@ TEST_F(TermsFormTest, EmployeeRegisterPreselectedThenTheJournalTakesItsYearAndPa
     EXPECT_EQ(f->RadioGroup2->itemIndex(), 0);
     EXPECT_EQ(f->cpat->text(), QStringLiteral("2022"));
     EXPECT_EQ(f->edtDataa->text(), QStringLiteral("01/01/2022"));
-    EXPECT_EQ(f->Edit3->text(), QStringLiteral("43"));
-    EXPECT_EQ(f->edtExtenso->text(), QStringLiteral("Quarenta e Tres"));
+    // journal to page 40, 3 of income statement: the closing term is page 44
+    EXPECT_EQ(f->Edit3->text(), QStringLiteral("44"));
+    EXPECT_EQ(f->edtExtenso->text(), QStringLiteral("Quarenta e Quatro"));
     // Founded in 2020, away from the bookkeeping form the term's year counts.
     EXPECT_EQ(f->edtNumOrdem->text(), QStringLiteral("3"));
     EXPECT_EQ(f->edtLivro->text(), QStringLiteral("LIVRO DIARIO"));
