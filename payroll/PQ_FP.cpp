@@ -496,6 +496,10 @@ void TPR_FP::btnGerarClick()
     kx::arquivo::entregaEditorTxt(Edit4->text().trimmed(), kx::sys::programFolder(),
                                   QStringLiteral("Text Files (*.TXT)|*.TXT"));
     BitBtn12->setEnabled(true);
+    if (!arquivo.semConta().isEmpty())
+        dialogs().message(MessageKind::Information,
+                          QStringLiteral("Ficaram fora do arquivo para o banco, sem conta bancária no cadastro:\n")
+                              + arquivo.semConta().join(QLatin1Char('\n')));
 }
 
 void TPR_FP::BitBtn12Click()

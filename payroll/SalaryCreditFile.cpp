@@ -108,10 +108,11 @@ void ArquivoCredito::passe(const QList<PessoaFolha> &pessoas)
         const qint64 centavos = std::llround(liquido * 100);
         if (centavos <= 0)
             continue;
-        const QString quem = p.mat.trimmed() + QStringLiteral(" - ") + p.empregado.trimmed() + QStringLiteral(": ");
+        const QString pessoa = p.mat.trimmed() + QStringLiteral(" - ") + p.empregado.trimmed();
+        const QString quem = pessoa + QStringLiteral(": ");
         const QString conta = cartao ? QString() : SoNumeros(p.conta);
         if (!cartao && conta.isEmpty()) {
-            m_problemas << quem + QStringLiteral("conta bancária sem números");
+            m_semConta << pessoa;
             continue;
         }
         Valores v;

@@ -37,12 +37,15 @@ public:
 
     // The details of one pass: the persons with a monthly net of at least a
     // cent. A person whose data does not fit the layout writes nothing and
-    // is named in problemas().
+    // is named in problemas(); one without an account to credit is left out
+    // and named in semConta(), and the others are paid.
     void passe(const QList<PessoaFolha> &pessoas);
 
     // Header, details and trailer; empty while there are problems.
     QStringList registros() const;
     const QStringList &problemas() const { return m_problemas; }
+    // "mat - name" of the persons left out for want of an account.
+    const QStringList &semConta() const { return m_semConta; }
     qint64 totalCentavos() const { return m_total; }
     int creditos() const { return int(m_detalhes.size()); }
 
@@ -51,6 +54,7 @@ private:
     const kx::payroll::recibo::TabelaItens &m_itens;
     QStringList m_detalhes;
     QStringList m_problemas;
+    QStringList m_semConta;
     qint64 m_total = 0;
 };
 

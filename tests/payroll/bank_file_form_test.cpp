@@ -143,6 +143,38 @@ TEST_F(BankFileFormTest, GenerateCopiesTheFileOrStopsNamingTheEmployee)
     EXPECT_FALSE(QFile::exists(kx::sys::programFile(QStringLiteral("Editor.txt"))));
 }
 
+// One employee without an account to credit is left out and named; the
+// others are paid.
+TEST_F(BankFileFormTest, AnEmployeeWithoutAccountIsLeftOutAndNamed)
+{
+    semTomadores();
+    exec(QStringLiteral("update O_VARIAVEL set FP_AUTEMP = 'S'"));
+    dm->OS_Variavel->close();
+    dm->OS_Variavel->open();
+    exec(QStringLiteral("update P_FOLHA set KORDEX = NULL where MAT = '00012'"));
+    const QString copia = QDir(program.path()).filePath(QStringLiteral("FOLHA.TXT"));
+    dialogs.mostra<TPR_FP>(
+        0,
+        [](TPR_FP *f) {
+            f->RadioGroup1->setItemIndex(Mensal);
+            QTest::mouseClick(f->BitBtn3, Qt::LeftButton);
+            f->edtDataCredito->setValue(QStringLiteral("05/04/2024"));
+            QTest::mouseClick(f->btnGerar, Qt::LeftButton);
+            EXPECT_TRUE(f->BitBtn12->isEnabled());
+        },
+        [&copia](kx::ui::ScriptedDialogService &s) { s.file(copia).answer(kx::ui::Button::Ok); });
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_TRUE(dialogs.shown().last().text.contains(QStringLiteral("00012 - BRUNO CARTEIRA")))
+        << dialogs.shown().last().text.toStdString();
+    const QList<QByteArray> linhas = le(copia).split('\n');
+    // one detail less than with every account
+    ASSERT_EQ(linhas.size(), 6);
+    for (const QByteArray &l : linhas)
+        EXPECT_FALSE(l.contains("BRUNO CARTEIRA"));
+    QFile::remove(copia);
+    QFile::remove(kx::sys::programFile(QStringLiteral("Editor.txt")));
+}
+
 // The list button prints the list the golden file holds and keeps it in Editor.txt.
 TEST_F(BankFileFormTest, NetPayListThroughTheButton)
 {

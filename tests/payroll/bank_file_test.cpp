@@ -170,6 +170,7 @@ TEST(BankFileRecords, NetsAndAccounts)
         QString liquido;  // positions 71-81, empty for no detail
         QString conta;    // positions 46-56
         QString problema; // part of the message, empty for none
+        QString fora = {}; // left out for want of an account
     };
     const QList<Caso> casos = {
         {"five reais", credor("1", "777", {{"001", 5}}), "3", "00000000500", "00000000777", {}},
@@ -181,9 +182,9 @@ TEST(BankFileRecords, NetsAndAccounts)
         {"card ignores account", credor("7", "", {{"001", 1}}), "7", "00000000100", "00000000000", {}},
         {"account of 12 digits", credor("8", "123456789012", {{"001", 1}}), "3", {}, {},
          "8 - FULANO 8: conta bancária com mais de 11 dígitos"},
-        {"account without digits", credor("9", "AB-C", {{"001", 1}}), "3", {}, {},
-         "9 - FULANO 9: conta bancária sem números"},
-        {"no account", credor("10", "", {{"001", 1}}), "3", {}, {}, "10 - FULANO 10: conta bancária sem números"},
+        // no account to credit: left out and listed, the file goes on
+        {"account without digits", credor("9", "AB-C", {{"001", 1}}), "3", {}, {}, {}, "9 - FULANO 9"},
+        {"no account", credor("10", "", {{"001", 1}}), "3", {}, {}, {}, "10 - FULANO 10"},
         {"net above the field", credor("11", "1", {{"001", 1e10}}), "3", {}, {},
          "11 - FULANO 11: líquido acima de 999.999.999,99"},
     };
@@ -195,6 +196,7 @@ TEST(BankFileRecords, NetsAndAccounts)
         ArquivoCredito arquivo(d, t);
         arquivo.passe({c.pessoa});
         const QStringList r = arquivo.registros();
+        EXPECT_EQ(arquivo.semConta(), c.fora.isEmpty() ? QStringList{} : QStringList{c.fora}) << c.nome;
         if (!c.problema.isEmpty()) {
             EXPECT_TRUE(r.isEmpty()) << c.nome;
             EXPECT_EQ(arquivo.problemas(), QStringList{c.problema}) << c.nome;
