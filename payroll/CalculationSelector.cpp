@@ -47,6 +47,22 @@ void lembreteDeOntem(TDM &dm)
     dm.Tran_Main->commitRetaining();
 }
 
+int anosCompletos(const QDate &admissao, const QDate &data)
+{
+    if (!admissao.isValid() || !data.isValid() || data < admissao)
+        return 0;
+    // A year ends on the day of the same number; an admission on 29/02 has
+    // none in a common year and completes it on 01/03 (Lei 810/1949).
+    const auto aniversario = [&admissao](int anos) {
+        const QDate d(admissao.year() + anos, admissao.month(), admissao.day());
+        return d.isValid() ? d : QDate(admissao.year() + anos, 3, 1);
+    };
+    int anos = data.year() - admissao.year();
+    while (anos > 0 && aniversario(anos) > data)
+        --anos;
+    return anos;
+}
+
 int diasDeAviso(const QString &aviso, const QString &causa, const QDate &admissao, const QDate &demissao,
                 bool intermitenteMensal)
 {
@@ -54,10 +70,8 @@ int diasDeAviso(const QString &aviso, const QString &causa, const QDate &admissa
     // the proportional notice holds from the law's start
     static const QDate inicioLei(2011, 10, 13);
     if (causa.left(2).trimmed() != QLatin1String("10") && admissao.isValid() && demissao.isValid()
-        && demissao >= inicioLei) {
-        const qint64 anos = admissao.daysTo(demissao) / 365;
-        dias += 3 * int(std::clamp<qint64>(anos, 0, 20));
-    }
+        && demissao >= inicioLei)
+        dias += 3 * std::min(anosCompletos(admissao, demissao), 20);
     return dias;
 }
 

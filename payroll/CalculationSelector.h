@@ -13,11 +13,16 @@ class TDM;
 // of a termination and the transfer without termination.
 namespace kx::payroll {
 
+// Whole years of service from the admission to the date: a year is complete
+// on its anniversary. 0 for a date before the admission.
+int anosCompletos(const QDate &admissao, const QDate &data);
+
 // Notice days of a termination (Lei 12.506/2011), the one rule of every
-// handler: 30 for an indemnified notice (15 for an intermittent contract not
-// paid by the hour, whatever the kind), and 3 more per full year of service
-// up to 60 for a termination after 12/10/2011, unless the cause begins with
-// "10". The years are the employee's own, up to the termination date.
+// handler and of the notice document: 30 for an indemnified notice (15 for
+// an intermittent contract not paid by the hour, whatever the kind), and 3
+// more per full year of service up to 60 for a termination after 12/10/2011,
+// unless the cause begins with "10". The years are the employee's own, up to
+// the termination date.
 int diasDeAviso(const QString &aviso, const QString &causa, const QDate &admissao, const QDate &demissao,
                 bool intermitenteMensal = false);
 

@@ -1,5 +1,6 @@
 #include "payroll/NoticeDates.h"
 
+#include "payroll/CalculationSelector.h"
 #include "payroll/CalculationState.h"
 #include "payroll/TerminationEntry.h"
 #include "platform/db/Dataset.h"
@@ -39,11 +40,7 @@ QString letraDoItem(ItemAviso item)
 
 int DatasAviso::diasAviso(const QDate &admissao, const QDate &referencia, const QString &causa)
 {
-    if (causa.left(2).trimmed() == QLatin1String("10") || !admissao.isValid() || !referencia.isValid())
-        return 30;
-    // an admission after the reference counts no year rather than less notice
-    const qint64 anos = std::clamp<qint64>(admissao.daysTo(referencia) / 365, 0, 20);
-    return 30 + 3 * int(anos);
+    return diasDeAviso(letraAviso(TipoAviso::Indenizado), causa, admissao, referencia);
 }
 
 DatasAviso DatasAviso::geradata(const Entrada &e)

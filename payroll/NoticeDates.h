@@ -39,9 +39,8 @@ public:
     QDate inicio, fim, acerto;
     int dias = 30;
 
-    // 30 days plus 3 per whole year of service (365 days) up to the
-    // termination, or the notice date without one; at most 20 years. Cause
-    // "10" keeps 30.
+    // The notice days of an indemnified notice (diasDeAviso) up to the
+    // termination, or the notice date without one.
     static int diasAviso(const QDate &admissao, const QDate &referencia, const QString &causa);
 
     // The dates the notice date and the item give. The notice date must be

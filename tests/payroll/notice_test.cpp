@@ -55,8 +55,9 @@ TEST(NoticeDatesTest, ProportionalNoticeAndTheDatesOfEachType)
          QDate(2020, 5, 15)},
         {"indenizado no domingo", adm, {}, "01", QDate(2020, 5, 8), ItemAviso::Indenizado, false, 45,
          QDate(2020, 6, 22), QDate(2020, 5, 15)},
-        // the years count up to the termination date when there is one
-        {"com demissão", adm, QDate(2018, 3, 9), "01", aviso, ItemAviso::Indenizado, false, 39, aviso.addDays(39),
+        // the years count up to the termination date when there is one: the
+        // day before the third anniversary is two whole years
+        {"com demissão", adm, QDate(2018, 3, 9), "01", aviso, ItemAviso::Indenizado, false, 36, aviso.addDays(36),
          QDate(2020, 5, 14)},
         {"admissão depois", QDate(2021, 1, 1), {}, "01", aviso, ItemAviso::Indenizado, false, 30, aviso.addDays(30),
          QDate(2020, 5, 14)},

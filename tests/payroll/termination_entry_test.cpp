@@ -1,4 +1,5 @@
 #include "payroll/CalculationSelector.h"
+#include "payroll/NoticeDates.h"
 #include "payroll/PayrollRun.h"
 #include "payroll/TerminationEntry.h"
 #include "platform/db/Dataset.h"
@@ -33,6 +34,41 @@ TEST(NoticeRuleTest, ThirtyAndThreePerYearUpToNinety)
     EXPECT_TRUE(avisoIntermitente(QStringLiteral("4"), QStringLiteral("M")));
     EXPECT_FALSE(avisoIntermitente(QStringLiteral("4"), QStringLiteral("H")));
     EXPECT_FALSE(avisoIntermitente(QStringLiteral("1"), QStringLiteral("M")));
+}
+
+// A year of service is complete on its anniversary, not after 365 days:
+// the leap days of the contract do not make a year early. The notice
+// document asks the same rule.
+TEST(NoticeRuleTest, FullYearsOverLeapYearsAndTheLawsStart)
+{
+    const struct
+    {
+        const char *nome;
+        QDate admissao, demissao;
+        int anos;      // anniversaries reached by the termination
+        bool desdeLei; // terminated from 13/10/2011 on
+    } casos[] = {
+        {"um dia antes do 3º aniversário", QDate(2020, 2, 1), QDate(2023, 1, 31), 2, true}, // 1.095 days
+        {"no 3º aniversário", QDate(2020, 2, 1), QDate(2023, 2, 1), 3, true},
+        {"8 anos menos um dia", QDate(2016, 3, 1), QDate(2024, 2, 28), 7, true}, // 2.920 days
+        {"29/02 de ano bissexto", QDate(2016, 3, 1), QDate(2024, 2, 29), 7, true},
+        {"admitido em 29/02, 28/02 seguinte", QDate(2020, 2, 29), QDate(2021, 2, 28), 0, true},
+        {"admitido em 29/02, 01/03 seguinte", QDate(2020, 2, 29), QDate(2021, 3, 1), 1, true},
+        {"admitido em 29/02, 29/02 quatro anos depois", QDate(2020, 2, 29), QDate(2024, 2, 29), 4, true},
+        {"véspera da lei", QDate(2001, 10, 13), QDate(2011, 10, 12), 9, false},
+        {"início da lei", QDate(2001, 10, 13), QDate(2011, 10, 13), 10, true},
+        {"34 anos", QDate(1990, 1, 2), QDate(2024, 1, 2), 34, true},
+        {"demissão antes da admissão", QDate(2024, 1, 2), QDate(2023, 1, 2), 0, true},
+    };
+    for (const auto &c : casos) {
+        EXPECT_EQ(anosCompletos(c.admissao, c.demissao), c.anos) << c.nome;
+        // Lei 12.506/2011: 30 days and 3 per full year, 60 at most on top.
+        const int dias = 30 + (c.desdeLei ? 3 * std::min(c.anos, 20) : 0);
+        EXPECT_EQ(diasDeAviso(QStringLiteral("I"), QStringLiteral("01"), c.admissao, c.demissao), dias) << c.nome;
+        EXPECT_EQ(DatasAviso::diasAviso(c.admissao, c.demissao, QStringLiteral("01")), dias) << c.nome;
+    }
+    EXPECT_EQ(diasDeAviso(QStringLiteral("I"), QStringLiteral("01"), QDate(2020, 2, 1), QDate(2023, 1, 31)), 36);
+    EXPECT_EQ(diasDeAviso(QStringLiteral("I"), QStringLiteral("01"), QDate(2016, 3, 1), QDate(2024, 2, 28)), 51);
 }
 
 TEST(NoticeRuleTest, WorkedNoticeEnd)
