@@ -178,7 +178,7 @@ FigurasPessoa figurasPessoa(const PessoaFolha &p, const MesFolha &mes)
         f.figuras.baseFgts = 0;
     f.salarioBase = salarioBase(p.salario, mes.entradas.value(p.mat), mes.itens, mes.pisos);
     f.deposito = depositoFgts(f.figuras.baseFgts, p.cat, mes.aliquotaFgts);
-    f.baseInssBloco = f.figuras.baseInss - f.figuras.faltas;
+    f.baseInssBloco = f.figuras.baseInss - f.figuras.faltasForaInss;
     f.baseIrrfBloco = std::max(f.figuras.baseIrrf - f.figuras.inssRetido, 0.0);
     return f;
 }

@@ -106,10 +106,17 @@ FigurasFolha calculaFiguras(const QList<LinhaResultado> &linhas, const TabelaIte
             f.baseIrrf += s;
         if (item->fgts && fgts)
             f.baseFgts += s;
-        if (item->gprov == QLatin1String("FA"))
+        if (item->gprov == QLatin1String("FA")) {
             f.faltas += v;
-        else if (item->gprov == QLatin1String("3D"))
+            if (!item->inss)
+                f.faltasForaInss += v;
+            if (!item->fgts)
+                f.faltasForaFgts += v;
+        } else if (item->gprov == QLatin1String("3D")) {
             f.desconto13 += v;
+            if (!item->fgts)
+                f.desconto13ForaFgts += v;
+        }
         else if (item->gprov == QLatin1String("IN") || item->gprov == QLatin1String("IA"))
             f.inssRetido += v;
         if (item->informativo)
@@ -120,11 +127,11 @@ FigurasFolha calculaFiguras(const QList<LinhaResultado> &linhas, const TabelaIte
             f.proventos += v;
     }
     if (opcoes.inssMenosFaltas)
-        f.baseInss -= f.faltas;
-    if (opcoes.fgtsMenosFaltas)
-        f.baseFgts -= f.faltas;
-    if (opcoes.fgtsMenosDesconto13)
-        f.baseFgts -= f.desconto13;
+        f.baseInss -= f.faltasForaInss;
+    if (opcoes.fgtsMenosFaltas && fgts)
+        f.baseFgts -= f.faltasForaFgts;
+    if (opcoes.fgtsMenosDesconto13 && fgts)
+        f.baseFgts -= f.desconto13ForaFgts;
     return f;
 }
 

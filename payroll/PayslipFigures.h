@@ -114,6 +114,11 @@ struct FigurasFolha
     double baseFgts = 0;   // employees (category below "700") only
     double faltas = 0;     // group "FA"
     double desconto13 = 0; // group "3D"
+    // The parts of the above whose item does not already lower the base: a
+    // base comes down by these only, or an absence would count twice.
+    double faltasForaInss = 0;
+    double faltasForaFgts = 0;
+    double desconto13ForaFgts = 0;
     double inssRetido = 0; // groups "IN" and "IA"
     QStringList itensAusentes; // codes of lines stepped over
 

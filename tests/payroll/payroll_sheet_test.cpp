@@ -18,6 +18,7 @@ MesFolha mesDeItens()
     m.itens.insere(item("001", "ITEM 001", "R", true, "SM"));
     m.itens.insere(item("002", "ITEM 002", "R", true, "HE"));
     m.itens.insere(item("040", "ITEM 040", "D", true, "FA"));
+    m.itens.insere(item("041", "ITEM 041", "D", false, "FA"));
     m.itens.insere(item("350", "ITEM 350", "D", false, "3D"));
     m.itens.insere(item("501", "ITEM 501", "D", false, "IN"));
     m.itens.insere(item("900", "ITEM 900", "R", true, "OR", true));
@@ -112,9 +113,12 @@ TEST(PayrollSheetFiguresTest, BasesTotalsAndDeposit)
     } casos[] = {
         // A zero line after a valued one adds nothing; a negative one neither.
         {"zero", "101", L{{"001", 1000}, {"002", 0}, {"002", -50}}, 8, 1000, 0, 1000, 1000, 1000, 80},
-        // Absences: their item lowers every base, and the group lowers FGTS
-        // and, in the block, INSS once more.
-        {"faltas", "101", L{{"001", 1000}, {"040", 100}}, 8, 1000, 100, 800, 800, 900, 64},
+        // Absences whose item bears every incidence lower each base once:
+        // 1.328,69 less 94,13 is 1.234,56, and 8 % of it 98,7648.
+        {"faltas", "101", L{{"001", 1328.69}, {"040", 94.13}}, 8, 1328.69, 94.13, 1234.56, 1234.56, 1234.56, 98.76},
+        // Absences whose item bears nothing still leave the INSS and FGTS bases.
+        {"faltas sem incidência", "101", L{{"001", 1328.69}, {"041", 94.13}}, 8, 1328.69, 94.13, 1234.56, 1234.56,
+         1328.69, 98.76},
         // INSS withheld above the IRRF base: 0.
         {"irrf", "101", L{{"001", 100}, {"501", 150}}, 8, 100, 150, 100, 100, 0, 8},
         // The 13th advance leaves the FGTS base only.
@@ -122,7 +126,7 @@ TEST(PayrollSheetFiguresTest, BasesTotalsAndDeposit)
         // Informative lines count in the bases, not in the totals.
         {"info", "101", L{{"001", 1000}, {"900", 200}}, 8, 1000, 0, 1200, 1200, 1200, 96},
         // Contributor: no FGTS even with absences.
-        {"autonomo", "722", L{{"001", 5000}, {"040", 100}}, 8, 5000, 100, 4800, 0, 4900, 0},
+        {"autonomo", "722", L{{"001", 5000}, {"040", 100}}, 8, 5000, 100, 4900, 0, 4900, 0},
         // Apprentice: 2 % whatever the month's rate, to the cent.
         {"aprendiz", "103", L{{"001", 1234.56}}, 8.5, 1234.56, 0, 1234.56, 1234.56, 1234.56, 24.69},
         // No rate for the month: 8 %, to the cent; a rate: the product rounded.

@@ -114,10 +114,47 @@ TEST(PayslipFiguresTest, EachReportChoosesWhatLeavesWhichBase)
     o.fgtsMenosFaltas = true;
     o.fgtsMenosDesconto13 = true;
     const FigurasFolha slip = calculaFiguras(linhas, itens(), QStringLiteral("101"), o);
-    EXPECT_TRUE(centavos(cru.baseInss - slip.baseInss, 100));
-    EXPECT_TRUE(centavos(cru.baseFgts - slip.baseFgts, 125));
+    // Absences and the advance discount whose items bear the incidence are in
+    // the signed sums already: the options take nothing more off.
+    EXPECT_TRUE(centavos(cru.baseInss, 1000 - 100)) << cru.baseInss;
+    EXPECT_TRUE(centavos(slip.baseInss, 1000 - 100)) << slip.baseInss;
+    EXPECT_TRUE(centavos(slip.baseFgts, 1000 - 100 - 25)) << slip.baseFgts;
     EXPECT_TRUE(centavos(cru.baseIrrf, slip.baseIrrf));
     EXPECT_TRUE(centavos(cru.liquido(), slip.liquido()));
+}
+
+TEST(PayslipFiguresTest, AbsencesLeaveEachBaseOnceWithOrWithoutIncidence)
+{
+    TabelaItens t = itens();
+    t.insere(item("071", "D", false, false, false, "FA")); // absences bearing nothing
+    t.insere(item("081", "D", false, false, false, "3D")); // advance discount bearing nothing
+    OpcoesFiguras o;
+    o.inssMenosFaltas = true;
+    o.fgtsMenosFaltas = true;
+    o.fgtsMenosDesconto13 = true;
+    // Salary 1.328,69 less 94,13 of absences is a base of 1.234,56 either way;
+    // FGTS at 8 % of it is 98,7648, 98,76.
+    const struct
+    {
+        const char *caso;
+        const char *faltas;
+        const char *desconto13;
+        double inss, fgts, irrf, deposito;
+    } casos[] = {
+        {"faltas com incidência", "070", "080", 1234.56, 1234.56 - 25, 1234.56, 96.76},
+        {"faltas sem incidência", "071", "081", 1234.56, 1234.56 - 25, 1328.69, 96.76},
+    };
+    for (const auto &c : casos) {
+        const QList<LinhaResultado> linhas = {linha("001", 1328.69), linha(QLatin1String(c.faltas), 94.13),
+                                              linha(QLatin1String(c.desconto13), 25)};
+        const FigurasFolha f = calculaFiguras(linhas, t, QStringLiteral("101"), o);
+        EXPECT_TRUE(centavos(f.baseInss, c.inss)) << c.caso << " " << f.baseInss;
+        EXPECT_TRUE(centavos(f.baseFgts, c.fgts)) << c.caso << " " << f.baseFgts;
+        EXPECT_TRUE(centavos(f.baseIrrf, c.irrf)) << c.caso << " " << f.baseIrrf;
+        // 1.209,56 × 8 % = 96,7648
+        EXPECT_DOUBLE_EQ(depositoFgts(f.baseFgts, QStringLiteral("101"), 8), c.deposito) << c.caso;
+        EXPECT_TRUE(centavos(f.faltas, 94.13)) << c.caso;
+    }
 }
 
 TEST(PayslipFiguresTest, ContributorsAndCategory700HaveNoFgtsBase)
