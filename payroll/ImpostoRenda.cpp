@@ -30,10 +30,15 @@ double dedutivelPorDependente(TDM &dm)
     return im->isOpen() && im->hasCurrentRow() ? im->field(QStringLiteral("VDIR"))->asDouble() : 0.0;
 }
 
-int dependentes(TDM &dm)
+int dependentes(TDM &dm, const QDate &mesIni)
 {
     Dataset *depe = dm.PS_Depe;
-    return depe->isOpen() ? depe->recordCount() : 0;
+    int n = 0;
+    if (depe->isOpen())
+        for (depe->first(); !depe->eof(); depe->next())
+            if (dependenteNoMes(depe, mesIni))
+                ++n;
+    return n;
 }
 
 } // namespace
@@ -78,7 +83,7 @@ void cal_ir(ExecucaoFolha &x, const DatasFerias &ferias)
 
     if ((e.tipo_calc == QLatin1String("M") || e.tipo_calc == QLatin1String("R")) && temLinhaDeTransportador(x))
         e.base_ir = RoundHalfEven(e.base_ir * 0.4);
-    e.num_dependentes = dependentes(dm);
+    e.num_dependentes = dependentes(dm, e.mes_ini);
     e.valor_linha = 0;
     e.aliquota = 0;
 

@@ -27,6 +27,8 @@ void cal_sal_fam(ExecucaoFolha &x)
     Dataset *depe = dm.PS_Depe;
     if (depe->isOpen()) {
         for (depe->first(); !depe->eof(); depe->next()) {
+            if (!dependenteNoMes(depe, e.mes_ini))
+                continue;
             ++e.num_dependentes;
             const QDate nasc = depe->field(QStringLiteral("DT_NASC"))->asDate();
             if (!nasc.isValid())

@@ -104,4 +104,10 @@ void linhasDoMes(ExecucaoFolha &x, LinhasDoMes quais, const QString &condicao,
         cadaLinha(q);
 }
 
+bool dependenteNoMes(Dataset *dependentes, const QDate &mesIni)
+{
+    const QDate baixa = dependentes->field(QStringLiteral("DT_BAIXA"))->asDate();
+    return !baixa.isValid() || baixa >= mesIni;
+}
+
 } // namespace kx::payroll

@@ -54,6 +54,11 @@ QString textoTaxa(double taxa);
 // Individual contributors (pro-labore): categories 701 to 779.
 bool contribuinteIndividual(int cat);
 
+// Whether the current dependant of the dataset still depends on the
+// employee in the month: no end of dependency (DT_BAIXA), or one not before
+// the month's first day.
+bool dependenteNoMes(Dataset *dependentes, const QDate &mesIni);
+
 // The code of the first payroll item of a group, in code order; when
 // `inicioDescr` is given, of the first whose short description begins with
 // it, blanks included. Empty when there is none.

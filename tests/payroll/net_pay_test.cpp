@@ -100,6 +100,19 @@ TEST_F(SalarioFamiliaTest, MinimumWageQuotaAndLimitOfEachMonth)
     }
 }
 
+// A child whose dependency ended before the month draws no quota; one whose
+// dependency ends in the month still does.
+TEST_F(SalarioFamiliaTest, OnlyChildrenDependingInTheMonthDrawAQuota)
+{
+    dependente(QStringLiteral("ANA"), QDate(2015, 4, 2));
+    dependente(QStringLiteral("BIA"), QDate(2018, 9, 30), QDate(2024, 2, 29));
+    dependente(QStringLiteral("CAIO"), QDate(2019, 1, 8), QDate(2024, 3, 1));
+    mes(QStringLiteral("03/2024"));
+    // two quotas of 62,04
+    EXPECT_EQ(abono(1500.00), QStringList{"420 M 124.0800 2 f|30 d"});
+    EXPECT_EQ(e.num_dependentes, 2);
+}
+
 TEST_F(SalarioFamiliaTest, TwoBracketsWhenTheMonthHasThem)
 {
     dependente(QStringLiteral("ANA"), QDate(2015, 4, 2));

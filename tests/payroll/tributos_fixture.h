@@ -115,10 +115,12 @@ protected:
             .toString();
     }
 
-    void dependente(const QString &nome, const QDate &nascimento)
+    // A dependant; baixa, when given, is the day his dependency ended.
+    void dependente(const QString &nome, const QDate &nascimento, const QDate &baixa = {})
     {
-        exec(QStringLiteral("insert into P_DEPENDENTE (COD_EMP, MAT, NOME, DT_NASC) values (7, :p0, :p1, :p2)"),
-             {Employee, nome, nascimento});
+        exec(QStringLiteral("insert into P_DEPENDENTE (COD_EMP, MAT, NOME, DT_NASC, DT_BAIXA) "
+                            "values (7, :p0, :p1, :p2, :p3)"),
+             {Employee, nome, nascimento, baixa.isValid() ? QVariant(baixa) : QVariant(QMetaType(QMetaType::QDate))});
         empregado();
     }
 
