@@ -1,5 +1,6 @@
 #include "payroll/ContribuicaoInss.h"
 
+#include "common/Money.h"
 #include "common/NumberFormat.h"
 #include "data/UDados.h"
 #include "payroll/PayrollRun.h"
@@ -66,19 +67,19 @@ QVector<ParcelaInss> inssProgressivo(const QVector<FaixaTabela> &faixas, double 
     if (faixas.isEmpty())
         return parcelas;
     base = std::min(base, faixas.last().rs);
-    double exato = 0, largura = 0, anteriores = 0;
+    Money exato, largura, anteriores;
     for (const FaixaTabela &f : faixas) {
         const bool dentro = f.ri <= base && base <= f.rs;
-        const double parcela = dentro ? base - f.ri : f.rs - largura;
-        const double valor = f.al / 100 * parcela;
+        const Money parcela = dentro ? Money::of(base) - Money::of(f.ri) : Money::of(f.rs) - largura;
+        const Money valor = parcela * f.al / 100;
         exato += valor;
-        parcelas.append({f.al, truncaCentavos(valor)});
+        parcelas.append({f.al, truncaCentavos(valor.toDouble())});
         if (dentro)
             break;
         largura += parcela;
-        anteriores += parcelas.last().valor;
+        anteriores += Money::of(parcelas.last().valor);
     }
-    parcelas.last().valor = RoundHalfEven(RoundHalfEven(exato) - anteriores);
+    parcelas.last().valor = (exato.rounded() - anteriores).centavos();
     return parcelas;
 }
 

@@ -1,5 +1,6 @@
 #include "payroll/HomolognetFile.h"
 
+#include "common/Money.h"
 #include "common/NumberFormat.h"
 #include "common/TextRoutines.h"
 #include "platform/xml/DocumentoXml.h"
@@ -131,11 +132,6 @@ double diasFalta(const Linha &l)
     if (un == QLatin1String("H"))
         return numeroReferencia(ref, onde(l)) / 24.0;
     return 0;
-}
-
-double centavos(double v)
-{
-    return RoundHalfAway(v, 2);
 }
 
 class Escritor

@@ -1,5 +1,6 @@
 #include "payroll/ImpostoRenda.h"
 
+#include "common/Money.h"
 #include "common/NumberFormat.h"
 #include "data/UDados.h"
 #include "payroll/PayrollRun.h"
@@ -64,8 +65,8 @@ double impostoReduzido(const ReducaoImposto &r, double renda, double imposto)
     if (renda <= r.rendaIsenta)
         reducao = std::min(r.reducaoMax, imposto);
     else if (renda <= r.rendaLimite)
-        reducao = RoundHalfEven(r.parcela - r.fator * renda);
-    return std::max(RoundHalfEven(imposto - std::max(reducao, 0.0)), 0.0);
+        reducao = (Money::of(r.parcela) - Money::of(renda) * r.fator).centavos();
+    return std::max((Money::of(imposto) - Money::of(std::max(reducao, 0.0))).centavos(), 0.0);
 }
 
 ImpostoCalculado impostoDaTabela(const QVector<FaixaTabela> &faixas, double base)
@@ -73,7 +74,7 @@ ImpostoCalculado impostoDaTabela(const QVector<FaixaTabela> &faixas, double base
     const FaixaTabela *f = faixaDaBase(faixas, base);
     if (!f || f->al <= 0)
         return {};
-    return {RoundHalfEven(base * f->al / 100 - f->pd), textoTaxa(f->al)};
+    return {(Money::of(base) * f->al / 100 - Money::of(f->pd)).centavos(), textoTaxa(f->al)};
 }
 
 void cal_ir(ExecucaoFolha &x, const DatasFerias &ferias)
@@ -87,10 +88,14 @@ void cal_ir(ExecucaoFolha &x, const DatasFerias &ferias)
     e.valor_linha = 0;
     e.aliquota = 0;
 
-    double base = e.base_ir - e.total_inss - e.total_faltas - e.valor_pensao;
     const double vdir = dedutivelPorDependente(dm);
-    if (vdir > 0)
-        base -= e.num_dependentes * vdir;
+    // sums of amounts as written: a tie of the tax must not hang on the noise
+    // of binary fractions
+    const auto deducoes = [&](double baseIr, double inss, double faltas, double pensao) {
+        return Money::of(baseIr) - Money::of(inss) - Money::of(faltas) - Money::of(pensao);
+    };
+    const Money porDependentes = vdir > 0 ? Money::of(vdir) * e.num_dependentes : Money();
+    double base = (deducoes(e.base_ir, e.total_inss, e.total_faltas, e.valor_pensao) - porDependentes).toDouble();
 
     e.codch_linha.clear();
     if (!e.comp_linha.trimmed().isEmpty())
@@ -101,7 +106,7 @@ void cal_ir(ExecucaoFolha &x, const DatasFerias &ferias)
         e.codch_linha = QStringLiteral("550");
 
     // Absences are pay not received, not a deduction: the income of every road.
-    double renda = e.base_ir - e.total_faltas;
+    double renda = (Money::of(e.base_ir) - Money::of(e.total_faltas)).toDouble();
     // A month split between service takers is taxed whole; this taker's
     // line carries his share, by his part of the taxable income.
     QVector<double> pesos;
@@ -115,14 +120,14 @@ void cal_ir(ExecucaoFolha &x, const DatasFerias &ferias)
         f.inss = e.total_inss;
         const QVector<FigurasTomador> todas = e.mes_dividido.figurasIr(e.tomador_atual, indice);
         if (!todas.isEmpty()) {
-            base = renda = 0;
+            Money somaBase, somaRenda;
             for (const FigurasTomador &t : todas) {
-                base += t.baseIr - t.inss - t.faltas - t.pensao;
-                renda += t.baseIr - t.faltas;
+                somaBase += deducoes(t.baseIr, t.inss, t.faltas, t.pensao);
+                somaRenda += Money::of(t.baseIr) - Money::of(t.faltas);
                 pesos.append(t.baseIr);
             }
-            if (vdir > 0)
-                base -= e.num_dependentes * vdir;
+            base = (somaBase - porDependentes).toDouble();
+            renda = somaRenda.toDouble();
         }
     }
     const QVector<FaixaTabela> faixas = faixasDoMes(dm.TS_Irrf);
@@ -130,8 +135,8 @@ void cal_ir(ExecucaoFolha &x, const DatasFerias &ferias)
         ImpostoCalculado imposto = impostoDaTabela(faixas, base);
         if (e.mes_ini >= QDate(2023, 5, 1)) {
             // the simplified discount replaces the legal deductions
-            const double desconto = RoundHalfEven(faixas.first().rs * 0.25);
-            const ImpostoCalculado simplificado = impostoDaTabela(faixas, renda - desconto);
+            const Money desconto = (Money::of(faixas.first().rs) * 0.25).rounded();
+            const ImpostoCalculado simplificado = impostoDaTabela(faixas, (Money::of(renda) - desconto).toDouble());
             if (!(simplificado.valor > imposto.valor))
                 imposto = simplificado;
         }

@@ -29,11 +29,6 @@ QString TabelaItens::codigoDoGrupo(const QString &gprov, const QString &semItem)
     return i ? i->codch : semItem;
 }
 
-double centavos(double v)
-{
-    return std::isfinite(v) ? RoundHalfEven(v, 2) : 0.0;
-}
-
 double proporcional(double x, double dias)
 {
     return centavos(x / 30 * dias);

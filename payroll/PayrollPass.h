@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Money.h"
 #include "payroll/CalculationState.h"
 #include "payroll/PayrollRun.h"
 #include "payroll/ResultLines.h"
@@ -205,8 +206,8 @@ struct Passagem
     QStringList memoMedias, relatorioMedias;
 };
 
-// Money to cents, ties to even.
-double centavos(double v);
+// Money to cents, ties to even: the shared rounding.
+using kx::centavos;
 // x ÷ 30 × days, to cents.
 double proporcional(double x, double dias);
 // a ÷ b, 0 when b is 0.

@@ -1,5 +1,6 @@
 #include "payroll/PayrollSheetClosing.h"
 
+#include "common/Money.h"
 #include "common/NumberFormat.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
@@ -10,11 +11,6 @@ using kx::payroll::recibo::ItemFolha;
 using kx::payroll::recibo::LinhaResultado;
 
 namespace {
-
-double centavos(double v)
-{
-    return RoundHalfEven(v, 2);
-}
 
 bool comeca(const QString &texto, std::initializer_list<const char *> inicios)
 {

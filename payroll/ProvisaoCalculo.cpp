@@ -1,5 +1,6 @@
 #include "payroll/ProvisaoCalculo.h"
 
+#include "common/Money.h"
 #include "common/NumberFormat.h"
 #include "payroll/PayslipFigures.h"
 
@@ -10,11 +11,6 @@
 namespace kx::payroll::provisao {
 
 namespace {
-
-double centavos(double v)
-{
-    return RoundHalfEven(v, 2);
-}
 
 bool unidadeHoras(const QString &un)
 {

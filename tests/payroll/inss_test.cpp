@@ -64,6 +64,34 @@ TEST_F(InssTest, OfficialAmountsOfTheBasesOfEachTable)
     }
 }
 
+// A contribution that falls on half a cent goes to the even cent, whatever
+// the binary fractions of the bracket portions say.
+TEST_F(InssTest, AHalfCentGoesToTheEvenCent)
+{
+    // 2024: 1.412,00 at 7,5 % is 105,90; 1.254,68 at 9 % is 112,9212;
+    // 1.333,35 at 12 % is 160,002; the rest at 14 %.
+    const struct
+    {
+        double base, exato, inss;
+    } casos[] = {
+        {2412.50, 105.90 + 0.09 * 1000.50, 195.94},                   // 195,945
+        {2412.51, 105.90 + 0.09 * 1000.51, 195.95},                   // 195,9459
+        {4000.40, 105.90 + 112.9212 + 160.002 + 0.14 * 0.37, 378.88}, // 378,875
+        {4000.33, 105.90 + 112.9212 + 160.002 + 0.14 * 0.30, 378.87}, // 378,8652
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.base);
+        exec(QStringLiteral("delete from P_PROVENTOS"));
+        const QStringList l = salario(QStringLiteral("01/2024"), c.base);
+        EXPECT_NEAR(c.exato, c.inss, 0.005 + 1e-9);
+        EXPECT_DOUBLE_EQ(e.total_inss, c.inss);
+        double soma = 0;
+        for (const QString &s : l)
+            soma += s.section(QLatin1Char(' '), 2, 2).toDouble();
+        EXPECT_NEAR(soma, c.inss, 1e-9);
+    }
+}
+
 // The brackets the month opening hands the calculation, as the acts publish
 // them: upper bound and rate, the last bound being the ceiling.
 TEST_F(InssTest, EachMonthTakesTheTableInForceInIt)

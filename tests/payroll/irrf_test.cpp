@@ -77,6 +77,50 @@ TEST_F(IrrfTest, DependantsAlimonyAndAbsencesAreDeducted)
     EXPECT_EQ(linhas(QStringLiteral("IR")), QStringList{"550 M 263.8700 22,5%|"});
 }
 
+// A dependant whose dependency ended before the month deducts nothing; one
+// that ends within the month still does.
+TEST_F(IrrfTest, OnlyDependantsOfTheMonthAreDeducted)
+{
+    dependente(QStringLiteral("ANA"), QDate(2015, 4, 2));
+    dependente(QStringLiteral("BIA"), QDate(2001, 1, 5), QDate(2023, 3, 31));
+    dependente(QStringLiteral("CAIO"), QDate(2002, 6, 7), QDate(2023, 4, 1));
+    mes(QStringLiteral("04/2023"));
+    e.base_ir = 5000.00;
+    e.total_inss = 500.00;
+    cal_ir(*x);
+    EXPECT_EQ(e.num_dependentes, 2);
+    // 5.000 - 500 - 2 x 189,59 = 4.120,82; at 22,5 % less 636,13: 291,0545
+    EXPECT_EQ(linhas(QStringLiteral("IR")), QStringList{"550 M 291.0500 22,5%|"});
+}
+
+// A tax that falls on half a cent goes to the even cent, computed from the
+// amounts as written and not from their binary fractions.
+TEST_F(IrrfTest, AHalfCentOfTaxGoesToTheEvenCent)
+{
+    const struct
+    {
+        const char *cp;
+        double baseIr, inss;
+        int dependentes;
+        const char *linha;
+    } casos[] = {
+        // 06/2025: 3.870,11 - 357,83 - 2 x 189,59 = 3.133,10; at 15 % less 394,16: 75,805
+        {"06/2025", 3870.11, 357.83, 2, "550 M 75.8000 15%|"},
+        // one cent more of income: 75,8065
+        {"06/2025", 3870.12, 357.83, 2, "550 M 75.8100 15%|"},
+        // 04/2023: 10.000,00 - 338,60 = 9.661,40; at 27,5 % less 869,36: 1.787,525
+        {"04/2023", 10000.00, 338.60, 0, "550 M 1787.5200 27,5%|"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.linha);
+        exec(QStringLiteral("delete from P_PROVENTOS"));
+        exec(QStringLiteral("delete from P_DEPENDENTE"));
+        for (int i = 0; i < c.dependentes; ++i)
+            dependente(QStringLiteral("FILHO %1").arg(i), QDate(2015, 4, 2 + i));
+        EXPECT_EQ(imposto(QLatin1String(c.cp), c.baseIr, c.inss), QStringList{QLatin1String(c.linha)});
+    }
+}
+
 TEST_F(IrrfTest, ACarrierMonthTaxesFortyPercentOfTheBase)
 {
     rubrica("180", "SAL. TRANSP. AUTONOMO", "TRANSP", "R", "TA", "S", "S");
