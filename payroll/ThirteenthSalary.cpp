@@ -2,6 +2,7 @@
 
 #include "common/DateRoutines.h"
 #include "payroll/PayrollRun.h"
+#include "payroll/Twelfths.h"
 
 #include <cmath>
 
@@ -56,6 +57,19 @@ bool avisoIndenizado(const EstadoCalculo &e, const Passagem &p)
         && (e.cd_fgts_causa.startsWith(QLatin1Char('I')) || e.cd_fgts_causa == QLatin1String("J "));
 }
 
+// The twelfths the indemnified notice adds: months of the projected contract
+// beyond those up to the termination (CLT art. 487 § 1).
+int avosDoAviso(const Passagem &p)
+{
+    const QDate dem = p.emp.demissao;
+    if (!dem.isValid())
+        return 0;
+    QDate ini(dem.year(), dem.month(), 1);
+    if (p.emp.admissao.isValid() && p.emp.admissao > ini)
+        ini = p.emp.admissao;
+    return std::max(0, avosDecimo(ini, fimProjetado(dem, p.emp.diasAviso)) - avosDecimo(ini, dem));
+}
+
 double decimoDoAviso(const EstadoCalculo &e, const Passagem &p)
 {
     if (!avisoIndenizado(e, p))
@@ -66,9 +80,10 @@ double decimoDoAviso(const EstadoCalculo &e, const Passagem &p)
         return 0;
     if (e.cd_fgts_causa.startsWith(QLatin1Char('H')))
         return 0;
+    const int avos = avosDoAviso(p);
     if (e.tipo_calc == QLatin1String("T"))
-        return centavos(e.salario_resc_compl / 12);
-    return centavos((e.salario_base + e.media_total) / 12 / 30 * p.emp.diasAviso);
+        return centavos(e.salario_resc_compl / 12 * avos);
+    return centavos((e.salario_base + e.media_total) / 12 * avos);
 }
 
 // Months of leave of the year that cut the twelfths; the first fifteen days
@@ -259,7 +274,7 @@ void calculaDecimoTerceiro(EstadoCalculo &e, Passagem &p, RotinasImpostos &impos
     if (decimoAviso > 0) {
         e.codch_linha = p.itens.codigoDoGrupo(QStringLiteral("DI"));
         somaBases13(e, p.itens.item(e.codch_linha), decimoAviso, t != QLatin1String("R"));
-        grava(QStringLiteral("DI"), decimoAviso, textoDias(p.emp.diasAviso), QString());
+        grava(QStringLiteral("DI"), decimoAviso, QString::number(avosDoAviso(p)) + QStringLiteral("/12"), QString());
     }
     const bool deduz = (t == QLatin1String("D") && dezembro)
                     || (t == QLatin1String("R") && dem.isValid()

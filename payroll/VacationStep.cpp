@@ -3,6 +3,7 @@
 #include "common/DateRoutines.h"
 #include "payroll/PayrollRun.h"
 #include "payroll/ThirteenthSalary.h"
+#include "payroll/Twelfths.h"
 
 #include <cmath>
 
@@ -72,6 +73,7 @@ struct Ferias
     int ultimo_offset = 0;
     double valor_mes1 = 0, valor_mes2 = 0;
     double valor_ferias_aviso = 0;
+    int avos_aviso = 0;
     QDate pfiVencidas;
 
     Ferias(EstadoCalculo &e_, Passagem &p_, RotinasImpostos &i, const RotinaMedias &m)
@@ -384,7 +386,7 @@ int avosDoPeriodoInterno(const QDate &ini, const QDate &fim)
 
 void Ferias::avosDoPeriodo()
 {
-    e.avos = R ? avosPorCalendario(periodo_ini, periodo_fim) : avosDoPeriodoInterno(periodo_ini, periodo_fim);
+    e.avos = R ? avosFerias(periodo_ini, periodo_fim) : avosDoPeriodoInterno(periodo_ini, periodo_fim);
     const QDate dem = p.emp.demissao;
     if (dem.isValid()) {
         const int d = QDate(dem.year(), dem.month(), 15).addDays(30).day();
@@ -575,14 +577,11 @@ void Ferias::linhasDasFerias()
     if (base_mensal > 0) {
         e.avos = qMin(e.avos, 12);
         if (avisoIndenizado()) {
-            --e.avos;
-            const qint64 dias = p.emp.admissao.daysTo(p.emp.demissao) + 1;
-            if (p.emp.admissao.month() == 2 && p.emp.demissao.month() == 2) {
-                if (dias >= 28)
-                    ++e.avos;
-            } else if (dias == 30)
-                ++e.avos;
-            valor_ferias_aviso = centavos(base / 30 * p.emp.diasAviso / 12);
+            // the months the projected contract adds beyond the termination
+            avos_aviso = std::max(0, std::min(avosFerias(periodo_ini, periodo_fim), 12)
+                                         - std::min(avosFerias(periodo_ini, p.emp.demissao), 12));
+            e.avos = std::max(0, e.avos - avos_aviso);
+            valor_ferias_aviso = centavos(base / 12 * avos_aviso);
         }
         if (dias_afast_periodo > 0 && p.confirma) {
             QString texto = QString::number(e.avos);
@@ -684,7 +683,7 @@ void Ferias::linhasDasFerias()
             if (i->fgts)
                 e.base_fgts_resc += valor_ferias_aviso;
         }
-        linha(valor_ferias_aviso, textoDias(p.emp.diasAviso));
+        linha(valor_ferias_aviso, QString::number(avos_aviso) + QStringLiteral("/12"));
     }
     if (R || T) {
         const double t3 = centavos((acum_ferias_resc + valor_ferias_aviso) / 3);

@@ -118,8 +118,9 @@ TEST(DecimoTerceiro, TerminationAfterTheTwentiethOfDecemberPaysOnlyTheNoticeThir
     b.e.media_calculada = QStringLiteral("S");
     b.calcula();
     EXPECT_EQ(b.e.perc_adiant, 0);
-    // (3000 / 12 / 30 × 33)
-    EXPECT_EQ(b.linhas(), QStringList{"305=275.00 33 d||R"});
+    // the notice runs to 27/01/2025: January is a month of 15 days or more
+    // beyond December's, 3000 / 12 × 1
+    EXPECT_EQ(b.linhas(), QStringList{"305=250.00 1/12||R"});
 }
 
 TEST(DecimoTerceiro, TerminationCountsAbsencesMonthByMonth)

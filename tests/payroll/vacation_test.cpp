@@ -252,9 +252,12 @@ TEST(Ferias, TerminationPaysTheVacationOnTheIndemnifiedNoticeAndItsThird)
     b.e.cd_fgts_causa = QStringLiteral("I1");
     b.linhaFerias(QDate(2023, 2, 1), QDate(2024, 1, 31), QDate(2023, 7, 1), QDate(2023, 7, 30));
     b.calcula();
+    // from 01/02/2024: five months to 30/06 and 10 days of July; the notice
+    // runs to 12/08, July whole and 12 days of August, one month more
     EXPECT_EQ(b.de("505"), QStringList{"505=1250.00 5/12|30 d|R"});
-    EXPECT_EQ(b.de("507"), QStringList{"507=275.00 33 d||R"});
-    EXPECT_EQ(b.de("508"), QStringList{"508=508.33 1/3||R"});
+    EXPECT_EQ(b.de("507"), QStringList{"507=250.00 1/12||R"});
+    // (1.250 + 250) / 3
+    EXPECT_EQ(b.de("508"), QStringList{"508=500.00 1/3||R"});
     EXPECT_TRUE(b.perguntas.isEmpty());
 }
 
