@@ -8,6 +8,7 @@
 #include "payroll/WorkedDays.h"
 
 #include <QDate>
+#include <QMap>
 #include <QString>
 #include <QVector>
 
@@ -168,6 +169,9 @@ struct Passagem
     };
     QVector<Complementar> complementares13; // type "E" lines of the year
     QVector<Complementar> decimos13;        // type "D" lines of the year
+    // A termination's stored FGTS bases of the contract before the month, by
+    // the month's first day: the signed lines whose item bears FGTS.
+    QMap<QDate, double> basesFgts;
     QVector<Afastamento> afastamentos;      // in order of start
     QVector<LinhaFerias> ferias;            // latest period first
     QVector<FaixaFaltas> tabelaFaltas;      // T_FALTASI by its ranges

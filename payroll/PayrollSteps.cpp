@@ -227,6 +227,12 @@ Passagem lePassagem(TDM &dm, const EstadoCalculo &e)
                  p.decimos13.append({q.asDouble(QStringLiteral("VALOR")), q.asDate(QStringLiteral("DATAP")),
                                      textoQ(q, "RD")});
              });
+    if (e.tipo_calc == QLatin1String("R") && p.emp.admissao.isValid())
+        leLinhas(dm, p.emp.mat, p.emp.admissao, antFim, QStringLiteral("P_PTRD.fgts = 'S'"), [&p](const Query &q) {
+            const QDate d = q.asDate(QStringLiteral("DATAP"));
+            const double v = q.asDouble(QStringLiteral("VALOR"));
+            p.basesFgts[QDate(d.year(), d.month(), 1)] += textoQ(q, "RD") == QLatin1String("R") ? v : -v;
+        });
     leLinhas(dm, p.emp.mat, antIni, antFim, QStringLiteral("P_PTRD.gprov = 'WR'"), [&p](const Query &q) {
         if (!p.arredondamentoAnterior)
             p.arredondamentoAnterior = q.asDouble(QStringLiteral("VALOR"));

@@ -1,5 +1,6 @@
 #include "payroll/TerminationLines.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kx::payroll {
@@ -112,9 +113,17 @@ void estimativaMultaFgts(EstadoCalculo &e, Passagem &p)
     if (!item || !emp.admissao.isValid() || !emp.demissao.isValid())
         return;
     const qint64 dias = emp.admissao.daysTo(emp.demissao) + (emp.aviso > QLatin1String("I") ? 30 : 0);
-    const double meses = std::trunc(dias / 30.0);
+    const int meses = int(std::trunc(dias / 30.0));
     const double aliquota = (e.aliquota_fgts + p.im.adfgts) / 100;
-    const double D = e.base_he * aliquota * meses;
+    // The deposits of the contract: its stored bases where the months have
+    // them; for the others the month's base with the 13th salary and the
+    // vacation third it brings, 1/12 and 1/36 of it (Lei 8.036/1990 art. 15).
+    Money bases;
+    for (const double b : p.basesFgts)
+        bases += Money::of(b);
+    const int semBase = std::max(0, meses - int(p.basesFgts.size()));
+    bases += Money::of(e.base_he) * semBase * 10 / 9;
+    const double D = (bases * aliquota).toDouble();
     double valor = 0;
     QString ref;
     if (p.cfg.fpas.trimmed() == QLatin1String("604")) {

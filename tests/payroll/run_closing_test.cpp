@@ -287,10 +287,13 @@ TEST(TerminationLinesTest, FgtsFineEstimateAndAgreementMonth)
         const char *nome, *fpas, *cd, *aviso;
         const char *linha;
     } casos[] = {
-        {"fpas 604 qualquer codigo", "604", "I2", "I", "415=384.00 40 %|| "},
-        {"I1 pela multa do mes", "515", "I1", "I", "415=384.00 40%|| "},
-        {"I2", "515", "I2", "I", "415=192.00 20 %|| "},
-        {"aviso trabalhado soma 30 dias", "515", "I4", "T", "415=416.00 40 %|| "},
+        // 366 days: 12 months of 1.000,00 with their 13th and vacation third,
+        // 1.000 x 12 x (1 + 1/12 + 1/36) = 13.333,33; deposits at 8 % 1.066,67
+        {"fpas 604 qualquer codigo", "604", "I2", "I", "415=426.67 40 %|| "},
+        {"I1 pela multa do mes", "515", "I1", "I", "415=426.67 40%|| "},
+        {"I2", "515", "I2", "I", "415=213.33 20 %|| "},
+        // 396 days: 13 months, 1.000 x 13 x 10/9 x 8 % x 40 % = 462,22
+        {"aviso trabalhado soma 30 dias", "515", "I4", "T", "415=462.22 40 %|| "},
         {"I3 sem multa", "515", "I3", "I", ""},
         {"pedido de demissao", "515", "J ", "I", ""},
     };
@@ -301,8 +304,37 @@ TEST(TerminationLinesTest, FgtsFineEstimateAndAgreementMonth)
         b.e.aliquota_fgts = 8;
         b.e.base_he = 1000;
         estimativaMultaFgts(b.e, b.p);
-        // 366 days: 12 months of 80,00 deposits = 960; the estimate is of no payment type
+        // the estimate is of no payment type
         EXPECT_EQ(b.linhas(), *c.linha ? QStringList{QLatin1String(c.linha)} : QStringList{}) << c.nome;
+    }
+
+    // The stored bases of the contract stand for their months; the months
+    // without them are estimated with their 13th and vacation third.
+    const struct
+    {
+        const char *nome;
+        int mesesGuardados;
+        const char *linha;
+    } guardadas[] = {
+        // 11 months of 1.000,00 and a December of 2.000,00 (salary and 13th):
+        // 13.000,00 at 8 % = 1.040,00, 40 % = 416,00
+        {"todos os meses", 12, "415=416.00 40%|| "},
+        // 5 stored months, October to February, 6.000,00 with the 13th, and
+        // 7 estimated: 6.000 + 7.000 x 10/9 = 13.777,78; at 8 % and 40 %: 440,89
+        {"cinco meses", 5, "415=440.89 40%|| "},
+    };
+    for (const auto &c : guardadas) {
+        Bancada b = rescisao(QDate(2023, 3, 20), QDate(2024, 3, 20), "I", "I1");
+        b.p.cfg.fpas = QStringLiteral("515");
+        b.p.im.mufgts = 40;
+        b.e.aliquota_fgts = 8;
+        b.e.base_he = 1000;
+        for (int i = 0; i < c.mesesGuardados; ++i) {
+            const QDate mes = QDate(2024, 2, 1).addMonths(-i);
+            b.p.basesFgts[mes] = mes.month() == 12 ? 2000 : 1000;
+        }
+        estimativaMultaFgts(b.e, b.p);
+        EXPECT_EQ(b.linhas(), QStringList{QLatin1String(c.linha)}) << c.nome;
     }
 
     Bancada dissidio = rescisao(QDate(2020, 1, 1), QDate(2024, 4, 10), "I", "I1");
