@@ -65,6 +65,7 @@ QList<PassoLiquido> passosLiquido(const SelecaoFolha &s, const QList<TomadorFolh
     } else {
         for (const TomadorFolha &t : tomadores)
             passos.append({classeTomadores, t});
+        passos.append({classeTomadores, {}, true});
     }
     return passos;
 }
@@ -225,6 +226,7 @@ void ExecucaoPassos::percorre(const QString &classeTomadores,
         SelecaoFolha s = selecao;
         s.periodo.Classe = p.classe;
         s.tomador = p.tomador.codigo;
+        s.semTomador = p.semTomador;
         const QList<PessoaFolha> pessoas = abre(s);
         if (!pessoas.isEmpty())
             passo(p, pessoas);

@@ -29,11 +29,13 @@ struct PassoLiquido
 {
     QString classe;
     TomadorFolha tomador;
+    bool semTomador = false; // the lines of no taker
 };
 
 // The passes of a run. Without service takers: employees, then contributors
 // when separated ("Mensal" and "Todos Acima" only). With them, `classeTomadores`
-// for one pass of all or of the chosen taker, or one pass per taker.
+// for one pass of all or of the chosen taker, or one pass per taker and one
+// of the lines of no taker, so that every line is in one pass.
 QList<PassoLiquido> passosLiquido(const SelecaoFolha &s, const QList<TomadorFolha> &tomadores,
                                   const TomadorFolha &escolhido, const QString &classeTomadores);
 

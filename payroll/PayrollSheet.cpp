@@ -396,10 +396,11 @@ ImpressaoFolha ImpressaoFolha::doBanco(Database *db, Transaction *tr, const Sele
 
 void ImpressaoFolha::executa(FolhaPagamentoTexto &folha, const MesFolha &mes) const
 {
-    const auto folhaDe = [&](const QString &classe, const TomadorFolha &tomador) {
+    const auto folhaDe = [&](const QString &classe, const TomadorFolha &tomador, bool semTomador = false) {
         SelecaoFolha s = selecao;
         s.periodo.Classe = classe;
         s.tomador = tomador.codigo;
+        s.semTomador = semTomador;
         const QList<PessoaFolha> pessoas = abre(s);
         if (!pessoas.isEmpty())
             folha.Corpo(pessoas, mes, tomador);
@@ -425,6 +426,8 @@ void ImpressaoFolha::executa(FolhaPagamentoTexto &folha, const MesFolha &mes) co
                     tomadorAtual(tomadores.at(i), int((i + 1) * 100 / tomadores.size()));
                 folhaDe(classe, tomadores.at(i));
             }
+            // the lines of no taker are a section of their own
+            folhaDe(classe, {}, true);
             if (tomadorAtual)
                 tomadorAtual({}, 0);
         };

@@ -70,7 +70,7 @@ QList<SecaoFolhaA4> secoesFolhaA4(const QList<PessoaFolha> &pessoas, bool separa
             PessoaFolha q = p;
             q.linhas.clear();
             for (const LinhaResultado &l : p.linhas)
-                if (tomador.isEmpty() || l.codTomador.trimmed() == tomador)
+                if (l.codTomador.trimmed() == tomador)
                     q.linhas.append(l);
             if (!q.linhas.isEmpty())
                 s.pessoas.append(q);

@@ -68,6 +68,8 @@ kx::data::ConsultaSql consultaAbreFolha(const SelecaoFolha &s)
     if (!s.tomador.trimmed().isEmpty() && s.tomadores != GeralTodosTomadores) {
         w << QStringLiteral("AND P_proventos.cod_tomador = :tom");
         c.params.insert(QStringLiteral("tom"), s.tomador.trimmed());
+    } else if (s.semTomador) {
+        w << QStringLiteral("AND COALESCE(TRIM(P_proventos.cod_tomador), '') = ''");
     }
     // Employed, or dismissed on or after the bound; an unset flag is active.
     w << QStringLiteral("AND (P_folha.demissao IS NULL OR P_folha.demissao >= :vdem)")

@@ -62,6 +62,7 @@ struct SelecaoFolha
     bool separa = true;           // "Separa Empregados de Autônomos"
     int tomadores = TodosTomadores;
     QString tomador;              // the service taker of the sheet, empty for none
+    bool semTomador = false;      // only the lines of no service taker
     bool decimoNoTodos = false;   // "Imprime Todos Acima com 13° Salário ?"
     QDate demissaoMinima;         // the earliest dismissal taken; DataIni when null
     bool ordemNome = true;        // the personnel list is ordered by name

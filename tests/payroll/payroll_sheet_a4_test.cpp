@@ -1,4 +1,5 @@
 #include "payroll/PayrollSheetA4.h"
+#include "payroll/SalaryCreditFile.h"
 #include "platform/report/ReportDocument.h"
 #include "tests/payroll/payroll_sheet_fixture.h"
 
@@ -88,13 +89,14 @@ TEST(PayrollSheetA4, SectionsByTakerAndCategory)
     QStringList chaves;
     for (const SecaoFolhaA4 &s : separadas)
         chaves << s.tomador + QLatin1Char('/') + s.cat + QLatin1Char(':') + QString::number(s.pessoas.size());
-    EXPECT_EQ(chaves, QStringList({"/101:2", "T1/101:1", "T1/701:1", "T2/101:1"}));
-    // The section without taker takes every taker's lines of its category.
-    EXPECT_EQ(separadas.at(0).pessoas.at(0).linhas.size(), 2);
+    EXPECT_EQ(chaves, QStringList({"/101:1", "T1/101:1", "T1/701:1", "T2/101:1"}));
+    // The section without taker takes the lines of no taker alone.
+    EXPECT_EQ(separadas.at(0).pessoas.at(0).mat, QStringLiteral("3"));
+    EXPECT_EQ(separadas.at(0).pessoas.at(0).linhas.size(), 1);
     const QList<SecaoFolhaA4> juntas = secoesFolhaA4(pessoas, false);
     ASSERT_EQ(juntas.size(), 3);
     EXPECT_EQ(juntas.at(0).tomador, QString());
-    EXPECT_EQ(juntas.at(0).pessoas.size(), 3);
+    EXPECT_EQ(juntas.at(0).pessoas.size(), 1);
     EXPECT_EQ(juntas.at(1).tomador, QStringLiteral("T1"));
     EXPECT_EQ(juntas.at(1).pessoas.size(), 2);
 }
@@ -459,4 +461,87 @@ TEST_F(PayrollSheetA4Test, ClosingNotesAndAMonthWithoutRates)
                              "\"PIS FOLHA - Base Cálculo: 2.000,00   Al(%): 1,00   Valor a Recolher: 20,00\"",
                              "sem alíquota ou adicional de FGTS"})
         EXPECT_TRUE(fechamento.contains(QString::fromUtf8(nota))) << nota;
+}
+
+// Two takers and employees of no taker, one of them also working for a
+// taker: the text sheet, the A4 sheet and the bank file show each line once,
+// in its own section, and the sections add up to the company.
+TEST_F(PayrollSheetA4Test, LinesOfNoTakerHaveTheirOwnSectionInEveryOutput)
+{
+    fixture();
+    pessoa("00007", "GILDA SEM TOMADOR", 101, QDate(2021, 4, 1));
+    entrada("00007", "001", 2000);
+    linha("00007", "001", 2000, {}, "M", "30D");
+    linha("00007", "501", 150, {}, "M", "7,5%");
+    pessoa("00008", "HUGO DIVIDIDO", 101, QDate(2021, 4, 1));
+    entrada("00008", "001", 1500);
+    linha("00008", "001", 1000, "T2", "M", "20D");
+    linha("00008", "001", 500, {}, "M", "10D");
+    exec(QStringLiteral("update P_FOLHA set KORDEX = '1234-5' where COD_EMP = :p0"), {Company});
+
+    // The A4 sheet: a section of no taker beside the takers', each line in one.
+    const OpcoesFolhaA4 o = opcoesA4();
+    const FolhaA4 f = folha(o);
+    QStringList tomadores;
+    QHash<QString, int> linhasNasSecoes;
+    for (const SecaoFolhaA4 &s : f.secoes) {
+        tomadores << s.tomador;
+        for (const PessoaFolha &p : s.pessoas)
+            linhasNasSecoes[p.mat] += int(p.linhas.size());
+    }
+    EXPECT_EQ(tomadores, QStringList({QString(), QStringLiteral("T1"), QStringLiteral("T2")}));
+    const QList<PessoaFolha> todas = abreFolha(dm->DB_Main, dm->Tran_Main, selecaoFolhaA4(Company, o));
+    QHash<QString, int> linhasDoMes;
+    for (const PessoaFolha &p : todas)
+        linhasDoMes[p.mat] += int(p.linhas.size());
+    EXPECT_EQ(linhasNasSecoes, linhasDoMes);
+    // The GPS of the sections is the company's: one section of every line.
+    QList<SecaoFolhaA4> empresa(1);
+    empresa[0].pessoas = todas;
+    calculaSecoesA4(empresa, f.dados, o, nullptr);
+    qint64 gpsSecoes = 0;
+    for (const SecaoFolhaA4 &s : f.secoes)
+        gpsSecoes += centavos(s.fechamento.totalGps);
+    EXPECT_GT(gpsSecoes, 0);
+    EXPECT_EQ(gpsSecoes, centavos(empresa.at(0).fechamento.totalGps));
+
+    // The text sheet by taker holds the employees of no taker once, and its
+    // nets and bases are the whole sheet's.
+    SelecaoFolha s = selecao();
+    s.separa = false;
+    OpcoesFolha of;
+    of.cp = s.periodo.cp;
+    const kx::print::TextPrintJob porTomador = imprime(s, of);
+    s.tomadores = GeralTodosTomadores;
+    const kx::print::TextPrintJob geral = imprime(s, of);
+    const QString texto = QString::fromUtf8(porTomador.plainTextBytes());
+    EXPECT_EQ(texto.count(QStringLiteral("GILDA SEM TOMADOR")), 1);
+    EXPECT_EQ(texto.count(QStringLiteral("HUGO DIVIDIDO")), 2);
+    for (const QString &rotulo : {QStringLiteral("Liquido a Receber:"), QStringLiteral("BASE DE CALCULO INSS: ")}) {
+        EXPECT_NE(somaRotulo(porTomador, rotulo, 15), 0) << rotulo.toStdString();
+        EXPECT_DOUBLE_EQ(somaRotulo(porTomador, rotulo, 15), somaRotulo(geral, rotulo, 15)) << rotulo.toStdString();
+    }
+
+    // The bank file by taker credits the lines of no taker too: its total is
+    // the one of the file of all takers together.
+    const auto credito = [this](int modo, QStringList &registros) {
+        SelecaoFolha c = selecao();
+        c.tipo = Mensal;
+        c.separa = false;
+        c.tomadores = modo;
+        DadosCredito d;
+        d.formaPagamento = QStringLiteral("3");
+        d.tipoRemessa = QStringLiteral("1");
+        d.cp = c.periodo.cp;
+        const TabelaItens itens = TabelaItens::carrega(dm->DB_Main, dm->Tran_Main);
+        ArquivoCredito arquivo(d, itens);
+        registros = geraCredito(ExecucaoPassos::doBanco(dm->DB_Main, dm->Tran_Main, c), arquivo);
+        EXPECT_TRUE(arquivo.problemas().isEmpty());
+        return arquivo.totalCentavos();
+    };
+    QStringList registrosTomadores, registrosGeral;
+    const qint64 totalTomadores = credito(TodosTomadores, registrosTomadores);
+    EXPECT_GT(totalTomadores, 0);
+    EXPECT_EQ(totalTomadores, credito(GeralTodosTomadores, registrosGeral));
+    EXPECT_EQ(registrosTomadores.join(QString()).count(QStringLiteral("GILDA SEM TOMADOR")), 1);
 }

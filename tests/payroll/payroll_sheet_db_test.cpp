@@ -158,20 +158,7 @@ TEST_F(PayrollSheetDbTest, ServiceTakerSheetsAddUpToTheWhole)
             for (const char *tomador : {"T1", "T2"})
                 linha(mat, QLatin1String(codch), gerador.bounded(1, 300000) / 100.0, QLatin1String(tomador));
     }
-    const auto soma = [](const kx::print::TextPrintJob &job, const QString &rotulo, int largura) {
-        double total = 0;
-        for (int p = 1; p <= job.pageCount(); ++p)
-            for (int l = 1; l <= job.linesPerPage(); ++l) {
-                const QString t = job.lineText(p, l);
-                const int at = t.indexOf(rotulo);
-                if (at < 0)
-                    continue;
-                double v = 0;
-                EXPECT_TRUE(TryStrToFloat(t.mid(at + rotulo.size(), largura), v)) << t.toStdString();
-                total += v;
-            }
-        return RoundHalfEven(total, 2);
-    };
+    const auto soma = &PayrollSheetDbTest::somaRotulo;
     SelecaoFolha s = selecao();
     s.separa = false;
     OpcoesFolha o;

@@ -131,6 +131,23 @@ protected:
         return job;
     }
 
+    // The sum of the amounts that follow the label, in the width, over the job.
+    static double somaRotulo(const kx::print::TextPrintJob &job, const QString &rotulo, int largura)
+    {
+        double total = 0;
+        for (int p = 1; p <= job.pageCount(); ++p)
+            for (int l = 1; l <= job.linesPerPage(); ++l) {
+                const QString t = job.lineText(p, l);
+                const int at = t.indexOf(rotulo);
+                if (at < 0)
+                    continue;
+                double v = 0;
+                EXPECT_TRUE(TryStrToFloat(t.mid(at + rotulo.size(), largura), v)) << t.toStdString();
+                total += v;
+            }
+        return RoundHalfEven(total, 2);
+    }
+
     int m_id = 0;
 };
 
