@@ -515,8 +515,8 @@ TEST_F(PayrollSheetA4Test, LinesOfNoTakerHaveTheirOwnSectionInEveryOutput)
     s.tomadores = GeralTodosTomadores;
     const kx::print::TextPrintJob geral = imprime(s, of);
     const QString texto = QString::fromUtf8(porTomador.plainTextBytes());
-    EXPECT_EQ(texto.count(QStringLiteral("GILDA SEM TOMADOR")), 1);
-    EXPECT_EQ(texto.count(QStringLiteral("HUGO DIVIDIDO")), 2);
+    EXPECT_EQ(texto.count(QStringLiteral("Nome: GILDA SEM TOMADOR")), 1);
+    EXPECT_EQ(texto.count(QStringLiteral("Nome: HUGO DIVIDIDO")), 2);
     for (const QString &rotulo : {QStringLiteral("Liquido a Receber:"), QStringLiteral("BASE DE CALCULO INSS: ")}) {
         EXPECT_NE(somaRotulo(porTomador, rotulo, 15), 0) << rotulo.toStdString();
         EXPECT_DOUBLE_EQ(somaRotulo(porTomador, rotulo, 15), somaRotulo(geral, rotulo, 15)) << rotulo.toStdString();

@@ -296,10 +296,10 @@ TEST(PayslipA4Figures, InformativeItemShownButOutOfTheNet)
     // Salary base; INSS and FGTS less the absences (informative counted);
     // IRRF base signed; bracket from the IRRF line.
     EXPECT_EQ(r.bases[0], QStringLiteral("3.000,00"));
-    // 3000 + 245,45 + 80 (informative) - 100 (absences, signed) - 100
-    EXPECT_EQ(r.bases[1], QStringLiteral("3.125,45"));
-    EXPECT_EQ(r.bases[2], QStringLiteral("3.125,45"));
-    EXPECT_EQ(r.bases[3], QStringLiteral("250,04")); // ALFGTS 0: 8 %
+    // 3000 + 245,45 + 80 (informative) - 100 (absences, signed, once)
+    EXPECT_EQ(r.bases[1], QStringLiteral("3.225,45"));
+    EXPECT_EQ(r.bases[2], QStringLiteral("3.225,45"));
+    EXPECT_EQ(r.bases[3], QStringLiteral("258,04")); // ALFGTS 0: 8 %
     EXPECT_EQ(r.bases[4], QStringLiteral("3.225,45"));
     EXPECT_EQ(r.bases[5], QStringLiteral("7,5"));
 }

@@ -18,7 +18,7 @@ TEST(TwelfthsTest, ThirteenthByCalendarMonthVacationByPeriodMonth)
         QDate ini, fim;
         int decimo, ferias;
     } casos[] = {
-        {QDate(2024, 1, 1), QDate(2024, 3, 20), 3, 2},    // 20 days of March; 1/3 to 20/3 is 20 days
+        {QDate(2024, 1, 1), QDate(2024, 3, 20), 3, 3},    // 20 days of March; 1/3 to 20/3 is 20 days
         {QDate(2024, 1, 1), QDate(2024, 3, 14), 2, 2},    // 14 days of March are no month; 14 days no fraction
         {QDate(2024, 1, 1), QDate(2024, 3, 15), 3, 3},    // 15 days are
         {QDate(2023, 6, 10), QDate(2024, 3, 20), 10, 9},  // June 2023 has 21 days; 10/3 to 20/3 is 11 days
@@ -37,7 +37,7 @@ TEST(TwelfthsTest, ThirteenthByCalendarMonthVacationByPeriodMonth)
 
 // Admitted 10/06/2019 at 3.000,00, dismissed without cause on 20/03/2024
 // with 42 days of indemnified notice: the contract runs to 01/05/2024.
-Bancada rescisao()
+Bancada bancadaDaRescisao()
 {
     Bancada b("03/2024", "R");
     b.item("101", "V", "SM", "R", "inss ir fgts");
@@ -85,17 +85,17 @@ TEST(TerminationTwelfthsTest, TwelfthsOverTheProjectedNoticeFieldByField)
     const double terco = std::round((ferias + feriasAviso) / 3 * 100) / 100;
     EXPECT_DOUBLE_EQ(terco, 916.67);
 
-    Bancada d = rescisao();
+    Bancada d = bancadaDaRescisao();
     calculaDecimoTerceiro(d.e, d.p, d.impostos, [] {});
-    Bancada f = rescisao();
+    Bancada f = bancadaDaRescisao();
     calculaFerias(f.e, f.p, f.impostos, [] {});
-    Bancada a = rescisao();
+    Bancada a = bancadaDaRescisao();
     linhasExperienciaAviso(a.e, a.p, {});
 
     QStringList esperadas = {QStringLiteral("303=%1 3/12|100%|R").arg(decimo, 0, 'f', 2),
                              QStringLiteral("305=%1 1/12||R").arg(decimoAviso, 0, 'f', 2),
                              QStringLiteral("411=%1 42 d||R").arg(aviso, 0, 'f', 2),
-                             QStringLiteral("505=%1 9/12||R").arg(ferias, 0, 'f', 2),
+                             QStringLiteral("505=%1 9/12|30 d|R").arg(ferias, 0, 'f', 2),
                              QStringLiteral("507=%1 2/12||R").arg(feriasAviso, 0, 'f', 2),
                              QStringLiteral("508=%1 1/3||R").arg(terco, 0, 'f', 2)};
     QStringList obtidas;
