@@ -153,35 +153,49 @@ kx::data::ConsultaSql cashTitlesQuery(const CashTitleFilter &f)
     return q;
 }
 
-QList<CashTitle> loadCashTitles(Database *db, Transaction *tr, const CashTitleFilter &filter)
+QList<CashTitle> readCashTitles(Database *db, Transaction *tr, const kx::data::ConsultaSql &sql)
 {
-    const kx::data::ConsultaSql sql = cashTitlesQuery(filter);
     Query q(db, tr);
     q.setSql(sql.sql);
     q.setParams(sql.params);
+    // A select may leave columns out; those stay empty.
+    const auto text = [&q](const char *column) {
+        return q.fieldIndex(QLatin1String(column)) < 0 ? QString() : q.asString(QLatin1String(column));
+    };
+    const auto number = [&q](const char *column) {
+        return q.fieldIndex(QLatin1String(column)) < 0 ? 0.0 : q.asDouble(QLatin1String(column));
+    };
+    const auto day = [&q](const char *column) {
+        return q.fieldIndex(QLatin1String(column)) < 0 ? QDate() : dayOf(q.value(QLatin1String(column)));
+    };
     QList<CashTitle> titles;
     for (q.open(); !q.eof(); q.next()) {
         CashTitle t;
-        t.id = q.asInteger(QStringLiteral("ID_CPR"));
-        t.kind = q.asString(QStringLiteral("COD_TIPO_LAN")).trimmed();
-        t.due = dayOf(q.value(QStringLiteral("VENCIMENTO")));
-        t.paid = dayOf(q.value(QStringLiteral("DATA_PAGAMENTO")));
-        t.document = q.asString(QStringLiteral("NUM_DOCUMENTO"));
-        t.nossoNum = q.asString(QStringLiteral("NOSSO_NUM"));
-        t.history = q.asString(QStringLiteral("HISTORICO"));
-        t.value = q.asDouble(QStringLiteral("VALOR"));
-        t.paidValue = q.asDouble(QStringLiteral("VALOR_PAGO"));
-        t.customer = q.asInteger(QStringLiteral("COD_CLIENTE"));
-        t.supplier = q.asInteger(QStringLiteral("COD_FORNECEDOR"));
-        t.especie = q.asInteger(QStringLiteral("COD_ESPECIE"));
-        t.especieName = q.asString(QStringLiteral("ESPECIE")).trimmed();
-        t.counterpartName = q.asString(QStringLiteral("CONTRAPARTE")).trimmed();
-        t.apartment = q.asString(QStringLiteral("NUMAPT")).trimmed();
-        t.account = q.asString(QStringLiteral("COD_CONTA"));
-        t.costCentre = q.asString(QStringLiteral("COD_CCUSTO")).trimmed();
+        t.id = int(number("ID_CPR"));
+        t.kind = text("COD_TIPO_LAN").trimmed();
+        t.due = day("VENCIMENTO");
+        t.paid = day("DATA_PAGAMENTO");
+        t.document = text("NUM_DOCUMENTO");
+        t.nossoNum = text("NOSSO_NUM");
+        t.history = text("HISTORICO");
+        t.value = number("VALOR");
+        t.paidValue = number("VALOR_PAGO");
+        t.customer = int(number("COD_CLIENTE"));
+        t.supplier = int(number("COD_FORNECEDOR"));
+        t.especie = int(number("COD_ESPECIE"));
+        t.especieName = text("ESPECIE").trimmed();
+        t.counterpartName = text("CONTRAPARTE").trimmed();
+        t.apartment = text("NUMAPT").trimmed();
+        t.account = text("COD_CONTA");
+        t.costCentre = text("COD_CCUSTO").trimmed();
         titles.append(t);
     }
     return titles;
+}
+
+QList<CashTitle> loadCashTitles(Database *db, Transaction *tr, const CashTitleFilter &filter)
+{
+    return readCashTitles(db, tr, cashTitlesQuery(filter));
 }
 
 QList<CashAccount> loadCashAccounts(Database *db, Transaction *tr, int cashCompany, const QString &first,

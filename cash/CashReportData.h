@@ -71,6 +71,8 @@ struct CashTitleFilter
 
 kx::data::ConsultaSql cashTitlesQuery(const CashTitleFilter &filter);
 QList<CashTitle> loadCashTitles(Database *db, Transaction *tr, const CashTitleFilter &filter);
+// The titles of a select of X_CPR rows; columns it leaves out stay empty.
+QList<CashTitle> readCashTitles(Database *db, Transaction *tr, const kx::data::ConsultaSql &sql);
 
 struct CashAccount
 {

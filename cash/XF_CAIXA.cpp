@@ -6,6 +6,7 @@
 #include "cash/Cheque.h"
 #include "cash/XQ_Boleto.h"
 #include "cash/XU_Remessa.h"
+#include "cash/CashFlowLists.h"
 #include "cash/XQ_BolCai.h"
 #include "cash/XQ_Razao.h"
 #include "data/ConsultaSql.h"
@@ -876,6 +877,10 @@ void registraCaixa()
     registraCadastrosCaixa();
     kx::ui::ModuleRegistry::registra(QStringLiteral("TXR_BolCai"), &kx::ui::abreFormulario<TXR_BolCai>);
     kx::ui::ModuleRegistry::registra(QStringLiteral("TXR_Razao"), &kx::ui::abreFormulario<TXR_Razao>);
+    // Report only: the preview is the form.
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TXR_FluxoCx"), [](QWidget *, int) { previewCashFlow(); });
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TXR_Historico"), [](QWidget *, int) { previewCashHistories(); });
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TXR_Plano"), [](QWidget *, int) { previewCashChart(); });
 }
 
 } // namespace kx::cash
