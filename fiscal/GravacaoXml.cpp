@@ -60,6 +60,17 @@ QString nomeArquivo(const DocumentoEletronico &doc)
     return QFileInfo(doc.arquivo).fileName();
 }
 
+QString motivoNaoImportavel(const DocumentoEletronico &doc)
+{
+    if (doc.grandeDemais)
+        return QStringLiteral("Arquivo grande demais para a leitura de XML (") + doc.erro + QLatin1Char(')');
+    if (!doc.lido())
+        return QStringLiteral("Arquivo XML com erro (") + doc.erro + QLatin1Char(')');
+    if (doc.tipo == TipoXml::Desconhecido)
+        return QStringLiteral("Arquivo não é NF-e nem CT-e");
+    return {};
+}
+
 void ImportaXml::gravaDocumento(TDM &dm, const QVariant &empresa, const QString &savepoint,
                                 const std::function<void()> &grava)
 {

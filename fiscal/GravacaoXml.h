@@ -36,6 +36,10 @@ QVariant diaXml(const QDate &data);
 // The date of the first of the tags that has a value.
 QDate primeiraData(const DocumentoEletronico &doc, std::initializer_list<const char *> tags);
 QString nomeArquivo(const DocumentoEletronico &doc);
+// Why a file read can't be imported: a file past the size the parser
+// holds, the parser's reason (with line and column), or a file that is no
+// NF-e or CT-e of their namespaces; empty when it can.
+QString motivoNaoImportavel(const DocumentoEletronico &doc);
 
 // A breakdown line in the table (F_ENTRADA_SITR with ID_ENTRADA,
 // F_SAIDA_SITR with ID_SAIDA); vap in cents.

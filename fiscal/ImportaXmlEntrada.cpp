@@ -188,8 +188,9 @@ ResultadoXml ImportaXmlEntrada::importa(const DocumentoEletronico &doc)
 {
     using S = ResultadoXml::Situacao;
     const QString nome = nomeArquivo(doc);
-    if (!doc.lido() || doc.tipo == TipoXml::Desconhecido)
-        return resultadoXml(S::NaoFiscal, QStringLiteral("Arquivo não é NF-e nem CT-e-> Arquivo: ") + nome);
+    const QString motivo = motivoNaoImportavel(doc);
+    if (!motivo.isEmpty())
+        return resultadoXml(S::NaoFiscal, motivo + QStringLiteral("-> Arquivo: ") + nome);
     if (!destinadoAEmpresa(doc))
         return resultadoXml(S::OutroDestinatario, QStringLiteral("Documento não destinado à empresa-> Arquivo: ") + nome);
 

@@ -173,10 +173,12 @@ ResultadoXml ImportaXmlSaida::importa(const DocumentoEletronico &doc)
     using S = ResultadoXml::Situacao;
     const QString nome = nomeArquivo(doc);
     if (!doc.lido())
-        return resultadoXml(S::NaoFiscal, naoImportado(QStringLiteral("Arquivo XML inválido"), nome));
+        return resultadoXml(S::NaoFiscal, naoImportado(motivoNaoImportavel(doc), nome));
     const QDate data = primeiraData(doc, {"dEmi", "dhEmi"});
     if (!data.isValid() || doc.numero.isEmpty())
         return resultadoXml(S::NaoFiscal, naoImportado(QStringLiteral("Sem dados"), nome));
+    if (doc.tipo == TipoXml::Desconhecido)
+        return resultadoXml(S::NaoFiscal, naoImportado(motivoNaoImportavel(doc), nome));
     const QString empresa = m_cadastros.documentoEmpresa();
     if (empresa.isEmpty() || SoNumeros(cnpjOuCpf(doc.emitente())) != empresa)
         return resultadoXml(S::OutroEmitente, naoImportado(QStringLiteral("Não emitido pela empresa"), nome));

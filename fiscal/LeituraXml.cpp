@@ -116,17 +116,25 @@ DocumentoEletronico leDocumentoXml(const QByteArray &conteudo, const QString &ar
     kx::xml::LeituraXml leitura = kx::xml::leXml(conteudo);
     if (!leitura.lida()) {
         doc.erro = leitura.erro;
+        doc.grandeDemais = leitura.grandeDemais;
         return doc;
     }
     doc.documento = GrupoXml(std::move(leitura.raiz));
 
     doc.modelo = doc.valor(QStringLiteral("mod"));
     doc.numero = doc.valor(QStringLiteral("nNF"));
+    // The number counts only inside the information group of the layout's
+    // own namespace: a look-alike of another namespace is no fiscal document.
+    const auto noEspaco = [&doc](const char *grupo, const char *espaco) {
+        const GrupoXml g = doc.grupo(QString::fromLatin1(grupo));
+        return !g.vazio() && g.elemento().espaco == QLatin1String(espaco);
+    };
     if (!doc.numero.isEmpty()) {
-        doc.tipo = doc.modelo == QLatin1String("65") ? TipoXml::NFCe : TipoXml::NFe;
+        if (noEspaco("infNFe", EspacoNFe))
+            doc.tipo = doc.modelo == QLatin1String("65") ? TipoXml::NFCe : TipoXml::NFe;
     } else {
         doc.numero = doc.valor(QStringLiteral("nCT"));
-        if (!doc.numero.isEmpty())
+        if (!doc.numero.isEmpty() && noEspaco("infCte", EspacoCTe))
             doc.tipo = TipoXml::CTe;
     }
     doc.chave = chaveDe(doc.documento);
@@ -136,8 +144,13 @@ DocumentoEletronico leDocumentoXml(const QByteArray &conteudo, const QString &ar
         doc.itens.append(itemDe(dets.at(i), i + 1));
 
     const QList<GrupoXml> dups = doc.cobranca().grupos(QStringLiteral("dup"));
-    for (int i = 0; i < dups.size(); ++i)
-        doc.parcelas.append(parcelaDe(dups.at(i), i + 1, doc.numero));
+    try {
+        for (int i = 0; i < dups.size(); ++i)
+            doc.parcelas.append(parcelaDe(dups.at(i), i + 1, doc.numero));
+    } catch (const EConvertError &e) {
+        doc.erro = QStringLiteral("parcela %1: %2").arg(doc.parcelas.size() + 1).arg(QString::fromUtf8(e.what()));
+        doc.parcelas.clear();
+    }
     return doc;
 }
 

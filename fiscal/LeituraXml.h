@@ -72,7 +72,8 @@ struct ParcelaXml
 struct DocumentoEletronico
 {
     QString arquivo;
-    QString erro;   // why the file could not be read as XML; empty when it was
+    QString erro;   // why the file could not be read (the parser's reason, with line and column); empty when it was
+    bool grandeDemais = false; // the file passes the size the parser holds
     TipoXml tipo = TipoXml::Desconhecido;
     QString numero; // nNF, else nCT
     QString modelo; // mod
@@ -97,9 +98,15 @@ struct DocumentoEletronico
     QString dataEmissao() const;
 };
 
-// Reads a document from its bytes. A text that is not well-formed XML gives
-// a document with erro set and nothing else; a well-formed file that is not
-// a fiscal document gives empty values.
+// The namespaces of the two layouts; a document is an NF-e or a CT-e only
+// in its own.
+inline constexpr char EspacoNFe[] = "http://www.portalfiscal.inf.br/nfe";
+inline constexpr char EspacoCTe[] = "http://www.portalfiscal.inf.br/cte";
+
+// Reads a document from its bytes. A text that is not well-formed XML, or
+// an instalment whose amount is no number, gives a document with erro set;
+// a well-formed file that is not a fiscal document of those namespaces
+// gives the type Desconhecido.
 DocumentoEletronico leDocumentoXml(const QByteArray &conteudo, const QString &arquivo = QString());
 // The same from a file; a file that can't be opened raises EInOutError.
 DocumentoEletronico leArquivoXml(const QString &caminho);

@@ -14,6 +14,7 @@ namespace kx::xml {
 struct ElementoXml
 {
     QString nome;
+    QString espaco; // the namespace URI, empty when the element has none
     QList<std::pair<QString, QString>> atributos; // in the file's order
     QString texto;                                 // the element's own text, untrimmed
     QList<ElementoXml> filhos;
@@ -36,7 +37,10 @@ struct ElementoXml
 struct LeituraXml
 {
     ElementoXml raiz;
-    QString erro; // why the text is not a well-formed document; empty when read
+    QString erro; // why the text is not a well-formed document, with line and column; empty when read
+    // The parser gave up on a size it refuses to hold (a text, a name or a
+    // nesting beyond its limits), not on a fault of the text.
+    bool grandeDemais = false;
     bool lida() const { return erro.isEmpty(); }
 };
 

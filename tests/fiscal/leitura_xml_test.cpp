@@ -309,3 +309,90 @@ TEST(LeituraXml, ArquivosQueNaoSaoDocumentosFiscais)
 
     EXPECT_THROW(leArquivoXml(fixture("nao_existe.xml")), EInOutError);
 }
+
+// A file that can't be read says why: a cut file the parser's line and
+// column, an NF-e with more in one place than the parser holds that it is
+// too large, an instalment whose amount is no number which one, never an
+// exception. What the parser does read is read, however large.
+TEST(LeituraXml, MotivoDeUmArquivoQueNaoSeLe)
+{
+    QFile f(fixture("nfe_indentada.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inteiro = f.readAll();
+    const qsizetype nfe = inteiro.indexOf("<NFe>");
+    const qsizetype fim = inteiro.indexOf("</infNFe>");
+    ASSERT_GT(nfe, 0);
+    ASSERT_GT(fim, nfe);
+    const struct
+    {
+        const char *caso;
+        QByteArray conteudo;
+        const char *inicio; // how the reason begins
+        bool grandeDemais;
+    } casos[] = {
+        {"cortado", inteiro.left(inteiro.size() / 2), "linha ", false},
+        // More than the 10 MB the parser holds in one attribute or comment.
+        {"atributo", inteiro.left(fim) + "<infAdic><infCpl n=\"" + QByteArray(11'000'000, 'x') + "\"/></infAdic>"
+                         + inteiro.mid(fim),
+         "linha ", true},
+        {"comentario", inteiro.left(nfe) + "<!--" + QByteArray(11'000'000, 'x') + "-->" + inteiro.mid(nfe), "linha ", true},
+        {"parcela", nfeComCobranca("<dup><nDup>001</nDup><vDup>35.04</vDup></dup><dup><nDup>002</nDup><vDup>35,03</vDup></dup>"),
+         "parcela 2: '35,03'", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        DocumentoEletronico d;
+        ASSERT_NO_THROW(d = leDocumentoXml(c.conteudo, QStringLiteral("x.xml")));
+        EXPECT_FALSE(d.lido());
+        EXPECT_TRUE(d.erro.startsWith(QLatin1String(c.inicio))) << d.erro.toStdString();
+        EXPECT_EQ(d.grandeDemais, c.grandeDemais) << d.erro.toStdString();
+        EXPECT_TRUE(d.parcelas.isEmpty());
+    }
+    // The cut file's reason is the parser's, with its line and column.
+    const DocumentoEletronico cortado = leDocumentoXml(inteiro.left(inteiro.size() / 2));
+    EXPECT_TRUE(cortado.erro.contains(QStringLiteral(", coluna "))) << cortado.erro.toStdString();
+    // Padded with 11 MB of blanks between its tags, or of text in one tag,
+    // the NF-e is what the parser reads, and is read as it is.
+    const DocumentoEletronico original = leDocumentoXml(inteiro);
+    for (const QByteArray &acolchoado :
+         {inteiro.left(nfe) + QByteArray(11'000'000, ' ') + inteiro.mid(nfe),
+          inteiro.left(fim) + "<infAdic><infCpl>" + QByteArray(11'000'000, 'x') + "</infCpl></infAdic>" + inteiro.mid(fim)}) {
+        const DocumentoEletronico d = leDocumentoXml(acolchoado);
+        ASSERT_TRUE(d.lido()) << d.erro.toStdString();
+        EXPECT_FALSE(d.grandeDemais);
+        EXPECT_EQ(d.tipo, TipoXml::NFe);
+        EXPECT_EQ(d.chave, original.chave);
+        EXPECT_EQ(d.itens.size(), original.itens.size());
+    }
+}
+
+// Only the NF-e and CT-e namespaces make a fiscal document: the same file in
+// another namespace, or without one, reads but is of no known kind.
+TEST(LeituraXml, SoOsEspacosDeNomesDaNFeEDoCTe)
+{
+    QFile nfe(fixture("nfe_uma_linha.xml")), cte(fixture("cte_com_chcte.xml"));
+    ASSERT_TRUE(nfe.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(cte.open(QIODevice::ReadOnly));
+    const QByteArray n = nfe.readAll(), c = cte.readAll();
+    const QByteArray espacoNFe = "xmlns=\"http://www.portalfiscal.inf.br/nfe\"";
+    const QByteArray espacoCTe = "xmlns=\"http://www.portalfiscal.inf.br/cte\"";
+    ASSERT_TRUE(n.contains(espacoNFe));
+    ASSERT_TRUE(c.contains(espacoCTe));
+    const struct
+    {
+        const char *caso;
+        QByteArray conteudo;
+        TipoXml tipo;
+    } casos[] = {
+        {"NF-e", n, TipoXml::NFe},
+        {"CT-e", c, TipoXml::CTe},
+        {"NF-e alheia", QByteArray(n).replace(espacoNFe, "xmlns=\"http://www.exemplo.com.br/nfe\""), TipoXml::Desconhecido},
+        {"NF-e sem espaco", QByteArray(n).replace(espacoNFe, ""), TipoXml::Desconhecido},
+        {"CT-e no espaco da NF-e", QByteArray(c).replace(espacoCTe, espacoNFe), TipoXml::Desconhecido},
+    };
+    for (const auto &k : casos) {
+        const DocumentoEletronico d = leDocumentoXml(k.conteudo);
+        ASSERT_TRUE(d.lido()) << k.caso << ": " << d.erro.toStdString();
+        EXPECT_EQ(d.tipo, k.tipo) << k.caso;
+    }
+}

@@ -43,7 +43,7 @@ QByteArray nfe(const QString &numero, const QList<Item> &itens, const QString &v
                const QString &dest = "44555666000172", const QString &chave = QString(),
                const QString &dhSaiEnt = "2024-03-05T08:00:00-03:00", const QString &totalExtra = QString())
 {
-    QString x = QStringLiteral("<?xml version=\"1.0\"?><nfeProc><NFe><infNFe versao=\"4.00\" Id=\"NFe%1\"><ide>"
+    QString x = QStringLiteral("<?xml version=\"1.0\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe><infNFe versao=\"4.00\" Id=\"NFe%1\"><ide>"
                                "<mod>55</mod><nNF>%2</nNF><dhEmi>2024-03-04T10:00:00-03:00</dhEmi>")
                     .arg(chave, numero);
     if (!dhSaiEnt.isEmpty())
@@ -506,6 +506,39 @@ TEST_F(XmlEntrada, DuasMesas)
                      "select count(*), count(distinct COD_FORNECEDOR), count(distinct CPF_CNPJ) from F_FORNECEDOR "
                      "where COD_EMP = 7"),
               QList<int>({4, 4, 4}));
+}
+
+// A file that is not recorded says why: the parser's reason with its line
+// and column, a file with more text in one place than the parser holds
+// apart, a namespace that is not the NF-e's, an instalment whose amount is
+// no number; nothing of any is written.
+TEST_F(XmlEntrada, MotivoDoArquivoNaoLancado)
+{
+    const QByteArray valida = nfe("31", {{"5102", "18.00", "10.00"}}, "10.00");
+    const qsizetype meio = valida.indexOf("<emit>");
+    const qsizetype fim = valida.indexOf("</infNFe>");
+    const struct
+    {
+        const char *arquivo;
+        QByteArray conteudo;
+        const char *inicio, *fim;
+    } casos[] = {
+        {"cortado.xml", valida.left(meio + 20), "Arquivo XML com erro (linha 1, coluna ", ")-> Arquivo: cortado.xml"},
+        {"grande.xml", valida.left(meio) + "<!--" + QByteArray(11'000'000, 'x') + "-->" + valida.mid(meio),
+         "Arquivo grande demais para a leitura de XML (linha 1", ")-> Arquivo: grande.xml"},
+        {"alheio.xml", QByteArray(valida).replace("http://www.portalfiscal.inf.br/nfe", "http://www.exemplo.com.br/nfe"),
+         "Arquivo não é NF-e nem CT-e", "-> Arquivo: alheio.xml"},
+        {"parcela.xml", valida.left(fim) + "<cobr><dup><nDup>1</nDup><vDup>10,00</vDup></dup></cobr>" + valida.mid(fim),
+         "Arquivo XML com erro (parcela 1: '10,00'", ")-> Arquivo: parcela.xml"},
+    };
+    for (const auto &c : casos) {
+        const ResultadoXml r = importa(grava(QString::fromLatin1(c.arquivo), c.conteudo));
+        EXPECT_EQ(r.situacao, Situacao::NaoFiscal) << c.arquivo;
+        EXPECT_TRUE(r.mensagem.startsWith(QString::fromUtf8(c.inicio))) << r.mensagem.toStdString();
+        EXPECT_TRUE(r.mensagem.endsWith(QString::fromUtf8(c.fim))) << r.mensagem.toStdString();
+    }
+    EXPECT_EQ(contagem("F_ENTRADA"), 0);
+    EXPECT_EQ(importa(grava("valida.xml", valida)).situacao, Situacao::Lancado);
 }
 
 namespace {

@@ -48,7 +48,7 @@ QByteArray venda(const QString &numero, const QList<Item> &itens, const QString 
                  const QString &chave = QString(), const QString &extra = QString(), const QString &fim = QString(),
                  const QString &modelo = "55", const QString &data = "2024-03-10", const QString &emitente = "44555666000172")
 {
-    QString x = QStringLiteral("<?xml version=\"1.0\"?><nfeProc><NFe><infNFe versao=\"4.00\" Id=\"NFe%1\"><ide>"
+    QString x = QStringLiteral("<?xml version=\"1.0\"?><nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe><infNFe versao=\"4.00\" Id=\"NFe%1\"><ide>"
                                "<mod>%2</mod><nNF>%3</nNF><dhEmi>%4T10:00:00-03:00</dhEmi></ide>"
                                "<emit><CNPJ>%5</CNPJ><xNome>PADARIA</xNome><enderEmit><UF>SP</UF></enderEmit></emit>%6")
                     .arg(chave, modelo, numero, data, emitente, dest);
@@ -417,7 +417,8 @@ TEST_F(XmlSaida, VendaCancelada)
 }
 
 // Only the company's own documents are its exits; files without a date or
-// a number, or that are not XML, are listed; an empty one is skipped quietly.
+// a number, or that are not XML (with the parser's reason, line and column),
+// are listed; an empty one is skipped quietly.
 TEST_F(XmlSaida, ArquivosNaoLancados)
 {
     const struct
@@ -436,7 +437,7 @@ TEST_F(XmlSaida, ArquivosNaoLancados)
          "Não foi importado(Sem dados): sem data.xml"},
         {"sem numero.xml", "<nfeProc><infNFe><ide><dhEmi>2024-03-01</dhEmi></ide></infNFe></nfeProc>",
          Situacao::NaoFiscal, "Não foi importado(Sem dados): sem numero.xml"},
-        {"texto.xml", "isto não é XML <", Situacao::NaoFiscal, "Não foi importado(Arquivo XML inválido): texto.xml"},
+        {"texto.xml", "isto não é XML <", Situacao::NaoFiscal, "Não foi importado(Arquivo XML com erro (linha 1, coluna 1: Start tag expected, '<' not found)): texto.xml"},
         {"vazio.xml", " \r\n", Situacao::Vazio, ""},
     };
     for (const auto &c : casos) {

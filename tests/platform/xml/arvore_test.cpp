@@ -12,14 +12,17 @@ TEST(ArvoreXml, NomesLocaisTextoDecodificadoEBrancosIgnorados)
     const QByteArray latin1 = QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
                                          "<a:doc xmlns:a=\"urn:x\" n=\"1\">\n  <a:nome>JOS\xC9 &amp; CIA</a:nome>\n"
                                          "  <a:vazio/>\n  <b><![CDATA[<texto>]]></b>\n</a:doc>\n");
-    const QByteArray utf8 = QByteArray("<doc n=\"1\"><nome>JOS\xC3\x89 &amp; CIA</nome><vazio></vazio>"
-                                       "<b>&lt;texto&gt;</b></doc>");
+    const QByteArray utf8 = QByteArray("<doc xmlns=\"urn:x\" n=\"1\"><nome>JOS\xC3\x89 &amp; CIA</nome><vazio></vazio>"
+                                       "<b xmlns=\"\">&lt;texto&gt;</b></doc>");
     const auto a = leXml(latin1);
     const auto b = leXml(utf8);
     ASSERT_TRUE(a.lida()) << a.erro.toStdString();
     ASSERT_TRUE(b.lida()) << b.erro.toStdString();
     EXPECT_EQ(a.raiz, b.raiz);
     EXPECT_EQ(a.raiz.nome, QStringLiteral("doc"));
+    // The namespace stays, whether given by a prefix or as the default.
+    EXPECT_EQ(a.raiz.procura(QStringLiteral("nome"))->espaco, QStringLiteral("urn:x"));
+    EXPECT_TRUE(leXml("<doc><nome>x</nome></doc>").raiz.espaco.isEmpty());
     EXPECT_EQ(a.raiz.atributo(QStringLiteral("n")), QStringLiteral("1"));
     EXPECT_TRUE(a.raiz.texto.isEmpty());
     EXPECT_EQ(a.raiz.procura(QStringLiteral("nome"))->texto, QStringLiteral("JOSÉ & CIA"));
