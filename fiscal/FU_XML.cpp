@@ -12,8 +12,10 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Nomeado.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -96,14 +98,21 @@ TFF_XML::TFF_XML(QWidget *parent)
     Label31 = link(QStringLiteral("Para adquirir Leitor de código de barras (Veja este como modelo)"), this, "Label31");
     Label5 = link(QStringLiteral("Link p/ Imprimir NFe/DANFE"), this, "Label5");
     btnFec = botao(QStringLiteral("Fechar"), this, "btnFec");
+    btnCancela = botao(QStringLiteral("Cancelar"), this, "btnCancela");
+    btnCancela->setEnabled(false);
     rodape->addWidget(Label31);
     rodape->addWidget(Label5);
     rodape->addStretch();
+    rodape->addWidget(btnCancela);
     rodape->addWidget(btnFec);
     layout->addLayout(rodape);
     setCloseButton(btnFec);
 
     connect(btnFec, &QPushButton::clicked, this, &TFF_XML::btnFecClick);
+    connect(btnCancela, &QPushButton::clicked, this, [this] {
+        if (m_leitura)
+            m_leitura->cancela();
+    });
     connect(Label4, &QLabel::linkActivated, this, &TFF_XML::Label4Click);
     connect(Label5, &QLabel::linkActivated, this, &TFF_XML::Label5Click);
     connect(Label31, &QLabel::linkActivated, this, &TFF_XML::Label31Click);
@@ -268,55 +277,121 @@ void TFF_XML::baixa(bool entrada)
     mostraPasta(entrada, pasta);
 }
 
-// The files listed are those of the folder browsed, and are read from it.
+void TFF_XML::closeEvent(QCloseEvent *event)
+{
+    if (m_leitura) {
+        m_leitura->cancela();
+        event->ignore();
+        return;
+    }
+    kx::ui::Form::closeEvent(event);
+}
+
+void TFF_XML::reject()
+{
+    if (m_leitura) {
+        m_leitura->cancela();
+        return;
+    }
+    kx::ui::Form::reject();
+}
+
+void TFF_XML::importaArquivos(bool entrada, const std::function<std::optional<Resultado>(const QByteArray &)> &antes,
+                              const std::function<Resultado(const kx::fiscal::DocumentoEletronico &)> &grava,
+                              const std::function<void(const Resultado &)> &mostra)
+{
+    QListWidget *lista = coluna(entrada).arquivos;
+    const int n = lista->count();
+    Gauge1->setMaximum(n);
+    const QDir pasta(pastaNavegada(entrada));
+    kx::fiscal::LeituraAParte leitura;
+    m_leitura = &leitura;
+    const QList<QWidget *> bloqueados{GroupBox1, GroupBox2, btnFec};
+    for (QWidget *w : bloqueados)
+        w->setEnabled(false);
+    btnCancela->setEnabled(true);
+    for (int i = 0; i < n && !leitura.cancelada(); ++i) {
+        Gauge1->setValue(i + 1);
+        lista->setCurrentRow(i);
+        const QString nome = lista->item(i)->text();
+        QFile arquivo(pasta.filePath(nome));
+        if (!arquivo.open(QIODevice::ReadOnly)) {
+            mostra(kx::fiscal::resultadoXml(Resultado::Situacao::Erro, QStringLiteral("Erro na leitura-> Arquivo: ") + nome
+                                                                           + QStringLiteral(" (") + arquivo.errorString()
+                                                                           + QLatin1Char(')')));
+            continue;
+        }
+        const QByteArray conteudo = arquivo.readAll();
+        arquivo.close();
+        if (const std::optional<Resultado> r = antes(conteudo)) {
+            mostra(*r);
+            continue;
+        }
+        const std::optional<kx::fiscal::DocumentoEletronico> doc = leitura.le(conteudo, arquivo.fileName());
+        if (!doc)
+            break;
+        mostra(grava(*doc));
+    }
+    m_leitura = nullptr;
+    for (QWidget *w : bloqueados)
+        w->setEnabled(true);
+    btnCancela->setEnabled(false);
+    if (leitura.cancelada())
+        Memo4->appendPlainText(QStringLiteral("Importação cancelada pelo usuário."));
+    Gauge1->setValue(0);
+}
+
+// The files listed are those of the folder browsed, and are read from it. A
+// file already recorded under its access key is refused before it is read.
 void TFF_XML::btnLan_EntClick()
 {
     Gauge1->setValue(0);
     Memo4->clear();
-    const int n = FileListBox1->count();
-    if (n == 0) {
+    if (FileListBox1->count() == 0) {
         dialogs().message(MessageKind::Information, QStringLiteral("Nenhum arquivo adicinado"));
         return;
     }
-    Gauge1->setMaximum(n);
     kx::fiscal::ImportaXmlEntrada importa(*DM);
-    const QDir pasta(pastaNavegada(true));
-    for (int i = 0; i < n; ++i) {
-        Gauge1->setValue(i + 1);
-        Gauge1->repaint(); // the run holds the event loop
-        FileListBox1->setCurrentRow(i);
-        const kx::fiscal::ResultadoXml r = importa.importa(pasta.filePath(FileListBox1->item(i)->text()));
-        if (!r.mensagem.isEmpty())
-            Memo4->appendPlainText(r.mensagem);
-    }
-    Gauge1->setValue(0);
+    importaArquivos(
+        true,
+        [&importa](const QByteArray &conteudo) -> std::optional<Resultado> {
+            const QString lancada = importa.jaLancadaPelaChave(kx::fiscal::chaveSemLer(conteudo));
+            if (lancada.isEmpty())
+                return std::nullopt;
+            return kx::fiscal::resultadoXml(Resultado::Situacao::JaLancado, lancada);
+        },
+        [&importa](const kx::fiscal::DocumentoEletronico &doc) { return importa.importa(doc); },
+        [this](const Resultado &r) {
+            if (!r.mensagem.isEmpty())
+                Memo4->appendPlainText(r.mensagem);
+        });
 }
 
 // Every line is followed by an empty one; the lines of earlier runs stay.
 void TFF_XML::btnLan_SaiClick()
 {
     Gauge1->setValue(0);
-    const int n = FileListBox2->count();
     Memo4->appendPlainText(QString());
-    if (n == 0) {
+    if (FileListBox2->count() == 0) {
         dialogs().message(MessageKind::Information, QStringLiteral("Nenhum arquivo adicinado"));
         return;
     }
-    Gauge1->setMaximum(n);
     kx::fiscal::ImportaXmlSaida importa(*DM);
-    const QDir pasta(pastaNavegada(false));
-    for (int i = 0; i < n; ++i) {
-        Gauge1->setValue(i + 1);
-        Gauge1->repaint(); // the run holds the event loop
-        FileListBox2->setCurrentRow(i);
-        const kx::fiscal::ResultadoXml r = importa.importa(pasta.filePath(FileListBox2->item(i)->text()));
-        QStringList linhas = r.avisos;
-        if (!r.mensagem.isEmpty())
-            linhas.prepend(r.mensagem);
-        for (const QString &linha : std::as_const(linhas))
-            Memo4->appendPlainText(linha + QLatin1Char('\n'));
-    }
-    Gauge1->setValue(0);
+    importaArquivos(
+        false,
+        [](const QByteArray &conteudo) -> std::optional<Resultado> {
+            if (!conteudo.trimmed().isEmpty())
+                return std::nullopt;
+            return kx::fiscal::resultadoXml(Resultado::Situacao::Vazio, QString());
+        },
+        [&importa](const kx::fiscal::DocumentoEletronico &doc) { return importa.importa(doc); },
+        [this](const Resultado &r) {
+            QStringList linhas = r.avisos;
+            if (!r.mensagem.isEmpty())
+                linhas.prepend(r.mensagem);
+            for (const QString &linha : std::as_const(linhas))
+                Memo4->appendPlainText(linha + QLatin1Char('\n'));
+        });
 }
 
 void TFF_XML::abrePasta(bool entrada)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "fiscal/GravacaoXml.h"
 #include "platform/ui/Form.h"
+
+#include <functional>
+#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -38,6 +42,8 @@ public:
     QProgressBar *Gauge1 = nullptr;
     QPlainTextEdit *Memo3 = nullptr; // notice
     QPushButton *btnFec = nullptr;
+    // Stops an import between two files, or while a file is being read.
+    QPushButton *btnCancela = nullptr;
 
     // The folder each column's browser shows.
     QString pastaNavegada(bool entrada) const;
@@ -62,6 +68,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // While an import runs the window stays open; closing it cancels the run.
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
 
 private:
     struct Coluna
@@ -81,7 +90,15 @@ private:
     void baixa(bool entrada);
     void abrePasta(bool entrada);
     void abrePagina(const QString &endereco, const QString &chave);
+    // Reads each file listed in the column on a worker thread (the window
+    // stays responsive and "Cancelar" stops the run) and records it on this
+    // thread. antes may settle a file from its bytes before it is read.
+    using Resultado = kx::fiscal::ResultadoXml;
+    void importaArquivos(bool entrada, const std::function<std::optional<Resultado>(const QByteArray &)> &antes,
+                         const std::function<Resultado(const kx::fiscal::DocumentoEletronico &)> &grava,
+                         const std::function<void(const Resultado &)> &mostra);
 
     Coluna m_entrada{}, m_saida{};
     bool m_mostrado = false;
+    kx::fiscal::LeituraAParte *m_leitura = nullptr; // the import running, if any
 };

@@ -6,9 +6,12 @@
 #include "fiscal/CadastrosXml.h"
 #include "platform/db/Transaction.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QThread>
 
 #include <cmath>
+#include <memory>
 
 namespace kx::fiscal {
 
@@ -58,6 +61,33 @@ QDate primeiraData(const DocumentoEletronico &doc, std::initializer_list<const c
 QString nomeArquivo(const DocumentoEletronico &doc)
 {
     return QFileInfo(doc.arquivo).fileName();
+}
+
+std::optional<DocumentoEletronico> LeituraAParte::le(const QByteArray &conteudo, const QString &arquivo)
+{
+    if (m_cancelada)
+        return std::nullopt;
+    auto lido = std::make_shared<DocumentoEletronico>();
+    QThread *trabalho = QThread::create([lido, conteudo, arquivo] { *lido = leDocumentoXml(conteudo, arquivo); });
+    QEventLoop laco;
+    QObject::connect(trabalho, &QThread::finished, &laco, &QEventLoop::quit);
+    QObject::connect(trabalho, &QThread::finished, trabalho, &QObject::deleteLater);
+    m_laco = &laco;
+    m_lendo = true;
+    trabalho->start();
+    laco.exec();
+    m_laco = nullptr;
+    m_lendo = false;
+    if (m_cancelada)
+        return std::nullopt;
+    return std::move(*lido);
+}
+
+void LeituraAParte::cancela()
+{
+    m_cancelada = true;
+    if (m_laco)
+        m_laco->quit();
 }
 
 QString motivoNaoImportavel(const DocumentoEletronico &doc)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class QEventLoop;
 class TDM;
 
 // What the entry and exit imports share in writing a document: the outcome
@@ -57,6 +58,25 @@ void gravaLinhaXml(TDM &dm, const QVariant &empresa, const char *tabela, const c
 // ID_ENTRADA, F_SAIDA_FATU with ID_SAIDA).
 void gravaParcelasXml(TDM &dm, const QVariant &empresa, const char *tabela, const char *colunaId, const QVariant &id,
                       const QList<ParcelaXml> &parcelas);
+
+// Reads documents on a worker thread while the caller's event loop keeps
+// the window alive; the worker never touches the database. One reading at a
+// time.
+class LeituraAParte
+{
+public:
+    // The document read; none when cancela() came first (the worker then
+    // ends on its own and its result is dropped).
+    std::optional<DocumentoEletronico> le(const QByteArray &conteudo, const QString &arquivo);
+    void cancela();
+    bool lendo() const { return m_lendo; }
+    bool cancelada() const { return m_cancelada; }
+
+private:
+    QEventLoop *m_laco = nullptr;
+    bool m_lendo = false;
+    bool m_cancelada = false;
+};
 
 // What an import of the company's documents shares: one document recorded
 // at a time over the office's desks.

@@ -63,6 +63,14 @@ QStringList partesCte(const DocumentoEletronico &doc)
     return partes;
 }
 
+// The memo's line for the entry the query stands on.
+QString linhaJaLancada(const Query &q)
+{
+    return QStringLiteral("Nota já lançada-> Entrada: ") + q.asDate(QStringLiteral("DATAE")).toString(QStringLiteral("dd/MM/yyyy"))
+           + QStringLiteral(" Nota: ") + q.asString(QStringLiteral("ENF")).trimmed() + QLatin1Char(' ')
+           + q.asString(QStringLiteral("SNF")).trimmed() + QLatin1Char(' ') + q.asString(QStringLiteral("NNF"));
+}
+
 } // namespace
 
 QString cfopEntrada(const QString &cfopItem, bool mipi, const CfopExiste &existe)
@@ -232,6 +240,19 @@ bool ImportaXmlEntrada::destinadoAEmpresa(const DocumentoEletronico &doc) const
     return SoNumeros(cnpjOuCpf(doc.destinatario())) == empresa;
 }
 
+QString ImportaXmlEntrada::jaLancadaPelaChave(const QString &chave) const
+{
+    if (chave.trimmed().isEmpty())
+        return {};
+    Query q(m_dm.DB_Main, m_dm.Tran_Main);
+    q.setSql(QStringLiteral("select first 1 DATAE, ENF, SNF, NNF from F_ENTRADA where COD_EMP = :emp and "
+                            "CHAVE = :chave order by ID_ENTRADA"));
+    q.setParams({{QStringLiteral("emp"), m_cadastros.empresa()},
+                 {QStringLiteral("chave"), textoColuna(chave, 44)}});
+    q.open();
+    return q.eof() ? QString() : linhaJaLancada(q);
+}
+
 // The same number, kind and date, or the same access key.
 QString ImportaXmlEntrada::jaLancado(const DocumentoEletronico &doc, const QDate &datae) const
 {
@@ -245,11 +266,7 @@ QString ImportaXmlEntrada::jaLancado(const DocumentoEletronico &doc, const QDate
                  {QStringLiteral("nnf"), doc.numero.left(9)},
                  {QStringLiteral("chave"), textoColuna(doc.chave, 44)}});
     q.open();
-    if (q.eof())
-        return {};
-    return QStringLiteral("Nota já lançada-> Entrada: ") + q.asDate(QStringLiteral("DATAE")).toString(QStringLiteral("dd/MM/yyyy"))
-           + QStringLiteral(" Nota: ") + q.asString(QStringLiteral("ENF")).trimmed() + QLatin1Char(' ')
-           + q.asString(QStringLiteral("SNF")).trimmed() + QLatin1Char(' ') + q.asString(QStringLiteral("NNF"));
+    return q.eof() ? QString() : linhaJaLancada(q);
 }
 
 namespace {

@@ -68,6 +68,9 @@ public:
     // committed, or not at all.
     ResultadoXml importa(const QString &caminho);
     ResultadoXml importa(const DocumentoEletronico &doc);
+    // The line for a document the company already recorded under this access
+    // key; empty when none. Lets a large file be refused before it is read.
+    QString jaLancadaPelaChave(const QString &chave) const;
 
 private:
     bool destinadoAEmpresa(const DocumentoEletronico &doc) const;

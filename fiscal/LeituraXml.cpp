@@ -154,6 +154,22 @@ DocumentoEletronico leDocumentoXml(const QByteArray &conteudo, const QString &ar
     return doc;
 }
 
+QString chaveSemLer(const QByteArray &conteudo)
+{
+    // The first Id of an NF-e or CT-e is its information group's; the
+    // signature refers to it by URI, not by Id.
+    for (const char *marca : {"Id=\"NFe", "Id=\"CTe", "Id='NFe", "Id='CTe"}) {
+        const qsizetype p = conteudo.indexOf(marca);
+        if (p < 0)
+            continue;
+        const QString chave = QString::fromLatin1(conteudo.mid(p + 7, 44));
+        const QChar fecho = p + 51 < conteudo.size() ? QChar::fromLatin1(conteudo.at(p + 51)) : QChar();
+        if (quarentaEQuatro().match(chave).hasMatch() && (fecho == QLatin1Char('"') || fecho == QLatin1Char('\'')))
+            return chave;
+    }
+    return {};
+}
+
 DocumentoEletronico leArquivoXml(const QString &caminho)
 {
     QFile f(caminho);

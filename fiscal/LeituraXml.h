@@ -108,6 +108,10 @@ inline constexpr char EspacoCTe[] = "http://www.portalfiscal.inf.br/cte";
 // a well-formed file that is not a fiscal document of those namespaces
 // gives the type Desconhecido.
 DocumentoEletronico leDocumentoXml(const QByteArray &conteudo, const QString &arquivo = QString());
+// The access key of the Id of infNFe or infCte, found in the bytes without
+// parsing them (a large file is refused by its key before it is read);
+// empty when the file has none there.
+QString chaveSemLer(const QByteArray &conteudo);
 // The same from a file; a file that can't be opened raises EInOutError.
 DocumentoEletronico leArquivoXml(const QString &caminho);
 

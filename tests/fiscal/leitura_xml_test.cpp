@@ -396,3 +396,22 @@ TEST(LeituraXml, SoOsEspacosDeNomesDaNFeEDoCTe)
         EXPECT_EQ(d.tipo, k.tipo) << k.caso;
     }
 }
+
+// The key of the Id is found in the bytes, before anything is parsed.
+TEST(LeituraXml, ChaveSemLerOArquivo)
+{
+    const struct
+    {
+        QByteArray xml;
+        QString chave;
+    } casos[] = {
+        {nfeComCobranca(""), chaveNfe},
+        {"<NFe><infNFe versao=\"4.00\" Id=\"NFe" + chaveNfe.toLatin1() + "\">", chaveNfe},
+        {"<CTe><infCte Id='CTe" + chaveCte.toLatin1() + "' versao='3.00'>", chaveCte},
+        {"<NFe><infNFe Id=\"NFe123\">", QString()},
+        {"<NFe><infNFe Id=\"NFe" + chaveNfe.toLatin1() + "9\">", QString()},
+        {"nada", QString()},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(chaveSemLer(c.xml), c.chave) << c.xml.constData();
+}

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTimer>
 
 using kx::fiscal::CfopExiste;
 using kx::fiscal::DiscriminacaoEntrada;
@@ -592,4 +593,72 @@ TEST_F(XmlEntradaForm, LancaEntradasDaPasta)
         EXPECT_EQ(dialogos.shown().last().text, QStringLiteral("Nenhum arquivo adicinado"));
         EXPECT_TRUE(f->Memo4->toPlainText().isEmpty());
     });
+}
+
+// A file already recorded under its access key is refused before it is
+// read: its copy, cut after the key so that it would not even parse, is
+// listed as recorded.
+TEST_F(XmlEntradaForm, ChaveJaLancadaAntesDeLer)
+{
+    QDir().mkpath(entrada());
+    QFile::copy(fixture("entrada_nfe_compra.xml"), entrada() + QStringLiteral("/1_compra.xml"));
+    mostraForm([&](TFF_XML *f) { QTest::mouseClick(f->btnLan_Ent, Qt::LeftButton); });
+    QFile compra(fixture("entrada_nfe_compra.xml"));
+    ASSERT_TRUE(compra.open(QIODevice::ReadOnly));
+    const QByteArray inteiro = compra.readAll();
+    QFile copia(entrada() + QStringLiteral("/2_copia.xml"));
+    ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
+    copia.write(inteiro.left(inteiro.indexOf("<ide>")));
+    copia.close();
+    QFile::remove(entrada() + QStringLiteral("/1_compra.xml"));
+
+    mostraForm([&](TFF_XML *f) {
+        QTest::mouseClick(f->btnLan_Ent, Qt::LeftButton);
+        EXPECT_EQ(f->Memo4->toPlainText(), QStringLiteral("Nota já lançada-> Entrada: 05/03/2024 Nota: NFE 1 456"));
+    });
+    EXPECT_EQ(contagem("F_ENTRADA"), 1);
+}
+
+// A large file is read on a worker: the window keeps handling events while
+// it is read, "Cancelar" stops the run before anything of it is written,
+// and the form is usable again afterwards.
+TEST_F(XmlEntradaForm, LeituraEmSegundoPlanoECancelamento)
+{
+    QDir().mkpath(entrada());
+    QFile compra(fixture("entrada_nfe_compra.xml"));
+    ASSERT_TRUE(compra.open(QIODevice::ReadOnly));
+    QByteArray grande = compra.readAll();
+    // Many items' worth of blanks, below the parser's limit, so that the
+    // reading takes a while.
+    const qsizetype det = grande.indexOf("<det ");
+    for (int i = 0; i < 8; ++i)
+        grande.insert(det, QByteArray(9'000'000, ' ') + "<!-- -->");
+    QFile arquivo(entrada() + QStringLiteral("/1_grande.xml"));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(grande);
+    arquivo.close();
+    QFile::copy(fixture("entrada_cte_frete.xml"), entrada() + QStringLiteral("/2_frete.xml"));
+
+    mostraForm([&](TFF_XML *f) {
+        bool durante = false;
+        QTimer::singleShot(0, f, [&] {
+            // The run is under way and the window answers.
+            durante = f->btnCancela->isEnabled() && !f->btnLan_Ent->isEnabled() && f->Gauge1->value() == 1;
+            QTest::mouseClick(f->btnCancela, Qt::LeftButton);
+        });
+        QTest::mouseClick(f->btnLan_Ent, Qt::LeftButton);
+        EXPECT_TRUE(durante);
+        EXPECT_EQ(f->Memo4->toPlainText(), QStringLiteral("Importação cancelada pelo usuário."));
+        EXPECT_TRUE(f->btnLan_Ent->isEnabled());
+        EXPECT_FALSE(f->btnCancela->isEnabled());
+        EXPECT_EQ(f->Gauge1->value(), 0);
+    });
+    EXPECT_EQ(contagem("F_ENTRADA"), 0);
+
+    // Not cancelled, the same files are recorded.
+    mostraForm([&](TFF_XML *f) {
+        QTest::mouseClick(f->btnLan_Ent, Qt::LeftButton);
+        EXPECT_TRUE(f->Memo4->toPlainText().isEmpty()) << f->Memo4->toPlainText().toStdString();
+    });
+    EXPECT_EQ(linhasDe("select ENF, NNF from F_ENTRADA order by ID_ENTRADA"), QStringList({"NFE|456", "CTE|321"}));
 }
