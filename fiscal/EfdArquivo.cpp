@@ -16,6 +16,8 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 
+#include <QBuffer>
+
 using kx::sped::Campo;
 using kx::sped::Forma;
 using kx::sped::Registro;
@@ -399,6 +401,15 @@ bool GeradorEfd::prepara()
                                   DM->OS_Empresas->field(QStringLiteral("MMEPES"))->asString().trimmed());
     atribuiNaturezas(empresa, m_inicio, m_fim);
     return true;
+}
+
+QStringList GeradorEfd::documentosQueNaoSomam() const
+{
+    QBuffer nada;
+    nada.open(QIODevice::WriteOnly);
+    kx::sped::Escritor escritor(nada);
+    Execucao e(m_opcoes, escritor);
+    return efd::documentosQueNaoSomam(e);
 }
 
 void GeradorEfd::gera()

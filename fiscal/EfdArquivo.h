@@ -163,6 +163,9 @@ public:
     // carries the previous credit balance and gives the period's entries
     // their natures of operation.
     bool prepara();
+    // After prepara: the invoices whose value differs from the sum of their
+    // analytical lines, as block C would write them; empty when all add up.
+    QStringList documentosQueNaoSomam() const;
     // Writes Editor.txt from scratch, block by block, then block 9. Throws
     // Interrompido when a block stops the run (Editor.txt keeps what was written).
     void gera();

@@ -1,12 +1,16 @@
 #include "fiscal/EfdBlocoC.h"
 
+#include "common/NumberFormat.h"
 #include "common/TextRoutines.h"
 #include "data/UDados.h"
 #include "fiscal/EfdDocumentos.h"
 #include "platform/db/Query.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QVector>
+
+#include <algorithm>
 
 using kx::sped::Campo;
 using kx::sped::Forma;
@@ -140,17 +144,27 @@ LinhasPorDocumento itens(const Execucao &e, const Lista &l)
     const QString t = tabela(l.entrada);
     return LinhasPorDocumento(e,
                               QStringLiteral("select i.ID_%1 as ID, i.COD_PRODUTO, i.QTD, i.VALOR, i.DESCONTO, "
-                                             "i.BCICMS, i.AL_ICMS, i.COD_CFOP\n")
+                                             "i.BCICMS, i.AL_ICMS, i.COD_CFOP, i.SITR\n")
                                       .arg(t)
                                   + origem(l, QStringLiteral("F_%1_PRODUTOS").arg(t)) + QStringLiteral("order by ")
                                   + ordemDocumentos(l) + QStringLiteral(", i.ITEM, i.ID"),
                               QStringLiteral("ID"));
 }
 
-// The items of a document summed by CFOP and rate; the ICMS unrounded.
+// The ICMS situation of an item as the file writes it: the three digits
+// the item was recorded with, "000" when it has none.
+QString cstIcms(const QString &situacao)
+{
+    static const QRegularExpression tresDigitos(QStringLiteral("^[0-9]{3}$"));
+    const QString t = situacao.trimmed();
+    return tresDigitos.match(t).hasMatch() ? t : QStringLiteral("000");
+}
+
+// The items of a document summed by situation, CFOP and rate; the ICMS
+// unrounded.
 struct Grupo
 {
-    QString cfop;
+    QString cst, cfop;
     double aliquota = 0, produtos = 0, operacao = 0, base = 0, icms = 0, ipi = 0, desconto = 0;
 };
 
@@ -158,29 +172,63 @@ QHash<qint64, QVector<Grupo>> grupos(const Execucao &e, const Lista &l)
 {
     const QString t = tabela(l.entrada);
     Query q(DM->DB_Main, DM->Tran_Main);
+    // The value of the operation is what the items cost: goods less discount,
+    // plus IPI, freight and other charges, so that the groups add up to the
+    // document's total.
     e.abreNoPeriodo(
-        q, QStringLiteral("select i.ID_%1 as ID, i.COD_CFOP, i.AL_ICMS, sum(i.QTD * i.VALOR) as PRODUTOS,\n"
-                          "sum(coalesce(i.QTD * i.VALOR, 0) + coalesce(i.VALORIPI, 0) - coalesce(i.DESCONTO, 0)) "
-                          "as OPERACAO,\n"
+        q, QStringLiteral("select i.ID_%1 as ID, i.COD_CFOP, i.AL_ICMS, i.SITR, sum(i.QTD * i.VALOR) as PRODUTOS,\n"
+                          "sum(coalesce(i.QTD * i.VALOR, 0) + coalesce(i.VALORIPI, 0) - coalesce(i.DESCONTO, 0) "
+                          "+ coalesce(i.FRETE, 0) + coalesce(i.OUTRAS, 0)) as OPERACAO,\n"
                           "sum(i.BCICMS) as BASE, sum(i.BCICMS * i.AL_ICMS / 100) as ICMS, sum(i.VALORIPI) as IPI, "
                           "sum(i.DESCONTO) as DESCONTO\n")
                    .arg(t)
                + origem(l, QStringLiteral("F_%1_PRODUTOS").arg(t))
-               + QStringLiteral("group by i.ID_%1, i.COD_CFOP, i.AL_ICMS\norder by 1, 2, 3").arg(t));
+               + QStringLiteral("group by i.ID_%1, i.COD_CFOP, i.AL_ICMS, i.SITR\norder by 1, 2, 3").arg(t));
     QHash<qint64, QVector<Grupo>> porDocumento;
     for (; !q.eof(); q.next()) {
-        Grupo g;
-        g.cfop = q.asString(QStringLiteral("COD_CFOP"));
-        g.aliquota = q.asDouble(QStringLiteral("AL_ICMS"));
-        g.produtos = q.asDouble(QStringLiteral("PRODUTOS"));
-        g.operacao = q.asDouble(QStringLiteral("OPERACAO"));
-        g.base = q.asDouble(QStringLiteral("BASE"));
-        g.icms = q.asDouble(QStringLiteral("ICMS"));
-        g.ipi = q.asDouble(QStringLiteral("IPI"));
-        g.desconto = q.asDouble(QStringLiteral("DESCONTO"));
-        porDocumento[q.value(QStringLiteral("ID")).toLongLong()].append(g);
+        const QString cst = cstIcms(q.asString(QStringLiteral("SITR")));
+        const QString cfop = q.asString(QStringLiteral("COD_CFOP"));
+        const double aliquota = q.asDouble(QStringLiteral("AL_ICMS"));
+        QVector<Grupo> &lista = porDocumento[q.value(QStringLiteral("ID")).toLongLong()];
+        // Situations written alike ("060", " 060") are one group.
+        auto g = std::find_if(lista.begin(), lista.end(), [&](const Grupo &x) {
+            return x.cst == cst && x.cfop == cfop && x.aliquota == aliquota;
+        });
+        if (g == lista.end()) {
+            lista.append(Grupo{cst, cfop, aliquota});
+            g = lista.end() - 1;
+        }
+        g->produtos += q.asDouble(QStringLiteral("PRODUTOS"));
+        g->operacao += q.asDouble(QStringLiteral("OPERACAO"));
+        g->base += q.asDouble(QStringLiteral("BASE"));
+        g->icms += q.asDouble(QStringLiteral("ICMS"));
+        g->ipi += q.asDouble(QStringLiteral("IPI"));
+        g->desconto += q.asDouble(QStringLiteral("DESCONTO"));
     }
+    for (QVector<Grupo> &lista : porDocumento)
+        std::stable_sort(lista.begin(), lista.end(), [](const Grupo &a, const Grupo &b) { return a.cst < b.cst; });
     return porDocumento;
+}
+
+// VL_OPR of a group's C190 line: an entry's cost of the operation; an
+// exit's goods less discount plus IPI.
+double operacaoC190(const Grupo &g, bool entrada)
+{
+    if (entrada)
+        return g.operacao;
+    return g.produtos > 0 ? g.produtos - (g.desconto > 0 ? g.desconto : 0) + (g.ipi > 0 ? g.ipi : 0) : 0;
+}
+
+QString valorOperacaoC190(const Grupo &g, bool entrada)
+{
+    return entrada ? valorPositivo(operacaoC190(g, true)) : g.produtos > 0 ? valor(operacaoC190(g, false)) : Zero;
+}
+
+// An amount as the file writes it ("1280,00"), in cents.
+qint64 centavosEscritos(const QString &texto)
+{
+    QString t = texto;
+    return t.remove(QLatin1Char(',')).toLongLong();
 }
 
 // The fields of C100 that name the document, up to its payment indicator.
@@ -325,10 +373,10 @@ void EscritaC::entrada(const Documento &d, LinhasPorDocumento &itens, const QVec
         const bool usoConsumo = cfopTermina(g.cfop, "556");
         if (!usoConsumo && g.icms > 0)
             m_e.creditoIcms += g.icms;
-        m_e.escreve(RC190, {{QStringLiteral("CST_ICMS"), QStringLiteral("000")},
+        m_e.escreve(RC190, {{QStringLiteral("CST_ICMS"), g.cst},
                             {QStringLiteral("CFOP"), digitosCfop(g.cfop)},
                             {QStringLiteral("ALIQ_ICMS"), usoConsumo ? Zero : valorPositivo(g.aliquota)},
-                            {QStringLiteral("VL_OPR"), valorPositivo(g.operacao)},
+                            {QStringLiteral("VL_OPR"), valorOperacaoC190(g, true)},
                             {QStringLiteral("VL_BC_ICMS"), usoConsumo ? Zero : valorPositivo(g.base)},
                             {QStringLiteral("VL_ICMS"), usoConsumo ? Zero : valorPositivo(g.icms)},
                             {QStringLiteral("VL_BC_ICMS_ST"), Zero},
@@ -357,7 +405,7 @@ void EscritaC::item(bool entrada, int numero, Query &q, const QString &natureza)
                valorPositivo(q.asDouble(QStringLiteral("QTD")) * q.asDouble(QStringLiteral("VALOR")))},
               {QStringLiteral("VL_DESC"), valorPositivo(q.value(QStringLiteral("DESCONTO")))},
               {QStringLiteral("IND_MOV"), QStringLiteral("0")},
-              {QStringLiteral("CST_ICMS"), QStringLiteral("000")},
+              {QStringLiteral("CST_ICMS"), cstIcms(q.asString(QStringLiteral("SITR")))},
               {QStringLiteral("CFOP"), digitosCfop(cfop)},
               {QStringLiteral("COD_NAT"), natureza},
               {QStringLiteral("VL_BC_ICMS"), valorPositivo(base)},
@@ -428,12 +476,10 @@ void EscritaC::saida(const Documento &d, LinhasPorDocumento &itens, const QVecto
     }
     for (const Grupo &g : *grupos) {
         m_e.debitoIcms += g.icms;
-        const double operacao =
-            g.produtos > 0 ? g.produtos - (g.desconto > 0 ? g.desconto : 0) + (g.ipi > 0 ? g.ipi : 0) : 0;
-        m_e.escreve(RC190, {{QStringLiteral("CST_ICMS"), QStringLiteral("000")},
+        m_e.escreve(RC190, {{QStringLiteral("CST_ICMS"), g.cst},
                             {QStringLiteral("CFOP"), digitosCfop(g.cfop)},
                             {QStringLiteral("ALIQ_ICMS"), valorPositivo(g.aliquota)},
-                            {QStringLiteral("VL_OPR"), g.produtos > 0 ? valor(operacao) : Zero},
+                            {QStringLiteral("VL_OPR"), valorOperacaoC190(g, false)},
                             {QStringLiteral("VL_BC_ICMS"), valorPositivo(g.base)},
                             {QStringLiteral("VL_ICMS"), valorPositivo(g.icms)},
                             {QStringLiteral("VL_BC_ICMS_ST"), Zero},
@@ -597,6 +643,36 @@ void EscritaC::ecf()
 }
 
 } // namespace
+
+QStringList documentosQueNaoSomam(Execucao &e)
+{
+    QStringList lista;
+    const auto confere = [&lista](const Documento &d, bool entrada, const QVector<Grupo> &grupos) {
+        qint64 soma = 0;
+        for (const Grupo &g : grupos)
+            soma += centavosEscritos(valorOperacaoC190(g, entrada));
+        const qint64 documento = centavosEscritos(valor(d.valorc));
+        if (soma == documento)
+            return;
+        lista << QStringLiteral("%1 %2 %3 de %4: valor do documento %5, soma dos C190 %6")
+                     .arg(entrada ? QStringLiteral("Entrada") : QStringLiteral("Saída"), d.enf.trimmed(), d.nnf,
+                          d.data.toDate().toString(QStringLiteral("dd/MM/yyyy")),
+                          FormatFloat(QStringLiteral("#,##0.00"), double(documento) / 100.0),
+                          FormatFloat(QStringLiteral("#,##0.00"), double(soma) / 100.0));
+    };
+    const auto gruposEntrada = grupos(e, Entradas);
+    for (const Documento &d : documentos(e, Entradas)) {
+        // An entry without items is not written at all.
+        const auto it = gruposEntrada.constFind(d.id);
+        if (it != gruposEntrada.cend())
+            confere(d, true, it.value());
+    }
+    const auto gruposSaida = grupos(e, Saidas);
+    for (const Documento &d : documentos(e, Saidas))
+        if (!d.cancelado)
+            confere(d, false, gruposSaida.value(d.id));
+    return lista;
+}
 
 QStringList BlocoC::registros() const
 {

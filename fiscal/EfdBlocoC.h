@@ -15,4 +15,9 @@ public:
     void escreve(Execucao &e) override;
 };
 
+// The invoices of the run's period whose value (C100's VL_DOC) differs from
+// the sum of the VL_OPR of their C190 lines, one line each as the file
+// would write them; empty when every one adds up.
+QStringList documentosQueNaoSomam(Execucao &e);
+
 } // namespace kx::fiscal::efd

@@ -29,6 +29,7 @@
 
 TFF_SPED *FF_SPED = nullptr;
 
+using kx::ui::Button;
 using kx::ui::dialogs;
 using kx::ui::MessageKind;
 using kx::ui::nomeado;
@@ -247,6 +248,22 @@ void TFF_SPED::SpeedButton2Click()
         return;
     GaugeSPED1->setRange(0, gerador.etapas());
     MemoErros->clear();
+    // The validator refuses an invoice whose analytical lines don't add up to
+    // it: the user sees which before anything is written.
+    const QStringList desiguais = gerador.documentosQueNaoSomam();
+    if (!desiguais.isEmpty()) {
+        MemoErros->appendPlainText(QStringLiteral("Documentos cujo valor difere da soma dos seus registros C190:"));
+        for (const QString &l : desiguais)
+            MemoErros->appendPlainText(l);
+        MemoErros->appendPlainText(QString(56, QLatin1Char('-')));
+        if (dialogs().ask(MessageKind::Confirmation,
+                          QStringLiteral("%1 documento(s) com valor diferente da soma dos seus registros C190 (veja "
+                                         "a lista). Gerar o arquivo assim mesmo?")
+                              .arg(desiguais.size()),
+                          Button::Yes | Button::No)
+            != Button::Yes)
+            return;
+    }
     gerador.onAviso = [this](const QString &l) { MemoErros->appendPlainText(l); };
     gerador.onEtapa = [this](int v) { GaugeSPED1->setValue(qMin(v, GaugeSPED1->maximum())); };
     gerador.onLinha = [this](int v, int maximo) {

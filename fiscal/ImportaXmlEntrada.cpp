@@ -86,8 +86,8 @@ QString cfopEntrada(const QString &cfopItem, bool mipi, const CfopExiste &existe
     return p + QStringLiteral(".949");
 }
 
-DiscriminacaoEntrada discriminaEntrada(const QList<ItemEntrada> &itens, const QString &flag, qint64 desconto,
-                                       qint64 total, const CfopExiste &existe)
+DiscriminacaoEntrada discriminaEntrada(const QList<ItemEntrada> &itens, const QString &flag, qint64 total,
+                                       const CfopExiste &existe)
 {
     QList<ItemEntrada> ordem = itens;
     std::stable_sort(ordem.begin(), ordem.end(), [](const ItemEntrada &a, const ItemEntrada &b) {
@@ -148,27 +148,14 @@ DiscriminacaoEntrada discriminaEntrada(const QList<ItemEntrada> &itens, const QS
         atual.clear();
     }
 
-    // The discount and remainder lines take the current CFOP, or the side's
-    // ".949", which then becomes the current one.
-    auto cfopFinal = [&] {
+    // The remainder line takes the current CFOP, or the side's ".949".
+    if (soma < total) {
         if (!existe(atual))
             atual = flag + QStringLiteral(".949");
-        return atual;
-    };
-    if (desconto > 0) {
-        LinhaEntrada l;
-        l.st = QStringLiteral("DESC");
-        l.cf = cfopFinal();
-        l.vap = desconto;
-        l.cfopNatureza = atual;
-        acrescenta(l);
-        soma += desconto;
-    }
-    if (soma < total) {
         LinhaEntrada l;
         l.st = QStringLiteral("N   ");
-        l.cf = cfopFinal();
-        l.vap = total - soma + std::max<qint64>(desconto, 0);
+        l.cf = atual;
+        l.vap = total - soma;
         l.cfopNatureza = atual;
         acrescenta(l);
     }
@@ -314,15 +301,17 @@ QVariant ImportaXmlEntrada::gravaNfe(const DocumentoEletronico &doc, const QDate
         const std::optional<double> aliquota = ValorDecimais(item.valor(QStringLiteral("pICMS")));
         e.aliquota = aliquota.value_or(0);
         e.base = centavos(ValorCentesimos(item.valor(QStringLiteral("BCICMS"))));
+        // The IPI is part of what the document costs whatever the company's
+        // IPI books: the breakdown and the EFD's analytical lines add it.
         const double ipi = ValorCentesimos(item.valor(QStringLiteral("vIPI")));
-        if (m_mipi)
-            e.ipi = centavos(ipi);
+        e.ipi = centavos(ipi);
         itens << e;
+        const QString situacao = situacaoItem(item);
         executa(m_dm,
                 QStringLiteral("insert into F_ENTRADA_PRODUTOS (ID, ID_ENTRADA, COD_EMP, ITEM, COD_PRODUTO, COD_CFOP, "
-                               "QTD, VALOR, VALORIPI, AL_ICMS, BCICMS, BCICMSR, FRETE, OUTRAS, DESCONTO) values "
+                               "QTD, VALOR, VALORIPI, AL_ICMS, BCICMS, BCICMSR, FRETE, OUTRAS, DESCONTO, SITR) values "
                                "(gen_id(GEN_F_ENTRADA_PRODUTOS, 1), :id, :emp, :item, :prod, :cfop, :qtd, :valor, "
-                               ":ipi, :al, :bc, :bcst, :frete, :outras, :desc)"),
+                               ":ipi, :al, :bc, :bcst, :frete, :outras, :desc, :sitr)"),
                 {{QStringLiteral("id"), id},
                  {QStringLiteral("emp"), m_cadastros.empresa()},
                  {QStringLiteral("item"), item.numero},
@@ -330,19 +319,19 @@ QVariant ImportaXmlEntrada::gravaNfe(const DocumentoEletronico &doc, const QDate
                  {QStringLiteral("cfop"), e.cfop},
                  {QStringLiteral("qtd"), opcional(ValorDecimais(item.valor(QStringLiteral("qCom"))))},
                  {QStringLiteral("valor"), valorUnitario(item.valor(QStringLiteral("vUnCom")))},
-                 {QStringLiteral("ipi"), m_mipi ? QVariant(ipi) : QVariant()},
+                 {QStringLiteral("ipi"), ipi},
                  {QStringLiteral("al"), opcional(aliquota)},
                  {QStringLiteral("bc"), reais(e.base)},
                  {QStringLiteral("bcst"), ValorCentesimos(item.valor(QStringLiteral("vICMSST")))},
                  {QStringLiteral("frete"), ValorCentesimos(item.valor(QStringLiteral("vFrete")))},
                  {QStringLiteral("outras"), ValorCentesimos(item.valor(QStringLiteral("vOutro")))},
-                 {QStringLiteral("desc"), ValorCentesimos(item.valor(QStringLiteral("vDesc")))}});
+                 {QStringLiteral("desc"), ValorCentesimos(item.valor(QStringLiteral("vDesc")))},
+                 {QStringLiteral("sitr"), situacao.isEmpty() ? QVariant() : QVariant(situacao)}});
     }
 
     const GrupoXml total = doc.total();
-    const qint64 desconto = centavos(ValorVirgula(total.valor(QStringLiteral("vDesc"))));
-    const qint64 vnf = centavos(ValorVirgula(total.valor(QStringLiteral("vNF"))));
-    const DiscriminacaoEntrada d = discriminaEntrada(itens, flag, desconto, vnf, existe);
+    const std::optional<double> valorNota = ValorVirgula(total.valor(QStringLiteral("vNF")));
+    const DiscriminacaoEntrada d = discriminaEntrada(itens, flag, centavos(valorNota), existe);
 
     QVariant natu;
     for (const LinhaEntrada &l : d.linhas) {
@@ -353,7 +342,9 @@ QVariant ImportaXmlEntrada::gravaNfe(const DocumentoEletronico &doc, const QDate
                 natu = n;
         }
     }
-    cab.insert(QStringLiteral("valorc"), reais(d.valorc));
+    // The accounting value is the document's total, as the books and the
+    // EFD's C100 carry it.
+    cab.insert(QStringLiteral("valorc"), valorNota ? reais(centavos(valorNota)) : reais(d.valorc));
     cab.insert(QStringLiteral("bcipi"), m_mipi ? opcional(ValorVirgula(total.valor(QStringLiteral("vBC")))) : QVariant());
     cab.insert(QStringLiteral("icipi"), m_mipi ? opcional(ValorVirgula(total.valor(QStringLiteral("vIPI")))) : QVariant());
     cab.insert(QStringLiteral("cif"), QVariant());

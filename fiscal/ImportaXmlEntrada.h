@@ -53,11 +53,12 @@ struct DiscriminacaoEntrada
 };
 
 // The lines of an NF-e: one per ICMS rate and CFOP (items in the order of
-// rate and CFOP), the items' IPI, the discount of the totals and what the
-// document total leaves over. flag is "1" or "2", the side of the last
-// item; desconto and total (vNF) in cents.
-DiscriminacaoEntrada discriminaEntrada(const QList<ItemEntrada> &itens, const QString &flag, qint64 desconto,
-                                       qint64 total, const CfopExiste &existe);
+// rate and CFOP), the items' IPI and what the document total (vNF, in
+// cents) leaves over, so that the lines add up to the total. The discount
+// is already out of the total and of the items' bases: it gets no line.
+// flag is "1" or "2", the side of the last item.
+DiscriminacaoEntrada discriminaEntrada(const QList<ItemEntrada> &itens, const QString &flag, qint64 total,
+                                       const CfopExiste &existe);
 
 class ImportaXmlEntrada : public ImportaXml
 {

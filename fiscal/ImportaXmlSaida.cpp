@@ -290,9 +290,9 @@ QVariant ImportaXmlSaida::gravaNfe(const DocumentoEletronico &doc, const QString
         itens << s;
         executa(m_dm,
                 QStringLiteral("insert into F_SAIDA_PRODUTOS (ID, ID_SAIDA, COD_EMP, ITEM, COD_PRODUTO, COD_CFOP, QTD, "
-                               "VALOR, VALORIPI, AL_ICMS, BCICMS, BCICMSR, DESCONTO) values "
+                               "VALOR, VALORIPI, AL_ICMS, BCICMS, BCICMSR, DESCONTO, SITR) values "
                                "(gen_id(GEN_F_SAIDA_PRODUTOS, 1), :id, :emp, :item, :prod, :cfop, :qtd, :valor, :ipi, "
-                               ":al, :bc, :bcst, :desc)"),
+                               ":al, :bc, :bcst, :desc, :sitr)"),
                 {{QStringLiteral("id"), id},
                  {QStringLiteral("emp"), m_cadastros.empresa()},
                  {QStringLiteral("item"), item.numero},
@@ -304,7 +304,8 @@ QVariant ImportaXmlSaida::gravaNfe(const DocumentoEletronico &doc, const QString
                  {QStringLiteral("al"), s.aliquota},
                  {QStringLiteral("bc"), base},
                  {QStringLiteral("bcst"), ValorCentesimos(item.valor(QStringLiteral("vBCST")))},
-                 {QStringLiteral("desc"), ValorCentesimos(item.valor(QStringLiteral("vDesc")))}});
+                 {QStringLiteral("desc"), ValorCentesimos(item.valor(QStringLiteral("vDesc")))},
+                 {QStringLiteral("sitr"), situacaoItem(item).isEmpty() ? QVariant() : QVariant(situacaoItem(item))}});
         const QVariant n = m_cadastros.natureza(s.cfop);
         if (!n.isNull())
             natu = n;

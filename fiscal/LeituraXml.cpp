@@ -283,6 +283,16 @@ QString cstItem(const QString &valor)
     return QLatin1Char('0') + valor;
 }
 
+QString situacaoItem(const ItemXml &item)
+{
+    const GrupoXml icms = item.det.grupo(QStringLiteral("ICMS"));
+    const QString cst = icms.valor(QStringLiteral("CST"));
+    if (cst.isEmpty())
+        return {};
+    const QString origem = icms.valor(QStringLiteral("orig"));
+    return (origem.isEmpty() ? QStringLiteral("0") : origem.left(1)) + cst.right(2).rightJustified(2, QLatin1Char('0'));
+}
+
 QString unidadeItem(const QString &valor)
 {
     return valor.toUpper();

@@ -140,6 +140,10 @@ QString cnpjOuCpf(const GrupoXml &grupo);
 QString codigoProduto(const QString &valor);
 // "0" + the CST of an item.
 QString cstItem(const QString &valor);
+// The item's tax situation as the books write it: the origin and the CST
+// of its ICMS group (origin 0 and CST 60 give "060"); empty when it has no
+// CST (a Simples Nacional CSOSN).
+QString situacaoItem(const ItemXml &item);
 // uCom in upper case.
 QString unidadeItem(const QString &valor);
 

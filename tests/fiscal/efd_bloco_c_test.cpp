@@ -1,8 +1,10 @@
 #include "fiscal/EfdBlocoC.h"
 #include "fiscal/EfdDocumentos.h"
 #include "fiscal/FiscalPeriodo.h"
+#include "fiscal/ImportaXmlEntrada.h"
 #include "tests/fiscal/efd_fixture.h"
 
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -109,13 +111,16 @@ TEST_F(EfdBlocoC, NoticesOfMissingRegisters)
     exec("update F_SAIDA set COD_CLI = 99");
     // An entry of value zero is written all the same.
     const int semFornecedor = documento(true, QDate(2024, 3, 6), "NF", "1", "77", 0, {{"COD_FOR", 99}, {"COD_NATU", 1}});
-    item(true, semFornecedor, 1, "P001", 1, 10, 0, 0, "1.102");
+    item(true, semFornecedor, 1, "P001", 1, 0, 0, 0, "1.102");
     documento(true, QDate(2024, 3, 7), "NFE", "1", "78", 10, {{"COD_FOR", 1}, {"COD_NATU", 1}});
     documento(false, QDate(2024, 3, 11), "NFE", "1", "79", 10, {{"COD_CLI", 2}});
     documento(false, QDate(2024, 3, 12), "NFC", "1", "80", 10);
 
     const QByteArray a = gera("01/03/2024", "31/03/2024");
-    EXPECT_EQ(verificaEfd(a), QStringList());
+    // The two exits typed without items are the file's only departure: their
+    // value has no analytical line (the notices tell them).
+    EXPECT_EQ(verificaEfd(a), QStringList({"linha 31: C100 com VL_DOC 1000, soma dos C190 0",
+                                           "linha 32: C100 com VL_DOC 1000, soma dos C190 0"}));
     const QString regua(56, QLatin1Char('-'));
     const QString s79 = QStringLiteral("É obrigatório cadastrar itens(produtos) p/NF saida: 79");
     const QString s80 = QStringLiteral("É obrigatório cadastrar itens(produtos) p/NF saida: 80");
@@ -274,4 +279,98 @@ TEST_F(EfdBlocoC, PrinterDays)
         EXPECT_EQ(doTipo(a, "C420").size(), 2);
         EXPECT_EQ(doTipo(a, "C490").size(), 4);
     }
+}
+
+// A purchase read from its NF-e (item 1: 1.000,00 at 18 % with 100,00 of IPI;
+// item 2: 200,00 under tax substitution less 20,00 of discount; total
+// 1.280,00) reaches the file as the document says: C100 carries the total,
+// each item its own situation, and the C190 lines add up to the total.
+TEST_F(EfdBlocoC, ImportedPurchaseAddsUpToItsDocument)
+{
+    exec("update O_EMPRESA set CPF_CNPJ = '44.555.666/0001-72', MIPI = 'N' where COD_EMP = 7");
+    dm->OS_Empresas->refresh();
+    insere("T_CFOP", {{"COD_CFOP", "1.102"}, {"DESCRICAO", "COMPRA PARA COMERCIALIZACAO"}});
+    natureza(1, "COMPRA PARA COMERCIALIZAÇÃO", "1.102, 1.403");
+    const kx::fiscal::ResultadoXml r = kx::fiscal::ImportaXmlEntrada(*dm).importa(
+        QStringLiteral(KORDEX_FIXTURES_DIR "/fiscal/xml/entrada_nfe_ipi_st_desconto.xml"));
+    ASSERT_EQ(r.situacao, kx::fiscal::ResultadoXml::Situacao::Lancado) << r.mensagem.toStdString();
+
+    // Worked out from the document: goods 1.000,00 + 200,00, discount 20,00,
+    // IPI 100,00; the operation of item 1 is 1.000,00 + 100,00, of item 2
+    // 200,00 - 20,00.
+    const struct
+    {
+        const char *cst, *cfop, *aliquota, *operacao, *base, *icms;
+    } grupos[] = {{"000", "1102", "18,00", "1100,00", "1000,00", "180,00"},
+                  {"060", "1403", "0,00", "180,00", "0,00", "0,00"}};
+    const QByteArray a = gera("01/03/2024", "31/03/2024");
+    EXPECT_EQ(verificaEfd(a), QStringList());
+    const QStringList c100 = doTipo(a, "C100");
+    ASSERT_EQ(c100.size(), 1);
+    const QStringList f = campos(c100.first());
+    EXPECT_EQ(f.at(8), "35240312345678000190550010000012341304050606");
+    EXPECT_EQ(f.at(11), "1280,00"); // VL_DOC
+    EXPECT_EQ(f.at(13), "20,00");   // VL_DESC
+    EXPECT_EQ(f.at(15), "1200,00"); // VL_MERC
+    EXPECT_EQ(f.at(20), "1000,00"); // VL_BC_ICMS
+    EXPECT_EQ(f.at(21), "180,00");  // VL_ICMS
+
+    const QStringList c190 = doTipo(a, "C190");
+    ASSERT_EQ(c190.size(), 2);
+    qint64 soma = 0;
+    for (int i = 0; i < 2; ++i) {
+        const QStringList g = campos(c190.at(i));
+        EXPECT_EQ(g.mid(1, 6), (QStringList{grupos[i].cst, grupos[i].cfop, grupos[i].aliquota, grupos[i].operacao,
+                                            grupos[i].base, grupos[i].icms}));
+        soma += QString(g.at(4)).remove(',').toLongLong();
+    }
+    EXPECT_EQ(soma, 128000);
+
+    const QStringList c170 = doTipo(a, "C170");
+    ASSERT_EQ(c170.size(), 2);
+    EXPECT_EQ(campos(c170.at(0)).at(9), "000");
+    EXPECT_EQ(campos(c170.at(1)).mid(6, 4), (QStringList{"200,00", "20,00", "0", "060"}));
+    EXPECT_TRUE(efd::GeradorEfd(opcoes("01/03/2024", "31/03/2024")).documentosQueNaoSomam().isEmpty());
+}
+
+// An invoice whose analytical lines don't add up to it is listed before the
+// file is written; the user decides whether to write it all the same.
+TEST_F(EfdBlocoC, DocumentsThatDoNotAddUpAreListedFirst)
+{
+    pequenaEmpresa();
+    fornecedor(3, "DISTRIBUIDORA PAULISTA", "33.444.555/0001-66", "123456789", "SP");
+    const int e = documento(true, QDate(2024, 3, 12), "NFE", "1", "2002", 120,
+                            {{"COD_FOR", 3}, {"COD_NATU", 1}, {"CHAVE", "35240333444555000166550010000020021000020023"}});
+    item(true, e, 1, "P001", 10, 8, 80, 18, "1.102", {{"VALORIPI", 4}, {"FRETE", 6}});
+    item(true, e, 2, "P003", 2, 15, 30, 12, "1.556", {{"DESCONTO", 1.5}});
+    const int x = documento(false, QDate(2024, 3, 20), "NFE", "1", "58", 99,
+                            {{"COD_CLI", 2}, {"COD_NATU", 2}, {"CHAVE", "35240312345678000195550010000000581000000582"}});
+    item(false, x, 1, "P001", 1, 49.02, 49.02, 17, "5.102");
+    item(false, x, 2, "P001", 1, 49.02, 49.02, 17, "5.102", {{"VALORIPI", 0.96}});
+    periodo("01/03/2024", "31/03/2024");
+
+    // Entry: 80 + 4 + 6 and 30 - 1,50 make 118,50, not 120; exit: 98,04 +
+    // 0,96 make 99,00. The small company's two documents add up.
+    efd::GeradorEfd g(opcoes("01/03/2024", "31/03/2024"));
+    ASSERT_TRUE(g.prepara());
+    EXPECT_EQ(g.documentosQueNaoSomam(),
+              QStringList{"Entrada NFE 2002 de 12/03/2024: valor do documento 120,00, soma dos C190 118,50"});
+    // The writer's own file is what the checker refuses.
+    const QStringList faltas = verificaEfd(gera("01/03/2024", "31/03/2024"));
+    ASSERT_EQ(faltas.size(), 1) << faltas.join('\n').toStdString();
+    EXPECT_TRUE(faltas.first().endsWith("C100 com VL_DOC 12000, soma dos C190 11850")) << faltas.first().toStdString();
+
+    mostraFormulario("01/03/2024", "31/03/2024", [&](TFF_SPED *f) {
+        QFile::remove(QDir(program.path()).filePath("Editor.txt"));
+        dialogos.answer(kx::ui::Button::No);
+        f->SpeedButton2->click();
+        EXPECT_TRUE(s(dialogos.shown().constLast().text).find("1 documento(s) com valor diferente") == 0);
+        EXPECT_TRUE(s(f->MemoErros->toPlainText()).find("Entrada NFE 2002 de 12/03/2024") != std::string::npos);
+        EXPECT_FALSE(QFileInfo::exists(QDir(program.path()).filePath("Editor.txt")));
+
+        dialogos.answer(kx::ui::Button::Yes);
+        dialogos.file(QString());
+        f->SpeedButton2->click();
+        EXPECT_TRUE(QFileInfo::exists(QDir(program.path()).filePath("Editor.txt")));
+    });
 }

@@ -180,11 +180,14 @@ TEST_F(EfdBlocosFinais, IpiAssessment)
     EXPECT_TRUE(doTipo(a, "9900").filter("|E510|").isEmpty());
     EXPECT_EQ(doTipo(a, "E520"), QStringList{"|E520|0|0|0|0|0|0|0|"});
 
-    const int e = documento(true, QDate(2024, 3, 6), "NFE", "1", "5005", 100, {{"COD_FOR", 1}, {"COD_NATU", 1}});
+    // Each invoice's value is its goods plus IPI: 50 + 5, 10 + 0,50 and
+    // 40 + 4,005 make 109,505, written by CFOP as 65,50 and 44,01; the exit's
+    // 40 + 6 and 30 make 76,00.
+    const int e = documento(true, QDate(2024, 3, 6), "NFE", "1", "5005", 109.51, {{"COD_FOR", 1}, {"COD_NATU", 1}});
     item(true, e, 1, "P001", 10, 5, 50, 12, "1.102", {{"VALORIPI", 5}});
     item(true, e, 2, "P001", 1, 10, 10, 12, "1.102", {{"VALORIPI", 0.5}});
     item(true, e, 3, "P002", 4, 10, 40, 12, "1.101", {{"VALORIPI", 4.005}});
-    const int x = documento(false, QDate(2024, 3, 7), "NFE", "1", "90", 100, {{"COD_CLI", 2}, {"COD_NATU", 2}});
+    const int x = documento(false, QDate(2024, 3, 7), "NFE", "1", "90", 76, {{"COD_CLI", 2}, {"COD_NATU", 2}});
     item(false, x, 1, "P001", 2, 20, 40, 18, "5.101", {{"VALORIPI", 6}});
     item(false, x, 2, "P002", 1, 30, 30, 18, "5.101", {{"VALORIPI", 0}});
     a = gera("01/03/2024", "31/03/2024");

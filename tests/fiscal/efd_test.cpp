@@ -186,7 +186,9 @@ TEST_F(Efd, ParticipantsOfThePeriod)
     documento(false, QDate(2024, 4, 1), "NF", "1", "5", 10, {{"COD_CLI", 1}}); // out of the period
 
     const QByteArray a = gera("01/03/2024", "31/03/2024");
-    EXPECT_EQ(verificaEfd(a), QStringList());
+    // The exit typed without items is the file's one departure: its value
+    // has no analytical line (the notices below tell it).
+    EXPECT_EQ(verificaEfd(a), QStringList{"linha 26: C100 com VL_DOC 1000, soma dos C190 0"});
     EXPECT_EQ(s(doTipo(a, "0150").join('\n')),
               s(QStringList({"|0150|12345678901|JOSE DA SILVA|1058||12345678901||3545803||RUA DO COMERCIO|10||CENTRO|",
                            "|0150|33444555000166|DISTRIBUIDORA NOVA|1058|33444555000166|||||||||",
@@ -227,7 +229,8 @@ TEST_F(Efd, UnitsAndProducts)
     produto("PNFC", "VENDIDO EM NFC MODELO 02", "FR", "22030000", 0, 0, 0, 0);
     produto("P004", "", "", "", 0, 0, 0, 0);
     const int e1 = documento(true, QDate(2016, 3, 1), "NFE", "1", "1", 10, {{"COD_NATU", 1}});
-    const int e2 = documento(true, QDate(2016, 3, 2), "NFE", "2", "2", 10, {{"COD_NATU", 1}});
+    // Three items of 10,00: the invoice's value is their sum.
+    const int e2 = documento(true, QDate(2016, 3, 2), "NFE", "2", "2", 30, {{"COD_NATU", 1}});
     item(true, e1, 1, "P001", 1, 10, 0, 0, "1.102");
     item(true, e2, 1, "P001", 1, 10, 0, 0, "1.102");
     item(true, e2, 2, "P004", 1, 10, 0, 0, "1.102");

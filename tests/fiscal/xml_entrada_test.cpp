@@ -118,7 +118,8 @@ TEST(XmlEntradaCfop, TabelaDeConversao)
 }
 
 // The breakdown of the examples: ICMS lines by rate and CFOP, the
-// remainder, the discount, the IPI, items without a rate.
+// remainder, the IPI, items without a rate. The discount is already out of
+// the total (vNF) and gets no line: the lines add up to the total.
 TEST(XmlEntradaDiscriminacao, Exemplos)
 {
     const CfopExiste existe = tabela({"1.102", "1.101", "1.949"});
@@ -127,30 +128,31 @@ TEST(XmlEntradaDiscriminacao, Exemplos)
     {
         const char *nome;
         QList<ItemEntrada> itens;
-        qint64 desconto, total;
+        qint64 total;
         QStringList linhas;
         qint64 valorc;
     } casos[] = {
-        {"bases iguais ao total", tres, 0, 35000, {"1200|1.102|200.00|24.00", "1800|1.102|150.00|27.00"}, 35000},
-        {"frete fora das bases", tres, 0, 38000,
+        {"bases iguais ao total", tres, 35000, {"1200|1.102|200.00|24.00", "1800|1.102|150.00|27.00"}, 35000},
+        {"frete fora das bases", tres, 38000,
          {"1200|1.102|200.00|24.00", "1800|1.102|150.00|27.00", "N   |1.949|30.00"}, 38000},
-        {"desconto", tres, 1000, 35000,
-         {"1200|1.102|200.00|24.00", "1800|1.102|150.00|27.00", "DESC|1.949|10.00"}, 36000},
-        {"IPI", {{0, "1.101", 0, 500}, {0, "1.101", 0, 300}}, 0, 800, {"IPI |1.949|8.00"}, 800},
-        {"simples sem aliquota", {{0, "1.102", 0, 0}}, 500, 10000, {"DESC|1.102|5.00", "N   |1.102|100.00"}, 10500},
-        {"aliquota sem base", {{17, "1.102", 0, 0}}, 0, 2500, {"N   |1.102|25.00"}, 2500},
-        {"cfop fora da tabela", {{7, "1.556", 4000, 0}}, 0, 4000, {"0700|1.949|40.00|2.80"}, 4000},
+        {"IPI", {{0, "1.101", 0, 500}, {0, "1.101", 0, 300}}, 800, {"IPI |1.949|8.00"}, 800},
+        // 100,00 of goods less 5,00 of discount.
+        {"simples sem aliquota", {{0, "1.102", 0, 0}}, 9500, {"N   |1.102|95.00"}, 9500},
+        {"aliquota sem base", {{17, "1.102", 0, 0}}, 2500, {"N   |1.102|25.00"}, 2500},
+        {"cfop fora da tabela", {{7, "1.556", 4000, 0}}, 4000, {"0700|1.949|40.00|2.80"}, 4000},
+        {"IPI e substituicao", {{18, "1.102", 100000, 10000}, {0, "1.403", 0, 0}}, 128000,
+         {"1800|1.102|1000.00|180.00", "IPI |1.949|100.00", "N   |1.949|180.00"}, 128000},
     };
     for (const auto &c : casos) {
-        const DiscriminacaoEntrada d = kx::fiscal::discriminaEntrada(c.itens, QStringLiteral("1"), c.desconto,
-                                                                     c.total, existe);
+        const DiscriminacaoEntrada d = kx::fiscal::discriminaEntrada(c.itens, QStringLiteral("1"), c.total, existe);
         EXPECT_EQ(linhas(d), c.linhas) << c.nome;
         EXPECT_EQ(d.valorc, c.valorc) << c.nome;
     }
 }
 
-// Whatever the items, the lines add up to the accounting value to the
-// cent; with a remainder line it is the document total plus the discount.
+// Whatever the items, the lines add up to the document total to the cent
+// when the bases and the IPI don't pass it; when they do, the lines are the
+// bases and the IPI alone.
 TEST(XmlEntradaDiscriminacao, LinhasSomamOValorContabil)
 {
     QRandomGenerator gerador(96);
@@ -167,10 +169,8 @@ TEST(XmlEntradaDiscriminacao, LinhasSomamOValorContabil)
             bases += it.base + it.ipi;
             itens << it;
         }
-        const qint64 desconto = gerador.bounded(4) == 0 ? gerador.bounded(1, 5000) : 0;
         const qint64 total = std::max<qint64>(0, bases + gerador.bounded(-20000, 20000));
-        const DiscriminacaoEntrada d = kx::fiscal::discriminaEntrada(itens, QStringLiteral("1"), desconto, total,
-                                                                     existe);
+        const DiscriminacaoEntrada d = kx::fiscal::discriminaEntrada(itens, QStringLiteral("1"), total, existe);
         qint64 soma = 0;
         bool resto = false;
         for (const LinhaEntrada &l : d.linhas) {
@@ -180,7 +180,7 @@ TEST(XmlEntradaDiscriminacao, LinhasSomamOValorContabil)
         }
         ASSERT_EQ(soma, d.valorc) << caso;
         if (resto)
-            ASSERT_EQ(d.valorc, total + desconto) << caso;
+            ASSERT_EQ(d.valorc, total) << caso;
         else
             ASSERT_GE(d.valorc, total) << caso;
     }
@@ -243,9 +243,12 @@ TEST_F(XmlEntrada, NotaDeCompraComFornecedorItensLinhasEParcelas)
     EXPECT_EQ(linhasDe("select ITEM, COD_PRODUTO, COD_CFOP, QTD, VALOR, AL_ICMS, BCICMS, FRETE, VALORIPI "
                        "from F_ENTRADA_PRODUTOS where COD_EMP = :p0 order by ITEM",
                        {Company}),
-              QStringList({"1.00|TRIGO-50|2.102|2.00|50.00|12.00|100.00|0.00|",
-                           "2.00|FERM-1|2.102|5.00|10.00|12.00|50.00|4.00|",
-                           "3.00|MARG-500|2.403|10.50|2.62|0.00|0.00|0.00|"}));
+              QStringList({"1.00|TRIGO-50|2.102|2.00|50.00|12.00|100.00|0.00|0.00",
+                           "2.00|FERM-1|2.102|5.00|10.00|12.00|50.00|4.00|0.00",
+                           "3.00|MARG-500|2.403|10.50|2.62|0.00|0.00|0.00|0.00"}));
+    // Each item keeps its origin and CST.
+    EXPECT_EQ(linhasDe("select SITR from F_ENTRADA_PRODUTOS where COD_EMP = :p0 order by ITEM", {Company}),
+              QStringList({"000", "000", "060"}));
     EXPECT_EQ(linhasDe("select ST, CF, VAP, AL, ICM from F_ENTRADA_SITR where COD_EMP = :p0 order by ID", {Company}),
               QStringList({"1200|2.102|150.00|12.00|18.00", "N|2.949|31.50||"}));
     EXPECT_EQ(linhasDe("select DUP, DATAV, VALOR from F_ENTRADA_DUPL where COD_EMP = :p0 order by ID", {Company}),
