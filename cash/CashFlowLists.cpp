@@ -21,14 +21,6 @@ using kx::report::ReportDocument;
 using kx::report::ReportFont;
 using kx::report::TextAlign;
 
-ReportFont flowFont(bool bold = false)
-{
-    ReportFont f;
-    f.height = 10;
-    f.bold = bold;
-    return f;
-}
-
 } // namespace
 
 kx::data::ConsultaSql cashFlowQuery(const CashReportContext &c)
@@ -88,7 +80,7 @@ void buildCashFlow(ReportDocument &document, const CashCompany &company, const Q
     QDate day;
     Band &columns = report.addBand(BandType::ColumnHeader, 20, QStringLiteral("colunas"));
     columns.draw = [&](ReportDocument &d) {
-        const ReportFont bold = flowFont(true);
+        const ReportFont bold = cashListFont(true);
         d.text(0, 2, QStringLiteral("Doc."), bold);
         d.text(70, 2, QStringLiteral("Cliente/Fornecedor"), bold);
         d.text(260, 2, QStringLiteral("Histórico"), bold);
@@ -104,7 +96,7 @@ void buildCashFlow(ReportDocument &document, const CashCompany &company, const Q
         return true;
     };
     dayHeader.draw = [&](ReportDocument &d) {
-        d.text(0, 2, QStringLiteral("Data de Vencimento: ") + day.toString(QStringLiteral("dd/MM/yyyy")), flowFont(true));
+        d.text(0, 2, QStringLiteral("Data de Vencimento: ") + day.toString(QStringLiteral("dd/MM/yyyy")), cashListFont(true));
     };
     Band &detail = report.addBand(BandType::Detail, 15, QStringLiteral("titulo"));
     detail.beforePrint = [&](Band &) {
@@ -120,17 +112,17 @@ void buildCashFlow(ReportDocument &document, const CashCompany &company, const Q
     };
     detail.draw = [&](ReportDocument &d) {
         const CashTitle &t = current();
-        const ReportFont plain = flowFont();
+        const ReportFont plain = cashListFont();
         const qint64 v = toCents(t.value);
         d.text(0, 1, t.document.trimmed(), plain);
         d.text(70, 1, t.counterpartName.left(30), plain);
         d.text(260, 1, t.history.trimmed().left(36), plain);
         if (v > 0)
             d.text(payable(t) ? payX : receiveX, 1, cashListAmount(v), plain, TextAlign::Right);
-        d.text(width, 1, cashListAmount(totalReceive - totalPay), flowFont(true), TextAlign::Right);
+        d.text(width, 1, cashListAmount(totalReceive - totalPay), cashListFont(true), TextAlign::Right);
     };
     days.addFooter(22, QStringLiteral("totalDia")).draw = [&](ReportDocument &d) {
-        const ReportFont bold = flowFont(true);
+        const ReportFont bold = cashListFont(true);
         d.text(260, 2, QStringLiteral("Total do Dia --->"), bold);
         d.text(payX, 2, cashListAmount(dayPay), bold, TextAlign::Right);
         d.text(receiveX, 2, cashListAmount(dayReceive), bold, TextAlign::Right);
@@ -139,7 +131,7 @@ void buildCashFlow(ReportDocument &document, const CashCompany &company, const Q
         dayReceive = 0;
     };
     report.addBand(BandType::Footer, 22, QStringLiteral("rodape")).draw = [&](ReportDocument &d) {
-        const ReportFont bold = flowFont(true);
+        const ReportFont bold = cashListFont(true);
         d.line(QPointF(0, 2), QPointF(width, 2), 1.5);
         d.text(260, 5, QStringLiteral("Total Geral --->"), bold);
         d.text(payX, 5, cashListAmount(totalPay), bold, TextAlign::Right);
@@ -191,13 +183,13 @@ void buildPlainList(ReportDocument &document, const CashCompany &company, const 
     report.setMaster(&source);
     report.addBand(BandType::ColumnHeader, 20, QStringLiteral("colunas")).draw = [&](ReportDocument &d) {
         for (const auto &[x, caption] : columns)
-            d.text(x, 2, caption, flowFont(true));
+            d.text(x, 2, caption, cashListFont(true));
         d.line(QPointF(0, 17), QPointF(width, 17));
     };
     report.addBand(BandType::Detail, 15, QStringLiteral("linha")).draw = [&](ReportDocument &d) {
         const QStringList &row = rows.at(source.index());
         for (int i = 0; i < row.size() && i < columns.size(); ++i)
-            d.text(columns.at(i).first, 1, row.at(i).trimmed(), flowFont());
+            d.text(columns.at(i).first, 1, row.at(i).trimmed(), cashListFont());
     };
     report.run();
 }

@@ -29,16 +29,12 @@ QString day(const QDate &d)
 
 ReportFont plainFont()
 {
-    ReportFont f;
-    f.height = 10;
-    return f;
+    return cashListFont();
 }
 
 ReportFont boldFont()
 {
-    ReportFont f = plainFont();
-    f.bold = true;
-    return f;
+    return cashListFont(true);
 }
 
 QString joinedParts(const QStringList &parts)
@@ -51,6 +47,14 @@ QString joinedParts(const QStringList &parts)
 }
 
 } // namespace
+
+ReportFont cashListFont(bool bold, int height)
+{
+    ReportFont f;
+    f.height = height;
+    f.bold = bold;
+    return f;
+}
 
 QString cashListAmount(qint64 cents)
 {

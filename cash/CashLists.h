@@ -6,9 +6,10 @@
 #include <QList>
 #include <QString>
 
+#include "platform/report/ReportDocument.h"
+
 namespace kx::report {
 class BandedReport;
-class ReportDocument;
 } // namespace kx::report
 
 // The A4 lists of the cash module: the company heading they share and the
@@ -20,6 +21,9 @@ namespace kx::cash {
 // one narrows the list. Returns the band's height.
 double addCashListHeading(kx::report::BandedReport &report, const CashCompany &company, const QString &title,
                           const QDate &today, const QString &costCentre, bool logo = true);
+
+// The type of the lists' texts.
+kx::report::ReportFont cashListFont(bool bold = false, int height = 10);
 
 // An amount as the lists print it: "#,##0.00".
 QString cashListAmount(qint64 cents);

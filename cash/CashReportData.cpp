@@ -185,6 +185,16 @@ QList<CashTitle> readCashTitles(Database *db, Transaction *tr, const kx::data::C
         t.especie = int(number("COD_ESPECIE"));
         t.especieName = text("ESPECIE").trimmed();
         t.counterpartName = text("CONTRAPARTE").trimmed();
+        t.counterpartDocument = text("CONTRAPARTE_DOC").trimmed();
+        t.costCentreName = text("CUSTO").trimmed();
+        if (q.fieldIndex(QStringLiteral("CONTRAPARTE_END")) >= 0) {
+            QStringList parts;
+            for (const char *c : {"CONTRAPARTE_END", "CONTRAPARTE_BAIRRO", "CONTRAPARTE_CIDADE", "CONTRAPARTE_UF",
+                                  "CONTRAPARTE_CEP"})
+                if (!text(c).trimmed().isEmpty())
+                    parts << text(c).trimmed();
+            t.counterpartAddress = parts.join(QStringLiteral(" - "));
+        }
         t.apartment = text("NUMAPT").trimmed();
         t.account = text("COD_CONTA");
         t.costCentre = text("COD_CCUSTO").trimmed();

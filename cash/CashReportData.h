@@ -42,6 +42,8 @@ struct CashTitle
     int customer = 0, supplier = 0, especie = 0;
     QString especieName;
     QString counterpartName; // by the list's counterpart kind
+    QString counterpartDocument, counterpartAddress;
+    QString costCentreName;
     QString apartment;
     QString account, costCentre;
 };

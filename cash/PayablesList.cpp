@@ -1,0 +1,308 @@
+#include "cash/PayablesList.h"
+
+#include "cash/CashList.h"
+#include "cash/CashLists.h"
+#include "cash/CashPrintLine.h"
+#include "platform/report/BandedReport.h"
+#include "platform/report/ReportDocument.h"
+
+namespace kx::cash {
+
+namespace {
+
+using kx::report::Band;
+using kx::report::BandType;
+using kx::report::ReportDocument;
+using kx::report::ReportFont;
+using kx::report::TextAlign;
+
+// Right edges of the amount columns: value, days, arrears, interest, fine;
+// the total at the body's right edge.
+constexpr double AmountRight[] = {430, 460, 520, 580, 640};
+
+// Sums of a group, of the whole list.
+struct PaySums
+{
+    int count = 0;
+    qint64 value = 0, total = 0;
+    void add(const LateCharges &c)
+    {
+        ++count;
+        value += c.value;
+        total += c.total();
+    }
+};
+
+} // namespace
+
+kx::data::ConsultaSql payablesQuery(const CashReportContext &c, const PayablesFilter &f)
+{
+    kx::data::ConsultaSql q;
+    const QString table = c.officeMode ? QStringLiteral("O_EMPRESA") : QStringLiteral("F_FORNECEDOR");
+    q.sql = QStringLiteral("select X_CPR.ID_CPR, X_CPR.COD_TIPO_LAN, X_CPR.VENCIMENTO, X_CPR.NUM_DOCUMENTO, "
+                           "X_CPR.NOSSO_NUM, X_CPR.HISTORICO, X_CPR.VALOR, X_CPR.COD_FORNECEDOR, X_CPR.COD_CCUSTO, ")
+            + table + QStringLiteral(".RAZAO_SOCIAL as CONTRAPARTE, ") + table
+            + QStringLiteral(".CPF_CNPJ as CONTRAPARTE_DOC, coalesce(") + table + QStringLiteral(".ENDERECO, '') || ', ' || ")
+            + QStringLiteral("coalesce(") + table + QStringLiteral(".NUMERO, '') || ' - ' || coalesce(") + table
+            + QStringLiteral(".COMPLEMENTO, '') as CONTRAPARTE_END, ") + table
+            + QStringLiteral(".BAIRRO as CONTRAPARTE_BAIRRO, ") + table
+            + QStringLiteral(".CIDADE as CONTRAPARTE_CIDADE, ") + table + QStringLiteral(".ESTADO as CONTRAPARTE_UF, ")
+            + table + QStringLiteral(".CEP as CONTRAPARTE_CEP, O_CCUSTO.DESCRICAO as CUSTO from X_CPR ");
+    // The supplier's company goes into the join: a payable without its
+    // supplier row is still owed.
+    q.sql += c.officeMode ? QStringLiteral("left join O_EMPRESA on O_EMPRESA.COD_EMP = X_CPR.COD_FORNECEDOR ")
+                          : QStringLiteral("left join F_FORNECEDOR on F_FORNECEDOR.COD_FORNECEDOR = X_CPR.COD_FORNECEDOR "
+                                           "and F_FORNECEDOR.COD_EMP = :emp ");
+    q.sql += QStringLiteral("left join O_CCUSTO on O_CCUSTO.COD_EMP = X_CPR.COD_EMP and O_CCUSTO.COD_CCUSTO = "
+                            "X_CPR.COD_CCUSTO where X_CPR.COD_EMP = :cash and X_CPR.DATA_PAGAMENTO is null "
+                            "and X_CPR.COD_TIPO_LAN = 'P' ");
+    q.params = {{QStringLiteral("cash"), c.cashCompany()}};
+    if (!c.officeMode)
+        q.params.insert(QStringLiteral("emp"), c.company);
+    if (f.period) {
+        q.sql += QStringLiteral("and X_CPR.VENCIMENTO >= :de and X_CPR.VENCIMENTO < :ate ");
+        q.params.insert(QStringLiteral("de"), f.from.startOfDay());
+        q.params.insert(QStringLiteral("ate"), f.to.addDays(1).startOfDay());
+    }
+    if (f.kind == PayablesListKind::Individual && f.supplier.isValid()) {
+        q.sql += QStringLiteral("and X_CPR.COD_FORNECEDOR = :fornecedor ");
+        q.params.insert(QStringLiteral("fornecedor"), f.supplier);
+    }
+    if (narrowsCostCentre(c.costCentre)) {
+        q.sql += QStringLiteral("and X_CPR.COD_CCUSTO = :ccusto ");
+        q.params.insert(QStringLiteral("ccusto"), c.costCentre.trimmed());
+    }
+    switch (f.kind) {
+    case PayablesListKind::BySupplier:
+    case PayablesListKind::Individual:
+        q.sql += QStringLiteral("order by 10, X_CPR.COD_FORNECEDOR, X_CPR.VENCIMENTO, X_CPR.ID_CPR");
+        break;
+    case PayablesListKind::ByCostCentre:
+        q.sql += QStringLiteral("order by X_CPR.COD_CCUSTO, X_CPR.VENCIMENTO, X_CPR.ID_CPR");
+        break;
+    case PayablesListKind::ByDueDate:
+        q.sql += QStringLiteral("order by X_CPR.VENCIMENTO, X_CPR.ID_CPR");
+        break;
+    }
+    return q;
+}
+
+QList<CashTitle> loadPayables(Database *db, Transaction *tr, const CashReportContext &context,
+                              const PayablesFilter &filter)
+{
+    return readCashTitles(db, tr, payablesQuery(context, filter));
+}
+
+QDate defaultPayablesStart(const QDate &today, int year)
+{
+    return QDate(year, today.addDays(12).month(), 1);
+}
+
+void buildPayablesList(ReportDocument &document, const PayablesListOptions &o, const QList<CashTitle> &titles)
+{
+    using namespace kx::report;
+    CountSource rows(int(titles.size()));
+    BandedReport report(document);
+    const double width = report.bodyWidth();
+    addCashListHeading(report, o.company, QStringLiteral("CONTAS A PAGAR"), o.today, o.costCentre);
+    report.setMaster(&rows);
+    const auto current = [&]() -> const CashTitle & { return titles.at(rows.index()); };
+    const ReportFont plain = cashListFont();
+    const ReportFont bold = cashListFont(true);
+    const ReportFont small = cashListFont(false, 8);
+    const PayablesListKind kind = o.kind;
+
+    LateCharges charges;
+    PaySums all, outer, inner;
+    QString outerName;
+
+    const auto amounts = [&, width](ReportDocument &d, double y, const LateCharges &c, const ReportFont &font) {
+        d.text(AmountRight[0], y, cashListAmount(c.value), font, TextAlign::Right);
+        if (c.days.isValid())
+            d.text(AmountRight[1], y, QString::number(c.days.toInt()), font, TextAlign::Right);
+        if (c.hasArrears)
+            d.text(AmountRight[2], y, cashListAmount(c.arrears), font, TextAlign::Right);
+        if (c.hasInterest)
+            d.text(AmountRight[3], y, cashListAmount(c.interest), font, TextAlign::Right);
+        if (c.hasFine)
+            d.text(AmountRight[4], y, cashListAmount(c.fine), font, TextAlign::Right);
+        d.text(width, y, cashListAmount(c.total()), font, TextAlign::Right);
+    };
+    const auto sums = [&, width](ReportDocument &d, double y, const PaySums &s, const ReportFont &font) {
+        d.text(AmountRight[0], y, cashListAmount(s.value), font, TextAlign::Right);
+        d.text(width, y, cashListAmount(s.total), font, TextAlign::Right);
+    };
+    const auto countLine = [&](ReportDocument &d, double y, const QString &label, const PaySums &s) {
+        d.text(0, y, label, bold);
+        d.text(150, y, QString::number(all.count) + QStringLiteral(" Título ( s )"), bold);
+        d.text(300, y, QStringLiteral("R$ "), bold);
+        sums(d, y, s, bold);
+    };
+
+    // Columns named by each list before the amounts.
+    QList<QPair<double, QString>> lead;
+    switch (kind) {
+    case PayablesListKind::ByDueDate:
+        lead = {{0, QStringLiteral("Vencimento")}, {70, QStringLiteral("NºDoc")}, {130, QStringLiteral("Cód.")},
+                {170, QStringLiteral("Fornecedor")}};
+        break;
+    case PayablesListKind::ByCostCentre:
+        lead = {{0, QStringLiteral("N.º Tit")}, {70, QStringLiteral("Cód.")}, {110, QStringLiteral("Fornecedor")}};
+        break;
+    case PayablesListKind::BySupplier:
+        lead = {{0, QStringLiteral("N.º Tit")}, {70, QStringLiteral("Nosso Número")},
+                {200, QStringLiteral("Data de Vencimento")}};
+        break;
+    case PayablesListKind::Individual:
+        lead = {{0, QStringLiteral("N.º Tit")}, {70, QStringLiteral("Cód.")}, {200, QStringLiteral("Data de Vencimento")}};
+        break;
+    }
+    const bool titleColumn = kind == PayablesListKind::BySupplier || kind == PayablesListKind::Individual;
+    report.addBand(BandType::ColumnHeader, 20, QStringLiteral("colunas")).draw = [&, lead, titleColumn,
+                                                                                  width](ReportDocument &d) {
+        for (const auto &[x, caption] : lead)
+            d.text(x, 2, caption, bold);
+        d.text(AmountRight[0], 2, titleColumn ? QStringLiteral("Valor Titulo") : QStringLiteral("Valor"), bold,
+               TextAlign::Right);
+        d.text(AmountRight[1], 2, QStringLiteral("Dias"), bold, TextAlign::Right);
+        d.text(AmountRight[2], 2, QStringLiteral("MORA"), bold, TextAlign::Right);
+        d.text(AmountRight[3], 2, QStringLiteral("JUROS"), bold, TextAlign::Right);
+        d.text(AmountRight[4], 2, QStringLiteral("MULTA"), bold, TextAlign::Right);
+        d.text(width, 2, QStringLiteral("Total "), bold, TextAlign::Right);
+        d.line(QPointF(0, 17), QPointF(width, 17));
+    };
+
+    // Groups.
+    if (kind == PayablesListKind::ByDueDate) {
+        ReportGroup &days = report.addGroup([&] { return QVariant(current().due); });
+        days.addHeader(0).beforePrint = [&](Band &) {
+            outer = {};
+            return true;
+        };
+        days.addFooter(18, QStringLiteral("totalDia")).draw = [&](ReportDocument &d) {
+            d.text(170, 2, QStringLiteral("Total do Dia --->"), bold);
+            sums(d, 2, outer, bold);
+        };
+    } else if (kind == PayablesListKind::ByCostCentre) {
+        ReportGroup &centres = report.addGroup([&] { return QVariant(current().costCentre); });
+        Band &centre = centres.addHeader(18, QStringLiteral("centro"));
+        centre.newPageBefore = true;
+        centre.beforePrint = [&](Band &) {
+            outer = {};
+            outerName = current().costCentre;
+            return true;
+        };
+        centre.draw = [&](ReportDocument &d) {
+            d.text(0, 2, QStringLiteral("Centro de Custo: ") + current().costCentre + QStringLiteral("_")
+                             + current().costCentreName,
+                   bold);
+        };
+        ReportGroup &days = report.addGroup([&] { return QVariant(current().due); });
+        Band &day = days.addHeader(16, QStringLiteral("vencimento"));
+        day.beforePrint = [&](Band &) {
+            inner = {};
+            return true;
+        };
+        day.draw = [&](ReportDocument &d) {
+            d.text(0, 1, QStringLiteral("Vencimento: ") + current().due.toString(QStringLiteral("dd/MM/yyyy")), bold);
+        };
+        days.addFooter(20, QStringLiteral("subtotalVenc")).draw = [&, width](ReportDocument &d) {
+            d.line(QPointF(0, 2), QPointF(width, 2), 1, true);
+            d.text(170, 4, QStringLiteral("S-T p/ Venc."), plain);
+            sums(d, 4, inner, plain);
+        };
+        centres.addFooter(20, QStringLiteral("subtotalCentro")).draw = [&, width](ReportDocument &d) {
+            d.line(QPointF(0, 2), QPointF(width, 2), 1, true);
+            d.text(170, 4, QStringLiteral("S-T p/C.Custo"), plain);
+            sums(d, 4, outer, plain);
+        };
+    } else {
+        ReportGroup &people = report.addGroup([&] { return QVariant(current().supplier); });
+        const bool full = kind == PayablesListKind::BySupplier;
+        Band &person = people.addHeader(full ? 44 : 18, QStringLiteral("fornecedor"));
+        person.beforePrint = [&](Band &) {
+            outer = {};
+            return true;
+        };
+        person.draw = [&, full](ReportDocument &d) {
+            const CashTitle &t = current();
+            if (!full) {
+                d.text(0, 2, t.counterpartName, bold);
+                return;
+            }
+            d.text(0, 2, QString::number(t.supplier), small);
+            d.text(50, 2, t.counterpartName, cashListFont(true, 8));
+            d.text(50, 14, t.counterpartAddress, small);
+            d.text(50, 26, t.counterpartDocument, small);
+        };
+        people.addFooter(22, QStringLiteral("subtotal")).draw = [&, width](ReportDocument &d) {
+            d.line(QPointF(0, 2), QPointF(width, 2), 1, true);
+            countLine(d, 5, QStringLiteral("Sub - Total"), outer);
+        };
+    }
+
+    const bool twoLines = kind == PayablesListKind::ByCostCentre || kind == PayablesListKind::Individual;
+    Band &detail = report.addBand(BandType::Detail, twoLines ? 28 : 15, QStringLiteral("titulo"));
+    detail.beforePrint = [&](Band &) {
+        charges = lateCharges(current(), o.company, o.today);
+        all.add(charges);
+        outer.add(charges);
+        inner.add(charges);
+        return true;
+    };
+    detail.draw = [&](ReportDocument &d) {
+        const CashTitle &t = current();
+        const QString code = QString::number(t.supplier);
+        const QString date = t.due.toString(QStringLiteral("dd/MM/yyyy"));
+        switch (kind) {
+        case PayablesListKind::ByDueDate:
+            d.text(0, 1, date, bold);
+            d.text(70, 1, t.document.trimmed(), plain);
+            d.text(130, 1, code, plain);
+            d.text(170, 1, t.counterpartName.left(28), plain);
+            amounts(d, 1, charges, plain);
+            break;
+        case PayablesListKind::ByCostCentre:
+            d.text(0, 1, t.document.trimmed(), plain);
+            d.text(70, 1, code, plain);
+            d.text(110, 1, t.counterpartName.left(30), plain);
+            amounts(d, 1, charges, plain);
+            d.text(70, 14, t.history.trimmed(), plain);
+            break;
+        case PayablesListKind::BySupplier:
+            d.text(0, 1, t.document.trimmed(), small);
+            d.text(70, 1, t.nossoNum.trimmed(), small);
+            d.text(200, 1, date, small);
+            amounts(d, 1, charges, small);
+            break;
+        case PayablesListKind::Individual:
+            d.text(0, 1, t.document.trimmed(), plain);
+            d.text(70, 1, code, plain);
+            d.text(70, 14, t.nossoNum.trimmed(), plain);
+            d.text(200, 1, date, plain);
+            amounts(d, 1, charges, plain);
+            break;
+        }
+    };
+
+    if (kind == PayablesListKind::ByDueDate || kind == PayablesListKind::ByCostCentre) {
+        report.addBand(BandType::Summary, 24, QStringLiteral("total")).draw = [&, width](ReportDocument &d) {
+            d.line(QPointF(0, 2), QPointF(width, 2), 1.5);
+            countLine(d, 6, QStringLiteral("Total Geral"), all);
+        };
+    } else if (kind == PayablesListKind::Individual) {
+        report.addBand(BandType::Footer, 90, QStringLiteral("rodape")).draw = [&, width](ReportDocument &d) {
+            d.line(QPointF(0, 2), QPointF(width, 2), 1.5);
+            countLine(d, 6, QStringLiteral("Total Geral"), all);
+            d.text(0, 28,
+                   QStringLiteral("Se o seu débito já  houver sido quitado anteriormente favor desconsiderar este aviso "
+                                  "obrigado por sua atenção."),
+                   cashListFont(false, 9));
+            d.text(width / 2, 58, QStringLiteral("_________________________________"), plain, TextAlign::Center);
+            d.text(width / 2, 72, QStringLiteral("GERENTE"), plain, TextAlign::Center);
+        };
+    }
+    report.run();
+}
+
+} // namespace kx::cash
