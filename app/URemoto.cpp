@@ -6,6 +6,7 @@
 #include "app/UEditor.h"
 #include "app/UEMail.h"
 #include "app/UMain.h"
+#include "backup/BackupGeral.h"
 #include "backup/UBackupFile.h"
 #include "common/UFuncoes.h"
 #include "data/UDados.h"
@@ -23,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -204,6 +206,14 @@ bool TransferenciasRemotas::enviaBackup(const QString &codigo, const QString &ra
         return false;
     }
     kx::backup::TBackupFile arquivador;
+    // The database as the engine holds it consistent, not the live file.
+    QTemporaryDir pastaCopia(m_pasta + QStringLiteral("kordex-copia-XXXXXX"));
+    const QString falhaCopia = kx::backup::copiaBancoPara(arquivador, DM ? DM->DB_Main : nullptr, arquivos,
+                                                          pastaCopia.isValid() ? pastaCopia.path() : QString());
+    if (!falhaCopia.isEmpty()) {
+        dialogs().message(MessageKind::Error, falhaCopia);
+        return false;
+    }
     arquivador.BackupTitle = nome;
     arquivador.MaxSize = 0;
     arquivador.CompressionLevel = kx::backup::clMax;

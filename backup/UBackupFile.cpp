@@ -24,16 +24,6 @@ const QByteArray NextDisk = QByteArrayLiteral("NEXT:DISK");
 // Names longer than this are not paths: the entry is damaged.
 constexpr qint32 MaxNameLength = 32767;
 
-// n / d rounded to the nearest integer, halves to the even neighbour.
-qint64 roundedRatio(qint64 n, qint64 d)
-{
-    qint64 q = n / d;
-    const qint64 r = n % d;
-    if (2 * r > d || (2 * r == d && (q % 2) != 0))
-        ++q;
-    return q;
-}
-
 void processEvents()
 {
     if (QCoreApplication::instance())
@@ -145,6 +135,15 @@ QString targetIn(const QString &folder, const QString &name)
 }
 
 } // namespace
+
+qint64 roundedRatio(qint64 n, qint64 d)
+{
+    qint64 q = n / d;
+    const qint64 r = n % d;
+    if (2 * r > d || (2 * r == d && (q % 2) != 0))
+        ++q;
+    return q;
+}
 
 qint32 toDosDateTime(const QDateTime &when)
 {
@@ -287,7 +286,7 @@ bool TBackupFile::Backup(const QStringList &patterns, const QString &archive)
     for (const Listed &item : list) {
         if (!QFileInfo::exists(item.path))
             continue;
-        QFile f(item.path);
+        QFile f(ReadFrom.value(item.path, item.path));
         if (!f.open(QIODevice::ReadOnly)) {
             failWith(QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(item.path, f.errorString()));
             if (OnError)
@@ -328,12 +327,12 @@ bool TBackupFile::Backup(const QStringList &patterns, const QString &archive)
         const QByteArray name = win1252::encode(item.storedName.trimmed());
         out.putInt(qint32(name.size()));
         out.put(name);
-        QFile src(item.path);
+        QFile src(ReadFrom.value(item.path, item.path));
         if (!src.open(QIODevice::ReadOnly)) {
             fail(1);
             break;
         }
-        out.putInt(toDosDateTime(QFileInfo(src).lastModified()));
+        out.putInt(toDosDateTime(QFileInfo(item.path).lastModified()));
 
         bool fileDone = false;
         while (m_errorCode == 0 && !m_aborted) {

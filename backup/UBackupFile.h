@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,9 @@ namespace kx::backup {
 enum TBackupMode { bmAll };
 enum TCompressionLevel { clFastest, clNone, clDefault, clMax };
 enum TRestoreMode { rmAll, rmNoOverwrite, rmNewer, rmExisting, rmExistingNewer };
+
+// n / d rounded to the nearest integer, halves to the even neighbour.
+qint64 roundedRatio(qint64 n, qint64 d);
 
 // MS-DOS date and time, local time: the stamp stored with every entry.
 qint32 toDosDateTime(const QDateTime &when);
@@ -34,6 +38,9 @@ public:
     TBackupMode BackupMode = bmAll;
     TCompressionLevel CompressionLevel = clMax;
     TRestoreMode RestoreMode = rmAll;
+    // A listed file whose bytes are read from another file (a consistent
+    // copy of a database in use); it keeps its listed name and date.
+    QHash<QString, QString> ReadFrom; // absolute listed path -> file read
 
     // Percent 0..100; clearing Continue cancels the operation.
     std::function<void(const QString &fileName, int percent, bool &Continue)> OnProgress;
