@@ -108,7 +108,7 @@ void excluiDocumento(TDM &dm, Lado lado, Dataset *documentos, Dataset *linhas)
     }
 }
 
-int excluiDocumentosListados(TDM &dm, Lado lado, Dataset *documentos)
+int excluiDocumentosListados(TDM &dm, Lado lado, Dataset *documentos, const std::function<void(int)> &aoExcluir)
 {
     const QString chave = tabelasDocumento(lado).chave;
     int n = 0;
@@ -120,6 +120,8 @@ int excluiDocumentosListados(TDM &dm, Lado lado, Dataset *documentos)
                 documentos->remove();
                 excluiFilhos(dm, lado, id);
                 ++n;
+                if (aoExcluir)
+                    aoExcluir(n);
             }
         });
     } catch (...) {

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
+
 class Dataset;
 class TDM;
 class Transaction;
@@ -39,7 +41,9 @@ void excluiDocumento(TDM &dm, Lado lado, Dataset *documentos, Dataset *linhas = 
 // Deletes every document the dataset lists, each with its children and each
 // header only as listed, then commits; the dataset is opened again on the
 // same select. Returns how many were deleted. A refusal deletes none of them.
-int excluiDocumentosListados(TDM &dm, Lado lado, Dataset *documentos);
+// aoExcluir hears each deletion (how many so far).
+int excluiDocumentosListados(TDM &dm, Lado lado, Dataset *documentos,
+                             const std::function<void(int)> &aoExcluir = {});
 
 // Holds the working company's row until the next commit, so that desks
 // numbering or checking the company's documents take turns; a desk finding

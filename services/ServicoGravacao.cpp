@@ -519,12 +519,17 @@ void excluiNota(TDM &dm, int idServico)
             throw RecusaServico(MsgReceberBaixado);
         for (int id : receberDosDocumentos(dm, c.codEmp, c.codCliente, docs, Situacao::Abertos))
             executa(dm, QStringLiteral("delete from X_CPR where ID_CPR = :id"), {{QStringLiteral("id"), id}});
-        const QVariantMap chave{{QStringLiteral("s"), idServico}};
-        executa(dm, QStringLiteral("delete from O_SERVICO_ITEM where ID_SERVICO = :s"), chave);
-        executa(dm, QStringLiteral("delete from O_SERVICO_FATU where ID_SERVICO = :s"), chave);
-        executa(dm, QStringLiteral("delete from O_SERVICO where ID_SERVICO = :s"), chave);
+        excluiItensEParcelas(dm, idServico);
+        executa(dm, QStringLiteral("delete from O_SERVICO where ID_SERVICO = :s"), {{QStringLiteral("s"), idServico}});
     });
     dm.Tran_Main->commitRetaining();
+}
+
+void excluiItensEParcelas(TDM &dm, const QVariant &idServico)
+{
+    const QVariantMap chave{{QStringLiteral("s"), idServico}};
+    executa(dm, QStringLiteral("delete from O_SERVICO_ITEM where ID_SERVICO = :s"), chave);
+    executa(dm, QStringLiteral("delete from O_SERVICO_FATU where ID_SERVICO = :s"), chave);
 }
 
 void garanteSerieServico(TDM &dm)

@@ -98,6 +98,8 @@ int gravaNota(TDM &dm, NotaServico &nota, const TaxasDigitadas &taxas);
 // Deletes the invoice with its items, instalments and open receivables;
 // refuses (RecusaServico) when one of its receivables was settled.
 void excluiNota(TDM &dm, int idServico);
+// The invoice's items and instalments, in the open transaction.
+void excluiItensEParcelas(TDM &dm, const QVariant &idServico);
 
 // The open receivables of an invoice's customer, the documents of the
 // invoice (its number and its instalments' labels) among them: the keys.
