@@ -5,6 +5,7 @@
 // registered here is walked too.
 
 #include "app/URemoto.h"
+#include "backup/OU_Backup.h"
 #include "bookkeeping/CQ_Balancete.h"
 #include "bookkeeping/CQ_Diario.h"
 #include "bookkeeping/CQ_Disponivel.h"
@@ -48,6 +49,7 @@ namespace kx {
 inline void registraModulos()
 {
     kx::app::registraServicos();
+    kx::backup::registraBackup();
     kx::registers::registraEmpresas();
     kx::registers::registraCadastrosPessoal();
     kx::registers::registraTabelasCodigo();

@@ -185,7 +185,12 @@ void TfrmMain::montaTela()
     btnCondominio = botaoModulo("btnCondominio", QStringLiteral("Condomínio"), QStringLiteral("TMF_CONDO"));
     btnRelatorios = botaoModulo("btnRelatorios", QStringLiteral("Relatórios Diversos"), QString());
     btnTabelas = botaoModulo("btnTabelas", QStringLiteral("Utilitários e Tabelas"), QString());
-    btnBackup = botaoModulo("btnBackup", QStringLiteral("Backup"), QStringLiteral("TOF_Backup"));
+    btnBackup = botaoModulo("btnBackup", QStringLiteral("Backup"), QString());
+    connect(btnBackup, &QToolButton::clicked, this, [this] {
+        // The backup form follows the send button: both off on the hosted server.
+        kx::ui::ModuleRegistry::abre(QStringLiteral("TOF_Backup"), QStringLiteral("Backup"), this, 0,
+                                     {{QStringLiteral("EnviarHabilitado"), btnEnviar && btnEnviar->isEnabled()}});
+    });
     btnSair = botaoModulo("btnSair", QStringLiteral(" Sair"), QString());
     connect(btnSair, &QToolButton::clicked, this, &TfrmMain::btnSairClick);
     for (QToolButton *b : {btnPessoal, btnFiscal, btnContabil, btnFinanceiro, btnServicos, btnCondominio})

@@ -1,0 +1,479 @@
+#include "backup/OU_Backup.h"
+
+#include "backup/BackupGeral.h"
+#include "backup/Esvaziamento.h"
+#include "common/DateRoutines.h"
+#include "data/UDados.h"
+#include "platform/db/DbError.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/ui/DataChoice.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/ModuleRegistry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace kx::backup {
+
+using kx::ui::dialogs;
+using kx::ui::MessageKind;
+
+namespace {
+
+QStringList unidadesMontadas()
+{
+    QStringList r;
+    for (const QStorageInfo &v : QStorageInfo::mountedVolumes())
+        if (v.isValid() && v.isReady())
+            r << v.rootPath();
+    r.sort();
+    return r;
+}
+
+QLabel *aviso(const QString &texto, QWidget *parent)
+{
+    auto *l = new QLabel(texto, parent);
+    l->setStyleSheet(QStringLiteral("QLabel { color: yellow; background: black; }"));
+    return l;
+}
+
+const QString MascaraData = QStringLiteral("!99/99/0000;1;_");
+
+} // namespace
+
+TOF_Backup::TOF_Backup(QWidget *parent)
+    : Form(parent)
+{
+    setObjectName(QStringLiteral("OF_Backup"));
+    setWindowTitle(QStringLiteral("Backup"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    resize(1008, 668);
+
+    auto *layout = new QVBoxLayout(this);
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    layout->addWidget(PageControl1);
+    auto pagina = [this](const char *nome, const QString &titulo) {
+        auto *p = new QWidget(PageControl1);
+        p->setObjectName(QLatin1String(nome));
+        PageControl1->addTab(p, titulo);
+        return p;
+    };
+    TabSheet1 = pagina("TabSheet1", QStringLiteral("Backup GERAL"));
+    TabSheet2 = pagina("TabSheet2", QStringLiteral("Restaura GERAL"));
+    TabSheet3 = pagina("TabSheet3", QStringLiteral("Backup INDIVIDUAL"));
+    TabSheet5 = pagina("TabSheet5", QStringLiteral("Restaura INDIVIDUAL"));
+    TabSheet4 = pagina("TabSheet4", QStringLiteral("Esvaziar dados antigos em tabelas"));
+
+    montaBackupGeral();
+    montaRestauraGeral();
+    for (QWidget *p : {TabSheet3, TabSheet5}) {
+        auto *l = new QVBoxLayout(p);
+        l->addStretch();
+        auto *b = new QHBoxLayout;
+        b->addStretch();
+        b->addWidget(botaoFechar(p, p == TabSheet3 ? "SpeedButton2" : "SpeedButton3"));
+        l->addLayout(b);
+    }
+    montaEsvaziar();
+    setCloseButton(sbOk);
+
+    ligaDialogos(BackupFile2);
+    BackupFile2.RestoreMode = rmNewer;
+
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
+        QWidget *p = PageControl1->widget(i);
+        if (p == TabSheet1)
+            TabSheet1Show();
+        else if (p == TabSheet2)
+            TabSheet2Show();
+        else if (p == TabSheet4)
+            TabSheet4Show();
+    });
+    FormCreate();
+}
+
+TOF_Backup::~TOF_Backup() = default;
+
+QPushButton *TOF_Backup::botaoFechar(QWidget *pagina, const char *nome)
+{
+    auto *b = new QPushButton(QStringLiteral("Fechar"), pagina);
+    b->setObjectName(QLatin1String(nome));
+    connect(b, &QPushButton::clicked, this, &QDialog::reject);
+    return b;
+}
+
+void TOF_Backup::montaBackupGeral()
+{
+    auto *g = new QGridLayout(TabSheet1);
+    auto *GroupBox2 = new QGroupBox(QStringLiteral("ORIGEM"), TabSheet1);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    FileListBox2 = new QListWidget(GroupBox2);
+    FileListBox2->setObjectName(QStringLiteral("FileListBox2"));
+    FileListBox2->setToolTip(QStringLiteral("Arquivos da Pasta de Origem Selecionada"));
+    (new QVBoxLayout(GroupBox2))->addWidget(FileListBox2);
+
+    RadioGroup2 = new kx::ui::RadioGroup(QStringLiteral("Copia p/ Unidade Móvel ?"),
+                                         {QStringLiteral("Sim"), QStringLiteral("Não")}, TabSheet1);
+    RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
+    RadioGroup2->setItemIndex(1);
+    connect(RadioGroup2, &kx::ui::RadioGroup::itemClicked, this, [this] { RadioGroup2Click(); });
+    Label15 = new QLabel(QStringLiteral("Unidade de Destino:"), TabSheet1);
+    Label15->setObjectName(QStringLiteral("Label15"));
+    DriveComboBox2 = new QComboBox(TabSheet1);
+    DriveComboBox2->setObjectName(QStringLiteral("DriveComboBox2"));
+    DriveComboBox2->addItems(unidadesMontadas());
+    Label15->setVisible(false);
+    DriveComboBox2->setVisible(false);
+    connect(DriveComboBox2, qOverload<int>(&QComboBox::activated), this, [this] { DriveComboBox1Click(); });
+
+    auto *GroupBox4 = new QGroupBox(QStringLiteral("Nome do Arquivo a ser gerado:"), TabSheet1);
+    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
+    arquivo = new QLineEdit(QStringLiteral("Kordex"), GroupBox4);
+    arquivo->setObjectName(QStringLiteral("arquivo"));
+    arquivo->setToolTip(QStringLiteral("Nome do Arquivo de Backup a ser Gerado"));
+    (new QVBoxLayout(GroupBox4))->addWidget(arquivo);
+
+    Button2 = new QPushButton(QStringLiteral("Gera Back-up c/extensão bck !"), TabSheet1);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    connect(Button2, &QPushButton::clicked, this, &TOF_Backup::Button2Click);
+    BitBtn1 = new QPushButton(QStringLiteral("Gera Back-up c/extensão zip !"), TabSheet1);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setVisible(false);
+    Button1 = new QPushButton(TabSheet1);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setVisible(false);
+    Button1->setEnabled(false);
+    ProgressBar1 = new QProgressBar(TabSheet1);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    Label1 = new QLabel(QStringLiteral("Label1"), TabSheet1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+
+    auto *conselhos = new QVBoxLayout;
+    conselhos->addWidget(new QLabel(QStringLiteral("Não deixe para depois, não faça como muitos,  que"), TabSheet1));
+    conselhos->addWidget(new QLabel(QStringLiteral("só dão valor quando perde, faça o BACK-UP agora !"), TabSheet1));
+    conselhos->addWidget(new QLabel(QStringLiteral("Preferêncialmente faça em disquete ou CD"), TabSheet1));
+    conselhos->addWidget(aviso(QStringLiteral("Depois de fazer o Back-up o programa não mais"), TabSheet1));
+    conselhos->addWidget(aviso(QStringLiteral("solicitará ao encerrar o programa."), TabSheet1));
+    Memo1 = new QPlainTextEdit(TabSheet1);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setPlainText(QStringLiteral(
+        "Para levar o sistema para outro servidor: faça o Back-up GERAL, instale o sistema no novo servidor, "
+        "restaure o Back-up na pasta do programa e aponte as estações para o novo servidor em kordex_ser.txt."));
+    sbOk = botaoFechar(TabSheet1, "sbOk");
+
+    g->addWidget(GroupBox2, 0, 0, 3, 1);
+    g->addWidget(RadioGroup2, 0, 1);
+    g->addWidget(Label15, 1, 1);
+    g->addWidget(DriveComboBox2, 2, 1);
+    g->addWidget(GroupBox4, 3, 0, 1, 2);
+    g->addWidget(Button2, 4, 0);
+    g->addWidget(BitBtn1, 4, 1);
+    g->addWidget(Button1, 4, 1);
+    g->addWidget(ProgressBar1, 5, 0, 1, 2);
+    g->addWidget(Label1, 6, 0, 1, 2);
+    g->addLayout(conselhos, 7, 0, 1, 2);
+    g->addWidget(Memo1, 8, 0, 1, 2);
+    g->addWidget(sbOk, 9, 1, Qt::AlignRight);
+}
+
+void TOF_Backup::montaRestauraGeral()
+{
+    auto *g = new QGridLayout(TabSheet2);
+    g->addWidget(aviso(QStringLiteral("Atenção : Antes de Restaurar Geral é necessário ir na pasta (C:\\VORLAMENT\\KORDEX) "
+                                      "ou onde o programa está instalado, "),
+                       TabSheet2),
+                 0, 0, 1, 3);
+    g->addWidget(aviso(QStringLiteral("através do Windows Explorer ou PROMPT-DOS eliminar o arquivo KORDEX.GDB."), TabSheet2),
+                 1, 0, 1, 3);
+    DriveComboBox1 = new QComboBox(TabSheet2);
+    DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
+    DriveComboBox1->addItems(unidadesMontadas());
+    connect(DriveComboBox1, qOverload<int>(&QComboBox::activated), this, [this] { DriveComboBox1Click(); });
+    DirectoryListBox1 = new QListWidget(TabSheet2);
+    DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
+    DirectoryListBox1->setToolTip(QStringLiteral("Selecione a Pasta de Origem"));
+    connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *i) {
+        mostraPasta(QDir(m_pasta).absoluteFilePath(i->text()));
+    });
+    FileListBox1 = new QListWidget(TabSheet2);
+    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+    connect(FileListBox1, &QListWidget::currentRowChanged, this, [this] { FileListBox1Change(); });
+
+    auto *GroupBox8 = new QGroupBox(QStringLiteral("Conteudo:"), TabSheet2);
+    GroupBox8->setObjectName(QStringLiteral("GroupBox8"));
+    Edit1 = new QLineEdit(GroupBox8);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setReadOnly(true);
+    MeFiles = new QPlainTextEdit(GroupBox8);
+    MeFiles->setObjectName(QStringLiteral("MeFiles"));
+    MeFiles->setReadOnly(true);
+    auto *c = new QVBoxLayout(GroupBox8);
+    c->addWidget(Edit1);
+    c->addWidget(MeFiles);
+
+    Button3 = new QPushButton(QStringLiteral("Restaura Back-up c/extensão bck !"), TabSheet2);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    connect(Button3, &QPushButton::clicked, this, &TOF_Backup::Button3Click);
+    Button5 = new QPushButton(QStringLiteral("Restaura Back-up c/extensão zip !"), TabSheet2);
+    Button5->setObjectName(QStringLiteral("Button5"));
+    connect(Button5, &QPushButton::clicked, this, &TOF_Backup::Button5Click);
+    SpeedButton1 = botaoFechar(TabSheet2, "SpeedButton1");
+
+    g->addWidget(DriveComboBox1, 2, 0);
+    g->addWidget(DirectoryListBox1, 3, 0);
+    g->addWidget(FileListBox1, 3, 1);
+    g->addWidget(GroupBox8, 3, 2);
+    g->addWidget(Button3, 4, 0);
+    g->addWidget(Button5, 4, 1);
+    g->addWidget(SpeedButton1, 5, 2, Qt::AlignRight);
+}
+
+void TOF_Backup::montaEsvaziar()
+{
+    auto *g = new QGridLayout(TabSheet4);
+    RadioGroup5 = new kx::ui::RadioGroup(QStringLiteral("Opções"), opcoesEsvaziamento(), TabSheet4);
+    RadioGroup5->setObjectName(QStringLiteral("RadioGroup5"));
+    RadioGroup5->setItemIndex(0);
+    Memo2 = new QPlainTextEdit(TabSheet4);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setReadOnly(true);
+    Memo2->setPlainText(QStringList{
+        QStringLiteral("Depois de muitos anos de uso o banco de dados (kordex.gdb) cresce muito, "),
+        QStringLiteral("dependendo da quantidade de informações que são armazenadas nas tabelas"),
+        QStringLiteral("Algumas crescem muito e não precisam de ficar com informações muito antigas"), QString(),
+        QStringLiteral("A sugestão que esta opção seja executada com muita responsabilidade, portanto "),
+        QStringLiteral("sugerimos fazer um backup antes de executar esta tarefa"), QString(),
+        QStringLiteral("Não será permitido excluir dados com datas até 5 anos")}
+                            .join(QLatin1Char('\n')));
+    edtDataef = new kx::ui::MaskedEdit(TabSheet4);
+    edtDataef->setObjectName(QStringLiteral("edtDataef"));
+    edtDataef->setEditMask(MascaraData);
+    edtDataei = new kx::ui::MaskedEdit(TabSheet4);
+    edtDataei->setObjectName(QStringLiteral("edtDataei"));
+    edtDataei->setEditMask(QStringLiteral("!90/99/0000;1;_"));
+    edtDataei->setVisible(false);
+    Button18 = new QPushButton(QStringLiteral("Confirme Esvaziamento de tabelas"), TabSheet4);
+    Button18->setObjectName(QStringLiteral("Button18"));
+    connect(Button18, &QPushButton::clicked, this, &TOF_Backup::Button18Click);
+    Gauge3 = new QProgressBar(TabSheet4);
+    Gauge3->setObjectName(QStringLiteral("Gauge3"));
+    Gauge3->setRange(0, 100);
+    Gauge3->setValue(0);
+    SpeedButton6 = botaoFechar(TabSheet4, "SpeedButton6");
+
+    g->addWidget(RadioGroup5, 0, 0, 4, 1);
+    g->addWidget(Memo2, 0, 1, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Até a data :"), TabSheet4), 1, 1);
+    g->addWidget(edtDataef, 1, 2);
+    g->addWidget(edtDataei, 2, 2);
+    g->addWidget(Button18, 3, 1);
+    g->addWidget(Gauge3, 4, 0, 1, 3);
+    g->addWidget(SpeedButton6, 5, 2, Qt::AlignRight);
+}
+
+void TOF_Backup::FormCreate()
+{
+    FileListBox2->clear();
+    FileListBox2->addItems(arquivosDoSistema(kx::sys::programFolder()));
+}
+
+void TOF_Backup::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    if (!m_mostrado) {
+        m_mostrado = true;
+        FormShow();
+    }
+}
+
+void TOF_Backup::FormShow()
+{
+    Button2->setEnabled(EnviarHabilitado);
+    QApplication::restoreOverrideCursor();
+    TabSheet1Show();
+}
+
+void TOF_Backup::TabSheet1Show()
+{
+    m_pastaSalvar = kx::sys::programFolder();
+}
+
+void TOF_Backup::TabSheet2Show()
+{
+    mostraPasta(kx::sys::programFolder());
+}
+
+void TOF_Backup::TabSheet4Show()
+{
+    const PeriodoEsvaziamento p = periodoSugerido(kx::clock::today());
+    m_inicio = p.inicio;
+    m_fim = p.fim;
+    edtDataei->setValue(p.inicio.toString(QStringLiteral("dd/MM/yyyy")));
+    edtDataef->setValue(p.fim.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void TOF_Backup::DriveComboBox1Click()
+{
+    // Either drive list moves the folder list to DriveComboBox1's drive.
+    if (!DriveComboBox1->currentText().isEmpty())
+        mostraPasta(DriveComboBox1->currentText());
+}
+
+void TOF_Backup::RadioGroup2Click()
+{
+    Label15->setVisible(true);
+    DriveComboBox2->setVisible(true);
+}
+
+void TOF_Backup::mostraPasta(const QString &pasta)
+{
+    m_pasta = QDir::cleanPath(QDir(pasta).absolutePath());
+    if (!m_pasta.endsWith(QLatin1Char('/')))
+        m_pasta += QLatin1Char('/');
+    const QDir dir(m_pasta);
+    DirectoryListBox1->clear();
+    DirectoryListBox1->addItem(QStringLiteral(".."));
+    DirectoryListBox1->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name));
+    const QSignalBlocker quieto(FileListBox1);
+    FileListBox1->clear();
+    FileListBox1->addItems(dir.entryList({QStringLiteral("*.bck"), QStringLiteral("*.zip"), QStringLiteral("*.002"),
+                                          QStringLiteral("*.003"), QStringLiteral("*.004"), QStringLiteral("*.005"),
+                                          QStringLiteral("*.006"), QStringLiteral("*.007"), QStringLiteral("*.008")},
+                                         QDir::Files, QDir::Name | QDir::IgnoreCase));
+    FileListBox1->setCurrentRow(-1);
+}
+
+QString TOF_Backup::arquivoSelecionado() const
+{
+    const QListWidgetItem *i = FileListBox1->currentItem();
+    return i && FileListBox1->currentRow() >= 0 ? m_pasta + i->text() : QString();
+}
+
+void TOF_Backup::Backupfile1Progress(const QString &fileName, int percent)
+{
+    ProgressBar1->setVisible(percent < 100);
+    if (percent < 100)
+        ProgressBar1->setValue(percent);
+    Label1->setText(percent < 100 ? fileName : QString());
+}
+
+void TOF_Backup::Button2Click()
+{
+    const QString pasta = kx::sys::programFolder();
+    if (FileListBox2->count() == 0) {
+        dialogs().message(MessageKind::Warning, QStringLiteral("Nenhum arquivo adicinado"));
+        return;
+    }
+    QString destino = dialogs().saveFile(QString(), m_pastaSalvar + arquivo->text() + QStringLiteral(".bck"),
+                                         QStringLiteral("Backup archives (*.bck)|*.bck"));
+    if (destino.isEmpty())
+        return;
+    if (QFileInfo(destino).suffix().isEmpty())
+        destino += QStringLiteral(".bck");
+
+    ArquivoGeral geral(DM ? DM->DB_Main : nullptr);
+    ligaDialogos(geral.arquivador);
+    geral.arquivador.RestoreMode = rmAll;
+    geral.arquivador.OnProgress = [this](const QString &f, int p, bool &) { Backupfile1Progress(f, p); };
+    if (destino.left(1).toUpper() == QLatin1String("A")) {
+        dialogs().message(MessageKind::Warning, QStringLiteral("Coloque um Disquete vazio na unidade A"));
+        geral.arquivador.MaxSize = 1400000;
+    }
+    geral.arquivador.BackupTitle = arquivo->text();
+    QStringList arquivos;
+    for (int i = 0; i < FileListBox2->count(); ++i)
+        arquivos << FileListBox2->item(i)->text();
+
+    if (!geral.gera(arquivos, destino, pasta)) {
+        if (!geral.erro().isEmpty())
+            dialogs().message(MessageKind::Error, geral.erro());
+        dialogs().message(MessageKind::Warning, QStringLiteral("Backup falhou ou foi abortado"));
+        return;
+    }
+    const int taxa = geral.arquivador.CompressionRate();
+    const QString pastaMostrada = QDir::toNativeSeparators(pasta);
+    if (RadioGroup2->itemIndex() == 0) {
+        const QString unidade = DriveComboBox2->currentText();
+        if (copiaParaUnidade(QDir(pasta).filePath(nomeGeracao(0)), unidade)) {
+            dialogs().message(MessageKind::Warning, mensagemBackupCopiado(taxa, pastaMostrada, unidade));
+        } else {
+            dialogs().message(MessageKind::Warning, mensagemBackupCompleto(taxa, pastaMostrada));
+            dialogs().message(MessageKind::Error,
+                              QStringLiteral("O Backup não foi copiado para a unidade : ") + unidade);
+        }
+    } else {
+        dialogs().message(MessageKind::Warning, mensagemBackupCompleto(taxa, pastaMostrada));
+    }
+    if (DM)
+        gravaDataBackup(*DM);
+}
+
+void TOF_Backup::Button3Click()
+{
+    if (!dialogs().confirm(QStringLiteral("Todos os dados antigos serão perdidos, Confirma a Restauração ?")))
+        return;
+    RestauracaoGeral r(DM);
+    ligaDialogos(r.arquivador);
+    r.arquivador.RestoreMode = rmNewer;
+    const RestauracaoGeral::Resultado resultado = r.restaura(arquivoSelecionado(), kx::sys::programFolder());
+    dialogs().message(resultado == RestauracaoGeral::Resultado::Feito ? MessageKind::Information : MessageKind::Warning,
+                      r.mensagem(resultado));
+}
+
+void TOF_Backup::FileListBox1Change()
+{
+    MeFiles->clear();
+    const ConteudoArquivo c = conteudoArquivo(BackupFile2, arquivoSelecionado());
+    Edit1->setText(c.resumo);
+    if (!c.resumo.isEmpty())
+        MeFiles->setPlainText(c.linhas.join(QLatin1Char('\n')));
+}
+
+void TOF_Backup::Button5Click()
+{
+    if (!extraiZip(kx::sys::programFolder(), m_pasta.isEmpty() ? kx::sys::programFolder() : m_pasta))
+        dialogs().message(MessageKind::Error, QStringLiteral("Não é possível criar o arquivo compactado."));
+}
+
+void TOF_Backup::Button18Click()
+{
+    QDate inicio, fim;
+    try {
+        inicio = StrToDate(edtDataei->editText());
+        fim = StrToDate(edtDataef->editText());
+    } catch (const EConvertError &e) {
+        dialogs().message(MessageKind::Error, QString::fromUtf8(e.what()));
+        return;
+    }
+    m_inicio = inicio;
+    m_fim = fim;
+    Esvaziamento e(*DM);
+    e.onGauge = [this](int v) { Gauge3->setValue(v); };
+    e.executa(RadioGroup5->itemIndex(), inicio, fim);
+}
+
+void registraBackup()
+{
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TOF_Backup"), &kx::ui::abreFormulario<TOF_Backup>);
+}
+
+} // namespace kx::backup

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "backup/UBackupFile.h"
+#include "platform/ui/Form.h"
+
+#include <QDate>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+namespace kx::ui {
+class MaskedEdit;
+class RadioGroup;
+} // namespace kx::ui
+
+namespace kx::backup {
+
+// The data tools: the archive backup and restore of the whole database, the
+// per-company text backup and restore, and the purge of old rows.
+class TOF_Backup : public kx::ui::Form
+{
+    Q_OBJECT
+    // Set by the main window: whether its send-backup button is enabled.
+    Q_PROPERTY(bool EnviarHabilitado MEMBER EnviarHabilitado)
+public:
+    explicit TOF_Backup(QWidget *parent = nullptr);
+    ~TOF_Backup() override;
+
+    bool EnviarHabilitado = true;
+
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet5 = nullptr, *TabSheet4 = nullptr;
+
+    // "Backup GERAL"
+    QListWidget *FileListBox2 = nullptr;
+    kx::ui::RadioGroup *RadioGroup2 = nullptr;
+    QLabel *Label15 = nullptr;
+    QComboBox *DriveComboBox2 = nullptr;
+    QLineEdit *arquivo = nullptr;
+    QPushButton *Button2 = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+    QPushButton *sbOk = nullptr;
+    QPushButton *BitBtn1 = nullptr;
+    QPushButton *Button1 = nullptr;
+
+    // "Restaura GERAL"
+    QComboBox *DriveComboBox1 = nullptr;
+    QListWidget *DirectoryListBox1 = nullptr;
+    QListWidget *FileListBox1 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QPlainTextEdit *MeFiles = nullptr;
+    QPushButton *Button3 = nullptr;
+    QPushButton *Button5 = nullptr;
+    QPushButton *SpeedButton1 = nullptr;
+
+    // "Esvaziar dados antigos em tabelas"
+    kx::ui::RadioGroup *RadioGroup5 = nullptr;
+    QPlainTextEdit *Memo2 = nullptr;
+    kx::ui::MaskedEdit *edtDataef = nullptr;
+    kx::ui::MaskedEdit *edtDataei = nullptr;
+    QPushButton *Button18 = nullptr;
+    QProgressBar *Gauge3 = nullptr;
+    QPushButton *SpeedButton6 = nullptr;
+
+    // The folder the restore page's lists show, with its trailing separator.
+    QString pastaRestauracao() const { return m_pasta; }
+    void mostraPasta(const QString &pasta);
+
+    void FormCreate();
+    void FormShow();
+    void TabSheet1Show();
+    void TabSheet2Show();
+    void TabSheet4Show();
+    void DriveComboBox1Click();
+    void RadioGroup2Click();
+    void Button1Click() {}
+    void BitBtn1Click() {}
+    void Arvore2Click() {}
+
+    void Button2Click();
+    void Backupfile1Progress(const QString &fileName, int percent);
+    void Button3Click();
+    void FileListBox1Change();
+    void Button5Click();
+    void Button18Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void montaBackupGeral();
+    void montaRestauraGeral();
+    void montaEsvaziar();
+    QPushButton *botaoFechar(QWidget *pagina, const char *nome);
+    QString arquivoSelecionado() const;
+
+    TBackupFile BackupFile2;
+    QString m_pasta;
+    QString m_pastaSalvar; // SaveDialog1's folder
+    QDate m_inicio, m_fim;
+    bool m_mostrado = false;
+};
+
+void registraBackup();
+
+} // namespace kx::backup

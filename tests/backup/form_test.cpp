@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include "backup/OU_Backup.h"
+#include "tests/backup/banco_na_pasta.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include "platform/ui/DataChoice.h"
+#include "platform/ui/ModuleRegistry.h"
+#include "platform/ui/MaskedEdit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+using namespace kx::backup;
+using namespace geral_test;
+using kx::ui::Button;
+
+namespace form_test {
+
+// Opens the form as the main window does, with the send button's state,
+// and runs acao on it.
+void abre(kx::test::ScriptedDialogs &d, bool enviarHabilitado, const std::function<void(TOF_Backup *)> &acao)
+{
+    d.form(QStringLiteral("kx::backup::TOF_Backup"), [&](QDialog *dlg) {
+        auto *f = qobject_cast<TOF_Backup *>(dlg);
+        ASSERT_NE(f, nullptr);
+        acao(f);
+        f->reject();
+    });
+    kx::ui::abreFormulario<TOF_Backup>(nullptr, 0, {{QStringLiteral("EnviarHabilitado"), enviarHabilitado}});
+}
+
+class FormBackup : public BancoNaPasta
+{
+protected:
+    void SetUp() override
+    {
+        BancoNaPasta::SetUp();
+        conecta(banco);
+        DM = dm.get();
+        exec(QStringLiteral("insert into O_VARIAVEL (COD_USU, RAZAO_SOCIAL, DATA_BACKUP) values (1, 'ESCRITÓRIO', '2024-01-02')"));
+        dm->OS_Variavel->open();
+    }
+    void TearDown() override
+    {
+        DM = nullptr;
+        BancoNaPasta::TearDown();
+    }
+    QDate dataBackup() { return scalar(QStringLiteral("select DATA_BACKUP from O_VARIAVEL")).toDate(); }
+};
+
+} // namespace form_test
+
+using form_test::FormBackup;
+
+TEST_F(FormBackup, PaginasFontesEBotaoQueSegueODeEnvio)
+{
+    for (bool enviar : {true, false}) {
+        kx::test::ScriptedDialogs d;
+        form_test::abre(d, enviar, [&](TOF_Backup *f) {
+            QStringList paginas;
+            for (int i = 0; i < f->PageControl1->count(); ++i)
+                paginas << f->PageControl1->tabText(i);
+            EXPECT_EQ(paginas, (QStringList{QStringLiteral("Backup GERAL"), QStringLiteral("Restaura GERAL"),
+                                            QStringLiteral("Backup INDIVIDUAL"), QStringLiteral("Restaura INDIVIDUAL"),
+                                            QStringLiteral("Esvaziar dados antigos em tabelas")}));
+            EXPECT_EQ(f->PageControl1->currentIndex(), 0);
+            QStringList fontes;
+            for (int i = 0; i < f->FileListBox2->count(); ++i)
+                fontes << f->FileListBox2->item(i)->text();
+            EXPECT_EQ(fontes, (QStringList{QDir(program.path()).filePath(QStringLiteral("kordex.gdb")),
+                                           QDir(program.path()).filePath(QStringLiteral("kordexc.sql")),
+                                           QDir(program.path()).filePath(QStringLiteral("TabTxtC.txt"))}));
+            EXPECT_EQ(f->Button2->isEnabled(), enviar);
+            // Either answer shows the drive list, which stays.
+            EXPECT_FALSE(f->DriveComboBox2->isVisible());
+            f->RadioGroup2->setItemIndex(1);
+            f->RadioGroup2Click();
+            EXPECT_TRUE(f->Label15->isVisible());
+            EXPECT_TRUE(f->DriveComboBox2->isVisible());
+        });
+    }
+}
+
+TEST_F(FormBackup, BarraDeProgressoAparecePorArquivoESomeNoFim)
+{
+    kx::test::ScriptedDialogs d;
+    form_test::abre(d, true, [&](TOF_Backup *f) {
+        struct Passo
+        {
+            QString arquivo;
+            int percent;
+            bool visivel;
+            QString rotulo;
+        };
+        for (const Passo &p : {Passo{QString(), 0, true, QString()}, Passo{QStringLiteral("kordex.gdb"), 42, true, QStringLiteral("kordex.gdb")},
+                               Passo{QString(), 100, false, QString()}}) {
+            f->Backupfile1Progress(p.arquivo, p.percent);
+            EXPECT_EQ(f->ProgressBar1->isVisible(), p.visivel) << p.percent;
+            if (p.visivel)
+                EXPECT_EQ(f->ProgressBar1->value(), p.percent);
+            EXPECT_EQ(f->Label1->text(), p.rotulo);
+        }
+    });
+}
+
+TEST_F(FormBackup, BackupFeitoMostraATaxaEGravaAData_CanceladoNaoMexeEmNada)
+{
+    const QString atual = QDir(program.path()).filePath(QStringLiteral("Kordex.bck"));
+    grava(atual, "o anterior");
+    kx::test::ScriptedDialogs d;
+    form_test::abre(d, true, [&](TOF_Backup *f) {
+        // Cancelled at the save dialog.
+        d.file(QString());
+        f->Button2->click();
+        EXPECT_EQ(conteudo(atual), "o anterior");
+        EXPECT_FALSE(QFile::exists(QDir(program.path()).filePath(QStringLiteral("Kordex1.bck"))));
+        EXPECT_EQ(dataBackup(), QDate(2024, 1, 2));
+
+        d.file(atual).answer(Button::Ok);
+        f->Button2->click();
+        const auto &mostrado = d.shown().last();
+        const QRegularExpression esperado(QStringLiteral("^Backup completado com Taxa de compressão = \\d+ %\r\n\r\n"
+                                                         "Feito na pasta: ")
+                                          + QRegularExpression::escape(program.path() + QLatin1Char('/')) + QLatin1Char('$'));
+        EXPECT_TRUE(esperado.match(mostrado.text).hasMatch()) << mostrado.text.toStdString();
+        EXPECT_EQ(conteudo(QDir(program.path()).filePath(QStringLiteral("Kordex1.bck"))), "o anterior");
+        TBackupFile leitor;
+        EXPECT_EQ(leitor.GetArchiveInfo(atual), QStringLiteral("Kordex"));
+        EXPECT_EQ(dataBackup(), QDate(2024, 3, 5));
+        EXPECT_FALSE(f->ProgressBar1->isVisible());
+    });
+}
+
+TEST_F(FormBackup, CopiaParaUnidadeQueFalhaEAvisadaENaoAnunciada)
+{
+    kx::test::ScriptedDialogs d;
+    form_test::abre(d, true, [&](TOF_Backup *f) {
+        f->RadioGroup2->setItemIndex(0);
+        f->RadioGroup2Click();
+        f->DriveComboBox2->addItem(QStringLiteral("/nao/montada"));
+        f->DriveComboBox2->setCurrentIndex(f->DriveComboBox2->count() - 1);
+        d.file(QDir(program.path()).filePath(QStringLiteral("Kordex.bck"))).answer(Button::Ok).answer(Button::Ok);
+        f->Button2->click();
+        ASSERT_GE(d.shown().size(), 3);
+        const auto &completo = d.shown().at(d.shown().size() - 2);
+        EXPECT_FALSE(completo.text.contains(QStringLiteral("copiado também"))) << completo.text.toStdString();
+        EXPECT_EQ(d.shown().last().text, QStringLiteral("O Backup não foi copiado para a unidade : /nao/montada"));
+    });
+}
+
+TEST_F(FormBackup, RestauraESeuConteudo)
+{
+    // A volume file, an archive of this system and no file chosen.
+    grava(QDir(program.path()).filePath(QStringLiteral("Kordex.002")), QByteArray("EC2\0", 4) + QByteArray(64, 'x'));
+    TBackupFile escritor;
+    escritor.BackupTitle = QStringLiteral("Kordex");
+    ASSERT_TRUE(escritor.Backup({QDir(program.path()).filePath(QStringLiteral("kordexc.sql"))},
+                                QDir(program.path()).filePath(QStringLiteral("Kordex.bck"))));
+    kx::test::ScriptedDialogs d;
+    form_test::abre(d, true, [&](TOF_Backup *f) {
+        f->PageControl1->setCurrentWidget(f->TabSheet2);
+        EXPECT_EQ(f->pastaRestauracao(), program.path() + QLatin1Char('/'));
+
+        d.answer(Button::Yes).answer(Button::Ok);
+        const int antes = d.shown().size();
+        f->Button3->click();
+        ASSERT_EQ(d.shown().size(), antes + 2);
+        EXPECT_EQ(d.shown().last().text, QStringLiteral("Restauração falhou ou usuário cancelou"));
+
+        const auto linha = [&](const QString &nome) {
+            const auto achados = f->FileListBox1->findItems(nome, Qt::MatchExactly);
+            return achados.isEmpty() ? -1 : f->FileListBox1->row(achados.first());
+        };
+        d.answer(Button::Ok);
+        f->FileListBox1->setCurrentRow(linha(QStringLiteral("Kordex.002")));
+        EXPECT_EQ(d.shown().last().text, QStringLiteral("Tipo de arquivo inválido"));
+        EXPECT_TRUE(f->Edit1->text().isEmpty());
+
+        f->FileListBox1->setCurrentRow(linha(QStringLiteral("Kordex.bck")));
+        EXPECT_EQ(f->Edit1->text(), QStringLiteral("1 files, 0 KB total"));
+        EXPECT_EQ(f->MeFiles->toPlainText(), QStringLiteral("Nenhuma informação estendida neste arquivo"));
+    });
+}
+
+TEST_F(FormBackup, PaginaDeEsvaziarPropoeOPeriodoEEsvazia)
+{
+    openContext();
+    exec(QStringLiteral("insert into C_LANCAMENTOS (COD_EMP, ID, DATAL, N_CONTA, N_LANCE, ID_PLANO) "
+                        "values (7, 1, '2012-01-02', '1.1', 1, 0)"));
+    kx::clock::FixedClock hoje{QDateTime(QDate(2024, 6, 20), QTime(9, 0))};
+    kx::test::ScriptedDialogs d;
+    form_test::abre(d, true, [&](TOF_Backup *f) {
+        f->PageControl1->setCurrentWidget(f->TabSheet4);
+        EXPECT_EQ(f->edtDataef->editText(), QStringLiteral("31/05/2014"));
+        EXPECT_EQ(f->edtDataei->editText(), QStringLiteral("01/01/1969"));
+        f->RadioGroup5->setItemIndex(5);
+        d.answer(Button::Yes).answer(Button::Ok);
+        f->Button18->click();
+        EXPECT_EQ(d.shown().last().text, QStringLiteral("tabela C_LANCAMENTOS esvaziada com sucesso !!!"));
+        EXPECT_EQ(f->Gauge3->value(), 0);
+    });
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_LANCAMENTOS")).toInt(), 0);
+}
+
+TEST_F(FormBackup, ZipExtraidoPeloProgramaDasPastasDaInstalacaoSemEsperar)
+{
+    kx::test::ScriptedDialogs d;
+    form_test::abre(d, true, [&](TOF_Backup *f) {
+        // No extractor in the listed folders.
+        d.answer(Button::Ok);
+        f->Button5->click();
+        EXPECT_EQ(d.shown().last().text, QStringLiteral("Não é possível criar o arquivo compactado."));
+
+        // One in "programas": it is started with the program folder's kordex.zip and the folder shown.
+        const QDir programas(QDir(program.path()).filePath(QStringLiteral("programas")));
+        ASSERT_TRUE(QDir().mkpath(programas.path()));
+        const QString saida = QDir(program.path()).filePath(QStringLiteral("argumentos.txt"));
+        grava(programas.filePath(QStringLiteral("unzip")), ("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + saida + "'\n").toUtf8());
+        QFile::setPermissions(programas.filePath(QStringLiteral("unzip")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        grava(QDir(program.path()).filePath(QStringLiteral("kordex.ini")), "[Programas]\nPasta1=programas\n");
+        f->PageControl1->setCurrentWidget(f->TabSheet2);
+        const int antes = d.shown().size();
+        f->Button5->click();
+        EXPECT_EQ(d.shown().size(), antes);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(saida).size() > 0, 5000);
+        EXPECT_EQ(conteudo(saida).trimmed(), ("-n\n" + QDir(program.path()).filePath(QStringLiteral("kordex.zip")) + "\n-d\n"
+                                              + program.path() + "/")
+                                                 .toUtf8());
+    });
+}
