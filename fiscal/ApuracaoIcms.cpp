@@ -104,21 +104,37 @@ QList<DocumentoLivro> leLivro(Database *db, Transaction *tr, int codEmp, const Q
     QList<DocumentoLivro> docs;
     QHash<qint64, int> indice;
     Query q(db, tr);
-    q.setSql(QStringLiteral("select %1, %2, NNF, VALORC, ENF, UF, %3 as BCIMP from %4\n%5\norder by %6%2, ENF, SNF, NNF")
+    q.setSql(QStringLiteral("select %1, %2, NNF, VALORC, ENF, UF, %3 as BCIMP, SNF, SSNF, %4 as NNFF, %5 as EMISSAO,\n"
+                            "%6 as PARTICIPANTE, OBS, BCIPI, %7 as IPI, ISIPI, OUIPI from %8\n%9\norder by %10%2, ENF, SNF, NNF")
                  .arg(id, data, entrada ? QStringLiteral("cast(null as double precision)") : QStringLiteral("BCIMP"),
-                      tabela, periodo, porEstado ? QStringLiteral("UF, ") : QString()));
+                      entrada ? QStringLiteral("cast(null as varchar(9))") : QStringLiteral("NNFF"),
+                      entrada ? QStringLiteral("DATAD") : QStringLiteral("cast(null as timestamp)"),
+                      entrada ? QStringLiteral("COD_FOR") : QStringLiteral("COD_CLI"),
+                      entrada ? QStringLiteral("ICIPI") : QStringLiteral("IDIPI"), tabela, periodo,
+                      porEstado ? QStringLiteral("UF, ") : QString()));
     q.setParams(params);
     const auto valor = [&q](const QString &coluna) { return q.isNull(coluna) ? 0.0 : q.asDouble(coluna); };
+    const auto texto = [&q](const QString &coluna) { return q.asString(coluna).trimmed(); };
     for (q.open(); !q.eof(); q.next()) {
         indice.insert(q.asLargeInt(id), int(docs.size()));
-        docs.append({q.asDate(data), q.asString(QStringLiteral("NNF")).trimmed(), valor(QStringLiteral("VALORC")), {},
-                     q.asString(QStringLiteral("ENF")).trimmed(), q.asString(QStringLiteral("UF")).trimmed(),
-                     valor(QStringLiteral("BCIMP"))});
+        DocumentoLivro d{q.asDate(data), texto(QStringLiteral("NNF")), valor(QStringLiteral("VALORC")), {},
+                         texto(QStringLiteral("ENF")), texto(QStringLiteral("UF")), valor(QStringLiteral("BCIMP"))};
+        d.snf = texto(QStringLiteral("SNF"));
+        d.ssnf = texto(QStringLiteral("SSNF"));
+        d.nnff = texto(QStringLiteral("NNFF"));
+        d.emissao = q.asDate(QStringLiteral("EMISSAO"));
+        d.participante = texto(QStringLiteral("PARTICIPANTE"));
+        d.obs = texto(QStringLiteral("OBS"));
+        d.bcipi = valor(QStringLiteral("BCIPI"));
+        d.ipi = valor(QStringLiteral("IPI"));
+        d.isipi = valor(QStringLiteral("ISIPI"));
+        d.ouipi = valor(QStringLiteral("OUIPI"));
+        docs.append(d);
     }
     q.close();
 
     Query l(db, tr);
-    l.setSql(QStringLiteral("select %1, ST, CF, VAP, ICM from %2_SITR\nwhere COD_EMP = :emp and %1 in "
+    l.setSql(QStringLiteral("select %1, ST, CF, VAP, ICM, AL from %2_SITR\nwhere COD_EMP = :emp and %1 in "
                             "(select %1 from %2 %3)\norder by %1, ID")
                  .arg(id, tabela, periodo));
     l.setParams(params);
@@ -128,7 +144,8 @@ QList<DocumentoLivro> leLivro(Database *db, Transaction *tr, int codEmp, const Q
             continue;
         docs[*it].linhas.append({l.asString(QStringLiteral("ST")).trimmed(), l.asString(QStringLiteral("CF")).trimmed(),
                                  l.isNull(QStringLiteral("VAP")) ? 0.0 : l.asDouble(QStringLiteral("VAP")),
-                                 l.isNull(QStringLiteral("ICM")) ? 0.0 : l.asDouble(QStringLiteral("ICM"))});
+                                 l.isNull(QStringLiteral("ICM")) ? 0.0 : l.asDouble(QStringLiteral("ICM")),
+                                 l.isNull(QStringLiteral("AL")) ? 0.0 : l.asDouble(QStringLiteral("AL"))});
     }
     return docs;
 }

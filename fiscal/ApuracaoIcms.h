@@ -32,6 +32,7 @@ struct LinhaLivro
 {
     QString st, cf;
     double vap = 0, icm = 0;
+    double al = 0; // ICMS rate in per cent
 };
 
 struct DocumentoLivro
@@ -42,6 +43,12 @@ struct DocumentoLivro
     QList<LinhaLivro> linhas;
     QString enf, uf; // kind and the other party's state, trimmed
     double bcimp = 0; // exits: the base of the federal taxes, as stored (empty 0)
+    // What the printed books show besides.
+    QString snf, ssnf, nnff; // series, sub-series, last number of a range (exits)
+    QDate emissao;           // entries: the document's issue date
+    QString participante;    // the supplier's or customer's code
+    QString obs;
+    double bcipi = 0, ipi = 0, isipi = 0, ouipi = 0;
 };
 
 // What a book adds up to in the period, by the tax class of each line.

@@ -84,15 +84,16 @@ void ipi(Execucao &e)
                               {QStringLiteral("VL_IPI"), semCredito ? QStringLiteral("0,00") : valorOuNada(imposto)}});
         }
     }
-    e.escreve(RE520, {{QStringLiteral("VL_DEB_IPI"), valorOuNada(debito)},
-                      {QStringLiteral("VL_CRED_IPI"), valorOuNada(credito)},
-                      {QStringLiteral("VL_SC_IPI"), valorOuNada(credito - debito)},
-                      {QStringLiteral("VL_SD_IPI"), valorOuNada(debito - credito)}});
+    const ApuracaoEfd a = apuraSaldo(debito, credito, 0);
+    e.escreve(RE520, {{QStringLiteral("VL_DEB_IPI"), valorOuNada(a.debitos)},
+                      {QStringLiteral("VL_CRED_IPI"), valorOuNada(a.creditos)},
+                      {QStringLiteral("VL_SC_IPI"), valorOuNada(a.transportar)},
+                      {QStringLiteral("VL_SD_IPI"), valorOuNada(a.apurado)}});
 }
 
 } // namespace
 
-ApuracaoEfd apuraIcms(double debitos, double creditos, double saldoAnterior)
+ApuracaoEfd apuraSaldo(double debitos, double creditos, double saldoAnterior)
 {
     // The figures in cents first, so that the record adds up as written.
     ApuracaoEfd a;
@@ -116,7 +117,7 @@ void BlocoE::escreve(Execucao &e)
     e.escreve(RE001, {{QStringLiteral("IND_MOV"), Nada}});
     e.escreve(RE100, {{QStringLiteral("DT_INI"), dataDocumento(e.inicio())},
                       {QStringLiteral("DT_FIN"), dataDocumento(e.fim())}});
-    const ApuracaoEfd a = apuraIcms(e.debitoIcms, e.creditoIcms, e.saldoCredorAnterior);
+    const ApuracaoEfd a = apuraSaldo(e.debitoIcms, e.creditoIcms, e.saldoCredorAnterior);
     e.escreve(RE110, {{QStringLiteral("VL_TOT_DEBITOS"), valor(a.debitos)},
                       {QStringLiteral("VL_TOT_CREDITOS"), valor(a.creditos)},
                       {QStringLiteral("VL_SLD_CREDOR_ANT"), valor(a.saldoAnterior)},

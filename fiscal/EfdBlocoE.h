@@ -8,7 +8,8 @@
 // period's items.
 namespace kx::fiscal::efd {
 
-// The ICMS assessment of E110 and E116, in cents.
+// A tax's assessment in cents: the ICMS of E110 and E116, the IPI of E520
+// and of the IPI register alike.
 struct ApuracaoEfd
 {
     double debitos = 0, creditos = 0, saldoAnterior = 0;
@@ -16,7 +17,7 @@ struct ApuracaoEfd
     double transportar = 0; // credit carried to the next period
 };
 
-ApuracaoEfd apuraIcms(double debitos, double creditos, double saldoAnterior);
+ApuracaoEfd apuraSaldo(double debitos, double creditos, double saldoAnterior);
 
 class BlocoE : public Bloco
 {

@@ -16,6 +16,7 @@
 #include "fiscal/FU_Sintegra.h"
 #include "fiscal/FU_XML.h"
 #include "fiscal/FQ_DIEF.h"
+#include "fiscal/FR_LivrosFiscais.h"
 #include "fiscal/FiscalPeriodo.h"
 #include "fiscal/FiscalTabelas.h"
 #include "fiscal/RegrasLancamento.h"
@@ -753,6 +754,7 @@ void registraFiscal()
     ModuleRegistry::registra(QStringLiteral("TFR_Cliente"), &kx::ui::abreFormulario<TFR_Cliente>);
     ModuleRegistry::registra(QStringLiteral("TFR_ModeloLivros"), &kx::ui::abreFormulario<TFR_ModeloLivros>);
     registraDief();
+    registraLivrosFiscais();
 }
 
 } // namespace kx::fiscal

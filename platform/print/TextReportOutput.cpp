@@ -11,13 +11,19 @@ namespace kx::print {
 bool previewTextReport(const QString &title, const std::function<void(kx::print::TextPrintJob &)> &write,
                        const std::function<void(kx::print::TextPrintJob &)> &afterSave)
 {
+    return runTextReport(title, true, write, afterSave);
+}
+
+bool runTextReport(const QString &title, bool preview, const std::function<void(kx::print::TextPrintJob &)> &write,
+                   const std::function<void(kx::print::TextPrintJob &)> &afterSave)
+{
     using kx::ui::dialogs;
     using kx::ui::MessageKind;
     try {
         kx::print::TextPrintJob job;
         kx::print::useDefaultPrinter(job);
         job.setTitle(title);
-        job.setPreview(true);
+        job.setPreview(preview);
         write(job);
         job.saveText(kx::sys::programFile(QStringLiteral("Editor.txt")));
         if (afterSave)

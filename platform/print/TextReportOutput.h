@@ -14,5 +14,8 @@ class TextPrintJob;
 // false then, and nothing after the failure runs.
 bool previewTextReport(const QString &title, const std::function<void(kx::print::TextPrintJob &)> &write,
                        const std::function<void(kx::print::TextPrintJob &)> &afterSave = {});
+// The same, straight to the printer when preview is false.
+bool runTextReport(const QString &title, bool preview, const std::function<void(kx::print::TextPrintJob &)> &write,
+                   const std::function<void(kx::print::TextPrintJob &)> &afterSave = {});
 
 } // namespace kx::print

@@ -148,7 +148,7 @@ TEST_F(EfdBlocosFinais, IcmsAssessment)
         EXPECT_EQ(campos(doTipo(a, "E116").at(0)).at(2), c.vlOr);
     }
     for (const auto &[d, c, p] : {std::tuple{12.345, 3.333, 1.111}, {0.0, 0.0, 0.0}, {5.0, 7.5, 0.0}}) {
-        const efd::ApuracaoEfd r = efd::apuraIcms(d, c, p);
+        const efd::ApuracaoEfd r = efd::apuraSaldo(d, c, p);
         // What is paid or carried closes the written figures to the cent.
         EXPECT_NEAR(r.debitos - r.creditos - r.saldoAnterior - r.apurado + r.transportar, 0, 1e-9);
         EXPECT_TRUE(r.apurado == 0 || r.transportar == 0);
