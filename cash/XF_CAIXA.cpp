@@ -9,6 +9,7 @@
 #include "cash/CashFlowLists.h"
 #include "cash/XQ_BolCai.h"
 #include "cash/XQ_ContasPagar.h"
+#include "cash/XQ_ContasReceber.h"
 #include "cash/XQ_Razao.h"
 #include "data/ConsultaSql.h"
 #include "data/Permissoes.h"
@@ -879,6 +880,7 @@ void registraCaixa()
     kx::ui::ModuleRegistry::registra(QStringLiteral("TXR_BolCai"), &kx::ui::abreFormulario<TXR_BolCai>);
     kx::ui::ModuleRegistry::registra(QStringLiteral("TXR_Razao"), &kx::ui::abreFormulario<TXR_Razao>);
     kx::ui::ModuleRegistry::registra(QStringLiteral("TXR_ContasPagar"), &kx::ui::abreFormulario<TXR_ContasPagar>);
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TXR_ContasReceber"), &kx::ui::abreFormulario<TXR_ContasReceber>);
     // Report only: the preview is the form.
     kx::ui::ModuleRegistry::registra(QStringLiteral("TXR_FluxoCx"), [](QWidget *, int) { previewCashFlow(); });
     kx::ui::ModuleRegistry::registra(QStringLiteral("TXR_Historico"), [](QWidget *, int) { previewCashHistories(); });

@@ -102,13 +102,13 @@ TXR_ContasPagar::TXR_ContasPagar(QWidget *parent)
         w->setVisible(false);
     showSearch(false);
 
-    using Kind = kx::cash::PayablesListKind;
+    using Kind = kx::cash::OpenListKind;
     connect(rbTodos, &QRadioButton::clicked, this, &TXR_ContasPagar::RadioGroup1Click);
     connect(rbPeriodo, &QRadioButton::clicked, this, &TXR_ContasPagar::RadioGroup1Click);
     connect(Button1, &QPushButton::clicked, this, &TXR_ContasPagar::Button1Click);
     connect(Button2, &QPushButton::clicked, this, [this] { showList(Kind::ByDueDate); });
     connect(Button3, &QPushButton::clicked, this, [this] { showList(Kind::ByCostCentre); });
-    connect(Button4, &QPushButton::clicked, this, [this] { showList(Kind::BySupplier); });
+    connect(Button4, &QPushButton::clicked, this, [this] { showList(Kind::ByCounterpart); });
     connect(BtnFechar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -168,32 +168,16 @@ void TXR_ContasPagar::Button1Click()
     edtPes->setFocus();
 }
 
-void TXR_ContasPagar::showList(kx::cash::PayablesListKind kind, const QVariant &supplier)
+void TXR_ContasPagar::showList(kx::cash::OpenListKind kind, const QVariant &supplier)
 {
     using namespace kx::cash;
-    PayablesFilter f;
+    OpenListFilter f;
     f.kind = kind;
     f.period = rbPeriodo->isChecked();
     f.from = payablesTyped(edtDatai);
     f.to = payablesTyped(edtDataf);
-    f.supplier = supplier;
-    if (f.period && (!f.from.isValid() || !f.to.isValid())) {
-        dialogs().message(MessageKind::Warning, QStringLiteral("Informe o período com datas válidas (dd/mm/aaaa)."));
-        return;
-    }
-    try {
-        const CashReportContext context = currentCashReportContext();
-        PayablesListOptions o;
-        o.kind = kind;
-        o.company = loadCashCompany(DM->DB_Main, DM->Tran_Main, context.company);
-        o.costCentre = context.costCentre;
-        o.today = kx::clock::today();
-        kx::report::ReportDocument document;
-        buildPayablesList(document, o, loadPayables(DM->DB_Main, DM->Tran_Main, context, f));
-        document.preview(QStringLiteral("CONTAS A PAGAR"));
-    } catch (const DbError &e) {
-        dialogs().message(MessageKind::Error, e.message());
-    }
+    f.counterpart = supplier;
+    previewOpenTitles(f);
 }
 
 void TXR_ContasPagar::edtPesExit()
@@ -217,7 +201,7 @@ void TXR_ContasPagar::edtPesExit()
         if (list->isOpen() && list->hasCurrentRow()) {
             DBText1->setText(list->value(code).toString());
             DBText2->setText(list->value(QStringLiteral("RAZAO_SOCIAL")).toString());
-            showList(PayablesListKind::Individual, list->value(code));
+            showList(OpenListKind::Individual, list->value(code));
         }
     } catch (const DbError &e) {
         dialogs().message(MessageKind::Error, e.message());

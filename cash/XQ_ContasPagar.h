@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cash/PayablesList.h"
+#include "cash/OpenTitlesList.h"
 #include "platform/ui/Form.h"
 
 class QLabel;
@@ -39,7 +39,7 @@ public:
     void Button1Click();
     void edtPesExit();
     // The list of that kind in a preview.
-    void showList(kx::cash::PayablesListKind kind, const QVariant &supplier = {});
+    void showList(kx::cash::OpenListKind kind, const QVariant &supplier = {});
 
 protected:
     void showEvent(QShowEvent *event) override;

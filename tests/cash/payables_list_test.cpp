@@ -1,6 +1,6 @@
 #include "tests/cash/cash_form_fixture.h"
 
-#include "cash/PayablesList.h"
+#include "cash/OpenTitlesList.h"
 #include "cash/XQ_ContasPagar.h"
 #include "platform/report/ReportDocument.h"
 
@@ -10,8 +10,8 @@
 
 using kx::cash::CashReportContext;
 using kx::cash::CashTitle;
-using kx::cash::PayablesFilter;
-using kx::cash::PayablesListKind;
+using kx::cash::OpenListFilter;
+using kx::cash::OpenListKind;
 
 class PayablesListTest : public CashFormTest
 {
@@ -44,10 +44,10 @@ protected:
         return c;
     }
 
-    QList<int> ids(const CashReportContext &c, const PayablesFilter &f)
+    QList<int> ids(const CashReportContext &c, const OpenListFilter &f)
     {
         QList<int> out;
-        for (const CashTitle &t : kx::cash::loadPayables(dm->DB_Main, dm->Tran_Main, c, f))
+        for (const CashTitle &t : kx::cash::loadOpenTitles(dm->DB_Main, dm->Tran_Main, c, f))
             out << t.id;
         return out;
     }
@@ -55,7 +55,7 @@ protected:
 
 // "Todos": every open payable, one without its supplier row (or with a row
 // of another company only) too, with an empty name; the period, the
-// supplier of the individual list and the cost centre narrow.
+// chosen supplier and the cost centre narrow.
 TEST_F(PayablesListTest, OpenPayablesAndWhatNarrowsThem)
 {
     bill(1, QStringLiteral("P"), {2024, 3, 10}, 100, 20);
@@ -63,27 +63,27 @@ TEST_F(PayablesListTest, OpenPayablesAndWhatNarrowsThem)
     bill(3, QStringLiteral("P"), {2024, 5, 9}, 70, 22);
     bill(4, QStringLiteral("P"), {2024, 3, 1}, 10, 20, QDateTime(QDate(2024, 3, 1), QTime()));
     bill(5, QStringLiteral("R"), {2024, 3, 1}, 10, 20);
-    PayablesFilter all;
-    const QList<CashTitle> open = kx::cash::loadPayables(dm->DB_Main, dm->Tran_Main, bakery(), all);
+    OpenListFilter all;
+    const QList<CashTitle> open = kx::cash::loadOpenTitles(dm->DB_Main, dm->Tran_Main, bakery(), all);
     ASSERT_EQ(open.size(), 3);
     EXPECT_EQ(open.at(0).counterpartName, QStringLiteral("MOINHO"));
     EXPECT_TRUE(open.at(1).counterpartName.isEmpty());
     EXPECT_TRUE(open.at(2).counterpartName.isEmpty());
 
-    PayablesFilter april;
+    OpenListFilter april;
     april.period = true;
     april.from = {2024, 4, 1};
     april.to = {2024, 4, 30};
     EXPECT_EQ(ids(bakery(), april), QList<int>{2});
-    PayablesFilter one;
-    one.kind = PayablesListKind::Individual;
-    one.supplier = 20;
+    OpenListFilter one;
+    one.kind = OpenListKind::Individual;
+    one.counterpart = 20;
     EXPECT_EQ(ids(bakery(), one), QList<int>{1});
-    one.kind = PayablesListKind::ByDueDate;
-    EXPECT_EQ(ids(bakery(), one), (QList<int>{1, 2, 3}));
+    one.counterpart = 21;
+    EXPECT_EQ(ids(bakery(), one), QList<int>{2});
     CashReportContext centre = bakery();
     centre.costCentre = QStringLiteral("1.01.01");
-    const QList<CashTitle> admin = kx::cash::loadPayables(dm->DB_Main, dm->Tran_Main, centre, all);
+    const QList<CashTitle> admin = kx::cash::loadOpenTitles(dm->DB_Main, dm->Tran_Main, centre, all);
     ASSERT_EQ(admin.size(), 1);
     EXPECT_EQ(admin.first().costCentreName, QStringLiteral("ADMIN"));
 }
@@ -124,9 +124,9 @@ CashTitle payable(int id, const QDate &due, double value, const QString &centre 
     return t;
 }
 
-kx::cash::PayablesListOptions payablesOf(PayablesListKind kind)
+kx::cash::OpenListOptions payablesOf(OpenListKind kind)
 {
-    kx::cash::PayablesListOptions o;
+    kx::cash::OpenListOptions o;
     o.kind = kind;
     o.company.razaoSocial = QStringLiteral("PADARIA");
     o.company.multa = 2;
@@ -145,10 +145,10 @@ kx::cash::PayablesListOptions payablesOf(PayablesListKind kind)
 TEST(PayablesReport, NoChargesAndTheCostCentre)
 {
     const QList<CashTitle> titles{payable(1, {2024, 3, 4}, 1000), payable(2, {2024, 3, 4}, 0.5)};
-    for (PayablesListKind kind : {PayablesListKind::ByDueDate, PayablesListKind::ByCostCentre,
-                                  PayablesListKind::BySupplier, PayablesListKind::Individual}) {
+    for (OpenListKind kind : {OpenListKind::ByDueDate, OpenListKind::ByCostCentre,
+                                  OpenListKind::ByCounterpart, OpenListKind::Individual}) {
         kx::report::ReportDocument doc;
-        kx::cash::buildPayablesList(doc, payablesOf(kind), titles);
+        kx::cash::buildOpenTitlesList(doc, payablesOf(kind), titles);
         ASSERT_EQ(doc.pageCount(), 1) << int(kind);
         const QStringList texts = doc.pageTexts(1);
         EXPECT_TRUE(texts.contains(QStringLiteral("CONTAS A PAGAR"))) << int(kind);
@@ -160,10 +160,10 @@ TEST(PayablesReport, NoChargesAndTheCostCentre)
         EXPECT_GE(texts.count(QStringLiteral("1.000,50")), 2) << int(kind);
     }
     kx::report::ReportDocument byCentre;
-    kx::cash::buildPayablesList(byCentre, payablesOf(PayablesListKind::ByCostCentre), titles);
+    kx::cash::buildOpenTitlesList(byCentre, payablesOf(OpenListKind::ByCostCentre), titles);
     EXPECT_EQ(byCentre.pageTexts(1).count(QStringLiteral("Centro de Custo: 1.01.01_ADMIN")), 1);
     kx::report::ReportDocument individual;
-    kx::cash::buildPayablesList(individual, payablesOf(PayablesListKind::Individual), titles);
+    kx::cash::buildOpenTitlesList(individual, payablesOf(OpenListKind::Individual), titles);
     for (const char *text : {"2 Título ( s )", "GERENTE"})
         EXPECT_TRUE(individual.pageTexts(1).contains(QString::fromUtf8(text))) << text;
 }

@@ -1,10 +1,14 @@
-#include "cash/PayablesList.h"
+#include "cash/OpenTitlesList.h"
 
 #include "cash/CashList.h"
 #include "cash/CashLists.h"
 #include "cash/CashPrintLine.h"
 #include "platform/report/BandedReport.h"
 #include "platform/report/ReportDocument.h"
+#include "data/UDados.h"
+#include "platform/db/DbError.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/DialogService.h"
 
 namespace kx::cash {
 
@@ -35,62 +39,86 @@ struct PaySums
 
 } // namespace
 
-kx::data::ConsultaSql payablesQuery(const CashReportContext &c, const PayablesFilter &f)
+kx::data::ConsultaSql openTitlesQuery(const CashReportContext &c, const OpenListFilter &f)
 {
+    // The counterpart table, the column it is joined on and the condition of
+    // its company, which goes into the join: a title without its row is
+    // still owed.
+    QString table, join, key;
+    if (c.officeMode) {
+        table = QStringLiteral("O_EMPRESA");
+        key = f.receivables ? QStringLiteral("X_CPR.COD_CLIENTE") : QStringLiteral("X_CPR.COD_FORNECEDOR");
+        join = QStringLiteral("left join O_EMPRESA on O_EMPRESA.COD_EMP = ") + key + QLatin1Char(' ');
+    } else if (!f.receivables) {
+        table = QStringLiteral("F_FORNECEDOR");
+        key = QStringLiteral("X_CPR.COD_FORNECEDOR");
+        join = QStringLiteral("left join F_FORNECEDOR on F_FORNECEDOR.COD_FORNECEDOR = X_CPR.COD_FORNECEDOR "
+                              "and F_FORNECEDOR.COD_EMP = :emp ");
+    } else if (c.condominium) {
+        table = QStringLiteral("M_APARTAMENTO");
+        key = QStringLiteral("X_CPR.NUMAPT");
+        join = QStringLiteral("left join M_APARTAMENTO on M_APARTAMENTO.NUMAPT = X_CPR.NUMAPT "
+                              "and M_APARTAMENTO.COD_EMP = :emp ");
+    } else {
+        table = QStringLiteral("F_CLIENTE");
+        key = QStringLiteral("X_CPR.COD_CLIENTE");
+        join = QStringLiteral("left join F_CLIENTE on F_CLIENTE.COD_CLIENTE = X_CPR.COD_CLIENTE "
+                              "and F_CLIENTE.COD_EMP = :emp ");
+    }
     kx::data::ConsultaSql q;
-    const QString table = c.officeMode ? QStringLiteral("O_EMPRESA") : QStringLiteral("F_FORNECEDOR");
     q.sql = QStringLiteral("select X_CPR.ID_CPR, X_CPR.COD_TIPO_LAN, X_CPR.VENCIMENTO, X_CPR.NUM_DOCUMENTO, "
                            "X_CPR.NOSSO_NUM, X_CPR.HISTORICO, X_CPR.VALOR, X_CPR.COD_FORNECEDOR, X_CPR.COD_CCUSTO, ")
-            + table + QStringLiteral(".RAZAO_SOCIAL as CONTRAPARTE, ") + table
+            + table + QStringLiteral(".RAZAO_SOCIAL as CONTRAPARTE, X_CPR.COD_CLIENTE, X_CPR.NUMAPT, ") + table
             + QStringLiteral(".CPF_CNPJ as CONTRAPARTE_DOC, coalesce(") + table + QStringLiteral(".ENDERECO, '') || ', ' || ")
             + QStringLiteral("coalesce(") + table + QStringLiteral(".NUMERO, '') || ' - ' || coalesce(") + table
             + QStringLiteral(".COMPLEMENTO, '') as CONTRAPARTE_END, ") + table
             + QStringLiteral(".BAIRRO as CONTRAPARTE_BAIRRO, ") + table
             + QStringLiteral(".CIDADE as CONTRAPARTE_CIDADE, ") + table + QStringLiteral(".ESTADO as CONTRAPARTE_UF, ")
-            + table + QStringLiteral(".CEP as CONTRAPARTE_CEP, O_CCUSTO.DESCRICAO as CUSTO from X_CPR ");
-    // The supplier's company goes into the join: a payable without its
-    // supplier row is still owed.
-    q.sql += c.officeMode ? QStringLiteral("left join O_EMPRESA on O_EMPRESA.COD_EMP = X_CPR.COD_FORNECEDOR ")
-                          : QStringLiteral("left join F_FORNECEDOR on F_FORNECEDOR.COD_FORNECEDOR = X_CPR.COD_FORNECEDOR "
-                                           "and F_FORNECEDOR.COD_EMP = :emp ");
+            + table + QStringLiteral(".CEP as CONTRAPARTE_CEP, O_CCUSTO.DESCRICAO as CUSTO from X_CPR ") + join;
     q.sql += QStringLiteral("left join O_CCUSTO on O_CCUSTO.COD_EMP = X_CPR.COD_EMP and O_CCUSTO.COD_CCUSTO = "
                             "X_CPR.COD_CCUSTO where X_CPR.COD_EMP = :cash and X_CPR.DATA_PAGAMENTO is null "
-                            "and X_CPR.COD_TIPO_LAN = 'P' ");
-    q.params = {{QStringLiteral("cash"), c.cashCompany()}};
-    if (!c.officeMode)
+                            "and X_CPR.COD_TIPO_LAN = :tipo ");
+    q.params = {{QStringLiteral("cash"), c.cashCompany()},
+                {QStringLiteral("tipo"), f.receivables ? QStringLiteral("R") : QStringLiteral("P")}};
+    if (join.contains(QLatin1String(":emp")))
         q.params.insert(QStringLiteral("emp"), c.company);
+    if (table == QLatin1String("F_CLIENTE") && !f.includeInactive)
+        q.sql += QStringLiteral("and coalesce(F_CLIENTE.ATIVO, 'S') = 'S' ");
     if (f.period) {
         q.sql += QStringLiteral("and X_CPR.VENCIMENTO >= :de and X_CPR.VENCIMENTO < :ate ");
         q.params.insert(QStringLiteral("de"), f.from.startOfDay());
         q.params.insert(QStringLiteral("ate"), f.to.addDays(1).startOfDay());
     }
-    if (f.kind == PayablesListKind::Individual && f.supplier.isValid()) {
-        q.sql += QStringLiteral("and X_CPR.COD_FORNECEDOR = :fornecedor ");
-        q.params.insert(QStringLiteral("fornecedor"), f.supplier);
+    if (f.counterpart.isValid()) {
+        q.sql += QStringLiteral("and ") + key + QStringLiteral(" = :contra ");
+        q.params.insert(QStringLiteral("contra"), table == QLatin1String("M_APARTAMENTO")
+                                                      ? QVariant(f.counterpart.toString().trimmed())
+                                                      : f.counterpart);
     }
     if (narrowsCostCentre(c.costCentre)) {
         q.sql += QStringLiteral("and X_CPR.COD_CCUSTO = :ccusto ");
         q.params.insert(QStringLiteral("ccusto"), c.costCentre.trimmed());
     }
     switch (f.kind) {
-    case PayablesListKind::BySupplier:
-    case PayablesListKind::Individual:
-        q.sql += QStringLiteral("order by 10, X_CPR.COD_FORNECEDOR, X_CPR.VENCIMENTO, X_CPR.ID_CPR");
+    case OpenListKind::ByCounterpart:
+    case OpenListKind::Individual:
+    case OpenListKind::Letter:
+        q.sql += QStringLiteral("order by 10, ") + key + QStringLiteral(", X_CPR.VENCIMENTO, X_CPR.ID_CPR");
         break;
-    case PayablesListKind::ByCostCentre:
+    case OpenListKind::ByCostCentre:
         q.sql += QStringLiteral("order by X_CPR.COD_CCUSTO, X_CPR.VENCIMENTO, X_CPR.ID_CPR");
         break;
-    case PayablesListKind::ByDueDate:
+    case OpenListKind::ByDueDate:
         q.sql += QStringLiteral("order by X_CPR.VENCIMENTO, X_CPR.ID_CPR");
         break;
     }
     return q;
 }
 
-QList<CashTitle> loadPayables(Database *db, Transaction *tr, const CashReportContext &context,
-                              const PayablesFilter &filter)
+QList<CashTitle> loadOpenTitles(Database *db, Transaction *tr, const CashReportContext &context,
+                              const OpenListFilter &filter)
 {
-    return readCashTitles(db, tr, payablesQuery(context, filter));
+    return readCashTitles(db, tr, openTitlesQuery(context, filter));
 }
 
 QDate defaultPayablesStart(const QDate &today, int year)
@@ -98,19 +126,28 @@ QDate defaultPayablesStart(const QDate &today, int year)
     return QDate(year, today.addDays(12).month(), 1);
 }
 
-void buildPayablesList(ReportDocument &document, const PayablesListOptions &o, const QList<CashTitle> &titles)
+void buildOpenTitlesList(ReportDocument &document, const OpenListOptions &o, const QList<CashTitle> &titles)
 {
     using namespace kx::report;
     CountSource rows(int(titles.size()));
     BandedReport report(document);
     const double width = report.bodyWidth();
-    addCashListHeading(report, o.company, QStringLiteral("CONTAS A PAGAR"), o.today, o.costCentre);
+    addCashListHeading(report, o.company, o.receivables ? QStringLiteral("CONTAS A RECEBER") : QStringLiteral("CONTAS A PAGAR"),
+                       o.today, o.costCentre);
+    const QString who = o.receivables ? QStringLiteral("Cliente") : QStringLiteral("Fornecedor");
+    // The counterpart's code: the supplier of a payable, the customer (or
+    // apartment) of a receivable.
+    const auto codeOf = [&o](const CashTitle &t) {
+        if (!o.receivables)
+            return QString::number(t.supplier);
+        return t.apartment.isEmpty() ? QString::number(t.customer) : t.apartment;
+    };
     report.setMaster(&rows);
     const auto current = [&]() -> const CashTitle & { return titles.at(rows.index()); };
     const ReportFont plain = cashListFont();
     const ReportFont bold = cashListFont(true);
     const ReportFont small = cashListFont(false, 8);
-    const PayablesListKind kind = o.kind;
+    const OpenListKind kind = o.kind;
 
     LateCharges charges;
     PaySums all, outer, inner;
@@ -142,22 +179,24 @@ void buildPayablesList(ReportDocument &document, const PayablesListOptions &o, c
     // Columns named by each list before the amounts.
     QList<QPair<double, QString>> lead;
     switch (kind) {
-    case PayablesListKind::ByDueDate:
+    case OpenListKind::ByDueDate:
         lead = {{0, QStringLiteral("Vencimento")}, {70, QStringLiteral("NºDoc")}, {130, QStringLiteral("Cód.")},
-                {170, QStringLiteral("Fornecedor")}};
+                {170, who}};
         break;
-    case PayablesListKind::ByCostCentre:
-        lead = {{0, QStringLiteral("N.º Tit")}, {70, QStringLiteral("Cód.")}, {110, QStringLiteral("Fornecedor")}};
+    case OpenListKind::ByCostCentre:
+        lead = {{0, QStringLiteral("N.º Tit")}, {70, QStringLiteral("Cód.")}, {110, who}};
         break;
-    case PayablesListKind::BySupplier:
+    case OpenListKind::ByCounterpart:
         lead = {{0, QStringLiteral("N.º Tit")}, {70, QStringLiteral("Nosso Número")},
                 {200, QStringLiteral("Data de Vencimento")}};
         break;
-    case PayablesListKind::Individual:
+    case OpenListKind::Individual:
+    case OpenListKind::Letter:
         lead = {{0, QStringLiteral("N.º Tit")}, {70, QStringLiteral("Cód.")}, {200, QStringLiteral("Data de Vencimento")}};
         break;
     }
-    const bool titleColumn = kind == PayablesListKind::BySupplier || kind == PayablesListKind::Individual;
+    const bool letter = kind == OpenListKind::Letter;
+    const bool titleColumn = kind == OpenListKind::ByCounterpart || kind == OpenListKind::Individual || letter;
     report.addBand(BandType::ColumnHeader, 20, QStringLiteral("colunas")).draw = [&, lead, titleColumn,
                                                                                   width](ReportDocument &d) {
         for (const auto &[x, caption] : lead)
@@ -173,7 +212,7 @@ void buildPayablesList(ReportDocument &document, const PayablesListOptions &o, c
     };
 
     // Groups.
-    if (kind == PayablesListKind::ByDueDate) {
+    if (kind == OpenListKind::ByDueDate) {
         ReportGroup &days = report.addGroup([&] { return QVariant(current().due); });
         days.addHeader(0).beforePrint = [&](Band &) {
             outer = {};
@@ -183,7 +222,7 @@ void buildPayablesList(ReportDocument &document, const PayablesListOptions &o, c
             d.text(170, 2, QStringLiteral("Total do Dia --->"), bold);
             sums(d, 2, outer, bold);
         };
-    } else if (kind == PayablesListKind::ByCostCentre) {
+    } else if (kind == OpenListKind::ByCostCentre) {
         ReportGroup &centres = report.addGroup([&] { return QVariant(current().costCentre); });
         Band &centre = centres.addHeader(18, QStringLiteral("centro"));
         centre.newPageBefore = true;
@@ -217,20 +256,29 @@ void buildPayablesList(ReportDocument &document, const PayablesListOptions &o, c
             sums(d, 4, outer, plain);
         };
     } else {
-        ReportGroup &people = report.addGroup([&] { return QVariant(current().supplier); });
-        const bool full = kind == PayablesListKind::BySupplier;
-        Band &person = people.addHeader(full ? 44 : 18, QStringLiteral("fornecedor"));
+        ReportGroup &people = report.addGroup([&] { return QVariant(codeOf(current())); });
+        const bool full = kind == OpenListKind::ByCounterpart;
+        Band &person = people.addHeader(full ? 44 : letter ? 46 : 18, QStringLiteral("contraparte"));
         person.beforePrint = [&](Band &) {
             outer = {};
             return true;
         };
         person.draw = [&, full](ReportDocument &d) {
             const CashTitle &t = current();
+            if (letter) {
+                d.text(0, 2, QStringLiteral("A/C ao ILmo(a) Sr(a) : ") + t.counterpartName, bold);
+                d.text(0, 16,
+                       QStringLiteral("Prezado cliente e amigo venho por meio desta comunicar - lhe que consta em nossos "
+                                      "arquivos os seguintes débitos"),
+                       plain);
+                d.text(0, 30, QStringLiteral("citados, abaixo :"), plain);
+                return;
+            }
             if (!full) {
                 d.text(0, 2, t.counterpartName, bold);
                 return;
             }
-            d.text(0, 2, QString::number(t.supplier), small);
+            d.text(0, 2, codeOf(t), small);
             d.text(50, 2, t.counterpartName, cashListFont(true, 8));
             d.text(50, 14, t.counterpartAddress, small);
             d.text(50, 26, t.counterpartDocument, small);
@@ -241,7 +289,7 @@ void buildPayablesList(ReportDocument &document, const PayablesListOptions &o, c
         };
     }
 
-    const bool twoLines = kind == PayablesListKind::ByCostCentre || kind == PayablesListKind::Individual;
+    const bool twoLines = kind == OpenListKind::ByCostCentre || kind == OpenListKind::Individual || letter;
     Band &detail = report.addBand(BandType::Detail, twoLines ? 28 : 15, QStringLiteral("titulo"));
     detail.beforePrint = [&](Band &) {
         charges = lateCharges(current(), o.company, o.today);
@@ -252,30 +300,31 @@ void buildPayablesList(ReportDocument &document, const PayablesListOptions &o, c
     };
     detail.draw = [&](ReportDocument &d) {
         const CashTitle &t = current();
-        const QString code = QString::number(t.supplier);
+        const QString code = codeOf(t);
         const QString date = t.due.toString(QStringLiteral("dd/MM/yyyy"));
         switch (kind) {
-        case PayablesListKind::ByDueDate:
+        case OpenListKind::ByDueDate:
             d.text(0, 1, date, bold);
             d.text(70, 1, t.document.trimmed(), plain);
             d.text(130, 1, code, plain);
             d.text(170, 1, t.counterpartName.left(28), plain);
             amounts(d, 1, charges, plain);
             break;
-        case PayablesListKind::ByCostCentre:
+        case OpenListKind::ByCostCentre:
             d.text(0, 1, t.document.trimmed(), plain);
             d.text(70, 1, code, plain);
             d.text(110, 1, t.counterpartName.left(30), plain);
             amounts(d, 1, charges, plain);
             d.text(70, 14, t.history.trimmed(), plain);
             break;
-        case PayablesListKind::BySupplier:
+        case OpenListKind::ByCounterpart:
             d.text(0, 1, t.document.trimmed(), small);
             d.text(70, 1, t.nossoNum.trimmed(), small);
             d.text(200, 1, date, small);
             amounts(d, 1, charges, small);
             break;
-        case PayablesListKind::Individual:
+        case OpenListKind::Individual:
+        case OpenListKind::Letter:
             d.text(0, 1, t.document.trimmed(), plain);
             d.text(70, 1, code, plain);
             d.text(70, 14, t.nossoNum.trimmed(), plain);
@@ -285,12 +334,12 @@ void buildPayablesList(ReportDocument &document, const PayablesListOptions &o, c
         }
     };
 
-    if (kind == PayablesListKind::ByDueDate || kind == PayablesListKind::ByCostCentre) {
+    if (kind == OpenListKind::ByDueDate || kind == OpenListKind::ByCostCentre) {
         report.addBand(BandType::Summary, 24, QStringLiteral("total")).draw = [&, width](ReportDocument &d) {
             d.line(QPointF(0, 2), QPointF(width, 2), 1.5);
             countLine(d, 6, QStringLiteral("Total Geral"), all);
         };
-    } else if (kind == PayablesListKind::Individual) {
+    } else if (kind == OpenListKind::Individual || letter) {
         report.addBand(BandType::Footer, 90, QStringLiteral("rodape")).draw = [&, width](ReportDocument &d) {
             d.line(QPointF(0, 2), QPointF(width, 2), 1.5);
             countLine(d, 6, QStringLiteral("Total Geral"), all);
@@ -303,6 +352,30 @@ void buildPayablesList(ReportDocument &document, const PayablesListOptions &o, c
         };
     }
     report.run();
+}
+
+void previewOpenTitles(const OpenListFilter &f)
+{
+    using kx::ui::dialogs;
+    using kx::ui::MessageKind;
+    if (f.period && (!f.from.isValid() || !f.to.isValid())) {
+        dialogs().message(MessageKind::Warning, QStringLiteral("Informe o período com datas válidas (dd/mm/aaaa)."));
+        return;
+    }
+    try {
+        const CashReportContext context = currentCashReportContext();
+        OpenListOptions o;
+        o.receivables = f.receivables;
+        o.kind = f.kind;
+        o.company = loadCashCompany(DM->DB_Main, DM->Tran_Main, context.company);
+        o.costCentre = context.costCentre;
+        o.today = kx::clock::today();
+        kx::report::ReportDocument document;
+        buildOpenTitlesList(document, o, loadOpenTitles(DM->DB_Main, DM->Tran_Main, context, f));
+        document.preview(f.receivables ? QStringLiteral("CONTAS A RECEBER") : QStringLiteral("CONTAS A PAGAR"));
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
 }
 
 } // namespace kx::cash

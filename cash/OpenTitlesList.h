@@ -1,0 +1,60 @@
+#pragma once
+
+#include "cash/CashReportContext.h"
+#include "cash/CashReportData.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace kx::report {
+class ReportDocument;
+}
+
+// The open payables or receivables of the company (or the office) as A4
+// lists: by due date, by cost centre and due date, by counterpart, and of
+// one counterpart, with the late charges of overdue receivables.
+namespace kx::cash {
+
+enum class OpenListKind { ByDueDate, ByCostCentre, ByCounterpart, Individual, Letter };
+
+struct OpenListFilter
+{
+    bool receivables = false;
+    bool includeInactive = true; // customers whose ATIVO is not "S"
+    OpenListKind kind = OpenListKind::ByDueDate;
+    bool period = false; // "Especificar o período"
+    QDate from, to;      // due dates, both days included
+    // The chosen counterpart: supplier or customer, the company for the
+    // office, the apartment number of a condominium.
+    QVariant counterpart;
+};
+
+// Every title is listed, also one whose counterpart row is missing (with
+// an empty name).
+kx::data::ConsultaSql openTitlesQuery(const CashReportContext &context, const OpenListFilter &filter);
+QList<CashTitle> loadOpenTitles(Database *db, Transaction *tr, const CashReportContext &context,
+                              const OpenListFilter &filter);
+
+// The first day of the month of 12 days from today, in the cash form's year.
+QDate defaultPayablesStart(const QDate &today, int year);
+
+struct OpenListOptions
+{
+    bool receivables = false;
+    OpenListKind kind = OpenListKind::ByDueDate;
+    CashCompany company;
+    QString costCentre;
+    QDate today;
+};
+
+void buildOpenTitlesList(kx::report::ReportDocument &document, const OpenListOptions &options,
+                       const QList<CashTitle> &titles);
+
+// The list of the filter's titles in a preview, for the company, office or
+// condominium the cash form has open; a period that is no pair of dates is
+// refused with a warning, a database failure shown.
+void previewOpenTitles(const OpenListFilter &filter);
+
+} // namespace kx::cash

@@ -1,0 +1,206 @@
+#include "cash/XQ_ContasReceber.h"
+
+#include "cash/CashSearch.h"
+#include "data/ConsultaSql.h"
+#include "data/LiteralSearch.h"
+#include "data/UDados.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
+#include "platform/report/ReportDocument.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/ModuleRegistry.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using kx::ui::dialogs;
+using kx::ui::MessageKind;
+
+namespace {
+
+QDate receivablesTyped(const QLineEdit *e)
+{
+    return QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+
+} // namespace
+
+TXR_ContasReceber::TXR_ContasReceber(QWidget *parent)
+    : kx::ui::Form(parent)
+{
+    setObjectName(QStringLiteral("XR_ContasReceber"));
+    setWindowTitle(QStringLiteral("Lista de Contas a Receber"));
+    auto *page = new QVBoxLayout(this);
+    auto *panel = new QGroupBox(QStringLiteral("Impressão Contas a Receber"), this);
+    auto *box = new QVBoxLayout(panel);
+    auto *radio = new QGroupBox(QStringLiteral("Vencimento :"), panel);
+    auto *radioLayout = new QHBoxLayout(radio);
+    rbTodos = new QRadioButton(QStringLiteral("Todos"), radio);
+    rbPeriodo = new QRadioButton(QStringLiteral("Especificar o período"), radio);
+    rbTodos->setChecked(true);
+    radioLayout->addWidget(rbTodos);
+    radioLayout->addWidget(rbPeriodo);
+    box->addWidget(radio);
+    auto *dates = new QHBoxLayout;
+    edtDatai = new QLineEdit(panel);
+    edtDatai->setObjectName(QStringLiteral("edtDatai"));
+    edtDatai->installEventFilter(this);
+    edtDataf = new QLineEdit(panel);
+    edtDataf->setObjectName(QStringLiteral("edtDataf"));
+    dates->addWidget(edtDatai);
+    dates->addWidget(edtDataf);
+    box->addLayout(dates);
+    CheckBox1 = new QCheckBox(QStringLiteral("Inclui clientes inativos"), panel);
+    box->addWidget(CheckBox1);
+    Label3 = new QLabel(panel);
+    edtPes = new QLineEdit(panel);
+    edtPes->setObjectName(QStringLiteral("edtPes"));
+    edtPes->installEventFilter(this);
+    DBText1 = new QLabel(panel);
+    DBText2 = new QLabel(panel);
+    box->addWidget(Label3);
+    box->addWidget(edtPes);
+    auto *found = new QHBoxLayout;
+    found->addWidget(DBText1);
+    found->addWidget(DBText2, 1);
+    box->addLayout(found);
+    const auto button = [&](const char *name, const QString &caption) {
+        auto *b = new QPushButton(caption, panel);
+        b->setObjectName(QLatin1String(name));
+        box->addWidget(b);
+        return b;
+    };
+    Button2 = button("Button2", QStringLiteral("Por Vencimento"));
+    Button3 = button("Button3", QStringLiteral("Por Centro de Custo/Vencimento"));
+    Button4 = button("Button4", QStringLiteral("Por Cliente (Todos)"));
+    Button6 = button("Button6", QStringLiteral("Carta cobrança"));
+    page->addWidget(panel);
+    BtnFechar = new QPushButton(QStringLiteral("Fechar"), this);
+    page->addWidget(BtnFechar);
+    setCloseButton(BtnFechar);
+    edtDatai->setVisible(false);
+    edtDataf->setVisible(false);
+
+    using Kind = kx::cash::OpenListKind;
+    connect(rbTodos, &QRadioButton::clicked, this, &TXR_ContasReceber::RadioGroup1Click);
+    connect(rbPeriodo, &QRadioButton::clicked, this, &TXR_ContasReceber::RadioGroup1Click);
+    connect(Button2, &QPushButton::clicked, this, [this] { showList(Kind::ByDueDate); });
+    connect(Button3, &QPushButton::clicked, this, [this] { showList(Kind::ByCostCentre); });
+    connect(Button4, &QPushButton::clicked, this, [this] { showList(Kind::ByCounterpart); });
+    connect(Button6, &QPushButton::clicked, this, [this] { showList(Kind::Letter); });
+    connect(BtnFechar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TXR_ContasReceber::showEvent(QShowEvent *event)
+{
+    kx::ui::Form::showEvent(event);
+    const kx::cash::CashReportContext c = kx::cash::currentCashReportContext();
+    if (c.officeMode)
+        Label3->setText(QStringLiteral("Digite o Código da Empresa ou QQ parte do nome e tecle ENTER"));
+    else if (c.condominium)
+        Label3->setText(QStringLiteral("Digite o Código do Apartamento ou QQ parte do nome e tecle ENTER"));
+    else
+        Label3->setText(QStringLiteral("Digite o Código do Cliente ou QQ parte do nome e tecle ENTER"));
+    edtDatai->setText(QStringLiteral("01/01/%1").arg(c.year));
+}
+
+bool TXR_ContasReceber::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == edtDatai)
+            edtDataiExit();
+        else if (watched == edtPes)
+            edtPesExit();
+    }
+    return kx::ui::Form::eventFilter(watched, event);
+}
+
+void TXR_ContasReceber::RadioGroup1Click()
+{
+    const bool period = rbPeriodo->isChecked();
+    const QDate today = kx::clock::today();
+    if (period) {
+        const QDate start = today.addDays(-360);
+        const QDate end = QDate(today.year(), today.month(), 1).addDays(-1);
+        edtDatai->setText(QDate(start.year(), start.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
+        edtDataf->setText(end.toString(QStringLiteral("dd/MM/yyyy")));
+    } else {
+        edtDatai->setText(QStringLiteral("01/01/%1").arg(kx::cash::currentCashReportContext().year));
+    }
+    edtDatai->setVisible(period);
+    edtDataf->setVisible(period);
+    if (period)
+        edtDatai->setFocus();
+}
+
+void TXR_ContasReceber::edtDataiExit()
+{
+    const QDate start = receivablesTyped(edtDatai);
+    if (start.isValid() && !receivablesTyped(edtDataf).isValid())
+        edtDataf->setText(QDate(start.year(), start.month(), start.daysInMonth()).toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void TXR_ContasReceber::edtPesExit()
+{
+    using namespace kx::cash;
+    const QString text = edtPes->text().trimmed();
+    if (text.isEmpty()) {
+        // An emptied box lists everybody again.
+        m_counterpart = QVariant();
+        DBText1->clear();
+        DBText2->clear();
+        return;
+    }
+    const CashReportContext c = currentCashReportContext();
+    Dataset *list = c.officeMode ? DM->OS_Empresas : c.condominium ? DM->MS_Apartamento : DM->FS_Cliente;
+    const QString code = c.officeMode ? QStringLiteral("COD_EMP")
+                                      : c.condominium ? QStringLiteral("NUMAPT") : QStringLiteral("COD_CLIENTE");
+    try {
+        kx::data::reabre(list, c.officeMode      ? companySearch(text)
+                               : c.condominium ? apartmentSearch(c.company, text)
+                                               : customerSearch(c.company, text));
+        if (list->isEmpty())
+            dialogs().message(MessageKind::Warning, kx::data::MsgNadaEncontrado);
+        kx::ui::ModuleRegistry::abre(c.officeMode      ? QStringLiteral("TfrmEmpresas")
+                                     : c.condominium ? QStringLiteral("TMF_CONDO")
+                                                     : QStringLiteral("TFF_Cliente"),
+                                     QStringLiteral("Clientes"), this, 1);
+        const bool chosen = list->isOpen() && list->hasCurrentRow();
+        m_counterpart = chosen ? list->value(code) : QVariant();
+        DBText1->setText(chosen ? list->value(code).toString() : QString());
+        DBText2->setText(chosen ? list->value(QStringLiteral("RAZAO_SOCIAL")).toString() : QString());
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
+}
+
+void TXR_ContasReceber::showList(kx::cash::OpenListKind kind)
+{
+    using namespace kx::cash;
+    OpenListFilter f = m_last;
+    if (kind != OpenListKind::Letter) {
+        f = {};
+        f.receivables = true;
+        f.kind = kind;
+        f.includeInactive = CheckBox1->isChecked();
+        f.period = rbPeriodo->isChecked();
+        f.from = receivablesTyped(edtDatai);
+        f.to = receivablesTyped(edtDataf);
+        f.counterpart = m_counterpart;
+        m_last = f;
+    } else if (!m_last.receivables) {
+        m_last.receivables = true; // no list yet: every open receivable
+        f = m_last;
+    }
+    // The letter goes to each counterpart of the last list, in its order.
+    f.kind = kind;
+    previewOpenTitles(f);
+}

@@ -1,0 +1,174 @@
+#include "tests/cash/cash_form_fixture.h"
+
+#include "cash/CashLists.h"
+#include "cash/OpenTitlesList.h"
+#include "cash/XQ_ContasReceber.h"
+#include "platform/report/ReportDocument.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+using kx::cash::CashReportContext;
+using kx::cash::CashTitle;
+using kx::cash::OpenListFilter;
+using kx::cash::OpenListKind;
+
+class ReceivablesListTest : public CashFormTest
+{
+protected:
+    void SetUp() override
+    {
+        CashFormTest::SetUp();
+        exec(QStringLiteral("insert into F_CLIENTE (COD_EMP, COD_CLIENTE, RAZAO_SOCIAL, ATIVO) values (7, 10, 'ANA', 'S')"));
+        exec(QStringLiteral("insert into F_CLIENTE (COD_EMP, COD_CLIENTE, RAZAO_SOCIAL, ATIVO) values (7, 11, 'BETO', 'N')"));
+        exec(QStringLiteral("insert into M_APARTAMENTO (ID, COD_EMP, NUMAPT, RAZAO_SOCIAL) values (1, 8, '101', 'CARLA')"));
+    }
+
+    void receivable(int id, int company, const QDate &due, double value, int customer, const QVariant &apartment = {})
+    {
+        exec(QStringLiteral("insert into X_CPR (ID_CPR, COD_EMP, COD_TIPO_LAN, VENCIMENTO, VALOR, NUM_DOCUMENTO, "
+                            "COD_CLIENTE, COD_FORNECEDOR, COD_CONTA, NUMAPT) values "
+                            "(:p0, :p1, 'R', :p2, :p3, :p4, :p5, 99999, '1.01.01', :p6)"),
+             {id, company, due.startOfDay(), value, QStringLiteral("D%1").arg(id), customer, apartment});
+    }
+
+    QList<int> ids(const CashReportContext &c, const OpenListFilter &f)
+    {
+        QList<int> out;
+        for (const CashTitle &t : kx::cash::loadOpenTitles(dm->DB_Main, dm->Tran_Main, c, f))
+            out << t.id;
+        return out;
+    }
+
+    static CashReportContext modeOf(int company, bool condominium = false)
+    {
+        CashReportContext c;
+        c.company = company;
+        c.year = 2024;
+        c.condominium = condominium;
+        c.costCentre = QStringLiteral(" TODOS CENTRO DE CUSTOS");
+        return c;
+    }
+};
+
+// Inactive customers only when asked for; a receivable without its customer
+// row is listed; by due date again after the list by customer; the chosen
+// customer or apartment narrows.
+TEST_F(ReceivablesListTest, OpenReceivablesByMode)
+{
+    receivable(1, 7, {2024, 3, 20}, 100, 10);
+    receivable(2, 7, {2024, 3, 1}, 50, 11);
+    receivable(3, 7, {2024, 3, 10}, 70, 12); // no customer row
+    receivable(4, 8, {2024, 3, 10}, 30, 99999, QStringLiteral("101"));
+    receivable(5, 8, {2024, 3, 11}, 30, 99999, QStringLiteral("102"));
+    OpenListFilter f;
+    f.receivables = true;
+    f.includeInactive = false;
+    EXPECT_EQ(ids(modeOf(7), f), (QList<int>{3, 1}));
+    f.includeInactive = true;
+    EXPECT_EQ(ids(modeOf(7), f), (QList<int>{2, 3, 1}));
+    f.kind = OpenListKind::ByCounterpart;
+    EXPECT_EQ(ids(modeOf(7), f), (QList<int>{3, 1, 2})); // "", ANA, BETO
+    f.kind = OpenListKind::ByDueDate;
+    EXPECT_EQ(ids(modeOf(7), f), (QList<int>{2, 3, 1}));
+    f.counterpart = 10;
+    EXPECT_EQ(ids(modeOf(7), f), QList<int>{1});
+    OpenListFilter condo;
+    condo.receivables = true;
+    condo.counterpart = QStringLiteral("101");
+    const QList<CashTitle> carla = kx::cash::loadOpenTitles(dm->DB_Main, dm->Tran_Main, modeOf(8, true), condo);
+    ASSERT_EQ(carla.size(), 1);
+    EXPECT_EQ(carla.first().counterpartName, QStringLiteral("CARLA"));
+}
+
+// The late charges of 1.000,00 at 2 % fine, 3 % a month and 0,1 % a day,
+// on 05/03/2024: due today, the fine only; one day late, interest
+// 1.000 x 3 / 30 / 100 = 1,00 and arrears 1,00 too; without rates nothing.
+TEST(LateCharges, OfAReceivable)
+{
+    const struct
+    {
+        QDate due;
+        double fine, interest, daily;
+        QVariant days;
+        const char *fineText, *interestText, *arrearsText, *total;
+    } cases[] = {
+        {{2024, 3, 5}, 2, 3, 0.1, 0, "20,00", "", "0,00", "1.020,00"},
+        {{2024, 3, 4}, 2, 3, 0.1, 1, "20,00", "1,00", "1,00", "1.022,00"},
+        {{2024, 2, 4}, 2, 3, 0.1, 30, "20,00", "30,00", "30,00", "1.080,00"},
+        {{2024, 3, 4}, 0, 0, 0, 1, "", "", "", "1.000,00"},
+        {{2024, 3, 6}, 2, 3, 0.1, QVariant(), "", "", "", "1.000,00"},
+    };
+    for (const auto &c : cases) {
+        kx::cash::CashCompany company;
+        company.multa = c.fine;
+        company.juros = c.interest;
+        company.moraDiaria = c.daily;
+        CashTitle t;
+        t.kind = QStringLiteral("R");
+        t.due = c.due;
+        t.value = 1000;
+        const kx::cash::LateCharges l = kx::cash::lateCharges(t, company, {2024, 3, 5});
+        const auto shown = [](bool has, qint64 cents) { return has ? kx::cash::cashListAmount(cents) : QString(); };
+        const std::string at = c.due.toString(QStringLiteral("dd/MM")).toStdString();
+        EXPECT_EQ(l.days, c.days) << at;
+        EXPECT_EQ(shown(l.hasFine, l.fine), QLatin1String(c.fineText)) << at;
+        EXPECT_EQ(shown(l.hasInterest, l.interest), QLatin1String(c.interestText)) << at;
+        EXPECT_EQ(shown(l.hasArrears, l.arrears), QLatin1String(c.arrearsText)) << at;
+        EXPECT_EQ(kx::cash::cashListAmount(l.total()), QLatin1String(c.total)) << at;
+    }
+}
+
+// The collection letter: the letter's heading per customer, the charges,
+// the notice and the signature line; 1.000.000,00 printed whole.
+TEST(ReceivablesReport, CollectionLetter)
+{
+    CashTitle t;
+    t.kind = QStringLiteral("R");
+    t.customer = 10;
+    t.counterpartName = QStringLiteral("ANA");
+    t.due = {2024, 3, 4};
+    t.value = 1000000;
+    t.document = QStringLiteral("NF1");
+    kx::cash::OpenListOptions o;
+    o.receivables = true;
+    o.kind = OpenListKind::Letter;
+    o.company.multa = 2;
+    o.today = {2024, 3, 5};
+    kx::report::ReportDocument doc;
+    kx::cash::buildOpenTitlesList(doc, o, {t});
+    ASSERT_EQ(doc.pageCount(), 1);
+    const QStringList texts = doc.pageTexts(1);
+    for (const char *text : {"CONTAS A RECEBER", "A/C ao ILmo(a) Sr(a) : ANA", "citados, abaixo :", "1.000.000,00",
+                             "20.000,00", "1.020.000,00", "1 Título ( s )", "GERENTE"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+}
+
+// The form from the cash form: the list by due date in the preview, and
+// the inactive customers' box read by the next list.
+TEST_F(ReceivablesListTest, FormFromTheCashForm)
+{
+    receivable(1, 7, {2024, 3, 20}, 100, 10);
+    kx::test::ScriptedDialogs dialogs;
+    run(0, dialogs, [&](TXF_CAIXA *f) {
+        leaveYear(f, QStringLiteral("2024"));
+        bool shown = false;
+        dialogs.form(QStringLiteral("TXR_ContasReceber"), [&](QDialog *d) {
+            auto *r = qobject_cast<TXR_ContasReceber *>(d);
+            ASSERT_NE(r, nullptr);
+            shown = true;
+            EXPECT_EQ(r->edtDatai->text(), QStringLiteral("01/01/2024"));
+            EXPECT_TRUE(r->edtDatai->isHidden());
+            dialogs.preview();
+            QTest::mouseClick(r->Button2, Qt::LeftButton);
+            EXPECT_EQ(dialogs.shown().last().caption, QStringLiteral("CONTAS A RECEBER"));
+            dialogs.preview();
+            QTest::mouseClick(r->Button6, Qt::LeftButton);
+            EXPECT_EQ(dialogs.shown().last().caption, QStringLiteral("CONTAS A RECEBER"));
+            QTest::mouseClick(r->BtnFechar, Qt::LeftButton);
+        });
+        QTest::mouseClick(f->btnRel, Qt::LeftButton);
+        QTest::mouseClick(f->PNRel->findChild<QPushButton *>(QStringLiteral("SpeedButton10")), Qt::LeftButton);
+        EXPECT_TRUE(shown);
+    });
+}
