@@ -187,6 +187,8 @@ QList<CashTitle> readCashTitles(Database *db, Transaction *tr, const kx::data::C
         t.counterpartName = text("CONTRAPARTE").trimmed();
         t.counterpartDocument = text("CONTRAPARTE_DOC").trimmed();
         t.costCentreName = text("CUSTO").trimmed();
+        t.service = text("SERVICO");
+        t.contact = text("CONTATO").trimmed();
         if (q.fieldIndex(QStringLiteral("CONTRAPARTE_END")) >= 0) {
             QStringList parts;
             for (const char *c : {"CONTRAPARTE_END", "CONTRAPARTE_BAIRRO", "CONTRAPARTE_CIDADE", "CONTRAPARTE_UF",

@@ -44,6 +44,7 @@ struct CashTitle
     QString counterpartName; // by the list's counterpart kind
     QString counterpartDocument, counterpartAddress;
     QString costCentreName;
+    QString service, contact; // the customer's COD_SERVICO; contact and phone
     QString apartment;
     QString account, costCentre;
 };

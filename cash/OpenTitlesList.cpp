@@ -74,7 +74,12 @@ kx::data::ConsultaSql openTitlesQuery(const CashReportContext &c, const OpenList
             + QStringLiteral(".COMPLEMENTO, '') as CONTRAPARTE_END, ") + table
             + QStringLiteral(".BAIRRO as CONTRAPARTE_BAIRRO, ") + table
             + QStringLiteral(".CIDADE as CONTRAPARTE_CIDADE, ") + table + QStringLiteral(".ESTADO as CONTRAPARTE_UF, ")
-            + table + QStringLiteral(".CEP as CONTRAPARTE_CEP, O_CCUSTO.DESCRICAO as CUSTO from X_CPR ") + join;
+            + table + QStringLiteral(".CEP as CONTRAPARTE_CEP, O_CCUSTO.DESCRICAO as CUSTO ")
+            + (table == QLatin1String("F_CLIENTE")
+                   ? QStringLiteral(", F_CLIENTE.COD_SERVICO as SERVICO, trim(coalesce(F_CLIENTE.CONTATO, '')) || ' / ' || "
+                                    "trim(coalesce(F_CLIENTE.TELEFONE, '')) as CONTATO ")
+                   : QString())
+            + QStringLiteral("from X_CPR ") + join;
     q.sql += QStringLiteral("left join O_CCUSTO on O_CCUSTO.COD_EMP = X_CPR.COD_EMP and O_CCUSTO.COD_CCUSTO = "
                             "X_CPR.COD_CCUSTO where X_CPR.COD_EMP = :cash and X_CPR.DATA_PAGAMENTO is null "
                             "and X_CPR.COD_TIPO_LAN = :tipo ");
@@ -376,6 +381,69 @@ void previewOpenTitles(const OpenListFilter &f)
     } catch (const DbError &e) {
         dialogs().message(MessageKind::Error, e.message());
     }
+}
+
+QString planValueText(double value, const QString &service, const QString &previous)
+{
+    const QString s = service.leftJustified(14, QLatin1Char(' '));
+    qint64 cents = 0;
+    if (s.mid(1, 1).trimmed().isEmpty()) {
+        cents = toCents(value) - toCents(value * 10 / 100);
+    } else if (s.at(0) == QLatin1Char('A')) {
+        cents = toCents(value) - 3700;
+    } else if (s.at(0) == QLatin1Char('B')) {
+        cents = toCents(value) - 2500;
+    } else {
+        return previous;
+    }
+    // As wide as the amount: a million is never cut.
+    return cashListAmount(cents).rightJustified(10, QLatin1Char(' ')) + QStringLiteral("   ") + s.left(5);
+}
+
+void buildPerClientReport(ReportDocument &document, const CashCompany &company, const QList<CashTitle> &titles)
+{
+    using namespace kx::report;
+    CountSource rows(int(titles.size()));
+    BandedReport report(document);
+    const double width = report.bodyWidth();
+    const ReportFont plain = cashListFont();
+    const ReportFont bold = cashListFont(true);
+    report.setMaster(&rows);
+    const auto current = [&]() -> const CashTitle & { return titles.at(rows.index()); };
+    report.addBand(BandType::Header, 40, QStringLiteral("cabecalho")).draw = [&, width](ReportDocument &d) {
+        d.text(0, 0, QStringLiteral("Contas a Receber"), cashListFont(true, 14));
+        d.text(width, 0, QString::number(report.pageNumber()), plain, TextAlign::Right);
+        d.text(0, 20, company.razaoSocial.trimmed() + QStringLiteral("  ") + company.cpfCnpj.trimmed(), bold);
+    };
+    report.addBand(BandType::ColumnHeader, 18, QStringLiteral("colunas")).draw = [&](ReportDocument &d) {
+        d.text(0, 2,
+               QStringLiteral("N.º Tit        Nosso Numero                     Venc.           Valor      Val.c/Desc     Plano"),
+               bold);
+    };
+    QString plan;
+    ReportGroup &clients = report.addGroup([&] { return QVariant(current().customer); });
+    Band &client = clients.addHeader(32, QStringLiteral("cliente"));
+    client.beforePrint = [&](Band &) {
+        // The plan of the customer's first title stands for all of them.
+        plan = planValueText(current().value, current().service, plan);
+        return true;
+    };
+    client.draw = [&](ReportDocument &d) {
+        const CashTitle &t = current();
+        d.text(0, 2, QString::number(t.customer), plain);
+        d.text(50, 2, t.counterpartName, bold);
+        d.text(400, 2, t.counterpartDocument, plain);
+        d.text(50, 16, t.counterpartAddress + QStringLiteral("  ") + t.contact, plain);
+    };
+    report.addBand(BandType::Detail, 15, QStringLiteral("titulo")).draw = [&](ReportDocument &d) {
+        const CashTitle &t = current();
+        d.text(0, 1, t.document.trimmed(), plain);
+        d.text(90, 1, t.nossoNum.trimmed(), plain);
+        d.text(300, 1, t.due.toString(QStringLiteral("dd/MM/yyyy")), plain);
+        d.text(460, 1, cashListAmount(toCents(t.value)), plain, TextAlign::Right);
+        d.text(480, 1, plan, plain);
+    };
+    report.run();
 }
 
 } // namespace kx::cash

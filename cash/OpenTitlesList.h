@@ -57,4 +57,15 @@ void buildOpenTitlesList(kx::report::ReportDocument &document, const OpenListOpt
 // refused with a warning, a database failure shown.
 void previewOpenTitles(const OpenListFilter &filter);
 
+// The value after the service plan's discount of a customer's title, as the
+// per-client report prints it: a second character of COD_SERVICO blank
+// takes 10 % off; else a plan "A" 37,00 and "B" 25,00; any other plan keeps
+// `previous`. Right-aligned in 10 (never cut), three blanks, the plan's
+// first five characters.
+QString planValueText(double value, const QString &service, const QString &previous);
+
+// "Contas a Receber" per customer with the plan value of its first title.
+void buildPerClientReport(kx::report::ReportDocument &document, const CashCompany &company,
+                          const QList<CashTitle> &titles);
+
 } // namespace kx::cash

@@ -202,5 +202,18 @@ void TXR_ContasReceber::showList(kx::cash::OpenListKind kind)
     }
     // The letter goes to each counterpart of the last list, in its order.
     f.kind = kind;
+    const CashReportContext context = currentCashReportContext();
+    if (kind == OpenListKind::ByCounterpart && !context.officeMode && !context.condominium) {
+        // Customers of a company: the per-client report with the plan value.
+        try {
+            kx::report::ReportDocument document;
+            buildPerClientReport(document, loadCashCompany(DM->DB_Main, DM->Tran_Main, context.company),
+                                 loadOpenTitles(DM->DB_Main, DM->Tran_Main, context, f));
+            document.preview(QStringLiteral("Contas a Receber"));
+        } catch (const DbError &e) {
+            dialogs().message(MessageKind::Error, e.message());
+        }
+        return;
+    }
     previewOpenTitles(f);
 }

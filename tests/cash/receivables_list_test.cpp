@@ -172,3 +172,51 @@ TEST_F(ReceivablesListTest, FormFromTheCashForm)
         EXPECT_TRUE(shown);
     });
 }
+
+// The plan value of a customer's first title of 100,00: a plan "A" with a
+// second character 63,00, a blank second character 90,00, another plan
+// keeps the last value; a million printed whole.
+TEST(PerClientReport, PlanValue)
+{
+    const struct
+    {
+        double value;
+        const char *service, *previous, *expected;
+    } cases[] = {
+        {100, "AX", "", "     63,00   AX   "},
+        {100, "BX", "", "     75,00   BX   "},
+        {100, "A", "", "     90,00   A    "},
+        {100, "CX", "     63,00   AX   ", "     63,00   AX   "},
+        {1000000, "A", "", "900.000,00   A    "},
+        {1111111.11, "AX", "", "1.111.074,11   AX   "},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(kx::cash::planValueText(c.value, QLatin1String(c.service), QLatin1String(c.previous)),
+                  QLatin1String(c.expected))
+            << c.service << " " << c.value;
+}
+
+// The per-client report: one group per customer with the plan value of its
+// first title on every title.
+TEST(PerClientReport, GroupsWithThePlanValue)
+{
+    QList<CashTitle> titles;
+    for (const auto &[customer, name, value] : {std::tuple{10, "ANA", 100.0}, std::tuple{10, "ANA", 300.0},
+                                                std::tuple{11, "BETO", 50.0}}) {
+        CashTitle t;
+        t.kind = QStringLiteral("R");
+        t.customer = customer;
+        t.counterpartName = QLatin1String(name);
+        t.value = value;
+        t.due = {2024, 3, 4};
+        t.service = customer == 10 ? QStringLiteral("AX") : QStringLiteral("B");
+        titles << t;
+    }
+    kx::report::ReportDocument doc;
+    kx::cash::buildPerClientReport(doc, {}, titles);
+    ASSERT_EQ(doc.pageCount(), 1);
+    const QStringList texts = doc.pageTexts(1);
+    EXPECT_EQ(texts.count(QStringLiteral("     63,00   AX   ")), 2);
+    EXPECT_EQ(texts.count(QStringLiteral("     45,00   B    ")), 1);
+    EXPECT_TRUE(texts.contains(QStringLiteral("300,00")));
+}
