@@ -1,0 +1,124 @@
+#pragma once
+
+#include "common/RegistroFixo.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+
+class Dataset;
+class TDM;
+
+// The per-company text backup: one client's data in fixed-width sections
+// of a Windows-1252 file with CR LF, written and read through one table of
+// section layouts.
+namespace kx::backup {
+
+// How a field is written.
+enum class Escrita {
+    Texto,       // the value text, padded or cut
+    Aparado,     // trimmed first, then padded or cut
+    Numero,      // the value text, padded; a longer one does not fit (it would change value)
+    Data,        // ddmmyyyy; blanks without a date
+    Normalizado, // through PreparaSefip, padded or cut
+    Zeros,       // trimmed and left-filled with "0"; a longer one does not fit
+    Brancos,     // blanks
+};
+
+// How a field is read back.
+enum class Leitura {
+    Texto,   // trimmed, stored as text
+    Numero,  // a decimal-comma number, only when not blank
+    Data,    // ddmmyyyy, only when not blank and not "00000000"
+    Ignora,  // not read
+    Cpf,     // 11 digits stored as 999.999.999-99
+    Nit,     // 11 digits stored as 999.99999.99-9
+    Mascara, // as text; blank gives "9.9.9.99.999"
+    Codigo,  // the company code: the restore puts its target in its place
+};
+
+struct CampoSecao
+{
+    QString coluna;
+    int largura = 0;
+    Escrita escrita = Escrita::Aparado;
+    Leitura leitura = Leitura::Texto;
+};
+
+struct SecaoIndividual
+{
+    QString nome;               // the header's text
+    int larguraCabecalho = 0;   // the header padded to it; 0 as it is
+    bool comCodigo = false;     // the company code follows the name at column 21
+    bool sempre = false;        // header written also without rows
+    QString tabela;
+    QList<CampoSecao> campos;
+    int brancosNoFim = 1;       // after the last field
+
+    int largura() const;
+    kx::arquivo::Layout layout() const;
+};
+
+const SecaoIndividual &secaoEmpresas();
+const SecaoIndividual &secaoSocios();
+
+// The value text of a column as the file holds it: text as stored, whole
+// numbers in digits, other numbers in their shortest form with a decimal
+// comma, dates dd/mm/yyyy, null empty; CR, LF and TAB become one blank.
+QString textoDoValor(const QVariant &valor);
+
+struct LinhaIndividual
+{
+    QString texto;
+    QStringList naoCabem; // numbers that would have been cut
+};
+LinhaIndividual escreveLinha(const SecaoIndividual &secao, const std::function<QVariant(const QString &)> &valor);
+
+// The columns a row line assigns (a column absent is not assigned); a
+// number or date that can't be read raises EConvertError.
+QVariantMap leLinha(const SecaoIndividual &secao, const QString &linha);
+
+QString cabecalhoSecao(const SecaoIndividual &secao, const QString &codigo);
+// Columns 1-20 trimmed, for recognising a section in any case.
+QString nomeDaLinha(const QString &linha);
+bool ehFimDeSecao(const QString &linha);
+
+// Department options of the backup: 0 all, 1 personnel ... 6 condominium.
+QStringList opcoesDepartamento();
+QString nomeSugerido(const QVariant &codEmp, int opcao);
+QString mensagemBackupFeito(int opcao);
+
+// The period presets of the two tabs: the backup's from 1 January of the
+// year 3588 days back to the end of this month; the restore's (options 2
+// and 3) the year of the date 12 days back.
+struct PeriodoIndividual
+{
+    QDate inicio;
+    QDate fim;
+};
+PeriodoIndividual periodoBackupIndividual(const QDate &hoje);
+PeriodoIndividual periodoRestauracaoIndividual(const QDate &hoje);
+
+// Writes the working company's sections to Editor.txt. Numbers that would
+// have been cut are listed (section, line, field) for the end of the backup.
+class EscritorIndividual
+{
+public:
+    explicit EscritorIndividual(TDM &dm) : m_dm(dm) {}
+
+    QStringList escreve(int opcao, const QDate &inicio, const QDate &fim);
+    QStringList naoCabem() const { return m_naoCabem; }
+
+private:
+    void secao(QStringList &linhas, const SecaoIndividual &s, Dataset *ds, const QString &codigo);
+
+    TDM &m_dm;
+    QStringList m_naoCabem;
+};
+
+} // namespace kx::backup

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class Dataset;
+class TDM;
+
+namespace kx::backup {
+
+struct SecaoIndividual;
+
+// The restore of a per-company text backup: the passes over the file, the
+// company each section goes to, and the sections themselves. A section is
+// one transaction: the emptying of the target's rows and the rows read
+// commit together when the section ends, or not at all.
+class RestauracaoIndividual
+{
+public:
+    explicit RestauracaoIndividual(TDM &dm) : m_dm(dm) {}
+
+    std::function<void(int)> onGauge;
+
+    // opcao: the restore option (0 to 4); departamento: 0 all, 1 to 6 one
+    // department, 7 the company sections only. Questions and messages go
+    // through the dialog service. False when it stopped before the end.
+    bool restaura(const QString &arquivo, int opcao, int departamento, const QDate &inicio, const QDate &fim);
+
+    // The code the company sections chose.
+    QString codigoAlvo() const { return m_codigo; }
+
+private:
+    enum class Passo { Seguir, Parar };
+
+    bool passagem(int passo);
+    Passo secaoEmpresas(const QString &cabecalho);
+    Passo secaoSocios(const QString &cabecalho);
+    QString codigoDoCabecalho(const QString &cabecalho) const;
+    QString empresaAtual() const;
+    // The row loop of a section; rows that fail are reported and dropped.
+    void linhas(const SecaoIndividual &secao, Dataset *ds);
+    void passaSecao();
+    void gauge(int v);
+
+    TDM &m_dm;
+    QStringList m_arquivo;
+    int m_pos = 0;
+    int m_opcao = 2;
+    int m_departamento = 0;
+    QString m_codigo;
+};
+
+} // namespace kx::backup
