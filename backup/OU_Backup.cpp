@@ -1,6 +1,11 @@
 #include "backup/OU_Backup.h"
 
 #include "backup/BackupGeral.h"
+#include "backup/BackupIndividual.h"
+#include "backup/RestauracaoIndividual.h"
+#include "common/RegistroFixo.h"
+#include "platform/db/Dataset.h"
+#include "registers/EscolhaEmpresa.h"
 #include "backup/Esvaziamento.h"
 #include "common/DateRoutines.h"
 #include "data/UDados.h"
@@ -46,6 +51,37 @@ QStringList unidadesMontadas()
     return r;
 }
 
+// Fills a folder list (".." and the subfolders) and a file list by the
+// masks, no file chosen; the folder with its trailing separator.
+QString listaPasta(QListWidget *pastas, QListWidget *arquivos, const QString &pasta, const QStringList &mascaras)
+{
+    QString p = QDir::cleanPath(QDir(pasta).absolutePath());
+    if (!p.endsWith(QLatin1Char('/')))
+        p += QLatin1Char('/');
+    const QDir dir(p);
+    pastas->clear();
+    pastas->addItem(QStringLiteral(".."));
+    pastas->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name));
+    const QSignalBlocker quieto(arquivos);
+    arquivos->clear();
+    arquivos->addItems(dir.entryList(mascaras, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    arquivos->setCurrentRow(-1);
+    return p;
+}
+
+// The two period edits as dates; the conversion message and false when one is no date.
+bool periodoDigitado(const kx::ui::MaskedEdit *inicio, const kx::ui::MaskedEdit *fim, QDate &de, QDate &ate)
+{
+    try {
+        de = StrToDate(inicio->editText());
+        ate = StrToDate(fim->editText());
+    } catch (const EConvertError &e) {
+        dialogs().message(MessageKind::Error, QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
 QLabel *aviso(const QString &texto, QWidget *parent)
 {
     auto *l = new QLabel(texto, parent);
@@ -83,14 +119,8 @@ TOF_Backup::TOF_Backup(QWidget *parent)
 
     montaBackupGeral();
     montaRestauraGeral();
-    for (QWidget *p : {TabSheet3, TabSheet5}) {
-        auto *l = new QVBoxLayout(p);
-        l->addStretch();
-        auto *b = new QHBoxLayout;
-        b->addStretch();
-        b->addWidget(botaoFechar(p, p == TabSheet3 ? "SpeedButton2" : "SpeedButton3"));
-        l->addLayout(b);
-    }
+    montaBackupIndividual();
+    montaRestauraIndividual();
     montaEsvaziar();
     setCloseButton(sbOk);
 
@@ -103,6 +133,10 @@ TOF_Backup::TOF_Backup(QWidget *parent)
             TabSheet1Show();
         else if (p == TabSheet2)
             TabSheet2Show();
+        else if (p == TabSheet3)
+            TabSheet3Show();
+        else if (p == TabSheet5)
+            TabSheet5Show();
         else if (p == TabSheet4)
             TabSheet4Show();
     });
@@ -346,26 +380,21 @@ void TOF_Backup::RadioGroup2Click()
 
 void TOF_Backup::mostraPasta(const QString &pasta)
 {
-    m_pasta = QDir::cleanPath(QDir(pasta).absolutePath());
-    if (!m_pasta.endsWith(QLatin1Char('/')))
-        m_pasta += QLatin1Char('/');
-    const QDir dir(m_pasta);
-    DirectoryListBox1->clear();
-    DirectoryListBox1->addItem(QStringLiteral(".."));
-    DirectoryListBox1->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name));
-    const QSignalBlocker quieto(FileListBox1);
-    FileListBox1->clear();
-    FileListBox1->addItems(dir.entryList({QStringLiteral("*.bck"), QStringLiteral("*.zip"), QStringLiteral("*.002"),
-                                          QStringLiteral("*.003"), QStringLiteral("*.004"), QStringLiteral("*.005"),
-                                          QStringLiteral("*.006"), QStringLiteral("*.007"), QStringLiteral("*.008")},
-                                         QDir::Files, QDir::Name | QDir::IgnoreCase));
-    FileListBox1->setCurrentRow(-1);
+    m_pasta = listaPasta(DirectoryListBox1, FileListBox1, pasta,
+                         {QStringLiteral("*.bck"), QStringLiteral("*.zip"), QStringLiteral("*.002"), QStringLiteral("*.003"),
+                          QStringLiteral("*.004"), QStringLiteral("*.005"), QStringLiteral("*.006"), QStringLiteral("*.007"),
+                          QStringLiteral("*.008")});
+}
+
+QString TOF_Backup::selecionado(const QListWidget *arquivos, const QString &pasta)
+{
+    const QListWidgetItem *i = arquivos->currentItem();
+    return i && arquivos->currentRow() >= 0 ? pasta + i->text() : QString();
 }
 
 QString TOF_Backup::arquivoSelecionado() const
 {
-    const QListWidgetItem *i = FileListBox1->currentItem();
-    return i && FileListBox1->currentRow() >= 0 ? m_pasta + i->text() : QString();
+    return selecionado(FileListBox1, m_pasta);
 }
 
 void TOF_Backup::Backupfile1Progress(const QString &fileName, int percent)
@@ -457,18 +486,331 @@ void TOF_Backup::Button5Click()
 void TOF_Backup::Button18Click()
 {
     QDate inicio, fim;
-    try {
-        inicio = StrToDate(edtDataei->editText());
-        fim = StrToDate(edtDataef->editText());
-    } catch (const EConvertError &e) {
-        dialogs().message(MessageKind::Error, QString::fromUtf8(e.what()));
+    if (!periodoDigitado(edtDataei, edtDataef, inicio, fim))
         return;
-    }
     m_inicio = inicio;
     m_fim = fim;
     Esvaziamento e(*DM);
     e.onGauge = [this](int v) { Gauge3->setValue(v); };
     e.executa(RadioGroup5->itemIndex(), inicio, fim);
+}
+
+// --- per-company text backup ---------------------------------------------------
+
+namespace {
+
+const QString MascaraInicio = QStringLiteral("!90/99/0000;1;_");
+const QString DicaPesquisa = QStringLiteral(
+    "Digite o    Código da Empresa    ou    qualquer parte da Razão Social da Empresa     e    tecle ENTER");
+
+kx::ui::MaskedEdit *dataEdit(const char *nome, const QString &mascara, QWidget *parent)
+{
+    auto *e = new kx::ui::MaskedEdit(parent);
+    e->setObjectName(QLatin1String(nome));
+    e->setEditMask(mascara);
+    return e;
+}
+
+QString textoData(const QDate &d)
+{
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+} // namespace
+
+void TOF_Backup::montaBackupIndividual()
+{
+    auto *g = new QGridLayout(TabSheet3);
+    g->addWidget(new QLabel(QStringLiteral("Digite Cód. Empresa ou QQ parte da Razâo Social"), TabSheet3), 0, 0, 1, 2);
+    edtPesEmp = new QLineEdit(TabSheet3);
+    edtPesEmp->setObjectName(QStringLiteral("edtPesEmp"));
+    edtPesEmp->setToolTip(DicaPesquisa);
+    connect(edtPesEmp, &QLineEdit::returnPressed, this, &TOF_Backup::edtPesEmpExit);
+    DBText2 = new QLabel(TabSheet3);
+    DBText2->setObjectName(QStringLiteral("DBText2"));
+    DBText6 = new QLabel(TabSheet3);
+    DBText6->setObjectName(QStringLiteral("DBText6"));
+    RadioGroup3 = new kx::ui::RadioGroup(QStringLiteral("Cria Arquivo Texto de Back-up Individual"), opcoesDepartamento(),
+                                         TabSheet3);
+    RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
+    connect(RadioGroup3, &kx::ui::RadioGroup::itemClicked, this, [this] {
+        RadioGroup3Click();
+        RadioGroup3Exit();
+    });
+    auto *caixaNome = new QGroupBox(QStringLiteral("Nome do Arquivo a ser gerado:"), TabSheet3);
+    Edit3 = new QLineEdit(caixaNome);
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Edit3->setVisible(false);
+    (new QVBoxLayout(caixaNome))->addWidget(Edit3);
+    Label34 = new QLabel(QStringLiteral("Ex: BK999_TodosDep"), TabSheet3);
+    Label34->setObjectName(QStringLiteral("Label34"));
+    Label34->setVisible(false);
+    edtDatabi = dataEdit("edtDatabi", MascaraInicio, TabSheet3);
+    edtDatabf = dataEdit("edtDatabf", MascaraData, TabSheet3);
+    Button7 = new QPushButton(QStringLiteral("Confirme o Back-up individual"), TabSheet3);
+    Button7->setObjectName(QStringLiteral("Button7"));
+    Button7->setVisible(false);
+    connect(Button7, &QPushButton::clicked, this, &TOF_Backup::Button7Click);
+    btnVis = new QPushButton(QStringLiteral("Visualizar / Envia p/ E-mail"), TabSheet3);
+    btnVis->setObjectName(QStringLiteral("btnVis"));
+    connect(btnVis, &QPushButton::clicked, this, &TOF_Backup::btnVisClick);
+    Gauge1 = new QProgressBar(TabSheet3);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setRange(0, 100);
+    Gauge1->setValue(0);
+
+    g->addWidget(edtPesEmp, 1, 0);
+    g->addWidget(DBText2, 1, 1);
+    g->addWidget(DBText6, 1, 2);
+    g->addWidget(RadioGroup3, 2, 0, 3, 1);
+    g->addWidget(caixaNome, 2, 1, 1, 2);
+    g->addWidget(Label34, 3, 1, 1, 2);
+    auto *periodo = new QHBoxLayout;
+    periodo->addWidget(new QLabel(QStringLiteral("Período:"), TabSheet3));
+    periodo->addWidget(edtDatabi);
+    periodo->addWidget(new QLabel(QStringLiteral("a"), TabSheet3));
+    periodo->addWidget(edtDatabf);
+    g->addLayout(periodo, 4, 1, 1, 2);
+    g->addWidget(Button7, 5, 0);
+    g->addWidget(btnVis, 5, 1);
+    g->addWidget(Gauge1, 6, 0, 1, 3);
+    g->addWidget(botaoFechar(TabSheet3, "SpeedButton3"), 7, 2, Qt::AlignRight);
+}
+
+void TOF_Backup::montaRestauraIndividual()
+{
+    auto *g = new QGridLayout(TabSheet5);
+    auto *arquivos = new QGroupBox(QStringLiteral("Drive, dir e arquivos locais"), TabSheet5);
+    DriveComboBox3 = new QComboBox(arquivos);
+    DriveComboBox3->setObjectName(QStringLiteral("DriveComboBox3"));
+    DriveComboBox3->addItems(unidadesMontadas());
+    connect(DriveComboBox3, qOverload<int>(&QComboBox::activated), this,
+            [this] { mostraPastaIndividual(DriveComboBox3->currentText()); });
+    DirectoryListBox3 = new QListWidget(arquivos);
+    DirectoryListBox3->setObjectName(QStringLiteral("DirectoryListBox3"));
+    connect(DirectoryListBox3, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *i) {
+        mostraPastaIndividual(QDir(m_pastaIndividual).absoluteFilePath(i->text()));
+    });
+    FileListBox5 = new QListWidget(arquivos);
+    FileListBox5->setObjectName(QStringLiteral("FileListBox5"));
+    auto *la = new QVBoxLayout(arquivos);
+    la->addWidget(DriveComboBox3);
+    la->addWidget(DirectoryListBox3);
+    la->addWidget(FileListBox5);
+
+    RadioGroup1 = new kx::ui::RadioGroup(QStringLiteral("Opção p/ Restaurar"),
+                                         {QStringLiteral("Copiar Plano de Contas Padrão"),
+                                          QStringLiteral("Copiar Plano de Contas de outra empresa"),
+                                          QStringLiteral("Restaurar Back-up "), QStringLiteral("Importar de Sistema Comercial")},
+                                         TabSheet5);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setItemIndex(2);
+    connect(RadioGroup1, &kx::ui::RadioGroup::itemClicked, this, &TOF_Backup::RadioGroup1Click);
+    Label3 = new QLabel(QStringLiteral("Digite Cód. Empresa ou QQ parte da Razâo Social"), TabSheet5);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setVisible(false);
+    edtPesEmpr = new QLineEdit(TabSheet5);
+    edtPesEmpr->setObjectName(QStringLiteral("edtPesEmpr"));
+    edtPesEmpr->setToolTip(DicaPesquisa);
+    edtPesEmpr->setVisible(false);
+    connect(edtPesEmpr, &QLineEdit::returnPressed, this, &TOF_Backup::edtPesEmprExit);
+    DBText1 = new QLabel(TabSheet5);
+    DBText1->setObjectName(QStringLiteral("DBText1"));
+    DBText3 = new QLabel(TabSheet5);
+    DBText3->setObjectName(QStringLiteral("DBText3"));
+    RadioGroup4 = new kx::ui::RadioGroup(
+        QStringLiteral("Restaura Back-up INDIVIDUAL"),
+        opcoesDepartamento() << QStringLiteral("&Empresas/Sócios(Cadastro),Sócios,Sind (DOS)"), TabSheet5);
+    RadioGroup4->setObjectName(QStringLiteral("RadioGroup4"));
+    RadioGroup4->setItemIndex(0);
+    connect(RadioGroup4, &kx::ui::RadioGroup::itemClicked, this, &TOF_Backup::RadioGrou4Click);
+    edtDatari = dataEdit("edtDatari", MascaraInicio, TabSheet5);
+    edtDatarf = dataEdit("edtDatarf", MascaraData, TabSheet5);
+    Button8 = new QPushButton(QStringLiteral("Confirme Restauração INDIVIDUAL"), TabSheet5);
+    Button8->setObjectName(QStringLiteral("Button8"));
+    connect(Button8, &QPushButton::clicked, this, &TOF_Backup::Button8Click);
+    Gauge2 = new QProgressBar(TabSheet5);
+    Gauge2->setObjectName(QStringLiteral("Gauge2"));
+    Gauge2->setRange(0, 100);
+    Gauge2->setValue(0);
+
+    g->addWidget(arquivos, 0, 0, 6, 1);
+    g->addWidget(RadioGroup1, 0, 1);
+    g->addWidget(Label3, 1, 1);
+    g->addWidget(edtPesEmpr, 2, 1);
+    auto *empresa = new QHBoxLayout;
+    empresa->addWidget(DBText1);
+    empresa->addWidget(DBText3);
+    g->addLayout(empresa, 3, 1);
+    g->addWidget(RadioGroup4, 0, 2, 4, 1);
+    auto *periodo = new QHBoxLayout;
+    periodo->addWidget(new QLabel(QStringLiteral("Período :"), TabSheet5));
+    periodo->addWidget(edtDatari);
+    periodo->addWidget(new QLabel(QStringLiteral("a"), TabSheet5));
+    periodo->addWidget(edtDatarf);
+    g->addLayout(periodo, 4, 1, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Click no arquivo a ser restaura-\ndo e depois no botão confirme"), TabSheet5), 5, 1);
+    g->addWidget(Button8, 5, 2);
+    g->addWidget(Gauge2, 6, 0, 1, 3);
+    g->addWidget(botaoFechar(TabSheet5, "SpeedButton2"), 7, 2, Qt::AlignRight);
+}
+
+void TOF_Backup::mostraEmpresa()
+{
+    Dataset *e = DM ? DM->OS_Empresas : nullptr;
+    const bool tem = e && e->isOpen() && e->hasCurrentRow();
+    const QString codigo = tem ? e->value(QStringLiteral("COD_EMP")).toString() : QString();
+    const QString nome = tem ? e->value(QStringLiteral("RAZAO_SOCIAL")).toString() : QString();
+    DBText2->setText(codigo);
+    DBText6->setText(nome);
+    DBText1->setText(codigo);
+    DBText3->setText(nome);
+}
+
+void TOF_Backup::TabSheet3Show()
+{
+    const PeriodoIndividual p = periodoBackupIndividual(kx::clock::today());
+    edtDatabi->setValue(textoData(p.inicio));
+    edtDatabf->setValue(textoData(p.fim));
+    mostraEmpresa();
+}
+
+void TOF_Backup::edtPesEmpExit()
+{
+    kx::registers::escolheEmpresa(this, edtPesEmp->text());
+    edtPesEmp->clear();
+    mostraEmpresa();
+    if (RadioGroup3->itemIndex() >= 0 && DM && DM->OS_Empresas->hasCurrentRow())
+        Edit3->setText(nomeSugerido(DM->OS_Empresas->value(QStringLiteral("COD_EMP")), RadioGroup3->itemIndex()));
+    Button7->setFocus();
+}
+
+void TOF_Backup::RadioGroup3Click()
+{
+    Edit3->setVisible(true);
+    Button7->setVisible(true);
+}
+
+void TOF_Backup::RadioGroup3Exit()
+{
+    Label34->setVisible(RadioGroup3->itemIndex() == 2);
+    TabSheet3Show();
+    if (RadioGroup3->itemIndex() >= 0 && DM && DM->OS_Empresas->hasCurrentRow())
+        Edit3->setText(nomeSugerido(DM->OS_Empresas->value(QStringLiteral("COD_EMP")), RadioGroup3->itemIndex()));
+}
+
+void TOF_Backup::Button7Click()
+{
+    btnVis->setEnabled(true);
+    const int opcao = RadioGroup3->itemIndex();
+    QDate inicio, fim;
+    if (!periodoDigitado(edtDatabi, edtDatabf, inicio, fim))
+        return;
+    EscritorIndividual escritor(*DM);
+    escritor.escreve(opcao, inicio, fim);
+    dialogs().message(MessageKind::Warning, mensagemBackupFeito(opcao));
+    if (!escritor.naoCabem().isEmpty())
+        dialogs().message(MessageKind::Warning,
+                          QStringLiteral("Números que não cabem no seu campo e foram gravados cortados:\r")
+                              + escritor.naoCabem().join(QLatin1Char('\r')));
+    kx::arquivo::entregaEditorTxt(Edit3->text(), kx::sys::programFolder(), QStringLiteral("Backup archives (*.txt)|*.txt"));
+    Gauge1->setValue(0);
+    btnVis->setFocus();
+}
+
+void TOF_Backup::btnVisClick()
+{
+    kx::ui::ModuleRegistry::abre(QStringLiteral("TFEditor"), QStringLiteral("Editor"), this, 1,
+                                 {{QStringLiteral("FontSize"), QStringLiteral("8")}});
+}
+
+void TOF_Backup::TabSheet5Show()
+{
+    const PeriodoIndividual p = periodoBackupIndividual(kx::clock::today());
+    edtDatari->setValue(textoData(p.inicio));
+    edtDatarf->setValue(textoData(p.fim));
+    if (m_mascaraIndividual.isEmpty())
+        m_mascaraIndividual = {QStringLiteral("BK*.TXT"), QStringLiteral("BK*.IND")};
+    mostraPastaIndividual(kx::sys::programFolder());
+    mostraEmpresa();
+}
+
+void TOF_Backup::mostraPastaIndividual(const QString &pasta)
+{
+    // The masks are of a system that ignored letter case.
+    QStringList mascaras;
+    for (const QString &m : m_mascaraIndividual)
+        mascaras << m << m.toLower();
+    m_pastaIndividual = listaPasta(DirectoryListBox3, FileListBox5, pasta, mascaras);
+}
+
+QString TOF_Backup::arquivoIndividual() const
+{
+    return selecionado(FileListBox5, m_pastaIndividual);
+}
+
+void TOF_Backup::RadioGroup1Click()
+{
+    const int opcao = RadioGroup1->itemIndex();
+    Label3->setVisible(false);
+    edtPesEmpr->setVisible(false);
+    DBText1->setVisible(false);
+    for (QWidget *w : {static_cast<QWidget *>(edtDatari), static_cast<QWidget *>(edtDatarf)})
+        w->setVisible(true);
+    static const QList<QStringList> mascaras{{QStringLiteral("C_*.TXT")},
+                                             {QStringLiteral("BK*.TXT")},
+                                             {QStringLiteral("BK*.TXT"), QStringLiteral("BK*.IND")},
+                                             {QStringLiteral("BK*.TXT"), QStringLiteral("BK*.IND")}};
+    if (opcao >= 0 && opcao < mascaras.size())
+        m_mascaraIndividual = mascaras[opcao];
+    mostraPastaIndividual(kx::sys::programFolder());
+    if (opcao == 0 || opcao == 1) {
+        RadioGroup4->setItemIndex(3);
+        DBText1->setVisible(true);
+        Label3->setVisible(opcao == 1);
+        edtPesEmpr->setVisible(opcao == 1);
+        edtDatari->setVisible(false);
+        edtDatarf->setVisible(false);
+    } else if (opcao == 2 || opcao == 3) {
+        RadioGroup4->setItemIndex(0);
+        Label3->setVisible(true);
+        edtPesEmpr->setVisible(true);
+        DBText1->setVisible(true);
+        if (opcao == 3)
+            DBText3->setVisible(true);
+        const PeriodoIndividual p = periodoRestauracaoIndividual(kx::clock::today());
+        edtDatari->setValue(textoData(p.inicio));
+        edtDatarf->setValue(textoData(p.fim));
+    }
+}
+
+void TOF_Backup::edtPesEmprExit()
+{
+    kx::registers::escolheEmpresa(this, edtPesEmpr->text());
+    edtPesEmpr->clear();
+    mostraEmpresa();
+    if (Button8->isVisible())
+        Button8->setFocus();
+    else
+        RadioGroup4->setFocus();
+}
+
+void TOF_Backup::RadioGrou4Click()
+{
+    Button8->setVisible(true);
+    Gauge2->setVisible(true);
+}
+
+void TOF_Backup::Button8Click()
+{
+    QDate inicio, fim;
+    if (!periodoDigitado(edtDatari, edtDatarf, inicio, fim))
+        return;
+    RestauracaoIndividual r(*DM);
+    r.onGauge = [this](int v) { Gauge2->setValue(v); };
+    r.restaura(arquivoIndividual(), RadioGroup1->itemIndex(), RadioGroup4->itemIndex(), inicio, fim);
+    Gauge2->setValue(0);
+    mostraEmpresa();
 }
 
 void registraBackup()

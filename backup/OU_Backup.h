@@ -63,6 +63,30 @@ public:
     QPushButton *Button5 = nullptr;
     QPushButton *SpeedButton1 = nullptr;
 
+    // "Backup INDIVIDUAL"
+    QLineEdit *edtPesEmp = nullptr;
+    QLabel *DBText2 = nullptr, *DBText6 = nullptr;
+    kx::ui::RadioGroup *RadioGroup3 = nullptr;
+    QLineEdit *Edit3 = nullptr;
+    QLabel *Label34 = nullptr;
+    kx::ui::MaskedEdit *edtDatabi = nullptr, *edtDatabf = nullptr;
+    QPushButton *Button7 = nullptr;
+    QPushButton *btnVis = nullptr;
+    QProgressBar *Gauge1 = nullptr;
+
+    // "Restaura INDIVIDUAL"
+    QComboBox *DriveComboBox3 = nullptr;
+    QListWidget *DirectoryListBox3 = nullptr;
+    QListWidget *FileListBox5 = nullptr;
+    kx::ui::RadioGroup *RadioGroup1 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLineEdit *edtPesEmpr = nullptr;
+    QLabel *DBText1 = nullptr, *DBText3 = nullptr;
+    kx::ui::RadioGroup *RadioGroup4 = nullptr;
+    kx::ui::MaskedEdit *edtDatari = nullptr, *edtDatarf = nullptr;
+    QPushButton *Button8 = nullptr;
+    QProgressBar *Gauge2 = nullptr;
+
     // "Esvaziar dados antigos em tabelas"
     kx::ui::RadioGroup *RadioGroup5 = nullptr;
     QPlainTextEdit *Memo2 = nullptr;
@@ -94,6 +118,22 @@ public:
     void Button5Click();
     void Button18Click();
 
+    // The folder and file lists of the restore tab.
+    QString pastaIndividual() const { return m_pastaIndividual; }
+    void mostraPastaIndividual(const QString &pasta);
+
+    void TabSheet3Show();
+    void edtPesEmpExit();
+    void RadioGroup3Click();
+    void RadioGroup3Exit();
+    void Button7Click();
+    void btnVisClick();
+    void TabSheet5Show();
+    void RadioGroup1Click();
+    void edtPesEmprExit();
+    void RadioGrou4Click();
+    void Button8Click();
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -101,11 +141,18 @@ private:
     void montaBackupGeral();
     void montaRestauraGeral();
     void montaEsvaziar();
+    void montaBackupIndividual();
+    void montaRestauraIndividual();
+    void mostraEmpresa();
+    QString arquivoIndividual() const;
     QPushButton *botaoFechar(QWidget *pagina, const char *nome);
     QString arquivoSelecionado() const;
+    static QString selecionado(const QListWidget *arquivos, const QString &pasta);
 
     TBackupFile BackupFile2;
     QString m_pasta;
+    QString m_pastaIndividual;
+    QStringList m_mascaraIndividual;
     QString m_pastaSalvar; // SaveDialog1's folder
     QDate m_inicio, m_fim;
     bool m_mostrado = false;

@@ -236,3 +236,55 @@ TEST_F(FormBackup, ZipExtraidoPeloProgramaDasPastasDaInstalacaoSemEsperar)
                                                  .toUtf8());
     });
 }
+
+TEST_F(FormBackup, BackupIndividualDaEmpresaProcuradaERestauracaoEmCodigoNovo)
+{
+    openContext(5);
+    exec(QStringLiteral("insert into O_SOCIOS (COD_EMP, COD_SOCIO, NOME_SOCIO, CPF) values (5, 1, 'ANA', '111.222.333-44')"));
+    kx::clock::FixedClock hoje{QDateTime(QDate(2024, 6, 20), QTime(9, 0))};
+    const QString copia = QDir(program.path()).filePath(QStringLiteral("BK005_Fiscal.TXT"));
+    kx::test::ScriptedDialogs d;
+    form_test::abre(d, true, [&](TOF_Backup *f) {
+        f->PageControl1->setCurrentWidget(f->TabSheet3);
+        EXPECT_EQ(f->edtDatabi->editText(), QStringLiteral("01/01/2014"));
+        EXPECT_EQ(f->edtDatabf->editText(), QStringLiteral("30/06/2024"));
+        EXPECT_FALSE(f->Button7->isVisible());
+        f->edtPesEmp->setText(QStringLiteral("5"));
+        f->edtPesEmpExit();
+        EXPECT_EQ(f->DBText2->text(), QStringLiteral("5"));
+        f->RadioGroup3->setItemIndex(2);
+        f->RadioGroup3Click();
+        f->RadioGroup3Exit();
+        EXPECT_TRUE(f->Button7->isVisible());
+        EXPECT_TRUE(f->Label34->isVisible());
+        EXPECT_EQ(f->Edit3->text(), QStringLiteral("BK005_Fiscal.TXT"));
+
+        d.answer(Button::Ok).file(copia);
+        f->Button7->click();
+        EXPECT_EQ(d.shown().at(d.shown().size() - 2).text, QStringLiteral("Back-up INDIVIDUAL do FISCAL Realizada com Sucesso"));
+        ASSERT_TRUE(QFile::exists(copia));
+
+        f->PageControl1->setCurrentWidget(f->TabSheet5);
+        EXPECT_EQ(f->RadioGroup1->itemIndex(), 2);
+        const auto achados = f->FileListBox5->findItems(QStringLiteral("BK005_Fiscal.TXT"), Qt::MatchExactly);
+        ASSERT_EQ(achados.size(), 1);
+        f->FileListBox5->setCurrentItem(achados.first());
+        f->RadioGroup4->setItemIndex(7);
+        d.answer(Button::No).input(QStringLiteral("12")).answer(Button::Yes);
+        f->Button8->click();
+        EXPECT_EQ(d.shown().last().text, QStringLiteral("Será restaurado para empresa Nova Codigo: 12  Confirma a Restauração ?"));
+        EXPECT_EQ(f->DBText1->text(), QStringLiteral("12"));
+    });
+    EXPECT_EQ(scalar(QStringLiteral("select NOME_SOCIO from O_SOCIOS where COD_EMP = 12")).toString(), QStringLiteral("ANA"));
+}
+
+TEST_F(FormBackup, RestauracaoSemArquivoEscolhido)
+{
+    kx::test::ScriptedDialogs d;
+    form_test::abre(d, true, [&](TOF_Backup *f) {
+        f->PageControl1->setCurrentWidget(f->TabSheet5);
+        d.answer(Button::Ok);
+        f->Button8->click();
+        EXPECT_EQ(d.shown().last().text, QStringLiteral("o arquivo não foi escolhido, click no arquivo e retorne"));
+    });
+}
