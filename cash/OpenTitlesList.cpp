@@ -446,4 +446,121 @@ void buildPerClientReport(ReportDocument &document, const CashCompany &company, 
     report.run();
 }
 
+QString checkStatementSearch(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QStringLiteral("Escolha o cliente e depois retorne");
+    if (!t.at(0).isDigit())
+        return QStringLiteral("O código do cliente precisa ser numérico");
+    return {};
+}
+
+kx::data::ConsultaSql statementQuery(const CashReportContext &c, const StatementFilter &f)
+{
+    kx::data::ConsultaSql q;
+    q.sql = QStringLiteral("select ID_CPR, NUM_DOCUMENTO, VENCIMENTO, VALOR, DATA_PAGAMENTO, VALOR_PAGO from X_CPR "
+                           "where COD_EMP = :cash and COD_CLIENTE = :cliente and COD_TIPO_LAN = 'R' ");
+    q.params = {{QStringLiteral("cash"), c.cashCompany()}, {QStringLiteral("cliente"), f.customer}};
+    if (f.period) {
+        q.params.insert(QStringLiteral("de"), f.from.startOfDay());
+        q.params.insert(QStringLiteral("ate"), f.to.addDays(1).startOfDay());
+        const QString due = QStringLiteral("(VENCIMENTO >= :de and VENCIMENTO < :ate)");
+        const QString paid = QStringLiteral("(DATA_PAGAMENTO >= :de and DATA_PAGAMENTO < :ate)");
+        switch (f.kind) {
+        case StatementKind::All:
+            q.sql += QStringLiteral("and (") + due + QStringLiteral(" or ") + paid + QStringLiteral(") ");
+            break;
+        case StatementKind::Due:
+            q.sql += QStringLiteral("and ") + due + QLatin1Char(' ');
+            break;
+        case StatementKind::Paid:
+            q.sql += QStringLiteral("and ") + paid + QLatin1Char(' ');
+            break;
+        }
+    }
+    q.sql += f.kind == StatementKind::Paid ? QStringLiteral("order by DATA_PAGAMENTO, ID_CPR")
+                                           : QStringLiteral("order by VENCIMENTO, ID_CPR");
+    return q;
+}
+
+QList<CashTitle> loadStatement(Database *db, Transaction *tr, const CashReportContext &context,
+                               const StatementFilter &filter)
+{
+    return readCashTitles(db, tr, statementQuery(context, filter));
+}
+
+void buildStatement(ReportDocument &document, StatementKind kind, const QString &periodText, const QString &customer,
+                    const QList<CashTitle> &titles)
+{
+    using namespace kx::report;
+    CountSource rows(int(titles.size()));
+    BandedReport report(document);
+    const double width = report.bodyWidth();
+    const ReportFont plain = cashListFont();
+    const ReportFont bold = cashListFont(true);
+    report.setMaster(&rows);
+    const auto current = [&]() -> const CashTitle & { return titles.at(rows.index()); };
+    const QString title = kind == StatementKind::All ? QStringLiteral("Relação de Contas a Pagar e Receber no período:")
+                          : kind == StatementKind::Due ? QStringLiteral("Relação de Contas a Receber no período:")
+                                                       : QStringLiteral("Relação de Contas Pagas no período:");
+    const auto day = [](const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); };
+    report.addBand(BandType::Header, 64, QStringLiteral("cabecalho")).draw = [&](ReportDocument &d) {
+        d.text(0, 0, title, cashListFont(true, 14));
+        d.text(0, 20, periodText, plain);
+        d.text(0, 34, customer, bold);
+        if (kind == StatementKind::Paid) {
+            d.text(0, 50, QStringLiteral("N.º Tit"), bold);
+            d.text(100, 50, QStringLiteral("Data Pagamento"), bold);
+            d.text(300, 50, QStringLiteral("Valor Pago"), bold, TextAlign::Right);
+            return;
+        }
+        d.text(0, 50, QStringLiteral("N.º Tit"), bold);
+        d.text(100, 50, QStringLiteral("Vencimento"), bold);
+        d.text(300, 50, QStringLiteral("Valor Titulo"), bold, TextAlign::Right);
+        if (kind == StatementKind::All) {
+            d.text(340, 50, QStringLiteral("Data Pagamento"), bold);
+            d.text(540, 50, QStringLiteral("Valor Pago"), bold, TextAlign::Right);
+            d.text(width, 50, QStringLiteral("Saldo a pagar"), bold, TextAlign::Right);
+        }
+    };
+    qint64 value = 0, paid = 0;
+    Band &detail = report.addBand(BandType::Detail, 15, QStringLiteral("titulo"));
+    detail.beforePrint = [&](Band &) {
+        value += toCents(current().value);
+        paid += toCents(current().paidValue);
+        return true;
+    };
+    detail.draw = [&](ReportDocument &d) {
+        const CashTitle &t = current();
+        d.text(0, 1, t.document.trimmed(), plain);
+        if (kind == StatementKind::Paid) {
+            d.text(100, 1, day(t.paid), plain);
+            d.text(300, 1, cashListAmount(toCents(t.paidValue)), plain, TextAlign::Right);
+            return;
+        }
+        d.text(100, 1, day(t.due), plain);
+        d.text(300, 1, cashListAmount(toCents(t.value)), plain, TextAlign::Right);
+        if (kind == StatementKind::All) {
+            d.text(340, 1, day(t.paid), plain);
+            if (t.paid.isValid())
+                d.text(540, 1, cashListAmount(toCents(t.paidValue)), plain, TextAlign::Right);
+        }
+    };
+    report.addBand(BandType::Summary, 22, QStringLiteral("total")).draw = [&, width](ReportDocument &d) {
+        d.line(QPointF(0, 2), QPointF(width, 2));
+        d.text(0, 5, QStringLiteral("Total"), bold);
+        if (kind == StatementKind::Paid) {
+            d.text(300, 5, cashListAmount(paid), bold, TextAlign::Right);
+            return;
+        }
+        d.text(300, 5, cashListAmount(value), bold, TextAlign::Right);
+        if (kind == StatementKind::All) {
+            d.text(540, 5, cashListAmount(paid), bold, TextAlign::Right);
+            d.text(width, 5, cashListAmount(value - paid), bold, TextAlign::Right);
+        }
+    };
+    report.run();
+}
+
 } // namespace kx::cash

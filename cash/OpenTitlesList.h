@@ -68,4 +68,27 @@ QString planValueText(double value, const QString &service, const QString &previ
 void buildPerClientReport(kx::report::ReportDocument &document, const CashCompany &company,
                           const QList<CashTitle> &titles);
 
+// The statement of one customer's receivables ("Relação de venc./ pag. no
+// período").
+enum class StatementKind { All, Due, Paid }; // "Todos", "Vencimento", "Pagamento"
+
+// Empty when the search box names a customer by code, else the message.
+QString checkStatementSearch(const QString &text);
+
+struct StatementFilter
+{
+    StatementKind kind = StatementKind::All;
+    int customer = 0;
+    bool period = false; // without a period, every receivable of the customer
+    QDate from, to;
+};
+
+// "Todos" takes the titles due or paid in the period, each once.
+kx::data::ConsultaSql statementQuery(const CashReportContext &context, const StatementFilter &filter);
+QList<CashTitle> loadStatement(Database *db, Transaction *tr, const CashReportContext &context,
+                               const StatementFilter &filter);
+
+void buildStatement(kx::report::ReportDocument &document, StatementKind kind, const QString &periodText,
+                    const QString &customer, const QList<CashTitle> &titles);
+
 } // namespace kx::cash

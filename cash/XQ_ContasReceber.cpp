@@ -82,6 +82,16 @@ TXR_ContasReceber::TXR_ContasReceber(QWidget *parent)
     Button3 = button("Button3", QStringLiteral("Por Centro de Custo/Vencimento"));
     Button4 = button("Button4", QStringLiteral("Por Cliente (Todos)"));
     Button6 = button("Button6", QStringLiteral("Carta cobrança"));
+    auto *statement = new QGroupBox(QStringLiteral("Opção para Relação :"), panel);
+    auto *statementLayout = new QHBoxLayout(statement);
+    rbRelTodos = new QRadioButton(QStringLiteral("Todos"), statement);
+    rbRelVencimento = new QRadioButton(QStringLiteral("Vencimento"), statement);
+    rbRelPagamento = new QRadioButton(QStringLiteral("Pagamento"), statement);
+    rbRelTodos->setChecked(true);
+    for (QRadioButton *r : {rbRelTodos, rbRelVencimento, rbRelPagamento})
+        statementLayout->addWidget(r);
+    box->addWidget(statement);
+    Button1 = button("Button1", QStringLiteral("Relação de venc./ pag. no período"));
     page->addWidget(panel);
     BtnFechar = new QPushButton(QStringLiteral("Fechar"), this);
     page->addWidget(BtnFechar);
@@ -96,6 +106,7 @@ TXR_ContasReceber::TXR_ContasReceber(QWidget *parent)
     connect(Button3, &QPushButton::clicked, this, [this] { showList(Kind::ByCostCentre); });
     connect(Button4, &QPushButton::clicked, this, [this] { showList(Kind::ByCounterpart); });
     connect(Button6, &QPushButton::clicked, this, [this] { showList(Kind::Letter); });
+    connect(Button1, &QPushButton::clicked, this, &TXR_ContasReceber::Button1Click);
     connect(BtnFechar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -216,4 +227,36 @@ void TXR_ContasReceber::showList(kx::cash::OpenListKind kind)
         return;
     }
     previewOpenTitles(f);
+}
+
+void TXR_ContasReceber::Button1Click()
+{
+    using namespace kx::cash;
+    if (const QString refused = checkStatementSearch(edtPes->text()); !refused.isEmpty()) {
+        dialogs().message(MessageKind::Warning, refused);
+        return;
+    }
+    StatementFilter f;
+    f.kind = rbRelVencimento->isChecked() ? StatementKind::Due
+             : rbRelPagamento->isChecked() ? StatementKind::Paid
+                                           : StatementKind::All;
+    // The customer chosen by the search, else the code typed.
+    f.customer = m_counterpart.isValid() ? m_counterpart.toInt() : edtPes->text().trimmed().toInt();
+    f.period = rbPeriodo->isChecked();
+    f.from = receivablesTyped(edtDatai);
+    f.to = receivablesTyped(edtDataf);
+    if (f.period && (!f.from.isValid() || !f.to.isValid())) {
+        dialogs().message(MessageKind::Warning, QStringLiteral("Informe o período com datas válidas (dd/mm/aaaa)."));
+        return;
+    }
+    try {
+        const CashReportContext context = currentCashReportContext();
+        kx::report::ReportDocument document;
+        buildStatement(document, f.kind, edtDatai->text() + QStringLiteral(" a ") + edtDataf->text(),
+                       QString::number(f.customer) + QStringLiteral(" - ") + DBText2->text(),
+                       loadStatement(DM->DB_Main, DM->Tran_Main, context, f));
+        document.preview(QStringLiteral("Relação de venc./ pag. no período"));
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
 }

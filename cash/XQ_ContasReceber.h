@@ -31,12 +31,18 @@ public:
     QPushButton *Button3 = nullptr;
     QPushButton *Button4 = nullptr;
     QPushButton *Button6 = nullptr;
+    QRadioButton *rbRelTodos = nullptr;      // RadioGroup2 "Todos"
+    QRadioButton *rbRelVencimento = nullptr; // "Vencimento"
+    QRadioButton *rbRelPagamento = nullptr;  // "Pagamento"
+    QPushButton *Button1 = nullptr;
     QPushButton *BtnFechar = nullptr;
 
     void RadioGroup1Click();
     void edtDataiExit();
     void edtPesExit();
     void showList(kx::cash::OpenListKind kind);
+    // The statement of the chosen customer.
+    void Button1Click();
 
 protected:
     void showEvent(QShowEvent *event) override;

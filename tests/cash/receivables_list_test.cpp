@@ -165,6 +165,9 @@ TEST_F(ReceivablesListTest, FormFromTheCashForm)
             dialogs.preview();
             QTest::mouseClick(r->Button6, Qt::LeftButton);
             EXPECT_EQ(dialogs.shown().last().caption, QStringLiteral("CONTAS A RECEBER"));
+            dialogs.answer(kx::ui::Button::Ok);
+            QTest::mouseClick(r->Button1, Qt::LeftButton);
+            EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Escolha o cliente e depois retorne"));
             QTest::mouseClick(r->BtnFechar, Qt::LeftButton);
         });
         QTest::mouseClick(f->btnRel, Qt::LeftButton);
@@ -219,4 +222,57 @@ TEST(PerClientReport, GroupsWithThePlanValue)
     EXPECT_EQ(texts.count(QStringLiteral("     63,00   AX   ")), 2);
     EXPECT_EQ(texts.count(QStringLiteral("     45,00   B    ")), 1);
     EXPECT_TRUE(texts.contains(QStringLiteral("300,00")));
+}
+
+// The statement: a title due and paid in the period once under "Todos";
+// one paid in it but due before, and one due in it still open, too; the
+// due and paid variants take their own date; the balance column of the
+// total is what is still to be received.
+TEST_F(ReceivablesListTest, StatementOfACustomer)
+{
+    const auto title = [&](int id, const QDate &due, double value, const QVariant &paid) {
+        exec(QStringLiteral("insert into X_CPR (ID_CPR, COD_EMP, COD_TIPO_LAN, VENCIMENTO, DATA_PAGAMENTO, VALOR, "
+                            "VALOR_PAGO, NUM_DOCUMENTO, COD_CLIENTE, COD_FORNECEDOR, COD_CONTA) values "
+                            "(:p0, 7, 'R', :p1, :p2, :p3, :p4, :p5, 10, 99999, '1.01.01')"),
+             {id, due.startOfDay(), paid.isNull() ? QVariant() : QVariant(paid.toDate().startOfDay()), value,
+              paid.isNull() ? QVariant() : QVariant(value), QStringLiteral("D%1").arg(id)});
+    };
+    title(1, {2024, 3, 5}, 100, QDate(2024, 3, 6));  // due and paid in March
+    title(2, {2024, 2, 20}, 40, QDate(2024, 3, 2));  // paid in March
+    title(3, {2024, 3, 25}, 60, {});                 // due in March, open
+    title(4, {2024, 4, 2}, 99, {});                  // April
+    kx::cash::StatementFilter f;
+    f.customer = 10;
+    f.period = true;
+    f.from = {2024, 3, 1};
+    f.to = {2024, 3, 31};
+    const auto ids = [&](kx::cash::StatementKind kind) {
+        f.kind = kind;
+        QList<int> out;
+        for (const CashTitle &t : kx::cash::loadStatement(dm->DB_Main, dm->Tran_Main, modeOf(7), f))
+            out << t.id;
+        return out;
+    };
+    EXPECT_EQ(ids(kx::cash::StatementKind::All), (QList<int>{2, 1, 3}));
+    EXPECT_EQ(ids(kx::cash::StatementKind::Due), (QList<int>{1, 3}));
+    EXPECT_EQ(ids(kx::cash::StatementKind::Paid), (QList<int>{2, 1}));
+
+    f.kind = kx::cash::StatementKind::All;
+    kx::report::ReportDocument doc;
+    kx::cash::buildStatement(doc, f.kind, QStringLiteral("01/03/2024 a 31/03/2024"), QStringLiteral("10 - ANA"),
+                             kx::cash::loadStatement(dm->DB_Main, dm->Tran_Main, modeOf(7), f));
+    const QStringList texts = doc.pageTexts(1);
+    const qsizetype total = texts.lastIndexOf(QStringLiteral("Total"));
+    ASSERT_GE(total, 0);
+    EXPECT_EQ(texts.mid(total + 1, 3),
+              (QStringList{QStringLiteral("200,00"), QStringLiteral("140,00"), QStringLiteral("60,00")}));
+}
+
+// The statement asks for a customer chosen by its code first.
+TEST(Statement, SearchBoxIsChecked)
+{
+    EXPECT_EQ(kx::cash::checkStatementSearch(QStringLiteral("  ")), QStringLiteral("Escolha o cliente e depois retorne"));
+    EXPECT_EQ(kx::cash::checkStatementSearch(QStringLiteral("ab")),
+              QStringLiteral("O código do cliente precisa ser numérico"));
+    EXPECT_TRUE(kx::cash::checkStatementSearch(QStringLiteral("10")).isEmpty());
 }
