@@ -16,6 +16,7 @@
 #include "fiscal/FU_Sintegra.h"
 #include "fiscal/FU_XML.h"
 #include "fiscal/FQ_DIEF.h"
+#include "fiscal/FR_Ciap.h"
 #include "fiscal/FR_LivrosFiscais.h"
 #include "fiscal/FiscalPeriodo.h"
 #include "fiscal/FiscalTabelas.h"
@@ -755,6 +756,7 @@ void registraFiscal()
     ModuleRegistry::registra(QStringLiteral("TFR_ModeloLivros"), &kx::ui::abreFormulario<TFR_ModeloLivros>);
     registraDief();
     registraLivrosFiscais();
+    registraLivrosCiap();
 }
 
 } // namespace kx::fiscal

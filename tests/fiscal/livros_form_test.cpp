@@ -1,8 +1,10 @@
-// The forms of the registers over the fiscal form: each opens modally from
-// its menu item with the fiscal period, prints its copies numbered from the
-// first page typed, and refuses a period that is no date.
+// The forms of the books over the fiscal form: each opens modally from its
+// menu item with the fiscal period, prints its copies numbered from the
+// first page typed, and refuses a period that is no date; the request draft
+// is saved as a PDF.
 
 #include "common/Win1252.h"
+#include "fiscal/FR_Ciap.h"
 #include "fiscal/FR_LivrosFiscais.h"
 #include "platform/ui/ModuleRegistry.h"
 #include "tests/fiscal/dief_fixture.h"
@@ -10,6 +12,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -132,4 +135,63 @@ TEST_F(LivrosForm, PeriodThatIsNoDateIsRefused)
         {Button::Ok});
     EXPECT_EQ(dialogos.shown().last().messageKind, kx::ui::MessageKind::Error);
     EXPECT_FALSE(QFile::exists(program.filePath(QStringLiteral("Editor.txt"))));
+}
+
+TEST_F(LivrosForm, CiapMenuItemsOpenTheirFormsModallyAndFreeThem)
+{
+    struct Caso
+    {
+        const char *item, *classe;
+        QString datai, dataf;
+    };
+    for (const Caso &c : {Caso{"CIAP - Modelo C", "TFR_Ciap_ModC", "01/03/2024", "31/03/2024"},
+                          Caso{"CIAP - Modelo D", "TFR_Ciap_ModD", "01/03/2024", "31/03/2024"},
+                          Caso{"Lista dos Bens Cadastrados - CIAP", "TFR_LisBensCiap", "01/03/2024", "31/03/2024"},
+                          Caso{"Resumo Mensal dos Créditos - CIAP", "TFR_ResMesCiap", "01/01/2024", "31/12/2024"},
+                          Caso{"Modelo de Pedido de Uso de Sistema Eletrônico - PED", "TFR_PedUsoSE", {}, {}}}) {
+        SCOPED_TRACE(c.item);
+        QAction *acao = nullptr;
+        for (QAction *a : fiscal->menuRelatorios->actions())
+            if (a->text() == QString::fromUtf8(c.item))
+                acao = a;
+        ASSERT_NE(acao, nullptr);
+        if (c.datai.isEmpty())
+            dialogos.answer(Button::Ok); // the warning that this is a draft
+        QPointer<QDialog> aberto;
+        dialogos.form(c.classe, [&](QDialog *d) {
+            aberto = d;
+            EXPECT_TRUE(d->isModal());
+            if (auto *f = qobject_cast<FormLivroFiscal *>(d)) {
+                EXPECT_EQ(f->edtDatai->text(), c.datai);
+                EXPECT_EQ(f->edtDataf->text(), c.dataf);
+                f->btnFechar->click();
+            } else {
+                auto *ped = qobject_cast<TFR_PedUsoSE *>(d);
+                ASSERT_NE(ped, nullptr);
+                ped->btnFechar->click();
+            }
+        });
+        acao->trigger();
+        EXPECT_EQ(dialogos.pending(), 0);
+        EXPECT_TRUE(aberto.isNull());
+    }
+}
+
+TEST_F(LivrosForm, RequestDraftIsSavedAsPdf)
+{
+    exec("update O_EMPRESA set RAZAO_SOCIAL = 'BOA SAFRA LTDA', CPF_CNPJ = '12.345.678/0001-95', "
+         "INSCRICAO_ESTADUAL = '110.042.490.114' where COD_EMP = :p0",
+         {Company});
+    dm->OS_Empresas->refresh();
+    QTemporaryDir dir;
+    const QString destino = dir.filePath("pedido.pdf");
+    dialogos.mostra<TFR_PedUsoSE>(
+        0, [](TFR_PedUsoSE *f) { QTest::mouseClick(f->btnPdf, Qt::LeftButton); },
+        [&](kx::ui::ScriptedDialogService &s) { s.file(destino); });
+    QProcess p;
+    p.start("pdftotext", {"-enc", "UTF-8", destino, "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains("BOA SAFRA LTDA"));
+    EXPECT_TRUE(texto.contains("12.345.678/0001-95"));
 }
