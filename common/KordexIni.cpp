@@ -353,30 +353,87 @@ QString KordexIni::cagedTransmissionAddress() const
     return text(QStringLiteral("Enderecos/CagedTransmissao"), QStringLiteral("https://www.gov.br/trabalho-e-emprego/pt-br"));
 }
 
+namespace {
+
+// The document sections [eSocial] and [Reinf] keep the same six kinds of
+// key under names of their own.
+struct ChavesDocumento {
+    QString secao, versao, transmissor, id, tipo, emissao, pasta;
+};
+
+const ChavesDocumento &chavesESocial()
+{
+    static const ChavesDocumento chaves{QStringLiteral("eSocial"), QStringLiteral("VersaoDF"),
+        QStringLiteral("IdTransmissor"), QStringLiteral("IdEmpregador"), QStringLiteral("TipoEmpregador"),
+        QStringLiteral("EmissaoPatheSocial"), QStringLiteral("PatheSocial")};
+    return chaves;
+}
+
+const ChavesDocumento &chavesReinf()
+{
+    static const ChavesDocumento chaves{QStringLiteral("Reinf"), QStringLiteral("VersaoDF"),
+        QStringLiteral("IdTransmissor"), QStringLiteral("IdContribuinte"), QStringLiteral("TipoContribuinte"),
+        QStringLiteral("EmissaoPathReinf"), QStringLiteral("PathReinf")};
+    return chaves;
+}
+
+DocumentoIni leDocumento(const QString &arquivo, const ChavesDocumento &k, const DocumentoIni &atuais)
+{
+    QSettings ini(arquivo, QSettings::IniFormat);
+    ini.beginGroup(k.secao);
+    DocumentoIni l;
+    l.versaoDF = ini.value(k.versao, atuais.versaoDF).toInt();
+    l.idTransmissor = ini.value(k.transmissor, atuais.idTransmissor).toString();
+    l.idDeclarante = ini.value(k.id, atuais.idDeclarante).toString();
+    l.tipoDeclarante = ini.value(k.tipo, atuais.tipoDeclarante).toInt();
+    l.emissaoPath = ini.value(k.emissao, atuais.emissaoPath).toBool();
+    l.path = ini.value(k.pasta, atuais.path).toString();
+    return l;
+}
+
+void gravaDocumento(const QString &arquivo, const ChavesDocumento &k, const DocumentoIni &v)
+{
+    QSettings ini(arquivo, QSettings::IniFormat);
+    ini.beginGroup(k.secao);
+    ini.setValue(k.versao, v.versaoDF);
+    ini.setValue(k.transmissor, v.idTransmissor);
+    ini.setValue(k.id, v.idDeclarante);
+    ini.setValue(k.tipo, v.tipoDeclarante);
+    ini.setValue(k.emissao, v.emissaoPath);
+    ini.setValue(k.pasta, v.path);
+}
+
+} // namespace
+
 ESocialIni KordexIni::esocial(const ESocialIni &atuais) const
 {
-    QSettings ini(m_path, QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("eSocial"));
-    ESocialIni lidos;
-    lidos.versaoDF = ini.value(QStringLiteral("VersaoDF"), atuais.versaoDF).toInt();
-    lidos.idTransmissor = ini.value(QStringLiteral("IdTransmissor"), atuais.idTransmissor).toString();
-    lidos.idEmpregador = ini.value(QStringLiteral("IdEmpregador"), atuais.idEmpregador).toString();
-    lidos.tipoEmpregador = ini.value(QStringLiteral("TipoEmpregador"), atuais.tipoEmpregador).toInt();
-    lidos.emissaoPatheSocial = ini.value(QStringLiteral("EmissaoPatheSocial"), atuais.emissaoPatheSocial).toBool();
-    lidos.patheSocial = ini.value(QStringLiteral("PatheSocial"), atuais.patheSocial).toString();
-    return lidos;
+    return leDocumento(m_path, chavesESocial(), atuais);
 }
 
 void KordexIni::setESocial(const ESocialIni &valores) const
 {
-    QSettings ini(m_path, QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("eSocial"));
-    ini.setValue(QStringLiteral("VersaoDF"), valores.versaoDF);
-    ini.setValue(QStringLiteral("IdTransmissor"), valores.idTransmissor);
-    ini.setValue(QStringLiteral("IdEmpregador"), valores.idEmpregador);
-    ini.setValue(QStringLiteral("TipoEmpregador"), valores.tipoEmpregador);
-    ini.setValue(QStringLiteral("EmissaoPatheSocial"), valores.emissaoPatheSocial);
-    ini.setValue(QStringLiteral("PatheSocial"), valores.patheSocial);
+    gravaDocumento(m_path, chavesESocial(), valores);
+}
+
+ReinfIni KordexIni::reinf(const ReinfIni &atuais) const
+{
+    return leDocumento(m_path, chavesReinf(), atuais);
+}
+
+void KordexIni::setReinf(const ReinfIni &valores) const
+{
+    gravaDocumento(m_path, chavesReinf(), valores);
+}
+
+ReinfEnderecos KordexIni::reinfEnderecos() const
+{
+    ReinfEnderecos e;
+    e.producao1 = text(QStringLiteral("Reinf/HostProducao1"));
+    e.homologacao1 = text(QStringLiteral("Reinf/HostHomologacao1"));
+    e.producao2 = text(QStringLiteral("Reinf/HostProducao2"));
+    e.homologacao2 = text(QStringLiteral("Reinf/HostHomologacao2"));
+    e.namespaceServico = text(QStringLiteral("Reinf/NamespaceServico"));
+    return e;
 }
 
 void KordexIni::movePasswordToStore(const QString &section, const QString &key, const QString &secretKey,

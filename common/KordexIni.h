@@ -51,16 +51,31 @@ struct EmailSettings
     static QString secretKey() { return QStringLiteral("Email/Pass"); }
 };
 
-// Section [eSocial]: what the eSocial settings keep between runs. Versions
-// and employer types are stored as the ordinals of their values.
-struct ESocialIni
+// Sections [eSocial] and [Reinf]: what the document settings keep between
+// runs, the version and the declarant type as ordinals. The two sections
+// have the same keys but for the names of the declarant's.
+struct DocumentoIni
 {
     int versaoDF = 0;
     QString idTransmissor;
-    QString idEmpregador;
-    int tipoEmpregador = 0;
-    bool emissaoPatheSocial = false;
-    QString patheSocial;
+    QString idDeclarante;    // IdEmpregador, IdContribuinte
+    int tipoDeclarante = 0;  // TipoEmpregador, TipoContribuinte
+    bool emissaoPath = false; // EmissaoPatheSocial, EmissaoPathReinf
+    QString path;             // PatheSocial, PathReinf
+};
+using ESocialIni = DocumentoIni;
+using ReinfIni = DocumentoIni;
+
+// [Reinf] hosts of the tax authority's endpoints, one per environment in
+// each layout family, and the service namespace; empty until the office
+// fills them, so nothing is ever sent to a guessed address.
+struct ReinfEnderecos
+{
+    QString producao1;
+    QString homologacao1;
+    QString producao2;
+    QString homologacao2;
+    QString namespaceServico;
 };
 
 // kordex.ini, the installation's settings in the program folder, shared by
@@ -195,6 +210,12 @@ public:
     // [eSocial]; a key that is missing keeps the value given.
     ESocialIni esocial(const ESocialIni &atuais) const;
     void setESocial(const ESocialIni &valores) const;
+    // [Reinf]; a key that is missing keeps the value given.
+    ReinfIni reinf(const ReinfIni &atuais) const;
+    void setReinf(const ReinfIni &valores) const;
+    // [Reinf] HostProducao1, HostHomologacao1, HostProducao2,
+    // HostHomologacao2 and NamespaceServico.
+    ReinfEnderecos reinfEnderecos() const;
 
     // Moves a password written by hand under section/key to the secret store
     // and takes it out of the file. It stays where it was when the store

@@ -48,8 +48,13 @@ QString TArquivosConfeSocial::IniServicos() const
 
 QString TArquivosConfeSocial::GetPatheSocial(const QString &documento, const QDateTime &momento) const
 {
-    const QString literal = QStringLiteral("eSocial");
-    QString pasta = semBarra(PatheSocial.trimmed().isEmpty() ? PathSalvar() : PatheSocial);
+    return PastaDatada(PatheSocial, QStringLiteral("eSocial"), documento, momento);
+}
+
+QString TArquivosConfeSocial::PastaDatada(const QString &base, const QString &literal, const QString &documento,
+                                          const QDateTime &momento) const
+{
+    QString pasta = semBarra(base.trimmed().isEmpty() ? PathSalvar() : base);
     const auto nivel = [&pasta](const QString &nome) {
         if (!nome.isEmpty())
             pasta += QLatin1Char('/') + nome;
@@ -73,7 +78,7 @@ QString TArquivosConfeSocial::GetPatheSocial(const QString &documento, const QDa
                 nivel(SoDigitos(documento));
             break;
         case opIE:
-            break; // no state inscription is passed for eSocial
+            break; // no state inscription is passed for these documents
         case opModelo:
             if (SepararPorModelo)
                 nivel(literal);
@@ -96,10 +101,10 @@ kx::ESocialIni TConfiguracoeseSocial::valoresIni() const
     kx::ESocialIni valores;
     valores.versaoDF = int(Geral.VersaoDF);
     valores.idTransmissor = Geral.IdTransmissor;
-    valores.idEmpregador = Geral.IdEmpregador;
-    valores.tipoEmpregador = int(Geral.TipoEmpregador);
-    valores.emissaoPatheSocial = Arquivos.EmissaoPatheSocial;
-    valores.patheSocial = Arquivos.PatheSocial;
+    valores.idDeclarante = Geral.IdEmpregador;
+    valores.tipoDeclarante = int(Geral.TipoEmpregador);
+    valores.emissaoPath = Arquivos.EmissaoPatheSocial;
+    valores.path = Arquivos.PatheSocial;
     return valores;
 }
 
@@ -114,12 +119,12 @@ void TConfiguracoeseSocial::LoadFromIni(const kx::KordexIni &ini)
     // An ordinal outside the lists keeps the value in place.
     if (lidos.versaoDF >= 0 && lidos.versaoDF < kVersoeseSocial)
         Geral.VersaoDF = TVersaoeSocial(lidos.versaoDF);
-    if (lidos.tipoEmpregador >= 0 && lidos.tipoEmpregador <= int(teOrgaoPublicoAutonomoFederal))
-        Geral.TipoEmpregador = TEmpregador(lidos.tipoEmpregador);
+    if (lidos.tipoDeclarante >= 0 && lidos.tipoDeclarante <= int(teOrgaoPublicoAutonomoFederal))
+        Geral.TipoEmpregador = TEmpregador(lidos.tipoDeclarante);
     Geral.IdTransmissor = lidos.idTransmissor;
-    Geral.IdEmpregador = lidos.idEmpregador;
-    Arquivos.EmissaoPatheSocial = lidos.emissaoPatheSocial;
-    Arquivos.PatheSocial = lidos.patheSocial;
+    Geral.IdEmpregador = lidos.idDeclarante;
+    Arquivos.EmissaoPatheSocial = lidos.emissaoPath;
+    Arquivos.PatheSocial = lidos.path;
 }
 
 } // namespace kx::esocial

@@ -9,7 +9,8 @@
 
 namespace kx {
 class KordexIni;
-struct ESocialIni;
+struct DocumentoIni;
+using ESocialIni = DocumentoIni;
 }
 
 namespace kx::esocial {
@@ -72,6 +73,10 @@ public:
     // The folder of an employer's event files for a moment: PatheSocial (or
     // PathSalvar) and the levels switched on; created when missing.
     QString GetPatheSocial(const QString &documento, const QDateTime &momento) const;
+    // The dated folder rule over any base (PathSalvar when blank) and literal;
+    // the Reinf files use it too.
+    QString PastaDatada(const QString &base, const QString &literal, const QString &documento,
+                        const QDateTime &momento) const;
 
 private:
     QString m_pathSalvar;
@@ -87,6 +92,9 @@ public:
     bool Salvar = false;
     int TimeOut = 5000; // ms
     QString Params;     // the services list text
+    QString UF;
+    int AguardarConsultaRet = 0; // ms before the first consultation
+    QString QuebradeLinha = QStringLiteral("|");
 };
 
 class TCertificadosConf

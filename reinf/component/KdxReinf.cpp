@@ -1,0 +1,141 @@
+#include "reinf/component/KdxReinf.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace kx::reinf {
+
+namespace {
+
+// The services table as it ships; the paths are fixed, the hosts are the
+// office's settings.
+constexpr const char *kTabelaServicosReinf = R"([Reinf_H]
+EnviarLoteEventos_1.30=/RecepcaoLoteReinf.svc
+ConsultarLoteEventos_1.30=/ConsultasReinf.svc
+EnviarLoteEventos_1.32=/WsREINF/RecepcaoLoteReinf.svc
+ConsultarLoteEventos_1.32=/WsREINF/ConsultasReinf.svc
+EnviarLoteEventos_1.40=/WsREINF/RecepcaoLoteReinf.svc
+ConsultarLoteEventos_1.40=/WsREINFConsultas/ConsultasReinf.svc
+EnviarLoteEventos_2.10=/recepcao/lotes
+ConsultarLoteEventos_2.10=/consulta
+
+[Reinf_P]
+EnviarLoteEventos_1.30=/RecepcaoLoteReinf.svc
+ConsultarLoteEventos_1.30=/ConsultasReinf.svc
+EnviarLoteEventos_1.32=/WsREINF/RecepcaoLoteReinf.svc
+ConsultarLoteEventos_1.32=/WsREINF/ConsultasReinf.svc
+EnviarLoteEventos_1.40=/WsREINF/RecepcaoLoteReinf.svc
+ConsultarLoteEventos_1.40=/WsREINFConsultas/ConsultasReinf.svc
+EnviarLoteEventos_2.10=/recepcao/lotes
+ConsultarLoteEventos_2.10=/consulta
+)";
+
+int centesimos(double versao) { return int(std::lround(versao * 100.0)); }
+
+struct EntradaServico {
+    QString chave;
+    QString caminho;
+};
+
+QList<EntradaServico> secaoDaTabela(const QString &tabela, const QString &secao)
+{
+    QList<EntradaServico> entradas;
+    bool dentro = false;
+    for (const QString &bruta : tabela.split(QLatin1Char('\n'))) {
+        const QString linha = bruta.trimmed();
+        if (linha.startsWith(QLatin1Char('[')) && linha.endsWith(QLatin1Char(']'))) {
+            dentro = linha.mid(1, linha.size() - 2).compare(secao, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype igual = linha.indexOf(QLatin1Char('='));
+        if (dentro && igual > 0)
+            entradas.append({linha.left(igual).trimmed(), linha.mid(igual + 1).trimmed()});
+    }
+    return entradas;
+}
+
+} // namespace
+
+QString TabelaServicosReinf()
+{
+    return QString::fromLatin1(kTabelaServicosReinf);
+}
+
+void TKdxReinf::SetStatus(quint8 status)
+{
+    if (status == m_status)
+        return;
+    m_status = status;
+    if (OnStatusChange)
+        OnStatusChange();
+}
+
+QString TKdxReinf::SchemaForService(const QString &servico)
+{
+    bool ok = false;
+    const TServicoReinf s = TextoParaServicoReinf(ok, servico);
+    return ok ? SchemaReinfParaTexto(ServicoReinfParaSchema(s)) : QString();
+}
+
+QString TKdxReinf::VersionToText(double versao)
+{
+    if (versao <= 0)
+        return QString();
+    const QString digitos = QString::number(versao, 'f', 2).remove(QLatin1Char('.'));
+    return QStringList{digitos.mid(0, 1), digitos.mid(1, 1), digitos.mid(2, 1)}.join(QLatin1Char('_'));
+}
+
+double TKdxReinf::TextToVersion(const QString &texto)
+{
+    if (texto.isEmpty())
+        return 0;
+    const QString digitos = QString(texto).remove(QLatin1Char('_')).leftJustified(3, QLatin1Char('0'), true);
+    bool ok = false;
+    const double numero = (digitos.left(1) + QLatin1Char('.') + digitos.mid(1)).toDouble(&ok);
+    return ok ? numero : 0;
+}
+
+void TKdxReinf::ReadServiceParams(int layout, double &versao, QString &url) const
+{
+    const bool homologacao = Configuracoes.WebServices.Ambiente == taHomologacao;
+    const QString secao = homologacao ? QStringLiteral("Reinf_H") : QStringLiteral("Reinf_P");
+    const QString servico = ServicoReinfParaTexto(layout == 0 ? srEnviarLoteEventos : srConsultarLoteEventos);
+    const QString prefixo = servico + QLatin1Char('_');
+    const int pedida = centesimos(versao);
+
+    // The exact key first, else the highest version not above the one asked.
+    int achada = -1;
+    QString caminho;
+    for (const EntradaServico &e : secaoDaTabela(TabelaServicosReinf(), secao)) {
+        if (!e.chave.startsWith(prefixo, Qt::CaseInsensitive))
+            continue;
+        bool ok = false;
+        const int v = centesimos(e.chave.mid(prefixo.size()).toDouble(&ok));
+        if (ok && v <= pedida && v > achada && !e.caminho.isEmpty()) {
+            achada = v;
+            caminho = e.caminho;
+        }
+    }
+
+    url.clear();
+    if (achada >= 0) {
+        const bool familia2 = achada >= 200;
+        const QString host = familia2 ? (homologacao ? Enderecos.homologacao2 : Enderecos.producao2)
+                                      : (homologacao ? Enderecos.homologacao1 : Enderecos.producao1);
+        // No host configured: no address, so the service stops before sending.
+        QString base = host.trimmed();
+        while (base.endsWith(QLatin1Char('/')))
+            base.chop(1);
+        if (!base.isEmpty())
+            url = base + caminho;
+    }
+    versao = VersaoReinfParaNumero(Configuracoes.Geral.VersaoDF);
+}
+
+QString TKdxReinf::ReadServiceVersion(int /*layout*/) const
+{
+    return QString::number(VersaoReinfParaNumero(Configuracoes.Geral.VersaoDF), 'f', 2);
+}
+
+} // namespace kx::reinf
