@@ -1,5 +1,6 @@
 #include "esocial/events/S1005.h"
 
+#include "esocial/events/EventoTabela.h"
 #include "esocial/model/GrupoXml.h"
 
 namespace kx::esocial {
@@ -88,18 +89,10 @@ const ElementoXml<Ev, TInfoTrab> kInfoTrab[] = {
 bool TEvtTabEstab::BuildXml()
 {
     return GerarEvento(teS1005, QStringLiteral("evtTabEstab"), ideEmpregador().nrInsc, [this] {
-        WriteIdeEvento(ideEvento());
-        WriteIdeEmpregador(ideEmpregador());
-        Gerador.WriteGroup(QStringLiteral("infoEstab"));
-        WriteOperationOpen(Operation);
-        EscreveGrupo(*this, QStringLiteral("ideEstab"), s1005::kIdeEstab, infoEstab().ideEstab());
-        if (Operation != opExclusao) {
-            WriteDadosEstab(infoEstab().dadosEstab());
-            if (Operation == opAlteracao && infoEstab().HasNovaValidade())
-                WriteIdePeriodo(infoEstab().novaValidade.get(), QStringLiteral("novaValidade"));
-        }
-        WriteOperationClose(Operation);
-        Gerador.WriteGroup(QStringLiteral("/infoEstab"));
+        EscreveEventoDeTabela(
+            *this, Operation, ideEvento(), ideEmpregador(), QStringLiteral("infoEstab"),
+            [this] { EscreveGrupo(*this, QStringLiteral("ideEstab"), s1005::kIdeEstab, infoEstab().ideEstab()); },
+            [this] { WriteDadosEstab(infoEstab().dadosEstab()); }, [this] { return NovaValidadeDe(infoEstab()); });
     });
 }
 
