@@ -5,6 +5,7 @@
 #include "Compare.h"
 
 #include "backup/Esvaziamento.h"
+#include "platform/db/Dataset.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DialogService.h"
 
