@@ -14,6 +14,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/ProgramFolder.h"
+#include "platform/ui/BoxCheck.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DialogService.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Nomeado.h"
 #include "common/RtfWriter.h"
 
+#include <QScopedValueRollback>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -415,7 +417,7 @@ void TCF_SPED::buildEcdTab()
 void TCF_SPED::onExit(QWidget *edit, void (TCF_SPED::*handler)())
 {
     new ExitHook(edit, [this, handler] {
-        if (!m_dying && isVisible())
+        if (!m_dying && !m_refocusing && isVisible())
             (this->*handler)();
     });
 }
@@ -512,20 +514,33 @@ void TCF_SPED::FormShow()
     edtDatai->setFocus();
 }
 
+bool TCF_SPED::confereData(kx::ui::MaskedEdit *edit)
+{
+    const QString problema = kx::ui::dateProblem(edit->value());
+    if (problema.isEmpty())
+        return true;
+    dialogs().message(MessageKind::Error, problema);
+    // Taking the focus back makes the box it was going to leave too: that is
+    // no exit of the user's.
+    const QScopedValueRollback<bool> voltando(m_refocusing, true);
+    edit->setFocus();
+    return false;
+}
+
 void TCF_SPED::edtDataiExit()
 {
+    if (!confereData(edtDatai))
+        return;
     edtDataf->setValue(ecdProposedEnd(company(), edtDatai->value()));
     edtDataf->setFocus();
 }
 
 void TCF_SPED::edtDatafExit()
 {
-    if (!m_notes)
+    // The notes row is looked for, and made, in the year before the end's.
+    if (!m_notes || !confereData(edtDataf))
         return;
-    const std::optional<int> endYear = kx::ui::inteiroDigitado(edtDataf->value().mid(6, 4));
-    if (!endYear)
-        return;
-    const QString notes = m_notes->load(*endYear);
+    const QString notes = m_notes->load(kx::ui::typedDate(edtDataf->value()).year());
     // Leaving the end date again shows the same row's notes once; another
     // row's notes take the place of those shown before.
     if (m_notesRow != m_notes->rowDate()) {
@@ -696,8 +711,8 @@ void TCF_SPED::generate(EcdGeneration generation)
     // Checked before the run: its records and selections take the period as typed.
     const EcdInputs inputs = ecdInputs();
     for (const QString &typed : {inputs.periodStart, inputs.periodEnd})
-        if (!ecd::periodDate(typed).isValid()) {
-            dialogs().message(MessageKind::Error, QStringLiteral("'%1' não é uma data válida").arg(typed));
+        if (const QString problem = kx::ui::dateProblem(typed); !problem.isEmpty()) {
+            dialogs().message(MessageKind::Error, problem);
             return;
         }
     if (const QString problem =

@@ -102,6 +102,9 @@ private:
     kx::bookkeeping::EcdCompany company() const;
     void onExit(QWidget *edit, void (TCF_SPED::*handler)());
     void generate(kx::bookkeeping::EcdGeneration generation);
+    // A period date that is no real day is refused with a message and keeps
+    // the focus; nothing is looked for or made with it.
+    bool confereData(kx::ui::MaskedEdit *edit);
 
     kx::bookkeeping::ReferentialAllocation *m_allocation = nullptr;
     std::unique_ptr<kx::bookkeeping::EcdNotes> m_notes;
@@ -109,6 +112,7 @@ private:
     QDate m_notesRow;
     bool m_shown = false;
     bool m_dying = false;
+    bool m_refocusing = false;
 };
 
 

@@ -542,6 +542,8 @@ TEST_F(EcdFormTest, APeriodThatIsNoneOrRunsBackwardsWritesNothing)
         {"01/01/2024", "31/02/2024", "'31/02/2024' não é uma data válida"},
         {"  /  /    ", "31/12/2024", "'' não é uma data válida"},
         {"01/07/2024", "30/06/2024", "A data final do período (30/06/2024) é anterior à data inicial (01/07/2024)."},
+        {"01/01/2024", "31/12/9999", "A data 31/12/9999 está fora do intervalo aceito, de 01/01/1900 a 31/12/2099."},
+        {"01/01/0001", "31/12/2024", "A data 01/01/0001 está fora do intervalo aceito, de 01/01/1900 a 31/12/2099."},
     };
     for (const auto &c : cases)
         for (void (TCF_SPED::*button)() : {&TCF_SPED::BitBtn8Click, &TCF_SPED::BitBtn7Click, &TCF_SPED::BitBtn1Click}) {

@@ -8,6 +8,7 @@
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/MaskedEdit.h"
 
 #include <QAbstractButton>
 #include <QTextEdit>
@@ -256,6 +257,42 @@ TEST_F(SpedFormTest, LeavingTheDatesProposesTheEndAndLoadsTheNotesOnce)
     EXPECT_EQ(notesOf("2023-12-31"), QStringLiteral("NOTA FINAL")) << "plain text, replacing the row's";
     EXPECT_TRUE(notesOf("2024-03-15").isEmpty()) << "no monthly row takes the notes";
     EXPECT_TRUE(notesOf("2024-12-31").isEmpty());
+}
+
+// A period date that is no real day, left, gets the form's message and keeps
+// the focus: no end is proposed from it and no notes row is looked for or
+// made with it.
+TEST_F(SpedFormTest, LeavingADateThatIsNoRealDayIsRefusedWithAMessage)
+{
+    kx::test::ScriptedDialogs dialogs;
+    auto f = sped();
+    const struct
+    {
+        bool start;
+        const char *typed, *message;
+    } cases[] = {
+        {true, "00/00/0000", "'00/00/0000' não é uma data válida"},
+        {true, "99/99/9999", "'99/99/9999' não é uma data válida"},
+        {false, "00/00/0000", "'00/00/0000' não é uma data válida"},
+        {false, "31/12/9999", "A data 31/12/9999 está fora do intervalo aceito, de 01/01/1900 a 31/12/2099."},
+        {false, "31/12/0001", "A data 31/12/0001 está fora do intervalo aceito, de 01/01/1900 a 31/12/2099."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        kx::ui::MaskedEdit *box = c.start ? f->edtDatai : f->edtDataf;
+        f->edtDatai->setValue(QStringLiteral("01/01/2024"));
+        f->edtDataf->setValue(QStringLiteral("31/12/2024"));
+        box->setFocus(); // leaving the other, valid, box proposes its own end
+        box->setValue(QString::fromLatin1(c.typed));
+        const qsizetype before = dialogs.shown().size();
+        dialogs.answer(Button::Ok);
+        QTest::keyClick(box, Qt::Key_Tab);
+        ASSERT_EQ(dialogs.shown().size(), before + 1);
+        EXPECT_EQ(dialogs.shown().last().text, QString::fromUtf8(c.message));
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(f->edtDataf->value(), c.start ? QStringLiteral("31/12/2024") : QString::fromLatin1(c.typed));
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from O_ACM_MES where COD_EMP = 7")).toInt(), 0);
 }
 
 TEST_F(SpedFormTest, SairWithoutLeavingTheEndDateWritesNothingAndRefusesLongNotes)

@@ -43,6 +43,7 @@ bool isRawError(const QString &text)
                                         "conversion error",
                                         "arithmetic exception",
                                         "string right truncation",
+                                        "value exceeds the range for valid",
                                         "SQLCODE",
                                         "violation of",
                                         "validation error for column"};
