@@ -213,13 +213,9 @@ void CadastroEmpregado::edita()
 {
     m_novo = false;
     m_dependentesNovos.clear();
+    // The company row is shared by every desk: opening an employee writes
+    // nothing there, so other desks editing other employees are never stopped.
     Dataset *f = dm().PS_Folha;
-    Dataset *empresa = dm().OS_Empresas;
-    empresa->edit();
-    empresa->setValue(QStringLiteral("MAT"), f->value(QStringLiteral("MAT")));
-    empresa->post();
-    dm().Tran_Main->commitRetaining();
-
     f->edit();
     for (const char *coluna : {"AUTO_MATRICULA", "AUTO_INFOCOMPLCONT", "IDEPE", "CAL_INSS_DIF"})
         if (texto(f, coluna) != QLatin1String("S"))

@@ -107,8 +107,8 @@ public:
 
     // "&Novo": appends the row with the register's defaults.
     void novo();
-    // "E&ditar": remembers the employee in the company, then puts the row
-    // in edit with the eSocial flags read as "N" where not "S".
+    // "E&ditar": puts the row in edit with the eSocial flags read as "N"
+    // where not "S". The company row is left alone.
     void edita();
     bool novoEmpregado() const { return m_novo; }
 

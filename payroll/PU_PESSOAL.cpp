@@ -990,6 +990,7 @@ void TPESSOAL::guardaMatricula()
     Dataset *emp = DM->OS_Empresas;
     if (!temLinha(folha) || !temLinha(emp))
         return;
+    m_matriculaLembrada = texto(folha, "MAT");
     emp->edit();
     emp->setValue(QStringLiteral("MAT"), folha->value(QStringLiteral("MAT")));
     emp->post();
@@ -1195,7 +1196,8 @@ void TPESSOAL::abrefolha()
 void TPESSOAL::voltaAoEmpregado()
 {
     Dataset *folha = DM->PS_Folha;
-    const QString mat = DM->OS_Empresas->field(QStringLiteral("MAT"))->asString();
+    const QString mat = !m_matriculaLembrada.isEmpty() ? m_matriculaLembrada
+                                                       : DM->OS_Empresas->field(QStringLiteral("MAT"))->asString();
     if (folha->isOpen() && !mat.trimmed().isEmpty())
         folha->locate(QStringLiteral("MAT"), mat);
 }

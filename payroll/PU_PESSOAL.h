@@ -299,6 +299,9 @@ private:
     bool m_temTomadores = false;
     bool m_fechado = false;
     QString m_tabtxti;
+    // The employee this desk last opened for editing or left the list on;
+    // the list comes back to him before the one the company row keeps.
+    QString m_matriculaLembrada;
     // The vacation panel between its events.
     bool m_feriasEncontrada = false;
     QDate m_fimAquisitivo;

@@ -75,14 +75,25 @@ void TPESSOAL::montaCadastro()
 
 void TPESSOAL::abreCadastro(bool novo)
 {
+    // The row is opened before the bar gives way to the tab: a refused
+    // opening leaves the list and its buttons as they were.
+    const QString matricula = novo ? QString() : DM->PS_Folha->field(QStringLiteral("MAT"))->asString().trimmed();
+    try {
+        if (novo)
+            abaCadastro->cadastro.novo();
+        else
+            abaCadastro->cadastro.edita();
+        abaCadastro->carrega();
+    } catch (...) {
+        if (DM->PS_Folha->state() != Dataset::State::Browse)
+            DM->PS_Folha->cancel();
+        throw;
+    }
+    if (!novo)
+        m_matriculaLembrada = matricula;
     sModoCad = novo ? QStringLiteral("N") : QStringLiteral("E");
     for (QPushButton *b : {btnNov, btnEdi, btnExc})
         b->setEnabled(false);
-    if (novo)
-        abaCadastro->cadastro.novo();
-    else
-        abaCadastro->cadastro.edita();
-    abaCadastro->carrega();
     TabCad->setEnabled(true);
     PageControl1->setCurrentWidget(TabCad);
     TabPes->setEnabled(false);

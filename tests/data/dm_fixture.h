@@ -119,6 +119,17 @@ protected:
         return m;
     }
 
+    // A copy of the test's database in the server's folder, for desks of
+    // their own (deskModule) to open through it; the test's own data module
+    // lets go of the database first.
+    QString copyForDesks(FirebirdServer &office)
+    {
+        const QString path = office.dataDir() + QStringLiteral("/kordex.gdb");
+        dm.reset();
+        EXPECT_TRUE(QFile::copy(db.path(), path));
+        return path;
+    }
+
     // Serves the database through a private server on loopback, the way
     // desks share the office's, and connects the data module through it;
     // false when this machine has no server.

@@ -278,3 +278,46 @@ TEST_F(RegisterTest, TwoDesksSameRegistrationNumber)
     EXPECT_EQ(q.value(0).toInt(), 1);
     EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 1500);
 }
+
+// Desk A edits one employee while desk B edits and saves another, then A
+// saves: both saves are kept, and the company row the desks share is left
+// as it was.
+TEST_F(RegisterTest, TwoDesksEditingTwoEmployeesBothSave)
+{
+    if (!FirebirdServer::available())
+        GTEST_SKIP() << "no Firebird server package";
+    employee("00012", "FABIO", QDate(2021, 5, 10));
+    employee("00013", "GUSTAVO", QDate(2022, 7, 1));
+    exec("update O_EMPRESA set MAT = '00001' where COD_EMP = :p0", {Company});
+    FirebirdServer server;
+    ASSERT_TRUE(server.start()) << server.errorString().toStdString();
+    const QString path = copyForDesks(server);
+    auto a = deskModule(server, path);
+    auto b = deskModule(server, path);
+    abreLista(*a);
+    abreLista(*b);
+    ASSERT_TRUE(a->PS_Folha->locate("MAT", "00012"));
+    ASSERT_TRUE(b->PS_Folha->locate("MAT", "00013"));
+
+    CadastroEmpregado ca(*a), cb(*b);
+    ca.edita();
+    a->PS_Folha->setValue("EMPREGADO", "FABIO SOUZA");
+    ASSERT_NO_THROW(cb.edita());
+    b->PS_Folha->setValue("EMPREGADO", "GUSTAVO LIMA");
+    ASSERT_NO_THROW(cb.salva({true, {}, fimMes}));
+    ASSERT_NO_THROW(ca.salva({true, {}, fimMes}));
+
+    kx::test::Desk outra(server.location(path), server.password());
+    Query q(outra.database.get(), outra.transaction.get());
+    q.setSql("select MAT, EMPREGADO from P_FOLHA where COD_EMP = :e and MAT in ('00012', '00013') order by MAT");
+    q.setParam("e", Company);
+    QStringList salvos;
+    for (q.open(); !q.eof(); q.next())
+        salvos << q.value(0).toString().trimmed() + QLatin1Char(' ') + q.value(1).toString().trimmed();
+    q.close();
+    EXPECT_EQ(salvos, QStringList({"00012 FABIO SOUZA", "00013 GUSTAVO LIMA"}));
+    q.setSql("select MAT from O_EMPRESA where COD_EMP = :e");
+    q.setParam("e", Company);
+    q.open();
+    EXPECT_EQ(q.value(0).toString().trimmed(), "00001");
+}

@@ -8,6 +8,7 @@
 #include "payroll/RegisterTab.h"
 #include "payroll/TerminationEntry.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/MaskedEdit.h"
@@ -766,4 +767,52 @@ TEST_F(RegisterTabTest, TerminationDateBeforeTheAdmissionIsRefused)
                       .toStdString(),
                   c.gravada);
     }
+}
+
+// Another desk changed the company row since this one read it: editing an
+// employee still opens, and the company row keeps what that desk wrote.
+TEST_F(RegisterTabTest, EditOpensWhileAnotherDeskChangedTheCompany)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server on this machine";
+    committedOnly();
+    rights({QStringLiteral("1"), QStringLiteral("2")});
+    employee("00002", "BRUNO", QDate(2021, 5, 10));
+    TPESSOAL &f = open();
+    ASSERT_TRUE(f.btnEdi->isEnabled());
+    execElsewhere(QStringLiteral("update O_EMPRESA set MAT = '00099', EMAIL = 'outra@mesa.com.br' where COD_EMP = 7"));
+    ASSERT_TRUE(dm->PS_Folha->locate("MAT", "00002"));
+    f.btnEdi->click();
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabCad);
+    EXPECT_EQ(dm->PS_Folha->state(), Dataset::State::Edit);
+    EXPECT_EQ(committed(QStringLiteral("select MAT || '|' || EMAIL from O_EMPRESA where COD_EMP = 7")).toString(),
+              "00099|outra@mesa.com.br");
+    aba().btnDesCad->click();
+    EXPECT_EQ(dm->PS_Folha->field("MAT")->asString(), "00002") << "the list comes back to the employee edited";
+}
+
+// An opening refused on the way (here the list refusing the edit, as a
+// failing server would) leaves the list, its tab and its buttons as they
+// were; once the cause is gone the edit opens.
+TEST_F(RegisterTabTest, FailedEditLeavesTheBarAsItWas)
+{
+    TPESSOAL &f = open();
+    ASSERT_TRUE(dm->PS_Folha->locate("MAT", "00001"));
+    ASSERT_TRUE(f.btnNov->isEnabled());
+    ASSERT_TRUE(f.btnEdi->isEnabled());
+    ASSERT_TRUE(f.btnExc->isEnabled());
+    const auto before = dm->PS_Folha->beforeEdit;
+    dm->PS_Folha->beforeEdit = [](Dataset &) { throw DbError(QStringLiteral("connection lost")); };
+    EXPECT_THROW(f.btnEdiClick(), DbError);
+    dm->PS_Folha->beforeEdit = before;
+    for (QPushButton *b : {f.btnNov, f.btnEdi, f.btnExc})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabPes);
+    EXPECT_TRUE(f.TabPes->isEnabled());
+    EXPECT_FALSE(f.TabCad->isEnabled());
+    EXPECT_EQ(dm->PS_Folha->state(), Dataset::State::Browse);
+
+    f.btnEdi->click();
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabCad);
+    EXPECT_FALSE(f.btnEdi->isEnabled());
 }
