@@ -136,6 +136,11 @@ QString TeSocialEvento::MakeEventId(const QString &inscricao, int sequencia, con
     const QString prefixo = QStringLiteral("ID")
         + (digitos.size() == 8 || digitos.size() == 14 ? QLatin1Char('1') : QLatin1Char('2'))
         + raiz.leftJustified(14, QLatin1Char('0'), true) + momento.toString(QStringLiteral("yyyyMMddHHmmss"));
+    return IdSemRepeticao(prefixo, sequencia);
+}
+
+QString IdSemRepeticao(const QString &prefixo, int sequencia)
+{
     RegistroDeIds &registro = registroDeIds();
     const QString id = prefixo + RegistroDeIds::sequencia5(sequencia != 0 ? sequencia : registro.proximo(prefixo));
     registro.usa(id);
@@ -192,9 +197,14 @@ void TeSocialEvento::Validate(TeSocialSchema schema)
 
 void TeSocialEvento::SaveToFile(const QString &fileName) const
 {
+    GravaXmlEmLinhas(Xml, fileName);
+}
+
+void GravaXmlEmLinhas(const QString &xml, const QString &fileName)
+{
     const QFileInfo info(fileName);
     const QString destino = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".xml");
-    QString texto = Xml;
+    QString texto = xml;
     texto.replace(kCrLfEvento, QStringLiteral("\n"));
     QStringList linhas = texto.split(QLatin1Char('\n'));
     if (!linhas.isEmpty() && linhas.last().isEmpty())

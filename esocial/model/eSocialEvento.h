@@ -110,6 +110,15 @@ private:
     TKdxeSocial *m_owner;
 };
 
+// prefixo + the 5-digit sequence; 0 takes the next one of this prefix (one
+// declarant and second) that the program has not handed out, for eSocial
+// and Reinf alike.
+QString IdSemRepeticao(const QString &prefixo, int sequencia);
+
+// The text in UTF-8 lines ending in CR LF, under the name with its
+// extension made ".xml"; an existing file is replaced whole.
+void GravaXmlEmLinhas(const QString &xml, const QString &fileName);
+
 // Takes out every declaration of the two forms the signer writes.
 QString RemoverDeclaracaoXml(QString texto);
 

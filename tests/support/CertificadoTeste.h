@@ -66,7 +66,7 @@ struct CertificadoTeste {
 };
 
 // Empty when the document's enveloped signature verifies with the
-// certificate's key; otherwise what failed. Elements' "Id" attributes are
+// certificate's key; otherwise what failed. Elements' "Id" and "id" attributes are
 // registered so that "#..." references resolve.
 inline QString verificaAssinaturaXml(const QByteArray &xml, const CertificadoTeste &cert)
 {
@@ -75,7 +75,7 @@ inline QString verificaAssinaturaXml(const QByteArray &xml, const CertificadoTes
     if (!doc)
         return QStringLiteral("XML mal formado");
     xmlNodePtr raiz = xmlDocGetRootElement(doc.get());
-    static const xmlChar *ids[] = {BAD_CAST "Id", nullptr};
+    static const xmlChar *ids[] = {BAD_CAST "Id", BAD_CAST "id", nullptr};
     xmlSecAddIDs(doc.get(), raiz, ids);
     xmlNodePtr assinatura = xmlSecFindNode(raiz, xmlSecNodeSignature, xmlSecDSigNs);
     if (!assinatura)
