@@ -1,0 +1,57 @@
+#pragma once
+
+#include "reinf/model/ReinfEvento.h"
+
+namespace kx::reinf {
+
+// R-2098: the reopening of a taxpayer's period.
+class TevtReabreEvPer : public TReinfEvento
+{
+public:
+    using TReinfEvento::TReinfEvento;
+
+    TIdeEvento2 ideEvento;
+    TideContri ideContri;
+
+    bool GerarXML();
+};
+
+class TideRespInf
+{
+public:
+    QString nmResp;
+    QString cpfResp;
+    QString telefone;
+    QString email;
+};
+
+// Which kinds of periodic event the month holds; a flag never set is "S".
+class TinfoFech
+{
+public:
+    TSimNaoReinf evtServTm = snSim;
+    TSimNaoReinf evtServPr = snSim;
+    TSimNaoReinf evtAssDespRec = snSim;
+    TSimNaoReinf evtAssDespRep = snSim;
+    TSimNaoReinf evtComProd = snSim;
+    TSimNaoReinf evtCPRB = snSim;
+    TSimNaoReinf evtPgtos = snSim;
+    QString compSemMovto; // "yyyy-mm"
+    TSimNaoReinf evtAquis = snSim;
+};
+
+// R-2099: the closing of a taxpayer's period.
+class TevtFechaEvPer : public TReinfEvento
+{
+public:
+    using TReinfEvento::TReinfEvento;
+
+    TIdeEvento2 ideEvento;
+    TideContri ideContri;
+    TideRespInf ideRespInf;
+    TinfoFech infoFech;
+
+    bool GerarXML();
+};
+
+} // namespace kx::reinf
