@@ -30,6 +30,7 @@
 #include "payroll/PQ_PedidoDemissao.h"
 #include "payroll/PQ_Rescisao.h"
 #include "payroll/PU_PESSOAL.h"
+#include "payroll/documents/PersonnelDocuments.h"
 #include "registers/CadastrosPessoal.h"
 #include "registers/TabelasCodigoModulo.h"
 #include "registers/UEmpresasModulo.h"
@@ -75,6 +76,7 @@ inline void registraModulos()
     kx::payroll::registraFichaFinanceira();
     kx::payroll::registraListaContribuicao();
     kx::payroll::registraPedidoDemissao();
+    kx::payroll::registraDocumentosPessoais();
     kx::payroll::registraSeguroDesemprego();
     kx::payroll::registraGrrf();
     kx::services::registraServicos();

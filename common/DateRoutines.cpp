@@ -120,3 +120,13 @@ bool AnoBissexto(const QDate &date)
 {
     return date.isValid() && isLeap(date.year());
 }
+
+int IdadeEm(const QDate &nascimento, const QDate &dia)
+{
+    if (!nascimento.isValid() || !dia.isValid() || dia < nascimento)
+        return 0;
+    int anos = dia.year() - nascimento.year();
+    if (dia.month() < nascimento.month() || (dia.month() == nascimento.month() && dia.day() < nascimento.day()))
+        --anos;
+    return anos;
+}

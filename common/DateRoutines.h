@@ -46,3 +46,7 @@ qint64 MinutosEntre(const QDateTime &a, const QDateTime &b);
 // the minutes are not two digits.
 int HoraMinutos(const QString &time);
 bool AnoBissexto(const QDate &date);
+// A person's age on a day: the years completed, a year counting once the
+// birthday is reached (born 29/02, on 01/03 of a common year). 0 for no date
+// or a day before the birth.
+int IdadeEm(const QDate &nascimento, const QDate &dia);

@@ -106,6 +106,12 @@ QString extenso(double amount)
     return inWords(amount, Style::Currency);
 }
 
+QString extensoImpresso(double amount)
+{
+    const QString words = extenso(amount);
+    return words.startsWith(QLatin1String(" e ")) ? words.mid(3) : words;
+}
+
 QString ExtensoFeminino(double number)
 {
     return inWords(number, Style::Feminine);

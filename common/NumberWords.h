@@ -9,6 +9,8 @@
 
 // With "Real"/"Reais" and "Centavo"/"Centavos".
 QString extenso(double amount);
+// extenso as documents print it: without the leading " e ".
+QString extensoImpresso(double amount);
 // Without currency words, feminine units ("Uma", "Duas").
 QString ExtensoFeminino(double number);
 // Without currency words, masculine units.

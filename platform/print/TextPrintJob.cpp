@@ -278,11 +278,18 @@ QString TextPrintJob::lineText(int page, int line) const
 QString TextPrintJob::plainText() const
 {
     QString out;
-    for (const TextPage &page : m_pages)
-        for (const auto &line : page.lines) {
-            out += cellsText(line);
+    for (int p = 0; p < m_pages.size(); ++p) {
+        const auto &lines = m_pages.at(p).lines;
+        int count = lines.size();
+        if (!m_fillLastPage && p == m_pages.size() - 1) {
+            while (count > 1 && cellsText(lines.at(count - 1)).isEmpty())
+                --count;
+        }
+        for (int i = 0; i < count; ++i) {
+            out += cellsText(lines.at(i));
             out += QLatin1String("\r\n");
         }
+    }
     return out;
 }
 

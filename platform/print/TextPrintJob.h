@@ -126,7 +126,11 @@ public:
 
     // Every page, one text line per page line (so each page holds exactly the
     // page length of lines), trailing blanks removed, CR LF after each line.
+    // Unfilled, the last page ends at its last line that holds text (one empty
+    // line when it holds none), as the personnel documents hand their text on.
     QString plainText() const;
+    void setFillLastPage(bool fill) { m_fillLastPage = fill; }
+    bool fillLastPage() const { return m_fillLastPage; }
 
     // plainText() in Windows-1252, the encoding of Editor.txt.
     QByteArray plainTextBytes() const;
@@ -168,6 +172,7 @@ private:
     PrinterMode m_mode = PrinterMode::Graphic;
     QString m_port;
     bool m_preview = true;
+    bool m_fillLastPage = true;
     bool m_open = false;
     QVector<TextPage> m_pages;
 };

@@ -209,3 +209,43 @@ TEST(Times, AnoBissexto)
 }
 
 } // namespace
+
+TEST(IdadeEm, CompletedYearsByTheCalendar)
+{
+    const struct {
+        QDate nascimento, dia;
+        int idade;
+    } casos[] = {
+        {QDate(2010, 3, 15), QDate(2024, 3, 14), 13}, // the day before the 14th birthday
+        {QDate(2010, 3, 15), QDate(2024, 3, 15), 14}, // on the birthday
+        {QDate(2006, 1, 5), QDate(2024, 1, 1), 17},   // 18 whole 365-day periods, still 17
+        {QDate(2006, 1, 5), QDate(2024, 1, 5), 18},
+        {QDate(2008, 2, 29), QDate(2023, 2, 28), 14}, // born on 29/02: a common year's birthday is 01/03
+        {QDate(2008, 2, 29), QDate(2023, 3, 1), 15},
+        {QDate(2008, 2, 29), QDate(2024, 2, 29), 16},
+        {QDate(2024, 5, 1), QDate(2024, 4, 30), 0},   // before the birth
+        {QDate(), QDate(2024, 1, 1), 0},
+        {QDate(2000, 1, 1), QDate(), 0},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(IdadeEm(c.nascimento, c.dia), c.idade) << c.nascimento.toString().toStdString() << " "
+                                                          << c.dia.toString().toStdString();
+}
+
+TEST(InWords, PrintedAmountDropsOnlyTheLeadingE)
+{
+    FakeDialogs fake;
+    const struct {
+        double valor;
+        const char *texto;
+    } casos[] = {
+        {150, "Cento e Cinquenta Reais."},
+        {1, "Um Real."},
+        {1234.56, "Um Mil, Duzentos e Trinta e Quatro Reais, e Cinquenta e Seis Centavos"},
+        {0.5, "Cinquenta Centavos"},
+        {0, ""},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(extensoImpresso(c.valor), QString::fromUtf8(c.texto)) << c.valor;
+    EXPECT_TRUE(fake.messages.isEmpty());
+}

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace kx::print;
 
 namespace {
@@ -61,6 +63,35 @@ TEST(TextPrintJob, PlainTextMatchesGoldenFile)
     EXPECT_EQ(readAll(path), golden);
     EXPECT_EQ(job.pageCount(), 2);
     EXPECT_TRUE(job.page(0).lines[5][4].bold);
+}
+
+TEST(TextPrintJob, UnfilledLastPageEndsAtItsLastLineOfText)
+{
+    const struct {
+        const char *name;
+        std::function<void(TextPrintJob &)> write;
+        QString filled, unfilled;
+    } cases[] = {
+        {"nothing printed", [](TextPrintJob &) {}, QStringLiteral("\r\n\r\n\r\n\r\n"), QStringLiteral("\r\n")},
+        {"text on line 2", [](TextPrintJob &j) { j.print(2, 1, QStringLiteral("a")); },
+         QStringLiteral("\r\na\r\n\r\n\r\n"), QStringLiteral("\r\na\r\n")},
+        {"blank text on line 3", [](TextPrintJob &j) { j.print(3, 1, QStringLiteral("   ")); },
+         QStringLiteral("\r\n\r\n\r\n\r\n"), QStringLiteral("\r\n")},
+        // only the last page is shortened; an empty last page is one line
+        {"new page after the text",
+         [](TextPrintJob &j) {
+             j.print(1, 2, QStringLiteral("b"));
+             j.newPage();
+         },
+         QStringLiteral(" b\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"), QStringLiteral(" b\r\n\r\n\r\n\r\n\r\n")},
+    };
+    for (const auto &c : cases) {
+        TextPrintJob job = smallJob(4, 10);
+        c.write(job);
+        EXPECT_EQ(job.plainText(), c.filled) << c.name;
+        job.setFillLastPage(false);
+        EXPECT_EQ(job.plainText(), c.unfilled) << c.name;
+    }
 }
 
 TEST(TextPrintJob, UnfoldedTextIsWrittenInWindows1252)

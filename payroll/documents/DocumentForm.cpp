@@ -1,0 +1,206 @@
+#include "payroll/documents/DocumentForm.h"
+
+#include "common/DateRoutines.h"
+#include "common/RegistroFixo.h"
+#include "data/UDados.h"
+#include "payroll/PU_PESSOAL.h"
+#include "payroll/PersonnelWidgets.h"
+#include "platform/db/Dataset.h"
+#include "platform/print/Printer.h"
+#include "platform/print/TextPrintJob.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/ModuleRegistry.h"
+#include "platform/ui/Nomeado.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QShowEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using kx::ui::dialogs;
+using kx::ui::MessageKind;
+using kx::ui::nomeado;
+
+namespace kx::payroll {
+
+namespace {
+
+// The employees of the run: the current one joins the marks, which stay.
+QList<documentos::Ficha> empregadosDaRodada()
+{
+    Dataset *folha = DM->PS_Folha;
+    QList<documentos::Ficha> lista;
+    if (!folha->isOpen() || !folha->hasCurrentRow())
+        return lista;
+    if (PESSOAL && PESSOAL->DBGrid1->dataset() == folha) {
+        PESSOAL->DBGrid1->setMarked(folha->recNo() - 1, true);
+        PESSOAL->DBGrid1->forEachMarked([&lista](Dataset &ds) { lista << documentos::Ficha::daLinha(&ds); });
+    } else {
+        lista << documentos::Ficha::daLinha(folha);
+    }
+    return lista;
+}
+
+} // namespace
+
+DocumentForm::DocumentForm(const Definicao &d, QWidget *parent)
+    : kx::ui::Form(parent), m_def(d)
+{
+    setObjectName(QLatin1String(d.nome));
+    setWindowTitle(d.titulo);
+    setWindowFlag(Qt::FramelessWindowHint);
+    setStyleSheet(QStringLiteral("#%1 { border: 3px solid black; }").arg(objectName()));
+    auto *layout = new QVBoxLayout(this);
+
+    Panel1 = nomeado(new QLabel(d.titulo, this), "Panel1");
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setFixedHeight(36);
+    Panel1->setStyleSheet(
+        QStringLiteral("background: navy; color: aqua; font-family: Arial; font-weight: bold; font-size: 12pt;"));
+    layout->addWidget(Panel1);
+
+    auto *cabecalho = new QFrame(this);
+    cabecalho->setFrameShape(QFrame::StyledPanel);
+    cabecalho->setLayout(montaCabecalhoEmpregado(cabecalho, lblMat, lblCargo, lblEmpregado, lblAdmissao));
+    for (QLabel *l : {lblMat, lblCargo, lblEmpregado, lblAdmissao})
+        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    layout->addWidget(cabecalho);
+
+    m_campos = new QFormLayout;
+    layout->addLayout(m_campos);
+
+    auto *botoes = new QHBoxLayout;
+    layout->addLayout(botoes);
+    botaoImprimir = nomeado(new QPushButton(QStringLiteral("&Imprimir / Visualisar"), this), d.botaoImprimir);
+    BtSair = nomeado(new QPushButton(QStringLiteral("&Sair"), this), "BtSair");
+    for (QPushButton *b : {botaoImprimir, BtSair}) {
+        b->setMinimumHeight(42);
+        b->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
+        b->installEventFilter(this);
+        botoes->addWidget(b);
+    }
+    if (!d.arquivoEmail.isEmpty()) {
+        cbEnvia = nomeado(new QCheckBox(QStringLiteral("Enviar relatório por E-mail ?"), this), "cbEnvia");
+        layout->addWidget(cbEnvia);
+    }
+    setCloseButton(BtSair);
+    connect(botaoImprimir, &QPushButton::clicked, this, &DocumentForm::imprime);
+    connect(BtSair, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+DocumentForm::~DocumentForm() = default;
+
+QLineEdit *DocumentForm::novoEditVias()
+{
+    auto *e = nomeado(new QLineEdit(QStringLiteral("2"), this), "edtQtdVias");
+    e->setMaximumWidth(60);
+    return e;
+}
+
+kx::ui::MaskedEdit *DocumentForm::novoEditData(const char *nome)
+{
+    return editData(this, nome);
+}
+
+void DocumentForm::showEvent(QShowEvent *event)
+{
+    kx::ui::Form::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void DocumentForm::FormShow()
+{
+    mostraEmpregado();
+}
+
+bool DocumentForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // The button under the mouse takes the focus.
+    if (event->type() == QEvent::Enter && (watched == botaoImprimir || watched == BtSair))
+        static_cast<QWidget *>(watched)->setFocus();
+    return kx::ui::Form::eventFilter(watched, event);
+}
+
+void DocumentForm::mostraEmpregado()
+{
+    mostraCabecalhoEmpregado(DM->PS_Folha, lblMat, lblCargo, lblEmpregado, lblAdmissao);
+}
+
+std::optional<QDate> DocumentForm::dataDe(kx::ui::MaskedEdit *edit)
+{
+    try {
+        return StrToDate(dataComoDigitada(edit).trimmed());
+    } catch (const EConvertError &e) {
+        dialogs().message(MessageKind::Error, QString::fromUtf8(e.what()));
+        edit->setFocus();
+        return std::nullopt;
+    }
+}
+
+std::optional<int> DocumentForm::viasDe(QLineEdit *edit)
+{
+    const std::optional<int> vias = kx::ui::inteiroDigitado(edit->text());
+    if (!vias)
+        edit->setFocus();
+    return vias;
+}
+
+void DocumentForm::imprime()
+{
+    // Every input is checked before a job opens.
+    const std::unique_ptr<documentos::DocumentoTexto> doc = documento();
+    if (!doc)
+        return;
+    m_job = std::make_unique<kx::print::TextPrintJob>();
+    kx::print::TextPrintJob &job = *m_job;
+    kx::print::useDefaultPrinter(job);
+    doc->preparaPagina(job);
+    job.setTitle(m_def.tituloImpressao);
+    job.setPreview(true);
+    job.setFillLastPage(false);
+    const QList<documentos::Ficha> empregados = empregadosDaRodada();
+    const documentos::Ficha empresa = documentos::Ficha::daLinha(DM->OS_Empresas);
+    try {
+        job.open();
+        documentos::escreveDocumentos(job, *doc, empregados, empresa);
+    } catch (const kx::print::PrintError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+        return;
+    }
+    try {
+        job.saveText(kx::sys::programFile(QStringLiteral("Editor.txt")));
+    } catch (const kx::print::PrintError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
+    try {
+        job.close();
+    } catch (const kx::print::PrintError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
+    mostraEmpregado();
+    if (cbEnvia && cbEnvia->isChecked())
+        enviaPorEmail();
+}
+
+void DocumentForm::enviaPorEmail()
+{
+    const QString arquivo = kx::arquivo::entregaEditorTxt(m_def.arquivoEmail, QDir::homePath(),
+                                                          QStringLiteral("Arquivo Texto(TXT)|*.TXT"));
+    if (arquivo.isEmpty())
+        return; // cancelled, or the copy failed and was shown: the box stays ticked
+    kx::ui::ModuleRegistry::abre(QStringLiteral("TFrmEmail"), QStringLiteral("E-mail"), this, 0,
+                                 {{QStringLiteral("anexos"), QStringList{arquivo}}});
+    cbEnvia->setChecked(false);
+}
+
+} // namespace kx::payroll

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "payroll/documents/DocumentRun.h"
+#include "platform/ui/Form.h"
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kx::print {
+class TextPrintJob;
+} // namespace kx::print
+
+namespace kx::ui {
+class MaskedEdit;
+} // namespace kx::ui
+
+namespace kx::payroll {
+
+// The frame of the personnel document forms: the title panel, the employee
+// current in the personnel list, the document's inputs, the print and exit
+// buttons and, where offered, the e-mail of the text. A run prints the
+// document for the current employee and every one marked in the personnel
+// list, in the list's order.
+class DocumentForm : public kx::ui::Form
+{
+    Q_OBJECT
+public:
+    struct Definicao
+    {
+        const char *nome;        // the form's object name
+        QString titulo;          // the title panel
+        QString tituloImpressao; // the print job
+        const char *botaoImprimir = "BitBtn1";
+        QString arquivoEmail;    // the save dialog's proposal; empty: no e-mail option
+    };
+
+    explicit DocumentForm(const Definicao &d, QWidget *parent = nullptr);
+    ~DocumentForm() override;
+
+    QLabel *Panel1 = nullptr; // title
+    QLabel *lblMat = nullptr, *lblCargo = nullptr, *lblEmpregado = nullptr, *lblAdmissao = nullptr;
+    QPushButton *botaoImprimir = nullptr, *BtSair = nullptr;
+    QCheckBox *cbEnvia = nullptr; // null where the document is not mailed
+
+    // One document run.
+    void imprime();
+
+    // The last run's job, for the tests.
+    const kx::print::TextPrintJob *ultimoJob() const { return m_job.get(); }
+
+protected:
+    // The inputs go here, in tab order.
+    QFormLayout *campos() const { return m_campos; }
+    QLineEdit *novoEditVias();
+    kx::ui::MaskedEdit *novoEditData(const char *nome);
+
+    // The inputs' defaults, every time the form opens.
+    virtual void FormShow();
+    // The document of this run from the inputs; none (a message shown) when
+    // an input does not hold.
+    virtual std::unique_ptr<documentos::DocumentoTexto> documento() = 0;
+
+    // The typed date and copies; none after the message.
+    static std::optional<QDate> dataDe(kx::ui::MaskedEdit *edit);
+    static std::optional<int> viasDe(QLineEdit *edit);
+
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void mostraEmpregado();
+    void enviaPorEmail();
+
+    Definicao m_def;
+    QFormLayout *m_campos = nullptr;
+    std::unique_ptr<kx::print::TextPrintJob> m_job;
+};
+
+} // namespace kx::payroll

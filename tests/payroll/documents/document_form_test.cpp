@@ -1,0 +1,257 @@
+#include "payroll/PU_PESSOAL.h"
+#include "payroll/documents/PQ_Adver.h"
+#include "payroll/documents/PQ_CTPS.h"
+#include "payroll/documents/PQ_RecES.h"
+#include "platform/db/Dataset.h"
+#include "platform/print/Printer.h"
+#include "platform/print/TextPrintJob.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/ModuleRegistry.h"
+#include "tests/payroll/payroll_fixture.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using kx::payroll::TPR_Adver;
+using kx::payroll::TPR_CTPS;
+using kx::payroll::TPR_RecES;
+using Kind = kx::ui::ScriptedDialogService::Kind;
+
+class DocumentFormTest : public PayrollTest
+{
+protected:
+    void SetUp() override
+    {
+        PayrollTest::SetUp();
+        clock = std::make_unique<kx::clock::FixedClock>(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+        kx::print::setDefaultPrinterNameSource([] { return QStringLiteral("PDF"); });
+        exec(QStringLiteral("update O_EMPRESA set CIDADE = 'Campinas', ESTADO = 'SP' where COD_EMP = 7"));
+        employee(QStringLiteral("00001"), QStringLiteral("ANA"), QDate(2023, 2, 1));
+        employee(QStringLiteral("00002"), QStringLiteral("BIA"), QDate(2024, 6, 15));
+        employee(QStringLiteral("00003"), QStringLiteral("CAIO"), QDate(2022, 8, 10));
+        dm->OS_Empresas->close();
+        openOn(dm->OS_Empresas, QStringLiteral("COD_EMP"), Company);
+        kx::data::reabre(dm->PS_Folha, {QStringLiteral("select * from P_FOLHA where COD_EMP = 7 order by MAT"), {}});
+    }
+
+    void TearDown() override
+    {
+        pessoal.reset();
+        kx::print::setDefaultPrinterNameSource({});
+        clock.reset();
+        kx::ui::ModuleRegistry::limpa();
+        PayrollTest::TearDown();
+    }
+
+    // The personnel form open over the list, as when its menu opens a document.
+    void comPessoal()
+    {
+        writeFile(standardFile());
+        rights({QStringLiteral("1"), QStringLiteral("2")});
+        pessoal = std::make_unique<TPESSOAL>();
+        pessoal->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(pessoal.get()));
+        kx::data::reabre(dm->PS_Folha, {QStringLiteral("select * from P_FOLHA where COD_EMP = 7 order by MAT"), {}});
+        pessoal->DBGrid1->setDataset(dm->PS_Folha);
+    }
+
+    QString editorPath() const { return QDir(program.path()).filePath(QStringLiteral("Editor.txt")); }
+    QByteArray editor() const
+    {
+        QFile f(editorPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+    }
+
+    int contados(Kind kind) const
+    {
+        int n = 0;
+        for (const auto &s : dialogs.shown())
+            n += s.kind == kind;
+        return n;
+    }
+    QStringList mensagens() const
+    {
+        QStringList m;
+        for (const auto &s : dialogs.shown())
+            if (s.kind == Kind::Message)
+                m << s.text;
+        return m;
+    }
+
+    std::unique_ptr<kx::clock::FixedClock> clock;
+    std::unique_ptr<TPESSOAL> pessoal;
+    kx::test::ScriptedDialogs dialogs;
+};
+
+TEST_F(DocumentFormTest, MarkedEmployeesInListOrderEachOnItsPageAndTheCurrentOneStaysMarked)
+{
+    comPessoal();
+    const struct {
+        const char *caso;
+        QList<int> marcadas; // rows marked before the run, in the order marked
+        int atual;           // the current row
+        QStringList nomes;   // the letters, page by page
+        QList<int> depois;   // the rows marked after the run
+    } casos[] = {
+        {"nobody marked", {}, 1, {QStringLiteral("BIA")}, {1}},
+        {"rows 3 and 1 marked", {2, 0}, 2, {QStringLiteral("ANA"), QStringLiteral("CAIO")}, {0, 2}},
+        {"the current one joins the marks", {2}, 0, {QStringLiteral("ANA"), QStringLiteral("CAIO")}, {0, 2}},
+    };
+    for (const auto &c : casos) {
+        for (int r = 0; r < 3; ++r)
+            pessoal->DBGrid1->setMarked(r, false);
+        for (int r : c.marcadas)
+            pessoal->DBGrid1->setMarked(r, true);
+        dm->PS_Folha->setRecNo(c.atual + 1);
+        QStringList nomes;
+        dialogs.mostra<TPR_Adver>(
+            0,
+            [&nomes](TPR_Adver *f) {
+                EXPECT_EQ(f->edtConData->value(), QStringLiteral("05/03/2024"));
+                QTest::mouseClick(f->botaoImprimir, Qt::LeftButton);
+                const kx::print::TextPrintJob *job = f->ultimoJob();
+                ASSERT_NE(job, nullptr);
+                for (int p = 1; p <= job->pageCount(); ++p)
+                    nomes << job->lineText(p, 61).mid(5, 10).trimmed();
+            },
+            [](kx::ui::ScriptedDialogService &s) { s.preview(false); });
+        EXPECT_EQ(nomes, c.nomes) << c.caso;
+        EXPECT_EQ(pessoal->DBGrid1->markedRows(), c.depois) << c.caso;
+        // the letter's date line, accents folded
+        EXPECT_TRUE(QString::fromLatin1(editor()).contains(QStringLiteral("|") + QString(31, QLatin1Char(' '))
+                                                            + QStringLiteral("Campinas - SP, 05 de Marco de 2024")))
+            << c.caso << QString::fromLatin1(editor()).split(QStringLiteral("\r\n")).value(45).toStdString();
+    }
+    EXPECT_EQ(contados(Kind::Preview), 3);
+}
+
+TEST_F(DocumentFormTest, InputsThatDoNotHoldStopTheRunBeforeAnyJob)
+{
+    QFile::remove(editorPath());
+    // an emptied date
+    dialogs.mostra<TPR_Adver>(0, [](TPR_Adver *f) {
+        f->edtConData->setValue(QString());
+        QTest::mouseClick(f->botaoImprimir, Qt::LeftButton);
+        EXPECT_EQ(f->ultimoJob(), nullptr);
+    }, {kx::ui::Button::Ok});
+    // copies that are no whole number, on both forms with copies
+    dialogs.mostra<TPR_RecES>(0, [](TPR_RecES *f) {
+        f->edtQtdVias->setText(QStringLiteral("x"));
+        QTest::mouseClick(f->botaoImprimir, Qt::LeftButton);
+        EXPECT_EQ(f->ultimoJob(), nullptr);
+    }, {kx::ui::Button::Ok});
+    dialogs.mostra<TPR_CTPS>(0, [](TPR_CTPS *f) {
+        f->edtQtdVias->setText(QStringLiteral("1,5"));
+        QTest::mouseClick(f->botaoImprimir, Qt::LeftButton);
+        EXPECT_EQ(f->ultimoJob(), nullptr);
+    }, {kx::ui::Button::Ok});
+    const QStringList m = mensagens();
+    ASSERT_EQ(m.size(), 3) << m.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(m.at(0).contains(QStringLiteral("não é uma data válida"))) << m.at(0).toStdString();
+    EXPECT_EQ(m.at(1), QStringLiteral("'x' não é um valor inteiro válido."));
+    EXPECT_EQ(m.at(2), QStringLiteral("'1,5' não é um valor inteiro válido."));
+    EXPECT_EQ(contados(Kind::Preview), 0);
+    EXPECT_FALSE(QFile::exists(editorPath()));
+}
+
+TEST_F(DocumentFormTest, NoCopiesGiveAnEmptyTextAndAnEmptyPreview)
+{
+    int paginas = -1;
+    dialogs.mostra<TPR_RecES>(0, [&paginas](TPR_RecES *f) {
+        f->edtQtdVias->setText(QStringLiteral("0"));
+        QTest::mouseClick(f->botaoImprimir, Qt::LeftButton);
+        ASSERT_NE(f->ultimoJob(), nullptr);
+        paginas = f->ultimoJob()->pageCount();
+        EXPECT_TRUE(f->ultimoJob()->lineText(1, 2).isEmpty());
+    }, [](kx::ui::ScriptedDialogService &s) { s.preview(false); });
+    EXPECT_EQ(paginas, 1);
+    EXPECT_EQ(editor(), QByteArray("\r\n"));
+    EXPECT_EQ(contados(Kind::Preview), 1);
+}
+
+TEST_F(DocumentFormTest, PrinterModeFollowsTheDefaultPrinter)
+{
+    const struct {
+        const char *impressora;
+        kx::print::PrinterMode modo;
+    } casos[] = {
+        {"EPSON FX-890", kx::print::PrinterMode::EpsonText},
+        {"Epson LX-300+", kx::print::PrinterMode::EpsonText},
+        {"epson lq-590", kx::print::PrinterMode::EpsonText}, // any name from "EPSON L"
+        {"EPSON TM-T20", kx::print::PrinterMode::Graphic},
+        {"EPSON Stylus C92", kx::print::PrinterMode::Graphic},
+        {"EPSON", kx::print::PrinterMode::Graphic},
+        {"HP LaserJet 1020", kx::print::PrinterMode::Graphic},
+    };
+    for (const auto &c : casos) {
+        kx::print::setDefaultPrinterNameSource([&c] { return QString::fromLatin1(c.impressora); });
+        kx::print::PrinterMode modo{};
+        dialogs.mostra<TPR_CTPS>(0, [&modo](TPR_CTPS *f) {
+            QTest::mouseClick(f->botaoImprimir, Qt::LeftButton);
+            ASSERT_NE(f->ultimoJob(), nullptr);
+            modo = f->ultimoJob()->mode();
+        }, [](kx::ui::ScriptedDialogService &s) { s.preview(false); });
+        EXPECT_EQ(modo, c.modo) << c.impressora;
+    }
+}
+
+TEST_F(DocumentFormTest, EmailCopiesTheTextToTheChosenFileOrStopsWithTheBoxTicked)
+{
+    QStringList anexos;
+    int emails = 0;
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TFrmEmail"), [&](QWidget *, int, const QVariantMap &v) {
+        ++emails;
+        anexos = v.value(QStringLiteral("anexos")).toStringList();
+    });
+    const QString escolhido = QDir(program.path()).filePath(QStringLiteral("ADVERTENCIA.TXT"));
+    const QString semPasta = QDir(program.path()).filePath(QStringLiteral("nao/existe/ADVERTENCIA.TXT"));
+    const struct {
+        const char *caso;
+        QString arquivo; // the save dialog's answer; empty: cancelled
+        bool erro;       // the copy fails and says so
+        bool enviado;
+    } casos[] = {
+        {"cancelled", QString(), false, false},
+        {"unwritable target", semPasta, true, false},
+        {"chosen", escolhido, false, true},
+    };
+    for (const auto &c : casos) {
+        emails = 0;
+        bool marcada = false;
+        const qsizetype desde = dialogs.shown().size();
+        dialogs.mostra<TPR_Adver>(0, [&marcada](TPR_Adver *f) {
+            f->cbEnvia->setChecked(true);
+            QTest::mouseClick(f->botaoImprimir, Qt::LeftButton);
+            marcada = f->cbEnvia->isChecked();
+        }, [&c](kx::ui::ScriptedDialogService &s) {
+            s.preview(false).file(c.arquivo);
+            if (c.erro)
+                s.answer(kx::ui::Button::Ok);
+        });
+        EXPECT_EQ(emails, c.enviado ? 1 : 0) << c.caso;
+        EXPECT_EQ(marcada, !c.enviado) << c.caso;
+        const QList<kx::ui::ScriptedDialogService::Shown> vistos = dialogs.shown().mid(desde);
+        QStringList erros;
+        QString proposto;
+        for (const auto &v : vistos) {
+            if (v.kind == Kind::Message)
+                erros << v.text;
+            if (v.kind == Kind::SaveFile)
+                proposto = v.value;
+        }
+        EXPECT_EQ(proposto, QDir(QDir::homePath()).filePath(QStringLiteral("ADVERTENCIA.TXT"))) << c.caso;
+        EXPECT_EQ(erros.size(), c.erro ? 1 : 0) << c.caso;
+        if (c.erro && !erros.isEmpty())
+            EXPECT_TRUE(erros.first().contains(semPasta)) << erros.first().toStdString();
+    }
+    EXPECT_EQ(anexos, QStringList{escolhido});
+    QFile copia(escolhido);
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copia.readAll(), editor());
+    EXPECT_FALSE(QFile::exists(semPasta));
+}
