@@ -2,7 +2,10 @@
 
 #include "payroll/documents/PQ_Adver.h"
 #include "payroll/documents/PQ_CTPS.h"
+#include "payroll/documents/PQ_IMVale.h"
+#include "payroll/documents/PQ_Preposto.h"
 #include "payroll/documents/PQ_RecES.h"
+#include "payroll/documents/PQ_SolExame.h"
 
 namespace kx::payroll {
 
@@ -11,6 +14,9 @@ void registraDocumentosPessoais()
     registraAdvertencia();
     registraReciboEquipamento();
     registraReciboCtps();
+    registraSolicitacaoExame();
+    registraValeTransporte();
+    registraCartaPreposto();
 }
 
 } // namespace kx::payroll

@@ -1,7 +1,10 @@
 #include "payroll/PU_PESSOAL.h"
 #include "payroll/documents/PQ_Adver.h"
 #include "payroll/documents/PQ_CTPS.h"
+#include "payroll/documents/PQ_IMVale.h"
+#include "payroll/documents/PQ_Preposto.h"
 #include "payroll/documents/PQ_RecES.h"
+#include "payroll/documents/PQ_SolExame.h"
 #include "platform/db/Dataset.h"
 #include "platform/print/Printer.h"
 #include "platform/print/TextPrintJob.h"
@@ -19,6 +22,9 @@
 
 using kx::payroll::TPR_Adver;
 using kx::payroll::TPR_CTPS;
+using kx::payroll::TPR_IMVale;
+using kx::payroll::TPR_Preposto;
+using kx::payroll::TPR_SolExame;
 using kx::payroll::TPR_RecES;
 using Kind = kx::ui::ScriptedDialogService::Kind;
 
@@ -254,4 +260,68 @@ TEST_F(DocumentFormTest, EmailCopiesTheTextToTheChosenFileOrStopsWithTheBoxTicke
     ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
     EXPECT_EQ(copia.readAll(), editor());
     EXPECT_FALSE(QFile::exists(semPasta));
+}
+
+TEST_F(DocumentFormTest, ExamAmountThatIsNoNumberOrAMillionIsRefusedBeforeAnyJob)
+{
+    QFile::remove(editorPath());
+    for (const char *valor : {"abc", "1.000.000,00"}) {
+        dialogs.mostra<TPR_SolExame>(0, [valor](TPR_SolExame *f) {
+            EXPECT_EQ(f->edtValor->text(), QStringLiteral("      0,00"));
+            f->edtValor->setText(QString::fromLatin1(valor));
+            QTest::mouseClick(f->botaoImprimir, Qt::LeftButton);
+            EXPECT_EQ(f->ultimoJob(), nullptr);
+        }, {kx::ui::Button::Ok});
+    }
+    const QStringList m = mensagens();
+    ASSERT_EQ(m.size(), 2);
+    EXPECT_EQ(m.at(0), QStringLiteral("'abc' não é um valor válido."));
+    EXPECT_EQ(m.at(1), QStringLiteral("O valor entregue ao empregado deve estar entre 0,00 e 999.999,99."));
+    EXPECT_FALSE(QFile::exists(editorPath()));
+    // 150,00 goes through, whole and with its words
+    dialogs.mostra<TPR_SolExame>(0, [](TPR_SolExame *f) {
+        f->edtQtdVias->setText(QStringLiteral("1"));
+        f->edtValor->setText(QStringLiteral("150,00"));
+        QTest::mouseClick(f->botaoImprimir, Qt::LeftButton);
+    }, [](kx::ui::ScriptedDialogService &s) { s.preview(false); });
+    EXPECT_TRUE(QString::fromLatin1(editor()).contains(QStringLiteral("R$150,00(Cento e Cinquenta Reais.)")));
+}
+
+TEST_F(DocumentFormTest, VoucherStatementNamesTheEmployeesServiceTaker)
+{
+    exec(QStringLiteral("insert into P_TOMADOR (COD_EMP, COD_TOMADOR, RAZAO_SOCIAL, CEI_CNPJ) "
+                        "values (7, 'OBRA1', 'OBRA DO CENTRO', '22.333.444/0001-55')"));
+    exec(QStringLiteral("update P_FOLHA set COD_TOMADOR = 'OBRA1' where COD_EMP = 7 and MAT = '00002'"));
+    kx::data::reabre(dm->PS_Folha, {QStringLiteral("select * from P_FOLHA where COD_EMP = 7 order by MAT"), {}});
+    dm->PS_Folha->setRecNo(2);
+    dialogs.mostra<TPR_IMVale>(0, [](TPR_IMVale *f) {
+        EXPECT_EQ(f->edtDataini->value(), QStringLiteral("15/06/2024")); // the employee's admission
+        f->edtQtdVias->setText(QStringLiteral("1"));
+        QTest::mouseClick(f->botaoImprimir, Qt::LeftButton);
+    }, [](kx::ui::ScriptedDialogService &s) { s.preview(false); });
+    const QString t = QString::fromLatin1(editor());
+    EXPECT_TRUE(t.contains(QStringLiteral("Tomador(Setor).: OBRA1     CNPJ/CEI do Tomador: 22.333.444/0001-55"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Data de Inicio do Beneficio: 15/06/2024")));
+}
+
+TEST_F(DocumentFormTest, ProxyLetterNamesOnlyTheCurrentEmployeeWithTheTypedDate)
+{
+    comPessoal();
+    dm->PS_Folha->setRecNo(2);
+    pessoal->DBGrid1->setMarked(0, true);
+    pessoal->DBGrid1->setMarked(2, true);
+    QStringList textos;
+    dialogs.mostra<TPR_Preposto>(0, [&textos](TPR_Preposto *f) {
+        EXPECT_EQ(f->edtDataini->value(), QStringLiteral("05/03/2024"));
+        f->edtNome->setText(QStringLiteral("JOAO"));
+        f->edtDataini->setValue(QStringLiteral("10/04/2024"));
+        QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+        textos = f->documento().pageTexts(1);
+    }, [](kx::ui::ScriptedDialogService &s) { s.preview(false); });
+    EXPECT_TRUE(textos.contains(QStringLiteral("BIA, CTPS Nº /-."))) << textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Campinas - SP, 10/04/2024")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("JOAO, CI: , CPF: .   .   -")));
+    EXPECT_FALSE(textos.join(QLatin1Char('|')).contains(QStringLiteral("ANA")));
+    EXPECT_EQ(pessoal->DBGrid1->markedRows(), (QList<int>{0, 2})); // nothing marked by the letter
+    EXPECT_EQ(contados(Kind::Preview), 1);
 }
