@@ -55,9 +55,9 @@ double Ficha::valor(const QString &coluna) const
     return v.isNull() ? 0.0 : v.toDouble();
 }
 
-LinhaMoldura regra(int linha)
+LinhaMoldura regra(int linha, QChar traco)
 {
-    return {linha, LinhaMoldura::Regra, {}, 0};
+    return {linha, LinhaMoldura::Regra, {}, 0, traco};
 }
 
 LinhaMoldura separador(int linha, const QList<Trecho> &trechos)
@@ -85,7 +85,7 @@ QString montaLinha(const Moldura &m, const LinhaMoldura &l)
     const int n = m.largura;
     QString caixa;
     if (l.tipo == LinhaMoldura::Regra)
-        return QString(m.margem, QLatin1Char(' ')) + QString(n, QLatin1Char('='));
+        return QString(m.margem, QLatin1Char(' ')) + QString(n, l.traco);
     const QChar miolo = l.tipo == LinhaMoldura::Separador ? QLatin1Char('-') : QLatin1Char(' ');
     caixa = QLatin1Char('|') + QString(n - 2, miolo) + QLatin1Char('|');
     const int ultima = l.ultimaColuna > 0 ? l.ultimaColuna : n - 1;

@@ -62,11 +62,12 @@ struct LinhaMoldura
     QList<Trecho> trechos;
     // The last box column texts reach; 0 is the column before the closing "|".
     int ultimaColuna = 0;
+    QChar traco = QLatin1Char('='); // a rule's character
 };
 using Quadro = QList<LinhaMoldura>;
 
 // Shorthands of the tables.
-LinhaMoldura regra(int linha);
+LinhaMoldura regra(int linha, QChar traco = QLatin1Char('='));
 LinhaMoldura separador(int linha, const QList<Trecho> &trechos = {});
 LinhaMoldura vazia(int linha, const QList<Trecho> &trechos = {});
 LinhaMoldura texto(int linha, int coluna, const QString &t);

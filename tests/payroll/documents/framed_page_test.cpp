@@ -15,6 +15,7 @@ TEST(FramedPage, LineKindsInABoxOfTenAfterTwoBlanks)
         QString esperada;
     } casos[] = {
         {"rule", regra(1), QStringLiteral("  ==========")},
+        {"rule of dashes", regra(1, QLatin1Char('-')), QStringLiteral("  ----------")},
         {"separator", separador(1), QStringLiteral("  |--------|")},
         {"separator with a column", separador(1, {{5, QStringLiteral("|")}}), QStringLiteral("  |---|----|")},
         {"empty", vazia(1), QStringLiteral("  |        |")},

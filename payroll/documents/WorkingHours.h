@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace kx::payroll::documentos {
+
+// A working-hour code's times as stored, "hh:mm" or blanks.
+struct Horario
+{
+    QString entrada, saida, inicioIntervalo, fimIntervalo;
+};
+
+// An employee's week, the working-hour codes of Monday to Sunday, summed up
+// as one line per run of days with the same code. The contracts print the
+// lines in their own wording; other documents word them their own way.
+class SemanaTrabalho
+{
+public:
+    using BuscaHorario = std::function<std::optional<Horario>(const QString &codigo)>;
+
+    // `codigos`: LETRA (Monday) to LETRA7 (Sunday).
+    SemanaTrabalho(const QStringList &codigos, BuscaHorario busca);
+    virtual ~SemanaTrabalho() = default;
+
+    static const QStringList &dias(); // "SEG" .. "DOM"
+
+    // linhaHorario1 .. linhaHorario7: the line of the run starting on that
+    // day, empty where no run starts; a run whose code is not in the table is
+    // a single blank.
+    const QStringList &linhas() const;
+    // The lines that hold something, as they are.
+    QStringList linhasPreenchidas() const;
+
+    // The working-hours clause of the contracts.
+    QStringList clausulaContrato() const;
+    // The same clause for a part-time contract.
+    QStringList clausulaTempoParcial() const;
+
+protected:
+    // One run's line from its times (none: not in the table).
+    virtual QString linhaDoTrecho(const Horario &h, int primeiroDia, int ultimoDia) const;
+
+private:
+    void monta() const;
+
+    QStringList m_codigos;
+    BuscaHorario m_busca;
+    mutable std::optional<QStringList> m_linhas; // built on first use, with the variant's wording
+};
+
+} // namespace kx::payroll::documentos
