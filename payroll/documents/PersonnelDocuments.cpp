@@ -2,6 +2,7 @@
 
 #include "payroll/documents/PQ_Adver.h"
 #include "payroll/documents/PQ_CTPS.h"
+#include "payroll/documents/PQ_ContratoExp.h"
 #include "payroll/documents/PQ_IMVale.h"
 #include "payroll/documents/PQ_Preposto.h"
 #include "payroll/documents/PQ_RecES.h"
@@ -17,6 +18,7 @@ void registraDocumentosPessoais()
     registraSolicitacaoExame();
     registraValeTransporte();
     registraCartaPreposto();
+    registraContratoTrabalho();
 }
 
 } // namespace kx::payroll

@@ -1,0 +1,116 @@
+#include "payroll/PU_PESSOAL.h"
+#include "payroll/documents/PQ_ContratoExp.h"
+#include "platform/db/Dataset.h"
+#include "platform/print/Printer.h"
+#include "platform/print/TextPrintJob.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/DataChoice.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/ModuleRegistry.h"
+#include "tests/payroll/payroll_fixture.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using kx::payroll::TPR_ContratoExp;
+using Kind = kx::ui::ScriptedDialogService::Kind;
+
+class ContractFormTest : public PayrollTest
+{
+protected:
+    void SetUp() override
+    {
+        PayrollTest::SetUp();
+        clock = std::make_unique<kx::clock::FixedClock>(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+        kx::print::setDefaultPrinterNameSource([] { return QStringLiteral("PDF"); });
+        exec(QStringLiteral("insert into P_HORARIO (LETRA, HENT, HSAI, IENT, ISAI) values ('A ', '08:00', '17:00', '12:00', '13:00')"));
+        exec(QStringLiteral("insert into P_HORARIO (LETRA, HENT, HSAI, IENT, ISAI) values ('N ', '22:00', '06:00', '02:00', '03:00')"));
+        employee(QStringLiteral("00001"), QStringLiteral("ANA"), QDate(2024, 3, 1));
+        employee(QStringLiteral("00002"), QStringLiteral("BIA"), QDate(2024, 3, 1));
+        exec(QStringLiteral("update P_FOLHA set SB = 2000, COD_SALARIO = 'M', EXP1 = 45, EXP2 = 45, DAT_NAS = '2000-01-01', "
+                            "LETRA = 'A ', LETRA2 = 'A ', LETRA3 = 'A ', LETRA4 = 'A ', LETRA5 = 'A ' where MAT = '00001'"));
+        // BIA works nights and is 17 on the competence month's first day
+        exec(QStringLiteral("update P_FOLHA set SB = 2000, COD_SALARIO = 'M', EXP1 = 45, EXP2 = 0, DAT_NAS = '2006-03-02', "
+                            "LETRA = 'N ', LETRA2 = 'N ', LETRA3 = 'N ', LETRA4 = 'N ', LETRA5 = 'N ' where MAT = '00002'"));
+        dm->OS_Empresas->close();
+        openOn(dm->OS_Empresas, QStringLiteral("COD_EMP"), Company);
+        writeFile(standardFile());
+        rights({QStringLiteral("1"), QStringLiteral("2")});
+        pessoal = std::make_unique<TPESSOAL>();
+        pessoal->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(pessoal.get()));
+        kx::data::reabre(dm->PS_Folha, {QStringLiteral("select * from P_FOLHA where COD_EMP = 7 order by MAT"), {}});
+        pessoal->DBGrid1->setDataset(dm->PS_Folha);
+    }
+
+    void TearDown() override
+    {
+        pessoal.reset();
+        kx::print::setDefaultPrinterNameSource({});
+        clock.reset();
+        kx::ui::ModuleRegistry::limpa();
+        PayrollTest::TearDown();
+    }
+
+    QString editor() const
+    {
+        QFile f(QDir(program.path()).filePath(QStringLiteral("Editor.txt")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    }
+
+    std::unique_ptr<kx::clock::FixedClock> clock;
+    std::unique_ptr<TPESSOAL> pessoal;
+    kx::test::ScriptedDialogs dialogs;
+};
+
+TEST_F(ContractFormTest, PartTimeThenExperienceGivesTheExperienceWording)
+{
+    dm->PS_Folha->setRecNo(1);
+    QString memo;
+    dialogs.mostra<TPR_ContratoExp>(0, [&memo](TPR_ContratoExp *f) {
+        EXPECT_EQ(f->RadioGroup1->itemIndex(), 6);
+        EXPECT_TRUE(f->MemoH->toPlainText().startsWith(QStringLiteral("O horário de trabalho do CONTRATADO(A) será: ")));
+        f->RadioGroup1->setItemIndex(5);
+        f->RadioGroup1Click();
+        EXPECT_TRUE(f->MemoH->toPlainText().startsWith(QStringLiteral("      A jornada de trabalho será cumprida")));
+        f->RadioGroup1->setItemIndex(0);
+        f->RadioGroup1Click();
+        memo = f->MemoH->toPlainText();
+    });
+    EXPECT_EQ(memo, QStringLiteral("O horário de trabalho do CONTRATADO(A) será: \n"
+                                   " Entrada: 08:00 Saida: 17:00 (Interv.Inicio: 12:00 Fim: 13:00) de SEG a SEX\n"
+                                   "Podendo ser prorrogado pelo empregador em caso de necessidade, mediante acordo de "
+                                   "compensação, ou adicional, obedecendo as formalidades legais."));
+}
+
+TEST_F(ContractFormTest, EveryMarkedEmployeeWithOwnHoursInOneTextAndAMinorsPromptCancelled)
+{
+    dm->PS_Folha->recordCount(); // the grid shows the rows read
+    QCoreApplication::processEvents();
+    dm->PS_Folha->setRecNo(1);
+    pessoal->DBGrid1->setMarked(1, true);
+    ASSERT_EQ(pessoal->DBGrid1->markedRows(), QList<int>{1});
+    int paginas = 0;
+    dialogs.mostra<TPR_ContratoExp>(0, [&paginas](TPR_ContratoExp *f) {
+        f->RadioGroup1->setItemIndex(0);
+        f->RadioGroup1Click();
+        QTest::mouseClick(f->botaoImprimir, Qt::LeftButton);
+        ASSERT_NE(f->ultimoJob(), nullptr);
+        paginas = f->ultimoJob()->pageCount();
+    }, [](kx::ui::ScriptedDialogService &s) { s.cancelInput().preview(false); });
+    EXPECT_EQ(paginas, 4);
+    const QString t = editor();
+    EXPECT_EQ(t.count(QStringLiteral("| CONTRATO DE EXPERIENCIA DE TRABALHO")), 4);
+    EXPECT_EQ(t.count(QStringLiteral("Entrada: 08:00 Saida: 17:00")), 2);
+    EXPECT_EQ(t.count(QStringLiteral("Entrada: 22:00 Saida: 06:00")), 2);
+    EXPECT_FALSE(t.contains(QStringLiteral("Responsavel:")));
+    EXPECT_EQ(t.count(QStringLiteral("TERMO DE PRORROGACAO")), 2); // ANA's second period only
+    int prompts = 0;
+    for (const auto &s : dialogs.shown())
+        prompts += s.kind == Kind::Input && s.caption == QLatin1String("BIA");
+    EXPECT_EQ(prompts, 1);
+}
