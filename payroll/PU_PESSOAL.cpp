@@ -1366,6 +1366,8 @@ void TPESSOAL::Calcular()
                               QStringLiteral("O cálculo \"%1\" ainda não está disponível nesta versão.").arg(nome));
             return;
         }
+        if (!execucao.itensAusentes().isEmpty())
+            dialogs().message(MessageKind::Warning, kx::payroll::mensagemItensAusentes(execucao.itensAusentes()));
         if (!falhas.isEmpty()) {
             QStringList linhas;
             for (const auto &f : falhas)

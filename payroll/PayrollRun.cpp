@@ -106,6 +106,8 @@ ExecucaoFolha::ExecucaoFolha(TDM &dm, EstadoCalculo &estado, PassosCalculo &pass
 QVector<FalhaEmpregado> ExecucaoFolha::executa(const ParametrosExecucao &p, const QSet<QString> &marcadosNaLista)
 {
     m_cancelada = m_indisponivel = false;
+    m_ausentes.clear();
+    m_codigosItens.reset();
     m_parametros = p;
     QVector<FalhaEmpregado> falhas;
     Dataset *folha = m_dm.PS_Folha;
@@ -435,6 +437,7 @@ void ExecucaoFolha::passagem(const ParametrosExecucao &p)
     carregaFilhos(mat);
     pisoDoSindicato();
     abreMovimento();
+    notaItensAusentes();
     m_e.salario_mes = m_e.salario_base = m_e.base_he = m_e.base_an = m_e.salario_adic = 0;
     m_passos.salarioDoMes(*this);
 
@@ -508,6 +511,47 @@ void ExecucaoFolha::passagem(const ParametrosExecucao &p)
     // nothing of the employee before may reach this one's income tax or alimony
     m_e.valor_pensao = m_e.valor_sal_fam = 0;
     executaPassos();
+}
+
+void ExecucaoFolha::notaItensAusentes()
+{
+    if (!m_codigosItens) {
+        m_codigosItens.emplace();
+        Query q(m_dm.DB_Main, m_dm.Tran_Main);
+        q.setSql(QStringLiteral("select codch from P_PTRD"));
+        for (q.open(); !q.eof(); q.next())
+            m_codigosItens->insert(q.value(0).toString().trimmed());
+    }
+    QStringList faltam;
+    Dataset *mov = m_dm.PS_Mov;
+    for (mov->first(); !mov->eof(); mov->next()) {
+        const QString codch = texto(mov, "CODCH");
+        if (!codch.isEmpty() && !m_codigosItens->contains(codch) && !faltam.contains(codch))
+            faltam << codch;
+    }
+    if (faltam.isEmpty())
+        return;
+    const QString mat = texto(m_dm.PS_Folha, "MAT");
+    // a second pass of the same employee (another service taker) adds to his line
+    if (!m_ausentes.isEmpty() && m_ausentes.last().mat == mat) {
+        for (const QString &c : faltam)
+            if (!m_ausentes.last().codigos.contains(c))
+                m_ausentes.last().codigos << c;
+        return;
+    }
+    m_ausentes.append({mat, texto(m_dm.PS_Folha, "EMPREGADO"), faltam});
+}
+
+QString mensagemItensAusentes(const QVector<ItensAusentes> &ausentes)
+{
+    QStringList linhas;
+    for (const ItensAusentes &a : ausentes)
+        linhas << QStringLiteral("%1 %2: %3").arg(a.mat, a.empregado, a.codigos.join(QStringLiteral(", ")));
+    return QStringLiteral("Estes empregados têm lançamentos no mês com itens que não existem na Tabela de "
+                          "Proventos; esses lançamentos não foram calculados, o resto sim:\n")
+           + linhas.join(QLatin1Char('\n'))
+           + QStringLiteral("\n\nCadastre os itens em Tabelas > Proventos (S-1010), ou use \"Atualiza Tabelas\" nos Índices "
+                            "Mensais, e calcule de novo.");
 }
 
 void ExecucaoFolha::contaFaltas()

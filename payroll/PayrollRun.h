@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 class TDM;
@@ -109,6 +110,17 @@ struct FalhaEmpregado
     QString mensagem;
 };
 
+// An employee whose month's inputs name items the item table does not have:
+// the run leaves those inputs out and calculates the rest.
+struct ItensAusentes
+{
+    QString mat, empregado;
+    QStringList codigos;
+};
+
+// What the user is told after a run that left inputs out, one employee a line.
+QString mensagemItensAusentes(const QVector<ItensAusentes> &ausentes);
+
 class ExecucaoFolha
 {
 public:
@@ -130,6 +142,8 @@ public:
     const ParametrosExecucao &parametros() const { return m_parametros; }
 
     bool cancelada() const { return m_cancelada; }
+    // The inputs the last run left out, in the order the employees were reached.
+    const QVector<ItensAusentes> &itensAusentes() const { return m_ausentes; }
     // The type chosen has no steps yet: nothing was done.
     bool indisponivel() const { return m_indisponivel; }
     EstadoCalculo &estado() { return m_e; }
@@ -156,6 +170,7 @@ private:
     void pisoDoSindicato();
     void abreMovimento();
     void contaFaltas();
+    void notaItensAusentes();
     void executaPassos();
 
     TDM &m_dm;
@@ -166,6 +181,8 @@ private:
     EscritorLinhas m_escritor;
     bool m_cancelada = false;
     bool m_indisponivel = false;
+    QVector<ItensAusentes> m_ausentes;
+    std::optional<QSet<QString>> m_codigosItens; // of P_PTRD, read once per run
     QHash<QString, QString> m_respostas; // of the employee's questions, while his month is split
 };
 

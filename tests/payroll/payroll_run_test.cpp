@@ -315,6 +315,37 @@ TEST_F(PayrollRunTest, BadTypedDateStopsBeforeAnyEmployee)
     EXPECT_EQ(linhas(), "00012M001=1");
 }
 
+// Inputs naming items the table lacks are told per employee, once each; every
+// employee is still calculated.
+TEST_F(PayrollRunTest, InputsWithoutTheirItemAreToldAndTheRestIsCalculated)
+{
+    const struct
+    {
+        const char *mat, *codch;
+    } entradas[] = {{"00012", "100"}, {"00012", "001"}, {"00012", "150"}, {"00012", "100"}, {"00013", "001"}};
+    for (const auto &m : entradas)
+        exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM) values "
+                            "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, :p0, :p1, 1000, '2024-03-15')"),
+             {QLatin1String(m.mat), QLatin1String(m.codch)});
+    ExecucaoFolha x(*dm, e, passos, {});
+    ASSERT_TRUE(x.executa(p, {}).isEmpty());
+    ASSERT_EQ(x.itensAusentes().size(), 1);
+    EXPECT_EQ(x.itensAusentes().first().mat, "00012");
+    EXPECT_EQ(x.itensAusentes().first().codigos, (QStringList{"100", "150"}));
+    EXPECT_EQ(passos.chamados.filter(QStringLiteral("fechamento")).join(QLatin1Char(' ')),
+              "00012:fechamento 00013:fechamento");
+    const QString msg = mensagemItensAusentes(x.itensAusentes());
+    EXPECT_TRUE(msg.contains(QStringLiteral("00012 JOSÉ DA SILVA: 100, 150"))) << msg.toStdString();
+
+    // with the items there, nothing is told
+    insertItem("100", "SALARIO MENSAL", "SALARIO", "R", "SM");
+    insertItem("150", "HORAS EXTRAS", "HE", "R", "HE");
+    abreLista();
+    ExecucaoFolha y(*dm, e, passos, {});
+    y.executa(p, {});
+    EXPECT_TRUE(y.itensAusentes().isEmpty());
+}
+
 TEST_F(PayrollRunTest, OnePassPerActiveServiceTakerAndMarkedEmployees)
 {
     exec(QStringLiteral("insert into P_TOMADOR (COD_EMP, COD_TOMADOR, RAZAO_SOCIAL, ATIVO) values (7, 'T01', 'TOMADOR T01', 'S')"));
