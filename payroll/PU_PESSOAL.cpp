@@ -931,6 +931,13 @@ void TPESSOAL::FormShow()
     nPisca = 0;
     cp->setFocus();
     cp->end(false);
+    // The month shown is opened at once: its employees listed and its state
+    // told, as after leaving the competence; once the form is up, since
+    // opening it may show the indices register over it.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !m_fechado)
+            cpExit();
+    });
 }
 
 void TPESSOAL::done(int result)

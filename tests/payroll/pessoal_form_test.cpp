@@ -75,7 +75,7 @@ protected:
     std::unique_ptr<TPESSOAL> form;
 };
 
-TEST_F(PessoalFormTest, OpeningShowsTheCompanyAndStopsTheBarUntilTheMonthOpens)
+TEST_F(PessoalFormTest, OpeningShowsTheCompanyAndOpensItsMonth)
 {
     form = std::make_unique<TPESSOAL>();
     EXPECT_EQ(PESSOAL, form.get());
@@ -83,8 +83,12 @@ TEST_F(PessoalFormTest, OpeningShowsTheCompanyAndStopsTheBarUntilTheMonthOpens)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     EXPECT_EQ(form->cp->text(), "02/2024"); // the 5th of March
     EXPECT_DOUBLE_EQ(form->vFap, 1.0);
-    EXPECT_FALSE(form->btnRel->isEnabled());
-    EXPECT_FALSE(form->btneSocial->isEnabled());
+    // the month is open without a key pressed: its state told, its employees listed
+    EXPECT_EQ(form->lblEnc->text(), "Em Aberto");
+    EXPECT_EQ(form->dtIniMes, "02/01/2024");
+    ASSERT_TRUE(dm->PS_Folha->isOpen());
+    EXPECT_EQ(dm->PS_Folha->recordCount(), 2);
+    EXPECT_TRUE(form->btnRel->isEnabled());
     EXPECT_TRUE(form->btnTab->isEnabled());
     EXPECT_GT(count(QStringLiteral("select count(*) from P_PTRD")), 20);
 
@@ -95,6 +99,23 @@ TEST_F(PessoalFormTest, OpeningShowsTheCompanyAndStopsTheBarUntilTheMonthOpens)
     QTest::keyClicks(form->cp, QStringLiteral("a0b4x2025"));
     EXPECT_EQ(form->cp->text(), "04/2025");
     EXPECT_EQ(form->nPisca, 0);
+}
+
+// After a restart the form shows the month it was closed on, open, with its
+// employees.
+TEST_F(PessoalFormTest, ARestartShowsTheStoredMonthOpenWithItsEmployees)
+{
+    exec(QStringLiteral("update O_EMPRESA set DIAS_CULTO = '01/2024' where COD_EMP = 7"));
+    dm->OS_Empresas->refresh();
+    form = std::make_unique<TPESSOAL>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_EQ(form->cp->text(), "01/2024");
+    EXPECT_EQ(form->lblEnc->text(), "Em Aberto");
+    EXPECT_EQ(form->dtFimMes, "01/31/2024");
+    ASSERT_TRUE(dm->PS_Folha->isOpen());
+    EXPECT_EQ(dm->PS_Folha->recordCount(), 2);
+    EXPECT_EQ(form->DBGrid1->model()->rowCount(), 2);
 }
 
 TEST_F(PessoalFormTest, MainWindowOpensTheFormThroughTheRegistry)

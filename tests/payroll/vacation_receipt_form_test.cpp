@@ -130,6 +130,8 @@ TEST_F(VacationReceiptFormTest, TwoMarkedEmployeesSameVacationOnePreviewEachAndE
     writeFile(standardFile());
     rights({QStringLiteral("1"), QStringLiteral("2")});
     auto pessoal = std::make_unique<TPESSOAL>();
+    // the month opens with the form, telling first that blank payment dates are proposed
+    dialogs.answer(Button::Ok);
     pessoal->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(pessoal.get()));
     naLista();
