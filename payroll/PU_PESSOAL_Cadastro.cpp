@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +28,11 @@
 using kx::payroll::AbaCadastro;
 using kx::ui::dialogs;
 using kx::ui::MessageKind;
+
+namespace {
+const QString MsgDescartaCadastro =
+    QStringLiteral("Deseja cancelar o cadastro em edição? O que foi digitado nele será perdido.");
+}
 
 void TPESSOAL::montaCadastro()
 {
@@ -201,6 +207,20 @@ void TPESSOAL::btnDesCadClick()
     abrefolha();
     aplicaDireitos();
     btnExc->setEnabled(btnExc->isEnabled() && DM->PS_Folha->isOpen() && !DM->PS_Folha->isEmpty());
+}
+
+void TPESSOAL::keyPressEvent(QKeyEvent *event)
+{
+    // Esc on the register being edited is its Cancelar, once the user agrees
+    // to lose what was typed.
+    if (event->key() == Qt::Key_Escape && PageControl1->currentWidget() == TabCad && TabCad->isEnabled()
+        && abaCadastro->btnDesCad->isEnabled()) {
+        event->accept();
+        if (dialogs().confirm(MsgDescartaCadastro))
+            abaCadastro->btnDesCad->click();
+        return;
+    }
+    kx::ui::Form::keyPressEvent(event);
 }
 
 void TPESSOAL::fechaCadastro()

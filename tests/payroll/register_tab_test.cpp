@@ -230,6 +230,30 @@ TEST_F(RegisterTabTest, CancelledRegistrationLeavesNoDependant)
     EXPECT_EQ(count("select count(*) from P_FOLHA where MAT = '00030'"), 0);
 }
 
+// Esc on the register being edited asks, and on Yes does what Cancelar does.
+TEST_F(RegisterTabTest, EscAsksAndCancelsTheRegisterLikeCancelar)
+{
+    TPESSOAL &f = open();
+    ASSERT_TRUE(dm->PS_Folha->locate("MAT", "00001"));
+    f.btnEdi->click();
+    ASSERT_EQ(f.PageControl1->currentWidget(), f.TabCad);
+    digita("EMPREGADO", "ANA MARIA");
+    QWidget *nome = aba().controle(QStringLiteral("EMPREGADO"));
+    nome->setFocus();
+    dialogs.answer(Button::No);
+    QTest::keyClick(nome, Qt::Key_Escape);
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown().last().kind, kx::ui::ScriptedDialogService::Kind::Question);
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabCad) << "No keeps the register as typed";
+    EXPECT_EQ(aba().texto(QStringLiteral("EMPREGADO")).trimmed(), "ANA MARIA");
+    dialogs.answer(Button::Yes);
+    QTest::keyClick(nome, Qt::Key_Escape);
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabPes);
+    EXPECT_TRUE(f.isVisible());
+    committedOnly();
+    EXPECT_EQ(scalar("select EMPREGADO from P_FOLHA where MAT = '00001'").toString().trimmed(), "ANA");
+}
+
 TEST_F(RegisterTabTest, EditKeepsTheNumberAndShowsTheCategoryRule)
 {
     exec("update P_FOLHA set CAT = 722, AUTO_MATRICULA = null where MAT = '00001'");
