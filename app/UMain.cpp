@@ -43,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QProgressBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -129,6 +130,9 @@ QToolButton *TfrmMain::botaoModulo(const char *name, const QString &caption, con
     b->setText(caption);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setMinimumHeight(60);
+    // a click keeps the focus on the module's button, where it returns when
+    // the module closes (not on a button that sends something)
+    b->setFocusPolicy(Qt::StrongFocus);
     registraControle(QLatin1String(name), b);
     if (!form.isEmpty())
         connect(b, &QToolButton::clicked, this, [this, form, caption] { abreModulo(form, caption); });
@@ -274,6 +278,12 @@ void TfrmMain::montaTela()
     });
     btnAcesso = new QPushButton(QStringLiteral("Acesso Remoto"), Panel5);
     btnAcesso->setObjectName(QStringLiteral("btnAcesso"));
+    // Buttons that send or replace something are pressed on purpose, never by Enter.
+    for (QPushButton *b : {btnEnviar, btnAtualizar, btnAcesso}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->setFocusPolicy(Qt::TabFocus);
+    }
     connect(btnAcesso, &QPushButton::clicked, this, &TfrmMain::btnAcessoClick);
     btnCalculadora = new QPushButton(QStringLiteral("F10"), Panel5);
     btnCalculadora->setObjectName(QStringLiteral("btnCalculadora"));
@@ -901,7 +911,10 @@ void TfrmMain::btnContabilClick()
 
 void TfrmMain::abreModulo(const QString &form, const QString &caption, int tag)
 {
+    const QPointer<QWidget> origem = qobject_cast<QWidget *>(sender());
     kx::ui::ModuleRegistry::abre(form, caption, this, tag);
+    if (origem && origem->isVisible() && origem->focusPolicy() != Qt::NoFocus)
+        origem->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::Timer1Timer()

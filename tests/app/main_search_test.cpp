@@ -8,6 +8,10 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QApplication>
 #include "platform/ui/DataGrid.h"
 
 namespace {
@@ -212,6 +216,40 @@ TEST_F(SearchTest, ModuleButtonsOpenRegisteredFormsAndAnnounceTheOthers)
     win->btnContabil->click();
     EXPECT_EQ(opened.size(), 3);
     EXPECT_TRUE(dialogs->shown().last().text.startsWith(QStringLiteral("Só é permitido entrar no contabil")));
+}
+
+// When a module closes, the focus is back on the button that opened it, so
+// a key opens it again; a button that sends something never takes Enter.
+TEST_F(SearchTest, FocusReturnsToTheModulesButtonAndNothingThatSendsIsTheDefault)
+{
+    start();
+    win->show();
+    win->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+    int aberturas = 0;
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TPESSOAL"), [&aberturas](QWidget *parent, int) {
+        ++aberturas;
+        QDialog modulo(parent);
+        auto *botao = new QPushButton(QStringLiteral("OK"), &modulo);
+        botao->setFocus();
+        QTimer::singleShot(0, &modulo, &QDialog::accept);
+        modulo.exec();
+    });
+    int envios = 0;
+    QObject::connect(win->btnEnviar, &QPushButton::clicked, [&envios] { ++envios; });
+
+    QTest::mouseClick(win->btnPessoal, Qt::LeftButton);
+    ASSERT_EQ(aberturas, 1);
+    // the window's focus, which it takes back when active again
+    ASSERT_EQ(win->focusWidget(), win->btnPessoal);
+    QTest::keyClick(win->focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(aberturas, 2);
+    for (QPushButton *b : {win->btnEnviar, win->btnAtualizar, win->btnAcesso}) {
+        EXPECT_FALSE(b->isDefault() || b->autoDefault()) << b->objectName().toStdString();
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Return);
+    }
+    EXPECT_EQ(envios, 0);
 }
 
 } // namespace
