@@ -14,7 +14,7 @@ PACKAGES=(
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
   libxml2-dev libxmlsec1-dev libssl-dev libcurl4-openssl-dev zlib1g-dev libzint-dev libqpdf-dev
   libgtest-dev libgmock-dev
-  fonts-dejavu-core poppler-utils zbar-tools python3-pyftpdlib
+  fonts-dejavu-core poppler-utils zbar-tools python3-pyftpdlib qt6-translations-l10n
   clang libfuzzer-14-dev
 )
 

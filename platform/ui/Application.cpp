@@ -4,11 +4,32 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/DialogService.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 namespace kx::ui {
 
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    installPortugueseTranslations(this);
+}
+
+bool installPortugueseTranslations(QCoreApplication *app)
+{
+    // Qt's own dialogs and buttons (print dialog, Yes/No, Cancel) speak the
+    // user's language only with Qt's translations loaded.
+    const QString pasta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    bool carregou = false;
+    for (const QString &nome : {QStringLiteral("qtbase_pt_BR"), QStringLiteral("qt_pt_BR")}) {
+        auto *tradutor = new QTranslator(app);
+        if (tradutor->load(nome, pasta) && app->installTranslator(tradutor)) {
+            carregou = true;
+            continue;
+        }
+        delete tradutor;
+    }
+    return carregou;
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -22,6 +22,10 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 };
 
+// Loads Qt's Brazilian Portuguese translations (Debian package
+// qt6-translations-l10n) into the application; false when none was found.
+bool installPortugueseTranslations(QCoreApplication *app);
+
 // The text of the application's error dialog: a line in Portuguese, the
 // error's own message (the database's, for a database error) underneath.
 QString errorDialogText(const std::exception &error);

@@ -10,6 +10,7 @@
 
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
 
@@ -168,3 +169,16 @@ TEST_F(UncaughtErrors, TheRegistryKnowsTheLiveDatasetsAndCancelsOnlyThoseHalfWay
 }
 
 } // namespace
+
+// Qt's own buttons and dialogs (the print dialog among them) speak Portuguese.
+TEST(ApplicationTranslations, QtsOwnTextsComeInPortuguese)
+{
+    ASSERT_TRUE(kx::ui::installPortugueseTranslations(QCoreApplication::instance()))
+        << "Qt's translations (qt6-translations-l10n) are missing";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+    for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
