@@ -438,7 +438,8 @@ void TCF_CONTABIL::Button9Click()
         }
         return;
     }
-    GaugeImp->setValue(0);
+    // the gauge full says the import is done
+    GaugeImp->setValue(GaugeImp->maximum());
     // The mask may have changed under the working company's row.
     DM->OS_Empresas->refresh();
     dialogs().message(MessageKind::Information, Success);

@@ -339,7 +339,7 @@ TEST_F(ChartImportPanelsTest, CompanyWithoutChartAnsweringYesImportsTheChosenTem
               QStringLiteral("9.9.9.99.999SN"));
     EXPECT_EQ(dm->OS_Empresas->value(QStringLiteral("MASCARA")).toString().trimmed(), QStringLiteral("9.9.9.99.999"));
     EXPECT_FALSE(f.PanelImpPlano->isVisibleTo(&f));
-    EXPECT_EQ(f.GaugeImp->value(), 0);
+    EXPECT_EQ(f.GaugeImp->value(), 100) << "a finished import leaves its gauge full";
     // The chart tab shows the new chart.
     EXPECT_FALSE(dm->CS_Plano->isEmpty());
     EXPECT_EQ(workingCompany(), 8);
@@ -397,9 +397,9 @@ TEST_F(ChartImportPanelsTest, MissingOnlyCopyAppendsWhatIsLackingAndNothingOntoA
                                             [&](int value) { gaugePeak = std::max(gaugePeak, value); });
         f.Button9Click();
         QObject::disconnect(gauge);
-        // The gauge runs over the accounts appended, and is back at 0.
-        EXPECT_EQ(gaugePeak, round == 0 ? 100 : 0) << round;
-        EXPECT_EQ(f.GaugeImp->value(), 0);
+        // The gauge runs over the accounts appended and stays full once done.
+        EXPECT_EQ(gaugePeak, 100) << round;
+        EXPECT_EQ(f.GaugeImp->value(), 100) << round;
         ASSERT_EQ(dialogs.shown().size(), 1) << round;
         EXPECT_EQ(dialogs.shown().at(0).text, Success) << round;
         EXPECT_FALSE(f.PanelImpPlano->isVisibleTo(&f));
