@@ -152,7 +152,7 @@ TXF_Boleto::TXF_Boleto(QWidget *parent)
     leftPanel->setMaximumWidth(280);
     grid->addWidget(leftPanel, 0, 0, 2, 1);
 
-    auto *cprBox = namedBox("gbReceber", QStringLiteral("Boletos Selecionados para impressão"), this);
+    auto *cprBox = namedBox("gbReceber", QStringLiteral("Boletos a Receber no Período"), this);
     auto *cprLayout = new QVBoxLayout(cprBox);
     auto *hint =
         new QLabel(QStringLiteral("Click nos itens p/marcar os boletos p/impressão, se não marcar todos serão levados"), cprBox);

@@ -1,5 +1,7 @@
 #include "tests/cash/boleto_fixture.h"
 
+#include <QGroupBox>
+
 using namespace kx::cash;
 using kx::ui::Button;
 
@@ -23,6 +25,11 @@ TEST_F(BoletoFormTest, PeriodOfTheCurrentMonth)
             EXPECT_TRUE(f->edtDatai->hasFocus());
             EXPECT_FALSE(f->BitBtn6->isEnabled());
             EXPECT_FALSE(f->RadioGroup7->isVisible());
+            // the receivables listed and the slips chosen are told apart
+            auto *receber = f->findChild<QGroupBox *>(QStringLiteral("gbReceber"));
+            auto *boletos = f->findChild<QGroupBox *>(QStringLiteral("gbBoletos"));
+            ASSERT_TRUE(receber && boletos);
+            EXPECT_NE(receber->title(), boletos->title());
         });
     }
     kx::test::ScriptedDialogs dialogs;
