@@ -1161,9 +1161,6 @@ void TPESSOAL::TabPesShow()
         habilitaBarra(true);
     }
     aplicaDireitos();
-    for (QWidget *aba : {TabCad, TabPPP, TabEventos, TabAcidente, TabSaude, TabAfastamento, TabRisco, TabPeri,
-                         TabEstagio})
-        PageControl1->setTabText(PageControl1->indexOf(aba), QString());
 }
 
 // --- the list ------------------------------------------------------------------------

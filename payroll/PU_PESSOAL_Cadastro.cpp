@@ -40,6 +40,8 @@ void TPESSOAL::montaCadastro()
     lc->setContentsMargins(0, 0, 0, 0);
     abaCadastro = new AbaCadastro(*DM, TabCad);
     kx::payroll::emRolagem(lc, abaCadastro);
+    abaCadastro->Rodape->setParent(TabCad);
+    lc->addWidget(abaCadastro->Rodape);
     // The floor description lives on the register tab.
     delete Label76;
     Label76 = abaCadastro->Label76;

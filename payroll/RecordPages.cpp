@@ -11,6 +11,7 @@
 #include "platform/ui/MaskedEdit.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFormLayout>
@@ -127,6 +128,19 @@ void emRolagem(QLayout *layout, QWidget *conteudo)
     layout->addWidget(rolagem);
 }
 
+namespace {
+
+// The open list shows whole descriptions, up to a notebook screen's width.
+void alargaLista(QComboBox *cb)
+{
+    if (cb->count() == 0)
+        return;
+    cb->view()->setTextElideMode(Qt::ElideNone);
+    cb->view()->setMinimumWidth(qMin(900, cb->view()->sizeHintForColumn(0) + 30));
+}
+
+} // namespace
+
 FichaCampos::FichaCampos(QFormLayout *layout, const QList<CampoFicha> &campos)
     : m_layout(layout)
 {
@@ -151,9 +165,13 @@ FichaCampos::FichaCampos(QFormLayout *layout, const QList<CampoFicha> &campos)
         }
         case CampoFicha::Escolha: {
             auto *cb = new QComboBox(pai);
+            // A long description widens the open list, not the page.
+            cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            cb->setMinimumContentsLength(10);
             for (const auto &item : c.itens)
                 cb->addItem(item.second, item.first);
             cb->setCurrentIndex(-1);
+            alargaLista(cb);
             w = cb;
             break;
         }
@@ -201,6 +219,7 @@ void FichaCampos::defineItens(const QString &coluna, const QList<QPair<QString, 
     for (const auto &item : itens)
         cb->addItem(item.second, item.first);
     cb->setCurrentIndex(cb->findData(atual));
+    alargaLista(cb);
 }
 
 void FichaCampos::defineTexto(const QString &coluna, const QString &texto)

@@ -400,9 +400,14 @@ AbaCadastro::AbaCadastro(TDM &dm, QWidget *parent)
     ldep->addWidget(Dependentes);
     c2->addWidget(dep);
 
-    auto *botoes = new QHBoxLayout;
+    // The buttons stand below the fields, where the tab places them, so
+    // that they stay in view however far the fields scroll.
+    Rodape = new QWidget(this);
+    Rodape->setObjectName(QStringLiteral("Rodape"));
+    auto *botoes = new QHBoxLayout(Rodape);
+    botoes->setContentsMargins(0, 0, 0, 0);
     auto botao = [&](QPushButton *&b, const char *nome, const QString &legenda) {
-        b = new QPushButton(legenda, this);
+        b = new QPushButton(legenda, Rodape);
         b->setObjectName(QLatin1String(nome));
         botoes->addWidget(b);
     };
@@ -410,7 +415,6 @@ AbaCadastro::AbaCadastro(TDM &dm, QWidget *parent)
     botoes->addStretch();
     botao(btnSalCad, "btnSalCad", QStringLiteral("&Salvar"));
     botao(btnDesCad, "btnDesCad", QStringLiteral("&Cancelar"));
-    raiz->addLayout(botoes);
 
     // Field exits and searches.
     aoSair(controle(QStringLiteral("MAT")), [this] { edt_matExit(); });

@@ -54,6 +54,7 @@ public:
     QLabel *lblJornada[7] = {}, *lblIntervalo[7] = {};
     PaginasRegistro *Dependentes = nullptr;
     QPushButton *btnSalCad = nullptr, *btnDesCad = nullptr, *btnEstagio = nullptr, *btnHorarios = nullptr;
+    QWidget *Rodape = nullptr; // Salvar and Cancelar, placed by the tab below its scrolled fields
 
     // The lookup boxes' items read again from their tables.
     void preencheListas();
