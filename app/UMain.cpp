@@ -27,10 +27,12 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ModuleRegistry.h"
+#include "platform/ui/PrintFolder.h"
 
 #include <algorithm>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -88,6 +90,16 @@ QString fieldText(Dataset *ds, const char *column)
     return ds->value(QLatin1String(column)).toString();
 }
 
+// The working company's folder under the program's document folder, where
+// its books already go; what it prints to a file goes there too.
+QString pastaDaEmpresa()
+{
+    const QString codigo = DM ? fieldText(DM->OS_Empresas, "COD_EMP").trimmed() : QString();
+    if (codigo.isEmpty())
+        return {};
+    return QDir(kx::sys::programFolder()).filePath(QStringLiteral("LDIGITAL/") + StrZero(codigo, 5));
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(QWidget *parent)
@@ -106,6 +118,8 @@ TfrmMain::TfrmMain(QWidget *parent)
     impressoras = [] { return QPrinterInfo::availablePrinterNames(); };
     baixaArquivo = [](const QString &url, const QString &target) { return BaixaArquivo(url, target); };
     encerraAplicacao = [] { QCoreApplication::quit(); };
+    if (frmMain == this)
+        kx::ui::setPrintFolderProvider([] { return pastaDaEmpresa(); });
 
     montaTela();
     montaMenus();
@@ -119,8 +133,10 @@ TfrmMain::TfrmMain(QWidget *parent)
 
 TfrmMain::~TfrmMain()
 {
-    if (frmMain == this)
+    if (frmMain == this) {
         frmMain = nullptr;
+        kx::ui::setPrintFolderProvider({});
+    }
 }
 
 QToolButton *TfrmMain::botaoModulo(const char *name, const QString &caption, const QString &form)

@@ -1,5 +1,8 @@
 #include "platform/ui/DialogService.h"
 
+#include "platform/ui/Form.h"
+#include "platform/ui/PrintFolder.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -223,11 +226,20 @@ bool QtDialogService::preview(const QString &caption, const PaintPages &paint)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(caption);
+    // Printed to a file, the document goes to the work's folder under a short
+    // name instead of the home folder under its whole title; a printer at
+    // hand stays the one proposed.
+    const QString pdf = proposedPdfFile(caption);
+    if (!pdf.isEmpty()) {
+        const QPrinter::OutputFormat format = printer.outputFormat();
+        printer.setOutputFileName(pdf);
+        printer.setOutputFormat(format);
+    }
     QPrintPreviewDialog dialog(&printer, owner());
     dialog.setWindowTitle(caption);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter *p) { if (paint) paint(p); });
-    return dialog.exec() == QDialog::Accepted;
+    return execModal(&dialog) == QDialog::Accepted;
 }
 
 std::optional<int> inteiroDigitado(const QString &text)

@@ -1,6 +1,9 @@
 #include "platform/ui/ScriptedDialogs.h"
 
+#include "platform/ui/PrintFolder.h"
+
 #include <QDialog>
+#include <QPrinter>
 #include <QTimer>
 #include <QtDebug>
 
@@ -219,11 +222,22 @@ QString ScriptedDialogService::chooseFolder(const QString &caption, const QStrin
     return fileAnswer(Shown{Kind::Folder, MessageKind::Plain, caption, QString(), 0, folder});
 }
 
-bool ScriptedDialogService::preview(const QString &caption, const PaintPages &)
+bool ScriptedDialogService::preview(const QString &caption, const PaintPages &paint)
 {
     Shown s{Kind::Preview, MessageKind::Plain, caption};
     Answer a{Kind::Preview};
-    return take(s, &a, {Kind::Preview}) && a.ok;
+    const bool printed = take(s, &a, {Kind::Preview}) && a.ok;
+    // Printed with no printer at hand, the pages go where the print dialog
+    // proposes its file, when the program proposes one.
+    const QString pdf = printed && paint ? proposedPdfFile(caption) : QString();
+    if (!pdf.isEmpty()) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(caption);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        paint(&printer);
+    }
+    return printed;
 }
 
 void ScriptedDialogService::showForm(QDialog *form)

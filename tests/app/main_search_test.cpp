@@ -13,6 +13,9 @@
 #include <QTimer>
 #include <QApplication>
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/PrintFolder.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -250,6 +253,26 @@ TEST_F(SearchTest, FocusReturnsToTheModulesButtonAndNothingThatSendsIsTheDefault
         QTest::keyClick(b, Qt::Key_Return);
     }
     EXPECT_EQ(envios, 0);
+}
+
+// What a company prints to a file is proposed in its own folder, under the
+// program's document folder, with a short name.
+TEST_F(SearchTest, PrintsToAFileGoToTheWorkingCompanysFolder)
+{
+    start();
+    for (const int code : {12, 30}) {
+        win->edtPesEmp->setText(QString::number(code));
+        ASSERT_EQ(listed(), QList<int>{code});
+        const QString expected =
+            folder() + QStringLiteral("LDIGITAL/%1/GPS.pdf").arg(code, 5, 10, QLatin1Char('0'));
+        EXPECT_EQ(kx::ui::proposedPdfFile(QStringLiteral("Impressão da GPS")).toStdString(), expected.toStdString());
+        EXPECT_TRUE(QFileInfo(expected).dir().exists());
+        const QSignalBlocker block(win->edtPesEmp);
+        win->edtPesEmp->clear();
+    }
+    win.reset();
+    EXPECT_TRUE(kx::ui::proposedPdfFile(QStringLiteral("Impressão da GPS")).isEmpty())
+        << "no program window, no folder";
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 #include "platform/ui/DialogService.h"
+#include "platform/ui/PrintFolder.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QDialogButtonBox>
@@ -340,4 +344,98 @@ TEST_F(QtDialogs, PreviewPaintsThePagesAndClosingPrintsNothing)
     }));
     EXPECT_GE(painted, 1);
     EXPECT_EQ(s(title), "Balancete");
+}
+
+// A printed document's file name: short, without accents or signs.
+TEST(PrintFolder, ShortNamesForPrintedDocuments)
+{
+    const struct
+    {
+        const char *title, *name;
+    } cases[] = {
+        {"Impressão do Recibo de Pagamento de Salário - Contracheque", "Contracheque.pdf"},
+        {"Impressão da GPS", "GPS.pdf"},
+        {"Boleto Bancário", "Boleto_Bancario.pdf"},
+        {"Provisão de Férias / 13º Salário", "Provisao_de_Ferias_13_Salario.pdf"},
+        {"DFC - Demonstração do Fluxo de Caixa", "Demonstracao_do_Fluxo_de_Caixa.pdf"},
+        {"GRCS - Guia de Recolhimento de Contribuição Sindical", "Guia_de_Recolhimento_de.pdf"},
+        {"", "Documento.pdf"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(s(shortPdfName(QString::fromUtf8(c.title))), c.name) << c.title;
+}
+
+// Printing from the preview to a file proposes the short name in the work's
+// folder, which is made when missing; without a folder nothing is proposed.
+TEST_F(QtDialogs, PrintingToAFileGoesToTheWorksFolderUnderAShortName)
+{
+    QTemporaryDir tmp;
+    const QString folder = QDir(tmp.path()).filePath(QStringLiteral("LDIGITAL/00001"));
+    const PrintFolderProvider previous = setPrintFolderProvider([&folder] { return folder; });
+    QString proposed;
+    whenShown([&](QWidget *w) {
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(w);
+        ASSERT_NE(preview, nullptr);
+        proposed = preview->printer()->outputFileName();
+        // Print, then accept the print dialog once it is up (a file, with no printer here).
+        auto acceptPrint = std::make_shared<std::function<void()>>();
+        *acceptPrint = [acceptPrint] {
+            if (auto *print = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()))
+                print->accept();
+            else
+                QTimer::singleShot(10, *acceptPrint);
+        };
+        QTimer::singleShot(0, *acceptPrint);
+        const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+        for (QAction *a : preview->findChildren<QAction *>())
+            if (a->text() == print) {
+                QTimer::singleShot(0, a, &QAction::trigger);
+                return;
+            }
+        ADD_FAILURE() << "no Print action";
+        preview->reject();
+    });
+    const auto page = [](QPrinter *printer) {
+        QPainter p(printer);
+        p.drawText(100, 100, QStringLiteral("Página 1"));
+    };
+    EXPECT_TRUE(qt.preview(QStringLiteral("Impressão do Recibo de Pagamento de Salário - Contracheque"), page));
+    const QString expected = QDir(folder).filePath(QStringLiteral("Contracheque.pdf"));
+    EXPECT_EQ(s(proposed), s(expected));
+    QFile pdf(expected);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << s(expected);
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+
+    setPrintFolderProvider({});
+    whenShown([&](QWidget *w) {
+        proposed = qobject_cast<QPrintPreviewDialog *>(w)->printer()->outputFileName();
+        QTimer::singleShot(0, w, [w] { static_cast<QDialog *>(w)->reject(); });
+    });
+    EXPECT_FALSE(qt.preview(QStringLiteral("Balancete"), page));
+    EXPECT_TRUE(proposed.isEmpty()) << s(proposed);
+    setPrintFolderProvider(previous);
+}
+
+// A scripted print stands for the print dialog's file choice: the pages go
+// into the proposed PDF; a preview closed without printing writes nothing.
+TEST(ScriptedDialogs, PrintingWritesThePagesIntoTheProposedPdf)
+{
+    QTemporaryDir tmp;
+    const PrintFolderProvider previous = setPrintFolderProvider([&tmp] { return tmp.path(); });
+    kx::test::ScriptedDialogs script;
+    script.preview(true).preview(false);
+    int painted = 0;
+    const auto page = [&painted](QPrinter *printer) {
+        ++painted;
+        QPainter p(printer);
+        p.drawText(100, 100, QStringLiteral("Página 1"));
+    };
+    EXPECT_TRUE(dialogs().preview(QStringLiteral("Impressão da GPS"), page));
+    EXPECT_FALSE(dialogs().preview(QStringLiteral("Balancete"), page));
+    setPrintFolderProvider(previous);
+    EXPECT_EQ(painted, 1);
+    QFile pdf(QDir(tmp.path()).filePath(QStringLiteral("GPS.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_FALSE(QFile::exists(QDir(tmp.path()).filePath(QStringLiteral("Balancete.pdf"))));
 }
