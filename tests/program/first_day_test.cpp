@@ -1,0 +1,206 @@
+#include "app/Modulos.h"
+#include "bookkeeping/CU_CONTABIL.h"
+#include "payroll/PQ_CH.h"
+#include "payroll/PU_PESSOAL.h"
+#include "payroll/PayslipData.h"
+#include "payroll/RegisterTab.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/DataChoice.h"
+#include "tests/app/shell_fixture.h"
+#include "updater/lookup/LookupImport.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTest>
+
+namespace {
+
+// A new office: the database as the installer leaves it (the structure, the
+// shipped official tables, the parameters row) and the program folder with
+// the files shipped beside the program. Nothing is typed into a table.
+class FirstDay : public ShellTest
+{
+protected:
+    void install()
+    {
+        for (const char *name : {"TabTxtV.txt", "TabTxtD.txt", "TABTXTI.TXT", "C__PADRAO.TXT"}) {
+            const QString from = QDir(QStringLiteral(KORDEX_PROGRAM_DIR)).filePath(QLatin1String(name));
+            ASSERT_TRUE(QFile::copy(from, file(QLatin1String(name)))) << name;
+        }
+        db.open();
+        kx::lookup::LookupImport(db.database(), folder()).run(kx::lookup::LookupImport::Scope::AllTables);
+        seedOffice();
+    }
+
+    std::unique_ptr<kx::clock::FixedClock> clock =
+        std::make_unique<kx::clock::FixedClock>(QDateTime(QDate(2024, 3, 25), QTime(9, 0)));
+};
+
+QString linhas(TDM &dm, const QString &mat)
+{
+    Query q(dm.DB_Main, dm.Tran_Main);
+    q.setSql(QStringLiteral("select list(CODCH || '=' || cast(VALOR as numeric(15,2)), ' ') from "
+                            "(select * from P_PROVENTOS where MAT = :m and TIPO = 'M' order by CODCH)"));
+    q.setParam(QStringLiteral("m"), mat);
+    q.open();
+    return q.value(0).toString();
+}
+
+} // namespace
+
+// The first hour of a new office: an employee registered choosing his bond,
+// category, occupation and schooling from the shipped tables, and his month
+// calculated from the shipped payroll items and brackets.
+TEST_F(FirstDay, AnEmployeeIsRegisteredAndPaidWithoutTypingATable)
+{
+    install();
+    seedCompany(1, QStringLiteral("PADARIA MODELO LTDA"), QStringLiteral("11.222.333/0001-81"));
+    seed(QStringLiteral("update O_EMPRESA set COD_TRIB = 'N', DIAS_CULTO = '03/2024' where COD_EMP = 1"));
+    pointAtDatabase();
+    // What the forms only tell (the PIS notice, the payment dates) is taken as read.
+    dialogs->setFailureHandler([](const QString &) {});
+    start();
+    kx::registraModulos();
+
+    QStringList faults;
+    bool visto = false, slipShown = false;
+    // the standard chart, imported on the offer the bookkeeping form makes
+    dialogs->answer(kx::ui::Button::Yes);
+    int gauge = -1;
+    kx::ui::ModalHandler previous = kx::ui::setModalHandler([&](QDialog *d) {
+        if (auto *f = qobject_cast<TCF_CONTABIL *>(d)) {
+            // the year chosen, the form offers a standard chart
+            f->cpa->setText(QStringLiteral("2024"));
+            f->cpaExit();
+            if (!f->PanelImpPlano->isVisible())
+                faults << QStringLiteral("no chart import offered");
+            f->RadioGroup8->setItemIndex(0);
+            f->RadioGroup8Click();
+            QTest::mouseClick(f->Button9, Qt::LeftButton);
+            gauge = f->GaugeImp->value();
+        }
+        d->done(QDialog::Rejected);
+    });
+    kx::ui::ModuleRegistry::abreSeRegistrado(QStringLiteral("TCF_CONTABIL"), win.get(), 0);
+    kx::ui::setModalHandler(previous);
+    EXPECT_EQ(gauge, 100) << "the import's gauge stays full once done";
+    Query plano(dm->DB_Main, dm->Tran_Main);
+    plano.setSql(QStringLiteral("select count(*) from C_PLANO where COD_EMP = 1"));
+    plano.open();
+    // every account of the shipped standard chart: its lines between the C_Plano heading and "*"
+    QFile padrao(file(QStringLiteral("C__PADRAO.TXT")));
+    ASSERT_TRUE(padrao.open(QIODevice::ReadOnly));
+    const QStringList chartLines = QString::fromLatin1(padrao.readAll()).split(QStringLiteral("\r\n"));
+    qsizetype heading = 0;
+    while (heading < chartLines.size() && chartLines.at(heading).trimmed() != QLatin1String("C_Plano"))
+        ++heading;
+    qsizetype end = heading;
+    while (end < chartLines.size() && chartLines.at(end).trimmed() != QLatin1String("*"))
+        ++end;
+    ASSERT_LT(end, chartLines.size());
+    EXPECT_EQ(plano.value(0).toInt(), end - heading - 1);
+
+    previous = kx::ui::setModalHandler([&](QDialog *d) {
+        if (auto *ch = qobject_cast<kx::payroll::TPR_CH *>(d)) {
+            slipShown = true;
+            ch->RadioGroup1->setItemIndex(kx::payroll::recibo::Mensal);
+            emit ch->RadioGroup1->itemClicked(kx::payroll::recibo::Mensal);
+            dialogs->preview(true);
+            QTest::mouseClick(ch->BitBtn1, Qt::LeftButton);
+            d->done(QDialog::Rejected);
+            return;
+        }
+        auto *f = qobject_cast<TPESSOAL *>(d);
+        if (!f) {
+            faults << QStringLiteral("unexpected form ") + QLatin1String(d->metaObject()->className());
+            d->done(QDialog::Rejected);
+            return;
+        }
+        visto = true;
+        EXPECT_EQ(f->cp->text(), QStringLiteral("03/2024"));
+        // the month opens by itself once the form is up
+        EXPECT_TRUE(QTest::qWaitFor([f] { return f->lblEnc->text() == QLatin1String("Em Aberto"); }, 10000));
+        QTest::mouseClick(f->btnNov, Qt::LeftButton);
+        kx::payroll::AbaCadastro &aba = *f->abaCadastro;
+        aba.defineTexto(QStringLiteral("MAT"), QStringLiteral("00001"));
+        aba.defineTexto(QStringLiteral("EMPREGADO"), QStringLiteral("JOAO PADEIRO"));
+        aba.defineTexto(QStringLiteral("DAT_NAS"), QStringLiteral("10/02/1990"));
+        aba.defineTexto(QStringLiteral("ADMISSAO"), QStringLiteral("01/03/2024"));
+        aba.defineTexto(QStringLiteral("SB"), QStringLiteral("3.000,00"));
+        aba.defineTexto(QStringLiteral("SEXO"), QStringLiteral("1"));
+        // bond, category and schooling chosen among the shipped rows
+        const struct
+        {
+            const char *coluna, *codigo, *texto;
+        } escolhas[] = {{"VINCULO", "10", "Trabalhador urbano vinculado a empregador pessoa jurídica"},
+                        {"CAT", "101", "Empregado - Geral"},
+                        {"GI", "7", "Médio completo"}};
+        for (const auto &e : escolhas) {
+            auto *cb = qobject_cast<QComboBox *>(aba.controle(QLatin1String(e.coluna)));
+            if (!cb) {
+                faults << QLatin1String(e.coluna) + QStringLiteral(" is no list");
+                continue;
+            }
+            const int i = cb->findData(QLatin1String(e.codigo));
+            if (i < 0 || !cb->itemText(i).contains(QString::fromUtf8(e.texto)))
+                faults << QLatin1String(e.coluna) + QStringLiteral(" lacks ") + QLatin1String(e.codigo);
+            cb->setCurrentIndex(i);
+            emit cb->activated(i);
+        }
+        aba.edtPesCbo->setFocus();
+        QTest::keyClicks(aba.edtPesCbo, QStringLiteral("848305"));
+        QTest::keyClick(aba.edtPesCbo, Qt::Key_Return);
+        EXPECT_EQ(aba.lblCbo->text(), QStringLiteral("8483-05"));
+        QTest::mouseClick(aba.btnSalCad, Qt::LeftButton);
+        EXPECT_EQ(f->PageControl1->currentWidget(), f->TabPes) << "saved";
+
+        // the month calculated
+        QTest::mouseClick(f->SpeedButton1, Qt::LeftButton);
+        f->RadioGroup7->setItemIndex(0);
+        f->RadioGroup1->setItemIndex(0);
+        emit f->RadioGroup1->itemClicked(0);
+        // its pay slip printed, as the report menu's first item does
+        kx::ui::ModuleRegistry::abre(QStringLiteral("TPR_CH"), QStringLiteral("01 - Contra-Cheque"), f, 0);
+        d->done(QDialog::Accepted);
+    });
+    QTest::mouseClick(win->btnPessoal, Qt::LeftButton);
+    kx::ui::setModalHandler(previous);
+    ASSERT_TRUE(visto);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+
+    EXPECT_EQ(scalar(QStringLiteral("select VINCULO || '/' || CAT || '/' || CBO || '/' || GI from P_FOLHA where MAT = '00001'"))
+                  .toString(),
+              QStringLiteral("10/101/8483-05/7"));
+    // 3.000,00 of salary; INSS of March 2024 (Portaria MPS/MF 2/2024):
+    // 1.412,00 × 7,5 % + 1.254,68 × 9 % + 333,32 × 12 % = 105,90 + 112,9212 + 39,9984 = 258,82
+    const QString calculado = linhas(*dm, QStringLiteral("00001"));
+    EXPECT_TRUE(calculado.contains(QStringLiteral("100=3000.00"))) << calculado.toStdString();
+    // the INSS goes in one line per band: 105,90, 112,92 and 40,00
+    EXPECT_EQ(scalar(QStringLiteral("select cast(cast(sum(VALOR) as numeric(15,2)) as varchar(20)) from P_PROVENTOS where MAT = '00001' "
+                                    "and TIPO = 'M' and CODCH = '500'"))
+                  .toString(),
+              QStringLiteral("258.82"))
+        << calculado.toStdString();
+
+    // the slip printed to a file goes to the company's folder under a short name
+    EXPECT_TRUE(slipShown);
+    const QString pdf = file(QStringLiteral("LDIGITAL/00001/Contracheque.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString slip = QString::fromUtf8(text.readAllStandardOutput());
+    // IRRF of March 2024 with the simplified discount, larger than the INSS:
+    // (3.000,00 - 564,80) x 7,5 % - 169,44 = 13,20; net 3.000,00 - 258,82 - 13,20 = 2.727,98
+    for (const char *seen :
+         {"JOAO PADEIRO", "PADARIA MODELO LTDA", "8483-05", "3.000,00", "105,90", "112,92", "40,00", "13,20", "2.727,98"})
+        EXPECT_TRUE(slip.contains(QLatin1String(seen))) << seen << "\n" << slip.toStdString();
+    for (const auto &s : dialogs->shown())
+        EXPECT_NE(s.messageKind, kx::ui::MessageKind::Error) << s.text.toStdString();
+}
