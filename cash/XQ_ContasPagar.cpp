@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/BoxCheck.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/ModuleRegistry.h"
 
@@ -29,11 +30,6 @@ namespace {
 QString payablesDay(const QDate &d)
 {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-QDate payablesTyped(const QLineEdit *e)
-{
-    return QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
 }
 
 } // namespace
@@ -157,7 +153,7 @@ void TXR_ContasPagar::RadioGroup1Click()
 
 void TXR_ContasPagar::edtDataiExit()
 {
-    const QDate start = payablesTyped(edtDatai);
+    const QDate start = kx::ui::typedDate(edtDatai->text());
     if (start.isValid())
         edtDataf->setText(payablesDay(QDate(start.year(), start.month(), start.daysInMonth())));
 }
@@ -174,8 +170,8 @@ void TXR_ContasPagar::showList(kx::cash::OpenListKind kind, const QVariant &supp
     OpenListFilter f;
     f.kind = kind;
     f.period = rbPeriodo->isChecked();
-    f.from = payablesTyped(edtDatai);
-    f.to = payablesTyped(edtDataf);
+    f.from = kx::ui::typedDate(edtDatai->text());
+    f.to = kx::ui::typedDate(edtDataf->text());
     f.counterpart = supplier;
     previewOpenTitles(f);
 }

@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/BoxCheck.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/ModuleRegistry.h"
 
@@ -23,15 +24,6 @@
 
 using kx::ui::dialogs;
 using kx::ui::MessageKind;
-
-namespace {
-
-QDate receivablesTyped(const QLineEdit *e)
-{
-    return QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
-}
-
-} // namespace
 
 TXR_ContasReceber::TXR_ContasReceber(QWidget *parent)
     : kx::ui::Form(parent)
@@ -154,8 +146,8 @@ void TXR_ContasReceber::RadioGroup1Click()
 
 void TXR_ContasReceber::edtDataiExit()
 {
-    const QDate start = receivablesTyped(edtDatai);
-    if (start.isValid() && !receivablesTyped(edtDataf).isValid())
+    const QDate start = kx::ui::typedDate(edtDatai->text());
+    if (start.isValid() && !kx::ui::typedDate(edtDataf->text()).isValid())
         edtDataf->setText(QDate(start.year(), start.month(), start.daysInMonth()).toString(QStringLiteral("dd/MM/yyyy")));
 }
 
@@ -203,8 +195,8 @@ void TXR_ContasReceber::showList(kx::cash::OpenListKind kind)
         f.kind = kind;
         f.includeInactive = CheckBox1->isChecked();
         f.period = rbPeriodo->isChecked();
-        f.from = receivablesTyped(edtDatai);
-        f.to = receivablesTyped(edtDataf);
+        f.from = kx::ui::typedDate(edtDatai->text());
+        f.to = kx::ui::typedDate(edtDataf->text());
         f.counterpart = m_counterpart;
         m_last = f;
     } else if (!m_last.receivables) {
@@ -243,8 +235,8 @@ void TXR_ContasReceber::Button1Click()
     // The customer chosen by the search, else the code typed.
     f.customer = m_counterpart.isValid() ? m_counterpart.toInt() : edtPes->text().trimmed().toInt();
     f.period = rbPeriodo->isChecked();
-    f.from = receivablesTyped(edtDatai);
-    f.to = receivablesTyped(edtDataf);
+    f.from = kx::ui::typedDate(edtDatai->text());
+    f.to = kx::ui::typedDate(edtDataf->text());
     if (f.period && (!f.from.isValid() || !f.to.isValid())) {
         dialogs().message(MessageKind::Warning, QStringLiteral("Informe o período com datas válidas (dd/mm/aaaa)."));
         return;
