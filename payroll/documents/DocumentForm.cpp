@@ -155,41 +155,66 @@ std::optional<int> DocumentForm::viasDe(QLineEdit *edit)
     return vias;
 }
 
+std::unique_ptr<kx::print::TextPrintJob> DocumentForm::novoJob(const documentos::DocumentoTexto &doc) const
+{
+    auto job = std::make_unique<kx::print::TextPrintJob>();
+    kx::print::useDefaultPrinter(*job);
+    doc.preparaPagina(*job);
+    job->setTitle(m_def.tituloImpressao);
+    job->setPreview(true);
+    job->setFillLastPage(false);
+    return job;
+}
+
 void DocumentForm::imprime()
 {
     // Every input is checked before a job opens.
     const std::unique_ptr<documentos::DocumentoTexto> doc = documento();
     if (!doc)
         return;
-    m_job = std::make_unique<kx::print::TextPrintJob>();
-    kx::print::TextPrintJob &job = *m_job;
-    kx::print::useDefaultPrinter(job);
-    doc->preparaPagina(job);
-    job.setTitle(m_def.tituloImpressao);
-    job.setPreview(true);
-    job.setFillLastPage(false);
     const QList<documentos::Ficha> empregados = empregadosDaRodada();
     const documentos::Ficha empresa = documentos::Ficha::daLinha(DM->OS_Empresas);
+    // Editor.txt holds the whole run, also where each employee had a job.
+    std::unique_ptr<kx::print::TextPrintJob> texto;
     try {
-        job.open();
-        documentos::escreveDocumentos(job, *doc, empregados, empresa);
+        if (doc->jobPorEmpregado()) {
+            texto = novoJob(*doc);
+            texto->open();
+            for (const documentos::Ficha &empregado : empregados) {
+                m_job = novoJob(*doc);
+                m_job->open();
+                doc->escreveEmpregado(*m_job, empregado, empresa);
+                documentos::acrescentaPaginas(*m_job, *texto);
+                fechaJob(*m_job);
+            }
+        } else {
+            m_job = novoJob(*doc);
+            m_job->open();
+            documentos::escreveDocumentos(*m_job, *doc, empregados, empresa);
+        }
     } catch (const kx::print::PrintError &e) {
         dialogs().message(MessageKind::Error, e.message());
         return;
     }
     try {
-        job.saveText(kx::sys::programFile(QStringLiteral("Editor.txt")));
+        (texto ? *texto : *m_job).saveText(kx::sys::programFile(QStringLiteral("Editor.txt")));
     } catch (const kx::print::PrintError &e) {
         dialogs().message(MessageKind::Error, e.message());
     }
+    if (!texto)
+        fechaJob(*m_job);
+    mostraEmpregado();
+    if (cbEnvia && cbEnvia->isChecked())
+        enviaPorEmail();
+}
+
+void DocumentForm::fechaJob(kx::print::TextPrintJob &job)
+{
     try {
         job.close();
     } catch (const kx::print::PrintError &e) {
         dialogs().message(MessageKind::Error, e.message());
     }
-    mostraEmpregado();
-    if (cbEnvia && cbEnvia->isChecked())
-        enviaPorEmail();
 }
 
 void DocumentForm::enviaPorEmail()

@@ -77,6 +77,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    std::unique_ptr<kx::print::TextPrintJob> novoJob(const documentos::DocumentoTexto &doc) const;
+    static void fechaJob(kx::print::TextPrintJob &job);
     void mostraEmpregado();
     void enviaPorEmail();
 

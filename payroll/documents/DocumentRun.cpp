@@ -25,6 +25,21 @@ void escreveDocumentos(kx::print::TextPrintJob &job, DocumentoTexto &doc, const 
     }
 }
 
+void acrescentaPaginas(const kx::print::TextPrintJob &de, kx::print::TextPrintJob &para)
+{
+    if (de.pageCount() == 1 && paginaEmBranco(de))
+        return;
+    for (int p = 1; p <= de.pageCount(); ++p) {
+        if (!paginaEmBranco(para))
+            para.newPage();
+        for (int linha = 1; linha <= de.linesPerPage(); ++linha) {
+            const QString t = de.lineText(p, linha);
+            if (!t.isEmpty())
+                para.print(linha, 1, t);
+        }
+    }
+}
+
 PosicaoVia posicaoDaVia(int via, int primeiraLinha, int passo)
 {
     const bool segunda = via % 2 == 0;

@@ -23,7 +23,13 @@ public:
     virtual void preparaPagina(kx::print::TextPrintJob &job) const;
     // From the job's current page on.
     virtual void escreveEmpregado(kx::print::TextPrintJob &job, const Ficha &empregado, const Ficha &empresa) = 0;
+    // Each employee in a print job and preview of his own.
+    virtual bool jobPorEmpregado() const { return false; }
 };
+
+// The pages of `de` after those of `para` (from a page of their own), as
+// text: a job with a single blank page adds nothing.
+void acrescentaPaginas(const kx::print::TextPrintJob &de, kx::print::TextPrintJob &para);
 
 // The employees in order, each after the first on a page of its own. The job
 // is open.

@@ -1,6 +1,7 @@
 #include "payroll/documents/ExperienceContract.h"
 
 #include "common/DateRoutines.h"
+#include "payroll/documents/HarvestContract.h"
 #include "platform/print/TextPrintJob.h"
 
 namespace kx::payroll::documentos {
@@ -28,20 +29,6 @@ const char *const OitavaLinhas[] = {
     "| que a empresa tenha contratada dentro do estado, podendo ser transferido(a) sempre que",
     "| o bom andamento dos serviços da empresa assim o exigir.",
 };
-
-QString documentoEmpresa(const QString &cpfCnpj)
-{
-    switch (cpfCnpj.size()) {
-    case 18:
-        return QStringLiteral(", CNPJ ");
-    case 16:
-        return QStringLiteral(", CEI ");
-    case 14:
-        return QStringLiteral(", CPF ");
-    default:
-        return QString();
-    }
-}
 
 } // namespace
 
@@ -75,24 +62,22 @@ QList<Quadro> ContratoExperiencia::paginas(const Ficha &empregado, const Ficha &
     const QDate admissao = empregado.data(QStringLiteral("ADMISSAO"));
     const int exp1 = empregado.texto(QStringLiteral("EXP1")).toInt();
     const int exp2 = empregado.texto(QStringLiteral("EXP2")).toInt();
-    const double salario = std::max(0.0, empregado.valor(QStringLiteral("SB")));
 
     regraDe(QLatin1Char('='));
     linha(temporario ? QStringLiteral("| CONTRATO INDIVIDUAL DE TRABALHO") : QStringLiteral("| CONTRATO DE EXPERIÊNCIA DE TRABALHO"));
     branco();
     linha(recuo(temporario ? QStringLiteral("Pelo presente  instrumento  particular  de  Contrato  Individual  de  Trabalho, a")
                            : QStringLiteral("Pelo presente instrumento particular de Contrato de  Experiência  de  Trabalho, a")));
-    const QString rotulo = documentoEmpresa(e("CPF_CNPJ"));
-    if (!rotulo.isEmpty())
-        linha(QStringLiteral("| Empresa: ") + e("RAZAO_SOCIAL") + rotulo + e("CPF_CNPJ") + QLatin1Char(','));
+    const QString linhaEmpresa = linhasContrato::empresa(empresa);
+    if (!linhaEmpresa.isEmpty())
+        linha(linhaEmpresa);
     else
         ++n; // the line stays empty, without its frame
     linha(QStringLiteral("| sito a ") + e("ENDERECO") + QStringLiteral(", ") + e("NUMERO") + QLatin1Char(' ') + e("COMPLEMENTO")
           + QStringLiteral(", ") + e("BAIRRO") + QStringLiteral(", ") + e("CIDADE") + QLatin1Char('-') + e("ESTADO")
           + QStringLiteral(" ,CEP.") + e("CEP") + QLatin1Char(','));
     linha(QStringLiteral("| representada neste ato adiante designada como CONTRATANTE, e o"));
-    linha(QStringLiteral("| empregado(a) ") + f("EMPREGADO") + QStringLiteral(", ") + f("CIVIL") + QStringLiteral(", CTPS Nº ")
-          + f("NCTPS") + QLatin1Char('-') + f("SCTPS") + QLatin1Char('-') + f("ECTPS") + QLatin1Char(','));
+    linha(linhasContrato::empregado(empregado));
     linha(QStringLiteral("| residente a ") + f("ENDERECO") + QStringLiteral(", ") + f("BAIRRO") + QStringLiteral(", ") + f("CIDADE")
           + QLatin1Char('-') + f("UF") + QStringLiteral(" ,CEP.") + f("CEP") + QLatin1Char(','));
     linha(QStringLiteral("| adiante designado como CONTRATADO(A), ficando justo e contratados o seguinte:"));
@@ -110,8 +95,7 @@ QList<Quadro> ContratoExperiencia::paginas(const Ficha &empregado, const Ficha &
     branco();
     linha(QStringLiteral("| CLÁUSULA SEGUNDA"));
     linha(recuo(QStringLiteral("O CONTRATANTE pagara pontualmente ao CONTRATADO(A), o salário de")));
-    linha(QStringLiteral("| R$") + textoValor(salario)
-          + (f("COD_SALARIO") == QLatin1String("M") ? QStringLiteral(" por mês;") : QStringLiteral(" por hora;")));
+    linha(linhasContrato::salario(empregado, QLatin1Char(';')));
     branco();
     linha(QStringLiteral("| CLÁUSULA TERCEIRA"));
     linha(recuo(QStringLiteral("O contratante deduzirá de seus salários, além dos descontos legais a  importância")));
@@ -175,13 +159,11 @@ QList<Quadro> ContratoExperiencia::paginas(const Ficha &empregado, const Ficha &
         branco();
     }
 
-    const QString assinaturas = QStringLiteral("| ") + QString(42, QLatin1Char('_')) + QStringLiteral("  ") + QString(42, QLatin1Char('_'));
     auto assinantes = [&] {
-        linha(assinaturas);
-        paginas.last() << dados(n++, {{1, QStringLiteral("| ")}, {3, e("RAZAO_SOCIAL"), 42}, {47, f("EMPREGADO")}});
+        paginas.last() << linhasContrato::assinaturas(n++) << linhasContrato::nomes(n++, empresa, empregado);
         paginas.last() << dados(n++, {{18, QStringLiteral("CONTRATANTE")}, {61, QStringLiteral("CONTRATADO(A)")}});
         branco();
-        linha(assinaturas);
+        paginas.last() << linhasContrato::assinaturas(n++);
         paginas.last() << dados(n++, {{1, QStringLiteral("| Testemunha 1:")}, {47, QStringLiteral("Testemunha 2:")}});
     };
     auto responsavelLinhas = [&] {
@@ -197,7 +179,7 @@ QList<Quadro> ContratoExperiencia::paginas(const Ficha &empregado, const Ficha &
     linha(QStringLiteral("| depois de lido e achado conforme, em 2(duas) vias de igual teor impressas  eletronica-"));
     linha(QStringLiteral("| mente com as testemunhas abaixo para que produza desde já, seus legais efeitos."));
     branco();
-    paginas.last() << dados(n++, {{33, linhaLocalData(e("CIDADE"), e("ESTADO"), admissao)}});
+    paginas.last() << linhasContrato::localData(n++, empresa, admissao);
     branco();
     branco();
     assinantes();

@@ -66,6 +66,13 @@ struct LinhaMoldura
 };
 using Quadro = QList<LinhaMoldura>;
 
+// A fixed text from box column 1 on its line, for the documents' tables.
+struct LinhaFixa
+{
+    int linha;
+    const char *texto; // UTF-8
+};
+
 // Shorthands of the tables.
 LinhaMoldura regra(int linha, QChar traco = QLatin1Char('='));
 LinhaMoldura separador(int linha, const QList<Trecho> &trechos = {});

@@ -4,7 +4,10 @@
 #include "data/LiteralSearch.h"
 #include "data/UDados.h"
 #include "payroll/PU_PESSOAL.h"
+#include "common/NumberFormat.h"
 #include "payroll/documents/ExperienceContract.h"
+#include "payroll/documents/HarvestContract.h"
+#include "payroll/documents/IntermittentContract.h"
 #include "payroll/documents/WorkingHours.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
@@ -121,6 +124,8 @@ TPR_ContratoExp::TPR_ContratoExp(QWidget *parent)
     Edit1 = nomeado(new QLineEdit(QStringLiteral("10"), GroupBox2), "Edit1");
     Edit3 = nomeado(new QLineEdit(QStringLiteral("dias"), GroupBox2), "Edit3");
     Edit2 = nomeado(new QLineEdit(QStringLiteral("5"), GroupBox2), "Edit2");
+    for (QLineEdit *e : {Edit1, Edit2})
+        e->setMaxLength(2);
     auto *aviso = new QHBoxLayout;
     aviso->addWidget(Edit1);
     aviso->addWidget(Edit3);
@@ -272,8 +277,12 @@ void TPR_ContratoExp::BitBtn2Click()
 std::unique_ptr<documentos::DocumentoTexto> TPR_ContratoExp::documento()
 {
     const int tipo = RadioGroup1->itemIndex();
+    if (tipo == 2)
+        return safra();
+    if (tipo == 3)
+        return intermitente();
     if (tipo != 0 && tipo != 1)
-        return nullptr; // the harvest, intermittent and A4 documents are printed by their own runs
+        return nullptr;
     const std::optional<int> vias = viasDe(edtQtdVias);
     if (!vias)
         return nullptr;
@@ -309,6 +318,49 @@ std::unique_ptr<documentos::DocumentoTexto> TPR_ContratoExp::documento()
             nome.clear();
         return nome;
     };
+    doc->aviso = [](const QString &a) { dialogs().message(MessageKind::Warning, a); };
+    return doc;
+}
+
+std::unique_ptr<documentos::DocumentoTexto> TPR_ContratoExp::safra()
+{
+    const std::optional<int> vias = viasDe(edtQtdVias);
+    if (!vias)
+        return nullptr;
+    auto doc = std::make_unique<documentos::ContratoSafra>();
+    doc->vias = *vias;
+    doc->moradia = edtMoradia->text();
+    doc->alimentacao = edtAlimentacao->text();
+    doc->aviso = [](const QString &a) { dialogs().message(MessageKind::Warning, a); };
+    return doc;
+}
+
+std::unique_ptr<documentos::DocumentoTexto> TPR_ContratoExp::intermitente()
+{
+    // The notice and the fine are printed in words: numbers only.
+    const struct {
+        QLineEdit *edit;
+        const char *campo;
+    } numeros[] = {{Edit1, "antecedência mínima para cancelar a prestação do trabalho"},
+                   {Edit2, "multa (%) pelo descumprimento do prazo"}};
+    for (const auto &n : numeros) {
+        double valor = 0;
+        if (!TryStrToFloat(n.edit->text(), valor)) {
+            dialogs().message(MessageKind::Error, QStringLiteral("A %1 deve ser um número: \"%2\".")
+                                                      .arg(QString::fromUtf8(n.campo), n.edit->text()));
+            n.edit->setFocus();
+            return nullptr;
+        }
+    }
+    const std::optional<int> vias = viasDe(edtQtdVias);
+    if (!vias)
+        return nullptr;
+    auto doc = std::make_unique<documentos::ContratoIntermitente>();
+    doc->vias = *vias;
+    doc->prazoAviso = Edit1->text();
+    doc->unidadeAviso = Edit3->text();
+    doc->multa = Edit2->text();
+    doc->outras = {linhasDoMemo(MemoOutra1), linhasDoMemo(MemoOutra2), linhasDoMemo(MemoOutra3)};
     doc->aviso = [](const QString &a) { dialogs().message(MessageKind::Warning, a); };
     return doc;
 }

@@ -44,6 +44,8 @@ protected:
     void done(int r) override;
 
 private:
+    std::unique_ptr<documentos::DocumentoTexto> safra();
+    std::unique_ptr<documentos::DocumentoTexto> intermitente();
     QStringList horarioDe(const documentos::Ficha &empregado, bool tempoParcial) const;
     void preencheMemoH(const QStringList &linhas);
     void mostraInstituicao();

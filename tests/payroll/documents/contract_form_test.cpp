@@ -114,3 +114,86 @@ TEST_F(ContractFormTest, EveryMarkedEmployeeWithOwnHoursInOneTextAndAMinorsPromp
         prompts += s.kind == Kind::Input && s.caption == QLatin1String("BIA");
     EXPECT_EQ(prompts, 1);
 }
+
+TEST_F(ContractFormTest, HarvestGivesEachMarkedEmployeeAJobAndEditorHoldsThemAll)
+{
+    dm->PS_Folha->recordCount();
+    QCoreApplication::processEvents();
+    dm->PS_Folha->setRecNo(1);
+    pessoal->DBGrid1->setMarked(1, true);
+    const struct {
+        const char *vias;
+        int paginas; // of the last employee's job
+        int contratos;
+    } casos[] = {{"1", 1, 2}, {"0", 1, 0}};
+    for (const auto &c : casos) {
+        int paginas = -1;
+        dialogs.mostra<TPR_ContratoExp>(0, [&](TPR_ContratoExp *f) {
+            f->RadioGroup1->setItemIndex(2);
+            f->RadioGroup1Click();
+            EXPECT_TRUE(f->GroupBox1->isVisibleTo(f));
+            f->edtQtdVias->setText(QLatin1String(c.vias));
+            QTest::mouseClick(f->botaoImprimir, Qt::LeftButton);
+            ASSERT_NE(f->ultimoJob(), nullptr);
+            paginas = f->ultimoJob()->pageCount();
+        }, [](kx::ui::ScriptedDialogService &s) { s.preview(false).preview(false); });
+        EXPECT_EQ(paginas, c.paginas) << c.vias;
+        const QString t = editor();
+        EXPECT_EQ(t.count(QStringLiteral("| CONTRATO INDIVIDUAL DE SAFRA")), c.contratos) << c.vias;
+        if (c.contratos) {
+            EXPECT_LT(t.indexOf(QStringLiteral("| empregado(a) ANA,")), t.indexOf(QStringLiteral("| empregado(a) BIA,")));
+            EXPECT_EQ(t.count(QStringLiteral("\r\n")), 88 + 84); // ANA's page whole, BIA's to its last line
+        }
+    }
+    int previews = 0;
+    for (const auto &s : dialogs.shown())
+        previews += s.kind == Kind::Preview;
+    EXPECT_EQ(previews, 4); // one per employee and run
+}
+
+TEST_F(ContractFormTest, IntermittentRefusesANoticeOrFineThatIsNoNumber)
+{
+    dm->PS_Folha->setRecNo(1);
+    const struct {
+        const char *edit;
+        const char *texto;
+        const char *campo;
+    } casos[] = {{"Edit2", "ab", "multa"}, {"Edit1", "", "antecedência"}};
+    for (const auto &c : casos) {
+        bool semJob = false;
+        dialogs.mostra<TPR_ContratoExp>(0, [&](TPR_ContratoExp *f) {
+            f->RadioGroup1->setItemIndex(3);
+            f->RadioGroup1Click();
+            f->findChild<QLineEdit *>(QLatin1String(c.edit))->setText(QLatin1String(c.texto));
+            QTest::mouseClick(f->botaoImprimir, Qt::LeftButton);
+            semJob = f->ultimoJob() == nullptr;
+        }, {kx::ui::Button::Ok});
+        EXPECT_TRUE(semJob) << c.edit;
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        const auto &m = dialogs.shown().last();
+        EXPECT_EQ(m.kind, Kind::Message);
+        EXPECT_TRUE(m.text.contains(QString::fromUtf8(c.campo))) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(QStringLiteral("\"") + QLatin1String(c.texto) + QStringLiteral("\""))) << m.text.toStdString();
+    }
+}
+
+TEST_F(ContractFormTest, IntermittentPrintsEveryMarkedEmployeesTwoPages)
+{
+    dm->PS_Folha->recordCount();
+    QCoreApplication::processEvents();
+    dm->PS_Folha->setRecNo(1);
+    pessoal->DBGrid1->setMarked(1, true);
+    dialogs.mostra<TPR_ContratoExp>(0, [](TPR_ContratoExp *f) {
+        f->RadioGroup1->setItemIndex(3);
+        f->RadioGroup1Click();
+        f->edtQtdVias->setText(QStringLiteral("1"));
+        f->MemoOutra2->setPlainText(QStringLiteral("Clausula digitada."));
+        QTest::mouseClick(f->botaoImprimir, Qt::LeftButton);
+    }, [](kx::ui::ScriptedDialogService &s) { s.preview(false).preview(false); });
+    const QString t = editor();
+    EXPECT_EQ(t.count(QStringLiteral("| CONTRATO DE TRABALHO INTERMITENTE")), 2);
+    EXPECT_EQ(t.count(QStringLiteral("| CLAUSULA 10a ")), 2);
+    EXPECT_EQ(t.count(QStringLiteral("DO FORO")), 2);
+    EXPECT_EQ(t.count(QStringLiteral("| CLAUSULA 11a - DO FORO")), 2);
+    EXPECT_EQ(t.count(QStringLiteral("Pag 2/2")), 2);
+}
