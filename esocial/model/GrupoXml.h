@@ -4,6 +4,7 @@
 #include "platform/xml/CampoXml.h"
 #include "platform/xml/GeradorXml.h"
 
+#include <QDate>
 #include <QVariant>
 
 #include <span>
@@ -28,6 +29,12 @@ struct ElementoXml {
     TVersaoeSocial ate = veS01_02_00;
     void (*grupo)(Evento &, const Registro &) = nullptr; // a nested group instead of a field
 };
+
+// A date after the empty one (null, or the zero date 30/12/1899).
+inline bool DataInformada(const QDate &data)
+{
+    return data.isValid() && data > QDate(1899, 12, 30);
+}
 
 // The versions an element exists in.
 inline constexpr TVersaoeSocial kAteS0205 = ve02_05_00;

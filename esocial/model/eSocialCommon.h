@@ -33,6 +33,8 @@ struct TIdeTomadorServ : TInscricao {
 
 struct TAprend : TInscricao {
     TIndAprend indAprend{};
+    QString cnpjEntQual;
+    QString cnpjPrat;
 };
 
 struct TIdeEvento {
@@ -365,9 +367,11 @@ struct TFGTS {
 struct TIdeTrabSubstituidoCollectionItem {
     QString cpfTrabSubst;
 };
-struct TIdeTrabSubstituidoCollection : TKdxObjectList<TIdeTrabSubstituidoCollectionItem> {};
+struct TIdeTrabSubstituidoCollection : TRecordList<TIdeTrabSubstituidoCollectionItem> {};
 
 struct TTrabTemporario {
+    int hipLeg = 0; // 0: no temporary work
+    QString justContr;
     QString justProrr;
     TOwned<TIdeEstabVinc> ideEstabVinc;
     TOwned<TIdeTomadorServ> ideTomadorServ;
@@ -457,7 +461,7 @@ struct THorarioCollectionItem {
     TDia dia{};
     QString codHorContrat;
 };
-struct THorarioCollection : TKdxObjectList<THorarioCollectionItem> {};
+struct THorarioCollection : TRecordList<THorarioCollectionItem> {};
 
 // The breaks of a working-hours entry.
 struct THorarioIntervaloCollectionItem {
@@ -489,7 +493,7 @@ struct TInfoAtivDesemp {
 struct TFiliacaoSindicalItem {
     QString cnpjSindTrab;
 };
-struct TFiliacaoSindical : TKdxObjectList<TFiliacaoSindicalItem> {};
+struct TFiliacaoSindical : TRecordList<TFiliacaoSindicalItem> {};
 
 struct TAlvaraJudicial {
     QString nrProcJud;
@@ -498,12 +502,12 @@ struct TAlvaraJudicial {
 struct TObservacoesCollectionItem {
     QString observacao;
 };
-struct TObservacoesCollection : TKdxObjectList<TObservacoesCollectionItem> {};
+struct TObservacoesCollection : TRecordList<TObservacoesCollectionItem> {};
 
 struct TtreiCapCollectionItem {
     int codTreiCap = 0;
 };
-struct TtreiCapCollection : TKdxObjectList<TtreiCapCollectionItem> {};
+struct TtreiCapCollection : TRecordList<TtreiCapCollectionItem> {};
 
 struct TInfoContrato {
     QString codCargo;

@@ -89,8 +89,71 @@ public:
     void WriteProcAdmJudRat(const TProcAdmJudRat &processo);
     void WriteProcAdmJudFap(const TProcAdmJudFap &processo);
     void WriteIdeProcesso(const QString &tag, const TProcesso &processo);
-    // The alert of a list written whole beyond the layout's 99 occurrences.
-    void AlertaOcorrencias(const QString &tag, const QString &descricao, int quantidade);
+    // The alert of a list written whole beyond the layout's occurrences.
+    void AlertaOcorrencias(const QString &tag, const QString &descricao, int quantidade, int maximo = 99);
+
+    // The worker. tipoEvento: 1 registration change, 2 admission, 3 start
+    // without bond; tag trabalhador or dadosTrabalhador.
+    void WriteTrabalhador(const TTrabalhador &trabalhador, TSimNao cadIni, const QString &tag, int tipoEvento,
+                          int codCateg);
+    void WriteNascimento(const TNascimento &nascimento, const QString &tag);
+    void WriteDocumentos(const TDocumentos &documentos);
+    void WriteCTPS(const TCTPS &ctps);
+    void WriteRIC(const TRIC &ric);
+    void WriteRG(const TRG &rg);
+    void WriteRNE(const TRNE &rne);
+    void WriteOC(const TOC &oc);
+    void WriteCNH(const TCNH &cnh);
+    void WriteContato(const TContatoTrabalhador &contato);
+    void WriteMudancaCPF(const TMudancaCPF &mudanca);
+    void WriteMudancaCPF2(const TMudancaCPF2 &mudanca);
+    void WriteMudancaCPF3(const TMudancaCPF3 &mudanca);
+    void WriteIdeTrabalhador(const TideTrabalhador &ideTrabalhador, bool withGroup);
+    void WriteEndereco(const TEndereco &endereco);
+    void WriteBrasil(const TBrasil &brasil, const QString &tag);
+    void WriteEndExt(const TEndExt &endExt);
+    void WriteTrabEstrangeiro(const TTrabEstrangeiro &trabEstrangeiro);
+    void WriteTrabImig(const TtrabImig &trabImig);
+    void WriteInfoDeficiencia(const TInfoDeficiencia &infoDeficiencia, int tipoEvento);
+    void WriteDependente(const TDependenteCollection &dependentes);
+    void WriteAposentadoria(const TAposentadoria &aposentadoria);
+
+    // The employment bond. tipoEvento: 2 admission, 3 contract change; 1 as 2
+    // except where a group says otherwise.
+    void WriteVinculo(const TVinculo &vinculo, int tipoEvento);
+    void WriteInfoRegimeTrab(const TInfoRegimeTrab &infoRegimeTrab);
+    void WriteInfoCeletista(const TInfoCeletista &infoCeletista);
+    void WriteInfoEstatutario(const TInfoEstatutario &infoEstatutario);
+    void WriteInfoDecJud(const TInfoDecJud &infoDecJud);
+    void WriteFGTS(const TFGTS &fgts);
+    void WriteTrabTemporario(const TTrabTemporario &trabTemporario);
+    void WriteIdeEstabVinc(const TIdeEstabVinc &ideEstabVinc);
+    void WriteIdeTomadorServ(const TIdeTomadorServ &ideTomadorServ);
+    void WriteIdeTrabSubstituido(const TIdeTrabSubstituidoCollection &substituidos);
+    void WriteAprend(const TAprend &aprend);
+    // The regime decides whether the contractual hours go in.
+    void WriteInfoContrato(const TInfoContrato &infoContrato, int tipoEvento, const TInfoRegimeTrab &regime);
+    void WriteRemuneracao(const TRemuneracao &remuneracao);
+    void WriteDuracao(const TDuracao &duracao, int tipoEvento);
+    void WriteFiliacaoSindical(const TFiliacaoSindical &filiacoes);
+    void WriteAlvaraJudicial(const TAlvaraJudicial &alvara);
+    void WriteObservacoes(const TObservacoesCollection &observacoes);
+    void WriteTreiCap(const TtreiCapCollection &treinamentos);
+
+    // Where and when the worker works, and the bond's situations.
+    void WriteLocalTrabalho(const TLocalTrabalho &localTrabalho);
+    void WriteLocalTrabGeral(const TLocalTrabGeral &localTrabGeral);
+    void WriteLocalTrabDom(const TLocalTrabDom &localTrabDom);
+    void WriteLocalTempDom(const TLocalTempDom &localTempDom);
+    void WriteLocalTrabInterm(const TBrasil &local);
+    void WriteHorContratual(const THorContratual &horContratual);
+    void WriteHorario(const THorarioCollection &horarios);
+    void WriteSucessaoVinc(const TSucessaoVinc &sucessao);
+    void WriteTransfDom(const TtransfDom &transfDom);
+    void WriteAfastamento(const TAfastamento &afastamento);
+    void WriteDesligamento(const TDesligamento &desligamento);
+    void WriteCessao(const Tcessao &cessao);
+    void WriteQuarentena(const TQuarentena &quarentena);
 
     // The environment code of the settings: "1" production, "2" restricted.
     QString TpAmb() const;

@@ -238,11 +238,11 @@ void TeSocialEvento::WriteIdeProcesso(const QString &tag, const TProcesso &proce
     EscreveGrupo(*this, tag, grupos::kCamposIdeProcesso, processo);
 }
 
-void TeSocialEvento::AlertaOcorrencias(const QString &tag, const QString &descricao, int quantidade)
+void TeSocialEvento::AlertaOcorrencias(const QString &tag, const QString &descricao, int quantidade, int maximo)
 {
-    if (quantidade > 99)
+    if (quantidade > maximo)
         Gerador.AddAlert(QString(), tag, descricao,
-                         QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo 99"));
+                         QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo %1").arg(maximo));
 }
 
 } // namespace kx::esocial

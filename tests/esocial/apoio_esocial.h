@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace kx::esocial::teste {
 
 inline void usaCertificado(TKdxeSocial &comp, const kx::test::CertificadoTeste &cert)
@@ -36,5 +38,22 @@ inline void confereTrechos(const QString &xml, const char *caso, const QStringLi
     for (const QString &a : ausentes)
         EXPECT_FALSE(xml.contains(a)) << caso << ": sobra " << a.toStdString() << "\n" << xml.toStdString();
 }
+
+// A bare event that writes the groups a test asks for, and their alerts.
+class EscritaDeGrupos : public ::testing::Test
+{
+protected:
+    QString escreve(TVersaoeSocial versao, const std::function<void(TeSocialEvento &)> &escrita)
+    {
+        TeSocialEvento evento(&comp);
+        evento.LayoutVersion = versao;
+        escrita(evento);
+        alertas = evento.Gerador.ListaDeAlertas;
+        return evento.Gerador.ArquivoFormatoXML;
+    }
+
+    TKdxeSocial comp;
+    QStringList alertas;
+};
 
 } // namespace kx::esocial::teste
