@@ -5,6 +5,7 @@
 #include "data/ConsultaSql.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/Query.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -130,6 +131,307 @@ const SecaoIndividual &secaoSocios()
     return s;
 }
 
+namespace {
+
+// Every row of the company, by its code.
+std::function<kx::data::ConsultaSql(const QVariant &, const QDate &, const QDate &)> daEmpresa(const QString &sql)
+{
+    return [sql](const QVariant &codigo, const QDate &, const QDate &) {
+        return kx::data::ConsultaSql{sql, {{QStringLiteral("emp"), codigo}}};
+    };
+}
+
+// The company's rows dated within the period.
+std::function<kx::data::ConsultaSql(const QVariant &, const QDate &, const QDate &)> noPeriodo(const QString &sql)
+{
+    return [sql](const QVariant &codigo, const QDate &inicio, const QDate &fim) {
+        return kx::data::ConsultaSql{sql, {{QStringLiteral("emp"), codigo},
+                                           {QStringLiteral("ini"), inicio.startOfDay()},
+                                           {QStringLiteral("fim"), fim.startOfDay()}}};
+    };
+}
+
+SecaoIndividual pessoal(const char *nome, const char *tabela, const char *dataset, QList<CampoSecao> campos,
+                        const QString &selecao)
+{
+    SecaoIndividual s;
+    s.nome = QString::fromLatin1(nome);
+    s.tabela = QString::fromLatin1(tabela);
+    s.dataset = QString::fromLatin1(dataset);
+    s.campos = std::move(campos);
+    s.departamento = 1;
+    s.selecao = daEmpresa(selecao);
+    s.existentes = s.selecao;
+    return s;
+}
+
+CampoSecao texto(const char *coluna, int largura)
+{
+    return {QString::fromLatin1(coluna), largura, Escrita::Texto, Leitura::Texto};
+}
+CampoSecao numero(const char *coluna, int largura)
+{
+    return {QString::fromLatin1(coluna), largura, Escrita::Numero, Leitura::Numero};
+}
+CampoSecao data(const char *coluna, int largura = 8)
+{
+    return {QString::fromLatin1(coluna), largura, Escrita::Data, Leitura::Data};
+}
+
+bool emBranco(const QVariantMap &v, const char *coluna)
+{
+    return v.value(QString::fromLatin1(coluna)).toString().trimmed().isEmpty();
+}
+
+const SecaoIndividual &secaoFolha()
+{
+    static const SecaoIndividual s = [] {
+        SecaoIndividual f = pessoal(
+            "P_Folha", "P_FOLHA", "PS_Folha",
+            {texto("MAT", 5),           texto("EMPREGADO", 35),     data("ADMISSAO"),         texto("CARGO", 50),
+             texto("FUNCAO", 50),       texto("ENDERECO", 50),      texto("BAIRRO", 20),      texto("CIDADE", 20),
+             texto("UF", 2),            texto("CEP", 9),            texto("FONE", 30),        texto("CDSIND", 2),
+             texto("CDPISO", 2),        numero("QTD_SAL", 6),       texto("MAE", 50),         texto("SEXO", 1),
+             numero("SB", 14),          texto("CIVIL", 10),         texto("NCTPS", 7),        texto("SCTPS", 7),
+             texto("ECTPS", 2),         texto("CPF", 14),           texto("CI", 13),          texto("PIS", 14),
+             data("DAT_NAS"),           texto("AVISO", 1),          texto("CBO", 7),          texto("GI", 1),
+             texto("CAUSA", 2),         data("DTAVISO"),            data("DEMISSAO"),         texto("OBS1", 40),
+             texto("OBS2", 40),         texto("OBS3", 40),          texto("EXP1", 3),         texto("EXP2", 3),
+             numero("MEDIA", 12),       texto("VALET", 1),          texto("AGNO", 1),         texto("CAT", 3),
+             texto("CODA", 2),          texto("RACA", 1),           numero("FALTASI", 2),     texto("VINCULO", 2),
+             texto("KORDEX", 10),       texto("DFISICO", 1),        texto("ISIND", 1),        texto("IDEPE", 1),
+             texto("ATIVO", 1),         texto("NATURALI", 20),      texto("TITULO", 20),      texto("CODNAC", 2),
+             texto("UFNAT", 2),         texto("MSIND", 1),          texto("COD_TOMADOR", 10), texto("COMPLEMENTO", 30),
+             texto("NUMERO", 6),        texto("TITULO_ZONA", 3),    texto("TITULO_SECAO", 4), texto("TITULO_CIDADE", 30),
+             data("TITULO_EMISSAO"),    texto("CCTPS", 30),
+             {QStringLiteral("DCTPS"), 10, Escrita::Texto, Leitura::DataBarras},
+             texto("PAI", 50),          data("CI_EMISSAO"),         data("PIS_CADASTRO", 10), texto("PIS_AGENCIA", 4),
+             texto("PIS_BANCO", 20),    texto("CRESERVISTA", 30),   texto("COD_SALARIO", 1),  texto("COD_HORARIO", 1),
+             data("ESCALA_DATAINI"),    texto("ESCALA_HORAINI", 5), texto("LETRA", 1),        texto("PPP_BRPDH", 1)},
+            QStringLiteral("SELECT * FROM P_folha\nWHERE cod_emp = :emp\nORDER BY mat"));
+        f.gaugeAoEscrever = true;
+        f.padroes = [](QVariantMap &v, const QString &) {
+            const double sb = v.value(QStringLiteral("SB"), 0.0).toDouble();
+            const QString mensal = sb > 100 ? QStringLiteral("M") : QStringLiteral("H");
+            if (emBranco(v, "DFISICO"))
+                v[QStringLiteral("DFISICO")] = QStringLiteral("2");
+            if (emBranco(v, "PPP_BRPDH"))
+                v[QStringLiteral("PPP_BRPDH")] = QStringLiteral("N");
+            for (const char *c : {"COD_SALARIO", "COD_HORARIO"})
+                if (emBranco(v, c))
+                    v[QString::fromLatin1(c)] = mensal;
+        };
+        return f;
+    }();
+    return s;
+}
+
+SecaoIndividual movimento(const char *nome, const char *tabela, const char *dataset, QList<CampoSecao> campos,
+                          const QString &selecao, const QString &existentes)
+{
+    SecaoIndividual s = pessoal(nome, tabela, dataset, std::move(campos), QString());
+    s.selecao = noPeriodo(selecao);
+    s.existentes = noPeriodo(existentes);
+    s.gaugeAoEscrever = true;
+    s.colunaDataPeriodo = 7;
+    return s;
+}
+
+const SecaoIndividual &secaoMovimentacao()
+{
+    static const SecaoIndividual s = movimento(
+        "P_Movimentacao", "P_MOVIMENTACAO", "PS_Mov",
+        {texto("MAT", 5), data("DATAM"), texto("CODCH", 3), numero("QTD", 14), texto("FIXO", 1), texto("COD_TOMADOR", 10)},
+        QStringLiteral("select P_MOVIMENTACAO.* from P_MOVIMENTACAO\nINNER JOIN P_folha\n"
+                       "ON P_MOVIMENTACAO.cod_emp = P_folha.cod_emp\nAND P_MOVIMENTACAO.mat = P_folha.mat\n"
+                       "Where P_MOVIMENTACAO.cod_emp = :emp\nAND P_folha.cod_emp = :emp\n"
+                       "AND P_MOVIMENTACAO.datam >= :ini\nAND P_MOVIMENTACAO.datam < dateadd(1 day to cast(:fim as timestamp))\n"
+                       "ORDER BY P_MOVIMENTACAO.datam,P_MOVIMENTACAO.codch"),
+        QStringLiteral("select * from P_MOVIMENTACAO where cod_emp = :emp\nAND datam >= :ini\n"
+                       "AND datam < dateadd(1 day to cast(:fim as timestamp))"));
+    return s;
+}
+
+const SecaoIndividual &secaoProventos()
+{
+    static const SecaoIndividual s = movimento(
+        "P_Proventos", "P_PROVENTOS", "PS_Prov",
+        {texto("MAT", 5), data("DATAP"), texto("CODCH", 3), texto("TIPO", 1), texto("COMP", 6), texto("REFERENCIA", 5),
+         numero("VALOR", 14), texto("COD_TOMADOR", 10)},
+        QStringLiteral("select P_proventos.* from P_proventos\nINNER JOIN P_folha\n"
+                       "ON P_proventos.cod_emp = P_folha.cod_emp\nAND P_proventos.mat = P_folha.mat\n"
+                       "Where P_proventos.cod_emp = :emp\nAND P_folha.cod_emp = :emp\n"
+                       "AND P_proventos.datap >= :ini\nAND P_proventos.datap < dateadd(1 day to cast(:fim as timestamp))\n"
+                       "ORDER BY P_proventos.datap,P_proventos.tipo,P_proventos.codch"),
+        QStringLiteral("select * from P_PROVENTOS where cod_emp = :emp\nAND datap >= :ini\n"
+                       "AND datap < dateadd(1 day to cast(:fim as timestamp))"));
+    return s;
+}
+
+const SecaoIndividual &secaoTomador()
+{
+    static const SecaoIndividual s = pessoal(
+        "P_Tomador", "P_TOMADOR", "PS_Tomador",
+        {texto("COD_TOMADOR", 10), texto("CEI_CNPJ", 18), texto("RAZAO_SOCIAL", 40), texto("ENDERECO", 50),
+         texto("NUMERO", 6), texto("COMPLEMENTO", 30), texto("BAIRRO", 20), texto("CIDADE", 20), texto("UF", 2),
+         texto("CEP", 9)},
+        QStringLiteral("select * from P_Tomador where cod_emp = :emp"));
+    return s;
+}
+
+const SecaoIndividual &secaoDependente()
+{
+    static const SecaoIndividual s = [] {
+        SecaoIndividual d = pessoal("P_Dependente", "P_DEPENDENTE", "PS_Depe",
+                                    {texto("MAT", 5), texto("NOME", 40), texto("TIPODEP", 2), data("DT_NASC"),
+                                     texto("CARTORIO", 22), texto("REGISTRO", 8), texto("LIVRO", 8), texto("FOLHA", 8),
+                                     texto("LOCAL_REG", 25), data("DT_ENTREGA"), data("DT_BAIXA")},
+                                    QStringLiteral("select * from P_DEPENDENTE where cod_emp = :emp"));
+        // A nameless dependant is named by the birth date that follows the name.
+        d.padroes = [](QVariantMap &v, const QString &linha) {
+            if (emBranco(v, "NOME"))
+                v[QStringLiteral("NOME")] = QStringLiteral("FULANO ") + linha.mid(50, 10).trimmed();
+        };
+        return d;
+    }();
+    return s;
+}
+
+const SecaoIndividual &secaoFerias()
+{
+    static const SecaoIndividual s = pessoal(
+        "P_Ferias", "P_FERIAS", "PS_Ferias",
+        {texto("MAT", 5), data("PFI"), data("PFF"), data("DFI"), data("DFF"),
+         {QStringLiteral("DIASVENDIDOS"), 2, Escrita::Aparado, Leitura::Texto, 10}},
+        QStringLiteral("select * from P_FERIAS where cod_emp = :emp\nORDER BY pfi"));
+    return s;
+}
+
+const SecaoIndividual &secaoAfastamento()
+{
+    static const SecaoIndividual s = pessoal(
+        "P_Afastamento", "P_AFASTAMENTO", "PS_Afast",
+        {texto("MAT", 5), texto("AFICA", 2), data("AFI"), texto("AFFCA", 2), data("AFF")},
+        QStringLiteral("select * from P_AFASTAMENTO where cod_emp = :emp"));
+    return s;
+}
+
+const SecaoIndividual &secaoSbase()
+{
+    static const SecaoIndividual s = pessoal("P_Sbase", "P_SBASE", "PS_SBASE",
+                                             {texto("MAT", 5), data("DATA"), texto("DESCRICAO", 50), numero("VALOR", 10)},
+                                             QStringLiteral("select * from P_SBASE where cod_emp = :emp"));
+    return s;
+}
+
+const SecaoIndividual &secaoEventos()
+{
+    static const SecaoIndividual s = pessoal("P_Eventos", "P_EVENTOS", "PS_Eventos",
+                                             {texto("MAT", 5), data("DATA"), texto("DESCRICAO", 50)},
+                                             QStringLiteral("select * from P_Eventos where cod_emp = :emp"));
+    return s;
+}
+
+} // namespace
+
+const SecaoIndividual &secaoPtrd()
+{
+    static const SecaoIndividual s = [] {
+        SecaoIndividual p = pessoal(
+            "P_Ptrd", "P_PTRD", "PS_Ptrd",
+            {texto("CODCH", 3),  texto("DESCRICAO", 28), texto("DESCR", 7),  texto("RD", 1),    numero("PERC", 3),
+             texto("UN", 1),     texto("INSS", 1),       texto("IR", 1),     texto("FGTS", 1),  texto("SAL", 1),
+             texto("INFRD", 1),  texto("FE13", 1),       texto("RAIS", 1),   texto("RSR", 1),   texto("ACMHE", 1),
+             texto("FIXA", 1),   texto("MOV", 1),        texto("ADIC", 1),   texto("CODCHR", 3), texto("SBAN", 1),
+             texto("SBSI", 1),   texto("GPROV", 2),      texto("PERALT", 1), texto("RUBRICA_ESOCIAL", 4),
+             texto("VERBAS_INFO", 1)},
+            QStringLiteral("select * from P_PTRD\nORDER BY codch"));
+        // Items of every company: no company in the selection, none to reopen.
+        p.selecao = [](const QVariant &, const QDate &, const QDate &) {
+            return kx::data::ConsultaSql{QStringLiteral("select * from P_PTRD\nORDER BY codch"), {}};
+        };
+        p.existentes = p.selecao;
+        p.reabreEmpresa = false;
+        return p;
+    }();
+    return s;
+}
+
+namespace {
+
+// Office-wide tables: every row is replaced, whatever the company.
+SecaoIndividual doEscritorio(SecaoIndividual s, const char *dataset)
+{
+    s.dataset = QString::fromLatin1(dataset);
+    s.existentes = [sql = QStringLiteral("select * from ") + s.tabela](const QVariant &, const QDate &, const QDate &) {
+        return kx::data::ConsultaSql{sql, {}};
+    };
+    s.reabreEmpresa = false;
+    return s;
+}
+
+} // namespace
+
+const SecaoIndividual &secaoSind()
+{
+    static const SecaoIndividual s = doEscritorio({QStringLiteral("O_Sind"), 0, false, false, QStringLiteral("O_SIND"),
+                                   {{QStringLiteral("CDSIND"), 2},
+                                    {QStringLiteral("NOMESIND"), 20},
+                                    {QStringLiteral("NOMENT"), 65},
+                                    {QStringLiteral("CNPJENT"), 14, Escrita::Aparado, Leitura::Cnpj},
+                                    {QStringLiteral("CODENT"), 12},
+                                    {QStringLiteral("RUA"), 50},
+                                    {QStringLiteral("BAIRRO"), 20},
+                                    {QStringLiteral("CIDADE"), 10},
+                                    {QStringLiteral("ESTADO"), 2},
+                                    {QStringLiteral("CEP"), 8, Escrita::Aparado, Leitura::Cep},
+                                    {QStringLiteral("TELEFONES"), 7, Escrita::Aparado, Leitura::Fone27},
+                                    {QStringLiteral("MESD1"), 2},
+                                    {QStringLiteral("MESD2"), 2},
+                                    {QStringLiteral("PEXP"), 2, Escrita::Numero, Leitura::Numero},
+                                    {QStringLiteral("CRSR"), 5, Escrita::Numero, Leitura::Numero}}}, "OS_Sind");
+    return s;
+}
+
+const SecaoIndividual &secaoPiso()
+{
+    static const SecaoIndividual s = [] {
+        SecaoIndividual p{QStringLiteral("O_Piso"), 0, false, false, QStringLiteral("O_PISO"),
+                          {{QStringLiteral("CDSIND"), 2, Escrita::Aparado, Leitura::Ignora},
+                           {QStringLiteral("CDPISO"), 2},
+                           {QStringLiteral("DESCR"), 20},
+                           {QStringLiteral("TIPOPG"), 1},
+                           {QStringLiteral("VALOR"), 10, Escrita::Numero, Leitura::Numero}}};
+        // A floor without a value is stored without one.
+        p.padroes = [](QVariantMap &v, const QString &) {
+            if (v.contains(QStringLiteral("VALOR")) && v.value(QStringLiteral("VALOR")).toDouble() <= 0)
+                v.remove(QStringLiteral("VALOR"));
+        };
+        return doEscritorio(p, "OS_Piso");
+    }();
+    return s;
+}
+
+const QList<const SecaoIndividual *> &secoesDepartamento()
+{
+    static const QList<const SecaoIndividual *> s{&secaoFolha(),      &secaoMovimentacao(), &secaoProventos(),
+                                                  &secaoTomador(),    &secaoDependente(),   &secaoFerias(),
+                                                  &secaoAfastamento(), &secaoSbase(),       &secaoEventos(),
+                                                  &secaoPtrd()};
+    return s;
+}
+
+const SecaoIndividual *secaoPorNome(const QString &nome)
+{
+    for (const SecaoIndividual *s : secoesDepartamento())
+        if (s->nome.compare(nome, Qt::CaseInsensitive) == 0)
+            return s;
+    for (const SecaoIndividual *s : {&secaoEmpresas(), &secaoSocios(), &secaoSind(), &secaoPiso()})
+        if (s->nome.compare(nome, Qt::CaseInsensitive) == 0)
+            return s;
+    return nullptr;
+}
+
 QString textoDoValor(const QVariant &valor)
 {
     if (!valor.isValid() || valor.isNull())
@@ -179,8 +481,10 @@ QVariantMap leLinha(const SecaoIndividual &secao, const QString &linha)
 {
     const QHash<QString, QString> campos = kx::arquivo::separa(secao.layout(), linha);
     QVariantMap r;
+    int inicio = 0;
     for (const CampoSecao &c : secao.campos) {
-        const QString bruto = campos.value(c.coluna);
+        const QString bruto = c.leAte > 0 ? linha.mid(inicio, c.leAte) : campos.value(c.coluna).leftJustified(c.largura);
+        inicio += c.largura + 1;
         const QString t = bruto.trimmed();
         switch (c.leitura) {
         case Leitura::Ignora:
@@ -208,6 +512,24 @@ QVariantMap leLinha(const SecaoIndividual &secao, const QString &linha)
                     throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(t).toStdString());
                 r.insert(c.coluna, d);
             }
+            break;
+        case Leitura::DataBarras:
+            if (!t.isEmpty()) {
+                const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+                if (!d.isValid())
+                    throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(t).toStdString());
+                r.insert(c.coluna, d);
+            }
+            break;
+        case Leitura::Cnpj:
+            r.insert(c.coluna, pontua(bruto, {{2, QLatin1Char('.')}, {5, QLatin1Char('.')}, {8, QLatin1Char('/')},
+                                              {12, QLatin1Char('-')}}));
+            break;
+        case Leitura::Cep:
+            r.insert(c.coluna, pontua(bruto, {{5, QLatin1Char('-')}}));
+            break;
+        case Leitura::Fone27:
+            r.insert(c.coluna, QStringLiteral("(27) ") + pontua(bruto, {{3, QLatin1Char('-')}}));
             break;
         case Leitura::Cpf:
             r.insert(c.coluna, t.isEmpty() ? QString() : pontua(bruto, {{3, QLatin1Char('.')}, {6, QLatin1Char('.')}, {9, QLatin1Char('-')}}));
@@ -281,43 +603,93 @@ PeriodoIndividual periodoRestauracaoIndividual(const QDate &hoje)
     return {inicio, mais380.addDays(-mais380.day())};
 }
 
+void EscritorIndividual::anotaNaoCabem(const SecaoIndividual &s, int linha, const QStringList &campos)
+{
+    for (const QString &campo : campos)
+        m_naoCabem << QStringLiteral("%1, linha %2: %3").arg(s.nome).arg(linha).arg(campo);
+}
+
 void EscritorIndividual::secao(QStringList &linhas, const SecaoIndividual &s, Dataset *ds, const QString &codigo)
 {
     const bool temLinhas = ds && ds->hasCurrentRow();
     if (s.sempre || temLinhas)
         linhas << cabecalhoSecao(s, codigo);
     int n = 0;
-    auto escreve = [&] {
-        const LinhaIndividual l = escreveLinha(s, [&](const QString &c) { return ds->value(c); });
-        ++n;
-        linhas << l.texto;
-        for (const QString &campo : l.naoCabem)
-            m_naoCabem << QStringLiteral("%1, linha %2: %3").arg(s.nome).arg(n).arg(campo);
-    };
     if (temLinhas)
-        for (ds->first(); !ds->eof(); ds->next())
-            escreve();
+        for (ds->first(); !ds->eof(); ds->next()) {
+            const LinhaIndividual l = escreveLinha(s, [&](const QString &c) { return ds->value(c); });
+            linhas << l.texto;
+            anotaNaoCabem(s, ++n, l.naoCabem);
+        }
     linhas << QStringLiteral("*");
 }
 
-QStringList EscritorIndividual::escreve(int, const QDate &, const QDate &)
+void EscritorIndividual::secaoDepartamento(QStringList &linhas, const SecaoIndividual &s, const QVariant &codigo,
+                                           const QDate &inicio, const QDate &fim)
+{
+    const kx::data::ConsultaSql consulta = s.selecao(codigo, inicio, fim);
+    int total = 0;
+    if (s.gaugeAoEscrever && onGauge) {
+        Query conta(m_dm.DB_Main, m_dm.Tran_Main);
+        conta.setSql(QStringLiteral("select count(*) from (") + consulta.sql + QStringLiteral(")"));
+        conta.setParams(consulta.params);
+        conta.open();
+        total = conta.value(0).toInt();
+    }
+    Query q(m_dm.DB_Main, m_dm.Tran_Main);
+    q.setSql(consulta.sql);
+    q.setParams(consulta.params);
+    q.open();
+    if (!q.eof())
+        linhas << cabecalhoSecao(s, QString());
+    // Columns by position: one look-up per section, not per value.
+    QHash<QString, int> indice;
+    for (const CampoSecao &c : s.campos)
+        indice.insert(c.coluna, q.fieldIndex(c.coluna));
+    int n = 0;
+    for (; !q.eof(); q.next()) {
+        const LinhaIndividual l = escreveLinha(s, [&](const QString &c) {
+            const int i = indice.value(c, -1);
+            return i >= 0 ? q.value(i) : QVariant();
+        });
+        linhas << l.texto;
+        anotaNaoCabem(s, ++n, l.naoCabem);
+        if (total > 0)
+            onGauge(int(qint64(n) * 100 / total));
+    }
+    linhas << QStringLiteral("*");
+    if (total > 0)
+        onGauge(0);
+}
+
+QStringList EscritorIndividual::escreve(int opcao, const QDate &inicio, const QDate &fim)
 {
     m_naoCabem.clear();
     QStringList linhas;
     Dataset *empresas = m_dm.OS_Empresas;
-    const QString codigo = empresas->value(QStringLiteral("COD_EMP")).toString();
+    const QVariant codEmp = empresas->value(QStringLiteral("COD_EMP"));
+    const QString codigo = codEmp.toString();
 
     // The working company alone, as the section has one row.
     linhas << cabecalhoSecao(secaoEmpresas(), codigo);
     const LinhaIndividual e = escreveLinha(secaoEmpresas(), [&](const QString &c) { return empresas->value(c); });
     linhas << e.texto << QStringLiteral("*");
-    for (const QString &campo : e.naoCabem)
-        m_naoCabem << QStringLiteral("%1, linha 1: %2").arg(secaoEmpresas().nome, campo);
+    anotaNaoCabem(secaoEmpresas(), 1, e.naoCabem);
 
     kx::data::reabre(m_dm.OS_Socios, {QStringLiteral("SELECT * from O_Socios where cod_emp = :emp"),
-                                      {{QStringLiteral("emp"), empresas->value(QStringLiteral("COD_EMP"))}}});
+                                      {{QStringLiteral("emp"), codEmp}}});
     secao(linhas, secaoSocios(), m_dm.OS_Socios, codigo);
     m_dm.OS_Socios->close();
+
+    for (int d = 1; d <= 6; ++d) {
+        if (opcao != 0 && opcao != d)
+            continue;
+        for (const SecaoIndividual *s : secoesDepartamento())
+            if (s->departamento == d)
+                secaoDepartamento(linhas, *s, codEmp, inicio, fim);
+        if (opcao == d && onDepartamentoFeito)
+            onDepartamentoFeito(mensagemBackupFeito(d));
+    }
 
     kx::arquivo::gravaEditorTxt(linhas);
     return linhas;

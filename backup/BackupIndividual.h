@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/RegistroFixo.h"
+#include "data/ConsultaSql.h"
 
 #include <QDate>
 #include <QList>
@@ -40,6 +41,10 @@ enum class Leitura {
     Nit,     // 11 digits stored as 999.99999.99-9
     Mascara, // as text; blank gives "9.9.9.99.999"
     Codigo,  // the company code: the restore puts its target in its place
+    DataBarras, // dd/mm/yyyy, only when not blank
+    Cnpj,    // 14 characters stored as 99.999.999/9999-99, blanks kept
+    Cep,     // 8 characters stored as 99999-999
+    Fone27,  // 7 characters stored as "(27) 999-9999"
 };
 
 struct CampoSecao
@@ -48,6 +53,7 @@ struct CampoSecao
     int largura = 0;
     Escrita escrita = Escrita::Aparado;
     Leitura leitura = Leitura::Texto;
+    int leAte = 0; // read this many characters from the field's start (to the line's end) instead of its width
 };
 
 struct SecaoIndividual
@@ -60,12 +66,33 @@ struct SecaoIndividual
     QList<CampoSecao> campos;
     int brancosNoFim = 1;       // after the last field
 
+    // Department sections: 1 personnel ... 6 condominium; 0 the first pass.
+    int departamento = 0;
+    QString dataset;            // the data module's dataset the restore appends through
+    // The writer's rows, by the working company's code and the period.
+    std::function<kx::data::ConsultaSql(const QVariant &codigo, const QDate &inicio, const QDate &fim)> selecao;
+    // The target's rows that a "Sim" replaces, by the target code and the restore period.
+    std::function<kx::data::ConsultaSql(const QVariant &codigo, const QDate &inicio, const QDate &fim)> existentes;
+    bool gaugeAoEscrever = false;
+    bool reabreEmpresa = true;  // the target company becomes the working one first
+    int colunaDataPeriodo = 0;  // 1-based; a line dated outside the restore period is passed over
+    // Defaults a read row takes where the file left a column blank.
+    std::function<void(QVariantMap &valores, const QString &linha)> padroes;
+
     int largura() const;
     kx::arquivo::Layout layout() const;
 };
 
 const SecaoIndividual &secaoEmpresas();
 const SecaoIndividual &secaoSocios();
+// Unions and their salary floors of older files; restored only.
+const SecaoIndividual &secaoSind();
+const SecaoIndividual &secaoPiso();
+// The payroll items of every company, read in the first pass.
+const SecaoIndividual &secaoPtrd();
+// The department sections in the order the file holds them.
+const QList<const SecaoIndividual *> &secoesDepartamento();
+const SecaoIndividual *secaoPorNome(const QString &nome);
 
 // The value text of a column as the file holds it: text as stored, whole
 // numbers in digits, other numbers in their shortest form with a decimal
@@ -111,11 +138,19 @@ class EscritorIndividual
 public:
     explicit EscritorIndividual(TDM &dm) : m_dm(dm) {}
 
+    std::function<void(int)> onGauge;
+    // Shown as soon as a single department's last section is written (the
+    // all-departments message is the caller's, after the whole file).
+    std::function<void(const QString &)> onDepartamentoFeito;
+
     QStringList escreve(int opcao, const QDate &inicio, const QDate &fim);
     QStringList naoCabem() const { return m_naoCabem; }
 
 private:
     void secao(QStringList &linhas, const SecaoIndividual &s, Dataset *ds, const QString &codigo);
+    void secaoDepartamento(QStringList &linhas, const SecaoIndividual &s, const QVariant &codigo, const QDate &inicio,
+                           const QDate &fim);
+    void anotaNaoCabem(const SecaoIndividual &s, int linha, const QStringList &campos);
 
     TDM &m_dm;
     QStringList m_naoCabem;

@@ -707,8 +707,11 @@ void TOF_Backup::Button7Click()
     if (!periodoDigitado(edtDatabi, edtDatabf, inicio, fim))
         return;
     EscritorIndividual escritor(*DM);
+    escritor.onGauge = [this](int v) { Gauge1->setValue(v); };
+    escritor.onDepartamentoFeito = [](const QString &m) { dialogs().message(MessageKind::Warning, m); };
     escritor.escreve(opcao, inicio, fim);
-    dialogs().message(MessageKind::Warning, mensagemBackupFeito(opcao));
+    if (opcao == 0)
+        dialogs().message(MessageKind::Warning, mensagemBackupFeito(opcao));
     if (!escritor.naoCabem().isEmpty())
         dialogs().message(MessageKind::Warning,
                           QStringLiteral("Números que não cabem no seu campo e foram gravados cortados:\r")

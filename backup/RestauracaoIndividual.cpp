@@ -13,6 +13,7 @@
 #include "platform/ui/DialogService.h"
 
 #include <QFile>
+#include <QSet>
 
 namespace kx::backup {
 
@@ -48,9 +49,12 @@ QString RestauracaoIndividual::codigoDoCabecalho(const QString &cabecalho) const
     return cabecalho.mid(20, 6).trimmed();
 }
 
-bool RestauracaoIndividual::restaura(const QString &arquivo, int opcao, int departamento, const QDate &, const QDate &)
+bool RestauracaoIndividual::restaura(const QString &arquivo, int opcao, int departamento, const QDate &inicio,
+                                     const QDate &fim)
 {
     m_codigo.clear();
+    m_inicio = inicio;
+    m_fim = fim;
     if (arquivo.trimmed().isEmpty()) {
         dialogs().message(MessageKind::Error, QStringLiteral("o arquivo não foi escolhido, click no arquivo e retorne"));
         return false;
@@ -95,12 +99,21 @@ bool RestauracaoIndividual::passagem(int passo)
         }
         const QString nome = nomeDaLinha(linha).toUpper();
         Passo p = Passo::Seguir;
-        // The department sections come with their own layouts; until a
-        // department knows a section, its lines are passed over.
-        if (passo == 0 && nome == QLatin1String("O_EMPRESAS"))
-            p = secaoEmpresas(linha);
-        else if (passo == 0 && nome == QLatin1String("O_SOCIOS"))
-            p = secaoSocios(linha);
+        if (passo == 0) {
+            if (nome == QLatin1String("O_EMPRESAS"))
+                p = secaoEmpresas(linha);
+            else if (nome == QLatin1String("O_SOCIOS"))
+                p = secaoSocios(linha);
+            else if (nome == QLatin1String("O_SIND"))
+                p = secao(kx::backup::secaoSind(), linha);
+            else if (nome == QLatin1String("O_PISO"))
+                p = secaoPiso(linha);
+            else if (nome == QLatin1String("P_PTRD"))
+                p = secao(secaoPtrd(), linha);
+        } else if (const SecaoIndividual *s = secaoPorNome(nome);
+                   s && s->departamento == passo && s != &secaoPtrd()) {
+            p = secao(*s, linha);
+        }
         if (p == Passo::Parar)
             return false;
     }
@@ -113,7 +126,23 @@ void RestauracaoIndividual::passaSecao()
     }
 }
 
-void RestauracaoIndividual::linhas(const SecaoIndividual &secao, Dataset *ds)
+QStringList RestauracaoIndividual::linhasDaSecao() const
+{
+    QStringList r;
+    for (int i = m_pos; i < m_arquivo.size() && !ehFimDeSecao(m_arquivo[i]); ++i)
+        r << m_arquivo[i];
+    return r;
+}
+
+bool RestauracaoIndividual::podeSubstituir(Dataset *ds, const QString &cabecalho)
+{
+    return ds->isEmpty()
+           || dialogs().confirm(QStringLiteral("O arquivo ") + nomeDaLinha(cabecalho)
+                                + QStringLiteral(" não está vazio. Deseja eliminar os registros para permitir a importação ? "));
+}
+
+void RestauracaoIndividual::linhas(const SecaoIndividual &secao, Dataset *ds,
+                                   const std::function<bool(const QString &)> &pula)
 {
     gauge(0);
     int n = 0;
@@ -124,21 +153,33 @@ void RestauracaoIndividual::linhas(const SecaoIndividual &secao, Dataset *ds)
         if (ehFimDeSecao(linha))
             break;
         try {
+            if (secao.colunaDataPeriodo > 0) {
+                const QString t = linha.mid(secao.colunaDataPeriodo - 1, 8);
+                const QDate d = QDate::fromString(t, QStringLiteral("ddMMyyyy"));
+                if (!d.isValid())
+                    throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(t.trimmed()).toStdString());
+                if (d < m_inicio || d > m_fim)
+                    continue;
+            }
+            if (pula && pula(linha))
+                continue;
+            QVariantMap valores = leLinha(secao, linha);
+            if (secao.padroes)
+                secao.padroes(valores, linha);
             ds->append();
-            const QVariantMap valores = leLinha(secao, linha);
             for (const CampoSecao &c : secao.campos) {
                 if (!valores.contains(c.coluna))
                     continue;
                 if (c.leitura == Leitura::Codigo) {
                     if (!valores.value(c.coluna).toString().isEmpty())
                         ds->setValue(c.coluna, m_codigo.toInt());
-                } else {
+                } else if (ds->findField(c.coluna)) {
                     ds->setValue(c.coluna, valores.value(c.coluna));
                 }
             }
             ds->post();
         } catch (const std::runtime_error &) {
-            if (ds->state() == Dataset::State::Insert)
+            if (ds->isOpen() && ds->state() == Dataset::State::Insert)
                 ds->cancel();
             dialogs().message(MessageKind::Error, QStringLiteral("Houve erro na gravação, favor verifique os dados\r"
                                                                  "Linha: %1 e tente novamente\r")
@@ -243,6 +284,103 @@ RestauracaoIndividual::Passo RestauracaoIndividual::secaoSocios(const QString &c
     }
     m_dm.Tran_Main->commitRetaining();
     return Passo::Seguir;
+}
+
+QString RestauracaoIndividual::codigoDaSecao(const QString &cabecalho) const
+{
+    if (m_opcao == 0 || m_opcao == 1)
+        return empresaAtual();
+    const QString c = codigoDoCabecalho(cabecalho);
+    return c.isEmpty() ? empresaAtual() : c;
+}
+
+RestauracaoIndividual::Passo RestauracaoIndividual::secao(const SecaoIndividual &s, const QString &cabecalho,
+                                                          const std::function<bool(const QString &)> &pula)
+{
+    const bool itens = &s == &secaoPtrd();
+    QVariant alvo;
+    if (s.reabreEmpresa) {
+        const std::optional<int> codigo = kx::ui::inteiroDigitado(codigoDaSecao(cabecalho));
+        if (!codigo)
+            throw EConvertError(QStringLiteral("'%1' não é um valor inteiro válido.").arg(codigoDaSecao(cabecalho)).toStdString());
+        alvo = *codigo;
+        kx::data::reabre(m_dm.OS_Empresas, {QStringLiteral("SELECT * FROM O_Empresa\nWhere cod_emp = :emp"),
+                                            {{QStringLiteral("emp"), alvo}}});
+        // The detail rows take the current employee when they are created,
+        // and a deleted result line names it in the log.
+        if (!m_dm.PS_Folha->isOpen())
+            kx::data::reabre(m_dm.PS_Folha, secaoPorNome(QStringLiteral("P_Folha"))->existentes(alvo, m_inicio, m_fim));
+    }
+    Dataset *ds = m_dm.dataset(s.dataset);
+    const kx::data::ConsultaSql existentes = s.existentes(alvo, m_inicio, m_fim);
+    kx::data::reabre(ds, existentes);
+    if (!podeSubstituir(ds, cabecalho))
+        return Passo::Seguir;
+
+    // Payroll items serve every company: only those the file brings are
+    // replaced, the others' items stay.
+    QSet<QString> codigos;
+    QSet<QString> doArquivo;
+    if (itens)
+        for (const QString &l : linhasDaSecao())
+            doArquivo.insert(l.left(3).trimmed());
+    auto codigoDe = [](const QString &t) { return t.trimmed(); };
+
+    const int inicio = m_pos;
+    try {
+        m_dm.holdLog();
+        kx::data::inSavepoint(m_dm.DB_Main, m_dm.Tran_Main, QStringLiteral("KX_RESTAURA_SECAO"), [&] {
+            if (itens) {
+                QVariantList sai;
+                for (ds->first(); !ds->eof(); ds->next()) {
+                    const QVariant codch = ds->value(QStringLiteral("CODCH"));
+                    if (doArquivo.contains(codigoDe(codch.toString())))
+                        sai << codch;
+                    else
+                        codigos.insert(codigoDe(codch.toString()));
+                }
+                for (const QVariant &codch : sai)
+                    if (ds->locate(QStringLiteral("CODCH"), codch))
+                        ds->remove();
+                linhas(s, ds, [&](const QString &linha) {
+                    // Of two lines of one code the first is restored.
+                    const QString c = linha.left(3).trimmed();
+                    if (codigos.contains(c))
+                        return true;
+                    codigos.insert(c);
+                    return false;
+                });
+            } else {
+                while (!ds->isEmpty()) {
+                    ds->first();
+                    ds->remove();
+                }
+                linhas(s, ds, pula);
+            }
+            // A log line that can't be written undoes the section.
+            m_dm.writeHeldLog();
+        });
+    } catch (...) {
+        m_dm.dropHeldLog();
+        m_pos = inicio;
+        kx::data::reabre(ds, existentes);
+        throw;
+    }
+    m_dm.Tran_Main->commitRetaining();
+    return Passo::Seguir;
+}
+
+RestauracaoIndividual::Passo RestauracaoIndividual::secaoPiso(const QString &cabecalho)
+{
+    return secao(kx::backup::secaoPiso(), cabecalho, [&](const QString &linha) {
+        const QString sindicato = linha.left(2).trimmed();
+        if (sindicato.isEmpty())
+            return true;
+        // The new floor takes the union's code from the union found.
+        kx::data::reabre(m_dm.OS_Sind, {QStringLiteral("select * from O_SIND\nWhere cdsind = :sind"),
+                                        {{QStringLiteral("sind"), sindicato}}});
+        return m_dm.OS_Sind->isEmpty() || linha.mid(3, 2).trimmed().isEmpty();
+    });
 }
 
 } // namespace kx::backup

@@ -38,10 +38,22 @@ private:
     bool passagem(int passo);
     Passo secaoEmpresas(const QString &cabecalho);
     Passo secaoSocios(const QString &cabecalho);
+    Passo secaoPiso(const QString &cabecalho);
+    // A department section or the payroll items: replace-or-skip, then the rows.
+    Passo secao(const SecaoIndividual &secao, const QString &cabecalho,
+                const std::function<bool(const QString &linha)> &pula = {});
+    // Asks before emptying; false when the user keeps the rows.
+    bool podeSubstituir(Dataset *ds, const QString &cabecalho);
+    // The lines of the current section, from the current line to its end line.
+    QStringList linhasDaSecao() const;
     QString codigoDoCabecalho(const QString &cabecalho) const;
+    // The company a department section goes to.
+    QString codigoDaSecao(const QString &cabecalho) const;
     QString empresaAtual() const;
     // The row loop of a section; rows that fail are reported and dropped.
-    void linhas(const SecaoIndividual &secao, Dataset *ds);
+    // pula: a line passed over silently (still counted).
+    void linhas(const SecaoIndividual &secao, Dataset *ds,
+                const std::function<bool(const QString &linha)> &pula = {});
     void passaSecao();
     void gauge(int v);
 
@@ -50,6 +62,8 @@ private:
     int m_pos = 0;
     int m_opcao = 2;
     int m_departamento = 0;
+    QDate m_inicio;
+    QDate m_fim;
     QString m_codigo;
 };
 

@@ -5,6 +5,7 @@
 #include "common/DateRoutines.h"
 #include "common/TextRoutines.h"
 #include "common/Win1252.h"
+#include "tests/backup/individual_fixture.h"
 #include "tests/data/dm_fixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -84,65 +85,6 @@ TEST(BackupIndividual, NumeroQueNaoCabeEListado)
     EXPECT_EQ(l.naoCabem, QStringList{QStringLiteral("SMPG")});
 }
 
-namespace individual_test {
-
-// Company 5 with two partners, the fiscal option.
-class Individual : public DmTest
-{
-protected:
-    void SetUp() override
-    {
-        DmTest::SetUp();
-        openContext(5);
-        exec(QStringLiteral("update O_EMPRESA set CPF_CNPJ = '12.345.678/0001-95', CIDADE = 'VITÓRIA', ESTADO = 'ES', "
-                            "DATAF = '2020-02-29', SMPG = 1500, MASCARA = '9.9.9.99.999' where COD_EMP = 5"));
-        socio(5, 1, QStringLiteral("JOÃO DA SILVA"), QStringLiteral("123.456.789-01"), QStringLiteral("123.45678.90-1"));
-        socio(5, 2, QStringLiteral("MARIA SOUZA"), QStringLiteral("987.654.321-00"), QString());
-        dm->OS_Empresas->refresh();
-        DM = dm.get();
-    }
-    void TearDown() override
-    {
-        DM = nullptr;
-        DmTest::TearDown();
-    }
-
-    void socio(int emp, int n, const QString &nome, const QString &cpf, const QString &nit)
-    {
-        exec(QStringLiteral("insert into O_SOCIOS (COD_EMP, COD_SOCIO, NOME_SOCIO, CARGO, CPF, INSC_INSS) "
-                            "values (:p0, :p1, :p2, 'SÓCIO', :p3, :p4)"),
-             {emp, n, nome, cpf, nit.isEmpty() ? QVariant() : QVariant(nit)});
-    }
-
-    QByteArray editor() const
-    {
-        QFile f(QDir(program.path()).filePath(QStringLiteral("Editor.txt")));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    QString arquivo(const QString &nome, const QByteArray &bytes)
-    {
-        const QString p = QDir(program.path()).filePath(nome);
-        QFile f(p);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return p;
-    }
-
-    QStringList socios(int emp)
-    {
-        QStringList r;
-        auto desk = otherDesk();
-        Query q(desk->database.get(), desk->transaction.get());
-        q.setSql(QStringLiteral("select NOME_SOCIO, CPF from O_SOCIOS where COD_EMP = :e order by COD_SOCIO"));
-        q.setParam(QStringLiteral("e"), emp);
-        for (q.open(); !q.eof(); q.next())
-            r << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString();
-        return r;
-    }
-};
-
-} // namespace individual_test
 
 using individual_test::Individual;
 
@@ -172,7 +114,8 @@ TEST_F(Individual, EmpresaSemSociosDeixaUmFimSozinhoQueARestauracaoPula)
     exec(QStringLiteral("delete from O_SOCIOS"));
     EscritorIndividual escritor(*dm);
     const QStringList linhas = escritor.escreve(0, QDate(2014, 1, 1), QDate(2024, 6, 30));
-    ASSERT_EQ(linhas.size(), 4);
+    ASSERT_GE(linhas.size(), 4);
+    EXPECT_EQ(linhas[2], QStringLiteral("*"));
     EXPECT_EQ(linhas[3], QStringLiteral("*"));
 
     kx::test::ScriptedDialogs d;
@@ -185,12 +128,31 @@ TEST_F(Individual, EmpresaSemSociosDeixaUmFimSozinhoQueARestauracaoPula)
 
 TEST_F(Individual, RestauradoEmCodigoNovoDaOMesmoArquivoMenosOCodigo)
 {
+    // A row in every personnel table, written as it comes back.
+    exec(QStringLiteral("update P_FOLHA set DFISICO = '1', PPP_BRPDH = 'S', COD_SALARIO = 'M', COD_HORARIO = 'H', "
+                        "SB = 1412.5, DCTPS = '2020-03-15' where COD_EMP = 5"));
+    for (const char *sql :
+         {"insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, DATAM, CODCH, QTD, FIXO) values (gen_id(GEN_P_MOVIMENTACAO, 1), 5, '00012', '2024-03-31', '101', 8.5, 'S')",
+          "insert into P_PROVENTOS (COD_ID, COD_EMP, MAT, DATAP, CODCH, TIPO, COMP, REFERENCIA, VALOR) "
+          "values (gen_id(GEN_P_PROVENTOS, 1), 5, '00012', '2024-03-31', '101', 'M', '032024', '30', 1412.5)",
+          "insert into P_TOMADOR (COD_EMP, COD_TOMADOR, RAZAO_SOCIAL, CEI_CNPJ) values (5, 'T1', 'OBRA', '12.345.678/0001-95')",
+          "insert into P_DEPENDENTE (COD_EMP, MAT, NOME, TIPODEP, DT_NASC) values (5, '00012', 'PEDRO', '03', '2015-06-01')",
+          "insert into P_FERIAS (COD_EMP, MAT, PFI, PFF, DFI, DFF, DIASVENDIDOS) "
+          "values (5, '00012', '2022-02-01', '2023-01-31', '2023-07-01', '2023-07-20', 10)",
+          "insert into P_AFASTAMENTO (COD_EMP, MAT, AFICA, AFI, AFFCA, AFF) values (5, '00012', 'P1', '2024-01-08', 'Z5', '2024-01-20')",
+          "insert into P_SBASE (COD_EMP, MAT, DATA, DESCRICAO, VALOR) values (5, '00012', '2024-01-01', 'REAJUSTE', 1412.5)",
+          "insert into P_EVENTOS (COD_EMP, MAT, DATA, DESCRICAO) values (5, '00012', '2024-02-01', 'PROMOVIDO')",
+          "insert into P_PTRD (CODCH, DESCRICAO, DESCR, RD, PERC, INSS, RUBRICA_ESOCIAL, VERBAS_INFO) "
+          "values ('101', 'SALARIO', 'SAL', 'R', 100, 'S', '1000', 'S')"})
+        exec(QString::fromLatin1(sql));
     EscritorIndividual escritor(*dm);
     const QStringList antes = escritor.escreve(0, QDate(2014, 1, 1), QDate(2024, 6, 30));
+    for (const SecaoIndividual *s : secoesDepartamento())
+        EXPECT_EQ(antes.count(s->nome), 1) << s->nome.toStdString();
     const QString copia = arquivo(QStringLiteral("BK005_TodosDep.TXT"), editor());
 
     kx::test::ScriptedDialogs d;
-    d.answer(Button::No).input(QStringLiteral("12")).answer(Button::Yes).answer(Button::Ok);
+    d.answer(Button::No).input(QStringLiteral("12")).answer(Button::Yes).answer(Button::Yes).answer(Button::Ok);
     RestauracaoIndividual r(*dm);
     ASSERT_TRUE(r.restaura(copia, 2, 0, QDate(2024, 1, 1), QDate(2024, 12, 31)));
     QStringList textos;
@@ -200,6 +162,7 @@ TEST_F(Individual, RestauradoEmCodigoNovoDaOMesmoArquivoMenosOCodigo)
                                                   "(Sim) Restaura para esta empresa,  (Não)Restaura para outro código"),
                                    QStringLiteral("Confirme o código empresa: "),
                                    QStringLiteral("Será restaurado para empresa Nova Codigo: 12  Confirma a Restauração ?"),
+                                   QStringLiteral("O arquivo P_Ptrd não está vazio. Deseja eliminar os registros para permitir a importação ? "),
                                    QStringLiteral("Importaçao de TODOS DEPARTAMENTOS Realizada com Sucesso")}));
     EXPECT_EQ(dm->OS_Empresas->value(QStringLiteral("COD_EMP")).toInt(), 12);
     EXPECT_EQ(socios(12), (QStringList{QStringLiteral("JOÃO DA SILVA|123.456.789-01"), QStringLiteral("MARIA SOUZA|987.654.321-00")}));
@@ -243,11 +206,14 @@ TEST_F(Individual, OpcaoTresPassaPelasSecoesDaEmpresa)
     EscritorIndividual(*dm).escreve(0, QDate(2014, 1, 1), QDate(2024, 6, 30));
     const QString copia = arquivo(QStringLiteral("BK005.TXT"), editor());
     kx::test::ScriptedDialogs d;
-    d.answer(Button::Ok);
+    d.answer(Button::No).answer(Button::Ok);
     RestauracaoIndividual r(*dm);
     EXPECT_TRUE(r.restaura(copia, 3, 1, QDate(2024, 1, 1), QDate(2024, 12, 31)));
-    ASSERT_EQ(d.shown().size(), 1);
-    EXPECT_EQ(d.shown().at(0).text, QStringLiteral("Importaçao do PESSOAL Realizada com Sucesso"));
+    // Straight to the working company's employees.
+    ASSERT_EQ(d.shown().size(), 2);
+    EXPECT_EQ(d.shown().at(0).text,
+              QStringLiteral("O arquivo P_Folha não está vazio. Deseja eliminar os registros para permitir a importação ? "));
+    EXPECT_EQ(d.shown().at(1).text, QStringLiteral("Importaçao do PESSOAL Realizada com Sucesso"));
 }
 
 TEST_F(Individual, SociosNaMesmaEmpresaSubstituidosUmaParadaNoMeioDeixaOsDeAntes)

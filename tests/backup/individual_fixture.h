@@ -1,0 +1,93 @@
+#pragma once
+
+#include "backup/BackupIndividual.h"
+#include "common/Win1252.h"
+#include "tests/data/dm_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace individual_test {
+
+// Company 5 with two partners, the fiscal option.
+class Individual : public DmTest
+{
+protected:
+    void SetUp() override
+    {
+        DmTest::SetUp();
+        openContext(5);
+        exec(QStringLiteral("update O_EMPRESA set CPF_CNPJ = '12.345.678/0001-95', CIDADE = 'VITÓRIA', ESTADO = 'ES', "
+                            "DATAF = '2020-02-29', SMPG = 1500, MASCARA = '9.9.9.99.999' where COD_EMP = 5"));
+        socio(5, 1, QStringLiteral("JOÃO DA SILVA"), QStringLiteral("123.456.789-01"), QStringLiteral("123.45678.90-1"));
+        socio(5, 2, QStringLiteral("MARIA SOUZA"), QStringLiteral("987.654.321-00"), QString());
+        dm->OS_Empresas->refresh();
+        DM = dm.get();
+    }
+    void TearDown() override
+    {
+        DM = nullptr;
+        DmTest::TearDown();
+    }
+
+    void socio(int emp, int n, const QString &nome, const QString &cpf, const QString &nit)
+    {
+        exec(QStringLiteral("insert into O_SOCIOS (COD_EMP, COD_SOCIO, NOME_SOCIO, CARGO, CPF, INSC_INSS) "
+                            "values (:p0, :p1, :p2, 'SÓCIO', :p3, :p4)"),
+             {emp, n, nome, cpf, nit.isEmpty() ? QVariant() : QVariant(nit)});
+    }
+
+    QByteArray editor() const
+    {
+        QFile f(QDir(program.path()).filePath(QStringLiteral("Editor.txt")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QString arquivo(const QString &nome, const QByteArray &bytes)
+    {
+        const QString p = QDir(program.path()).filePath(nome);
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return p;
+    }
+
+    // A backup file of these lines, Windows-1252 with CR LF.
+    QString arquivoDe(const QString &nome, const QStringList &linhas)
+    {
+        return arquivo(nome, kx::win1252::encode(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    }
+
+    // Rows of a select as "a|b|c", as another desk sees them committed.
+    QStringList linhas(const QString &sql)
+    {
+        QStringList r;
+        auto desk = otherDesk();
+        Query q(desk->database.get(), desk->transaction.get());
+        q.setSql(sql);
+        for (q.open(); !q.eof(); q.next()) {
+            QStringList v;
+            for (int i = 0; i < q.fieldCount(); ++i) {
+                const QVariant x = q.value(i);
+                v << (x.typeId() == QMetaType::QDateTime ? x.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"))
+                                                         : x.toString().trimmed());
+            }
+            r << v.join(QLatin1Char('|'));
+        }
+        return r;
+    }
+
+    QStringList socios(int emp)
+    {
+        QStringList r;
+        auto desk = otherDesk();
+        Query q(desk->database.get(), desk->transaction.get());
+        q.setSql(QStringLiteral("select NOME_SOCIO, CPF from O_SOCIOS where COD_EMP = :e order by COD_SOCIO"));
+        q.setParam(QStringLiteral("e"), emp);
+        for (q.open(); !q.eof(); q.next())
+            r << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString();
+        return r;
+    }
+};
+
+} // namespace individual_test
