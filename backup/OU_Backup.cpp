@@ -811,6 +811,12 @@ void TOF_Backup::Button8Click()
         return;
     RestauracaoIndividual r(*DM);
     r.onGauge = [this](int v) { Gauge2->setValue(v); };
+    r.onFoco = [this](RestauracaoIndividual::Foco f) {
+        if (f == RestauracaoIndividual::Foco::Empresa)
+            edtPesEmpr->setFocus();
+        else
+            FileListBox5->setFocus();
+    };
     r.restaura(arquivoIndividual(), RadioGroup1->itemIndex(), RadioGroup4->itemIndex(), inicio, fim);
     Gauge2->setValue(0);
     mostraEmpresa();

@@ -70,6 +70,33 @@ bool RestauracaoIndividual::restaura(const QString &arquivo, int opcao, int depa
     m_opcao = opcao;
     m_departamento = departamento;
 
+    if (opcao == 1) {
+        // Another company's chart: a "C_Plano" header followed by a row.
+        bool temPlano = false;
+        for (int i = 0; i + 1 < m_arquivo.size() && !temPlano; ++i)
+            temPlano = nomeDaLinha(m_arquivo[i]).compare(QLatin1String("C_Plano"), Qt::CaseInsensitive) == 0
+                       && !ehFimDeSecao(m_arquivo[i + 1]);
+        Dataset *empresas = m_dm.OS_Empresas;
+        if (empresaAtual().toInt() > 0) {
+            if (!dialogs().confirm(QStringLiteral("Confirme a importação para empresa: ") + empresaAtual()
+                                   + QStringLiteral(" - ")
+                                   + empresas->value(QStringLiteral("RAZAO_SOCIAL")).toString().trimmed())) {
+                dialogs().message(MessageKind::Warning, QStringLiteral("Escolha a empresa e depois retorne"));
+                if (onFoco)
+                    onFoco(Foco::Empresa);
+                return false;
+            }
+            if (!temPlano) {
+                dialogs().message(MessageKind::Warning,
+                                  QStringLiteral("Esta empresa não possui plano de contas,\r"
+                                                 "Escolha um outro arquivo que tem plano de contas e depois retorne"));
+                if (onFoco)
+                    onFoco(Foco::Arquivo);
+                return false;
+            }
+        }
+    }
+
     if ((opcao == 2 || departamento == 7) && !passagem(0))
         return false;
     if (departamento != 7)

@@ -23,6 +23,9 @@ public:
     explicit RestauracaoIndividual(TDM &dm) : m_dm(dm) {}
 
     std::function<void(int)> onGauge;
+    // Where the form puts the focus when the restore stops for a choice.
+    enum class Foco { Empresa, Arquivo };
+    std::function<void(Foco)> onFoco;
 
     // opcao: the restore option (0 to 4); departamento: 0 all, 1 to 6 one
     // department, 7 the company sections only. Questions and messages go

@@ -512,3 +512,33 @@ TEST_F(Individual, SindicatosEPisosDoArquivoAntigo)
     EXPECT_EQ(linhas(QStringLiteral("select CDSIND, CDPISO, DESCR, VALOR from O_PISO order by CDPISO")),
               (QStringList{QStringLiteral("01|01|PISO|1412"), QStringLiteral("01|02|PISO|")}));
 }
+
+TEST_F(Individual, PlanoDeOutraEmpresaPedeConfirmacaoEPlano)
+{
+    const QString semPlano = arquivoDe(QStringLiteral("BK005_Contabil.TXT"), arquivoCom({}));
+    {
+        kx::test::ScriptedDialogs d;
+        d.answer(Button::No).answer(Button::Ok);
+        RestauracaoIndividual r(*dm);
+        std::optional<RestauracaoIndividual::Foco> foco;
+        r.onFoco = [&](RestauracaoIndividual::Foco f) { foco = f; };
+        EXPECT_FALSE(r.restaura(semPlano, 1, 3, QDate(2024, 1, 1), QDate(2024, 12, 31)));
+        EXPECT_EQ(textos(d), (QStringList{QStringLiteral("Confirme a importação para empresa: 5 - PADARIA SÃO JOÃO LTDA"),
+                                          QStringLiteral("Escolha a empresa e depois retorne")}));
+        EXPECT_EQ(foco, RestauracaoIndividual::Foco::Empresa);
+    }
+    kx::test::ScriptedDialogs d;
+    d.answer(Button::Yes).answer(Button::Ok);
+    RestauracaoIndividual r(*dm);
+    EXPECT_FALSE(r.restaura(semPlano, 1, 3, QDate(2024, 1, 1), QDate(2024, 12, 31)));
+    EXPECT_EQ(textos(d).last(), QStringLiteral("Esta empresa não possui plano de contas,\rEscolha um outro arquivo que tem plano de contas e depois retorne"));
+
+    // A chart header followed by a row is a chart.
+    const QString comPlano = arquivoDe(QStringLiteral("BK005_Contabil.TXT"),
+                                       arquivoCom({{QStringLiteral("C_Plano"), {QStringLiteral("1 ATIVO ")}}}));
+    kx::test::ScriptedDialogs d2;
+    d2.answer(Button::Yes).answer(Button::Ok);
+    RestauracaoIndividual r2(*dm);
+    EXPECT_TRUE(r2.restaura(comPlano, 1, 3, QDate(2024, 1, 1), QDate(2024, 12, 31)));
+    EXPECT_EQ(textos(d2).last(), QStringLiteral("Importaçao do CONTABIL Realizada com Sucesso"));
+}
