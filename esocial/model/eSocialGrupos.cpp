@@ -240,9 +240,7 @@ void TeSocialEvento::WriteIdeProcesso(const QString &tag, const TProcesso &proce
 
 void TeSocialEvento::AlertaOcorrencias(const QString &tag, const QString &descricao, int quantidade, int maximo)
 {
-    if (quantidade > maximo)
-        Gerador.AddAlert(QString(), tag, descricao,
-                         QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo %1").arg(maximo));
+    kx::esocial::AlertaOcorrencias(Gerador, tag, descricao, quantidade, maximo);
 }
 
 } // namespace kx::esocial

@@ -39,6 +39,8 @@ TReinfEvento::TReinfEvento(TKdxReinf *kdxReinf)
     if (!kdxReinf)
         throw kx::esocial::EKdxException(QStringLiteral("Parâmetro AKdxReinf precisa ser do tipo TKdxReinf."));
     Gerador.ArquivoFormatoXML.clear();
+    // Reinf amounts carry a decimal comma: "1500,50".
+    Gerador.Opcoes.DecimalChar = QLatin1Char(',');
     VersaoDF = kdxReinf->Configuracoes.Geral.VersaoDF;
 }
 

@@ -2,7 +2,7 @@
 #include "reinf/component/KdxReinf.h"
 #include "reinf/model/ReinfEvento.h"
 
-#include "tests/support/CertificadoTeste.h"
+#include "tests/reinf/ReinfTeste.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,7 +14,6 @@ using namespace kx::reinf;
 
 namespace {
 
-const QString kSchemasReinf = QStringLiteral(KORDEX_FIXTURES_DIR "/reinf/schemas/");
 const QDateTime kMomentoReinf(QDate(2024, 3, 5), QTime(14, 7, 9));
 
 // The reopening of a period: the smallest event, built from the shared
@@ -45,22 +44,8 @@ void preencheReabertura(EventoReabertura &e)
     e.ideContri.nrInsc = QStringLiteral("12.345.678/0001-90");
 }
 
-class EventoReinf : public ::testing::Test
+class EventoReinf : public kx::reinf::teste::EventoReinfTeste
 {
-protected:
-    void SetUp() override
-    {
-        reinf.Configuracoes.Geral.VersaoDF = v2_01_02;
-        reinf.Configuracoes.WebServices.Ambiente = taHomologacao;
-        reinf.Configuracoes.Arquivos.setPathSchemas(kSchemasReinf);
-        kx::cert::LoadedCertificate carregado;
-        carregado.key = cert.chave;
-        carregado.certificate = cert.certificado;
-        reinf.SSL.setCertificado(carregado);
-    }
-
-    kx::test::CertificadoTeste cert;
-    TKdxReinf reinf;
 };
 
 } // namespace
@@ -289,4 +274,35 @@ TEST_F(EventoReinf, RecusasDoEvento)
         }
         EXPECT_EQ(mensagem, QString::fromUtf8(c.mensagem));
     }
+}
+
+TEST_F(EventoReinf, FalhaDoCorpoLevaOIdDoEvento)
+{
+    const kx::clock::FixedClock relogio(kMomentoReinf);
+    // A writer that hands a date field a text, as a bad caller would.
+    class EventoComDataErrada : public EventoReabertura
+    {
+    public:
+        using EventoReabertura::EventoReabertura;
+        bool GerarXML()
+        {
+            return GerarEvento(QStringLiteral("evtReabreEvPer"), QStringLiteral("evtReabreEvPer"), ideContri, [this] {
+                WriteIdeContri(ideContri, true);
+                Gerador.WriteField(kx::xml::fkDate, QString(), QStringLiteral("dtEmissaoNF"), 10, 10, 1,
+                                   QStringLiteral("31/02/2024"));
+            });
+        }
+    };
+    EventoComDataErrada e(&reinf);
+    preencheReabertura(e);
+    e.Sequencial = 4;
+    try {
+        e.GerarXML();
+        FAIL() << "a date field given a text must stop the event";
+    } catch (const kx::esocial::EKdxException &erro) {
+        EXPECT_EQ(erro.mensagem(), QStringLiteral("ID: ID1123456780000002024030514070900004\r\n Tag <dtEmissaoNF>: o valor "
+                                                  "\"31/02/2024\" não é uma data."));
+    }
+    EXPECT_EQ(e.Id, QStringLiteral("ID1123456780000002024030514070900004"));
+    EXPECT_TRUE(e.XML.isEmpty());
 }
