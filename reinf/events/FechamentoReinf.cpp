@@ -1,31 +1,49 @@
 #include "reinf/events/FechamentoReinf.h"
 
+#include "reinf/model/GrupoReinf.h"
+
 namespace kx::reinf {
 
-namespace {
+namespace fechamento {
 
-// One element of a group: its value, size bounds, occurrence and whether
-// this event writes it at all.
-struct CampoDeclarado {
-    const char *elemento;
-    QString valor;
-    qint16 min;
-    qint16 max;
-    qint16 ocorrencia;
-    bool escrito = true;
+using kx::esocial::EscreveGrupo;
+using kx::xml::fkText;
+using Ev = TevtFechaEvPer;
+
+const ElementoReinf<Ev, TideRespInf> kIdeRespInf[] = {
+    {"nmResp", fkText, 1, 70, 1, [](const Ev &, const TideRespInf &r) -> QVariant { return r.nmResp; }},
+    {"cpfResp", fkText, 11, 11, 1, [](const Ev &, const TideRespInf &r) -> QVariant { return r.cpfResp; }},
+    {"telefone", fkText, 1, 13, 0, [](const Ev &, const TideRespInf &r) -> QVariant { return r.telefone; }},
+    {"email", fkText, 1, 60, 0, [](const Ev &, const TideRespInf &r) -> QVariant { return r.email; }},
 };
 
-void escreveGrupoDeclarado(kx::xml::TGerador &g, const QString &grupo, std::initializer_list<CampoDeclarado> campos)
+// Payments and the first month without movement belong to the layouts up to
+// 1.5 and the periods up to 2018-10; compared as text, an empty period
+// counts as not after it.
+bool comPagamentos(const Ev &e, const TinfoFech &)
 {
-    g.WriteGroup(grupo);
-    for (const CampoDeclarado &c : campos) {
-        if (c.escrito)
-            g.WriteField(kx::xml::fkText, QString(), QLatin1String(c.elemento), c.min, c.max, c.ocorrencia, c.valor);
-    }
-    g.WriteGroup(QLatin1Char('/') + grupo);
+    return e.ideEvento.perApur <= QLatin1String("2018-10") && e.VersaoDF <= v1_05_00;
 }
 
-} // namespace
+QVariant sn(TSimNaoReinf v)
+{
+    return SimNaoReinfParaTexto(v);
+}
+
+using If = TinfoFech;
+const ElementoReinf<Ev, If> kInfoFech[] = {
+    {"evtServTm", fkText, 1, 1, 1, [](const Ev &, const If &r) { return sn(r.evtServTm); }},
+    {"evtServPr", fkText, 1, 1, 1, [](const Ev &, const If &r) { return sn(r.evtServPr); }},
+    {"evtAssDespRec", fkText, 1, 1, 1, [](const Ev &, const If &r) { return sn(r.evtAssDespRec); }},
+    {"evtAssDespRep", fkText, 1, 1, 1, [](const Ev &, const If &r) { return sn(r.evtAssDespRep); }},
+    {"evtComProd", fkText, 1, 1, 1, [](const Ev &, const If &r) { return sn(r.evtComProd); }},
+    {"evtCPRB", fkText, 1, 1, 1, [](const Ev &, const If &r) { return sn(r.evtCPRB); }},
+    {"evtAquis", fkText, 1, 1, 1, [](const Ev &, const If &r) { return sn(r.evtAquis); }, nullptr, v1_05_00},
+    {"evtPgtos", fkText, 1, 1, 1, [](const Ev &, const If &r) { return sn(r.evtPgtos); }, comPagamentos},
+    {"compSemMovto", fkText, 1, 7, 0, [](const Ev &, const If &r) -> QVariant { return r.compSemMovto; }, comPagamentos},
+};
+
+} // namespace fechamento
 
 bool TevtReabreEvPer::GerarXML()
 {
@@ -40,29 +58,9 @@ bool TevtFechaEvPer::GerarXML()
     return GerarEvento(QStringLiteral("evtFechamento"), QStringLiteral("evtFechaEvPer"), ideContri, [this] {
         WriteIdeEvento2(ideEvento, true, false);
         WriteIdeContri(ideContri, true);
-        if (!ideRespInf.nmResp.isEmpty() && !ideRespInf.cpfResp.isEmpty()) {
-            escreveGrupoDeclarado(Gerador, QStringLiteral("ideRespInf"), {
-                {"nmResp", ideRespInf.nmResp, 1, 70, 1},
-                {"cpfResp", ideRespInf.cpfResp, 11, 11, 1},
-                {"telefone", ideRespInf.telefone, 1, 13, 0},
-                {"email", ideRespInf.email, 1, 60, 0},
-            });
-        }
-        // Compared as text: an empty period counts as not after 2018-10.
-        const bool ateOutubro2018 = ideEvento.perApur <= QLatin1String("2018-10");
-        const bool pagamentos = ateOutubro2018 && VersaoDF <= v1_05_00;
-        const auto sn = [](TSimNaoReinf v) { return SimNaoReinfParaTexto(v); };
-        escreveGrupoDeclarado(Gerador, QStringLiteral("infoFech"), {
-            {"evtServTm", sn(infoFech.evtServTm), 1, 1, 1},
-            {"evtServPr", sn(infoFech.evtServPr), 1, 1, 1},
-            {"evtAssDespRec", sn(infoFech.evtAssDespRec), 1, 1, 1},
-            {"evtAssDespRep", sn(infoFech.evtAssDespRep), 1, 1, 1},
-            {"evtComProd", sn(infoFech.evtComProd), 1, 1, 1},
-            {"evtCPRB", sn(infoFech.evtCPRB), 1, 1, 1},
-            {"evtAquis", sn(infoFech.evtAquis), 1, 1, 1, VersaoDF >= v1_05_00},
-            {"evtPgtos", sn(infoFech.evtPgtos), 1, 1, 1, pagamentos},
-            {"compSemMovto", infoFech.compSemMovto, 1, 7, 0, pagamentos && !infoFech.compSemMovto.isEmpty()},
-        });
+        if (!ideRespInf.nmResp.isEmpty() && !ideRespInf.cpfResp.isEmpty())
+            fechamento::EscreveGrupo(*this, QStringLiteral("ideRespInf"), fechamento::kIdeRespInf, ideRespInf);
+        fechamento::EscreveGrupo(*this, QStringLiteral("infoFech"), fechamento::kInfoFech, infoFech);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reinf/model/ListaReinf.h"
 #include "reinf/model/ReinfEvento.h"
 
 namespace kx::reinf {
@@ -53,5 +54,24 @@ public:
 
     bool GerarXML();
 };
+
+class TR2098CollectionItem
+{
+public:
+    explicit TR2098CollectionItem(TKdxReinf *kdxReinf) : evtReabreEvPer(kdxReinf) {}
+    const TTipoEventoReinf TipoEvento = teR2098;
+    TevtReabreEvPer evtReabreEvPer;
+};
+
+class TR2099CollectionItem
+{
+public:
+    explicit TR2099CollectionItem(TKdxReinf *kdxReinf) : evtFechaEvPer(kdxReinf) {}
+    const TTipoEventoReinf TipoEvento = teR2099;
+    TevtFechaEvPer evtFechaEvPer;
+};
+
+using TR2098Collection = TReinfEventoCollection<TR2098CollectionItem>;
+using TR2099Collection = TReinfEventoCollection<TR2099CollectionItem>;
 
 } // namespace kx::reinf
