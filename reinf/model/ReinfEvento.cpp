@@ -3,6 +3,7 @@
 #include "common/TextRoutines.h"
 #include "esocial/model/eSocialEvento.h"
 #include "platform/sys/Clock.h"
+#include "platform/xml/DocumentoXml.h"
 #include "platform/xml/LeitorXml.h"
 #include "reinf/component/KdxReinf.h"
 
@@ -191,7 +192,11 @@ QString TReinfEvento::Sign(const QString &xml, const QString &elemento)
     opcoes.elementoPai = QStringLiteral("Reinf");
     opcoes.elementoAssinado = elemento;
     opcoes.atributoId = QStringLiteral("id");
-    TextoAssinado = QString::fromUtf8(m_kdxReinf->SSL.Assinar(utf8, opcoes));
+    try {
+        TextoAssinado = QString::fromUtf8(m_kdxReinf->SSL.Assinar(utf8, opcoes));
+    } catch (const kx::xml::ErroXml &e) {
+        throw EKdxReinfException(e.mensagem());
+    }
     return kx::esocial::RemoverDeclaracaoXml(TextoAssinado);
 }
 

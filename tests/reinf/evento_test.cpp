@@ -4,6 +4,8 @@
 
 #include "tests/reinf/ReinfTeste.h"
 
+#include "platform/cert/SecretStore.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -305,4 +307,41 @@ TEST_F(EventoReinf, FalhaDoCorpoLevaOIdDoEvento)
     }
     EXPECT_EQ(e.Id, QStringLiteral("ID1123456780000002024030514070900004"));
     EXPECT_TRUE(e.XML.isEmpty());
+}
+
+TEST_F(EventoReinf, CertificadoDoArmazemPeloNumeroDeSerie)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("empresa.pfx"));
+    QFile pfx(arquivo);
+    ASSERT_TRUE(pfx.open(QIODevice::WriteOnly));
+    pfx.write(cert.pkcs12("segredo"));
+    pfx.close();
+    kx::cert::SecretStore segredos(pasta.filePath(QStringLiteral("segredos.json")));
+    kx::cert::CertificateStore armazem(pasta.path(), &segredos);
+    ASSERT_TRUE(armazem.unlock(arquivo, QStringLiteral("segredo")));
+
+    TKdxReinf outro;
+    outro.Configuracoes.Geral.VersaoDF = v2_01_02;
+    outro.Configuracoes.Certificados.NumeroSerie = QStringLiteral("99");
+    QString erro;
+    EXPECT_FALSE(outro.CarregarCertificado(armazem, &erro));
+    EXPECT_FALSE(erro.isEmpty());
+    EventoReabertura semCertificado(&outro);
+    preencheReabertura(semCertificado);
+    ASSERT_TRUE(semCertificado.GerarXML());
+    try {
+        semCertificado.Sign(semCertificado.XML, QStringLiteral("evtReabreEvPer"));
+        FAIL() << "nothing is signed without a certificate";
+    } catch (const EKdxReinfException &e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Certificado digital não informado ou não carregado."));
+    }
+
+    outro.Configuracoes.Certificados.NumeroSerie = QStringLiteral("10 92"); // 4242, as a person types it
+    ASSERT_TRUE(outro.CarregarCertificado(armazem, &erro)) << erro.toStdString();
+    EventoReabertura evento(&outro);
+    preencheReabertura(evento);
+    ASSERT_TRUE(evento.GerarXML());
+    EXPECT_EQ(kx::test::verificaAssinaturaXml(evento.Sign(evento.XML, QStringLiteral("evtReabreEvPer")).toUtf8(), cert),
+              QString());
 }
