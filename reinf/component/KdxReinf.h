@@ -3,6 +3,7 @@
 #include "common/KordexIni.h"
 #include "esocial/component/DFeSSL.h"
 #include "reinf/component/ConfiguracoesReinf.h"
+#include "reinf/component/EventosReinf.h"
 
 #include <QString>
 
@@ -16,7 +17,13 @@ namespace kx::reinf {
 class TKdxReinf
 {
 public:
+    TKdxReinf() : Events(this) {}
+    TKdxReinf(const TKdxReinf &) = delete;
+    TKdxReinf &operator=(const TKdxReinf &) = delete;
+
     TConfiguracoesReinf Configuracoes;
+    // The event container, bound to this component.
+    TEventos Events;
     kx::esocial::TDFeSSL SSL; // signs with RSA-SHA256, the digest Reinf needs
     // The tax authority's hosts and service namespace, from kordex.ini.
     kx::ReinfEnderecos Enderecos;

@@ -14,7 +14,7 @@ public:
     TIdeEvento2 ideEvento;
     TideContri ideContri;
 
-    bool GerarXML();
+    bool GerarXML() override;
 };
 
 class TideRespInf
@@ -52,7 +52,7 @@ public:
     TideRespInf ideRespInf;
     TinfoFech infoFech;
 
-    bool GerarXML();
+    bool GerarXML() override;
 };
 
 class TR2098CollectionItem

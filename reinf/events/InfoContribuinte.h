@@ -83,7 +83,7 @@ public:
     TideContri ideContri;
     TinfoContribuinte infoContri;
 
-    bool GerarXML();
+    bool GerarXML() override;
 };
 
 class TR1000CollectionItem

@@ -118,7 +118,7 @@ public:
     TideContri ideContri;
     TinfoServTom infoServTom;
 
-    bool GerarXML();
+    bool GerarXML() override;
 };
 
 class TideTomador : public TServicosRetidos
@@ -153,7 +153,7 @@ public:
     TideContri ideContri;
     TinfoServPrest infoServPrest;
 
-    bool GerarXML();
+    bool GerarXML() override;
 };
 
 class TR2010CollectionItem

@@ -94,6 +94,9 @@ public:
 
     TKdxReinf *KdxReinf() const { return m_kdxReinf; }
 
+    // Each kind writes its own event; the base writes nothing.
+    virtual bool GerarXML() { return false; }
+
     // "ID", the inscription type, 14 digits of the taxpayer, the moment and
     // 5 digits of sequence; a 36-character Id is kept.
     QString MakeEventId(const QString &documento, int sequencia, TTipoInscricaoReinf tipo, const QDateTime &momento);

@@ -28,7 +28,7 @@ public:
     TideContri ideContri;
     bool comIndRetif = false;
 
-    bool GerarXML()
+    bool GerarXML() override
     {
         return GerarEvento(QStringLiteral("evtReabreEvPer"), QStringLiteral("evtReabreEvPer"), ideContri, [this] {
             WriteIdeEvento2(ideEvento, true, comIndRetif);
@@ -286,7 +286,7 @@ TEST_F(EventoReinf, FalhaDoCorpoLevaOIdDoEvento)
     {
     public:
         using EventoReabertura::EventoReabertura;
-        bool GerarXML()
+        bool GerarXML() override
         {
             return GerarEvento(QStringLiteral("evtReabreEvPer"), QStringLiteral("evtReabreEvPer"), ideContri, [this] {
                 WriteIdeContri(ideContri, true);
