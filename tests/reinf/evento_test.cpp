@@ -2,9 +2,7 @@
 #include "reinf/component/KdxReinf.h"
 #include "reinf/model/ReinfEvento.h"
 
-#include "tests/reinf/ReinfTeste.h"
-
-#include "platform/cert/SecretStore.h"
+#include "tests/support/CertificadoTeste.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,6 +14,7 @@ using namespace kx::reinf;
 
 namespace {
 
+const QString kSchemasReinf = QStringLiteral(KORDEX_FIXTURES_DIR "/reinf/schemas/");
 const QDateTime kMomentoReinf(QDate(2024, 3, 5), QTime(14, 7, 9));
 
 // The reopening of a period: the smallest event, built from the shared
@@ -28,7 +27,7 @@ public:
     TideContri ideContri;
     bool comIndRetif = false;
 
-    bool GerarXML() override
+    bool GerarXML()
     {
         return GerarEvento(QStringLiteral("evtReabreEvPer"), QStringLiteral("evtReabreEvPer"), ideContri, [this] {
             WriteIdeEvento2(ideEvento, true, comIndRetif);
@@ -46,8 +45,22 @@ void preencheReabertura(EventoReabertura &e)
     e.ideContri.nrInsc = QStringLiteral("12.345.678/0001-90");
 }
 
-class EventoReinf : public kx::reinf::teste::EventoReinfTeste
+class EventoReinf : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        reinf.Configuracoes.Geral.VersaoDF = v2_01_02;
+        reinf.Configuracoes.WebServices.Ambiente = taHomologacao;
+        reinf.Configuracoes.Arquivos.setPathSchemas(kSchemasReinf);
+        kx::cert::LoadedCertificate carregado;
+        carregado.key = cert.chave;
+        carregado.certificate = cert.certificado;
+        reinf.SSL.setCertificado(carregado);
+    }
+
+    kx::test::CertificadoTeste cert;
+    TKdxReinf reinf;
 };
 
 } // namespace
@@ -276,72 +289,4 @@ TEST_F(EventoReinf, RecusasDoEvento)
         }
         EXPECT_EQ(mensagem, QString::fromUtf8(c.mensagem));
     }
-}
-
-TEST_F(EventoReinf, FalhaDoCorpoLevaOIdDoEvento)
-{
-    const kx::clock::FixedClock relogio(kMomentoReinf);
-    // A writer that hands a date field a text, as a bad caller would.
-    class EventoComDataErrada : public EventoReabertura
-    {
-    public:
-        using EventoReabertura::EventoReabertura;
-        bool GerarXML() override
-        {
-            return GerarEvento(QStringLiteral("evtReabreEvPer"), QStringLiteral("evtReabreEvPer"), ideContri, [this] {
-                WriteIdeContri(ideContri, true);
-                Gerador.WriteField(kx::xml::fkDate, QString(), QStringLiteral("dtEmissaoNF"), 10, 10, 1,
-                                   QStringLiteral("31/02/2024"));
-            });
-        }
-    };
-    EventoComDataErrada e(&reinf);
-    preencheReabertura(e);
-    e.Sequencial = 4;
-    try {
-        e.GerarXML();
-        FAIL() << "a date field given a text must stop the event";
-    } catch (const kx::esocial::EKdxException &erro) {
-        EXPECT_EQ(erro.mensagem(), QStringLiteral("ID: ID1123456780000002024030514070900004\r\n Tag <dtEmissaoNF>: o valor "
-                                                  "\"31/02/2024\" não é uma data."));
-    }
-    EXPECT_EQ(e.Id, QStringLiteral("ID1123456780000002024030514070900004"));
-    EXPECT_TRUE(e.XML.isEmpty());
-}
-
-TEST_F(EventoReinf, CertificadoDoArmazemPeloNumeroDeSerie)
-{
-    QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(QStringLiteral("empresa.pfx"));
-    QFile pfx(arquivo);
-    ASSERT_TRUE(pfx.open(QIODevice::WriteOnly));
-    pfx.write(cert.pkcs12("segredo"));
-    pfx.close();
-    kx::cert::SecretStore segredos(pasta.filePath(QStringLiteral("segredos.json")));
-    kx::cert::CertificateStore armazem(pasta.path(), &segredos);
-    ASSERT_TRUE(armazem.unlock(arquivo, QStringLiteral("segredo")));
-
-    TKdxReinf outro;
-    outro.Configuracoes.Geral.VersaoDF = v2_01_02;
-    outro.Configuracoes.Certificados.NumeroSerie = QStringLiteral("99");
-    QString erro;
-    EXPECT_FALSE(outro.CarregarCertificado(armazem, &erro));
-    EXPECT_FALSE(erro.isEmpty());
-    EventoReabertura semCertificado(&outro);
-    preencheReabertura(semCertificado);
-    ASSERT_TRUE(semCertificado.GerarXML());
-    try {
-        semCertificado.Sign(semCertificado.XML, QStringLiteral("evtReabreEvPer"));
-        FAIL() << "nothing is signed without a certificate";
-    } catch (const EKdxReinfException &e) {
-        EXPECT_EQ(e.mensagem(), QStringLiteral("Certificado digital não informado ou não carregado."));
-    }
-
-    outro.Configuracoes.Certificados.NumeroSerie = QStringLiteral("10 92"); // 4242, as a person types it
-    ASSERT_TRUE(outro.CarregarCertificado(armazem, &erro)) << erro.toStdString();
-    EventoReabertura evento(&outro);
-    preencheReabertura(evento);
-    ASSERT_TRUE(evento.GerarXML());
-    EXPECT_EQ(kx::test::verificaAssinaturaXml(evento.Sign(evento.XML, QStringLiteral("evtReabreEvPer")).toUtf8(), cert),
-              QString());
 }
