@@ -64,10 +64,6 @@ function(kordex_add_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE kx_testsupport ${ARG_DEPS})
-  target_compile_definitions(${name} PRIVATE
-    KORDEX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    KORDEX_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
-    KORDEX_PROGRAM_DIR="${KORDEX_PROGRAM_DIR}")
   kordex_unity(${name})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60

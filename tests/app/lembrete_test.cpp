@@ -1,4 +1,5 @@
 #include "app/Lembretes.h"
+#include "tests/support/TestPaths.h"
 #include "tests/app/shell_fixture.h"
 
 #include "common/Win1252.h"
@@ -78,7 +79,7 @@ protected:
 
     QByteArray golden() const
     {
-        return readFile(QStringLiteral(KORDEX_FIXTURES_DIR "/app/lembrete_2026-12-07.txt"));
+        return readFile((kx::test::fixturesDir() + QStringLiteral("/app/lembrete_2026-12-07.txt")));
     }
 };
 
@@ -87,7 +88,7 @@ TEST_F(LembreteTest, TheDailyFileMatchesTheGoldenFileAndIsShown)
     start();
     const QByteArray written = readFile(file(QStringLiteral("lembrete.txt")));
     if (qEnvironmentVariableIsSet("KORDEX_WRITE_GOLDEN"))
-        writeFile(QStringLiteral(KORDEX_FIXTURES_DIR "/app/lembrete_2026-12-07.txt"), written);
+        writeFile((kx::test::fixturesDir() + QStringLiteral("/app/lembrete_2026-12-07.txt")), written);
     ASSERT_FALSE(golden().isEmpty());
     EXPECT_EQ(written, golden());
     EXPECT_EQ(win->Memo1->toPlainText().toUtf8(),

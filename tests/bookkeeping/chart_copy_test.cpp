@@ -1,4 +1,5 @@
 #include "bookkeeping/ChartCopy.h"
+#include "tests/support/TestPaths.h"
 #include "bookkeeping/ChartTemplates.h"
 #include "bookkeeping/ClosingSheet.h"
 #include "platform/db/DbError.h"
@@ -135,7 +136,7 @@ TEST_F(ChartCopyTest, DescriptionsCopyMissingOnlyComparesCodesOfAnyLotAndReplace
 TEST_F(ChartCopyTest, TemplateImportGivesTheTemplateChartUnderItsMask)
 {
     const TemplateContents contents =
-        readTemplate(kx::tabtxt::readLines(QStringLiteral(KORDEX_PROGRAM_DIR "/C__PADRAO.TXT")));
+        readTemplate(kx::tabtxt::readLines((kx::test::programDir() + QStringLiteral("/C__PADRAO.TXT"))));
     addDescription(Target, "NNN", "001", QStringLiteral("PROPRIO"));
     answer = false;
     std::vector<int> gauge;
@@ -180,7 +181,7 @@ TEST_F(ChartCopyTest, EveryShippedTemplateGivesAChartReadyForTheClosing)
         const int company = 20 + item;
         exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL) values (:p0, 'NOVA')"), {company});
         ChartCopy(db.database(), db.transaction(), company)
-            .importTemplate(readTemplate(kx::tabtxt::readLines(QStringLiteral(KORDEX_PROGRAM_DIR "/") + file)),
+            .importTemplate(readTemplate(kx::tabtxt::readLines((kx::test::programDir() + QStringLiteral("/")) + file)),
                             dialogs);
         EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
         EXPECT_TRUE(asked.isEmpty());

@@ -1,4 +1,5 @@
 #include "contabil_fixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/ModuleRegistry.h"
@@ -95,7 +96,7 @@ protected:
 
     void copyTemplate(const QString &name)
     {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KORDEX_PROGRAM_DIR "/") + name, program.filePath(name)));
+        ASSERT_TRUE(QFile::copy((kx::test::programDir() + QStringLiteral("/")) + name, program.filePath(name)));
     }
 
     int count(const QString &table, int company)

@@ -1,4 +1,5 @@
 #include "bookkeeping/ChartListing.h"
+#include "tests/support/TestPaths.h"
 #include "platform/print/TextPrintJob.h"
 
 #include <QFile>
@@ -48,7 +49,7 @@ TEST(ChartListing, MatchesTheGoldenFile)
     const ListingCounts counts = writeChartListing(job, padaria(), 2024, smallChart(), 12, false);
     EXPECT_EQ(counts.analytic, 2);
     EXPECT_EQ(counts.synthetic, 5);
-    QFile golden(QStringLiteral(KORDEX_FIXTURES_DIR "/bookkeeping/chart/plano_listagem.txt"));
+    QFile golden((kx::test::fixturesDir() + QStringLiteral("/bookkeeping/chart/plano_listagem.txt")));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(job.plainTextBytes(), golden.readAll());
 }

@@ -1,4 +1,5 @@
 #include "platform/ui/ModuleRegistry.h"
+#include "tests/support/TestPaths.h"
 #include "bookkeeping/CU_CONTABIL.h"
 #include "bookkeeping/ChartAccountCodes.h"
 #include "platform/db/Database.h"
@@ -316,7 +317,7 @@ TEST_F(ChartTabFormTest, DeletingTheWholeChartOffersNoTemplate)
 
 TEST_F(ChartTabFormTest, HistoricoButtonOpensTheStandardDescriptionsOnTheNormalKind)
 {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KORDEX_PROGRAM_DIR "/TABTXTI.TXT"), program.filePath(QStringLiteral("TABTXTI.TXT"))));
+    ASSERT_TRUE(QFile::copy((kx::test::programDir() + QStringLiteral("/TABTXTI.TXT")), program.filePath(QStringLiteral("TABTXTI.TXT"))));
     kx::ui::ModuleRegistry::limpa();
     kx::bookkeeping::registraContabil();
     kx::test::ScriptedDialogs dialogs;

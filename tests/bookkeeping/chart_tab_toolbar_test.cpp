@@ -1,4 +1,5 @@
 #include "contabil_fixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "platform/ui/DataGrid.h"
 
@@ -151,7 +152,7 @@ TEST_F(ChartTabToolbarTest, CreditChooserTakesTheAccountAndItsPendingDuplicates)
 TEST_F(ChartTabToolbarTest, ClosingButtonsStoreTheResultAccountAndShowTheFirstPage)
 {
     // The closing sheet loads its income-statement items from the standard tables.
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KORDEX_PROGRAM_DIR "/TABTXTI.TXT"), program.filePath(QStringLiteral("TABTXTI.TXT"))));
+    ASSERT_TRUE(QFile::copy((kx::test::programDir() + QStringLiteral("/TABTXTI.TXT")), program.filePath(QStringLiteral("TABTXTI.TXT"))));
     kx::test::ScriptedDialogs dialogs;
     TCF_CONTABIL &f = open();
     f.PageControl1->setCurrentWidget(f.TabFec);

@@ -1,4 +1,5 @@
 #include "bookkeeping/ChartAccountCodes.h"
+#include "tests/support/TestPaths.h"
 #include "bookkeeping/ChartTemplates.h"
 
 #include <QRegularExpression>
@@ -26,7 +27,7 @@ TEST(ChartTemplates, ShippedTemplatesGiveConsistentCharts)
         const QString file = templateFileName(item);
         SCOPED_TRACE(file.toStdString());
         const TemplateContents contents =
-            readTemplate(kx::tabtxt::readLines(QStringLiteral(KORDEX_PROGRAM_DIR "/") + file));
+            readTemplate(kx::tabtxt::readLines((kx::test::programDir() + QStringLiteral("/")) + file));
         EXPECT_TRUE(contents.errors.isEmpty()) << contents.errors.join(u'\n').toStdString();
         const auto plano = rowsOf(contents, QStringLiteral("C_Plano"));
         ASSERT_GT(plano.size(), 40u);
@@ -107,7 +108,7 @@ TEST(ChartTemplates, TemplateChoiceNamesItsFile)
 TEST(ChartCopy, MissingOnlyCopyOntoAFullChartAppendsNothing)
 {
     const auto plano = rowsOf(readTemplate(kx::tabtxt::readLines(
-                                  QStringLiteral(KORDEX_PROGRAM_DIR "/C__PADRAO.TXT"))),
+                                  (kx::test::programDir() + QStringLiteral("/C__PADRAO.TXT")))),
                               QStringLiteral("C_Plano"));
     ASSERT_FALSE(plano.empty());
     std::vector<QString> target;

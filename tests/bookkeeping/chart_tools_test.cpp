@@ -1,4 +1,5 @@
 #include "bk_fixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "bookkeeping/ChartTemplates.h"
 #include "bookkeeping/ChartTools.h"
@@ -336,7 +337,7 @@ TEST_F(ChartToolsTest, NonCurrentGroupsComeFromTheTemplateButNamedAccountsStay)
          {Company, QStringLiteral("2.3.1.01.001-0")});
 
     const TemplateContents contents =
-        readTemplate(kx::tabtxt::readLines(QStringLiteral(KORDEX_PROGRAM_DIR "/C__PADRAO.TXT")));
+        readTemplate(kx::tabtxt::readLines((kx::test::programDir() + QStringLiteral("/C__PADRAO.TXT"))));
     std::vector<QVariantMap> rows = contents.sections.front().second;
     QStringList lines = contents.sourceLines.front();
     ASSERT_EQ(contents.sections.front().first.trimmed(), QStringLiteral("C_Plano"));
@@ -374,7 +375,7 @@ TEST_F(ChartToolsTest, NonCurrentGroupsComeFromTheTemplateButNamedAccountsStay)
 TEST_F(ChartToolsTest, PartyChartTakesTheNonCurrentAccountsOfThePartyTemplate)
 {
     const TemplateChart party =
-        templateChart(readTemplate(kx::tabtxt::readLines(QStringLiteral(KORDEX_PROGRAM_DIR "/C__POLIT.TXT"))));
+        templateChart(readTemplate(kx::tabtxt::readLines((kx::test::programDir() + QStringLiteral("/C__POLIT.TXT")))));
     ASSERT_FALSE(party.rows.empty());
     exec(QStringLiteral("delete from C_PLANO where COD_EMP = :p0"), {Company});
     auto code = [](const QVariantMap &row) { return row.value(QStringLiteral("n_conta")).toString().trimmed(); };

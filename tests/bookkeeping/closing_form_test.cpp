@@ -1,4 +1,5 @@
 #include "contabil_fixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "common/KordexIni.h"
 #include "platform/print/Printer.h"
@@ -25,7 +26,7 @@ protected:
     void SetUp() override
     {
         ContabilFormTest::SetUp();
-        QFile::copy(QStringLiteral(KORDEX_SOURCE_DIR "/bookkeeping/files/TABTXTI.TXT"), program.filePath("TABTXTI.TXT"));
+        QFile::copy((kx::test::sourceDir() + QStringLiteral("/bookkeeping/files/TABTXTI.TXT")), program.filePath("TABTXTI.TXT"));
         previous = kx::print::setTextPreviewHandler([this](const kx::print::TextPrintJob &) { ++previews; });
         exec(QStringLiteral("update O_EMPRESA set ATU_LAN = 'N', CONF_ATU = 'N', DIARIO_PF = 50, DR_PF = 3, "
                             "BALANCO_PF = 2, CIDADE = 'VITORIA', ESTADO = 'ES', MASCARA = '9.9.9.99.999' "

@@ -1,4 +1,5 @@
 #include "bookkeeping/DepreciationSchedule.h"
+#include "tests/support/TestPaths.h"
 #include "tests/bookkeeping/property_seed.h"
 
 #include <QFile>
@@ -92,7 +93,7 @@ TEST(DepreciationSchedule, RunStopsAtTheAssetsValue)
 // the life or in and after the write-off month.
 TEST(DepreciationSchedule, QuotasSumToTheValueToTheCent)
 {
-    QFile file(QStringLiteral(KORDEX_SOURCE_DIR "/bookkeeping/files/TABTXTI.TXT"));
+    QFile file((kx::test::sourceDir() + QStringLiteral("/bookkeeping/files/TABTXTI.TXT")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'));
     QList<double> rates;

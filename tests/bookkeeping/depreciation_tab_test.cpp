@@ -1,4 +1,5 @@
 #include "tests/bookkeeping/contabil_fixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "bookkeeping/Depreciation.h"
 #include "platform/db/DatasetModel.h"
@@ -16,7 +17,7 @@ protected:
     void SetUp() override
     {
         ContabilFormTest::SetUp();
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KORDEX_PROGRAM_DIR "/TABTXTI.TXT"), program.filePath(QStringLiteral("TABTXTI.TXT"))));
+        ASSERT_TRUE(QFile::copy((kx::test::programDir() + QStringLiteral("/TABTXTI.TXT")), program.filePath(QStringLiteral("TABTXTI.TXT"))));
         dm->setLogFolder(program.path());
         const struct { const char *code; int grade; const char *title; double rate; } chart[] = {
             {"1.2", 2, "IMOBILIZADO", 0}, {"1.2.1.01.001", 5, "MOVEIS E UTENSILIOS", 10},

@@ -1,4 +1,5 @@
 #include "bk_fixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "bookkeeping/Depreciation.h"
 
@@ -377,7 +378,7 @@ namespace {
 
 QByteArray golden(const QString &name)
 {
-    QFile f(QStringLiteral(KORDEX_FIXTURES_DIR "/bookkeeping/depreciation/") + name);
+    QFile f((kx::test::fixturesDir() + QStringLiteral("/bookkeeping/depreciation/")) + name);
     if (!f.open(QIODevice::ReadOnly))
         ADD_FAILURE() << "sem o arquivo " << name.toStdString();
     return f.readAll();

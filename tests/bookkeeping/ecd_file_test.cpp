@@ -1,4 +1,5 @@
 #include "tests/bookkeeping/ecd_fixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "bookkeeping/CU_SPED.h"
 #include "bookkeeping/EcdBlocoJ.h"
@@ -16,7 +17,7 @@ using namespace kx::bookkeeping;
 // a company in no SCP.
 TEST_F(EcdTest, GoldenFileOfTheSmallestBook)
 {
-    const QByteArray golden = readAll(QStringLiteral(KORDEX_FIXTURES_DIR "/bookkeeping/ECD_LV.G_2019.TXT"));
+    const QByteArray golden = readAll((kx::test::fixturesDir() + QStringLiteral("/bookkeeping/ECD_LV.G_2019.TXT")));
     ASSERT_FALSE(golden.isEmpty());
     const QStringList lines = write(EcdGeneration::Ecd2018, inputs());
     EXPECT_EQ(completed(), golden);

@@ -1,4 +1,5 @@
 #include "tests/bookkeeping/ecd_fixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "bookkeeping/EcdBlocoJ.h"
 #include "bookkeeping/EcdResultBalances.h"
@@ -135,7 +136,7 @@ TEST_F(EcdGoldenTest, AQuarterWithItsClosingByGeneration)
         QStringList errors;
         const QStringList lines = book(c.g, &errors);
         EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
-        const QByteArray golden = readAll(QStringLiteral(KORDEX_FIXTURES_DIR "/bookkeeping/") + QLatin1String(c.file));
+        const QByteArray golden = readAll((kx::test::fixturesDir() + QStringLiteral("/bookkeeping/")) + QLatin1String(c.file));
         ASSERT_FALSE(golden.isEmpty());
         EXPECT_EQ(completed(), golden);
 

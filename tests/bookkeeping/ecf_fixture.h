@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/bookkeeping/ecd_fixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "bookkeeping/EcfFile.h"
 
@@ -48,7 +49,7 @@ protected:
     void expectEcfGolden(const QString &name) const
     {
         const QByteArray actual = completed();
-        const QByteArray golden = readAll(QStringLiteral(KORDEX_FIXTURES_DIR "/bookkeeping/") + name);
+        const QByteArray golden = readAll((kx::test::fixturesDir() + QStringLiteral("/bookkeeping/")) + name);
         if (actual != golden) {
             QFile out(QDir::current().filePath(name + QStringLiteral(".actual")));
             if (out.open(QIODevice::WriteOnly))

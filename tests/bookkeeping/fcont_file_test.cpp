@@ -1,4 +1,5 @@
 #include "tests/bookkeeping/fcont_fixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "common/DateRoutines.h"
 #include "tests/fiscal/efd_verificador.h"
@@ -23,7 +24,7 @@ TEST_F(FcontTest, TheSecondHalfOf2012ByteForByte)
     QStringList errors;
     run(fcont(), &errors);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
-    const QByteArray golden = readAll(QStringLiteral(KORDEX_FIXTURES_DIR "/bookkeeping/FCONT_2012.TXT"));
+    const QByteArray golden = readAll((kx::test::fixturesDir() + QStringLiteral("/bookkeeping/FCONT_2012.TXT")));
     ASSERT_FALSE(golden.isEmpty());
     EXPECT_EQ(completed(), golden);
     EXPECT_EQ(frameFaults(completed()), QStringList());

@@ -1,4 +1,5 @@
 #include "tests/bookkeeping/fcont_fixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "bookkeeping/CU_FCONT.h"
 #include "bookkeeping/CU_SPED.h"
@@ -84,7 +85,7 @@ TEST_F(FcontFormTest, OpensFromTheReportMenuAndSavesTheFile)
     ASSERT_EQ(dialogs.shown().size(), 2);
     EXPECT_EQ(dialogs.shown()[1].kind, Kind::SaveFile);
     EXPECT_TRUE(dialogs.shown()[1].value.contains(QLatin1String("FCONT2012.TXT"))) << dialogs.shown()[1].value.toStdString();
-    EXPECT_EQ(readAll(target), readAll(QStringLiteral(KORDEX_FIXTURES_DIR "/bookkeeping/FCONT_2012.TXT")));
+    EXPECT_EQ(readAll(target), readAll((kx::test::fixturesDir() + QStringLiteral("/bookkeeping/FCONT_2012.TXT"))));
     EXPECT_EQ(CF_FCONT, nullptr);
 }
 

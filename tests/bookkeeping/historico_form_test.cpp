@@ -1,4 +1,5 @@
 #include "bookkeeping/CU_Historico.h"
+#include "tests/support/TestPaths.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
@@ -29,7 +30,7 @@ protected:
     void SetUp() override
     {
         DmTest::SetUp();
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KORDEX_PROGRAM_DIR "/TABTXTI.TXT"), program.filePath(QStringLiteral("TABTXTI.TXT"))));
+        ASSERT_TRUE(QFile::copy((kx::test::programDir() + QStringLiteral("/TABTXTI.TXT")), program.filePath(QStringLiteral("TABTXTI.TXT"))));
         exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL) values (7, 'PADARIA LTDA')"));
         exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL) values (9, 'MERCADO CENTRAL LTDA')"));
         dm->OS_Empresas->open();

@@ -1,4 +1,5 @@
 #include "bookkeeping/HistoricoImport.h"
+#include "tests/support/TestPaths.h"
 #include "data/TabTxtI.h"
 #include "platform/db/DbError.h"
 #include "tests/bookkeeping/bk_fixture.h"
@@ -258,7 +259,7 @@ TEST_F(HistoricoImportTest, AFailedCopyLeavesTheCompanyAsItWas)
 TEST_F(HistoricoImportTest, TheShippedFileHasDescriptionsForEveryLotKind)
 {
     const QStringList shipped =
-        kx::tabtxt::readLines(QStringLiteral(KORDEX_SOURCE_DIR "/bookkeeping/files/TABTXTI.TXT"));
+        kx::tabtxt::readLines((kx::test::sourceDir() + QStringLiteral("/bookkeeping/files/TABTXTI.TXT")));
     for (const char *kind : {"NNN", "PES", "PDT", "PCH", "ENT", "SAI", "SER", "IMP"}) {
         const QString k = QString::fromLatin1(kind);
         ASSERT_TRUE(import().importDescriptions(k, shipped, dialogs)) << kind;

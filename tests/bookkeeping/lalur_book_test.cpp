@@ -1,4 +1,5 @@
 #include "bookkeeping/BookFrame.h"
+#include "tests/support/TestPaths.h"
 #include "bookkeeping/LalurBook.h"
 #include "bookkeeping/LalurChart.h"
 #include "bookkeeping/LalurEntries.h"
@@ -32,7 +33,7 @@ QByteArray framesOf(const TextPrintJob &job)
 
 void expectGolden(const QByteArray &actual, const QString &name)
 {
-    QFile file(QStringLiteral(KORDEX_FIXTURES_DIR "/bookkeeping/") + name);
+    QFile file((kx::test::fixturesDir() + QStringLiteral("/bookkeeping/")) + name);
     const bool found = file.open(QIODevice::ReadOnly);
     const QByteArray golden = found ? file.readAll() : QByteArray();
     if (actual != golden) {

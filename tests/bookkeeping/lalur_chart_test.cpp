@@ -1,4 +1,5 @@
 #include "bookkeeping/LalurChart.h"
+#include "tests/support/TestPaths.h"
 #include "bookkeeping/LalurEntries.h"
 #include "data/TabTxtI.h"
 #include "tests/bookkeeping/bk_fixture.h"
@@ -63,7 +64,7 @@ TEST(LalurStandardChart, ReadsTheColumnsOfEverySectionAndNamesABadLine)
 
 TEST(LalurStandardChart, TheShippedFileHoldsTheFourGroups)
 {
-    const auto rows = standardChart(kx::tabtxt::readLines(QStringLiteral(KORDEX_SOURCE_DIR "/bookkeeping/files/TABTXTI.TXT")));
+    const auto rows = standardChart(kx::tabtxt::readLines((kx::test::sourceDir() + QStringLiteral("/bookkeeping/files/TABTXTI.TXT"))));
     std::set<QString> groups;
     for (const ChartAccount &a : rows)
         if (a.grau == 1) {

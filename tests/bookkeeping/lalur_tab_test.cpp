@@ -1,4 +1,5 @@
 #include "tests/bookkeeping/contabil_fixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "bookkeeping/LalurBookForm.h"
 #include "bookkeeping/LalurChartForm.h"
@@ -16,7 +17,7 @@ protected:
     void SetUp() override
     {
         ContabilFormTest::SetUp();
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KORDEX_SOURCE_DIR "/bookkeeping/files/TABTXTI.TXT"),
+        ASSERT_TRUE(QFile::copy((kx::test::sourceDir() + QStringLiteral("/bookkeeping/files/TABTXTI.TXT")),
                                 program.filePath(QStringLiteral("TABTXTI.TXT"))));
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include "tests/support/TestPaths.h"
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -11,7 +12,7 @@
 // test run as NAME.actual for inspection.
 inline void expectMatchesGolden(const QByteArray &actual, const QString &name)
 {
-    QFile file(QStringLiteral(KORDEX_FIXTURES_DIR "/bookkeeping/closing/") + name);
+    QFile file((kx::test::fixturesDir() + QStringLiteral("/bookkeeping/closing/")) + name);
     const bool found = file.open(QIODevice::ReadOnly);
     const QByteArray golden = found ? file.readAll() : QByteArray();
     if (actual != golden) {

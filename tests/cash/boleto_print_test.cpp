@@ -1,4 +1,5 @@
 #include "tests/cash/boleto_fixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "cash/BoletoA4.h"
 #include "cash/ReciboAvulso.h"
@@ -245,7 +246,7 @@ TEST_F(BoletoPrintTest, CaptionsComputedBeforeEachSlip)
     int order = 0;
     for (const auto &c : cases)
         addSlip(++order, c.slip);
-    QFile bmp(QStringLiteral(KORDEX_SOURCE_DIR "/cash/files/Itau.bmp"));
+    QFile bmp((kx::test::sourceDir() + QStringLiteral("/cash/files/Itau.bmp")));
     ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
     exec(QStringLiteral("update O_BANCO set LOGOTIPO = :p0 where COD_BANCO = '341'"), {bmp.readAll()});
     const ReportDocument doc = draw();
@@ -628,7 +629,7 @@ TEST_F(BoletoPrintTest, AvulsoPrintsTheMarkedReceiptsAtOnce)
     EXPECT_TRUE(dialogs.shown().at(1).text.contains(QStringLiteral("impressora.txt")));
     EXPECT_EQ(dialogs.shown().at(2).messageKind, kx::ui::MessageKind::Error);
     EXPECT_TRUE(dialogs.shown().at(2).text.contains(QStringLiteral("no/such/porta.prn")));
-    QFile golden(QStringLiteral(KORDEX_SOURCE_DIR "/tests/cash/golden/recibos_avulsos.txt"));
+    QFile golden((kx::test::sourceDir() + QStringLiteral("/tests/cash/golden/recibos_avulsos.txt")));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     QFile printed(port);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cash/CashYearOpening.h"
+#include "tests/support/TestPaths.h"
 #include "cash/XF_CAIXA.h"
 #include "data/ConsultaSql.h"
 #include "tests/support/Desk.h"
@@ -40,7 +41,7 @@ protected:
     {
         const QString target = QDir(program.path()).filePath(name);
         QFile::remove(target);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KORDEX_SOURCE_DIR "/") + source, target)) << source.toStdString();
+        ASSERT_TRUE(QFile::copy((kx::test::sourceDir() + QStringLiteral("/")) + source, target)) << source.toStdString();
     }
 
     void unship(const QString &name) { ASSERT_TRUE(QFile::remove(QDir(program.path()).filePath(name))); }

@@ -1,4 +1,5 @@
 #include "cash/Cheque.h"
+#include "tests/support/TestPaths.h"
 #include "tests/cash/cash_form_fixture.h"
 
 #include "common/NumberWords.h"
@@ -35,7 +36,7 @@ TEST(ChequeLayout, GoldenPage)
     EXPECT_EQ(job.charsPerInch(), 10);
     EXPECT_EQ(job.title(), QStringLiteral("CHQUE"));
     EXPECT_EQ(job.lineText(1, 1), QString(51, QLatin1Char(' ')) + QStringLiteral("*******1.234,56"));
-    QFile golden(QStringLiteral(KORDEX_SOURCE_DIR "/tests/cash/golden/cheque_1234_56.txt"));
+    QFile golden((kx::test::sourceDir() + QStringLiteral("/tests/cash/golden/cheque_1234_56.txt")));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(job.plainTextBytes(), golden.readAll());
     // A short city stays at column 30; each cheque takes its own form.

@@ -1,4 +1,5 @@
 #include "tests/cash/condo_month_fixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "cash/PlanilhaOrcamentaria.h"
 #include "platform/print/TextPrintJob.h"
@@ -53,7 +54,7 @@ TEST_F(CondoSheetTest, GoldenSheetOfAMonth)
     EXPECT_EQ(job.title(), QStringLiteral("Planilha Orçamentária"));
     for (int line = 7; line <= 9; ++line)
         EXPECT_EQ(job.lineText(1, line).size(), 135) << line;
-    QFile golden(QStringLiteral(KORDEX_SOURCE_DIR "/tests/cash/golden/planilha_orcamentaria.txt"));
+    QFile golden((kx::test::sourceDir() + QStringLiteral("/tests/cash/golden/planilha_orcamentaria.txt")));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(job.plainTextBytes(), golden.readAll());
 }

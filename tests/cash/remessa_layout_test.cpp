@@ -1,4 +1,5 @@
 #include "cash/Remessa.h"
+#include "tests/support/TestPaths.h"
 #include "common/RegistroFixo.h"
 #include "platform/sys/ProgramFolder.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -122,7 +123,7 @@ TEST_F(RemessaLayout, GoldenFilesOfTheThreeBanks)
         EXPECT_DOUBLE_EQ(a.total, 1324.4);
         kx::arquivo::gravaEditorTxt(a.registros);
         const QByteArray got = readAll(editor());
-        const QByteArray want = readAll(QStringLiteral(KORDEX_SOURCE_DIR "/tests/cash/golden/") + QLatin1String(c.golden));
+        const QByteArray want = readAll((kx::test::sourceDir() + QStringLiteral("/tests/cash/golden/")) + QLatin1String(c.golden));
         ASSERT_EQ(want.size(), 4 * 402) << c.golden;
         EXPECT_EQ(got, want) << c.golden;
         for (const QByteArray &line : got.split('\n'))

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/support/TestPaths.h"
 
 #include "cash/ReciboBaixa.h"
 #include "platform/sys/ProgramFolder.h"
@@ -52,7 +53,7 @@ TEST(CashSettlementReceipt, GoldenFiles)
     for (const auto &c : cases) {
         kx::cash::gravaReciboBaixa(c.recibo);
         const QByteArray got = readAll(program.filePath(QStringLiteral("Editor.txt")));
-        const QString golden = QStringLiteral(KORDEX_SOURCE_DIR "/tests/fixtures/cash/") + QLatin1String(c.golden);
+        const QString golden = (kx::test::sourceDir() + QStringLiteral("/tests/fixtures/cash/")) + QLatin1String(c.golden);
         const QByteArray want = readAll(golden);
         if (got != want) {
             QFile out(golden + QStringLiteral(".actual"));

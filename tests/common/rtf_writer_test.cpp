@@ -1,4 +1,5 @@
 #include "common/RtfWriter.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ TEST(RtfWriter, TwoParagraphsWithABoldWord)
     big.setFontPointSize(14);
     c.insertText(QStringLiteral("€ Ω"), big);
 
-    QFile golden(QStringLiteral(KORDEX_FIXTURES_DIR "/common/RTF_DOIS_PARAGRAFOS.RTF"));
+    QFile golden((kx::test::fixturesDir() + QStringLiteral("/common/RTF_DOIS_PARAGRAFOS.RTF")));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(rtfFromDocument(doc).toLatin1(), golden.readAll());
 }

@@ -2,6 +2,7 @@
 // block, each committed on its own, with the work file Kordexx.SQL.
 
 #include <gtest/gtest.h>
+#include "tests/support/TestPaths.h"
 
 #include "data/ScriptInstaller.h"
 #include "platform/db/Database.h"
@@ -17,7 +18,7 @@ namespace {
 
 QString fixture(const char *name)
 {
-    return QStringLiteral(KORDEX_FIXTURES_DIR "/scripts/") + QLatin1String(name);
+    return (kx::test::fixturesDir() + QStringLiteral("/scripts/")) + QLatin1String(name);
 }
 
 QStringList userObjects(Database *db, const QString &sql)
@@ -69,7 +70,7 @@ TEST(ScriptInstall, EmptyTemplateHoldsNoneOfTheScriptsObjects)
 TEST(ScriptInstall, WholeScriptCreatesEveryTableAndGenerator)
 {
     TestDatabase db(TestDatabase::Template::Empty);
-    const QString script = QStringLiteral(KORDEX_SOURCE_DIR "/data/schema/KORDEXV.SQL");
+    const QString script = (kx::test::sourceDir() + QStringLiteral("/data/schema/KORDEXV.SQL"));
     ScriptInstaller installer(db.database(), db.transaction(), db.folder());
     installer.install(script);
 

@@ -2,6 +2,7 @@
 // installed. Its tables must be the script's, column by column.
 
 #include <gtest/gtest.h>
+#include "tests/support/TestPaths.h"
 
 #include "tests/data/schema_script.h"
 
@@ -285,11 +286,11 @@ TEST(SchemaInstall, AccentedTextRoundTripsThroughWin1252Columns)
 TEST(SchemaInstall, ScriptIsStagedInTheProgramFolder)
 {
     QFile source(scriptPath());
-    QFile staged(QStringLiteral(KORDEX_PROGRAM_DIR "/KORDEXV.SQL"));
+    QFile staged((kx::test::programDir() + QStringLiteral("/KORDEXV.SQL")));
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     ASSERT_TRUE(staged.open(QIODevice::ReadOnly));
     EXPECT_EQ(staged.readAll(), source.readAll());
-    EXPECT_TRUE(QFile::exists(QStringLiteral(KORDEX_PROGRAM_DIR "/KORDEXV.gdb")));
+    EXPECT_TRUE(QFile::exists((kx::test::programDir() + QStringLiteral("/KORDEXV.gdb"))));
 }
 
 namespace {
@@ -313,7 +314,7 @@ TEST(SchemaInstall, OnlyTheTestCopiesSkipForcedWrites)
 
     TestDatabase shipped(TestDatabase::Template::Empty, false);
     QFile::remove(shipped.path());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KORDEX_PROGRAM_DIR "/KORDEXV.gdb"), shipped.path()));
+    ASSERT_TRUE(QFile::copy((kx::test::programDir() + QStringLiteral("/KORDEXV.gdb")), shipped.path()));
     QFile::setPermissions(shipped.path(), QFile::ReadOwner | QFile::WriteOwner);
     shipped.open();
     EXPECT_EQ(forcedWrites(shipped.database()), 1);

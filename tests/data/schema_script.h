@@ -4,6 +4,7 @@
 // compare the database and the layout against the script itself.
 
 #include "data/ScriptInstaller.h"
+#include "tests/support/TestPaths.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -47,7 +48,7 @@ struct Script
 
 inline QString scriptPath()
 {
-    return QStringLiteral(KORDEX_SOURCE_DIR "/data/schema/KORDEXV.SQL");
+    return (kx::test::sourceDir() + QStringLiteral("/data/schema/KORDEXV.SQL"));
 }
 
 inline Column parseColumn(const QString &element)

@@ -1,4 +1,5 @@
 #include "data/TabTxtI.h"
+#include "tests/support/TestPaths.h"
 #include "common/DocumentValidation.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,12 @@ namespace {
 
 QStringList fixture()
 {
-    return readLines(QStringLiteral(KORDEX_FIXTURES_DIR "/bookkeeping/chart/tabtxti_sections.txt"));
+    return readLines((kx::test::fixturesDir() + QStringLiteral("/bookkeeping/chart/tabtxti_sections.txt")));
 }
 
 QStringList shipped(const char *name)
 {
-    return readLines(QStringLiteral(KORDEX_PROGRAM_DIR "/") + QLatin1String(name));
+    return readLines((kx::test::programDir() + QStringLiteral("/")) + QLatin1String(name));
 }
 
 } // namespace
@@ -53,7 +54,7 @@ TEST(TabTxtIScan, TemplateEndMarkIsTheLastCharacter)
 
 TEST(TabTxtIScan, MissingFileRaises)
 {
-    EXPECT_THROW(readLines(QStringLiteral(KORDEX_FIXTURES_DIR "/bookkeeping/chart/none.txt")),
+    EXPECT_THROW(readLines((kx::test::fixturesDir() + QStringLiteral("/bookkeeping/chart/none.txt"))),
                  TabTxtError);
 }
 

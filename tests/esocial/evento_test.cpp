@@ -1,4 +1,5 @@
 #include "common/KordexIni.h"
+#include "tests/support/TestPaths.h"
 #include "esocial/component/KdxeSocial.h"
 #include "esocial/model/eSocialEvento.h"
 #include "platform/cert/SecretStore.h"
@@ -20,7 +21,7 @@ using kx::xml::fkText;
 namespace {
 
 const QDateTime kMomento(QDate(2021, 3, 5), QTime(14, 7, 9));
-const QString kSchemas = QStringLiteral(KORDEX_FIXTURES_DIR "/esocial/schemas");
+const QString kSchemas = (kx::test::fixturesDir() + QStringLiteral("/esocial/schemas"));
 
 // An employer-information event of the least content the layout takes: the
 // exclusion of a validity period. The S-1000 writer proper builds on the

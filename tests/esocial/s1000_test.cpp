@@ -1,4 +1,5 @@
 #include "esocial/component/KdxeSocial.h"
+#include "tests/support/TestPaths.h"
 #include "esocial/events/S1000.h"
 #include "platform/sys/Clock.h"
 
@@ -12,7 +13,7 @@ using namespace kx::esocial;
 
 namespace {
 
-const QString kSchemasS1000 = QStringLiteral(KORDEX_FIXTURES_DIR "/esocial/schemas");
+const QString kSchemasS1000 = (kx::test::fixturesDir() + QStringLiteral("/esocial/schemas"));
 
 class S1000 : public ::testing::Test
 {

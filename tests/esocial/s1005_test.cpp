@@ -1,4 +1,5 @@
 #include "esocial/component/KdxeSocial.h"
+#include "tests/support/TestPaths.h"
 #include "esocial/events/S1005.h"
 #include "platform/sys/Clock.h"
 
@@ -17,7 +18,7 @@ class S1005 : public ::testing::Test
 protected:
     S1005() : relogio(QDateTime(QDate(2024, 3, 18), QTime(14, 30, 0)))
     {
-        comp.Configuracoes.Arquivos.setPathSchemas(QStringLiteral(KORDEX_FIXTURES_DIR "/esocial/schemas"));
+        comp.Configuracoes.Arquivos.setPathSchemas((kx::test::fixturesDir() + QStringLiteral("/esocial/schemas")));
     }
 
     // The head office, an accounting firm (CNAE 6920-6/01), RAT 2 % under a

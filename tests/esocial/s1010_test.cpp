@@ -1,4 +1,5 @@
 #include "esocial/component/KdxeSocial.h"
+#include "tests/support/TestPaths.h"
 #include "esocial/events/S1010.h"
 #include "platform/sys/Clock.h"
 
@@ -28,7 +29,7 @@ class S1010 : public ::testing::Test
 protected:
     S1010() : relogio(QDateTime(QDate(2024, 3, 18), QTime(14, 30, 0)))
     {
-        comp.Configuracoes.Arquivos.setPathSchemas(QStringLiteral(KORDEX_FIXTURES_DIR "/esocial/schemas"));
+        comp.Configuracoes.Arquivos.setPathSchemas((kx::test::fixturesDir() + QStringLiteral("/esocial/schemas")));
     }
 
     // The salary rubric: nature 1000 (salary), an earning, normal monthly

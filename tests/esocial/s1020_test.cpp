@@ -1,4 +1,5 @@
 #include "esocial/component/KdxeSocial.h"
+#include "tests/support/TestPaths.h"
 #include "esocial/events/S1020.h"
 #include "platform/sys/Clock.h"
 
@@ -17,7 +18,7 @@ class S1020 : public ::testing::Test
 protected:
     S1020() : relogio(QDateTime(QDate(2024, 3, 18), QTime(14, 30, 0)))
     {
-        comp.Configuracoes.Arquivos.setPathSchemas(QStringLiteral(KORDEX_FIXTURES_DIR "/esocial/schemas"));
+        comp.Configuracoes.Arquivos.setPathSchemas((kx::test::fixturesDir() + QStringLiteral("/esocial/schemas")));
     }
 
     // The office's own lotação (type 01), FPAS 515 (services) with the

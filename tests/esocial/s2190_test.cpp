@@ -1,4 +1,5 @@
 #include "esocial/component/KdxeSocial.h"
+#include "tests/support/TestPaths.h"
 #include "esocial/events/S2190.h"
 #include "platform/sys/Clock.h"
 
@@ -17,7 +18,7 @@ class S2190 : public ::testing::Test
 protected:
     S2190() : relogio(QDateTime(QDate(2024, 3, 18), QTime(14, 30, 0)))
     {
-        comp.Configuracoes.Arquivos.setPathSchemas(QStringLiteral(KORDEX_FIXTURES_DIR "/esocial/schemas"));
+        comp.Configuracoes.Arquivos.setPathSchemas((kx::test::fixturesDir() + QStringLiteral("/esocial/schemas")));
     }
 
     // An employee (category 101) admitted on 01/04/2024 as an accounting

@@ -2,6 +2,7 @@
 // folder and name.
 
 #include "fiscal/ArquivoDot.h"
+#include "tests/support/TestPaths.h"
 #include "platform/xml/DocumentoXml.h"
 
 #include <QDir>
@@ -52,7 +53,7 @@ TEST(ArquivoDot, GoldenFileOfCompany7In2024InItsFolder)
     QTemporaryDir programa;
     const QString caminho = gravaDot(programa.path(), empresa7());
     EXPECT_EQ(caminho, programa.path() + "/DOT/00007/2024/DOT2024_Comercial Exemp.xml");
-    const QByteArray esperado = le(QStringLiteral(KORDEX_FIXTURES_DIR "/fiscal/dot_2024_empresa7.xml"));
+    const QByteArray esperado = le((kx::test::fixturesDir() + QStringLiteral("/fiscal/dot_2024_empresa7.xml")));
     EXPECT_FALSE(esperado.isEmpty());
     const QByteArray gravado = le(caminho);
     EXPECT_EQ(gravado, esperado);

@@ -1,4 +1,5 @@
 #include "fiscal/EfdBlocoC.h"
+#include "tests/support/TestPaths.h"
 #include "fiscal/EfdDocumentos.h"
 #include "fiscal/FiscalPeriodo.h"
 #include "fiscal/ImportaXmlEntrada.h"
@@ -292,7 +293,7 @@ TEST_F(EfdBlocoC, ImportedPurchaseAddsUpToItsDocument)
     insere("T_CFOP", {{"COD_CFOP", "1.102"}, {"DESCRICAO", "COMPRA PARA COMERCIALIZACAO"}});
     natureza(1, "COMPRA PARA COMERCIALIZAÇÃO", "1.102, 1.403");
     const kx::fiscal::ResultadoXml r = kx::fiscal::ImportaXmlEntrada(*dm).importa(
-        QStringLiteral(KORDEX_FIXTURES_DIR "/fiscal/xml/entrada_nfe_ipi_st_desconto.xml"));
+        (kx::test::fixturesDir() + QStringLiteral("/fiscal/xml/entrada_nfe_ipi_st_desconto.xml")));
     ASSERT_EQ(r.situacao, kx::fiscal::ResultadoXml::Situacao::Lancado) << r.mensagem.toStdString();
 
     // Worked out from the document: goods 1.000,00 + 200,00, discount 20,00,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include "tests/support/TestPaths.h"
 
 #include "fiscal/EfdArquivo.h"
 #include "fiscal/EfdBloco0.h"
@@ -223,6 +224,6 @@ protected:
 
 inline QByteArray golden(const char *nome)
 {
-    return leArquivo(QStringLiteral(KORDEX_FIXTURES_DIR "/fiscal/") + QLatin1String(nome));
+    return leArquivo((kx::test::fixturesDir() + QStringLiteral("/fiscal/")) + QLatin1String(nome));
 }
 

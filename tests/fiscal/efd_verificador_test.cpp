@@ -1,4 +1,5 @@
 #include "tests/fiscal/efd_verificador.h"
+#include "tests/support/TestPaths.h"
 
 #include <QFile>
 
@@ -123,7 +124,7 @@ TEST(VerificadorSped, ArquivosDeReferenciaDosTestes)
         {"bookkeeping/ECF_PRESUMIDO_CAIXA.TXT", ecf},  {"bookkeeping/ECF_SEM_MOVIMENTO.TXT", ecf},
     };
     for (const auto &c : casos) {
-        QFile f(QStringLiteral(KORDEX_FIXTURES_DIR "/") + QString::fromLatin1(c.arquivo));
+        QFile f((kx::test::fixturesDir() + QStringLiteral("/")) + QString::fromLatin1(c.arquivo));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.arquivo;
         const QByteArray bytes = f.readAll();
         ASSERT_TRUE(bytes.startsWith("|0000|")) << c.arquivo;

@@ -1,4 +1,5 @@
 #include "common/NumberFormat.h"
+#include "tests/support/TestPaths.h"
 #include "fiscal/FU_INVENTARIO.h"
 #include "fiscal/InventarioRegras.h"
 #include "platform/ui/CurrencyEdit.h"
@@ -19,7 +20,7 @@ namespace {
 
 QByteArray leGolden(const char *nome)
 {
-    QFile f(QStringLiteral(KORDEX_FIXTURES_DIR "/fiscal/") + QLatin1String(nome));
+    QFile f((kx::test::fixturesDir() + QStringLiteral("/fiscal/")) + QLatin1String(nome));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

@@ -1,4 +1,5 @@
 #include "common/DateRoutines.h"
+#include "tests/support/TestPaths.h"
 #include "common/DocumentValidation.h"
 #include "common/TextRoutines.h"
 #include "fiscal/LeituraXml.h"
@@ -13,7 +14,7 @@ namespace {
 
 QString fixture(const char *nome)
 {
-    return QStringLiteral(KORDEX_FIXTURES_DIR "/fiscal/xml/") + QString::fromLatin1(nome);
+    return (kx::test::fixturesDir() + QStringLiteral("/fiscal/xml/")) + QString::fromLatin1(nome);
 }
 
 DocumentoEletronico le(const char *nome)

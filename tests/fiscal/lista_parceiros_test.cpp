@@ -1,4 +1,5 @@
 #include "fiscal/FQ_Parceiros.h"
+#include "tests/support/TestPaths.h"
 #include "fiscal/FU_Cliente.h"
 #include "fiscal/FU_Fornecedor.h"
 #include "fiscal/ListaParceiros.h"
@@ -21,7 +22,7 @@ namespace {
 
 QByteArray leGolden(const char *nome)
 {
-    QFile f(QStringLiteral(KORDEX_FIXTURES_DIR "/fiscal/") + QLatin1String(nome));
+    QFile f((kx::test::fixturesDir() + QStringLiteral("/fiscal/")) + QLatin1String(nome));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

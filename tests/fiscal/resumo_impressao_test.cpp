@@ -1,6 +1,7 @@
 // The annual summary's pages and the revenue declaration's lines.
 
 #include "fiscal/ImpressaoResumo.h"
+#include "tests/support/TestPaths.h"
 #include "platform/print/TextPrintJob.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@ DocumentoLivro nota(int mes, const QString &uf, double valorc, QList<LinhaLivro>
 // build for a look.
 void confereGolden(const QString &texto, const char *nome)
 {
-    QFile f(QStringLiteral(KORDEX_FIXTURES_DIR "/fiscal/") + QLatin1String(nome));
+    QFile f((kx::test::fixturesDir() + QStringLiteral("/fiscal/")) + QLatin1String(nome));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
     const QString esperado = QString::fromUtf8(f.readAll());
     if (texto != esperado) {

@@ -1,4 +1,5 @@
 #include "common/Win1252.h"
+#include "tests/support/TestPaths.h"
 #include "data/ConsultaSql.h"
 #include "fiscal/FU_Sintegra.h"
 #include "fiscal/GeradorSintegra.h"
@@ -186,7 +187,7 @@ protected:
 
 QByteArray golden(const char *nome)
 {
-    return leArquivo(QStringLiteral(KORDEX_FIXTURES_DIR "/fiscal/") + QLatin1String(nome));
+    return leArquivo((kx::test::fixturesDir() + QStringLiteral("/fiscal/")) + QLatin1String(nome));
 }
 
 } // namespace

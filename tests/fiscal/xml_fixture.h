@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fiscal/FU_XML.h"
+#include "tests/support/TestPaths.h"
 #include "tests/fiscal/fiscal_fixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -18,7 +19,7 @@ inline void PrintTo(const QString &s, std::ostream *os)
 // A file of tests/fixtures/fiscal/xml.
 inline QString fixture(const char *nome)
 {
-    return QStringLiteral(KORDEX_FIXTURES_DIR "/fiscal/xml/") + QString::fromLatin1(nome);
+    return (kx::test::fixturesDir() + QStringLiteral("/fiscal/xml/")) + QString::fromLatin1(nome);
 }
 
 // The XML form of March 2024 shown modally, acao run in its event loop; the

@@ -1,4 +1,5 @@
 #include "pass_bench.h"
+#include "tests/support/TestPaths.h"
 #include "payroll/VariableAverages.h"
 
 #include <QFile>
@@ -7,7 +8,7 @@ using namespace kx::payroll;
 
 namespace {
 
-const QString Golden = QStringLiteral(KORDEX_SOURCE_DIR "/tests/payroll/golden/");
+const QString Golden = (kx::test::sourceDir() + QStringLiteral("/tests/payroll/golden/"));
 
 // A pass ready for the averages: salary 2200 on 220 hours (10,00 an hour),
 // the past lines given month by month from a date.

@@ -1,4 +1,5 @@
 #include "tests/payroll/net_pay_fixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/MaskedEdit.h"
@@ -188,7 +189,7 @@ TEST_F(BankFileFormTest, NetPayListThroughTheButton)
             EXPECT_TRUE(f->BitBtn4->isEnabled());
         },
         [](kx::ui::ScriptedDialogService &s) { s.preview(false); });
-    QFile gold(QStringLiteral(KORDEX_FIXTURES_DIR "/payroll/liquido_separados.txt"));
+    QFile gold((kx::test::fixturesDir() + QStringLiteral("/payroll/liquido_separados.txt")));
     ASSERT_TRUE(gold.open(QIODevice::ReadOnly));
     EXPECT_EQ(le(kx::sys::programFile(QStringLiteral("Editor.txt"))), gold.readAll());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/print/TextPrintJob.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 // is committed).
 inline void goldenBytes(const QByteArray &bytes, const QString &nome)
 {
-    const QString path = QStringLiteral(KORDEX_FIXTURES_DIR "/payroll/") + nome;
+    const QString path = (kx::test::fixturesDir() + QStringLiteral("/payroll/")) + nome;
     if (qEnvironmentVariableIsSet("KORDEX_WRITE_GOLDEN")) {
         QDir().mkpath(QFileInfo(path).path());
         QFile f(path);
@@ -36,7 +37,7 @@ inline void golden(const kx::print::TextPrintJob &job, const QString &nome)
 // written instead under KORDEX_WRITE_GOLDEN like the jobs above.
 inline void goldenTexto(const QString &texto, const QString &nome)
 {
-    const QString path = QStringLiteral(KORDEX_FIXTURES_DIR "/payroll/") + nome;
+    const QString path = (kx::test::fixturesDir() + QStringLiteral("/payroll/")) + nome;
     if (qEnvironmentVariableIsSet("KORDEX_WRITE_GOLDEN")) {
         QDir().mkpath(QFileInfo(path).path());
         QFile f(path);

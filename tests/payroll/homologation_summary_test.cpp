@@ -1,4 +1,5 @@
 #include "payroll/HomologationSummary.h"
+#include "tests/support/TestPaths.h"
 #include "platform/print/TextPrintJob.h"
 
 #include <QFile>
@@ -9,7 +10,7 @@ using namespace kx::payroll::rescisao;
 
 namespace {
 
-const QString Golden = QStringLiteral(KORDEX_SOURCE_DIR "/tests/payroll/golden/");
+const QString Golden = (kx::test::sourceDir() + QStringLiteral("/tests/payroll/golden/"));
 
 QStringList semBrancosAoFim(QStringList linhas)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payroll/MonthOpening.h"
+#include "tests/support/TestPaths.h"
 #include "payroll/PayrollRun.h"
 #include "tests/payroll/payroll_fixture.h"
 #include "updater/lookup/LookupImport.h"
@@ -22,7 +23,7 @@ protected:
     void SetUp() override
     {
         PayrollTest::SetUp();
-        const auto shipped = kx::lookup::LookupDataFile::read(QStringLiteral(KORDEX_SOURCE_DIR "/updater/files/TabTxtD.txt"));
+        const auto shipped = kx::lookup::LookupDataFile::read((kx::test::sourceDir() + QStringLiteral("/updater/files/TabTxtD.txt")));
         for (const char *t : {"T_INSS", "T_IRRF", "T_IRRF_REDUCAO", "O_IM"})
             kx::lookup::replaceTable(dm->DB_Main, QLatin1String(t), shipped.sectionsOf(QLatin1String(t)));
         employee(Employee, QStringLiteral("JOSÉ DA SILVA"), QDate(2020, 2, 1));

@@ -1,4 +1,5 @@
 #include "app/Modulos.h"
+#include "tests/support/TestPaths.h"
 #include "bookkeeping/CU_CONTABIL.h"
 #include "payroll/PQ_CH.h"
 #include "payroll/PU_PESSOAL.h"
@@ -30,7 +31,7 @@ protected:
     void install()
     {
         for (const char *name : {"TabTxtV.txt", "TabTxtD.txt", "TABTXTI.TXT", "C__PADRAO.TXT"}) {
-            const QString from = QDir(QStringLiteral(KORDEX_PROGRAM_DIR)).filePath(QLatin1String(name));
+            const QString from = QDir(kx::test::programDir()).filePath(QLatin1String(name));
             ASSERT_TRUE(QFile::copy(from, file(QLatin1String(name)))) << name;
         }
         db.open();

@@ -1,4 +1,5 @@
 #include "registers/UEmpresas.h"
+#include "tests/support/TestPaths.h"
 #include "registers/UEmpresasPesquisa.h"
 #include "registers/UEmpresasRegras.h"
 #include "updater/lookup/LookupImport.h"
@@ -335,7 +336,7 @@ TEST_F(EmpresasForm, EscolhaPeloTecladoFechaComUmaEFicaComDuas)
 TEST_F(EmpresasForm, ServicoEscolhidoDaListaDaLeiGuardaONumero)
 {
     using namespace kx::lookup;
-    const LookupDataFile data = LookupDataFile::read(QStringLiteral(KORDEX_SOURCE_DIR "/updater/files/TabTxtD.txt"));
+    const LookupDataFile data = LookupDataFile::read((kx::test::sourceDir() + QStringLiteral("/updater/files/TabTxtD.txt")));
     replaceTable(dm->DB_Main, QStringLiteral("T_SERVICO"), data.sectionsOf(QStringLiteral("T_SERVICO")));
     loga(true);
     trabalhaCom(2);

@@ -1,4 +1,5 @@
 #include "registers/OQ_EmpresasLista.h"
+#include "tests/support/TestPaths.h"
 #include "platform/print/TextPrintJob.h"
 #include "tests/registers/empresas_fixture.h"
 
@@ -19,7 +20,7 @@ void guardaObtido(const QString &name, const QByteArray &bytes)
 
 QByteArray fixture(const QString &name)
 {
-    QFile f(QDir(QStringLiteral(KORDEX_FIXTURES_DIR "/registers/empresas")).filePath(name));
+    QFile f(QDir((kx::test::fixturesDir() + QStringLiteral("/registers/empresas"))).filePath(name));
     if (!f.open(QIODevice::ReadOnly))
         ADD_FAILURE() << "sem o arquivo " << name.toStdString();
     return f.readAll();

@@ -1,4 +1,5 @@
 #include "platform/db/DbError.h"
+#include "tests/support/TestPaths.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "registers/TU_ImRegras.h"
@@ -65,7 +66,7 @@ class AtualizaTabelas : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const QDir fix(QStringLiteral(KORDEX_FIXTURES_DIR "/registers/tables"));
+        const QDir fix((kx::test::fixturesDir() + QStringLiteral("/registers/tables")));
         for (const char *f : {"TabTxtV.txt", "TabTxtD.txt"})
             ASSERT_TRUE(QFile::copy(fix.filePath(f), QDir(db.folder()).filePath(f))) << f;
         QFile applied(QDir(db.folder()).filePath("tabtxtc.txt"));

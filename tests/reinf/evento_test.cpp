@@ -1,4 +1,5 @@
 #include "platform/sys/Clock.h"
+#include "tests/support/TestPaths.h"
 #include "reinf/component/KdxReinf.h"
 #include "reinf/model/ReinfEvento.h"
 
@@ -14,7 +15,7 @@ using namespace kx::reinf;
 
 namespace {
 
-const QString kSchemasReinf = QStringLiteral(KORDEX_FIXTURES_DIR "/reinf/schemas/");
+const QString kSchemasReinf = (kx::test::fixturesDir() + QStringLiteral("/reinf/schemas/"));
 const QDateTime kMomentoReinf(QDate(2024, 3, 5), QTime(14, 7, 9));
 
 // The reopening of a period: the smallest event, built from the shared

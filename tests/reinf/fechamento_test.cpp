@@ -1,4 +1,5 @@
 #include "platform/sys/Clock.h"
+#include "tests/support/TestPaths.h"
 #include "reinf/component/KdxReinf.h"
 #include "reinf/events/FechamentoReinf.h"
 
@@ -10,7 +11,7 @@ using namespace kx::reinf;
 
 namespace {
 
-const QString kSchemasFechamento = QStringLiteral(KORDEX_FIXTURES_DIR "/reinf/schemas/");
+const QString kSchemasFechamento = (kx::test::fixturesDir() + QStringLiteral("/reinf/schemas/"));
 const QString kCabecalhoReinf = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
 class FechamentoReinf : public ::testing::Test

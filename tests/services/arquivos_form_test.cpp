@@ -1,4 +1,5 @@
 #include "platform/db/DbError.h"
+#include "tests/support/TestPaths.h"
 #include "platform/print/Printer.h"
 #include "platform/print/TextPrintJob.h"
 #include "platform/ui/DataChoice.h"
@@ -230,7 +231,7 @@ TEST_F(ArquivosServico, PainelDaPrefeituraGeraRpsEXml)
     const QByteArray xml = arquivo(programa(QStringLiteral("ISS_XML/CLINICA S_A_29022024.xml")));
     EXPECT_TRUE(xml.contains("<QuantidadeRps>2</QuantidadeRps>"));
     const QStringList erros =
-        kx::xml::validaEsquema(QStringLiteral(KORDEX_FIXTURES_DIR "/abrasf/2.01/nfse_v2-01.xsd"), xml);
+        kx::xml::validaEsquema((kx::test::fixturesDir() + QStringLiteral("/abrasf/2.01/nfse_v2-01.xsd")), xml);
     EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -1,4 +1,5 @@
 #include "platform/xml/EsquemaXml.h"
+#include "tests/support/TestPaths.h"
 #include "services/LoteAbrasf.h"
 #include "empresa_teste.h"
 
@@ -9,7 +10,7 @@ using namespace kx::services;
 
 namespace {
 
-const QString Esquema = QStringLiteral(KORDEX_FIXTURES_DIR "/abrasf/2.01/nfse_v2-01.xsd");
+const QString Esquema = (kx::test::fixturesDir() + QStringLiteral("/abrasf/2.01/nfse_v2-01.xsd"));
 
 EmpresaArquivo empresa()
 {

@@ -1,4 +1,5 @@
 #include "services/SU_XML.h"
+#include "tests/support/TestPaths.h"
 
 #include "servicos_fixture.h"
 
@@ -39,7 +40,7 @@ protected:
 
     static QString fixture(const char *nome)
     {
-        return QStringLiteral(KORDEX_FIXTURES_DIR "/services/nfse/") + QLatin1String(nome);
+        return (kx::test::fixturesDir() + QStringLiteral("/services/nfse/")) + QLatin1String(nome);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "services/ImportaNfse.h"
+#include "tests/support/TestPaths.h"
 
 #include "servicos_fixture.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 QString fixture(const char *nome)
 {
-    return QStringLiteral(KORDEX_FIXTURES_DIR "/services/nfse/") + QLatin1String(nome);
+    return (kx::test::fixturesDir() + QStringLiteral("/services/nfse/")) + QLatin1String(nome);
 }
 
 class ImportaNfseTest : public ServicosTest

@@ -1,4 +1,5 @@
 #include "services/LeituraNfse.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace {
 
 QByteArray fixture(const char *nome)
 {
-    QFile f(QStringLiteral(KORDEX_FIXTURES_DIR "/services/nfse/") + QLatin1String(nome));
+    QFile f((kx::test::fixturesDir() + QStringLiteral("/services/nfse/")) + QLatin1String(nome));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
     return f.readAll();
 }

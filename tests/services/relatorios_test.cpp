@@ -1,4 +1,5 @@
 #include "platform/print/TextPrintJob.h"
+#include "tests/support/TestPaths.h"
 #include "services/RelatoriosServico.h"
 #include "empresa_teste.h"
 
@@ -9,7 +10,7 @@ using namespace kx::services;
 
 namespace {
 
-const QString Golden = QStringLiteral(KORDEX_SOURCE_DIR "/tests/services/golden/");
+const QString Golden = (kx::test::sourceDir() + QStringLiteral("/tests/services/golden/"));
 
 // The job's text against the file kept beside the tests; KORDEX_GOLDEN=write
 // writes the file instead (to be read and checked by eye before keeping it).

@@ -1,4 +1,5 @@
 #include "darf_fixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "platform/print/Printer.h"
 #include "platform/print/TextPrintJob.h"
@@ -31,7 +32,7 @@ using namespace kx::taxes;
 
 namespace {
 
-const QString Fixtures = QStringLiteral(KORDEX_SOURCE_DIR "/tests/fixtures/taxes/");
+const QString Fixtures = (kx::test::sourceDir() + QStringLiteral("/tests/fixtures/taxes/"));
 
 qint64 reais(double v)
 {
@@ -386,7 +387,7 @@ TEST(DarfSlip, TheA4FormPlacesBothCopiesAndMakesAPdf)
     const QString pdf = pasta.filePath(QStringLiteral("DARF.PDF"));
     f.doc.savePdf(pdf);
     EXPECT_TRUE(arquivo(pdf).startsWith("%PDF"));
-    EXPECT_FALSE(QImage(QStringLiteral(KORDEX_SOURCE_DIR "/taxes/files/Armas.png")).isNull());
+    EXPECT_FALSE(QImage((kx::test::sourceDir() + QStringLiteral("/taxes/files/Armas.png"))).isNull());
 }
 
 namespace {

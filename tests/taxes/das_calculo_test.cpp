@@ -1,4 +1,5 @@
 #include "taxes/CalculoDas.h"
+#include "tests/support/TestPaths.h"
 #include "taxes/DarfBases.h"
 #include "taxes/ProtocoloDas.h"
 
@@ -14,7 +15,7 @@ namespace {
 // The bands as shipped to the offices.
 QList<FaixaSimples> faixasEnviadas()
 {
-    const auto dados = kx::lookup::LookupDataFile::read(QStringLiteral(KORDEX_SOURCE_DIR "/updater/files/TabTxtD.txt"));
+    const auto dados = kx::lookup::LookupDataFile::read((kx::test::sourceDir() + QStringLiteral("/updater/files/TabTxtD.txt")));
     QList<FaixaSimples> r;
     for (const auto &secao : dados.sectionsOf(QStringLiteral("T_AL_SN")))
         for (const auto &linha : secao.rows) {

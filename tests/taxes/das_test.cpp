@@ -1,4 +1,5 @@
 #include "darf_fixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "taxes/ImpostosDarf.h"
 #include "taxes/ProtocoloDarf.h"
@@ -32,7 +33,7 @@ using namespace kx::taxes;
 
 namespace {
 
-const QString Golden = QStringLiteral(KORDEX_SOURCE_DIR "/tests/taxes/golden/");
+const QString Golden = (kx::test::sourceDir() + QStringLiteral("/tests/taxes/golden/"));
 
 // The shipped Simples Nacional bands; company 30 works services (annex V),
 // company 31 sells (annex I) and works services (annex III); the clock
@@ -44,7 +45,7 @@ protected:
     {
         DarfTest::SetUp();
         const auto enviadas =
-            kx::lookup::LookupDataFile::read(QStringLiteral(KORDEX_SOURCE_DIR "/updater/files/TabTxtD.txt"));
+            kx::lookup::LookupDataFile::read((kx::test::sourceDir() + QStringLiteral("/updater/files/TabTxtD.txt")));
         kx::lookup::replaceTable(dm->DB_Main, QStringLiteral("T_AL_SN"), enviadas.sectionsOf(QStringLiteral("T_AL_SN")));
         simples(30, "CONSULTORIA R LTDA", "AX V", "", "N", "S");
         simples(31, "LOJA E OFICINA LTDA", "AX I", "AX III", "S", "S");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include "tests/support/TestPaths.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -9,7 +10,7 @@
 // The hand-checked files the writers of this folder are compared with.
 inline QByteArray goldenTaxes(const QString &nome)
 {
-    QFile f(QStringLiteral(KORDEX_SOURCE_DIR "/tests/taxes/golden/") + nome);
+    QFile f((kx::test::sourceDir() + QStringLiteral("/tests/taxes/golden/")) + nome);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
     return f.readAll();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "taxes/ProtocoloGps.h"
+#include "tests/support/TestPaths.h"
 #include "tests/data/dm_fixture.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "updater/lookup/LookupImport.h"
@@ -25,7 +26,7 @@ protected:
     void prepara()
     {
         const auto shipped =
-            kx::lookup::LookupDataFile::read(QStringLiteral(KORDEX_SOURCE_DIR "/updater/files/TabTxtD.txt"));
+            kx::lookup::LookupDataFile::read((kx::test::sourceDir() + QStringLiteral("/updater/files/TabTxtD.txt")));
         kx::lookup::replaceTable(dm->DB_Main, QStringLiteral("T_FERIADO"), shipped.sectionsOf(QStringLiteral("T_FERIADO")));
         exec(QStringLiteral("insert into O_VARIAVEL (COD_USU, RAZAO_SOCIAL, ORDEM_EMPRESA) values (1, 'ESCRITÓRIO', 0)"));
         empresa(Empresa, "R", "515", "2100");

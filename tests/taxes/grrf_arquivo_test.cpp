@@ -1,4 +1,5 @@
 #include "common/RegistroFixo.h"
+#include "tests/support/TestPaths.h"
 #include "platform/sys/ProgramFolder.h"
 #include "taxes/GrrfArquivo.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 QByteArray golden(const QString &nome)
 {
-    QFile f(QStringLiteral(KORDEX_FIXTURES_DIR "/taxes/") + nome);
+    QFile f((kx::test::fixturesDir() + QStringLiteral("/taxes/")) + nome);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
     return f.readAll();
 }

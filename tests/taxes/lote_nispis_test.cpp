@@ -1,4 +1,5 @@
 #include "taxes/LoteNisPis.h"
+#include "tests/support/TestPaths.h"
 
 #include "common/Win1252.h"
 
@@ -10,7 +11,7 @@ using namespace kx::taxes::nispis;
 
 namespace {
 
-const QString Golden = QStringLiteral(KORDEX_SOURCE_DIR "/tests/taxes/golden/");
+const QString Golden = (kx::test::sourceDir() + QStringLiteral("/tests/taxes/golden/"));
 
 QByteArray golden(const QString &name)
 {

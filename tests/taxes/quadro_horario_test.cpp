@@ -1,4 +1,5 @@
 #include "taxes/QuadroHorario.h"
+#include "tests/support/TestPaths.h"
 
 #include "platform/print/TextPrintJob.h"
 
@@ -9,7 +10,7 @@ using namespace kx::taxes;
 
 namespace {
 
-const QString Golden = QStringLiteral(KORDEX_SOURCE_DIR "/tests/taxes/golden/");
+const QString Golden = (kx::test::sourceDir() + QStringLiteral("/tests/taxes/golden/"));
 
 // A: weekdays, B: Saturdays, F: a day off (no times), N: night shift.
 TabelaHorarios tabela()

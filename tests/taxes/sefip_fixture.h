@@ -1,6 +1,7 @@
 #pragma once
 
 #include "taxes/SefipGeracao.h"
+#include "tests/support/TestPaths.h"
 #include "tests/data/dm_fixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -173,7 +174,7 @@ protected:
 
     static QByteArray golden(const QString &nome)
     {
-        QFile f(QStringLiteral(KORDEX_SOURCE_DIR "/tests/taxes/golden/") + nome);
+        QFile f((kx::test::sourceDir() + QStringLiteral("/tests/taxes/golden/")) + nome);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/TestDatabase.h"
+#include "tests/support/TestPaths.h"
 #include "tests/updater/UpdaterTestSupport.h"
 #include "updater/Updater.h"
 
@@ -21,7 +22,7 @@ public:
     {
         for (const QString &name : {Updater::TemplateFile, Updater::ShippedScript, QStringLiteral("TabTxtV.txt"),
                                     QStringLiteral("TabTxtD.txt")}) {
-            const QString from = QDir(QStringLiteral(KORDEX_PROGRAM_DIR)).filePath(name);
+            const QString from = QDir(kx::test::programDir()).filePath(name);
             if (!QFile::copy(from, file(name)))
                 ADD_FAILURE() << "cannot copy " << from.toStdString();
         }

@@ -1,4 +1,5 @@
 #include "updater/lookup/LookupImport.h"
+#include "tests/support/TestPaths.h"
 
 #include "tests/support/TestDatabase.h"
 #include "tests/updater/UpdaterTestSupport.h"
@@ -10,8 +11,8 @@ using namespace kx::updater::test;
 
 namespace {
 
-const QString kShippedData = QStringLiteral(KORDEX_SOURCE_DIR "/updater/files/TabTxtD.txt");
-const QString kShippedStandard = QStringLiteral(KORDEX_SOURCE_DIR "/bookkeeping/files/TABTXTI.TXT");
+const QString kShippedData = (kx::test::sourceDir() + QStringLiteral("/updater/files/TabTxtD.txt"));
+const QString kShippedStandard = (kx::test::sourceDir() + QStringLiteral("/bookkeeping/files/TABTXTI.TXT"));
 
 // A database holding the shipped rows of the code tables an employee names.
 class ShippedEmployeeTables : public ::testing::Test
@@ -20,7 +21,7 @@ protected:
     void SetUp() override
     {
         const LookupDataFile data = LookupDataFile::read(kShippedData);
-        const QList<TableStamp> stamps = readStamps(QStringLiteral(KORDEX_SOURCE_DIR "/updater/files/TabTxtV.txt"));
+        const QList<TableStamp> stamps = readStamps((kx::test::sourceDir() + QStringLiteral("/updater/files/TabTxtV.txt")));
         for (const char *t : {"T_VINC", "T_CAT", "T_CBO", "T_GRI", "T_OCOR", "T_CODA", "T_NAC", "T_RACA"}) {
             const QString table = QLatin1String(t);
             ASSERT_FALSE(stampOf(stamps, table).isEmpty()) << t << " is reloaded only when its stamp is listed";

@@ -1,4 +1,5 @@
 #include "updater/lookup/LookupFiles.h"
+#include "tests/support/TestPaths.h"
 
 #include <QDate>
 #include "tests/updater/UpdaterTestSupport.h"
@@ -196,7 +197,7 @@ TEST(LookupRubricaSection, ThreeLinesPerEntryUntilStar)
 
 TEST(LookupShippedFiles, EveryListedTableHasAReadableSection)
 {
-    const QString folder = QStringLiteral(KORDEX_SOURCE_DIR "/updater/files/");
+    const QString folder = (kx::test::sourceDir() + QStringLiteral("/updater/files/"));
     const QList<TableStamp> stamps = readStamps(folder + QStringLiteral("TabTxtV.txt"));
     const LookupDataFile data = LookupDataFile::read(folder + QStringLiteral("TabTxtD.txt"));
     ASSERT_FALSE(stamps.isEmpty());

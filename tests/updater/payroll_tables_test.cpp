@@ -1,4 +1,5 @@
 #include "updater/lookup/LookupImport.h"
+#include "tests/support/TestPaths.h"
 
 #include "tests/support/TestDatabase.h"
 #include "tests/updater/UpdaterTestSupport.h"
@@ -15,7 +16,7 @@ namespace {
 
 LookupSection shipped(const QString &table)
 {
-    const LookupDataFile data = LookupDataFile::read(QStringLiteral(KORDEX_SOURCE_DIR "/updater/files/TabTxtD.txt"));
+    const LookupDataFile data = LookupDataFile::read((kx::test::sourceDir() + QStringLiteral("/updater/files/TabTxtD.txt")));
     const QList<LookupSection> sections = data.sectionsOf(table);
     return sections.size() == 1 ? sections.first() : LookupSection{};
 }

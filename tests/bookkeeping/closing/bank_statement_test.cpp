@@ -1,4 +1,5 @@
 #include "sales_invoice_fixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "bookkeeping/closing/BankStatementSource.h"
 #include "common/Win1252.h"
@@ -131,7 +132,7 @@ protected:
               four[3]});
     }
 
-    QString fixture() const { return QStringLiteral(KORDEX_FIXTURES_DIR "/bookkeeping/closing/extrato_2024.txt"); }
+    QString fixture() const { return (kx::test::fixturesDir() + QStringLiteral("/bookkeeping/closing/extrato_2024.txt")); }
 
     QString statement(const QStringList &lines)
     {

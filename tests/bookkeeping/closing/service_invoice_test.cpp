@@ -1,4 +1,5 @@
 #include "sales_invoice_fixture.h"
+#include "tests/support/TestPaths.h"
 
 #include "bookkeeping/closing/ServiceInvoiceSource.h"
 #include "tests/bookkeeping/property_seed.h"
@@ -213,7 +214,7 @@ TEST_F(ServiceInvoiceTest, TheInvoiceItsBatchAndItsLotCarryTheSameShares)
     empresa.codMunir = QStringLiteral("3205309");
     const QByteArray xml = kx::services::loteAbrasf(empresa, notas, QDate(2024, 3, 31)).xml;
     const QStringList erros =
-        kx::xml::validaEsquema(QStringLiteral(KORDEX_FIXTURES_DIR "/abrasf/2.01/nfse_v2-01.xsd"), xml);
+        kx::xml::validaEsquema((kx::test::fixturesDir() + QStringLiteral("/abrasf/2.01/nfse_v2-01.xsd")), xml);
     EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
     const QString batch = QString::fromUtf8(xml);
     auto inBatch = [&](const char *element) {

@@ -1,4 +1,5 @@
 #include "platform/print/TextPageLayout.h"
+#include "tests/support/TestPaths.h"
 #include "platform/print/TextPrintJob.h"
 
 #include <QFile>
@@ -55,7 +56,7 @@ TEST(TextPageLayout, TwoPageReportMatchesGoldenFile)
 {
     TextPrintJob job;
     writeStock(job, Stock, 7);
-    QFile golden(QStringLiteral(KORDEX_FIXTURES_DIR "/print/layout_two_pages.txt"));
+    QFile golden((kx::test::fixturesDir() + QStringLiteral("/print/layout_two_pages.txt")));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(job.plainTextBytes(), golden.readAll());
     EXPECT_EQ(job.pageCount(), 2);

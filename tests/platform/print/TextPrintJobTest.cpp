@@ -1,4 +1,5 @@
 #include "platform/print/Printer.h"
+#include "tests/support/TestPaths.h"
 #include "platform/print/TextPrintJob.h"
 
 #include <QFile>
@@ -53,7 +54,7 @@ TEST(TextPrintJob, PlainTextMatchesGoldenFile)
     job.print(2, 30, QStringLiteral("Z"));
     job.print(4, 28, QStringLiteral("overrun"));
 
-    const QByteArray golden = readAll(QStringLiteral(KORDEX_FIXTURES_DIR "/print/two_pages.txt"));
+    const QByteArray golden = readAll((kx::test::fixturesDir() + QStringLiteral("/print/two_pages.txt")));
     ASSERT_FALSE(golden.isEmpty());
     EXPECT_EQ(job.plainTextBytes(), golden);
 
