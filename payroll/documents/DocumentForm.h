@@ -52,7 +52,7 @@ public:
     QCheckBox *cbEnvia = nullptr; // null where the document is not mailed
 
     // One document run.
-    void imprime();
+    virtual void imprime();
 
     // The last run's job, for the tests.
     const kx::print::TextPrintJob *ultimoJob() const { return m_job.get(); }

@@ -5,6 +5,8 @@
 #include "data/UDados.h"
 #include "payroll/PU_PESSOAL.h"
 #include "common/NumberFormat.h"
+#include "payroll/PersonnelWidgets.h"
+#include "payroll/documents/ContractA4.h"
 #include "payroll/documents/ExperienceContract.h"
 #include "payroll/documents/HarvestContract.h"
 #include "payroll/documents/IntermittentContract.h"
@@ -363,6 +365,61 @@ std::unique_ptr<documentos::DocumentoTexto> TPR_ContratoExp::intermitente()
     doc->outras = {linhasDoMemo(MemoOutra1), linhasDoMemo(MemoOutra2), linhasDoMemo(MemoOutra3)};
     doc->aviso = [](const QString &a) { dialogs().message(MessageKind::Warning, a); };
     return doc;
+}
+
+void TPR_ContratoExp::imprime()
+{
+    // Without a type chosen, the A4 experience contract.
+    const int tipo = RadioGroup1->itemIndex();
+    if (tipo >= 4 || tipo < 0)
+        imprimeA4(tipo < 0 ? 6 : tipo);
+    else
+        DocumentForm::imprime();
+}
+
+void TPR_ContratoExp::imprimeA4(int tipo)
+{
+    documentos::EntradaContratoA4 e;
+    e.empregado = documentos::Ficha::daLinha(DM->PS_Folha);
+    if (e.empregado.vazia())
+        return;
+    if (tipo == 4) {
+        // The term states when the internship ends.
+        if (dataComoDigitada(edtEncer_estagio).remove(QLatin1Char('/')).trimmed().isEmpty()) {
+            dialogs().message(MessageKind::Warning, QStringLiteral("Informe a data do encerramento do estágio."));
+            edtEncer_estagio->setFocus();
+            return;
+        }
+        const std::optional<QDate> fim = dataDe(edtEncer_estagio);
+        if (!fim)
+            return;
+        e.fimEstagio = *fim;
+    }
+    e.empresa = documentos::Ficha::daLinha(DM->OS_Empresas);
+    e.instituicao = documentos::Ficha::daLinha(DM->OS_Avulso);
+    Dataset *socios = DM->OS_Socios;
+    if (socios->isOpen()) {
+        const int onde = socios->recNo();
+        for (socios->first(); !socios->eof(); socios->next())
+            e.socios << documentos::Ficha::daLinha(socios);
+        if (onde > 0)
+            socios->setRecNo(onde);
+    }
+    e.horario = linhasDoMemo(MemoH);
+    QStringList codigos;
+    for (const char *c : {"LETRA", "LETRA2", "LETRA3", "LETRA4", "LETRA5", "LETRA6", "LETRA7"})
+        codigos << e.empregado.texto(QLatin1String(c));
+    e.linhasSemana = documentos::SemanaTrabalho(codigos, &horarioDoCodigo).linhas();
+    e.clausulaOitava = CheckBox1->isChecked();
+    e.outras = {linhasDoMemo(MemoOutra1), linhasDoMemo(MemoOutra2), linhasDoMemo(MemoOutra3)};
+    e.curso = edtCurso->text();
+    e.setor = edtSetor->text();
+    e.supervisor = edtSupervisor->text();
+    const kx::report::ReportDocument doc = tipo == 4   ? documentos::termoEstagio(e)
+                                           : tipo == 5 ? documentos::contratoTempoParcial(e)
+                                                       : documentos::contratoExperienciaA4(e);
+    m_ultimoA4 = std::make_unique<kx::report::ReportDocument>(doc);
+    doc.preview(RadioGroup1->items().value(tipo));
 }
 
 } // namespace kx::payroll

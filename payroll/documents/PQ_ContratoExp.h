@@ -7,6 +7,10 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
+namespace kx::report {
+class ReportDocument;
+} // namespace kx::report
+
 namespace kx::ui {
 class RadioGroup;
 } // namespace kx::ui
@@ -34,9 +38,14 @@ public:
     QCheckBox *CheckBox1 = nullptr;
     QLineEdit *edtQtdVias = nullptr;
 
+    // Types 4 to 6 preview their A4 document for the current employee.
+    void imprime() override;
     void RadioGroup1Click();
     void edtIEExit();
     void BitBtn2Click();
+
+    // The last A4 document previewed, for the tests.
+    const kx::report::ReportDocument *ultimoA4() const { return m_ultimoA4.get(); }
 
 protected:
     void FormShow() override;
@@ -46,11 +55,13 @@ protected:
 private:
     std::unique_ptr<documentos::DocumentoTexto> safra();
     std::unique_ptr<documentos::DocumentoTexto> intermitente();
+    void imprimeA4(int tipo);
     QStringList horarioDe(const documentos::Ficha &empregado, bool tempoParcial) const;
     void preencheMemoH(const QStringList &linhas);
     void mostraInstituicao();
 
     QString m_memoHPreenchido; // MemoH as the form last filled it
+    std::unique_ptr<kx::report::ReportDocument> m_ultimoA4;
 };
 
 void registraContratoTrabalho();

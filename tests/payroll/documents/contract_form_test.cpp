@@ -197,3 +197,41 @@ TEST_F(ContractFormTest, IntermittentPrintsEveryMarkedEmployeesTwoPages)
     EXPECT_EQ(t.count(QStringLiteral("| CLAUSULA 11a - DO FORO")), 2);
     EXPECT_EQ(t.count(QStringLiteral("Pag 2/2")), 2);
 }
+
+TEST_F(ContractFormTest, A4DocumentsServeTheCurrentEmployeeAndTheTermAsksForItsEnd)
+{
+    dm->PS_Folha->recordCount();
+    QCoreApplication::processEvents();
+    dm->PS_Folha->setRecNo(2); // BIA current, ANA marked
+    pessoal->DBGrid1->setMarked(0, true);
+    QStringList experiencia, termo;
+    bool semTermo = false;
+    dialogs.mostra<TPR_ContratoExp>(0, [&](TPR_ContratoExp *f) {
+        // no type touched: the experience contract on A4
+        QTest::mouseClick(f->botaoImprimir, Qt::LeftButton);
+        ASSERT_NE(f->ultimoA4(), nullptr);
+        experiencia = f->ultimoA4()->pageTexts(1);
+        EXPECT_EQ(f->ultimoJob(), nullptr); // no text job, no Editor.txt
+        f->RadioGroup1->setItemIndex(4);
+        f->RadioGroup1Click();
+        const auto *antes = f->ultimoA4();
+        QTest::mouseClick(f->botaoImprimir, Qt::LeftButton);
+        semTermo = f->ultimoA4() == antes;
+        f->edtEncer_estagio->setValue(QStringLiteral("28/02/2025"));
+        QTest::mouseClick(f->botaoImprimir, Qt::LeftButton);
+        ASSERT_EQ(f->ultimoA4()->pageCount(), 3);
+        for (int p = 1; p <= 3; ++p)
+            termo << f->ultimoA4()->pageTexts(p);
+    }, [](kx::ui::ScriptedDialogService &s) { s.preview(false).answer(kx::ui::Button::Ok).preview(false); });
+    EXPECT_TRUE(experiencia.contains(QStringLiteral("BIA")));
+    EXPECT_FALSE(experiencia.contains(QStringLiteral("ANA")));
+    EXPECT_TRUE(semTermo);
+    QStringList mensagens;
+    for (const auto &s : dialogs.shown())
+        if (s.kind == Kind::Message)
+            mensagens << s.text;
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("Informe a data do encerramento do estágio.")});
+    EXPECT_TRUE(termo.join(QLatin1Char('\n')).contains(QStringLiteral("e término em 28/02/2025.")));
+    EXPECT_TRUE(termo.contains(QStringLiteral("BIA")));
+    EXPECT_FALSE(QFile::exists(QDir(program.path()).filePath(QStringLiteral("Editor.txt"))));
+}
