@@ -2,6 +2,7 @@
 #include "payroll/documents/IntermittentContract.h"
 #include "platform/print/TextPrintJob.h"
 #include "tests/payroll/documents/page_expect.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ QStringList roda(DocumentoTexto &doc, const Ficha &empregado, const Ficha &empre
 
 QStringList golden(const char *nome)
 {
-    QFile f(QStringLiteral(KORDEX_FIXTURES_DIR "/payroll/") + QLatin1String(nome));
+    QFile f(kx::test::fixturesDir() + QStringLiteral("/payroll/") + QLatin1String(nome));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
     QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
     l.removeLast();
@@ -76,7 +77,7 @@ void comoFixture(DocumentoTexto &doc, const char *fixture, int paginas)
     job.setFillLastPage(false);
     job.open();
     doc.escreveEmpregado(job, trabalhador(), patrao());
-    QFile f(QStringLiteral(KORDEX_FIXTURES_DIR "/payroll/") + QLatin1String(fixture));
+    QFile f(kx::test::fixturesDir() + QStringLiteral("/payroll/") + QLatin1String(fixture));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(job.plainTextBytes(), f.readAll());
     EXPECT_EQ(job.pageCount(), paginas);
