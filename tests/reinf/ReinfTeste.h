@@ -5,12 +5,13 @@
 #include "reinf/model/ReinfEvento.h"
 
 #include "tests/support/CertificadoTeste.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 namespace kx::reinf::teste {
 
-inline const QString kSchemasDosEventos = QStringLiteral(KORDEX_FIXTURES_DIR "/reinf/schemas/");
+inline const QString kSchemasDosEventos = kx::test::fixturesDir() + QStringLiteral("/reinf/schemas/");
 inline const QString kDeclaracaoReinf = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
 // An event of a legal entity under layout 2.1.2 in restricted production,

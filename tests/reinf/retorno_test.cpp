@@ -1,5 +1,7 @@
 #include "reinf/returns/RetornoLoteReinf.h"
 
+#include "tests/support/TestPaths.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -9,7 +11,7 @@ namespace {
 
 QString respostaReinf(const char *arquivo)
 {
-    QFile f(QStringLiteral(KORDEX_FIXTURES_DIR "/reinf/") + QLatin1String(arquivo));
+    QFile f(kx::test::fixturesDir() + QStringLiteral("/reinf/") + QLatin1String(arquivo));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
