@@ -59,8 +59,10 @@ int SecaoIndividual::largura() const
     return n - 1 + brancosNoFim;
 }
 
-kx::arquivo::Layout SecaoIndividual::layout() const
+const kx::arquivo::Layout &SecaoIndividual::layout() const
 {
+    if (m_layout)
+        return *m_layout;
     kx::arquivo::Layout l;
     int inicio = 1;
     for (int i = 0; i < campos.size(); ++i) {
@@ -73,7 +75,8 @@ kx::arquivo::Layout SecaoIndividual::layout() const
             inicio += brancos;
         }
     }
-    return l;
+    m_layout = std::make_shared<const kx::arquivo::Layout>(std::move(l));
+    return *m_layout;
 }
 
 const SecaoIndividual &secaoEmpresas()

@@ -11,6 +11,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 
 class Dataset;
 class TDM;
@@ -80,7 +81,9 @@ struct SecaoIndividual
     std::function<void(QVariantMap &valores, const QString &linha)> padroes;
 
     int largura() const;
-    kx::arquivo::Layout layout() const;
+    // Built once per section: every row line goes through it.
+    const kx::arquivo::Layout &layout() const;
+    mutable std::shared_ptr<const kx::arquivo::Layout> m_layout; // filled by layout()
 };
 
 const SecaoIndividual &secaoEmpresas();
