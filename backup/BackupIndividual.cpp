@@ -465,10 +465,16 @@ LinhaIndividual escreveLinha(const SecaoIndividual &secao, const std::function<Q
     for (const CampoSecao &c : secao.campos) {
         if (c.escrita == Escrita::Brancos)
             continue;
-        QString t = textoDoValor(valor(c.coluna));
+        const QVariant v = valor(c.coluna);
+        QString t = textoDoValor(v);
         if (c.escrita != Escrita::Texto)
             t = t.trimmed();
-        if (c.escrita == Escrita::Numero && t.size() > c.largura)
+        // A whole-number column written as text changes value when cut, as a number does.
+        const bool numero = c.escrita == Escrita::Numero
+                            || (v.isValid() && !v.isNull()
+                                && (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong
+                                    || v.typeId() == QMetaType::Short || v.typeId() == QMetaType::Double));
+        if (numero && t.trimmed().size() > c.largura)
             longos << c.coluna;
         valores.insert(c.coluna, t);
     }

@@ -166,6 +166,12 @@ TEST(BackupIndividual, PercentualQueNaoCabeEListado)
     });
     EXPECT_EQ(l.texto.mid(43, 3), QStringLiteral("8,3"));
     EXPECT_EQ(l.naoCabem, QStringList{QStringLiteral("PERC")});
+    // A count of three digits keeps its first two, and is listed too.
+    const LinhaIndividual f = escreveLinha(secaoDe("P_Ferias"), [](const QString &c) {
+        return c == QLatin1String("DIASVENDIDOS") ? QVariant(120) : QVariant();
+    });
+    EXPECT_EQ(f.texto.mid(42, 3), QStringLiteral("12 "));
+    EXPECT_EQ(f.naoCabem, QStringList{QStringLiteral("DIASVENDIDOS")});
 }
 
 TEST(BackupIndividual, SindicatosEPisosDeArquivosAntigos)
