@@ -288,3 +288,29 @@ TEST_F(FormBackup, RestauracaoSemArquivoEscolhido)
         EXPECT_EQ(d.shown().last().text, QStringLiteral("o arquivo não foi escolhido, click no arquivo e retorne"));
     });
 }
+
+TEST_F(FormBackup, BackupIndividualDoPessoalMoveABarraPorEmpregado)
+{
+    openContext(5);
+    exec(QStringLiteral("insert into P_FOLHA (COD_EMP, MAT, EMPREGADO, ADMISSAO) values (5, '00013', 'ANA', '2021-01-01')"));
+    kx::clock::FixedClock hoje{QDateTime(QDate(2024, 6, 20), QTime(9, 0))};
+    const QString copia = QDir(program.path()).filePath(QStringLiteral("BK005_Pessoal.TXT"));
+    kx::test::ScriptedDialogs d;
+    form_test::abre(d, true, [&](TOF_Backup *f) {
+        f->PageControl1->setCurrentWidget(f->TabSheet3);
+        f->edtPesEmp->setText(QStringLiteral("5"));
+        f->edtPesEmpExit();
+        f->RadioGroup3->setItemIndex(1);
+        f->RadioGroup3Click();
+        f->RadioGroup3Exit();
+        QList<int> barra;
+        QObject::connect(f->Gauge1, &QProgressBar::valueChanged, [&](int v) { barra << v; });
+        d.answer(Button::Ok).file(copia);
+        f->Button7->click();
+        EXPECT_EQ(barra, (QList<int>{50, 100, 0}));
+        EXPECT_EQ(d.shown().at(d.shown().size() - 2).text, QStringLiteral("Back-up INDIVIDUAL do PESSOAL Realizada com Sucesso"));
+    });
+    QFile f(copia);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("\r\nP_Folha\r\n00012 "));
+}
