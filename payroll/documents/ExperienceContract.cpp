@@ -8,6 +8,8 @@ namespace kx::payroll::documentos {
 
 namespace {
 
+constexpr int LinhasContrato = 88; // the page's lines
+
 // "|" then the text from position 8 (the paragraphs' indent).
 QString recuo(const QString &t, int posicao = 8)
 {
@@ -51,13 +53,24 @@ QList<Quadro> ContratoExperiencia::paginas(const Ficha &empregado, const Ficha &
     auto f = [&empregado](const char *c) { return empregado.aparado(QLatin1String(c)); };
     QList<Quadro> paginas{Quadro()};
     int n = 2;
-    auto linha = [&](const QString &t) { paginas.last() << dados(n++, {{1, t}}); };
+    // A line past the page goes on to the next after "-" rules, as the added
+    // clauses' break does; the closing rule may take the page's last line.
+    auto poe = [&](LinhaMoldura l, bool ultima = false) {
+        if (n > (ultima ? LinhasContrato : LinhasContrato - 1)) {
+            paginas.last() << regra(LinhasContrato, QLatin1Char('-'));
+            paginas << Quadro{regra(2, QLatin1Char('-'))};
+            n = 3;
+        }
+        l.linha = n++;
+        paginas.last() << l;
+    };
+    auto linha = [&](const QString &t) { poe(dados(0, {{1, t}})); };
     auto fixas = [&](const char *const (&ls)[3]) {
         for (const char *l : ls)
             linha(QString::fromUtf8(l));
     };
-    auto branco = [&] { paginas.last() << vazia(n++); };
-    auto regraDe = [&](QChar c) { paginas.last() << regra(n++, c); };
+    auto branco = [&] { poe(vazia(0)); };
+    auto regraDe = [&](QChar c) { poe(regra(0, c)); };
 
     const QDate admissao = empregado.data(QStringLiteral("ADMISSAO"));
     const int exp1 = empregado.texto(QStringLiteral("EXP1")).toInt();
@@ -160,18 +173,19 @@ QList<Quadro> ContratoExperiencia::paginas(const Ficha &empregado, const Ficha &
     }
 
     auto assinantes = [&] {
-        paginas.last() << linhasContrato::assinaturas(n++) << linhasContrato::nomes(n++, empresa, empregado);
-        paginas.last() << dados(n++, {{18, QStringLiteral("CONTRATANTE")}, {61, QStringLiteral("CONTRATADO(A)")}});
+        poe(linhasContrato::assinaturas(0));
+        poe(linhasContrato::nomes(0, empresa, empregado));
+        poe(dados(0, {{18, QStringLiteral("CONTRATANTE")}, {61, QStringLiteral("CONTRATADO(A)")}}));
         branco();
-        paginas.last() << linhasContrato::assinaturas(n++);
-        paginas.last() << dados(n++, {{1, QStringLiteral("| Testemunha 1:")}, {47, QStringLiteral("Testemunha 2:")}});
+        poe(linhasContrato::assinaturas(0));
+        poe(dados(0, {{1, QStringLiteral("| Testemunha 1:")}, {47, QStringLiteral("Testemunha 2:")}}));
     };
     auto responsavelLinhas = [&] {
         if (responsavelNome.trimmed().isEmpty())
             return;
         branco();
-        paginas.last() << dados(n++, {{47, QString(42, QLatin1Char('_'))}});
-        paginas.last() << dados(n++, {{34, QStringLiteral("Responsável: ")}, {47, responsavelNome}});
+        poe(dados(0, {{47, QString(42, QLatin1Char('_'))}}));
+        poe(dados(0, {{34, QStringLiteral("Responsável: ")}, {47, responsavelNome}}));
     };
 
     branco();
@@ -179,7 +193,7 @@ QList<Quadro> ContratoExperiencia::paginas(const Ficha &empregado, const Ficha &
     linha(QStringLiteral("| depois de lido e achado conforme, em 2(duas) vias de igual teor impressas  eletronica-"));
     linha(QStringLiteral("| mente com as testemunhas abaixo para que produza desde já, seus legais efeitos."));
     branco();
-    paginas.last() << linhasContrato::localData(n++, empresa, admissao);
+    poe(linhasContrato::localData(0, empresa, admissao));
     branco();
     branco();
     assinantes();
@@ -198,7 +212,7 @@ QList<Quadro> ContratoExperiencia::paginas(const Ficha &empregado, const Ficha &
         assinantes();
         responsavelLinhas();
     }
-    regraDe(QLatin1Char('='));
+    poe(regra(0), true);
     return paginas;
 }
 

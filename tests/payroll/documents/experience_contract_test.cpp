@@ -2,8 +2,11 @@
 #include "payroll/documents/ExperienceContract.h"
 #include "platform/print/TextPrintJob.h"
 #include "tests/payroll/documents/page_expect.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 using namespace kx::payroll::documentos;
 using kx::print::TextPrintJob;
@@ -210,5 +213,46 @@ TEST(ExperienceContract, AddedClausesMinorAndCopies)
     for (const auto &i : idades) {
         const Ficha f({{QStringLiteral("DAT_NAS"), i.nascimento.isValid() ? QVariant(i.nascimento) : QVariant()}});
         EXPECT_EQ(ContratoExperiencia::menorDeIdade(f, QDate(2024, 1, 1)), i.menor) << i.nascimento.toString().toStdString();
+    }
+}
+
+TEST(ExperienceContract, WholePagesByteForByte)
+{
+    const QStringList horas{QStringLiteral("O horário de trabalho do CONTRATADO(A) será: "),
+                            QStringLiteral(" Entrada: 08:00 Saida: 17:00 (Interv.Inicio: 12:00 Fim: 13:00) de SEG a SEX"),
+                            QStringLiteral(" Entrada: 08:00 Saida: 12:00 (Interv.Inicio:       Fim:      ) de SAB a SAB"),
+                            QStringLiteral("Podendo ser prorrogado pelo empregador em caso de necessidade, mediante acordo de "
+                                           "compensação, ou adicional, obedecendo as formalidades legais."),
+                            QString()};
+    // the experience contract of five hours lines and a second period, ending on line 80
+    ContratoExperiencia exp;
+    exp.vias = 1;
+    exp.horario = [&horas](const Ficha &) { return horas; };
+    // a temporary contract of a minor with the eighth and an added clause
+    // runs past the page and goes on to a second one
+    ContratoExperiencia temp;
+    temp.vias = 1;
+    temp.temporario = true;
+    temp.clausulaOitava = true;
+    temp.outras[1] = QStringList{QStringLiteral("Clausula digitada um."), QStringLiteral("e sua segunda linha.")};
+    temp.horario = [&horas](const Ficha &) { return horas.mid(0, 2); };
+    temp.responsavel = [](const Ficha &) { return QStringLiteral("JOSE LIMA"); };
+    const struct {
+        ContratoExperiencia *doc;
+        Ficha empregado;
+        const char *fixture;
+        int paginas;
+    } casos[] = {{&exp, contratado(45, 45), "contrato_experiencia.txt", 1},
+                 {&temp, contratado(0, 30), "contrato_temporario.txt", 2}};
+    for (const auto &c : casos) {
+        TextPrintJob job;
+        c.doc->preparaPagina(job);
+        job.setFillLastPage(false);
+        job.open();
+        escreveDocumentos(job, *c.doc, {c.empregado}, companhia());
+        QFile f(kx::test::fixturesDir() + QStringLiteral("/payroll/") + QLatin1String(c.fixture));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.fixture;
+        EXPECT_EQ(QString::fromLatin1(job.plainTextBytes()), QString::fromLatin1(f.readAll())) << c.fixture;
+        EXPECT_EQ(job.pageCount(), c.paginas) << c.fixture;
     }
 }
