@@ -1,5 +1,6 @@
 #include "reinf/component/KdxReinf.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <cmath>
@@ -7,29 +8,6 @@
 namespace kx::reinf {
 
 namespace {
-
-// The services table as it ships; the paths are fixed, the hosts are the
-// office's settings.
-constexpr const char *kTabelaServicosReinf = R"([Reinf_H]
-EnviarLoteEventos_1.30=/RecepcaoLoteReinf.svc
-ConsultarLoteEventos_1.30=/ConsultasReinf.svc
-EnviarLoteEventos_1.32=/WsREINF/RecepcaoLoteReinf.svc
-ConsultarLoteEventos_1.32=/WsREINF/ConsultasReinf.svc
-EnviarLoteEventos_1.40=/WsREINF/RecepcaoLoteReinf.svc
-ConsultarLoteEventos_1.40=/WsREINFConsultas/ConsultasReinf.svc
-EnviarLoteEventos_2.10=/recepcao/lotes
-ConsultarLoteEventos_2.10=/consulta
-
-[Reinf_P]
-EnviarLoteEventos_1.30=/RecepcaoLoteReinf.svc
-ConsultarLoteEventos_1.30=/ConsultasReinf.svc
-EnviarLoteEventos_1.32=/WsREINF/RecepcaoLoteReinf.svc
-ConsultarLoteEventos_1.32=/WsREINF/ConsultasReinf.svc
-EnviarLoteEventos_1.40=/WsREINF/RecepcaoLoteReinf.svc
-ConsultarLoteEventos_1.40=/WsREINFConsultas/ConsultasReinf.svc
-EnviarLoteEventos_2.10=/recepcao/lotes
-ConsultarLoteEventos_2.10=/consulta
-)";
 
 int centesimos(double versao) { return int(std::lround(versao * 100.0)); }
 
@@ -57,9 +35,12 @@ QList<EntradaServico> secaoDaTabela(const QString &tabela, const QString &secao)
 
 } // namespace
 
+// The services table ships inside the program; the paths are fixed, the
+// hosts are the office's settings.
 QString TabelaServicosReinf()
 {
-    return QString::fromLatin1(kTabelaServicosReinf);
+    QFile recurso(QStringLiteral(":/reinf/KdxReinfServicos.ini"));
+    return recurso.open(QIODevice::ReadOnly) ? QString::fromLatin1(recurso.readAll()) : QString();
 }
 
 void TKdxReinf::SetStatus(quint8 status)
