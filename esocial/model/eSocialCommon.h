@@ -645,7 +645,7 @@ struct TDetPlanoCollectionItem {
     QString nmDep;
     double vlrPgDep = 0;
 };
-struct TDetPlanoCollection : TKdxObjectList<TDetPlanoCollectionItem> {};
+struct TDetPlanoCollection : TRecordList<TDetPlanoCollectionItem> {};
 
 struct TDetOperCollectionItem {
     QString cnpjOper;
@@ -653,7 +653,7 @@ struct TDetOperCollectionItem {
     double vrPgTit = 0;
     TOwned<TDetPlanoCollection> detPlano;
 };
-struct TDetOperCollection : TKdxObjectList<TDetOperCollectionItem> {};
+struct TDetOperCollection : TRecordList<TDetOperCollectionItem> {};
 
 struct TInfoSaudeColet {
     TOwned<TDetOperCollection> detOper;
@@ -696,7 +696,7 @@ struct TRemunOutrEmprCollectionItem {
     int codCateg = 0;
     double vlrRemunOE = 0;
 };
-struct TRemunOutrEmprCollection : TKdxObjectList<TRemunOutrEmprCollectionItem> {};
+struct TRemunOutrEmprCollection : TRecordList<TRemunOutrEmprCollectionItem> {};
 
 struct TInfoMV {
     TIndMV indMV{};
@@ -709,7 +709,7 @@ struct TPensaoAlimCollectionItem {
     QString nmBenefic;
     double vlrPensao = 0;
 };
-struct TPensaoAlimCollection : TKdxObjectList<TPensaoAlimCollectionItem> {};
+struct TPensaoAlimCollection : TRecordList<TPensaoAlimCollectionItem> {};
 
 // The base of the severance amounts of the dismissal and end-of-contract events.
 struct TVerbasResc {

@@ -155,6 +155,29 @@ public:
     void WriteCessao(const Tcessao &cessao);
     void WriteQuarentena(const TQuarentena &quarentena);
 
+    // Pay, payments and processes of the periodic and termination events.
+    void WriteIdeVinculo(const TIdeVinculo &ideVinculo, bool withCodCateg);
+    void WriteIdeVinculo2(const TIdeVinculo &ideVinculo, bool withCodCateg);
+    void WriteIdeFolhaPagto(const TIdeFolhaPagto &ideFolhaPagto);
+    void WriteIdeFolhaPagto2(const TIdeFolhaPagto &ideFolhaPagto);
+    // tag: itensRemun, detVerbas, infoPgtoParc or retPgtoTot.
+    void WriteItensRemun(const TRubricaCollection &itens, const QString &tag);
+    void WriteIdeEstabLot(const TideEstabLotCollection &estabelecimentos);
+    void WriteInfoAgNocivo(const TInfoAgNocivo &infoAgNocivo);
+    void WriteInfoSaudeColet(const TInfoSaudeColet &infoSaudeColet);
+    void WriteDetOper(const TDetOperCollection &operadoras);
+    void WriteDetPlano(const TDetPlanoCollection &dependentes);
+    void WriteRemunOutrEmpr(const TRemunOutrEmprCollection &outrosEmpregadores);
+    void WriteInfoMV(const TInfoMV &infoMV);
+    void WriteInfoSimples(const TinfoSimples &infoSimples);
+    void WritePenAlim(const TPensaoAlimCollection &pensoes, const QString &tag);
+    void WriteProcJudTrab(const TProcJudTrabCollection &processos, bool withTpTrib);
+    void WriteEmitente(const TEmitente &emitente, TTipoEvento tipoEvento);
+    void WriteIdePais(const TIdePais &idePais);
+    void WriteInfoRRA(const TInfoRRA &infoRRA);
+    void WriteDespProcJud(const TDespProcJud &despProcJud);
+    void WriteIdeAdv(const TIdeAdvCollection &advogados);
+
     // The environment code of the settings: "1" production, "2" restricted.
     QString TpAmb() const;
     TEmpregador TipoEmpregador() const;
