@@ -6,8 +6,10 @@
 
 #include "esocial/component/KdxeSocial.h"
 #include "esocial/model/eSocialEvento.h"
+#include "platform/sys/Clock.h"
 
 #include "tests/support/CertificadoTeste.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,33 @@ protected:
         return evento.Gerador.ArquivoFormatoXML;
     }
 
+    TKdxeSocial comp;
+    QStringList alertas;
+};
+
+// An event test on a fixed clock with the official schemas: novo gives a new
+// event of the test's list, xmlDe builds it as the test adjusts it.
+template <class Evento>
+class EventoDeTeste : public ::testing::Test
+{
+protected:
+    explicit EventoDeTeste(const QDateTime &momento) : relogio(momento)
+    {
+        comp.Configuracoes.Arquivos.setPathSchemas(kx::test::fixturesDir() + QStringLiteral("/esocial/schemas"));
+    }
+
+    virtual Evento &novo(TVersaoeSocial versao) = 0;
+
+    QString xmlDe(TVersaoeSocial versao, const std::function<void(Evento &)> &ajusta)
+    {
+        Evento &e = novo(versao);
+        ajusta(e);
+        EXPECT_TRUE(e.BuildXml());
+        alertas = e.Gerador.ListaDeAlertas;
+        return e.Xml;
+    }
+
+    kx::clock::FixedClock relogio;
     TKdxeSocial comp;
     QStringList alertas;
 };

@@ -1,6 +1,5 @@
 #include "esocial/component/KdxeSocial.h"
 #include "esocial/events/S2200.h"
-#include "platform/sys/Clock.h"
 
 #include "tests/esocial/apoio_esocial.h"
 #include "tests/esocial/exemplo_admissao.h"
@@ -13,16 +12,13 @@ using namespace kx::esocial;
 
 namespace {
 
-class S2200 : public ::testing::Test
+class S2200 : public teste::EventoDeTeste<TEvtAdmissao>
 {
 protected:
-    S2200() : relogio(QDateTime(QDate(2024, 3, 18), QTime(14, 30, 0)))
-    {
-        comp.Configuracoes.Arquivos.setPathSchemas(QStringLiteral(KORDEX_FIXTURES_DIR "/esocial/schemas"));
-    }
+    S2200() : EventoDeTeste(QDateTime(QDate(2024, 3, 18), QTime(14, 30, 0))) {}
 
     // The shared admission example.
-    TEvtAdmissao &novo(TVersaoeSocial versao)
+    TEvtAdmissao &novo(TVersaoeSocial versao) override
     {
         comp.Configuracoes.Geral.VersaoDF = versao;
         TEvtAdmissao &e = lista.Add().evtAdmissao;
@@ -37,19 +33,7 @@ protected:
         return e;
     }
 
-    QString xmlDe(TVersaoeSocial versao, const std::function<void(TEvtAdmissao &)> &ajusta)
-    {
-        TEvtAdmissao &e = novo(versao);
-        ajusta(e);
-        EXPECT_TRUE(e.BuildXml());
-        alertas = e.Gerador.ListaDeAlertas;
-        return e.Xml;
-    }
-
-    kx::clock::FixedClock relogio;
-    TKdxeSocial comp;
     TS2200Collection lista{&comp};
-    QStringList alertas;
 };
 
 const char *const kRaizAdmissao = "<evtAdmissao Id=\"ID1123456780000002024031814300000001\">"

@@ -1,6 +1,5 @@
 #include "esocial/component/KdxeSocial.h"
 #include "esocial/events/S2205.h"
-#include "platform/sys/Clock.h"
 
 #include "tests/esocial/apoio_esocial.h"
 
@@ -12,16 +11,13 @@ using namespace kx::esocial;
 
 namespace {
 
-class S2205 : public ::testing::Test
+class S2205 : public teste::EventoDeTeste<TEvtAltCadastral>
 {
 protected:
-    S2205() : relogio(QDateTime(QDate(2024, 3, 18), QTime(14, 30, 0)))
-    {
-        comp.Configuracoes.Arquivos.setPathSchemas(QStringLiteral(KORDEX_FIXTURES_DIR "/esocial/schemas"));
-    }
+    S2205() : EventoDeTeste(QDateTime(QDate(2024, 3, 18), QTime(14, 30, 0))) {}
 
     // Maria married on 10/03/2024 and changed her address.
-    TEvtAltCadastral &novo(TVersaoeSocial versao)
+    TEvtAltCadastral &novo(TVersaoeSocial versao) override
     {
         comp.Configuracoes.Geral.VersaoDF = versao;
         TEvtAltCadastral &e = lista.Add().evtAltCadastral;
@@ -56,19 +52,7 @@ protected:
         return e;
     }
 
-    QString xmlDe(TVersaoeSocial versao, const std::function<void(TEvtAltCadastral &)> &ajusta)
-    {
-        TEvtAltCadastral &e = novo(versao);
-        ajusta(e);
-        EXPECT_TRUE(e.BuildXml());
-        alertas = e.Gerador.ListaDeAlertas;
-        return e.Xml;
-    }
-
-    kx::clock::FixedClock relogio;
-    TKdxeSocial comp;
     TS2205Collection lista{&comp};
-    QStringList alertas;
 };
 
 TEST_F(S2205, AlteracaoCadastralS12ConfereEPassaNoSchemaOficial)
