@@ -183,3 +183,22 @@ TEST_F(ContainerReinf, FalhaParaOPassoSemTirarNada)
     EXPECT_THROW(reinf.Events.SignXml(), EKdxReinfException);
     EXPECT_EQ(reinf.Events.EventLists.Count(), 3);
 }
+
+TEST_F(ContainerReinf, EventoAcentuadoAssinadoValeDentroDoLote)
+{
+    // A signed text from outside the writer may keep its accents; the batch
+    // encodes once, so its signature still holds inside.
+    TevtReabreEvPer &e = reinf.Events.EventLists.R2098.Add().evtReabreEvPer;
+    identifica(e, "2024-02");
+    ASSERT_TRUE(e.GerarXML());
+    const QString acentuado = QString(e.XML).replace(QStringLiteral("Kordex 1.0"), QStringLiteral("Kordex São João"));
+    e.LoadXml(e.Sign(acentuado, QStringLiteral("evtReabreEvPer")));
+    ASSERT_TRUE(e.XML.contains(QStringLiteral("São João")));
+    TLoteEventos lote(&reinf);
+    lote.BuildLotXml();
+    ASSERT_TRUE(lote.XmlText.contains("Kordex S\xc3\xa3o Jo\xc3\xa3o"));
+    const qsizetype inicio = lote.XmlText.indexOf("<Reinf xmlns=\"http://www.reinf.esocial.gov.br/schemas/evtReabreEvPer");
+    const qsizetype fim = lote.XmlText.indexOf("</Reinf>", inicio) + 8;
+    ASSERT_GT(inicio, 0);
+    EXPECT_EQ(kx::test::verificaAssinaturaXml(lote.XmlText.mid(inicio, fim - inicio), cert), QString());
+}
