@@ -8,7 +8,7 @@
 
 using namespace kx::reinf;
 
-namespace {
+namespace kx::reinf::teste {
 
 class ContainerReinf : public kx::reinf::teste::EventoReinfTeste
 {
@@ -53,6 +53,12 @@ protected:
 
     QTemporaryDir pasta;
 };
+
+} // namespace kx::reinf::teste
+
+using kx::reinf::teste::ContainerReinf;
+
+namespace {
 
 const char *const kIdR1000 = "ID1123456780000002024030514070900001";
 const char *const kIdR2010a = "ID1123456780000002024030514070900010";

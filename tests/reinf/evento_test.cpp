@@ -1,9 +1,8 @@
 #include "platform/sys/Clock.h"
-#include "tests/support/TestPaths.h"
 #include "reinf/component/KdxReinf.h"
 #include "reinf/model/ReinfEvento.h"
 
-#include "tests/support/CertificadoTeste.h"
+#include "tests/reinf/ReinfTeste.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,9 +12,10 @@
 
 using namespace kx::reinf;
 
+using EventoReinf = kx::reinf::teste::EventoReinfTeste;
+
 namespace {
 
-const QString kSchemasReinf = (kx::test::fixturesDir() + QStringLiteral("/reinf/schemas/"));
 const QDateTime kMomentoReinf(QDate(2024, 3, 5), QTime(14, 7, 9));
 
 // The reopening of a period: the smallest event, built from the shared
@@ -28,7 +28,7 @@ public:
     TideContri ideContri;
     bool comIndRetif = false;
 
-    bool GerarXML()
+    bool GerarXML() override
     {
         return GerarEvento(QStringLiteral("evtReabreEvPer"), QStringLiteral("evtReabreEvPer"), ideContri, [this] {
             WriteIdeEvento2(ideEvento, true, comIndRetif);
@@ -45,24 +45,6 @@ void preencheReabertura(EventoReabertura &e)
     e.ideContri.tpInsc = insCNPJ;
     e.ideContri.nrInsc = QStringLiteral("12.345.678/0001-90");
 }
-
-class EventoReinf : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        reinf.Configuracoes.Geral.VersaoDF = v2_01_02;
-        reinf.Configuracoes.WebServices.Ambiente = taHomologacao;
-        reinf.Configuracoes.Arquivos.setPathSchemas(kSchemasReinf);
-        kx::cert::LoadedCertificate carregado;
-        carregado.key = cert.chave;
-        carregado.certificate = cert.certificado;
-        reinf.SSL.setCertificado(carregado);
-    }
-
-    kx::test::CertificadoTeste cert;
-    TKdxReinf reinf;
-};
 
 } // namespace
 

@@ -1,56 +1,14 @@
-#include "platform/sys/Clock.h"
-#include "tests/support/TestPaths.h"
-#include "reinf/component/KdxReinf.h"
 #include "reinf/events/FechamentoReinf.h"
 
-#include "tests/support/CertificadoTeste.h"
-
-#include <gtest/gtest.h>
+#include "tests/reinf/ReinfTeste.h"
 
 using namespace kx::reinf;
 
+using FechamentoReinf = kx::reinf::teste::EventoReinfTeste;
+
 namespace {
 
-const QString kSchemasFechamento = (kx::test::fixturesDir() + QStringLiteral("/reinf/schemas/"));
-const QString kCabecalhoReinf = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-
-class FechamentoReinf : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        reinf.Configuracoes.Geral.VersaoDF = v2_01_02;
-        reinf.Configuracoes.WebServices.Ambiente = taHomologacao;
-        reinf.Configuracoes.Arquivos.setPathSchemas(kSchemasFechamento);
-        kx::cert::LoadedCertificate carregado;
-        carregado.key = cert.chave;
-        carregado.certificate = cert.certificado;
-        reinf.SSL.setCertificado(carregado);
-    }
-
-    template <class Evento>
-    void identifica(Evento &e, const char *periodo)
-    {
-        e.Sequencial = 1;
-        e.ideEvento.perApur = QLatin1String(periodo);
-        e.ideEvento.procEmi = pe1;
-        e.ideEvento.verProc = QStringLiteral("Kordex 1.0");
-        e.ideContri.tpInsc = insCNPJ;
-        e.ideContri.nrInsc = QStringLiteral("12345678000190");
-    }
-
-    // Signed as the container does, then checked by the official schema.
-    void confereSchema(TReinfEvento &e, const QString &elemento, TReinfSchema schema)
-    {
-        e.LoadXml(e.Sign(e.XML, elemento));
-        EXPECT_NO_THROW(e.Validate(schema)) << e.MensagemValidacaoCompleta.toStdString();
-        EXPECT_EQ(kx::test::verificaAssinaturaXml(e.XML.toUtf8(), cert), QString());
-    }
-
-    kx::test::CertificadoTeste cert;
-    TKdxReinf reinf;
-    kx::clock::FixedClock relogio{QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))};
-};
+const QString kCabecalhoReinf = kx::reinf::teste::kDeclaracaoReinf;
 
 } // namespace
 

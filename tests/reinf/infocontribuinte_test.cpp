@@ -4,7 +4,7 @@
 
 using namespace kx::reinf;
 
-namespace {
+namespace kx::reinf::teste {
 
 class InfoContribuinteReinf : public kx::reinf::teste::EventoReinfTeste
 {
@@ -23,6 +23,12 @@ protected:
         cad.contato.email = QStringLiteral("maria@cliente.teste");
     }
 };
+
+} // namespace kx::reinf::teste
+
+using kx::reinf::teste::InfoContribuinteReinf;
+
+namespace {
 
 const char *const kCadastroR1000 =
     "<infoCadastro><classTrib>99</classTrib><indEscrituracao>1</indEscrituracao><indDesoneracao>0</indDesoneracao>"

@@ -4,7 +4,7 @@
 
 using namespace kx::reinf;
 
-namespace {
+namespace kx::reinf::teste {
 
 class ServicosRetidosReinf : public kx::reinf::teste::EventoReinfTeste
 {
@@ -51,6 +51,12 @@ protected:
         estab.ideTomador.indObra = TIndObra(1);
     }
 };
+
+} // namespace kx::reinf::teste
+
+using kx::reinf::teste::ServicosRetidosReinf;
+
+namespace {
 
 const char *const kDuasNotas =
     "<nfs><serie>1</serie><numDocto>101</numDocto><dtEmissaoNF>2024-02-10</dtEmissaoNF><vlrBruto>1000,00</vlrBruto>"
