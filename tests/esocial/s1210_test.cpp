@@ -190,6 +190,58 @@ TEST_F(S1210, GruposDoPagamentoConformeOLeiaute)
     }
 }
 
+TEST_F(S1210, DetalhesDoPagamentoNosLeiautes02)
+{
+    const auto detalhes = [](TEvtPgtos &e) {
+        TInfoPgtoItem &p = e.ideBenef().infoPgto().Items(0);
+        TRubricaComPensaoItem &tot = p.detPgtoFl().Items(0).retPgtoTot().Add();
+        tot.matricula = QStringLiteral("000123");
+        tot.codRubr = QStringLiteral("1000");
+        tot.ideTabRubr = QStringLiteral("TAB01");
+        tot.vrRubr = 2500;
+        TPensaoAlimCollectionItem &pensao = tot.penAlim().Add();
+        pensao.cpfBenef = QStringLiteral("98765432100");
+        pensao.nmBenefic = QStringLiteral("Pedro");
+        pensao.vlrPensao = 300;
+        TDetPgtoBenPr &benef = p.detPgtoBenPr();
+        benef.perRef = QStringLiteral("2024-03");
+        benef.ideDmDev = QStringLiteral("BEN01");
+        benef.indPgtoTt = TSimNao(0);
+        benef.vrLiq = 100;
+        TDetPgtoFerItem &ferias = p.detPgtoFer().Add();
+        ferias.codCateg = 101;
+        ferias.matricula = QStringLiteral("000123");
+        ferias.dtIniGoz = QDate(2024, 3, 4);
+        ferias.qtDias = 30;
+        ferias.vrLiq = 3000;
+        TRubricaComPensaoItem &rubFer = ferias.detRubrFer().Add();
+        rubFer.codRubr = QStringLiteral("1020");
+        rubFer.ideTabRubr = QStringLiteral("TAB01");
+        rubFer.vrRubr = 3333.33;
+        TDetPgtoAntItem &ant = p.detPgtoAnt().Add();
+        ant.codCateg = 101;
+        TInfoPgtoAntItem &base = ant.infoPgtoAnt().Add();
+        base.tpBcIRRF = TCodIncIRRF(2);
+        base.vrBcIRRF = 1200;
+    };
+    const QString corpo =
+        QStringLiteral("<detPgtoFl><perRef>2024-03</perRef><ideDmDev>FOLHA202403</ideDmDev><indPgtoTt>S</indPgtoTt>"
+                       "<vrLiq>2296.18</vrLiq><retPgtoTot>%1<codRubr>1000</codRubr><ideTabRubr>TAB01</ideTabRubr>"
+                       "<vrRubr>2500.00</vrRubr><penAlim><cpfBenef>98765432100</cpfBenef><nmBenefic>Pedro</nmBenefic>"
+                       "<vlrPensao>300.00</vlrPensao></penAlim></retPgtoTot></detPgtoFl>"
+                       "<detPgtoBenPr><perRef>2024-03</perRef><ideDmDev>BEN01</ideDmDev><indPgtoTt>S</indPgtoTt>"
+                       "<vrLiq>100.00</vrLiq></detPgtoBenPr>"
+                       "<detPgtoFer><codCateg>101</codCateg>%1<dtIniGoz>2024-03-04</dtIniGoz><qtDias>30</qtDias>"
+                       "<vrLiq>3000.00</vrLiq><detRubrFer><codRubr>1020</codRubr><ideTabRubr>TAB01</ideTabRubr>"
+                       "<vrRubr>3333.33</vrRubr></detRubrFer></detPgtoFer>"
+                       "<detPgtoAnt><codCateg>101</codCateg><infoPgtoAnt><tpBcIRRF>09</tpBcIRRF><vrBcIRRF>1200.00</vrBcIRRF>"
+                       "</infoPgtoAnt></detPgtoAnt></infoPgto>");
+    // The registration of the rubric and holiday lines came with ve02_04_02.
+    EXPECT_TRUE(xmlDe(ve02_05_00, detalhes).contains(corpo.arg(QLatin1String("<matricula>000123</matricula>"))));
+    EXPECT_TRUE(alertas.isEmpty()) << alertas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(xmlDe(ve02_04_01, detalhes).contains(corpo.arg(QString())));
+}
+
 TEST_F(S1210, ComplementoDoImpostoDeRenda)
 {
     const auto complemento = [&](const std::function<void(TinfoIRComplem &)> &ajusta) {
