@@ -1,6 +1,6 @@
 #include "payroll/EmployeeList.h"
 
-#include "data/LiteralSearch.h"
+#include "data/PesquisaMatricula.h"
 
 #include <QRegularExpression>
 
@@ -35,26 +35,9 @@ QString ordemTomador(int ordem)
 
 CondicaoSql condicaoPesquisa(const QString &texto)
 {
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
-        return {};
-    if (!t.at(0).isDigit()) {
-        const kx::data::SqlCondition c = kx::data::containsText(QStringLiteral("empregado"), QStringLiteral("pes"), t);
-        return {c.sql, c.params};
-    }
-    static const QRegularExpression soDigitos(QStringLiteral("^[0-9]+$"));
-    if (!soDigitos.match(t).hasMatch()) {
-        const kx::data::SqlCondition c = kx::data::equalsText(QStringLiteral("mat"), QStringLiteral("pes"), t);
-        return {c.sql, c.params};
-    }
-    // The number with and without the zeros of a five-digit registration.
-    QString numero = t;
-    while (numero.size() > 1 && numero.startsWith(QLatin1Char('0')))
-        numero.remove(0, 1);
-    if (numero.size() > 5)
-        return {QStringLiteral("1 = 0"), {}};
-    return {QStringLiteral("(mat = :pes OR mat = :pes5)"),
-            {{QStringLiteral("pes"), numero}, {QStringLiteral("pes5"), numero.rightJustified(5, QLatin1Char('0'))}}};
+    const kx::data::SqlCondition c =
+        kx::data::registrationOrName(QStringLiteral("mat"), QStringLiteral("empregado"), texto);
+    return {c.sql, c.params};
 }
 
 kx::data::ConsultaSql consultaEmpregados(const FiltroEmpregados &f)
