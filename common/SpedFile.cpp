@@ -1,5 +1,6 @@
 #include "common/SpedFile.h"
 
+#include "common/Money.h"
 #include "common/NumberFormat.h"
 #include "common/TextRoutines.h"
 #include "common/Win1252.h"
@@ -230,8 +231,9 @@ const QVariant *Valores::procura(const QString &nome, qsizetype &desde) const
     return nullptr;
 }
 
-Escritor::Escritor(QIODevice &saida)
+Escritor::Escritor(QIODevice &saida, Moldura moldura)
     : m_saida(saida)
+    , m_moldura(moldura)
 {
 }
 
@@ -247,7 +249,8 @@ int Escritor::linhasDoBloco(QChar bloco) const
 void Escritor::monta(const Registro &registro, const Valores &valores, int linhaFisica, QString &linha)
 {
     linha.resize(0);
-    linha += QLatin1Char('|');
+    if (m_moldura == Moldura::Sped)
+        linha += QLatin1Char('|');
     linha += registro.codigo;
     linha += QLatin1Char('|');
     int numero = 1;
@@ -285,6 +288,10 @@ void Escritor::monta(const Registro &registro, const Valores &valores, int linha
             case Forma::ValorPadrao: acrescentaCampo(linha, valorPadrao(v->toDouble())); break;
             case Forma::ValorGeral: acrescentaCampo(linha, valorGeral(v->toDouble())); break;
             case Forma::Mascara: acrescentaCampo(linha, FormatFloat(c.mascara, v->toDouble())); break;
+            case Forma::Centavos:
+                if (v->isValid() && !v->isNull())
+                    linha += QString::number(kx::Money::of(v->toDouble()).cents());
+                break;
             default: break;
             }
         }

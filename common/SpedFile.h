@@ -34,8 +34,13 @@ enum class Forma {
     ValorGeral,     // the shortest decimal text (15 significant digits)
     Mascara,        // an amount through the field's own pattern ("0.000", "###,###0.00")
     LinhasDoBloco,  // the lines of the record's block, its own included (the X990 records)
-    LinhasDoArquivo // the file's lines, known only at the end: "#" until the completion copy
+    LinhasDoArquivo, // the file's lines, known only at the end: "#" until the completion copy
+    Centavos        // an amount in cents, a half cent to the even one ("0" for zero); empty for no value
 };
+
+// Where the bars go: before and after every field (the SPED files), or only
+// after each, the record's code included (the DIRF).
+enum class Moldura { Sped, SoDepois };
 
 // The named values of one line. A short list rather than a hash: a line has
 // a few values, read back in about the order they were given.
@@ -95,7 +100,7 @@ QString campo(const QString &value);
 class Escritor
 {
 public:
-    explicit Escritor(QIODevice &saida);
+    explicit Escritor(QIODevice &saida, Moldura moldura = Moldura::Sped);
 
     void escreve(const Registro &registro, const Valores &valores = {});
     // A record followed by an attached text (an RTF document) on the same
@@ -131,6 +136,7 @@ private:
     void conta(const QString &codigo);
 
     QIODevice &m_saida;
+    Moldura m_moldura;
     // Reused from line to line, so that a line costs no allocation.
     QString m_linha;
     QByteArray m_bytes;

@@ -363,3 +363,29 @@ TEST_F(SpedHandOver, UnwritableFolderRaises)
     kx::sys::setProgramFolder(QDir(program.path()).filePath(QStringLiteral("nao/existe/")));
     EXPECT_THROW(kx::sped::Entrega(), EInOutError);
 }
+
+// Records with bars only after each field, the code included, and amounts
+// in cents, a half cent to the even one; no value leaves the field empty.
+TEST(SpedFile, BarsAfterEachFieldAndAmountsInCents)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    Escritor e(buffer, kx::sped::Moldura::SoDepois);
+    const Registro r{QStringLiteral("RTRT"),
+                     {{QStringLiteral("a"), Forma::Centavos},
+                      {QStringLiteral("b"), Forma::Centavos},
+                      {QStringLiteral("c"), Forma::Centavos},
+                      {QStringLiteral("d"), Forma::Centavos},
+                      {QStringLiteral("e"), Forma::Centavos},
+                      {QStringLiteral("f"), Forma::Centavos},
+                      {QStringLiteral("nome"), Forma::Normalizado}}};
+    e.escreve(r, {{QStringLiteral("a"), 2000.0},
+                  {QStringLiteral("b"), 0.125},
+                  {QStringLiteral("c"), 0.135},
+                  {QStringLiteral("d"), QVariant()},
+                  {QStringLiteral("e"), 0.0},
+                  {QStringLiteral("f"), -1.005},
+                  {QStringLiteral("nome"), QStringLiteral("Lucros Distr.")}});
+    e.escreve({QStringLiteral("FIMDirf"), {}});
+    EXPECT_EQ(buffer.data(), QByteArray("RTRT|200000|12|14||0|-100|Lucros Distr|\r\nFIMDirf|\r\n"));
+}
