@@ -39,6 +39,7 @@
 #include "taxes/RU_CAGED.h"
 #include "taxes/RU_DAS.h"
 #include "taxes/RU_DCNNISPIS.h"
+#include "taxes/RU_DIRF.h"
 #include "taxes/RU_GPS.h"
 #include "taxes/RU_GRCS.h"
 #include "taxes/RU_QHORA.h"
@@ -87,6 +88,7 @@ inline void registraModulos()
     kx::taxes::registraQuadroHorario();
     kx::taxes::registraSefip();
     kx::taxes::registraRais();
+    kx::taxes::registraDirf();
     kx::taxes::registraCaged();
     kx::taxes::registraGps();
 }

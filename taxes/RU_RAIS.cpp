@@ -1,5 +1,6 @@
 #include "taxes/RU_RAIS.h"
 
+#include "taxes/ControlesForm.h"
 #include "taxes/ImportaRais.h"
 
 #include "common/DateRoutines.h"
@@ -35,6 +36,8 @@
 using namespace kx::taxes::rais;
 using kx::ui::dialogs;
 using kx::ui::MessageKind;
+using kx::taxes::controles::botao;
+using kx::taxes::controles::grupo;
 
 const QString MsgSemProgramaRaisGenerico =
     QStringLiteral("Não Existe o Programa RAIS Generico instalado neste Computador,\r\nInstale e Retorne");
@@ -54,23 +57,6 @@ namespace {
 
 constexpr int AlturaFinalDaLista = 310;
 constexpr int PassoDaLista = 14;
-
-kx::ui::RadioGroup *grupo(QWidget *pai, const char *nome, const QString &titulo, const QStringList &itens,
-                          int marcado = 0, int colunas = 1)
-{
-    auto *g = new kx::ui::RadioGroup(titulo, itens, pai);
-    g->setObjectName(QLatin1String(nome));
-    g->setColumns(colunas);
-    g->setItemIndex(marcado);
-    return g;
-}
-
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
 
 } // namespace
 
