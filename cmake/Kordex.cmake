@@ -22,6 +22,13 @@ function(kordex_unity target)
   endforeach()
 endfunction()
 
+# Test code is compiled with light optimisation and line tables only: it
+# compiles in about half the time, the code under test keeps its own flags,
+# and a failure still shows its file and line.
+function(kordex_test_flags target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og -g1>)
+endfunction()
+
 # One static library per folder, its sources found by glob so that a new file
 # needs no edit here. A folder without sources yet becomes an interface target.
 function(kordex_add_library name)
@@ -64,6 +71,7 @@ function(kordex_add_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE kx_testsupport ${ARG_DEPS})
+  kordex_test_flags(${name})
   kordex_unity(${name})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
