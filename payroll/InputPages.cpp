@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,6 +163,8 @@ PaginasMovimento::PaginasMovimento(TDM &dm, ContextoPessoal contexto, kx::ui::Da
                        {QStringLiteral("QTD"), QStringLiteral("QTD/VR")},
                        {QStringLiteral("FIXO"), QStringLiteral("Fixo")},
                        {QStringLiteral("COD_TOMADOR"), QStringLiteral("TOMADOR")}});
+    // columns as wide as what they show, so that the amounts fit beside the employees' list
+    lista->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ll->addWidget(lista);
     auto *lb = new QHBoxLayout;
     btnInc_mov = botao(TabLis_mov, lb, "btnInc_mov", QStringLiteral("Inc"));
@@ -503,6 +506,7 @@ PaginasProventos::PaginasProventos(TDM &dm, ContextoPessoal contexto, kx::ui::Da
                        {QStringLiteral("VALOR"), QStringLiteral("Valor")},
                        {QStringLiteral("GPSP"), QStringLiteral("Data Pgto")},
                        {QStringLiteral("COD_TOMADOR"), QStringLiteral("Tomador")}});
+    lista->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ll->addWidget(lista);
 
     auto *le = new QVBoxLayout(TabEdi_prov);

@@ -376,7 +376,9 @@ void TPESSOAL::montaPesquisa()
     auto *direita = new QVBoxLayout(colunaDireita);
     direita->setContentsMargins(0, 0, 0, 0);
     kx::payroll::emRolagem(meio, colunaDireita);
-    meio->setStretch(meio->count() - 1, 2);
+    // half of the width, so that the amounts are seen whole
+    meio->setStretch(0, 1);
+    meio->setStretch(meio->count() - 1, 1);
     GroupBox2 = new QGroupBox(QStringLiteral(" Movimentação "), TabPes);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto *lm = new QVBoxLayout(GroupBox2);
@@ -482,11 +484,19 @@ void TPESSOAL::montaBarra(QWidget *parent)
 {
     BARRA = new QWidget(parent);
     BARRA->setObjectName(QStringLiteral("BARRA"));
-    auto *l = new QHBoxLayout(BARRA);
+    // Two rows, so that the bar is no wider than a notebook screen: the
+    // month's work above, the eSocial events and records below.
+    auto *linhas = new QVBoxLayout(BARRA);
+    linhas->setContentsMargins(0, 0, 0, 0);
+    auto *l = new QHBoxLayout;
+    auto *l2 = new QHBoxLayout;
+    linhas->addLayout(l);
+    linhas->addLayout(l2);
+    QHBoxLayout *linha = l;
     auto botao = [&](QPushButton *&b, const char *name, const QString &caption) {
         b = new QPushButton(caption, BARRA);
         b->setObjectName(QLatin1String(name));
-        l->addWidget(b);
+        linha->addWidget(b);
     };
     botao(btnNov, "btnNov", QStringLiteral("&Novo"));
     botao(btnEdi, "btnEdi", QStringLiteral("E&ditar"));
@@ -496,6 +506,7 @@ void TPESSOAL::montaBarra(QWidget *parent)
     botao(btnTab, "btnTab", QStringLiteral("&Tabelas"));
     botao(btnRel, "btnRel", QStringLiteral("&Relatórios"));
     botao(btnObs, "btnObs", QStringLiteral("OBS CH"));
+    linha = l2;
     botao(btnPPP, "btnPPP", QStringLiteral("PPP"));
     botao(btneSocial, "btneSocial", QStringLiteral("eSocial"));
     botao(btnS2206, "btnS2206", QStringLiteral("S-2206 Férias/SB   "));
@@ -525,6 +536,7 @@ void TPESSOAL::montaBarra(QWidget *parent)
     for (QWidget *w : {static_cast<QWidget *>(Bevel2), static_cast<QWidget *>(Label42), static_cast<QWidget *>(edtPes)})
         w->hide();
     l->addStretch();
+    l2->addStretch();
 
     connect(btnFec, &QPushButton::clicked, this, &TPESSOAL::btnFecClick);
     connect(btnExc, &QPushButton::clicked, this, &TPESSOAL::btnExcClick);
@@ -925,7 +937,8 @@ void TPESSOAL::FormShow()
     abertura.abreTabelasCodigo();
     abertura.ajustaParametros();
 
-    resize(1028, 730);
+    // as wide as a notebook screen allows
+    resize(QSize(1366, 730).boundedTo(kx::ui::roomOnScreen(this)));
     PageControl1->setCurrentIndex(0);
     TabPesShow();
     nPisca = 0;

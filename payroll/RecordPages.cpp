@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using kx::ui::dialogs;
@@ -119,9 +120,39 @@ bool gravaComAviso(const std::function<void()> &passo)
     return true;
 }
 
+namespace {
+
+// A page that scrolls up and down only: it is never narrower than its
+// fields, so that nothing of them hides to the right.
+class RolagemVertical : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize minimumSizeHint() const override
+    {
+        QSize s = QScrollArea::minimumSizeHint();
+        if (widget())
+            s.setWidth(qMax(s.width(), widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width()
+                                           + 2 * frameWidth()));
+        return s;
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        // fields shown or hidden change the width the page needs
+        if (o == widget() && e->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(o, e);
+    }
+};
+
+} // namespace
+
 void emRolagem(QLayout *layout, QWidget *conteudo)
 {
-    auto *rolagem = new QScrollArea(conteudo->parentWidget());
+    auto *rolagem = new RolagemVertical(conteudo->parentWidget());
     rolagem->setWidgetResizable(true);
     rolagem->setFrameShape(QFrame::NoFrame);
     rolagem->setWidget(conteudo);

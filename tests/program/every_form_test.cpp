@@ -1,11 +1,20 @@
 #include "app/Modulos.h"
+#include "bookkeeping/CU_CONTABIL.h"
 #include "platform/ui/Form.h"
 #include "tests/app/shell_fixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/ModuleRegistry.h"
 
 namespace {
 
@@ -110,5 +119,66 @@ TEST_F(EveryForm, FormsOverTheBookkeepingFormFitToo)
 
     for (const char *form : {"TCF_SPED", "TCF_Alocacao", "TCF_ECF", "TCF_FCONT", "TCF_DMPL", "TCF_DLPA", "TCF_NEXP", "TCF_DFC", "TCR_Disponivel", "TCR_DUP"})
         EXPECT_TRUE(walked.contains(QLatin1String(form))) << form;
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The personnel form on a notebook: the month's amounts are seen whole
+// without scrolling sideways, and the register's Salvar and Cancelar stand
+// in view below its fields.
+TEST_F(EveryForm, PersonnelAmountsAndRegisterButtonsInViewOnANotebook)
+{
+    seedOffice();
+    seedCompany(1, QStringLiteral("EMPRESA MODELO LTDA"), QStringLiteral("11.222.333/0001-81"));
+    seed(QStringLiteral("insert into P_FOLHA (COD_EMP, MAT, EMPREGADO, ADMISSAO, ATIVO, CAT, VINCULO) "
+                        "values (1, '00001', 'ANA DA SILVA', '2024-03-01', 'S', 101, '10')"));
+    seed(QStringLiteral("insert into P_PROVENTOS (COD_ID, COD_EMP, MAT, CODCH, VALOR, REFERENCIA, DATAP, TIPO) values "
+                        "(gen_id(GEN_P_PROVENTOS, 1), 1, '00001', '100', 3000, '30 d', '2024-03-31', 'M')"));
+    seed(QStringLiteral("update O_EMPRESA set DIAS_CULTO = '03/2024' where COD_EMP = 1"));
+    pointAtDatabase();
+    dialogs->setFailureHandler([](const QString &) {});
+    start();
+    kx::registraModulos();
+
+    QStringList faults;
+    bool visto = false;
+    const kx::ui::ModalHandler previous = kx::ui::setModalHandler([&](QDialog *form) {
+        if (QLatin1String(form->metaObject()->className()) != QLatin1String("TPESSOAL")) {
+            form->done(QDialog::Rejected);
+            return;
+        }
+        visto = true;
+        // the month opens by itself once the form is up
+        auto *estado = form->findChild<QLabel *>(QStringLiteral("lblEnc"));
+        if (!estado || !QTest::qWaitFor([estado] { return !estado->text().isEmpty(); }, 10000))
+            faults << QStringLiteral("the month did not open");
+        faults << outOfView(form);
+        auto *resultados = form->findChild<kx::ui::DataGrid *>(QStringLiteral("DBGrid4"));
+        if (!resultados || !resultados->isVisible())
+            faults << QStringLiteral("the month's result lines are not shown");
+        else if (resultados->horizontalScrollBar()->maximum() > 0
+                 || resultados->mapTo(form, QPoint(resultados->width(), 0)).x() > form->width())
+            faults << QStringLiteral("the month's amounts need a sideways scroll");
+        for (QScrollArea *area : form->findChildren<QScrollArea *>())
+            if (area->isVisible() && area->horizontalScrollBar()->maximum() > 0)
+                faults << QStringLiteral("a page scrolls sideways: ") + area->widget()->objectName();
+        auto *editar = form->findChild<QPushButton *>(QStringLiteral("btnEdi"));
+        if (editar)
+            editar->click();
+        for (const char *nome : {"btnSalCad", "btnDesCad"}) {
+            auto *b = form->findChild<QPushButton *>(QLatin1String(nome));
+            if (!b || !b->isVisible() || scrolls(b, form))
+                faults << QLatin1String(nome) + QStringLiteral(" is not in view below the fields");
+        }
+        for (QScrollArea *area : form->findChildren<QScrollArea *>())
+            if (area->isVisible() && area->horizontalScrollBar()->maximum() > 0)
+                faults << QStringLiteral("the register scrolls sideways: ") + area->widget()->objectName();
+        faults << outOfView(form);
+        if (auto *cancelar = form->findChild<QPushButton *>(QStringLiteral("btnDesCad")))
+            cancelar->click();
+        form->done(QDialog::Rejected);
+    });
+    kx::ui::ModuleRegistry::abreSeRegistrado(QStringLiteral("TPESSOAL"), win.get(), 0);
+    kx::ui::setModalHandler(previous);
+    EXPECT_TRUE(visto);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
