@@ -24,6 +24,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/ModuleRegistry.h"
+#include "platform/ui/ScrollWhole.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -39,7 +40,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
-#include <QScrollArea>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -62,15 +62,9 @@ TCF_CONTABIL::TCF_CONTABIL(QWidget *parent)
     setWindowTitle(QStringLiteral("Contabilidade"));
     auto *layout = new QVBoxLayout(this);
     buildHeader();
-    // On a screen smaller than the largest page, the pages scroll under the
-    // toolbar instead of pushing the form beyond the screen.
-    auto *pages = new QScrollArea(this);
-    pages->setWidgetResizable(true);
-    pages->setFrameShape(QFrame::NoFrame);
-    layout->addWidget(pages);
-    PageControl1 = new QTabWidget;
+    PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    pages->setWidget(PageControl1);
+    layout->addWidget(PageControl1);
     buildChartTab();
     buildLotTab();
     buildConsultationTab();
@@ -79,6 +73,10 @@ TCF_CONTABIL::TCF_CONTABIL(QWidget *parent)
     buildImportTab();
     buildLalurTab();
     buildReportMenu();
+    // On a screen smaller than the largest page, each page scrolls on its own
+    // under the toolbar: a short page keeps its buttons in view.
+    for (int i = 0; i < PageControl1->count(); ++i)
+        kx::ui::scrollWhole(PageControl1->widget(i));
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (PageControl1->currentWidget() == TabLan)
             TabLanShow();

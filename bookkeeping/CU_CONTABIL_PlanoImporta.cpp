@@ -147,6 +147,26 @@ QGroupBox *originBox(const QString &title, const QString &suffix, QWidget *paren
     return box;
 }
 
+// Moves every item of the grid down by the rows given, with their
+// stretches, leaving those rows free at the top.
+void openTopRows(QGridLayout *grid, int rows)
+{
+    struct Placed { QLayoutItem *item; int row, column, rowSpan, columnSpan; };
+    QList<Placed> placed;
+    while (grid->count() > 0) {
+        Placed p{};
+        grid->getItemPosition(0, &p.row, &p.column, &p.rowSpan, &p.columnSpan);
+        p.item = grid->takeAt(0);
+        placed.append(p);
+    }
+    for (int r = grid->rowCount() - 1; r >= 0; --r) {
+        grid->setRowStretch(r + rows, grid->rowStretch(r));
+        grid->setRowStretch(r, 0);
+    }
+    for (const Placed &p : std::as_const(placed))
+        grid->addItem(p.item, p.row + rows, p.column, p.rowSpan, p.columnSpan, p.item->alignment());
+}
+
 } // namespace
 
 void TCF_CONTABIL::buildChartImportPanels()
@@ -224,11 +244,13 @@ void TCF_CONTABIL::buildChartImportPanels()
     buttons2->addWidget(Button10);
     hl->addLayout(buttons2);
 
+    // Above the chart, so that on a short screen the import's buttons are
+    // seen as soon as the panel opens.
     if (tabGrid) {
-        const int row = tabGrid->rowCount();
         const int columns = qMax(1, tabGrid->columnCount());
-        tabGrid->addWidget(PanelImpPlano, row, 0, 1, columns);
-        tabGrid->addWidget(PanelImpHist, row + 1, 0, 1, columns);
+        openTopRows(tabGrid, 2);
+        tabGrid->addWidget(PanelImpPlano, 0, 0, 1, columns);
+        tabGrid->addWidget(PanelImpHist, 1, 0, 1, columns);
     }
 
     connect(RadioGroup6, &kx::ui::RadioGroup::itemClicked, this, [this] { RadioGroup6Click(); });

@@ -1,4 +1,5 @@
 #include "platform/ui/Form.h"
+#include "platform/ui/ScrollWhole.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -252,6 +253,21 @@ QSize roomOnScreen(const QWidget *window)
     return screen->availableGeometry().size() - QSize(16, 40);
 }
 
+void scrollWhole(QWidget *w)
+{
+    QLayout *top = w->layout();
+    if (!top)
+        return;
+    QWidget *content = nullptr;
+    QScrollArea *area = newScrollArea(w, &content);
+    const QMargins margins = top->contentsMargins();
+    moveLayoutInto(top, content);
+    delete top;
+    auto *outer = new QVBoxLayout(w);
+    outer->setContentsMargins(margins);
+    outer->addWidget(area);
+}
+
 QMenu *hiddenButtonsMenu(QToolBar *toolBar, QWidget *parent)
 {
     auto *menu = new QMenu(parent);
@@ -395,15 +411,8 @@ void Form::fitToScreen()
                             scrollColumn(tabs->widget(p), page);
             if (!fits(this, room))
                 scrollColumn(this, box);
-        } else if (QLayout *top = layout()) {
-            QWidget *content = nullptr;
-            QScrollArea *area = newScrollArea(this, &content);
-            const QMargins margins = top->contentsMargins();
-            moveLayoutInto(top, content);
-            delete top;
-            auto *outer = new QVBoxLayout(this);
-            outer->setContentsMargins(margins);
-            outer->addWidget(area);
+        } else {
+            scrollWhole(this);
         }
         setMinimumSize(minimumSize().boundedTo(room));
         if (layout())

@@ -51,6 +51,21 @@ QStringList outOfView(QDialog *form)
     return faults;
 }
 
+// Whether the widget is seen whole as things stand: inside every scrolled
+// area above it as scrolled, inside its window, and the window on the screen.
+bool seenWhole(const QWidget *w)
+{
+    if (!w->isVisible())
+        return false;
+    const QWidget *window = w->window();
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (auto *area = qobject_cast<const QAbstractScrollArea *>(p))
+            if (!area->viewport()->rect().contains(QRect(w->mapTo(area->viewport(), QPoint(0, 0)), w->size())))
+                return false;
+    return window->rect().contains(QRect(w->mapTo(window, QPoint(0, 0)), w->size()))
+           && window->screen()->availableGeometry().contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+}
+
 } // namespace
 
 class EveryForm : public ShellTest
@@ -180,5 +195,36 @@ TEST_F(EveryForm, PersonnelAmountsAndRegisterButtonsInViewOnANotebook)
     kx::ui::ModuleRegistry::abreSeRegistrado(QStringLiteral("TPESSOAL"), win.get(), 0);
     kx::ui::setModalHandler(previous);
     EXPECT_TRUE(visto);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The button of the next step is seen on a notebook without scrolling: on a
+// company without a chart the import's Confirma, and a lot's Salvar.
+TEST_F(EveryForm, TheNextStepsButtonIsSeenOnANotebook)
+{
+    startOffice();
+    dialogs->answer(kx::ui::Button::Yes); // the offer to import a standard chart
+
+    QStringList faults;
+    bool seen = false;
+    const kx::ui::ModalHandler previous = kx::ui::setModalHandler([&](QDialog *form) {
+        auto *f = qobject_cast<TCF_CONTABIL *>(form);
+        if (f) {
+            seen = true;
+            f->cpa->setText(QStringLiteral("2024"));
+            f->cpaExit();
+            if (!f->PanelImpPlano->isVisible())
+                faults << QStringLiteral("the chart import is not offered");
+            else if (!seenWhole(f->Button9))
+                faults << QStringLiteral("the import's Confirma is out of view");
+            f->PageControl1->setCurrentWidget(f->TabLan);
+            if (!seenWhole(f->btnConfirma))
+                faults << QStringLiteral("the lot's Salvar is out of view");
+        }
+        form->done(QDialog::Rejected);
+    });
+    kx::ui::ModuleRegistry::abreSeRegistrado(QStringLiteral("TCF_CONTABIL"), win.get(), 0);
+    kx::ui::setModalHandler(previous);
+    EXPECT_TRUE(seen);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
