@@ -200,6 +200,7 @@ QList<CashTitle> readCashTitles(Database *db, Transaction *tr, const kx::data::C
         t.apartment = text("NUMAPT").trimmed();
         t.account = text("COD_CONTA");
         t.costCentre = text("COD_CCUSTO").trimmed();
+        t.obsrec = text("OBSREC");
         titles.append(t);
     }
     return titles;

@@ -47,6 +47,7 @@ struct CashTitle
     QString service, contact; // the customer's COD_SERVICO; contact and phone
     QString apartment;
     QString account, costCentre;
+    QString obsrec; // what the title notes, as the product of a contract
 };
 
 // Which titles a report lists.

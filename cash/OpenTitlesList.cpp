@@ -7,6 +7,7 @@
 #include "platform/report/ReportDocument.h"
 #include "data/UDados.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Query.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DialogService.h"
 
@@ -444,6 +445,122 @@ void buildPerClientReport(ReportDocument &document, const CashCompany &company, 
         d.text(480, 1, plan, plain);
     };
     report.run();
+}
+
+kx::data::ConsultaSql contractTitlesQuery(const CashReportContext &c, int customer)
+{
+    kx::data::ConsultaSql q;
+    q.sql = QStringLiteral("select X_CPR.ID_CPR, X_CPR.COD_TIPO_LAN, X_CPR.VENCIMENTO, X_CPR.NUM_DOCUMENTO, X_CPR.VALOR, "
+                           "X_CPR.COD_CLIENTE, X_CPR.OBSREC, F_CLIENTE.RAZAO_SOCIAL as CONTRAPARTE, "
+                           "F_CLIENTE.CPF_CNPJ as CONTRAPARTE_DOC from X_CPR "
+                           "join F_CLIENTE on F_CLIENTE.COD_CLIENTE = X_CPR.COD_CLIENTE and F_CLIENTE.COD_EMP = :emp "
+                           "where X_CPR.COD_EMP = :emp and X_CPR.COD_CLIENTE = :cliente "
+                           "and X_CPR.DATA_PAGAMENTO is null and X_CPR.COD_TIPO_LAN = 'R' and F_CLIENTE.ATIVO = 'S' "
+                           "order by X_CPR.VENCIMENTO, X_CPR.ID_CPR");
+    q.params = {{QStringLiteral("emp"), c.company}, {QStringLiteral("cliente"), customer}};
+    return q;
+}
+
+kx::data::ConsultaSql contractProductQuery(int company, const QString &obsrec)
+{
+    kx::data::ConsultaSql q;
+    q.sql = QStringLiteral("select DESCRICAO from F_PRODUTO where COD_EMP = :emp ");
+    q.params = {{QStringLiteral("emp"), company}};
+    // The note padded to the code's 14 characters: "contains" within a
+    // fixed-width code is the same code.
+    const QString code = obsrec.trimmed().leftJustified(14, QLatin1Char(' '), true).toUpper().trimmed();
+    if (!code.isEmpty()) {
+        q.sql += QStringLiteral("and upper(COD_PRODUTO) = :codigo ");
+        q.params.insert(QStringLiteral("codigo"), code);
+    }
+    q.sql += QStringLiteral("order by COD_PRODUTO");
+    return q;
+}
+
+CustomerContract loadCustomerContract(Database *db, Transaction *tr, const CashReportContext &context, int customer)
+{
+    CustomerContract out;
+    out.titles = readCashTitles(db, tr, contractTitlesQuery(context, customer));
+    Query who(db, tr);
+    who.setSql(QStringLiteral("select RAZAO_SOCIAL, CPF_CNPJ from F_CLIENTE where COD_EMP = :emp and COD_CLIENTE = :cliente"));
+    who.setParams({{QStringLiteral("emp"), context.company}, {QStringLiteral("cliente"), customer}});
+    who.open();
+    if (!who.eof()) {
+        out.customerName = who.asString(QStringLiteral("RAZAO_SOCIAL")).trimmed();
+        out.customerDocument = who.asString(QStringLiteral("CPF_CNPJ")).trimmed();
+    }
+    const kx::data::ConsultaSql product =
+        contractProductQuery(context.company, out.titles.isEmpty() ? QString() : out.titles.first().obsrec);
+    Query route(db, tr);
+    route.setSql(product.sql);
+    route.setParams(product.params);
+    route.open();
+    if (!route.eof())
+        out.route = route.asString(QStringLiteral("DESCRICAO")).trimmed();
+    return out;
+}
+
+void buildCustomerContract(ReportDocument &document, const CashCompany &company, const CustomerContract &contract)
+{
+    using namespace kx::report;
+    CountSource rows(int(contract.titles.size()));
+    BandedReport report(document);
+    const double width = report.bodyWidth();
+    const ReportFont plain = cashListFont();
+    const ReportFont bold = cashListFont(true);
+    report.setMaster(&rows);
+    const auto current = [&]() -> const CashTitle & { return contract.titles.at(rows.index()); };
+    qint64 total = 0;
+    for (const CashTitle &t : contract.titles)
+        total += toCents(t.value);
+
+    report.addBand(BandType::Header, 150, QStringLiteral("cabecalho")).draw = [&, width](ReportDocument &d) {
+        if (!company.logo.isNull())
+            d.image(QRectF(0, 0, 70, 70), company.logo);
+        d.text(80, 0, QStringLiteral("PACOTE DE VIAGENS"), cashListFont(true, 14));
+        d.text(80, 22, company.razaoSocial.trimmed(), bold);
+        d.text(80, 38, company.cpfCnpj.trimmed(), bold);
+        d.text(0, 78, QStringLiteral("Sr(a) : ") + contract.customerName, bold);
+        d.text(0, 94, QStringLiteral("Relação de débitos, conforme descrito abaixo:"), plain);
+        d.text(0, 112, QStringLiteral("Roteiro :"), bold);
+        d.memo(QRectF(60, 112, width - 60, 36), {contract.route}, plain, TextAlign::Justify);
+    };
+    report.addBand(BandType::ColumnHeader, 18, QStringLiteral("colunas")).draw = [&, width](ReportDocument &d) {
+        d.text(0, 2, QStringLiteral("N.º Título"), bold);
+        d.text(150, 2, QStringLiteral("Vencimento"), bold);
+        d.text(350, 2, QStringLiteral("Valor"), bold, TextAlign::Right);
+        d.line(QPointF(0, 16), QPointF(width, 16));
+    };
+    report.addGroup([&] { return QVariant(current().customer); });
+    report.addBand(BandType::Detail, 15, QStringLiteral("titulo")).draw = [&](ReportDocument &d) {
+        const CashTitle &t = current();
+        d.text(0, 1, t.document.trimmed(), plain);
+        d.text(150, 1, t.due.toString(QStringLiteral("dd/MM/yyyy")), plain);
+        d.text(350, 1, cashListAmount(toCents(t.value)), plain, TextAlign::Right);
+    };
+    report.addBand(BandType::Summary, 190, QStringLiteral("fechamento")).draw = [&, width](ReportDocument &d) {
+        d.line(QPointF(0, 2), QPointF(width, 2));
+        d.text(0, 6, QStringLiteral("Total"), bold);
+        // The whole sum: an amount is never cut.
+        d.text(350, 6, cashListAmount(total), bold, TextAlign::Right);
+        d.memo(QRectF(0, 30, width, 30),
+               {QStringLiteral("De acordo com a prestação de serviços relacionados neste contrato, o CONTRATANTE pagará "
+                               "a CONTRATADA  os valores acima descritos ")},
+               plain, TextAlign::Justify);
+        d.text(0, 84, QStringLiteral("______________________________________________________"), plain);
+        d.text(0, 98, QStringLiteral("CONTRATANTE: ") + contract.customerName, plain);
+        d.text(0, 112, QStringLiteral("CPF : ") + contract.customerDocument, plain);
+        d.text(0, 144, QStringLiteral("______________________________________________________"), plain);
+        d.text(0, 158, QStringLiteral("CONTRATADA : ") + company.razaoSocial.trimmed(), plain);
+        d.text(0, 172, QStringLiteral("CNPJ : ") + company.cpfCnpj.trimmed(), plain);
+    };
+    report.run();
+}
+
+DuePeriod defaultReceivablesPeriod(const QDate &today)
+{
+    const QDate start = today.addDays(-360);
+    return {QDate(start.year(), start.month(), 1), QDate(today.year(), today.month(), 1).addDays(-1)};
 }
 
 QString checkStatementSearch(const QString &text)

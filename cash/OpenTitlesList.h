@@ -68,6 +68,33 @@ QString planValueText(double value, const QString &service, const QString &previ
 void buildPerClientReport(kx::report::ReportDocument &document, const CashCompany &company,
                           const QList<CashTitle> &titles);
 
+// The individual contract of a customer ("Contrato Individual de Cliente"):
+// its open receivables, active customers only, whatever the period or cost
+// centre, under the route of the product its first title names in OBSREC.
+struct CustomerContract
+{
+    QString customerName, customerDocument;
+    QString route; // the product's description
+    QList<CashTitle> titles;
+};
+
+kx::data::ConsultaSql contractTitlesQuery(const CashReportContext &context, int customer);
+// The product whose 14-character code is the first title's OBSREC; without
+// one, the company's first product.
+kx::data::ConsultaSql contractProductQuery(int company, const QString &obsrec);
+CustomerContract loadCustomerContract(Database *db, Transaction *tr, const CashReportContext &context, int customer);
+
+void buildCustomerContract(kx::report::ReportDocument &document, const CashCompany &company,
+                           const CustomerContract &contract);
+
+// The default period of the receivables lists: from the first of the month
+// 360 days ago to the end of last month.
+struct DuePeriod
+{
+    QDate from, to;
+};
+DuePeriod defaultReceivablesPeriod(const QDate &today);
+
 // The statement of one customer's receivables ("Relação de venc./ pag. no
 // período").
 enum class StatementKind { All, Due, Paid }; // "Todos", "Vencimento", "Pagamento"

@@ -74,6 +74,7 @@ TXR_ContasReceber::TXR_ContasReceber(QWidget *parent)
     Button3 = button("Button3", QStringLiteral("Por Centro de Custo/Vencimento"));
     Button4 = button("Button4", QStringLiteral("Por Cliente (Todos)"));
     Button6 = button("Button6", QStringLiteral("Carta cobrança"));
+    Button5 = button("Button5", QStringLiteral("Contrato Individual de Cliente"));
     auto *statement = new QGroupBox(QStringLiteral("Opção para Relação :"), panel);
     auto *statementLayout = new QHBoxLayout(statement);
     rbRelTodos = new QRadioButton(QStringLiteral("Todos"), statement);
@@ -98,6 +99,7 @@ TXR_ContasReceber::TXR_ContasReceber(QWidget *parent)
     connect(Button3, &QPushButton::clicked, this, [this] { showList(Kind::ByCostCentre); });
     connect(Button4, &QPushButton::clicked, this, [this] { showList(Kind::ByCounterpart); });
     connect(Button6, &QPushButton::clicked, this, [this] { showList(Kind::Letter); });
+    connect(Button5, &QPushButton::clicked, this, &TXR_ContasReceber::Button5Click);
     connect(Button1, &QPushButton::clicked, this, &TXR_ContasReceber::Button1Click);
     connect(BtnFechar, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -131,10 +133,9 @@ void TXR_ContasReceber::RadioGroup1Click()
     const bool period = rbPeriodo->isChecked();
     const QDate today = kx::clock::today();
     if (period) {
-        const QDate start = today.addDays(-360);
-        const QDate end = QDate(today.year(), today.month(), 1).addDays(-1);
-        edtDatai->setText(QDate(start.year(), start.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
-        edtDataf->setText(end.toString(QStringLiteral("dd/MM/yyyy")));
+        const kx::cash::DuePeriod p = kx::cash::defaultReceivablesPeriod(today);
+        edtDatai->setText(p.from.toString(QStringLiteral("dd/MM/yyyy")));
+        edtDataf->setText(p.to.toString(QStringLiteral("dd/MM/yyyy")));
     } else {
         edtDatai->setText(QStringLiteral("01/01/%1").arg(kx::cash::currentCashReportContext().year));
     }
@@ -219,6 +220,25 @@ void TXR_ContasReceber::showList(kx::cash::OpenListKind kind)
         return;
     }
     previewOpenTitles(f);
+}
+
+void TXR_ContasReceber::Button5Click()
+{
+    using namespace kx::cash;
+    const CashReportContext context = currentCashReportContext();
+    // Only a customer chosen through the search has a contract.
+    if (context.officeMode || context.condominium || !m_counterpart.isValid()) {
+        dialogs().message(MessageKind::Warning, QStringLiteral("Escolha o cliente e depois retorne"));
+        return;
+    }
+    try {
+        kx::report::ReportDocument document;
+        buildCustomerContract(document, loadCashCompany(DM->DB_Main, DM->Tran_Main, context.company),
+                              loadCustomerContract(DM->DB_Main, DM->Tran_Main, context, m_counterpart.toInt()));
+        document.preview(QStringLiteral("Contrato Individual de Cliente"));
+    } catch (const DbError &e) {
+        dialogs().message(MessageKind::Error, e.message());
+    }
 }
 
 void TXR_ContasReceber::Button1Click()

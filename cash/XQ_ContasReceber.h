@@ -31,6 +31,7 @@ public:
     QPushButton *Button3 = nullptr;
     QPushButton *Button4 = nullptr;
     QPushButton *Button6 = nullptr;
+    QPushButton *Button5 = nullptr;
     QRadioButton *rbRelTodos = nullptr;      // RadioGroup2 "Todos"
     QRadioButton *rbRelVencimento = nullptr; // "Vencimento"
     QRadioButton *rbRelPagamento = nullptr;  // "Pagamento"
@@ -41,6 +42,8 @@ public:
     void edtDataiExit();
     void edtPesExit();
     void showList(kx::cash::OpenListKind kind);
+    // The individual contract of the chosen customer.
+    void Button5Click();
     // The statement of the chosen customer.
     void Button1Click();
 

@@ -4,6 +4,7 @@
 #include "cash/OpenTitlesList.h"
 #include "cash/XQ_ContasReceber.h"
 #include "platform/report/ReportDocument.h"
+#include "platform/ui/ModuleRegistry.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -275,4 +276,133 @@ TEST(Statement, SearchBoxIsChecked)
     EXPECT_EQ(kx::cash::checkStatementSearch(QStringLiteral("ab")),
               QStringLiteral("O código do cliente precisa ser numérico"));
     EXPECT_TRUE(kx::cash::checkStatementSearch(QStringLiteral("10")).isEmpty());
+}
+
+// The default period of "Especificar o período": from the first of the
+// month 360 days back to the end of last month.
+TEST(ReceivablesDefaults, PeriodOfTheLists)
+{
+    const struct
+    {
+        QDate today, from, to;
+    } cases[] = {
+        {{2024, 3, 5}, {2023, 3, 1}, {2024, 2, 29}},  // 360 days back: 11/03/2023
+        {{2024, 1, 10}, {2023, 1, 1}, {2023, 12, 31}}, // 15/01/2023
+        {{2024, 12, 31}, {2024, 1, 1}, {2024, 11, 30}}, // 06/01/2024
+    };
+    for (const auto &c : cases) {
+        const kx::cash::DuePeriod p = kx::cash::defaultReceivablesPeriod(c.today);
+        EXPECT_EQ(p.from, c.from) << c.today.toString().toStdString();
+        EXPECT_EQ(p.to, c.to) << c.today.toString().toStdString();
+    }
+}
+
+// The contract of a customer: its open receivables whatever the period, the
+// route of the product its first title notes (the whole code, not one that
+// begins with it), the sum; an inactive customer has none.
+TEST_F(ReceivablesListTest, ContractOfACustomer)
+{
+    exec(QStringLiteral("update F_CLIENTE set CPF_CNPJ = '123.456.789-09' where COD_CLIENTE = 10"));
+    exec(QStringLiteral("insert into F_PRODUTO (COD_EMP, COD_PRODUTO, DESCRICAO) values (7, 'ROTA1', 'PORTO SEGURO 7 DIAS')"));
+    exec(QStringLiteral("insert into F_PRODUTO (COD_EMP, COD_PRODUTO, DESCRICAO) values (7, 'ROTA10', 'GRAMADO')"));
+    exec(QStringLiteral("insert into F_PRODUTO (COD_EMP, COD_PRODUTO, DESCRICAO) values (7, 'AAA', 'BONITO')"));
+    receivable(1, 7, {2025, 6, 20}, 1500000, 10);
+    receivable(2, 7, {2024, 3, 20}, 250.5, 10);
+    receivable(3, 7, {2024, 3, 21}, 99, 11);
+    receivable(4, 8, {2024, 3, 22}, 77, 10);
+    exec(QStringLiteral("update X_CPR set OBSREC = ' rota1 ' where ID_CPR = 2"));
+    exec(QStringLiteral("update X_CPR set DATA_PAGAMENTO = VENCIMENTO where ID_CPR = 3"));
+    receivable(5, 7, {2024, 3, 1}, 10, 10);
+    exec(QStringLiteral("update X_CPR set DATA_PAGAMENTO = VENCIMENTO where ID_CPR = 5"));
+
+    CashReportContext shop = modeOf(7);
+    shop.costCentre = QStringLiteral("9.99");
+    const kx::cash::CustomerContract ana = kx::cash::loadCustomerContract(dm->DB_Main, dm->Tran_Main, shop, 10);
+    QList<int> listed;
+    for (const CashTitle &t : ana.titles)
+        listed << t.id;
+    EXPECT_EQ(listed, (QList<int>{2, 1}));
+    EXPECT_EQ(ana.route, QStringLiteral("PORTO SEGURO 7 DIAS"));
+    EXPECT_EQ(ana.customerName, QStringLiteral("ANA"));
+
+    exec(QStringLiteral("update X_CPR set OBSREC = null where ID_CPR = 2"));
+    EXPECT_EQ(kx::cash::loadCustomerContract(dm->DB_Main, dm->Tran_Main, shop, 10).route, QStringLiteral("BONITO"));
+    exec(QStringLiteral("update X_CPR set DATA_PAGAMENTO = null where ID_CPR = 3"));
+    EXPECT_TRUE(kx::cash::loadCustomerContract(dm->DB_Main, dm->Tran_Main, shop, 11).titles.isEmpty());
+
+    kx::cash::CashCompany company;
+    company.razaoSocial = QStringLiteral("VIAGENS SOL LTDA");
+    company.cpfCnpj = QStringLiteral("11.222.333/0001-81");
+    kx::report::ReportDocument doc;
+    kx::cash::buildCustomerContract(doc, company, ana);
+    ASSERT_EQ(doc.pageCount(), 1);
+    EXPECT_EQ(doc.pageTexts(1),
+              (QStringList{QStringLiteral("PACOTE DE VIAGENS"), QStringLiteral("VIAGENS SOL LTDA"),
+                           QStringLiteral("11.222.333/0001-81"), QStringLiteral("Sr(a) : ANA"),
+                           QStringLiteral("Relação de débitos, conforme descrito abaixo:"), QStringLiteral("Roteiro :"),
+                           QStringLiteral("PORTO SEGURO 7 DIAS"), QStringLiteral("N.º Título"), QStringLiteral("Vencimento"), QStringLiteral("Valor"),
+                           QStringLiteral("D2"), QStringLiteral("20/03/2024"), QStringLiteral("250,50"),
+                           QStringLiteral("D1"), QStringLiteral("20/06/2025"), QStringLiteral("1.500.000,00"),
+                           QStringLiteral("Total"), QStringLiteral("1.500.250,50"),
+                           QStringLiteral("De acordo com a prestação de serviços relacionados neste contrato, o "
+                                          "CONTRATANTE pagará a CONTRATADA  os valores acima descritos "),
+                           QStringLiteral("______________________________________________________"),
+                           QStringLiteral("CONTRATANTE: ANA"), QStringLiteral("CPF : 123.456.789-09"),
+                           QStringLiteral("______________________________________________________"),
+                           QStringLiteral("CONTRATADA : VIAGENS SOL LTDA"), QStringLiteral("CNPJ : 11.222.333/0001-81")}));
+}
+
+// The form: "Especificar o período" fills the default period and an emptied
+// end follows the start's month; the contract asks for a customer first,
+// then previews the one the search chose.
+TEST_F(ReceivablesListTest, PeriodAndContractOnTheForm)
+{
+    receivable(1, 7, {2024, 3, 20}, 100, 10);
+    int chooserTag = -1;
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TFF_Cliente"), [&](QWidget *, int tag) { chooserTag = tag; });
+    kx::test::ScriptedDialogs dialogs;
+    run(0, dialogs, [&](TXF_CAIXA *f) {
+        leaveYear(f, QStringLiteral("2024"));
+        bool shown = false;
+        dialogs.form(QStringLiteral("TXR_ContasReceber"), [&](QDialog *d) {
+            auto *r = qobject_cast<TXR_ContasReceber *>(d);
+            ASSERT_NE(r, nullptr);
+            shown = true;
+            QTest::mouseClick(r->rbPeriodo, Qt::LeftButton);
+            EXPECT_EQ(r->edtDatai->text(), QStringLiteral("01/03/2023"));
+            EXPECT_EQ(r->edtDataf->text(), QStringLiteral("29/02/2024"));
+            EXPECT_FALSE(r->edtDatai->isHidden());
+            r->edtDataf->clear();
+            r->edtDatai->setFocus();
+            QApplication::processEvents();
+            r->edtDatai->setText(QStringLiteral("10/04/2024"));
+            QTest::keyClick(r->edtDatai, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_EQ(r->edtDataf->text(), QStringLiteral("30/04/2024"));
+            r->edtDatai->setFocus();
+            QApplication::processEvents();
+            r->edtDatai->setText(QStringLiteral("01/01/2024"));
+            QTest::keyClick(r->edtDatai, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_EQ(r->edtDataf->text(), QStringLiteral("30/04/2024"));
+
+            dialogs.answer(kx::ui::Button::Ok);
+            QTest::mouseClick(r->Button5, Qt::LeftButton);
+            EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Escolha o cliente e depois retorne"));
+            r->edtPes->setFocus();
+            QApplication::processEvents();
+            r->edtPes->setText(QStringLiteral("10"));
+            QTest::keyClick(r->edtPes, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_EQ(chooserTag, 1);
+            EXPECT_EQ(r->DBText2->text(), QStringLiteral("ANA"));
+            dialogs.preview();
+            QTest::mouseClick(r->Button5, Qt::LeftButton);
+            EXPECT_EQ(dialogs.shown().last().caption, QStringLiteral("Contrato Individual de Cliente"));
+            QTest::mouseClick(r->BtnFechar, Qt::LeftButton);
+        });
+        QTest::mouseClick(f->btnRel, Qt::LeftButton);
+        QTest::mouseClick(f->PNRel->findChild<QPushButton *>(QStringLiteral("SpeedButton10")), Qt::LeftButton);
+        EXPECT_TRUE(shown);
+    });
 }
