@@ -161,7 +161,8 @@ void buildOpenTitlesList(ReportDocument &document, const OpenListOptions &o, con
 
     const auto amounts = [&, width](ReportDocument &d, double y, const LateCharges &c, const ReportFont &font) {
         d.text(AmountRight[0], y, cashListAmount(c.value), font, TextAlign::Right);
-        if (c.days.isValid())
+        // "###": no digit for the due date itself.
+        if (c.days.toInt() > 0)
             d.text(AmountRight[1], y, QString::number(c.days.toInt()), font, TextAlign::Right);
         if (c.hasArrears)
             d.text(AmountRight[2], y, cashListAmount(c.arrears), font, TextAlign::Right);
@@ -210,9 +211,11 @@ void buildOpenTitlesList(ReportDocument &document, const OpenListOptions &o, con
         d.text(AmountRight[0], 2, titleColumn ? QStringLiteral("Valor Titulo") : QStringLiteral("Valor"), bold,
                TextAlign::Right);
         d.text(AmountRight[1], 2, QStringLiteral("Dias"), bold, TextAlign::Right);
-        d.text(AmountRight[2], 2, QStringLiteral("MORA"), bold, TextAlign::Right);
-        d.text(AmountRight[3], 2, QStringLiteral("JUROS"), bold, TextAlign::Right);
-        d.text(AmountRight[4], 2, QStringLiteral("MULTA"), bold, TextAlign::Right);
+        // The receivables by due date name the charges in lower case.
+        const bool lower = o.receivables && kind == OpenListKind::ByDueDate;
+        d.text(AmountRight[2], 2, lower ? QStringLiteral("Mora") : QStringLiteral("MORA"), bold, TextAlign::Right);
+        d.text(AmountRight[3], 2, lower ? QStringLiteral("Juros") : QStringLiteral("JUROS"), bold, TextAlign::Right);
+        d.text(AmountRight[4], 2, lower ? QStringLiteral("Multa") : QStringLiteral("MULTA"), bold, TextAlign::Right);
         d.text(width, 2, QStringLiteral("Total "), bold, TextAlign::Right);
         d.line(QPointF(0, 17), QPointF(width, 17));
     };
