@@ -6,6 +6,8 @@
 #include "payroll/PU_PESSOAL.h"
 #include "payroll/PersonnelWidgets.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
 #include "platform/print/Printer.h"
 #include "platform/print/TextPrintJob.h"
 #include "platform/sys/ProgramFolder.h"
@@ -32,10 +34,8 @@ using kx::ui::nomeado;
 
 namespace kx::payroll {
 
-namespace {
-
 // The employees of the run: the current one joins the marks, which stay.
-QList<documentos::Ficha> empregadosDaRodada()
+QList<documentos::Ficha> DocumentForm::empregadosDaRodada()
 {
     Dataset *folha = DM->PS_Folha;
     QList<documentos::Ficha> lista;
@@ -50,7 +50,34 @@ QList<documentos::Ficha> empregadosDaRodada()
     return lista;
 }
 
-} // namespace
+std::optional<documentos::Horario> horarioDoCodigo(const QString &codigo)
+{
+    Query q(DM->DB_Main, DM->Tran_Main);
+    q.setSql(QStringLiteral("select HENT, HSAI, IENT, ISAI from P_HORARIO where LETRA = :letra"));
+    q.setParam(QStringLiteral("letra"), codigo);
+    q.open();
+    if (q.eof())
+        return std::nullopt;
+    return documentos::Horario{q.value(QStringLiteral("HENT")).toString(), q.value(QStringLiteral("HSAI")).toString(),
+                               q.value(QStringLiteral("IENT")).toString(), q.value(QStringLiteral("ISAI")).toString()};
+}
+
+QList<documentos::Ficha> DocumentForm::todosDaLista()
+{
+    Dataset *folha = DM->PS_Folha;
+    QList<documentos::Ficha> lista;
+    if (!folha->isOpen())
+        return lista;
+    // Read in place: moving the list would move the grid and drop its marks.
+    const int linhas = folha->recordCount();
+    for (int r = 0; r < linhas; ++r) {
+        documentos::Ficha f;
+        for (int i = 0; i < folha->fieldCount(); ++i)
+            f.define(folha->fieldAt(i)->fieldName(), folha->valueAt(r, i));
+        lista << f;
+    }
+    return lista;
+}
 
 DocumentForm::DocumentForm(const Definicao &d, QWidget *parent)
     : kx::ui::Form(parent), m_def(d)
@@ -190,7 +217,7 @@ void DocumentForm::imprime()
         } else {
             m_job = novoJob(*doc);
             m_job->open();
-            documentos::escreveDocumentos(*m_job, *doc, empregados, empresa);
+            doc->escreveRodada(*m_job, empregados, empresa);
         }
     } catch (const kx::print::PrintError &e) {
         dialogs().message(MessageKind::Error, e.message());
@@ -204,6 +231,7 @@ void DocumentForm::imprime()
     if (!texto)
         fechaJob(*m_job);
     mostraEmpregado();
+    depoisDaRodada();
     if (cbEnvia && cbEnvia->isChecked())
         enviaPorEmail();
 }

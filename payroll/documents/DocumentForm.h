@@ -1,6 +1,7 @@
 #pragma once
 
 #include "payroll/documents/DocumentRun.h"
+#include "payroll/documents/WorkingHours.h"
 #include "platform/ui/Form.h"
 
 #include <QDate>
@@ -24,6 +25,9 @@ class MaskedEdit;
 } // namespace kx::ui
 
 namespace kx::payroll {
+
+// The times of a working-hour code of P_HORARIO; none when there is no such code.
+std::optional<documentos::Horario> horarioDoCodigo(const QString &codigo);
 
 // The frame of the personnel document forms: the title panel, the employee
 // current in the personnel list, the document's inputs, the print and exit
@@ -68,6 +72,14 @@ protected:
     // The document of this run from the inputs; none (a message shown) when
     // an input does not hold.
     virtual std::unique_ptr<documentos::DocumentoTexto> documento() = 0;
+
+    // The employees the run serves, in the list's order: the marked ones,
+    // the current one marked first.
+    virtual QList<documentos::Ficha> empregadosDaRodada();
+    // Every row of the personnel list, in its order; the list stays where it is.
+    static QList<documentos::Ficha> todosDaLista();
+    // After the text was saved and the preview closed.
+    virtual void depoisDaRodada() {}
 
     // The typed date and copies; none after the message.
     static std::optional<QDate> dataDe(kx::ui::MaskedEdit *edit);

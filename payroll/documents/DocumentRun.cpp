@@ -13,6 +13,12 @@ void DocumentoTexto::preparaPagina(kx::print::TextPrintJob &job) const
     job.setFoldAccents(true);
 }
 
+void DocumentoTexto::escreveRodada(kx::print::TextPrintJob &job, const QList<Ficha> &empregados,
+                                   const Ficha &empresa)
+{
+    escreveDocumentos(job, *this, empregados, empresa);
+}
+
 void escreveDocumentos(kx::print::TextPrintJob &job, DocumentoTexto &doc, const QList<Ficha> &empregados,
                        const Ficha &empresa)
 {

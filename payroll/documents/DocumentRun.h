@@ -25,6 +25,9 @@ public:
     virtual void escreveEmpregado(kx::print::TextPrintJob &job, const Ficha &empregado, const Ficha &empresa) = 0;
     // Each employee in a print job and preview of his own.
     virtual bool jobPorEmpregado() const { return false; }
+    // The whole run on one job: by default each employee after the first on
+    // a page of his own; a sheet of all the employees lays them out itself.
+    virtual void escreveRodada(kx::print::TextPrintJob &job, const QList<Ficha> &empregados, const Ficha &empresa);
 };
 
 // The pages of `de` after those of `para` (from a page of their own), as

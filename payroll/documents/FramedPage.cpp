@@ -6,6 +6,8 @@
 #include "platform/db/Field.h"
 #include "platform/print/TextPrintJob.h"
 
+#include <algorithm>
+
 namespace kx::payroll::documentos {
 
 Ficha::Ficha(const QVariantMap &valores)
@@ -109,8 +111,25 @@ QString montaLinha(const Moldura &m, const LinhaMoldura &l)
 
 void imprimeQuadro(kx::print::TextPrintJob &job, const Moldura &m, const Quadro &q, int inicio)
 {
-    for (const LinhaMoldura &l : q)
-        job.print(inicio + l.linha, 1, montaLinha(m, l));
+    for (const LinhaMoldura &l : q) {
+        const QString linha = montaLinha(m, l);
+        job.print(inicio + l.linha, 1, linha);
+        // Bold parts again over the line, as far as they stand in it.
+        for (qsizetype i = 0; i < l.trechos.size(); ++i) {
+            const Trecho &t = l.trechos.at(i);
+            if (!t.negrito)
+                continue;
+            const int de = m.margem + t.coluna;
+            const int tamanho = t.largura >= 0 ? t.largura : int(t.texto.size());
+            int ate = std::min(de + tamanho - 1, m.margem + m.largura - 1);
+            // A later part placed over it keeps its own style.
+            for (qsizetype j = i + 1; j < l.trechos.size(); ++j)
+                if (l.trechos.at(j).coluna > t.coluna)
+                    ate = std::min(ate, m.margem + l.trechos.at(j).coluna - 1);
+            if (ate >= de)
+                job.print(inicio + l.linha, de, linha.mid(de - 1, ate - de + 1), true);
+        }
+    }
 }
 
 QString linhaDeCorte(int largura)

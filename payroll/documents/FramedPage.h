@@ -52,6 +52,7 @@ struct Trecho
     int coluna = 2;
     QString texto;
     int largura = -1;
+    bool negrito = false;
 };
 
 struct LinhaMoldura

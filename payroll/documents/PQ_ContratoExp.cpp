@@ -40,18 +40,6 @@ namespace kx::payroll {
 
 namespace {
 
-std::optional<documentos::Horario> horarioDoCodigo(const QString &codigo)
-{
-    Query q(DM->DB_Main, DM->Tran_Main);
-    q.setSql(QStringLiteral("select HENT, HSAI, IENT, ISAI from P_HORARIO where LETRA = :letra"));
-    q.setParam(QStringLiteral("letra"), codigo);
-    q.open();
-    if (q.eof())
-        return std::nullopt;
-    return documentos::Horario{q.value(QStringLiteral("HENT")).toString(), q.value(QStringLiteral("HSAI")).toString(),
-                               q.value(QStringLiteral("IENT")).toString(), q.value(QStringLiteral("ISAI")).toString()};
-}
-
 QLabel *rotuloLongo(const QString &texto, QWidget *pai)
 {
     auto *l = new QLabel(texto, pai);

@@ -11,12 +11,17 @@ QString hora5(const QString &t)
     return t.left(5).leftJustified(5, QLatin1Char(' '));
 }
 
+} // namespace
+
 bool horaPreenchida(const QString &t)
 {
     return !PreparaSefip(t).trimmed().isEmpty();
 }
 
-} // namespace
+bool Horario::comHoras() const
+{
+    return horaPreenchida(entrada) && horaPreenchida(saida);
+}
 
 SemanaTrabalho::SemanaTrabalho(const QStringList &codigos, BuscaHorario busca)
     : m_codigos(codigos), m_busca(std::move(busca))
@@ -66,7 +71,7 @@ void SemanaTrabalho::monta() const
 QString SemanaTrabalho::linhaDoTrecho(const Horario &h, int primeiroDia, int ultimoDia) const
 {
     QString horas;
-    if (horaPreenchida(h.entrada) && horaPreenchida(h.saida))
+    if (h.comHoras())
         horas = QStringLiteral(" Entrada: ") + hora5(h.entrada) + QStringLiteral(" Saida: ") + hora5(h.saida)
                 + QStringLiteral(" (Interv.Inicio: ") + hora5(h.inicioIntervalo) + QStringLiteral(" Fim: ")
                 + hora5(h.fimIntervalo) + QStringLiteral(") de ") + dias().at(primeiroDia) + QStringLiteral(" a");

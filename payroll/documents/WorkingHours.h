@@ -12,7 +12,12 @@ namespace kx::payroll::documentos {
 struct Horario
 {
     QString entrada, saida, inicioIntervalo, fimIntervalo;
+    // Entry and exit both hold a time.
+    bool comHoras() const;
 };
+
+// Something besides blanks and the ":" of the mask.
+bool horaPreenchida(const QString &t);
 
 // An employee's week, the working-hour codes of Monday to Sunday, summed up
 // as one line per run of days with the same code. The contracts print the
