@@ -4,7 +4,9 @@
 #include "payroll/documents/PQ_CTPS.h"
 #include "payroll/documents/PQ_ContratoExp.h"
 #include "payroll/documents/PQ_IMVale.h"
+#include "payroll/documents/PQ_Ponto.h"
 #include "payroll/documents/PQ_Preposto.h"
+#include "payroll/documents/PQ_RVale.h"
 #include "payroll/documents/PQ_RecES.h"
 #include "payroll/documents/PQ_SolExame.h"
 
@@ -19,6 +21,8 @@ void registraDocumentosPessoais()
     registraValeTransporte();
     registraCartaPreposto();
     registraContratoTrabalho();
+    registraPonto();
+    registraReciboVales();
 }
 
 } // namespace kx::payroll
