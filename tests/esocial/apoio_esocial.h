@@ -85,4 +85,20 @@ protected:
     QStringList alertas;
 };
 
+// The event's identification and the bond of the sample employee (CPF
+// 123.456.789-09, registration 000123) of the employer 12.345.678/0001-90.
+template <class Evento>
+void identificaVinculo(Evento &e, int codCateg)
+{
+    e.Sequencial = 1;
+    e.ideEvento().procEmi = TProcEmi(0);
+    e.ideEvento().verProc = QStringLiteral("Kordex 1.0");
+    e.ideEmpregador().tpInsc = TTpInsc(0);
+    e.ideEmpregador().nrInsc = QStringLiteral("12345678000190");
+    e.ideVinculo().cpfTrab = QStringLiteral("12345678909");
+    e.ideVinculo().nisTrab = QStringLiteral("12345678901");
+    e.ideVinculo().matricula = QStringLiteral("000123");
+    e.ideVinculo().codCateg = codCateg;
+}
+
 } // namespace kx::esocial::teste

@@ -55,6 +55,8 @@ inline void exemploTrabalhador(TTrabalhador &t)
     t.contato().emailPrinc = QStringLiteral("maria@exemplo.com.br");
 }
 
+inline void exemploContrato(TInfoContrato &c);
+
 inline void exemploVinculo(TVinculo &v)
 {
     v.matricula = QStringLiteral("000123");
@@ -71,7 +73,13 @@ inline void exemploVinculo(TVinculo &v)
     clt.cnpjSindCategProf = QStringLiteral("11222333000181");
     clt.FGTS().opcFGTS = TOpcFGTS(0);
     clt.FGTS().dtOpcFGTS = QDate(2024, 4, 1);
-    TInfoContrato &c = v.infoContrato();
+    exemploContrato(v.infoContrato());
+}
+
+// An assistant of category 101 on 2.500,00 a month, 44 hours a week at the
+// employer's own address.
+inline void exemploContrato(TInfoContrato &c)
+{
     c.nmCargo = QStringLiteral("Auxiliar contabil");
     c.CBOCargo = QStringLiteral("413110");
     c.codCargo = QStringLiteral("AUX");
