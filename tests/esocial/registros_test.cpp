@@ -1,3 +1,6 @@
+#include "esocial/events/S2206.h"
+#include "esocial/events/S2220.h"
+#include "esocial/events/S2230.h"
 #include "esocial/model/eSocialCommon.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +136,47 @@ TEST(RegistroseSocial, LiberaSoOQueFoiCriado)
     aliq.procAdmJudFap().nrProc = QStringLiteral("123");
     EXPECT_FALSE(aliq.HasProcAdmJudRat());
     EXPECT_TRUE(aliq.HasProcAdmJudFap());
+}
+
+// The groups of the contract change, the examination and the leave: what the
+// constructor creates is there at once, what waits for its getter is not, and
+// the address sanitizer sees each freed once.
+TEST(RegistroseSocial, GruposDaAlteracaoDoExameEDoAfastamento)
+{
+    {
+        TAltContratual alt;
+        EXPECT_FALSE(alt.infoContrato().HasServPubl());
+        EXPECT_EQ(alt.infoContrato().observacoes().Count(), 0);
+        alt.infoContrato().servPubl().mtvAlter = TMtvAlter(3);
+        alt.infoContrato().treiCap().Add().codTreiCap = 1006;
+        alt.infoRegimeTrab().infoEstatutario().infoDecJud().nrProcJud = QStringLiteral("1");
+        EXPECT_TRUE(alt.infoContrato().HasServPubl());
+        TInfoContrato &base = alt.infoContrato();
+        EXPECT_TRUE(base.HasTreiCap());
+    }
+    {
+        TAso aso;
+        TExameCollectionItem &exame = aso.exame().Add();
+        EXPECT_EQ(int(exame.ordExame), kValores<TOrdExame>); // not informed
+        EXPECT_EQ(int(exame.indResult), kValores<TIndResult>);
+        EXPECT_EQ(int(aso.resAso), kValores<TResAso>);
+        aso.medico().nmMed = QStringLiteral("Joao");
+    }
+    {
+        TinfoAfastamento info;
+        TiniAfastamento &ini = info.iniAfastamento();
+        EXPECT_EQ(int(ini.infoMesmoMtv), 0); // "S"
+        EXPECT_EQ(int(ini.tpAcidTransito), 0); // "1"
+        EXPECT_FALSE(ini.HasInfoAtestado());
+        TinfoAtestadoItem &atestado = ini.infoAtestado().Add();
+        EXPECT_FALSE(atestado.HasEmitente());
+        atestado.emitente().nmEmit = QStringLiteral("Joao");
+        ini.infoAtestado().Add();
+        EXPECT_TRUE(ini.HasInfoAtestado());
+        EXPECT_TRUE(ini.infoAtestado().Items(0).HasEmitente());
+        EXPECT_FALSE(ini.infoAtestado().Items(1).HasEmitente());
+        EXPECT_EQ(info.infoRetif().origRetif, 0);
+    }
 }
 
 } // namespace
