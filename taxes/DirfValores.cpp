@@ -173,15 +173,27 @@ void ValoresDirf::preCarrega(int codEmp)
         porMat[q.asString(QStringLiteral("MAT")).trimmed()] << l;
     }
     m_carregadas.insert(codEmp, porMat);
+
+    QHash<QString, int> dependentes;
+    q.close();
+    q.setSql(QStringLiteral("SELECT MAT, count(*) FROM P_DEPENDENTE WHERE COD_EMP = :emp GROUP BY MAT"));
+    q.setParam(QStringLiteral("emp"), codEmp);
+    for (q.open(); !q.eof(); q.next())
+        dependentes.insert(q.asString(QStringLiteral("MAT")).trimmed(), q.value(1).toInt());
+    m_dependentes.insert(codEmp, dependentes);
 }
 
 void ValoresDirf::esquece()
 {
     m_carregadas.clear();
+    m_dependentes.clear();
 }
 
 int ValoresDirf::numDep(int codEmp, const QString &mat)
 {
+    const auto empresa = m_dependentes.constFind(codEmp);
+    if (empresa != m_dependentes.constEnd())
+        return empresa->value(mat.trimmed());
     Query q(m_db, m_tr);
     q.setSql(QStringLiteral("SELECT count(*) FROM P_DEPENDENTE WHERE COD_EMP = :emp AND MAT = :mat"));
     q.setParam(QStringLiteral("emp"), codEmp);

@@ -157,6 +157,7 @@ private:
     QHash<QString, Item> m_itens;
     bool m_itensLidos = false;
     QHash<int, QHash<QString, QList<LinhaResultado>>> m_carregadas;
+    QHash<int, QHash<QString, int>> m_dependentes; // of the companies read whole
 };
 
 } // namespace kx::taxes::dirf
