@@ -4,6 +4,7 @@
 #include "common/TextRoutines.h"
 #include "data/ConsultaSql.h"
 #include "data/UDados.h"
+#include "fiscal/DocumentoFiscal.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 
@@ -30,6 +31,8 @@ kx::arquivo::Formato formatoDe(Escrita e)
         return kx::arquivo::Formato::Zeros;
     case Escrita::Brancos:
         return kx::arquivo::Formato::Brancos;
+    case Escrita::Fixo:
+        return kx::arquivo::Formato::Fixo;
     case Escrita::Texto:
     case Escrita::Aparado:
     case Escrita::Numero:
@@ -47,6 +50,16 @@ QString pontua(const QString &digitos, std::initializer_list<std::pair<int, QCha
         de = ate;
     }
     return r + digitos.mid(de);
+}
+
+// A decimal-comma number as the file writes it.
+double numeroDoTexto(const QString &t)
+{
+    bool ok = false;
+    const double v = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok || t.contains(QLatin1Char('.')))
+        throw EConvertError(QStringLiteral("'%1' não é um valor numérico válido").arg(t).toStdString());
+    return v;
 }
 
 } // namespace
@@ -415,12 +428,361 @@ const SecaoIndividual &secaoPiso()
     return s;
 }
 
+namespace {
+
+// The fiscal sections: suppliers and customers whole, the inventory by year,
+// the invoices of the period each followed by its lines and instalments.
+
+CampoSecao letraDaLinha(const char *letra)
+{
+    return {QString::fromLatin1(letra), 1, Escrita::Fixo, Leitura::Ignora};
+}
+
+SecaoIndividual fiscal(const char *nome, int larguraCabecalho, const char *tabela, const char *dataset,
+                       QList<CampoSecao> campos)
+{
+    SecaoIndividual s;
+    s.nome = QString::fromLatin1(nome);
+    s.larguraCabecalho = larguraCabecalho;
+    s.tabela = QString::fromLatin1(tabela);
+    s.dataset = QString::fromLatin1(dataset);
+    s.campos = std::move(campos);
+    s.departamento = 2;
+    return s;
+}
+
+QString perguntaFixa(const char *arquivo)
+{
+    return QStringLiteral("O arquivo ") + QString::fromLatin1(arquivo)
+           + QStringLiteral(" não está vazio. Deseja eliminar os registros para permitir a importação ? ");
+}
+
+bool linhaVazia(const QString &linha, const QDate &, const QDate &)
+{
+    return linha.trimmed().isEmpty();
+}
+
+// Suppliers and customers share one row; the customer-only fields are blank for a supplier.
+SecaoIndividual parceiro(bool cliente)
+{
+    const auto soCliente = [cliente](const char *coluna, int largura, Escrita escrita, Leitura leitura) {
+        return cliente ? CampoSecao{QString::fromLatin1(coluna), largura, escrita, leitura}
+                       : CampoSecao{QString::fromLatin1(coluna), largura, Escrita::Brancos, Leitura::Ignora};
+    };
+    SecaoIndividual s = fiscal(
+        cliente ? "F_Cliente" : "F_Fornecedor", 0, cliente ? "F_CLIENTE" : "F_FORNECEDOR",
+        cliente ? "FS_Cliente" : "FS_Fornecedor",
+        {{QString::fromLatin1(cliente ? "COD_CLIENTE" : "COD_FORNECEDOR"), 8, Escrita::Texto, Leitura::NumeroObrigatorio},
+         texto("CPF_CNPJ", 18), texto("INSCRICAO_ESTADUAL", 18), texto("INSCRICAO_MUNICIPAL", 15),
+         texto("RAZAO_SOCIAL", 50), texto("ENDERECO", 50), texto("NUMERO", 6), texto("COMPLEMENTO", 30),
+         texto("BAIRRO", 30), texto("CIDADE", 30), texto("ESTADO", 2), texto("CEP", 9),
+         texto(cliente ? "TELEFONE" : "TELEFONES", 30), {QStringLiteral("RESERVADO"), 15, Escrita::Brancos, Leitura::Ignora},
+         texto("CONTATO", 20), texto("NOME_FANTASIA", 35), texto("EMAIL", 50),
+         soCliente("ATIVO", 1, Escrita::Texto, Leitura::Texto),
+         soCliente("COD_SERVICO", 14, Escrita::Aparado, Leitura::Texto),
+         soCliente("DIA_COBRANCA", 2, Escrita::Aparado, Leitura::Numero),
+         soCliente("DATA_CADASTRO", 8, Escrita::Data, Leitura::Data),
+         soCliente("DATA_PRIM_COB", 8, Escrita::Data, Leitura::Data),
+         {QStringLiteral("OBSERVACOES"), 100, cliente ? Escrita::Aparado : Escrita::Texto, Leitura::Texto}});
+    const QString tabela = cliente ? QStringLiteral("F_Cliente") : QStringLiteral("F_Fornecedor");
+    const QString codigo = cliente ? QStringLiteral("cod_cliente") : QStringLiteral("cod_fornecedor");
+    // Nameless ones stay out of the file.
+    s.selecao = daEmpresa(QStringLiteral("select * from %1 where cod_emp = :emp\n"
+                                         "AND trim(coalesce(razao_social, '')) <> ''\nORDER BY %2")
+                              .arg(tabela, codigo));
+    s.existentes = daEmpresa(QStringLiteral("select * from %1 where cod_emp = :emp").arg(tabela));
+    s.gaugeAoEscrever = true;
+    s.pergunta = perguntaFixa(cliente ? "Clientes" : "FORNECEDORES");
+    s.passa = linhaVazia;
+    s.padroes = [cliente](QVariantMap &v, const QString &) {
+        if (emBranco(v, "RAZAO_SOCIAL"))
+            v[QStringLiteral("RAZAO_SOCIAL")] = cliente ? QStringLiteral("Clientes Diversos") : QStringLiteral("Fornecedores Diversos");
+        if (emBranco(v, "ESTADO"))
+            v[QStringLiteral("ESTADO")] = QStringLiteral("XX");
+    };
+    return s;
+}
+
+const SecaoIndividual &secaoFornecedor()
+{
+    static const SecaoIndividual s = parceiro(false);
+    return s;
+}
+
+const SecaoIndividual &secaoCliente()
+{
+    static const SecaoIndividual s = parceiro(true);
+    return s;
+}
+
+const SecaoIndividual &secaoInventario()
+{
+    static const SecaoIndividual s = [] {
+        SecaoIndividual i = fiscal("F_Inventario", 20, "F_INVENTARIO", "FS_Inventario",
+                                   {{QStringLiteral("ANO"), 4, Escrita::Texto, Leitura::Numero},
+                                    {QStringLiteral("COD_PROD"), 14, Escrita::Texto, Leitura::Bruto},
+                                    numero("QTD_ANT", 13), numero("QTD_ENT", 13), numero("QTD_SAI", 13),
+                                    numero("QTD_ATU", 13), numero("VALOR", 13), texto("OBS", 20), texto("DP", 2),
+                                    texto("COD_POSSE", 1)});
+        // By the years of the period.
+        i.selecao = [](const QVariant &codigo, const QDate &inicio, const QDate &fim) {
+            return kx::data::ConsultaSql{QStringLiteral("SELECT * FROM F_Inventario Where cod_emp = :emp\n"
+                                                        "AND Ano >= :anoi\nAND Ano <= :anof\nORDER BY ano, cod_prod"),
+                                         {{QStringLiteral("emp"), codigo},
+                                          {QStringLiteral("anoi"), inicio.year()},
+                                          {QStringLiteral("anof"), fim.year()}}};
+        };
+        i.existentes = i.selecao;
+        i.gaugeAoEscrever = true;
+        i.pergunta = perguntaFixa("Inventario");
+        // Only the years whose rows were offered for deletion come back.
+        i.passa = [](const QString &linha, const QDate &inicio, const QDate &fim) {
+            bool ok = false;
+            const int ano = linha.left(4).toInt(&ok);
+            return ok && (ano < inicio.year() || ano > fim.year());
+        };
+        return i;
+    }();
+    return s;
+}
+
+const SecaoIndividual &secaoProduto()
+{
+    static const SecaoIndividual s = [] {
+        SecaoIndividual p = fiscal("F_Produto", 0, "F_PRODUTO", "FS_Produto",
+                                   {{QStringLiteral("COD_PRODUTO"), 14, Escrita::Texto, Leitura::Bruto},
+                                    texto("DESCRICAO", 53), texto("UNIDADE", 6), texto("CL_FISC", 10),
+                                    texto("COD_NCM", 8), texto("COD_SITU", 3), numero("AL_ICMS", 4),
+                                    numero("AL_IPI", 4), numero("AL_RED_BC", 4), numero("BCICMS_ST", 4),
+                                    numero("VALOR", 14)});
+        p.brancosNoFim = 0;
+        p.soRestaura = true;
+        p.existentes = daEmpresa(QStringLiteral("select * from F_Produto where cod_emp = :emp"));
+        p.pergunta = perguntaFixa("Produtos");
+        return p;
+    }();
+    return s;
+}
+
+const QString ErroPadrao = QStringLiteral("Houve erro na gravação, favor verifique os dados\rLinha: ");
+
+QString erroNa(const char *tabela)
+{
+    return QStringLiteral("Houve erro na gravação na ") + QString::fromLatin1(tabela)
+           + QStringLiteral(", favor verifique os dados\rLinha: ");
+}
+
+// The rows of a detail kind under one master; opened empty for the restore.
+SecaoIndividual detalhe(const char *letra, const char *tabela, const char *dataset, const char *chave,
+                        QList<CampoSecao> campos, const QString &erro)
+{
+    SecaoIndividual d;
+    d.nome = QString::fromLatin1(tabela);
+    d.tabela = QString::fromLatin1(tabela);
+    d.dataset = QString::fromLatin1(dataset);
+    d.letra = QLatin1Char(letra[0]);
+    d.chave = QString::fromLatin1(chave);
+    d.campos = std::move(campos);
+    d.campos.prepend(letraDaLinha(letra));
+    d.erroLinha = erro;
+    const QString sql = QStringLiteral("SELECT * FROM %1 where cod_emp = :emp\nAND %2 = :id").arg(d.tabela, d.chave);
+    d.doMestre = [sql](const QVariant &codigo, const QVariant &mestre) {
+        return kx::data::ConsultaSql{sql, {{QStringLiteral("emp"), codigo}, {QStringLiteral("id"), mestre}}};
+    };
+    d.existentes = [sql](const QVariant &codigo, const QDate &, const QDate &) {
+        return kx::data::ConsultaSql{sql, {{QStringLiteral("emp"), codigo}, {QStringLiteral("id"), 0}}};
+    };
+    return d;
+}
+
+// Breakdown by tax situation and CFOP: the tax only when there is one, the
+// rate from a numeric situation.
+SecaoIndividual linhasDeSituacao(const char *letra, const char *tabela, const char *dataset, const char *chave,
+                                 const QString &erro)
+{
+    SecaoIndividual d = detalhe(letra, tabela, dataset, chave,
+                                {{QStringLiteral("ST"), 4, Escrita::Texto, Leitura::Bruto},
+                                 {QStringLiteral("CF"), 4, Escrita::Normalizado, Leitura::Cfop},
+                                 numero("VAP", 13),
+                                 {QStringLiteral("ICM"), 13, Escrita::Numero, Leitura::Ignora}},
+                                erro);
+    d.ajustaLinha = [](QString &linha, const std::function<QVariant(const QString &)> &valor) {
+        const QVariant icm = valor(QStringLiteral("ICM"));
+        if (icm.isNull() || !icm.isValid() || icm.toDouble() <= 0)
+            linha = linha.left(26) + QLatin1Char(' ');
+    };
+    d.padroes = [](QVariantMap &v, const QString &linha) {
+        if (v.contains(QStringLiteral("VAP")) && v.value(QStringLiteral("VAP")).toDouble() <= 0)
+            v.remove(QStringLiteral("VAP"));
+        const QString st = linha.mid(2, 4).trimmed();
+        const QString icm = linha.mid(26, 13).trimmed();
+        if (icm.isEmpty() || st.isEmpty() || !st.at(0).isDigit())
+            return;
+        const double valor = numeroDoTexto(icm);
+        if (valor > 0) {
+            v[QStringLiteral("AL")] = numeroDoTexto(st) / 100;
+            v[QStringLiteral("ICM")] = valor;
+        }
+    };
+    return d;
+}
+
+SecaoIndividual parcelas(const char *letra, const char *tabela, const char *dataset, const char *chave,
+                         const QString &erro)
+{
+    return detalhe(letra, tabela, dataset, chave,
+                   {{QStringLiteral("DUP"), 8, Escrita::Texto, Leitura::Bruto}, data("DATAV"),
+                    {QStringLiteral("VALOR"), 13, Escrita::Numero, Leitura::NumeroObrigatorio}},
+                   erro);
+}
+
+SecaoIndividual itensDaNota(const char *letra, const char *tabela, const char *dataset, const char *chave,
+                            const QString &erro)
+{
+    const auto obrigatorio = [](const char *coluna, int largura) {
+        return CampoSecao{QString::fromLatin1(coluna), largura, Escrita::Numero, Leitura::NumeroObrigatorio};
+    };
+    SecaoIndividual d = detalhe(letra, tabela, dataset, chave,
+                                {obrigatorio("ITEM", 3), {QStringLiteral("COD_PRODUTO"), 14, Escrita::Texto, Leitura::Bruto},
+                                 obrigatorio("QTD", 13), obrigatorio("VALOR", 12),
+                                 {QString(), 10, Escrita::Brancos, Leitura::Ignora}, obrigatorio("DESCONTO", 1),
+                                 obrigatorio("BCICMS", 12), obrigatorio("BCICMSR", 12), obrigatorio("VALORIPI", 12),
+                                 obrigatorio("AL_ICMS", 12)},
+                                erro);
+    d.soRestaura = true;
+    return d;
+}
+
+bool semParcela(const QString &linha)
+{
+    return linha.mid(2, 8).trimmed().isEmpty() || linha.mid(11, 8).trimmed() == QLatin1String("00000000");
+}
+
+const SecaoIndividual &entradaSituacao()
+{
+    static const SecaoIndividual s = linhasDeSituacao("B", "F_Entrada_Sitr", "FS_Entrada_Sitr", "ID_ENTRADA", ErroPadrao);
+    return s;
+}
+
+const SecaoIndividual &entradaParcelas()
+{
+    static const SecaoIndividual s = [] {
+        SecaoIndividual d = parcelas("C", "F_Entrada_Dupl", "FS_Entrada_Dupl", "ID_ENTRADA", ErroPadrao);
+        d.passa = [](const QString &linha, const QDate &, const QDate &) {
+            return semParcela(linha) || linha.mid(11, 8).trimmed().isEmpty();
+        };
+        return d;
+    }();
+    return s;
+}
+
+const SecaoIndividual &entradaItens()
+{
+    static const SecaoIndividual s = itensDaNota("D", "F_Entrada_Produtos", "FS_Entrada_Produtos", "ID_ENTRADA",
+                                                 erroNa("ENTRADA_PRODUTOS"));
+    return s;
+}
+
+const SecaoIndividual &saidaSituacao()
+{
+    static const SecaoIndividual s = linhasDeSituacao("E", "F_Saida_Sitr", "FS_Saida_Sitr", "ID_SAIDA", erroNa("SAIDA_SITR"));
+    return s;
+}
+
+const SecaoIndividual &saidaParcelas()
+{
+    static const SecaoIndividual s = [] {
+        SecaoIndividual d = parcelas("F", "F_Saida_Fatu", "FS_Saida_Fatu", "ID_SAIDA", erroNa("SAIDA_FATU"));
+        d.passa = [](const QString &linha, const QDate &, const QDate &) { return semParcela(linha); };
+        // An exit's instalment without a due date is refused.
+        d.padroes = [](QVariantMap &v, const QString &linha) {
+            if (!v.contains(QStringLiteral("DATAV")))
+                throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(linha.mid(11, 8).trimmed()).toStdString());
+        };
+        return d;
+    }();
+    return s;
+}
+
+const SecaoIndividual &saidaItens()
+{
+    static const SecaoIndividual s = itensDaNota("G", "F_Saida_Produtos", "FS_Saida_Produtos", "ID_SAIDA",
+                                                 erroNa("SAIDA_PRODUTOS"));
+    return s;
+}
+
+// Invoices of the period, by their date; replaced each with its children.
+SecaoIndividual notas(const char *nome, int larguraCabecalho, const char *tabela, const char *dataset, const char *letra,
+                      const char *chave, const char *colunaData, QList<CampoSecao> campos, kx::fiscal::Lado lado)
+{
+    SecaoIndividual s = fiscal(nome, larguraCabecalho, tabela, dataset, std::move(campos));
+    s.campos.prepend(letraDaLinha(letra));
+    s.letra = QLatin1Char(letra[0]);
+    s.chave = QString::fromLatin1(chave);
+    s.colunaDataPeriodo = 3;
+    s.gaugeAoEscrever = true;
+    const QString sql = QStringLiteral("SELECT * FROM %1 where cod_emp = :emp\nAND %2 >= :ini\n"
+                                       "AND %2 < dateadd(1 day to cast(:fim as timestamp))\nORDER BY %2, %3")
+                            .arg(QString::fromLatin1(nome), QString::fromLatin1(colunaData), s.chave);
+    s.selecao = noPeriodo(sql);
+    s.existentes = s.selecao;
+    s.exclui = [lado](TDM &dm, Dataset *ds) { kx::fiscal::excluiComFilhos(dm, lado, ds); };
+    return s;
+}
+
+const SecaoIndividual &secaoEntrada()
+{
+    static const SecaoIndividual s = [] {
+        SecaoIndividual e = notas(
+            "F_Entrada", 20, "F_ENTRADA", "FS_Entrada", "A", "ID_ENTRADA", "datae",
+            {data("DATAE"), data("DATAD"), texto("ENF", 4), texto("SNF", 3), texto("SSNF", 2), texto("NNF", 9),
+             numero("VALORC", 13), texto("UF", 2), {QStringLiteral("COD_FOR"), 8, Escrita::Normalizado, Leitura::Numero},
+             numero("BCIPI", 13), numero("ICIPI", 13), numero("ISIPI", 13), numero("OUIPI", 13), texto("CIF_FOB", 1),
+             texto("OBS", 18)},
+            kx::fiscal::Lado::Entrada);
+        e.erroLinha = ErroPadrao;
+        e.detalhes = {&entradaSituacao(), &entradaParcelas(), &entradaItens()};
+        return e;
+    }();
+    return s;
+}
+
+const SecaoIndividual &secaoSaida()
+{
+    static const SecaoIndividual s = [] {
+        SecaoIndividual e = notas(
+            "F_Saida", 18, "F_SAIDA", "FS_Saida", "D", "ID_SAIDA", "datas",
+            {data("DATAS"), texto("ENF", 4), {QStringLiteral("SNF"), 3, Escrita::Texto, Leitura::SerieSaida},
+             texto("SSNF", 2), texto("NNF", 9), numero("VALORC", 13), texto("UF", 2),
+             {QStringLiteral("COD_CLI"), 8, Escrita::Normalizado, Leitura::Numero}, numero("BCIPI", 13),
+             numero("IDIPI", 13), numero("ISIPI", 13), numero("OUIPI", 13), texto("CIF_FOB", 1), texto("OBS", 18),
+             {QStringLiteral("CNPJ_RD"), 14, Escrita::Normalizado, Leitura::Texto},
+             {QStringLiteral("IE_RD"), 14, Escrita::Normalizado, Leitura::Texto}, texto("UF_RD", 2),
+             texto("ORDEMINI", 6), texto("ORDEMFIM", 6), texto("CRO", 3), data("DATAE_AC"), texto("ENF_AC", 4),
+             texto("SNF_AC", 3), texto("NNF_AC", 9), numero("VALORC_AC", 13), numero("BCIMP", 13), texto("COD_IR", 4)},
+            kx::fiscal::Lado::Saida);
+        e.erroLinha = erroNa("SAIDA");
+        e.detalhes = {&saidaSituacao(), &saidaParcelas(), &saidaItens()};
+        // Without a federal base the invoice's value is it.
+        e.padroes = [](QVariantMap &v, const QString &) {
+            if (!v.contains(QStringLiteral("BCIMP")) && v.contains(QStringLiteral("VALORC")))
+                v[QStringLiteral("BCIMP")] = v.value(QStringLiteral("VALORC"));
+        };
+        return e;
+    }();
+    return s;
+}
+
+} // namespace
+
 const QList<const SecaoIndividual *> &secoesDepartamento()
 {
     static const QList<const SecaoIndividual *> s{&secaoFolha(),      &secaoMovimentacao(), &secaoProventos(),
                                                   &secaoTomador(),    &secaoDependente(),   &secaoFerias(),
                                                   &secaoAfastamento(), &secaoSbase(),       &secaoEventos(),
-                                                  &secaoPtrd()};
+                                                  &secaoPtrd(),       &secaoFornecedor(),   &secaoCliente(),
+                                                  &secaoInventario(), &secaoEntrada(),      &secaoSaida(),
+                                                  &secaoProduto()};
     return s;
 }
 
@@ -463,7 +825,7 @@ LinhaIndividual escreveLinha(const SecaoIndividual &secao, const std::function<Q
     kx::arquivo::Valores valores;
     QStringList longos;
     for (const CampoSecao &c : secao.campos) {
-        if (c.escrita == Escrita::Brancos)
+        if (c.escrita == Escrita::Brancos || c.escrita == Escrita::Fixo)
             continue;
         const QVariant v = valor(c.coluna);
         QString t = textoDoValor(v);
@@ -483,6 +845,8 @@ LinhaIndividual escreveLinha(const SecaoIndividual &secao, const std::function<Q
     for (const QString &n : r.naoCabem)
         if (!linha.naoCabem.contains(n))
             linha.naoCabem << n;
+    if (secao.ajustaLinha)
+        secao.ajustaLinha(linha.texto, valor);
     return linha;
 }
 
@@ -506,13 +870,20 @@ QVariantMap leLinha(const SecaoIndividual &secao, const QString &linha)
             r.insert(c.coluna, t.isEmpty() ? QStringLiteral("9.9.9.99.999") : t);
             break;
         case Leitura::Numero:
-            if (!t.isEmpty()) {
-                bool ok = false;
-                const double v = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-                if (!ok || t.contains(QLatin1Char('.')))
-                    throw EConvertError(QStringLiteral("'%1' não é um valor numérico válido").arg(t).toStdString());
-                r.insert(c.coluna, v);
-            }
+            if (!t.isEmpty())
+                r.insert(c.coluna, numeroDoTexto(t));
+            break;
+        case Leitura::NumeroObrigatorio:
+            r.insert(c.coluna, numeroDoTexto(t));
+            break;
+        case Leitura::Bruto:
+            r.insert(c.coluna, bruto);
+            break;
+        case Leitura::Cfop:
+            r.insert(c.coluna, bruto.left(1) + QLatin1Char('.') + bruto.mid(1, 3));
+            break;
+        case Leitura::SerieSaida:
+            r.insert(c.coluna, bruto.startsWith(QLatin1Char('0')) ? bruto.mid(1, 2).trimmed() : t);
             break;
         case Leitura::Data:
             if (!t.isEmpty() && t != QLatin1String("00000000")) {
@@ -633,6 +1004,23 @@ void EscritorIndividual::secao(QStringList &linhas, const SecaoIndividual &s, Da
     linhas << QStringLiteral("*");
 }
 
+void EscritorIndividual::detalhes(QStringList &linhas, const SecaoIndividual &d, const QVariant &codigo,
+                                  const QVariant &mestre, int linhaMestre)
+{
+    const kx::data::ConsultaSql consulta = d.doMestre(codigo, mestre);
+    Query q(m_dm.DB_Main, m_dm.Tran_Main);
+    q.setSql(consulta.sql);
+    q.setParams(consulta.params);
+    for (q.open(); !q.eof(); q.next()) {
+        const LinhaIndividual l = escreveLinha(d, [&](const QString &c) {
+            const int i = q.fieldIndex(c);
+            return i >= 0 ? q.value(i) : QVariant();
+        });
+        linhas << l.texto;
+        anotaNaoCabem(d, linhaMestre, l.naoCabem);
+    }
+}
+
 void EscritorIndividual::secaoDepartamento(QStringList &linhas, const SecaoIndividual &s, const QVariant &codigo,
                                            const QDate &inicio, const QDate &fim)
 {
@@ -663,6 +1051,9 @@ void EscritorIndividual::secaoDepartamento(QStringList &linhas, const SecaoIndiv
         });
         linhas << l.texto;
         anotaNaoCabem(s, ++n, l.naoCabem);
+        for (const SecaoIndividual *d : s.detalhes)
+            if (!d->soRestaura)
+                detalhes(linhas, *d, codigo, q.value(s.chave), n);
         if (total > 0)
             onGauge(int(qint64(n) * 100 / total));
     }
@@ -694,7 +1085,7 @@ QStringList EscritorIndividual::escreve(int opcao, const QDate &inicio, const QD
         if (opcao != 0 && opcao != d)
             continue;
         for (const SecaoIndividual *s : secoesDepartamento())
-            if (s->departamento == d)
+            if (s->departamento == d && !s->soRestaura)
                 secaoDepartamento(linhas, *s, codEmp, inicio, fim);
         if (opcao == d && onDepartamentoFeito)
             onDepartamentoFeito(mensagemBackupFeito(d));

@@ -30,6 +30,7 @@ enum class Escrita {
     Normalizado, // through PreparaSefip, padded or cut
     Zeros,       // trimmed and left-filled with "0"; a longer one does not fit
     Brancos,     // blanks
+    Fixo,        // the column's name itself: the letter of a row kind
 };
 
 // How a field is read back.
@@ -46,6 +47,10 @@ enum class Leitura {
     Cnpj,    // 14 characters stored as 99.999.999/9999-99, blanks kept
     Cep,     // 8 characters stored as 99999-999
     Fone27,  // 7 characters stored as "(27) 999-9999"
+    Bruto,   // the span with its blanks
+    NumeroObrigatorio, // a decimal-comma number; a blank span fails the row
+    Cfop,    // "1102" stored as "1.102"
+    SerieSaida, // "001" stored as "01"
 };
 
 struct CampoSecao
@@ -79,6 +84,25 @@ struct SecaoIndividual
     int colunaDataPeriodo = 0;  // 1-based; a line dated outside the restore period is passed over
     // Defaults a read row takes where the file left a column blank.
     std::function<void(QVariantMap &valores, const QString &linha)> padroes;
+    // A line of the section passed over silently (still counted), by the restore period.
+    std::function<bool(const QString &linha, const QDate &inicio, const QDate &fim)> passa;
+    // The emptying question in place of the standard one.
+    QString pergunta;
+    // The row failure text up to the counter; empty the standard one.
+    QString erroLinha;
+    bool soRestaura = false;    // sections and row kinds of older files: never written
+    // A line as written, changed after its fields are placed.
+    std::function<void(QString &linha, const std::function<QVariant(const QString &)> &valor)> ajustaLinha;
+
+    // Master sections: every row begins with its kind's letter, and a master
+    // row is followed by its detail rows, each kind in this order.
+    QList<const SecaoIndividual *> detalhes;
+    QChar letra;
+    QString chave;              // master: its generated key; detail: the column naming its master
+    // Detail rows of one master, for the writer.
+    std::function<kx::data::ConsultaSql(const QVariant &codigo, const QVariant &mestre)> doMestre;
+    // Removes the current row of the target's rows with what hangs on it (the caller's transaction).
+    std::function<void(TDM &dm, Dataset *ds)> exclui;
 
     int largura() const;
     // Built once per section: every row line goes through it.
@@ -93,7 +117,8 @@ const SecaoIndividual &secaoSind();
 const SecaoIndividual &secaoPiso();
 // The payroll items of every company, read in the first pass.
 const SecaoIndividual &secaoPtrd();
-// The department sections in the order the file holds them.
+// The department sections in the order the file holds them (and the
+// restore-only ones).
 const QList<const SecaoIndividual *> &secoesDepartamento();
 const SecaoIndividual *secaoPorNome(const QString &nome);
 
@@ -153,6 +178,9 @@ private:
     void secao(QStringList &linhas, const SecaoIndividual &s, Dataset *ds, const QString &codigo);
     void secaoDepartamento(QStringList &linhas, const SecaoIndividual &s, const QVariant &codigo, const QDate &inicio,
                            const QDate &fim);
+    // The detail rows of one master; what does not fit is listed under the master's row.
+    void detalhes(QStringList &linhas, const SecaoIndividual &d, const QVariant &codigo, const QVariant &mestre,
+                  int linhaMestre);
     void anotaNaoCabem(const SecaoIndividual &s, int linha, const QStringList &campos);
 
     TDM &m_dm;

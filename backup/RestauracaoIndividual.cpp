@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
+
 namespace kx::backup {
 
 namespace {
@@ -139,7 +141,7 @@ bool RestauracaoIndividual::passagem(int passo)
                 p = secao(secaoPtrd(), linha);
         } else if (const SecaoIndividual *s = secaoPorNome(nome);
                    s && s->departamento == passo && s != &secaoPtrd()) {
-            p = secao(*s, linha);
+            p = s->detalhes.isEmpty() ? secao(*s, linha) : secaoMestre(*s, linha);
         }
         if (p == Passo::Parar)
             return false;
@@ -161,11 +163,49 @@ QStringList RestauracaoIndividual::linhasDaSecao() const
     return r;
 }
 
-bool RestauracaoIndividual::podeSubstituir(Dataset *ds, const QString &cabecalho)
+bool RestauracaoIndividual::podeSubstituir(Dataset *ds, const QString &cabecalho, const QString &pergunta)
 {
     return ds->isEmpty()
-           || dialogs().confirm(QStringLiteral("O arquivo ") + nomeDaLinha(cabecalho)
-                                + QStringLiteral(" não está vazio. Deseja eliminar os registros para permitir a importação ? "));
+           || dialogs().confirm(!pergunta.isEmpty()
+                                    ? pergunta
+                                    : QStringLiteral("O arquivo ") + nomeDaLinha(cabecalho)
+                                          + QStringLiteral(" não está vazio. Deseja eliminar os registros para permitir a importação ? "));
+}
+
+void RestauracaoIndividual::erroNaLinha(const SecaoIndividual &secao, int n, const QString &linha)
+{
+    const QString texto = secao.erroLinha.isEmpty()
+                              ? QStringLiteral("Houve erro na gravação, favor verifique os dados\rLinha: ")
+                              : secao.erroLinha;
+    dialogs().message(MessageKind::Error, texto + QString::number(n) + QStringLiteral(" e tente novamente\r") + linha);
+}
+
+void RestauracaoIndividual::gravaLinha(const SecaoIndividual &secao, Dataset *ds, const QString &linha,
+                                       const QVariantMap &extra)
+{
+    QVariantMap valores = leLinha(secao, linha);
+    if (secao.padroes)
+        secao.padroes(valores, linha);
+    ds->append();
+    for (const CampoSecao &c : secao.campos) {
+        if (!valores.contains(c.coluna))
+            continue;
+        if (c.leitura == Leitura::Codigo) {
+            if (!valores.value(c.coluna).toString().isEmpty())
+                ds->setValue(c.coluna, m_codigo.toInt());
+        } else if (ds->findField(c.coluna)) {
+            ds->setValue(c.coluna, valores.value(c.coluna));
+        }
+    }
+    // Columns a rule of the section derives beyond the file's fields.
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        if (std::none_of(secao.campos.cbegin(), secao.campos.cend(),
+                         [&](const CampoSecao &c) { return c.coluna == it.key(); })
+            && ds->findField(it.key()))
+            ds->setValue(it.key(), it.value());
+    for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+        ds->setValue(it.key(), it.value());
+    ds->post();
 }
 
 void RestauracaoIndividual::linhas(const SecaoIndividual &secao, Dataset *ds,
@@ -188,30 +228,13 @@ void RestauracaoIndividual::linhas(const SecaoIndividual &secao, Dataset *ds,
                 if (d < m_inicio || d > m_fim)
                     continue;
             }
-            if (pula && pula(linha))
+            if ((pula && pula(linha)) || (secao.passa && secao.passa(linha, m_inicio, m_fim)))
                 continue;
-            QVariantMap valores = leLinha(secao, linha);
-            if (secao.padroes)
-                secao.padroes(valores, linha);
-            ds->append();
-            for (const CampoSecao &c : secao.campos) {
-                if (!valores.contains(c.coluna))
-                    continue;
-                if (c.leitura == Leitura::Codigo) {
-                    if (!valores.value(c.coluna).toString().isEmpty())
-                        ds->setValue(c.coluna, m_codigo.toInt());
-                } else if (ds->findField(c.coluna)) {
-                    ds->setValue(c.coluna, valores.value(c.coluna));
-                }
-            }
-            ds->post();
+            gravaLinha(secao, ds, linha);
         } catch (const std::runtime_error &) {
             if (ds->isOpen() && ds->state() == Dataset::State::Insert)
                 ds->cancel();
-            dialogs().message(MessageKind::Error, QStringLiteral("Houve erro na gravação, favor verifique os dados\r"
-                                                                 "Linha: %1 e tente novamente\r")
-                                                          .arg(n)
-                                                      + linha);
+            erroNaLinha(secao, n, linha);
         }
     }
 }
@@ -313,6 +336,16 @@ RestauracaoIndividual::Passo RestauracaoIndividual::secaoSocios(const QString &c
     return Passo::Seguir;
 }
 
+QVariant RestauracaoIndividual::abreAlvo(const QString &cabecalho)
+{
+    const std::optional<int> codigo = kx::ui::inteiroDigitado(codigoDaSecao(cabecalho));
+    if (!codigo)
+        throw EConvertError(QStringLiteral("'%1' não é um valor inteiro válido.").arg(codigoDaSecao(cabecalho)).toStdString());
+    kx::data::reabre(m_dm.OS_Empresas, {QStringLiteral("SELECT * FROM O_Empresa\nWhere cod_emp = :emp"),
+                                        {{QStringLiteral("emp"), *codigo}}});
+    return *codigo;
+}
+
 QString RestauracaoIndividual::codigoDaSecao(const QString &cabecalho) const
 {
     if (m_opcao == 0 || m_opcao == 1)
@@ -327,12 +360,7 @@ RestauracaoIndividual::Passo RestauracaoIndividual::secao(const SecaoIndividual 
     const bool itens = &s == &secaoPtrd();
     QVariant alvo;
     if (s.reabreEmpresa) {
-        const std::optional<int> codigo = kx::ui::inteiroDigitado(codigoDaSecao(cabecalho));
-        if (!codigo)
-            throw EConvertError(QStringLiteral("'%1' não é um valor inteiro válido.").arg(codigoDaSecao(cabecalho)).toStdString());
-        alvo = *codigo;
-        kx::data::reabre(m_dm.OS_Empresas, {QStringLiteral("SELECT * FROM O_Empresa\nWhere cod_emp = :emp"),
-                                            {{QStringLiteral("emp"), alvo}}});
+        alvo = abreAlvo(cabecalho);
         // The detail rows take the current employee when they are created,
         // and a deleted result line names it in the log.
         if (!m_dm.PS_Folha->isOpen())
@@ -341,7 +369,7 @@ RestauracaoIndividual::Passo RestauracaoIndividual::secao(const SecaoIndividual 
     Dataset *ds = m_dm.dataset(s.dataset);
     const kx::data::ConsultaSql existentes = s.existentes(alvo, m_inicio, m_fim);
     kx::data::reabre(ds, existentes);
-    if (!podeSubstituir(ds, cabecalho))
+    if (!podeSubstituir(ds, cabecalho, s.pergunta))
         return Passo::Seguir;
 
     // Payroll items serve every company: only those the file brings are
@@ -380,7 +408,10 @@ RestauracaoIndividual::Passo RestauracaoIndividual::secao(const SecaoIndividual 
             } else {
                 while (!ds->isEmpty()) {
                     ds->first();
-                    ds->remove();
+                    if (s.exclui)
+                        s.exclui(m_dm, ds);
+                    else
+                        ds->remove();
                 }
                 linhas(s, ds, pula);
             }
@@ -408,6 +439,93 @@ RestauracaoIndividual::Passo RestauracaoIndividual::secaoPiso(const QString &cab
                                         {{QStringLiteral("sind"), sindicato}}});
         return m_dm.OS_Sind->isEmpty() || linha.mid(3, 2).trimmed().isEmpty();
     });
+}
+
+} // namespace kx::backup
+
+namespace kx::backup {
+
+RestauracaoIndividual::Passo RestauracaoIndividual::secaoMestre(const SecaoIndividual &s, const QString &cabecalho)
+{
+    const QVariant alvo = abreAlvo(cabecalho);
+    gauge(0);
+    Dataset *ds = m_dm.dataset(s.dataset);
+    const kx::data::ConsultaSql existentes = s.existentes(alvo, m_inicio, m_fim);
+    kx::data::reabre(ds, existentes);
+    if (!podeSubstituir(ds, cabecalho, s.pergunta))
+        return Passo::Seguir;
+    for (const SecaoIndividual *d : s.detalhes)
+        kx::data::reabre(m_dm.dataset(d->dataset), d->existentes(alvo, m_inicio, m_fim));
+
+    // Detail rows of a master that was not stored belong to no invoice here.
+    QStringList semMestre;
+    const int inicio = m_pos;
+    try {
+        kx::data::inSavepoint(m_dm.DB_Main, m_dm.Tran_Main, QStringLiteral("KX_RESTAURA_NOTAS"), [&] {
+            while (!ds->isEmpty()) {
+                ds->first();
+                s.exclui(m_dm, ds);
+            }
+            bool noPeriodo = true;
+            QVariant mestre;
+            int n = 0;
+            while (m_pos < m_arquivo.size()) {
+                ++n;
+                gauge(int(qint64(n) * 100 / m_arquivo.size()));
+                const QString linha = m_arquivo[m_pos++];
+                if (ehFimDeSecao(linha))
+                    break;
+                const QChar letra = linha.isEmpty() ? QChar() : linha.at(0);
+                if (letra == s.letra) {
+                    // A date that can't be read stops the restore: nothing of the section stays.
+                    const QString t = linha.mid(s.colunaDataPeriodo - 1, 8);
+                    const QDate data = QDate::fromString(t, QStringLiteral("ddMMyyyy"));
+                    if (!data.isValid())
+                        throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(t.trimmed()).toStdString());
+                    noPeriodo = data >= m_inicio && data <= m_fim;
+                    mestre = QVariant();
+                    if (!noPeriodo)
+                        continue;
+                    try {
+                        gravaLinha(s, ds, linha);
+                        mestre = ds->value(s.chave);
+                    } catch (const std::runtime_error &) {
+                        if (ds->isOpen() && ds->state() == Dataset::State::Insert)
+                            ds->cancel();
+                        erroNaLinha(s, n, linha);
+                    }
+                    continue;
+                }
+                const auto d = std::find_if(s.detalhes.cbegin(), s.detalhes.cend(),
+                                            [&](const SecaoIndividual *k) { return k->letra == letra; });
+                if (d == s.detalhes.cend() || !noPeriodo)
+                    continue;
+                if (mestre.isNull()) {
+                    semMestre << linha;
+                    continue;
+                }
+                Dataset *dd = m_dm.dataset((*d)->dataset);
+                try {
+                    if ((*d)->passa && (*d)->passa(linha, m_inicio, m_fim))
+                        continue;
+                    gravaLinha(**d, dd, linha, {{(*d)->chave, mestre}});
+                } catch (const std::runtime_error &) {
+                    if (dd->isOpen() && dd->state() == Dataset::State::Insert)
+                        dd->cancel();
+                    erroNaLinha(**d, n, linha);
+                }
+            }
+        });
+    } catch (...) {
+        m_pos = inicio;
+        kx::data::reabre(ds, existentes);
+        throw;
+    }
+    m_dm.Tran_Main->commitRetaining();
+    if (!semMestre.isEmpty())
+        dialogs().message(MessageKind::Error,
+                          QStringLiteral("Linhas de uma nota que não foi gravada, não importadas:\r") + semMestre.join(QStringLiteral("\r")));
+    return Passo::Seguir;
 }
 
 } // namespace kx::backup

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -45,14 +47,22 @@ private:
     // A department section or the payroll items: replace-or-skip, then the rows.
     Passo secao(const SecaoIndividual &secao, const QString &cabecalho,
                 const std::function<bool(const QString &linha)> &pula = {});
+    // An invoice section: the period's invoices replaced with their children,
+    // each detail row stored under the master row above it.
+    Passo secaoMestre(const SecaoIndividual &secao, const QString &cabecalho);
     // Asks before emptying; false when the user keeps the rows.
-    bool podeSubstituir(Dataset *ds, const QString &cabecalho);
+    bool podeSubstituir(Dataset *ds, const QString &cabecalho, const QString &pergunta = QString());
+    // Appends and posts one row line; extra: columns set after the file's.
+    void gravaLinha(const SecaoIndividual &secao, Dataset *ds, const QString &linha, const QVariantMap &extra = {});
+    void erroNaLinha(const SecaoIndividual &secao, int n, const QString &linha);
     // The lines of the current section, from the current line to its end line.
     QStringList linhasDaSecao() const;
     QString codigoDoCabecalho(const QString &cabecalho) const;
     // The company a department section goes to.
     QString codigoDaSecao(const QString &cabecalho) const;
     QString empresaAtual() const;
+    // The section's target company made the working one; its code.
+    QVariant abreAlvo(const QString &cabecalho);
     // The row loop of a section; rows that fail are reported and dropped.
     // pula: a line passed over silently (still counted).
     void linhas(const SecaoIndividual &secao, Dataset *ds,

@@ -108,17 +108,21 @@ void excluiDocumento(TDM &dm, Lado lado, Dataset *documentos, Dataset *linhas)
     }
 }
 
+void excluiComFilhos(TDM &dm, Lado lado, Dataset *documentos)
+{
+    const QVariant id = documentos->value(tabelasDocumento(lado).chave);
+    documentos->remove();
+    excluiFilhos(dm, lado, id);
+}
+
 int excluiDocumentosListados(TDM &dm, Lado lado, Dataset *documentos, const std::function<void(int)> &aoExcluir)
 {
-    const QString chave = tabelasDocumento(lado).chave;
     int n = 0;
     try {
         kx::data::inSavepoint(dm.DB_Main, dm.Tran_Main, QStringLiteral("EXCLUI_LISTADOS"), [&] {
             while (!documentos->isEmpty()) {
                 documentos->first();
-                const QVariant id = documentos->value(chave);
-                documentos->remove();
-                excluiFilhos(dm, lado, id);
+                excluiComFilhos(dm, lado, documentos);
                 ++n;
                 if (aoExcluir)
                     aoExcluir(n);

@@ -45,6 +45,10 @@ void excluiDocumento(TDM &dm, Lado lado, Dataset *documentos, Dataset *linhas = 
 int excluiDocumentosListados(TDM &dm, Lado lado, Dataset *documentos,
                              const std::function<void(int)> &aoExcluir = {});
 
+// The current document of the dataset with its children, in the open
+// transaction: the caller commits or undoes it with its own work.
+void excluiComFilhos(TDM &dm, Lado lado, Dataset *documentos);
+
 // Holds the working company's row until the next commit, so that desks
 // numbering or checking the company's documents take turns; a desk finding
 // it held gets the lock conflict at once.

@@ -3,11 +3,66 @@
 #include "backup/BackupIndividual.h"
 #include "common/Win1252.h"
 #include "tests/data/dm_fixture.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFile>
 
 namespace individual_test {
+
+inline const kx::backup::SecaoIndividual &secaoDe(const char *nome)
+{
+    const kx::backup::SecaoIndividual *s = kx::backup::secaoPorNome(QString::fromLatin1(nome));
+    if (!s)
+        throw std::logic_error(nome);
+    return *s;
+}
+
+inline QString linhaDe(const kx::backup::SecaoIndividual &secao, const QVariantMap &valores)
+{
+    return kx::backup::escreveLinha(secao, [&](const QString &c) { return valores.value(c); }).texto;
+}
+
+inline QString linhaDe(const char *secao, const QVariantMap &valores)
+{
+    return linhaDe(secaoDe(secao), valores);
+}
+
+// The lines of the section whose header is exactly `nome`, up to its end line.
+inline QStringList daSecao(const QStringList &arquivo, const QString &nome)
+{
+    const int i = arquivo.indexOf(nome);
+    QStringList r;
+    if (i < 0)
+        return r;
+    for (int j = i + 1; j < arquivo.size() && arquivo[j] != QLatin1String("*"); ++j)
+        r << arquivo[j];
+    return r;
+}
+
+// A file of the company sections of company 5 and the given sections.
+inline QStringList arquivoCom(const QList<std::pair<QString, QStringList>> &secoes)
+{
+    QStringList l{kx::backup::cabecalhoSecao(kx::backup::secaoEmpresas(), QStringLiteral("5")),
+                  kx::backup::escreveLinha(kx::backup::secaoEmpresas(), [](const QString &) { return QVariant(); }).texto, QStringLiteral("*"),
+                  QStringLiteral("*")};
+    for (const auto &[nome, linhas] : secoes)
+        l << nome << linhas << QStringLiteral("*");
+    return l;
+}
+
+inline QVariant dia(int a, int m, int d)
+{
+    return QDateTime(QDate(a, m, d), QTime(0, 0));
+}
+
+inline QStringList textos(const kx::test::ScriptedDialogs &d)
+{
+    QStringList r;
+    for (const auto &s : d.shown())
+        r << s.text;
+    return r;
+}
 
 // Company 5 with two partners, the fiscal option.
 class Individual : public DmTest

@@ -92,7 +92,9 @@ TEST_F(Individual, ArquivoDaEmpresaESeusSocios)
 {
     EscritorIndividual escritor(*dm);
     const QStringList linhas = escritor.escreve(2, QDate(2014, 1, 1), QDate(2024, 6, 30));
-    ASSERT_EQ(linhas.size(), 7);
+    // The company sections, then the five fiscal sections' lone end lines.
+    ASSERT_EQ(linhas.size(), 12);
+    EXPECT_EQ(linhas.mid(7), QStringList(5, QStringLiteral("*")));
     EXPECT_EQ(linhas[0], QStringLiteral("O_EMPRESAS") + QString(10, QLatin1Char(' ')) + QStringLiteral("0005"));
     EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("5      PADARIA SÃO JOÃO LTDA"))) << linhas[1].toStdString();
     EXPECT_EQ(linhas[1].size(), 528);
@@ -148,7 +150,8 @@ TEST_F(Individual, RestauradoEmCodigoNovoDaOMesmoArquivoMenosOCodigo)
     EscritorIndividual escritor(*dm);
     const QStringList antes = escritor.escreve(0, QDate(2014, 1, 1), QDate(2024, 6, 30));
     for (const SecaoIndividual *s : secoesDepartamento())
-        EXPECT_EQ(antes.count(s->nome), 1) << s->nome.toStdString();
+        if (s->departamento == 1)
+            EXPECT_EQ(antes.count(s->nome), 1) << s->nome.toStdString();
     const QString copia = arquivo(QStringLiteral("BK005_TodosDep.TXT"), editor());
 
     kx::test::ScriptedDialogs d;

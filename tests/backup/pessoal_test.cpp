@@ -13,38 +13,10 @@ using kx::ui::Button;
 
 namespace pessoal_test {
 
-const SecaoIndividual &secaoDe(const char *nome)
-{
-    const SecaoIndividual *s = secaoPorNome(QString::fromLatin1(nome));
-    if (!s)
-        throw std::logic_error(nome);
-    return *s;
-}
-
-QString linhaDe(const char *secao, const QVariantMap &valores)
-{
-    return escreveLinha(secaoDe(secao), [&](const QString &c) { return valores.value(c); }).texto;
-}
-
-// The lines of one section of a written file, header and end line left out.
-QStringList daSecao(const QStringList &arquivo, const QString &nome)
-{
-    const int i = arquivo.indexOf(nome);
-    QStringList r;
-    if (i < 0)
-        return r;
-    for (int j = i + 1; j < arquivo.size() && arquivo[j] != QLatin1String("*"); ++j)
-        r << arquivo[j];
-    return r;
-}
-
-QStringList textos(const kx::test::ScriptedDialogs &d)
-{
-    QStringList r;
-    for (const auto &s : d.shown())
-        r << s.text;
-    return r;
-}
+using individual_test::daSecao;
+using individual_test::linhaDe;
+using individual_test::secaoDe;
+using individual_test::textos;
 
 const QString Pergunta = QStringLiteral(" não está vazio. Deseja eliminar os registros para permitir a importação ? ");
 
@@ -255,21 +227,8 @@ TEST_F(Individual, FichaCompletaDoEmpregado)
 
 namespace pessoal_test {
 
-// A file of the company sections of company 5 and the given sections.
-QStringList arquivoCom(const QList<std::pair<QString, QStringList>> &secoes)
-{
-    QStringList l{cabecalhoSecao(secaoEmpresas(), QStringLiteral("5")),
-                  escreveLinha(secaoEmpresas(), [](const QString &) { return QVariant(); }).texto, QStringLiteral("*"),
-                  QStringLiteral("*")};
-    for (const auto &[nome, linhas] : secoes)
-        l << nome << linhas << QStringLiteral("*");
-    return l;
-}
-
-QVariant dia(int a, int m, int d)
-{
-    return QDateTime(QDate(a, m, d), QTime(0, 0));
-}
+using individual_test::arquivoCom;
+using individual_test::dia;
 
 } // namespace pessoal_test
 
