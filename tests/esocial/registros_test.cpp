@@ -1,6 +1,7 @@
 #include "esocial/events/S2206.h"
 #include "esocial/events/S2220.h"
 #include "esocial/events/S2230.h"
+#include "esocial/events/S2240.h"
 #include "esocial/model/eSocialCommon.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,22 @@ TEST(RegistroseSocial, GruposDaAlteracaoDoExameEDoAfastamento)
         EXPECT_FALSE(ini.infoAtestado().Items(1).HasEmitente());
         EXPECT_EQ(info.infoRetif().origRetif, 0);
     }
+}
+
+// The protective equipment list exists only once asked for, so that an agent
+// without one writes neither the list nor its complement.
+TEST(RegistroseSocial, ListaDeEpiSoDepoisDePedida)
+{
+    TinfoExpRisco info;
+    TAgNocCollectionItem &agente = info.agNoc().Add();
+    EXPECT_FALSE(agente.epcEpi().HasEpi());
+    EXPECT_EQ(int(agente.epcEpi().epiCompl().medProtecao), 0); // not informed
+    agente.epcEpi().epi();
+    EXPECT_TRUE(agente.epcEpi().HasEpi());
+    EXPECT_EQ(agente.epcEpi().epi().Count(), 0);
+    agente.epcEpi().epi().Add().caEPI = QStringLiteral("12345");
+    EXPECT_FALSE(info.agNoc().Add().epcEpi().HasEpi());
+    EXPECT_EQ(info.respReg().Count(), 0);
 }
 
 } // namespace
