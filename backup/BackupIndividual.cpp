@@ -775,6 +775,195 @@ const SecaoIndividual &secaoSaida()
 
 } // namespace
 
+namespace {
+
+// The bookkeeping sections: the chart, its descriptions and maps and the
+// income statement whole; the balances by year, the entries by date.
+
+SecaoIndividual contabil(const char *nome, int larguraCabecalho, const char *tabela, const char *dataset,
+                         QList<CampoSecao> campos)
+{
+    SecaoIndividual s;
+    s.nome = QString::fromLatin1(nome);
+    s.larguraCabecalho = larguraCabecalho;
+    s.tabela = QString::fromLatin1(tabela);
+    s.dataset = QString::fromLatin1(dataset);
+    s.campos = std::move(campos);
+    s.departamento = 3;
+    s.erroAparado = true;
+    return s;
+}
+
+// Text assigned only when the span is not blank.
+CampoSecao seHouver(const char *coluna, int largura)
+{
+    return {QString::fromLatin1(coluna), largura, Escrita::Texto, Leitura::TextoSeHouver};
+}
+
+const SecaoIndividual &secaoPlano()
+{
+    static const SecaoIndividual s = [] {
+        SecaoIndividual p = contabil("C_Plano", 20, "C_PLANO", "CS_Plano",
+                                     {texto("N_CONTA", 20), seHouver("TITULO", 35),
+                                      {QStringLiteral("GRAU"), 1, Escrita::Numero, Leitura::NumeroObrigatorio},
+                                      seHouver("REDUZ", 7), seHouver("COD_CTA_REF", 20), numero("TAXADEP", 12)});
+        p.sempre = true;
+        p.planoDeContas = true;
+        p.selecao = daEmpresa(QStringLiteral("select * from C_Plano where cod_emp = :emp\nORDER BY n_conta"));
+        p.existentes = p.selecao;
+        p.gaugeAoEscrever = true;
+        return p;
+    }();
+    return s;
+}
+
+const SecaoIndividual &secaoHistorico()
+{
+    static const SecaoIndividual s = [] {
+        SecaoIndividual h = contabil("C_Historico", 0, "C_HISTORICO", "CS_Historico",
+                                     {texto("COD_LOTE", 3), texto("COD_HIST", 3), seHouver("HISTORICO", 40),
+                                      seHouver("CONTAD", 20), seHouver("CONTAC", 20), seHouver("CONTAR", 20),
+                                      seHouver("DESCRICAO", 20), seHouver("MLIQFOL", 1), seHouver("EXTRATO1", 10),
+                                      seHouver("EXTRATO2", 10), seHouver("EXTRATO3", 10), seHouver("EXTRATO4", 10)});
+        h.selecao = daEmpresa(QStringLiteral("select * from C_Historico where cod_emp = :emp\nORDER BY cod_lote, cod_hist"));
+        h.existentes = h.selecao;
+        h.gaugeAoEscrever = true;
+        // One description per lot and code: codes compared whole, so code 1
+        // is not taken for the 10 before it.
+        h.chaveUnica = {{1, 3}, {5, 3}};
+        return h;
+    }();
+    return s;
+}
+
+// The payroll-item and CFOP maps of the descriptions.
+SecaoIndividual mapaDoHistorico(const char *nome, const char *tabela, const char *dataset, const char *coluna, int largura)
+{
+    SecaoIndividual h = contabil(nome, 0, tabela, dataset, {texto("COD_LOTE", 3), texto("COD_HIST", 3), texto(coluna, largura)});
+    h.selecao = daEmpresa(QStringLiteral("select * from %1 where cod_emp = :emp\nORDER BY cod_lote, cod_hist, %2")
+                              .arg(QString::fromLatin1(nome), QString::fromLatin1(coluna)));
+    h.existentes = daEmpresa(QStringLiteral("select * from %1 where cod_emp = :emp\nORDER BY %2")
+                                 .arg(QString::fromLatin1(nome), QString::fromLatin1(coluna)));
+    h.gaugeAoEscrever = true;
+    h.datasetPai = QStringLiteral("CS_Historico");
+    return h;
+}
+
+const SecaoIndividual &secaoHistoricoCodch()
+{
+    static const SecaoIndividual s = mapaDoHistorico("C_Historico_codch", "C_HISTORICO_CODCH", "CS_Historico_Codch", "CODCH", 3);
+    return s;
+}
+
+const SecaoIndividual &secaoHistoricoCfop()
+{
+    static const SecaoIndividual s = mapaDoHistorico("C_Historico_cfop", "C_HISTORICO_CFOP", "CS_Historico_Cfop", "CFOP", 5);
+    return s;
+}
+
+const SecaoIndividual &secaoDrItens()
+{
+    static const SecaoIndividual s = [] {
+        SecaoIndividual d = contabil("C_DR_Itens", 0, "C_DR_ITENS", "CS_DR_Itens",
+                                     {texto("CODEM", 3), seHouver("TITULO", 40), seHouver("BUSCA", 1)});
+        d.selecao = daEmpresa(QStringLiteral("select * from C_DR_Itens where cod_emp = :emp\nORDER BY codem"));
+        d.existentes = d.selecao;
+        d.propagaErro = true;
+        return d;
+    }();
+    return s;
+}
+
+const SecaoIndividual &secaoDrContas()
+{
+    static const SecaoIndividual s = [] {
+        SecaoIndividual d = contabil("C_DR_Contas", 0, "C_DR_CONTAS", "CS_DR_Contas",
+                                     {texto("CODEM", 3), seHouver("R_CONTA", 20)});
+        // Only allocations to accounts of the chart, written and replaced.
+        d.selecao = daEmpresa(QStringLiteral("select C_DR_Contas.* from C_DR_Contas\nINNER JOIN C_Plano\n"
+                                             "ON C_Plano.cod_emp = C_DR_Contas.cod_emp\nAND C_Plano.n_conta = C_DR_Contas.r_conta\n"
+                                             "Where C_DR_Contas.cod_emp = :emp\nORDER BY C_DR_Contas.codem, C_DR_Contas.r_conta"));
+        d.existentes = d.selecao;
+        d.propagaErro = true;
+        d.datasetPai = QStringLiteral("CS_DR_Itens");
+        return d;
+    }();
+    return s;
+}
+
+QStringList colunasDosSaldos()
+{
+    QStringList r;
+    for (const char *prefixos : {"S_ANT V_DEB V_CRE S_ATU", "X_ANT X_DEB X_CRE X_ATU"})
+        for (int mes = 1; mes <= 12; ++mes)
+            for (const QString &p : QString::fromLatin1(prefixos).split(QLatin1Char(' ')))
+                r << p + QStringLiteral("_%1").arg(mes, 2, 10, QLatin1Char('0'));
+    return r;
+}
+
+bool foraDosAnos(const QString &linha, const QDate &inicio, const QDate &fim)
+{
+    bool ok = false;
+    const int ano = linha.left(4).trimmed().toInt(&ok);
+    return ok && (ano < inicio.year() || ano > fim.year());
+}
+
+const SecaoIndividual &secaoPlanoAux()
+{
+    static const SecaoIndividual s = [] {
+        const auto anulavel = [](const QString &coluna, int largura) {
+            return CampoSecao{coluna, largura, Escrita::Numero, Leitura::NumeroOuNulo};
+        };
+        QList<CampoSecao> campos{anulavel(QStringLiteral("ANO"), 4), texto("N_CONTA", 20),
+                                 anulavel(QStringLiteral("ID_PLANO"), 6)};
+        for (const QString &c : colunasDosSaldos())
+            campos << anulavel(c, 12);
+        SecaoIndividual p = contabil("C_PLANOAUX", 0, "C_PLANOAUX", "CS_PlanoAux", campos);
+        p.selecao = [](const QVariant &codigo, const QDate &inicio, const QDate &fim) {
+            return kx::data::ConsultaSql{QStringLiteral("SELECT * FROM C_PlanoAux Where cod_emp = :emp\n"
+                                                        "AND Ano >= :anoi\nAND Ano <= :anof\nORDER BY ano, n_conta"),
+                                         {{QStringLiteral("emp"), codigo},
+                                          {QStringLiteral("anoi"), inicio.year()},
+                                          {QStringLiteral("anof"), fim.year()}}};
+        };
+        p.existentes = p.selecao;
+        p.gaugeAoEscrever = true;
+        // Only the years whose rows were offered for deletion come back.
+        p.passa = foraDosAnos;
+        p.ligaAoPlano = true;
+        p.datasetPai = QStringLiteral("CS_Plano");
+        return p;
+    }();
+    return s;
+}
+
+const SecaoIndividual &secaoLancamentos()
+{
+    static const SecaoIndividual s = [] {
+        SecaoIndividual l = contabil("C_LANCAMENTOS", 0, "C_LANCAMENTOS", "CS_LANCA",
+                                     {data("DATAL"), seHouver("LOTE", 3), numero("N_LANCE", 6), seHouver("HISTORICO", 80),
+                                      seHouver("N_CONTA", 20), seHouver("CPARTI", 20), numero("VR_DEBITO", 12),
+                                      numero("VR_CREDITO", 12), seHouver("N_DOC", 6), numero("LOTED", 6)});
+        // Entries on accounts of the chart only.
+        l.selecao = noPeriodo(QStringLiteral("select C_Lancamentos.* from C_Lancamentos\nINNER JOIN C_Plano\n"
+                                             "ON C_Plano.cod_emp = C_Lancamentos.cod_emp\nAND C_Plano.n_conta = C_Lancamentos.n_conta\n"
+                                             "Where C_Lancamentos.cod_emp = :emp\nAND C_Lancamentos.datal >= :ini\n"
+                                             "AND C_Lancamentos.datal < dateadd(1 day to cast(:fim as timestamp))\n"
+                                             "ORDER BY C_Lancamentos.datal, C_Lancamentos.n_lance"));
+        l.existentes = noPeriodo(QStringLiteral("select * from C_Lancamentos where cod_emp = :emp\nAND datal >= :ini\n"
+                                                "AND datal < dateadd(1 day to cast(:fim as timestamp))\n"
+                                                "ORDER BY datal, n_lance"));
+        l.gaugeAoEscrever = true;
+        l.colunaDataPeriodo = 1;
+        l.ligaAoPlano = true;
+        l.datasetPai = QStringLiteral("CS_Plano");
+        return l;
+    }();
+    return s;
+}
+
+} // namespace
+
 const QList<const SecaoIndividual *> &secoesDepartamento()
 {
     static const QList<const SecaoIndividual *> s{&secaoFolha(),      &secaoMovimentacao(), &secaoProventos(),
@@ -782,7 +971,9 @@ const QList<const SecaoIndividual *> &secoesDepartamento()
                                                   &secaoAfastamento(), &secaoSbase(),       &secaoEventos(),
                                                   &secaoPtrd(),       &secaoFornecedor(),   &secaoCliente(),
                                                   &secaoInventario(), &secaoEntrada(),      &secaoSaida(),
-                                                  &secaoProduto()};
+                                                  &secaoProduto(),    &secaoPlano(),        &secaoHistorico(),
+                                                  &secaoHistoricoCodch(), &secaoHistoricoCfop(), &secaoDrItens(),
+                                                  &secaoDrContas(),   &secaoPlanoAux(),     &secaoLancamentos()};
     return s;
 }
 
@@ -878,6 +1069,13 @@ QVariantMap leLinha(const SecaoIndividual &secao, const QString &linha)
             break;
         case Leitura::Bruto:
             r.insert(c.coluna, bruto);
+            break;
+        case Leitura::TextoSeHouver:
+            if (!t.isEmpty())
+                r.insert(c.coluna, t);
+            break;
+        case Leitura::NumeroOuNulo:
+            r.insert(c.coluna, t.isEmpty() ? QVariant() : QVariant(numeroDoTexto(t)));
             break;
         case Leitura::Cfop:
             r.insert(c.coluna, bruto.left(1) + QLatin1Char('.') + bruto.mid(1, 3));
@@ -1037,7 +1235,7 @@ void EscritorIndividual::secaoDepartamento(QStringList &linhas, const SecaoIndiv
     q.setSql(consulta.sql);
     q.setParams(consulta.params);
     q.open();
-    if (!q.eof())
+    if (s.sempre || !q.eof())
         linhas << cabecalhoSecao(s, QString());
     // Columns by position: one look-up per section, not per value.
     QHash<QString, int> indice;

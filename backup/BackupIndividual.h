@@ -51,6 +51,8 @@ enum class Leitura {
     NumeroObrigatorio, // a decimal-comma number; a blank span fails the row
     Cfop,    // "1102" stored as "1.102"
     SerieSaida, // "001" stored as "01"
+    TextoSeHouver, // as text, only when not blank
+    NumeroOuNulo,  // a decimal-comma number; a blank span clears the column
 };
 
 struct CampoSecao
@@ -91,6 +93,20 @@ struct SecaoIndividual
     // The row failure text up to the counter; empty the standard one.
     QString erroLinha;
     bool soRestaura = false;    // sections and row kinds of older files: never written
+    // The row failure shows the line trimmed after "Linha", without the counter.
+    bool erroAparado = false;
+    // A row that fails stops the restore instead of being reported and dropped.
+    bool propagaErro = false;
+    // Spans (1-based first column, width) of the key: a line whose key, trimmed,
+    // was already read in the section is passed over.
+    QList<std::pair<int, int>> chaveUnica;
+    // ID_PLANO is the target chart's row of the line's N_CONTA.
+    bool ligaAoPlano = false;
+    // The dataset whose current row the data module copies into a new row;
+    // opened on the target's rows when closed.
+    QString datasetPai;
+    // The chart: option 0 may replace only the accounts of the new law's groups.
+    bool planoDeContas = false;
     // A line as written, changed after its fields are placed.
     std::function<void(QString &linha, const std::function<QVariant(const QString &)> &valor)> ajustaLinha;
 

@@ -1,6 +1,7 @@
 #include "backup/RestauracaoIndividual.h"
 
 #include "backup/BackupIndividual.h"
+#include "backup/ListaPlano.h"
 #include "common/DateRoutines.h"
 #include "common/TextRoutines.h"
 #include "common/Win1252.h"
@@ -9,6 +10,7 @@
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/DialogService.h"
 
@@ -103,12 +105,18 @@ bool RestauracaoIndividual::restaura(const QString &arquivo, int opcao, int depa
         return false;
     if (departamento != 7)
         for (int d = 1; d <= 6; ++d) {
-            if (departamento != 0 && departamento != d)
-                continue;
-            if (!passagem(d))
-                return false;
-            if (departamento == d)
-                dialogs().message(MessageKind::Warning, MensagensImportacao[d]);
+            if (departamento == 0 || departamento == d) {
+                if (!passagem(d))
+                    return false;
+                if (departamento == d)
+                    dialogs().message(MessageKind::Warning, MensagensImportacao[d]);
+            }
+            // A chart listing: after the bookkeeping, whatever the department.
+            if (d == 3 && opcao == 4) {
+                ImportacaoListagemPlano listagem(m_dm);
+                listagem.onGauge = onGauge;
+                listagem.importa(m_arquivo);
+            }
         }
     if (departamento == 0)
         dialogs().message(MessageKind::Warning, MensagensImportacao[0]);
@@ -174,6 +182,11 @@ bool RestauracaoIndividual::podeSubstituir(Dataset *ds, const QString &cabecalho
 
 void RestauracaoIndividual::erroNaLinha(const SecaoIndividual &secao, int n, const QString &linha)
 {
+    if (secao.erroAparado) {
+        dialogs().message(MessageKind::Error,
+                          QStringLiteral("Houve erro na gravação, favor verifique os dados\rLinha") + linha.trimmed());
+        return;
+    }
     const QString texto = secao.erroLinha.isEmpty()
                               ? QStringLiteral("Houve erro na gravação, favor verifique os dados\rLinha: ")
                               : secao.erroLinha;
@@ -203,6 +216,9 @@ void RestauracaoIndividual::gravaLinha(const SecaoIndividual &secao, Dataset *ds
                          [&](const CampoSecao &c) { return c.coluna == it.key(); })
             && ds->findField(it.key()))
             ds->setValue(it.key(), it.value());
+    if (secao.ligaAoPlano)
+        ds->setValue(QStringLiteral("ID_PLANO"),
+                     m_idsDoPlano.value(valores.value(QStringLiteral("N_CONTA")).toString().trimmed()));
     for (auto it = extra.cbegin(); it != extra.cend(); ++it)
         ds->setValue(it.key(), it.value());
     ds->post();
@@ -213,12 +229,22 @@ void RestauracaoIndividual::linhas(const SecaoIndividual &secao, Dataset *ds,
 {
     gauge(0);
     int n = 0;
+    QSet<QString> chaves;
     while (m_pos < m_arquivo.size()) {
         ++n;
         gauge(int(qint64(n) * 100 / m_arquivo.size()));
         const QString linha = m_arquivo[m_pos++];
         if (ehFimDeSecao(linha))
             break;
+        QString chave;
+        for (const auto &[coluna, largura] : secao.chaveUnica)
+            chave += linha.mid(coluna - 1, largura).trimmed() + QLatin1Char('|');
+        if (!chave.isEmpty() && chaves.contains(chave))
+            continue;
+        if (secao.propagaErro) {
+            gravaLinha(secao, ds, linha);
+            continue;
+        }
         try {
             if (secao.colunaDataPeriodo > 0) {
                 const QString t = linha.mid(secao.colunaDataPeriodo - 1, 8);
@@ -231,6 +257,8 @@ void RestauracaoIndividual::linhas(const SecaoIndividual &secao, Dataset *ds,
             if ((pula && pula(linha)) || (secao.passa && secao.passa(linha, m_inicio, m_fim)))
                 continue;
             gravaLinha(secao, ds, linha);
+            if (!chave.isEmpty())
+                chaves.insert(chave);
         } catch (const std::runtime_error &) {
             if (ds->isOpen() && ds->state() == Dataset::State::Insert)
                 ds->cancel();
@@ -336,6 +364,22 @@ RestauracaoIndividual::Passo RestauracaoIndividual::secaoSocios(const QString &c
     return Passo::Seguir;
 }
 
+QStringList RestauracaoIndividual::contasDaNovaLei(Dataset *plano)
+{
+    // In code order: group 1.3, then from the first 2.2 account to the end of group 2.
+    QStringList r;
+    bool doGrupo2 = false;
+    for (plano->first(); !plano->eof(); plano->next()) {
+        const QString conta = plano->value(QStringLiteral("N_CONTA")).toString();
+        const QString digitos = PreparaSefip(conta.trimmed()).remove(QLatin1Char(' '));
+        if (digitos.startsWith(QLatin1String("22")))
+            doGrupo2 = true;
+        if (digitos.startsWith(QLatin1String("13")) || (doGrupo2 && digitos.startsWith(QLatin1Char('2'))))
+            r << conta;
+    }
+    return r;
+}
+
 QVariant RestauracaoIndividual::abreAlvo(const QString &cabecalho)
 {
     const std::optional<int> codigo = kx::ui::inteiroDigitado(codigoDaSecao(cabecalho));
@@ -369,8 +413,25 @@ RestauracaoIndividual::Passo RestauracaoIndividual::secao(const SecaoIndividual 
     Dataset *ds = m_dm.dataset(s.dataset);
     const kx::data::ConsultaSql existentes = s.existentes(alvo, m_inicio, m_fim);
     kx::data::reabre(ds, existentes);
+    const bool tinha = !ds->isEmpty();
     if (!podeSubstituir(ds, cabecalho, s.pergunta))
         return Passo::Seguir;
+    // A standard chart may bring only the groups the new law changed.
+    const bool parcial = s.planoDeContas && m_opcao == 0 && tinha
+                         && dialogs().confirm(QStringLiteral("Quer importar apenas as contas padrões da nova Lei(Não Circulante) ? "));
+    if (!s.datasetPai.isEmpty() && !m_dm.dataset(s.datasetPai)->isOpen()) {
+        Dataset *pai = m_dm.dataset(s.datasetPai);
+        kx::data::reabre(pai, {QStringLiteral("select * from ") + pai->tableName() + QStringLiteral(" where cod_emp = :emp"),
+                               {{QStringLiteral("emp"), alvo}}});
+    }
+    if (s.ligaAoPlano) {
+        m_idsDoPlano.clear();
+        Query q(m_dm.DB_Main, m_dm.Tran_Main);
+        q.setSql(QStringLiteral("select N_CONTA, ID_PLANO from C_PLANO where COD_EMP = :emp"));
+        q.setParam(QStringLiteral("emp"), alvo);
+        for (q.open(); !q.eof(); q.next())
+            m_idsDoPlano.insert(q.value(0).toString().trimmed(), q.value(1));
+    }
 
     // Payroll items serve every company: only those the file brings are
     // replaced, the others' items stay.
@@ -404,6 +465,15 @@ RestauracaoIndividual::Passo RestauracaoIndividual::secao(const SecaoIndividual 
                         return true;
                     codigos.insert(c);
                     return false;
+                });
+            } else if (parcial) {
+                for (const QString &conta : contasDaNovaLei(ds))
+                    if (ds->locate(QStringLiteral("N_CONTA"), conta))
+                        ds->remove();
+                linhas(s, ds, [&](const QString &linha) {
+                    const QString grupo = linha.left(3);
+                    return (pula && pula(linha))
+                           || (grupo != QLatin1String("1.3") && grupo != QLatin1String("2.2") && grupo != QLatin1String("2.3"));
                 });
             } else {
                 while (!ds->isEmpty()) {

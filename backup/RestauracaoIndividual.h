@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -63,6 +64,8 @@ private:
     QString empresaAtual() const;
     // The section's target company made the working one; its code.
     QVariant abreAlvo(const QString &cabecalho);
+    // The chart accounts a partial replacement removes.
+    static QStringList contasDaNovaLei(Dataset *plano);
     // The row loop of a section; rows that fail are reported and dropped.
     // pula: a line passed over silently (still counted).
     void linhas(const SecaoIndividual &secao, Dataset *ds,
@@ -78,6 +81,7 @@ private:
     QDate m_inicio;
     QDate m_fim;
     QString m_codigo;
+    QHash<QString, QVariant> m_idsDoPlano; // the target chart's rows by account, for the section
 };
 
 } // namespace kx::backup

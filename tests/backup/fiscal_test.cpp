@@ -90,15 +90,8 @@ TEST(BackupIndividual, LinhasFiscaisNoComprimentoEColunasDoLayout)
         SCOPED_TRACE(c.secao->nome.toStdString());
         EXPECT_EQ(c.secao->largura(), c.largura);
         EXPECT_EQ(linhaDe(*c.secao, {}).size(), c.largura);
-        for (const auto &[coluna, inicio] : c.inicios) {
-            int col = 1;
-            for (const CampoSecao &x : c.secao->campos) {
-                if (x.coluna == coluna)
-                    break;
-                col += x.largura + 1;
-            }
-            EXPECT_EQ(col, inicio) << coluna.toStdString();
-        }
+        for (const auto &[coluna, inicio] : c.inicios)
+            EXPECT_EQ(individual_test::inicioDoCampo(*c.secao, coluna), inicio) << coluna.toStdString();
     }
     // A breakdown row: 40 with its tax, 27 without.
     const SecaoIndividual &b = tipoDe("F_Entrada", 'B');

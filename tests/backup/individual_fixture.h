@@ -28,6 +28,18 @@ inline QString linhaDe(const char *secao, const QVariantMap &valores)
     return linhaDe(secaoDe(secao), valores);
 }
 
+// The first column (1-based) of a field of the section's row; 0 when absent.
+inline int inicioDoCampo(const kx::backup::SecaoIndividual &s, const QString &coluna)
+{
+    int col = 1;
+    for (const kx::backup::CampoSecao &c : s.campos) {
+        if (c.coluna == coluna)
+            return col;
+        col += c.largura + 1;
+    }
+    return 0;
+}
+
 // The lines of the section whose header is exactly `nome`, up to its end line.
 inline QStringList daSecao(const QStringList &arquivo, const QString &nome)
 {

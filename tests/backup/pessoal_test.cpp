@@ -56,15 +56,8 @@ TEST(BackupIndividual, CadaLinhaTemOComprimentoDoSeuLayout)
         const SecaoIndividual &s = secaoDe(c.secao);
         EXPECT_EQ(s.largura(), c.largura);
         EXPECT_EQ(linhaDe(c.secao, {}).size(), c.largura);
-        for (const auto &[coluna, inicio] : c.inicios) {
-            int col = 1;
-            for (const CampoSecao &f : s.campos) {
-                if (f.coluna == coluna)
-                    break;
-                col += f.largura + 1;
-            }
-            EXPECT_EQ(col, inicio) << coluna.toStdString();
-        }
+        for (const auto &[coluna, inicio] : c.inicios)
+            EXPECT_EQ(individual_test::inicioDoCampo(s, coluna), inicio) << coluna.toStdString();
     }
 }
 
@@ -500,7 +493,9 @@ TEST_F(Individual, PlanoDeOutraEmpresaPedeConfirmacaoEPlano)
 
     // A chart header followed by a row is a chart.
     const QString comPlano = arquivoDe(QStringLiteral("BK005_Contabil.TXT"),
-                                       arquivoCom({{QStringLiteral("C_Plano"), {QStringLiteral("1 ATIVO ")}}}));
+                                       arquivoCom({{QStringLiteral("C_Plano"), {linhaDe("C_Plano", {{QStringLiteral("N_CONTA"), QStringLiteral("1")},
+                                                                                   {QStringLiteral("TITULO"), QStringLiteral("ATIVO")},
+                                                                                   {QStringLiteral("GRAU"), 1}})}}}));
     kx::test::ScriptedDialogs d2;
     d2.answer(Button::Yes).answer(Button::Ok);
     RestauracaoIndividual r2(*dm);
