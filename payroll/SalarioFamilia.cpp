@@ -10,6 +10,11 @@
 
 namespace kx::payroll {
 
+bool filhoComSalarioFamilia(const QDate &nascimento, const QDate &referencia)
+{
+    return nascimento.isValid() && referencia < nascimento.addYears(14);
+}
+
 void cal_sal_fam(ExecucaoFolha &x)
 {
     EstadoCalculo &e = x.estado();
@@ -33,9 +38,7 @@ void cal_sal_fam(ExecucaoFolha &x)
             const QDate nasc = depe->field(QStringLiteral("DT_NASC"))->asDate();
             if (!nasc.isValid())
                 continue;
-            // 365-day years; a child born after the 1st of the month is under one
-            const qint64 idade = nasc.daysTo(e.mes_ini) / 365;
-            if (idade >= 14)
+            if (!filhoComSalarioFamilia(nasc, e.mes_ini))
                 continue;
             ++filhos;
             if (e.desconta_dia_nasc == QLatin1String("S") && nasc.year() == e.mes_ini.year()

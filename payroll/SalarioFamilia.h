@@ -1,9 +1,16 @@
 #pragma once
 
 // The family allowance of one step of the payroll run.
+#include <QDate>
+
 namespace kx::payroll {
 
 class ExecucaoFolha;
+
+// A child draws the allowance up to 14 (Law 8.213/1991, art. 65): counted on
+// the reference day until the day before the 14th birthday, by the
+// calendar. A child without a birth date does not count.
+bool filhoComSalarioFamilia(const QDate &nascimento, const QDate &referencia);
 
 // The allowance for the employee's children under 14, by the month's limits
 // and quotas compared with base_inss, prorated by dias_sal_fam (monthly run)

@@ -123,13 +123,18 @@ TEST_F(SalarioFamiliaTest, TwoBracketsWhenTheMonthHasThem)
     EXPECT_TRUE(abono(2000.01).isEmpty());
 }
 
-TEST_F(SalarioFamiliaTest, ChildrenUnderFourteenIn365DayYears)
+TEST_F(SalarioFamiliaTest, ChildrenUnderFourteenByTheCalendar)
 {
-    // 5.105 days before 01/03/2024 (13 years of 365 days); 5.118 days (14)
+    // on 01/03/2024: 13 by the calendar, and 14 since 25/02
     dependente(QStringLiteral("ANA"), QDate(2010, 3, 10));
     dependente(QStringLiteral("BIA"), QDate(2010, 2, 25));
     mes(QStringLiteral("03/2024"));
     EXPECT_EQ(abono(1500.00), QStringList{"420 M 62.0400 1 f|30 d"});
+    // 13 by the calendar on 01/03/2024, though 5.110 days make 14 years of 365
+    dependente(QStringLiteral("CAIO"), QDate(2010, 3, 5));
+    // 14 on the first day of the month: no longer
+    dependente(QStringLiteral("DORA"), QDate(2010, 3, 1));
+    EXPECT_EQ(abono(1500.00), QStringList{"420 M 124.0800 2 f|30 d"});
 }
 
 TEST_F(SalarioFamiliaTest, AChildBornInTheMonthCountsFromItsBirthAlone)
