@@ -3,6 +3,7 @@
 #include "payroll/documents/PQ_Adver.h"
 #include "payroll/documents/PQ_CTPS.h"
 #include "payroll/documents/PQ_ContratoExp.h"
+#include "payroll/documents/PQ_FichaSF.h"
 #include "payroll/documents/PQ_IMVale.h"
 #include "payroll/documents/PQ_Ponto.h"
 #include "payroll/documents/PQ_Preposto.h"
@@ -23,6 +24,7 @@ void registraDocumentosPessoais()
     registraContratoTrabalho();
     registraPonto();
     registraReciboVales();
+    registraFichaSalarioFamilia();
 }
 
 } // namespace kx::payroll
