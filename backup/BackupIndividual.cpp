@@ -783,12 +783,7 @@ namespace {
 SecaoIndividual contabil(const char *nome, int larguraCabecalho, const char *tabela, const char *dataset,
                          QList<CampoSecao> campos)
 {
-    SecaoIndividual s;
-    s.nome = QString::fromLatin1(nome);
-    s.larguraCabecalho = larguraCabecalho;
-    s.tabela = QString::fromLatin1(tabela);
-    s.dataset = QString::fromLatin1(dataset);
-    s.campos = std::move(campos);
+    SecaoIndividual s = fiscal(nome, larguraCabecalho, tabela, dataset, std::move(campos));
     s.departamento = 3;
     s.erroAparado = true;
     return s;
@@ -964,6 +959,99 @@ const SecaoIndividual &secaoLancamentos()
 
 } // namespace
 
+namespace {
+
+// The condominium sections: the units whole, the budgets of the period.
+
+SecaoIndividual condominio(const char *nome, const char *tabela, const char *dataset, QList<CampoSecao> campos)
+{
+    SecaoIndividual s = contabil(nome, 0, tabela, dataset, std::move(campos));
+    s.departamento = 6;
+    return s;
+}
+
+CampoSecao soEscrito(const char *coluna, int largura)
+{
+    return {QString::fromLatin1(coluna), largura, Escrita::Texto, Leitura::Ignora};
+}
+
+// An amount of 0 or less is stored without one.
+void semValorZero(QVariantMap &v, const char *coluna)
+{
+    const QString c = QString::fromLatin1(coluna);
+    if (v.contains(c) && v.value(c).toDouble() <= 0)
+        v.remove(c);
+}
+
+const SecaoIndividual &secaoApartamento()
+{
+    static const SecaoIndividual s = [] {
+        SecaoIndividual a = condominio("M_Apartamento", "M_APARTAMENTO", "MS_Apartamento",
+                                       {{QStringLiteral("NUMAPT"), 7, Escrita::Texto, Leitura::Bruto},
+                                        soEscrito("CPF_CNPJ", 18), texto("RAZAO_SOCIAL", 40), soEscrito("ENDERECO", 50),
+                                        soEscrito("NUMERO", 6), soEscrito("COMPLEMENTO", 30), soEscrito("BAIRRO", 20),
+                                        soEscrito("CIDADE", 20), soEscrito("ESTADO", 2), soEscrito("CEP", 9),
+                                        soEscrito("COD_FRACAO", 1), numero("METRAGEM", 10)});
+        a.selecao = daEmpresa(QStringLiteral("select * from M_Apartamento where cod_emp = :emp\nORDER BY id"));
+        a.existentes = a.selecao;
+        return a;
+    }();
+    return s;
+}
+
+const SecaoIndividual &secaoOrcaMes()
+{
+    static const SecaoIndividual s = [] {
+        SecaoIndividual o = condominio("M_Orca_Mes", "M_ORCA_MES", "MS_Orca_Mes",
+                                       {seHouver("NUMAPT", 7), data("DATAL"), seHouver("ITEM", 2),
+                                        seHouver("DESCRICAO", 16), numero("VALOR", 12)});
+        o.selecao = noPeriodo(QStringLiteral("select * from M_Orca_Mes where cod_emp = :emp\nAND datal >= :ini\n"
+                                             "AND datal < dateadd(1 day to cast(:fim as timestamp))\nORDER BY numapt, item"));
+        // Only the months the file may bring back are replaced.
+        o.existentes = o.selecao;
+        o.colunaDataPeriodo = 9;
+        o.padroes = [](QVariantMap &v, const QString &) { semValorZero(v, "VALOR"); };
+        return o;
+    }();
+    return s;
+}
+
+const SecaoIndividual &secaoOrcamento()
+{
+    static const SecaoIndividual s = [] {
+        SecaoIndividual o = condominio("M_Orcamento", "M_ORCAMENTO", "MS_Orcamento",
+                                       {data("DATAL"), seHouver("ITEM", 2), seHouver("DESCRICAO", 16),
+                                        numero("VALORT", 12), seHouver("OPCAOC", 1), texto("FIXO", 1),
+                                        soEscrito("COMPOEFR", 1)});
+        o.selecao = noPeriodo(QStringLiteral("select * from M_Orcamento where cod_emp = :emp\nAND datal >= :ini\n"
+                                             "AND datal < dateadd(1 day to cast(:fim as timestamp))\nORDER BY item"));
+        o.existentes = o.selecao;
+        o.colunaDataPeriodo = 1;
+        o.padroes = [](QVariantMap &v, const QString &) {
+            semValorZero(v, "VALORT");
+            if (emBranco(v, "FIXO"))
+                v[QStringLiteral("FIXO")] = QStringLiteral("S");
+        };
+        return o;
+    }();
+    return s;
+}
+
+// Written for the record, never restored.
+const SecaoIndividual &secaoFracaoIdeal()
+{
+    static const SecaoIndividual s = [] {
+        SecaoIndividual f = condominio("M_FracaoIdeal", "M_FRACAOIDEAL", "MS_FracaoIdeal",
+                                       {texto("COD_FRACAO", 1), texto("DESCRICAO", 10), numero("VALOR", 12),
+                                        numero("PERC", 12), numero("QTD", 12)});
+        f.selecao = daEmpresa(QStringLiteral("select * from M_FracaoIdeal where cod_emp = :emp\nORDER BY cod_fracao"));
+        return f;
+    }();
+    return s;
+}
+
+} // namespace
+
 const QList<const SecaoIndividual *> &secoesDepartamento()
 {
     static const QList<const SecaoIndividual *> s{&secaoFolha(),      &secaoMovimentacao(), &secaoProventos(),
@@ -973,7 +1061,9 @@ const QList<const SecaoIndividual *> &secoesDepartamento()
                                                   &secaoInventario(), &secaoEntrada(),      &secaoSaida(),
                                                   &secaoProduto(),    &secaoPlano(),        &secaoHistorico(),
                                                   &secaoHistoricoCodch(), &secaoHistoricoCfop(), &secaoDrItens(),
-                                                  &secaoDrContas(),   &secaoPlanoAux(),     &secaoLancamentos()};
+                                                  &secaoDrContas(),   &secaoPlanoAux(),     &secaoLancamentos(),
+                                                  &secaoApartamento(), &secaoOrcaMes(),     &secaoOrcamento(),
+                                                  &secaoFracaoIdeal()};
     return s;
 }
 

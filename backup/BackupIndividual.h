@@ -79,7 +79,8 @@ struct SecaoIndividual
     QString dataset;            // the data module's dataset the restore appends through
     // The writer's rows, by the working company's code and the period.
     std::function<kx::data::ConsultaSql(const QVariant &codigo, const QDate &inicio, const QDate &fim)> selecao;
-    // The target's rows that a "Sim" replaces, by the target code and the restore period.
+    // The target's rows that a "Sim" replaces, by the target code and the
+    // restore period; none for a section that is written only.
     std::function<kx::data::ConsultaSql(const QVariant &codigo, const QDate &inicio, const QDate &fim)> existentes;
     bool gaugeAoEscrever = false;
     bool reabreEmpresa = true;  // the target company becomes the working one first

@@ -148,7 +148,7 @@ bool RestauracaoIndividual::passagem(int passo)
             else if (nome == QLatin1String("P_PTRD"))
                 p = secao(secaoPtrd(), linha);
         } else if (const SecaoIndividual *s = secaoPorNome(nome);
-                   s && s->departamento == passo && s != &secaoPtrd()) {
+                   s && s->departamento == passo && s != &secaoPtrd() && s->existentes) {
             p = s->detalhes.isEmpty() ? secao(*s, linha) : secaoMestre(*s, linha);
         }
         if (p == Passo::Parar)
