@@ -27,12 +27,6 @@ struct TInfoComplem {
     bool HasSucessaoVinc() const { return sucessaoVinc.exists(); }
 };
 
-struct TinfoIntermCollectionItem {
-    quint8 qtdDiasInterm = 0; // the 02 layouts
-    quint8 dia = 0;           // the S-1 layouts: a day of the month
-};
-struct TinfoIntermCollection : TRecordList<TinfoIntermCollectionItem> {};
-
 struct TeS1200IdeTrabalhador : TideTrabalhador2 {
     TOnFirstUse<TInfoMV> infoMV;
     TOnFirstUse<TInfoComplem> infoComplem;
@@ -43,12 +37,6 @@ struct TeS1200IdeTrabalhador : TideTrabalhador2 {
     bool HasProcJudTrab() const { return procJudTrab.exists(); }
     bool HasInfoInterm() const { return infoInterm.exists(); }
 };
-
-// The calls of an intermittent worker.
-struct TInfoTrabIntermCollectionItem {
-    QString codConv;
-};
-struct TInfoTrabIntermCollection : TRecordList<TInfoTrabIntermCollectionItem> {};
 
 struct TRemunPer1200CollectionItem : TRemunPerCollectionItem {
     TIndSimples indSimples{}; // the first value is "not informed"

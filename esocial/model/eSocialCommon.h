@@ -711,6 +711,19 @@ struct TPensaoAlimCollectionItem {
 };
 struct TPensaoAlimCollection : TRecordList<TPensaoAlimCollectionItem> {};
 
+// The days an intermittent worker worked in the month.
+struct TinfoIntermCollectionItem {
+    quint8 qtdDiasInterm = 0; // the 02 layouts
+    quint8 dia = 0;           // the S-1 layouts: a day of the month
+};
+struct TinfoIntermCollection : TRecordList<TinfoIntermCollectionItem> {};
+
+// The calls of an intermittent worker.
+struct TInfoTrabIntermCollectionItem {
+    QString codConv;
+};
+struct TInfoTrabIntermCollection : TRecordList<TInfoTrabIntermCollectionItem> {};
+
 // The base of the severance amounts of the dismissal and end-of-contract events.
 struct TVerbasResc {
     virtual ~TVerbasResc() = default;

@@ -2,6 +2,7 @@
 #include "esocial/events/S2220.h"
 #include "esocial/events/S2230.h"
 #include "esocial/events/S2240.h"
+#include "esocial/events/S2299.h"
 #include "esocial/model/eSocialCommon.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +195,31 @@ TEST(RegistroseSocial, ListaDeEpiSoDepoisDePedida)
     agente.epcEpi().epi().Add().caEPI = QStringLiteral("12345");
     EXPECT_FALSE(info.agNoc().Add().epcEpi().HasEpi());
     EXPECT_EQ(info.respReg().Count(), 0);
+}
+
+// The dismissal's severance amounts and intermittent days exist only once
+// asked for; the loan list takes its items like every other list.
+TEST(RegistroseSocial, DesligamentoCriaVerbasSoQuandoPedidas)
+{
+    TInfoDeslig deslig;
+    EXPECT_EQ(deslig.qtdDiasInterm, -1);
+    EXPECT_EQ(int(deslig.pensAlim), 0);
+    EXPECT_FALSE(deslig.HasVerbasResc());
+    EXPECT_FALSE(deslig.HasInfoInterm());
+    deslig.consigFGTS().New().nrContr = QStringLiteral("123");
+    EXPECT_EQ(deslig.consigFGTS().Count(), 1);
+    TDMDevCollectionItemS2299 &dm = deslig.verbasResc().dmDev().Add();
+    EXPECT_TRUE(deslig.HasVerbasResc());
+    EXPECT_FALSE(dm.HasInfoPerApur());
+    EXPECT_FALSE(dm.HasInfoPerAnt());
+    EXPECT_FALSE(dm.HasInfoRRA());
+    dm.infoPerAnt().ideADC().Add().idePeriodo().Add().ideEstabLot().Add();
+    dm.infoRRA().ideAdv().New();
+    dm.infoTrabInterm().New();
+    deslig.verbasResc().infoMV().remunOutrEmpr().New();
+    deslig.infoInterm().New().dia = 3;
+    EXPECT_TRUE(dm.HasInfoPerAnt());
+    EXPECT_FALSE(dm.HasInfoPerApur());
 }
 
 } // namespace
