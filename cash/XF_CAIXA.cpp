@@ -8,6 +8,7 @@
 #include "cash/XU_Remessa.h"
 #include "cash/CashFlowLists.h"
 #include "cash/XQ_BolCai.h"
+#include "cash/XQ_Balancete.h"
 #include "cash/XQ_ContasPagar.h"
 #include "cash/XQ_ContasReceber.h"
 #include "cash/XQ_Razao.h"
@@ -881,6 +882,7 @@ void registraCaixa()
     kx::ui::ModuleRegistry::registra(QStringLiteral("TXR_Razao"), &kx::ui::abreFormulario<TXR_Razao>);
     kx::ui::ModuleRegistry::registra(QStringLiteral("TXR_ContasPagar"), &kx::ui::abreFormulario<TXR_ContasPagar>);
     kx::ui::ModuleRegistry::registra(QStringLiteral("TXR_ContasReceber"), &kx::ui::abreFormulario<TXR_ContasReceber>);
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TXR_Balancete"), &kx::ui::abreFormulario<TXR_Balancete>);
     // Report only: the preview is the form.
     kx::ui::ModuleRegistry::registra(QStringLiteral("TXR_FluxoCx"), [](QWidget *, int) { previewCashFlow(); });
     kx::ui::ModuleRegistry::registra(QStringLiteral("TXR_Historico"), [](QWidget *, int) { previewCashHistories(); });
