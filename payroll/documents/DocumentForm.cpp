@@ -50,6 +50,14 @@ QList<documentos::Ficha> DocumentForm::empregadosDaRodada()
     return lista;
 }
 
+documentos::Ficha fichaDaConsulta(const Query &q)
+{
+    documentos::Ficha f;
+    for (int i = 0; i < q.fieldCount(); ++i)
+        f.define(q.fieldName(i), q.value(i));
+    return f;
+}
+
 std::optional<documentos::Horario> horarioDoCodigo(const QString &codigo)
 {
     Query q(DM->DB_Main, DM->Tran_Main);

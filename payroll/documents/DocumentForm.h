@@ -15,6 +15,7 @@ class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class Query;
 
 namespace kx::print {
 class TextPrintJob;
@@ -25,6 +26,9 @@ class MaskedEdit;
 } // namespace kx::ui
 
 namespace kx::payroll {
+
+// The current row of a query, every column.
+documentos::Ficha fichaDaConsulta(const Query &q);
 
 // The times of a working-hour code of P_HORARIO; none when there is no such code.
 std::optional<documentos::Horario> horarioDoCodigo(const QString &codigo);

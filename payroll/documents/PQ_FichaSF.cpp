@@ -29,9 +29,7 @@ QHash<QString, QList<documentos::Ficha>> dependentesDaEmpresa(int codEmp)
     q.open();
     QHash<QString, QList<documentos::Ficha>> porMat;
     for (; !q.eof(); q.next()) {
-        documentos::Ficha f;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            f.define(q.fieldName(i), q.value(i));
+        const documentos::Ficha f = fichaDaConsulta(q);
         porMat[f.aparado(QStringLiteral("MAT"))] << f;
     }
     return porMat;

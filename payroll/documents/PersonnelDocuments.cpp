@@ -5,6 +5,7 @@
 #include "payroll/documents/PQ_ContratoExp.h"
 #include "payroll/documents/PQ_FichaSF.h"
 #include "payroll/documents/PQ_IMVale.h"
+#include "payroll/documents/PQ_LisFun.h"
 #include "payroll/documents/PQ_Ponto.h"
 #include "payroll/documents/PQ_Preposto.h"
 #include "payroll/documents/PQ_RVale.h"
@@ -25,6 +26,7 @@ void registraDocumentosPessoais()
     registraPonto();
     registraReciboVales();
     registraFichaSalarioFamilia();
+    registraListaFuncionarios();
 }
 
 } // namespace kx::payroll
