@@ -96,6 +96,8 @@ CurlHandle::CurlHandle(const Common &common)
     curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT, long(common.connectTimeoutSecs));
     curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, long(common.stallTimeoutSecs));
+    if (common.totalTimeoutMs > 0)
+        curl_easy_setopt(m_curl, CURLOPT_TIMEOUT_MS, long(common.totalTimeoutMs));
     curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, &CurlHandle::onProgress);
     curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L);

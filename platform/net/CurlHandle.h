@@ -19,6 +19,7 @@ public:
         QString caFile;              // extra trust anchors (a test CA); system store otherwise
         int connectTimeoutSecs = 30;
         int stallTimeoutSecs = 60;   // gives up when no byte moves for this long
+        int totalTimeoutMs = 0;      // gives up when the whole exchange takes longer; 0 for never
         const char *protocols = "https";
         ProgressFn progress;
         bool uploadProgress = false;

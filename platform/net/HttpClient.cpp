@@ -19,6 +19,7 @@ CurlHandle::Common HttpClient::common(const ProgressFn &progress) const
     c.caFile = m_options.caFile;
     c.connectTimeoutSecs = m_options.connectTimeoutSecs;
     c.stallTimeoutSecs = m_options.stallTimeoutSecs;
+    c.totalTimeoutMs = m_options.totalTimeoutMs;
     c.protocols = m_options.allowPlainHttp ? "http,https" : "https";
     c.progress = progress;
     return c;
@@ -55,6 +56,20 @@ HttpResponse HttpClient::post(const QString &url, const QByteArray &body, const 
                               const QList<QPair<QByteArray, QByteArray>> &headers,
                               const ClientCertificate *certificate)
 {
+    return request(url, &body, contentType, headers, certificate);
+}
+
+HttpResponse HttpClient::get(const QString &url, const QByteArray &contentType,
+                             const QList<QPair<QByteArray, QByteArray>> &headers,
+                             const ClientCertificate *certificate)
+{
+    return request(url, nullptr, contentType, headers, certificate);
+}
+
+HttpResponse HttpClient::request(const QString &url, const QByteArray *body, const QByteArray &contentType,
+                                 const QList<QPair<QByteArray, QByteArray>> &headers,
+                                 const ClientCertificate *certificate)
+{
     HttpResponse response;
     if (NetResult check = checkUrl(url); !check) {
         response.result = check;
@@ -72,9 +87,13 @@ HttpResponse HttpClient::post(const QString &url, const QByteArray &body, const 
         lines.append(name + QByteArrayLiteral(": ") + value);
     }
     curl_easy_setopt(h.get(), CURLOPT_HTTPHEADER, h.list(lines));
-    curl_easy_setopt(h.get(), CURLOPT_POST, 1L);
-    curl_easy_setopt(h.get(), CURLOPT_POSTFIELDS, h.keep(body));
-    curl_easy_setopt(h.get(), CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
+    if (body) {
+        curl_easy_setopt(h.get(), CURLOPT_POST, 1L);
+        curl_easy_setopt(h.get(), CURLOPT_POSTFIELDS, h.keep(*body));
+        curl_easy_setopt(h.get(), CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body->size()));
+    } else {
+        curl_easy_setopt(h.get(), CURLOPT_HTTPGET, 1L);
+    }
     if (!m_options.userAgent.isEmpty())
         curl_easy_setopt(h.get(), CURLOPT_USERAGENT, h.keep(m_options.userAgent.toUtf8()));
     if (certificate) {

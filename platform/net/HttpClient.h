@@ -19,6 +19,7 @@ struct HttpOptions {
     QString caFile;            // extra trust anchors; the peer is always verified
     int connectTimeoutSecs = 30;
     int stallTimeoutSecs = 60;
+    int totalTimeoutMs = 0;    // the whole exchange, answer included; 0 for none
     QString userAgent;
     bool allowPlainHttp = false; // "http://" only when set, and only to a loopback host
 };
@@ -37,11 +38,18 @@ public:
     // an HTTP error status is a failure.
     NetResult download(const QString &url, const QString &localFile, const ProgressFn &progress = {});
 
+    // An HTTP error status fails the result but keeps the body and the
+    // status for the caller: some services answer faults that way.
     HttpResponse post(const QString &url, const QByteArray &body, const QByteArray &contentType,
                       const QList<QPair<QByteArray, QByteArray>> &headers = {},
                       const ClientCertificate *certificate = nullptr);
+    HttpResponse get(const QString &url, const QByteArray &contentType,
+                     const QList<QPair<QByteArray, QByteArray>> &headers = {},
+                     const ClientCertificate *certificate = nullptr);
 
 private:
+    HttpResponse request(const QString &url, const QByteArray *body, const QByteArray &contentType,
+                         const QList<QPair<QByteArray, QByteArray>> &headers, const ClientCertificate *certificate);
     NetResult checkUrl(const QString &url) const;
     CurlHandle::Common common(const ProgressFn &progress) const;
 

@@ -39,6 +39,12 @@ class H(http.server.BaseHTTPRequestHandler):
         out = ('%s|%s|%s|' % (cn, self.headers.get('Content-Type'), self.headers.get('SOAPAction'))).encode() + body
         self.send_response(500 if body == b'fault' else 200)
         self.send_header('Content-Length', str(len(out))); self.end_headers(); self.wfile.write(out)
+    def do_GET(self):
+        peer = self.connection.getpeercert()
+        cn = [v for rdn in peer['subject'] for (k, v) in rdn if k == 'commonName'][0] if peer else '-'
+        out = ('GET|%s|%s|%s' % (cn, self.headers.get('Content-Type'), self.path)).encode()
+        self.send_response(404 if self.path.endswith('/falta') else 200)
+        self.send_header('Content-Length', str(len(out))); self.end_headers(); self.wfile.write(out)
     def log_message(self, *a): pass
 ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
 ctx.load_cert_chain(d + '/srv.pem', d + '/srv.key')
@@ -94,6 +100,15 @@ TEST(HttpsPost, ClientCertificateOverVerifiedTls)
     EXPECT_FALSE(r.result.ok);
     EXPECT_TRUE(r.body.isEmpty());
     EXPECT_TRUE(HttpClient(strict).download(url, dir.filePath(QStringLiteral("x"))).error.contains(QStringLiteral("certificado")));
+
+    // A GET carries no body, keeps the certificate and reports an error status with its body.
+    r = HttpClient(trusting).get(url + QStringLiteral("/lotes/1.2"), "application/xml", {}, &cert);
+    ASSERT_TRUE(r.result.ok) << r.result.error.toStdString();
+    EXPECT_EQ(r.body, "GET|EMPRESA TESTE LTDA:12345678000195|application/xml|/servicos/empregador/lotes/1.2");
+    r = HttpClient(trusting).get(url + QStringLiteral("/falta"), "application/xml", {}, &cert);
+    EXPECT_FALSE(r.result.ok);
+    EXPECT_EQ(r.result.responseCode, 404);
+    EXPECT_TRUE(r.body.startsWith("GET|"));
 
     // Header lines cannot be smuggled in.
     EXPECT_FALSE(HttpClient(trusting).post(url, envelope, "text/xml", {{"SOAPAction", "a\r\nX-Other: b"}}, &cert).result.ok);
