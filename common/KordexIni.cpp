@@ -433,6 +433,10 @@ ReinfEnderecos KordexIni::reinfEnderecos() const
     e.producao2 = text(QStringLiteral("Reinf/HostProducao2"));
     e.homologacao2 = text(QStringLiteral("Reinf/HostHomologacao2"));
     e.namespaceServico = text(QStringLiteral("Reinf/NamespaceServico"));
+    QSettings ini(m_path, QSettings::IniFormat);
+    const int espera = readInt(ini, QStringLiteral("Reinf/TempoEsperaSegundos"), e.tempoEsperaSegundos);
+    if (espera > 0)
+        e.tempoEsperaSegundos = espera;
     return e;
 }
 

@@ -76,6 +76,9 @@ struct ReinfEnderecos
     QString producao2;
     QString homologacao2;
     QString namespaceServico;
+    // The wait for an answer; a large batch takes the authority a while to
+    // receive, and giving up early makes the office send it twice.
+    int tempoEsperaSegundos = 60;
 };
 
 // kordex.ini, the installation's settings in the program folder, shared by
@@ -214,7 +217,7 @@ public:
     ReinfIni reinf(const ReinfIni &atuais) const;
     void setReinf(const ReinfIni &valores) const;
     // [Reinf] HostProducao1, HostHomologacao1, HostProducao2,
-    // HostHomologacao2 and NamespaceServico.
+    // HostHomologacao2, NamespaceServico and TempoEsperaSegundos.
     ReinfEnderecos reinfEnderecos() const;
 
     // Moves a password written by hand under section/key to the secret store

@@ -101,6 +101,7 @@ class TCertificadosConf
 {
 public:
     QString NumeroSerie;
+    bool VerificarValidade = true; // an expired certificate sends nothing
 };
 
 class TConfiguracoeseSocial

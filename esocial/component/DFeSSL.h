@@ -21,6 +21,8 @@ public:
                              QString *erro = nullptr);
     bool TemCertificado() const { return m_certificado.key && m_certificado.certificate; }
     const kx::cert::CertificateInfo &DadosCertificado() const { return m_certificado.info; }
+    // The whole certificate, as a client connection presents it.
+    const kx::cert::LoadedCertificate &Certificado() const { return m_certificado; }
 
     // The signed UTF-8 document; kx::xml::ErroXml when it cannot be signed.
     QByteArray Assinar(const QByteArray &documentoUtf8, const kx::xml::OpcoesAssinatura &opcoes) const;

@@ -62,6 +62,8 @@ public:
 class TConfiguracoesReinf
 {
 public:
+    TConfiguracoesReinf() { WebServices.TimeOut = 60000; } // a large batch takes the authority a while
+
     TGeralConfReinf Geral;
     TArquivosConfReinf Arquivos;
     kx::esocial::TWebServicesConf WebServices;

@@ -1,6 +1,9 @@
 #include "reinf/component/KdxReinf.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
 
 #include <cmath>
@@ -41,6 +44,32 @@ QString TabelaServicosReinf()
 {
     QFile recurso(QStringLiteral(":/reinf/KdxReinfServicos.ini"));
     return recurso.open(QIODevice::ReadOnly) ? QString::fromLatin1(recurso.readAll()) : QString();
+}
+
+void TKdxReinf::CarregarEnderecos(const kx::KordexIni &ini)
+{
+    Enderecos = ini.reinfEnderecos();
+    Configuracoes.WebServices.TimeOut = Enderecos.tempoEsperaSegundos * 1000;
+}
+
+bool TKdxReinf::SendLot()
+{
+    Services.EnvioLote.Reset();
+    return Services.SendLot();
+}
+
+void TKdxReinf::GravarArquivo(const QString &nome, const QString &texto) const
+{
+    if (nome.trimmed().isEmpty())
+        throw EKdxDFeException(QStringLiteral("Nome de arquivo não informado"));
+    const QFileInfo info(nome);
+    const QString caminho = info.isAbsolute() || nome.contains(QLatin1Char('/'))
+        ? nome
+        : Configuracoes.Arquivos.PathSalvar() + nome;
+    QSaveFile arquivo(caminho);
+    if (!QDir().mkpath(QFileInfo(caminho).absolutePath()) || !arquivo.open(QIODevice::WriteOnly)
+        || arquivo.write(texto.toUtf8()) < 0 || !arquivo.commit())
+        throw EKdxDFeException(QStringLiteral("Erro ao salvar."));
 }
 
 void TKdxReinf::SetStatus(quint8 status)

@@ -4,6 +4,7 @@
 #include "esocial/component/DFeSSL.h"
 #include "reinf/component/ConfiguracoesReinf.h"
 #include "reinf/component/EventosReinf.h"
+#include "reinf/ws/WebServicesReinf.h"
 
 #include <QString>
 
@@ -17,7 +18,7 @@ namespace kx::reinf {
 class TKdxReinf
 {
 public:
-    TKdxReinf() : Events(this) {}
+    TKdxReinf() : Events(this), Services(this) {}
     TKdxReinf(const TKdxReinf &) = delete;
     TKdxReinf &operator=(const TKdxReinf &) = delete;
 
@@ -27,16 +28,27 @@ public:
     kx::esocial::TDFeSSL SSL; // signs with RSA-SHA256, the digest Reinf needs
     // The tax authority's hosts and service namespace, from kordex.ini.
     kx::ReinfEnderecos Enderecos;
+    // Extra trust anchors for the service's server; the system's otherwise.
+    QString CaFile;
 
     // Called with each request and answer text and its step, when set.
     std::function<void(const QString &texto, TEventosReinf passo)> OnTransmissaoEventos;
     std::function<void()> OnStatusChange;
+    // Every log line of the services; setting tratado keeps an error from
+    // being raised and a message from being shown.
+    std::function<void(const QString &linha, bool &tratado)> OnGerarLog;
+    // A message the services show when WebServices.Visualizar is set.
+    std::function<void(const QString &texto)> OnExibirMensagem;
+
+    // The batch sender and the two consultations.
+    TWebServices Services;
 
     bool CarregarCertificado(const kx::cert::CertificateStore &store, QString *erro = nullptr)
     {
         return SSL.CarregarCertificado(store, Configuracoes.Certificados.NumeroSerie, erro);
     }
-    void CarregarEnderecos(const kx::KordexIni &ini) { Enderecos = ini.reinfEnderecos(); }
+    // The hosts, the namespace and the wait for an answer.
+    void CarregarEnderecos(const kx::KordexIni &ini);
 
     // 0 idle, 1 sending a batch, 2 consulting.
     quint8 Status() const { return m_status; }
@@ -61,6 +73,15 @@ public:
     void ReadServiceParams(int layout, double &versao, QString &url) const;
     // The configured layout's figure as "0.00".
     QString ReadServiceVersion(int layout) const;
+
+    // Posts the batch of every event of Events and reads the answer into
+    // Services.EnvioLote; a failure raises EKdxDFeException, so the answer
+    // is always true.
+    bool SendLot();
+    // The text in UTF-8 under the name, in PathSalvar when the name has no
+    // folder; the folder is created when missing. EKdxDFeException when the
+    // name is empty or the file cannot be written.
+    void GravarArquivo(const QString &nome, const QString &texto) const;
 
 private:
     quint8 m_status = 0;
