@@ -74,6 +74,15 @@ QLineEdit *namedEdit(const QString &name, QWidget *parent)
     return e;
 }
 
+// The three lists share one place on the page: only the one of the view
+// chosen is shown, so that their headings never lie over each other.
+void showCashViewList(CashView view, QGroupBox *cash, QGroupBox *payables, QGroupBox *receivables)
+{
+    cash->setVisible(view == CashView::Caixa);
+    payables->setVisible(view == CashView::ContasPagar);
+    receivables->setVisible(view == CashView::ContasReceber);
+}
+
 } // namespace
 
 TXF_CAIXA::TXF_CAIXA(QWidget *parent)
@@ -251,6 +260,7 @@ void TXF_CAIXA::buildSearchPage()
         boxLayout->addWidget(*l.grid);
         grid->addWidget(*l.box, 0, 1);
     }
+    showCashViewList(state.view, gbCaixa, gbPagar, gbReceber);
 
     const QPair<QString, QString> plano{QStringLiteral("plano"), QStringLiteral("Conta Contábil")};
     const QPair<QString, QString> especie{QStringLiteral("especie"), QStringLiteral("Espécie")};
@@ -570,9 +580,7 @@ void TXF_CAIXA::AbrePlano()
 
 void TXF_CAIXA::AbreGrid()
 {
-    gbCaixa->setVisible(state.view == CashView::Caixa);
-    gbPagar->setVisible(state.view == CashView::ContasPagar);
-    gbReceber->setVisible(state.view == CashView::ContasReceber);
+    showCashViewList(state.view, gbCaixa, gbPagar, gbReceber);
     AbreCPR();
 }
 

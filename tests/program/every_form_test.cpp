@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -224,6 +225,42 @@ TEST_F(EveryForm, TheNextStepsButtonIsSeenOnANotebook)
         form->done(QDialog::Rejected);
     });
     kx::ui::ModuleRegistry::abreSeRegistrado(QStringLiteral("TCF_CONTABIL"), win.get(), 0);
+    kx::ui::setModalHandler(previous);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The cash form on a notebook: on every page, no heading or caption lies
+// over another one.
+TEST_F(EveryForm, TheCashFormsHeadingsDoNotOverlapOnANotebook)
+{
+    startOffice();
+    QStringList faults;
+    bool seen = false;
+    const kx::ui::ModalHandler previous = kx::ui::setModalHandler([&](QDialog *form) {
+        if (QLatin1String(form->metaObject()->className()) == QLatin1String("TXF_CAIXA")) {
+            seen = true;
+            auto *pages = form->findChild<QTabWidget *>(QStringLiteral("pgc_Caixa"));
+            for (int i = 0; pages && i < pages->count(); ++i) {
+                pages->setCurrentIndex(i);
+                QList<QWidget *> captioned;
+                for (QWidget *w : form->findChildren<QWidget *>())
+                    if (w->isVisible() && (qobject_cast<QGroupBox *>(w) || qobject_cast<QLabel *>(w)))
+                        captioned << w;
+                for (int a = 0; a < captioned.size(); ++a)
+                    for (int b = a + 1; b < captioned.size(); ++b) {
+                        QWidget *x = captioned[a], *y = captioned[b];
+                        if (x->isAncestorOf(y) || y->isAncestorOf(x))
+                            continue;
+                        if (QRect(x->mapTo(form, QPoint(0, 0)), x->size()).intersects(QRect(y->mapTo(form, QPoint(0, 0)), y->size())))
+                            faults << pages->tabText(i) + QStringLiteral(": ") + x->objectName() + QStringLiteral(" over ")
+                                          + y->objectName();
+                    }
+            }
+        }
+        form->done(QDialog::Rejected);
+    });
+    kx::ui::ModuleRegistry::abreSeRegistrado(QStringLiteral("TXF_CAIXA"), win.get(), 0);
     kx::ui::setModalHandler(previous);
     EXPECT_TRUE(seen);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
