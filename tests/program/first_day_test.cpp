@@ -5,6 +5,7 @@
 #include "payroll/PU_PESSOAL.h"
 #include "payroll/PayslipData.h"
 #include "payroll/RegisterTab.h"
+#include "registers/UEmpresas.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/MaskedEdit.h"
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QTest>
 
@@ -55,14 +57,13 @@ QString linhas(TDM &dm, const QString &mat)
 
 } // namespace
 
-// The first hour of a new office: an employee registered choosing his bond,
-// category, occupation and schooling from the shipped tables, and his month
-// calculated from the shipped payroll items and brackets.
+// The first hour of a new office: the company created in its register, an
+// employee registered choosing his bond, category, occupation and schooling
+// from the shipped tables, and his month calculated from the shipped payroll
+// items and brackets.
 TEST_F(FirstDay, AnEmployeeIsRegisteredAndPaidWithoutTypingATable)
 {
     install();
-    seedCompany(1, QStringLiteral("PADARIA MODELO LTDA"), QStringLiteral("11.222.333/0001-81"));
-    seed(QStringLiteral("update O_EMPRESA set COD_TRIB = 'N', DIAS_CULTO = '03/2024' where COD_EMP = 1"));
     pointAtDatabase();
     // What the forms only tell (the PIS notice, the payment dates) is taken as read.
     dialogs->setFailureHandler([](const QString &) {});
@@ -70,11 +71,40 @@ TEST_F(FirstDay, AnEmployeeIsRegisteredAndPaidWithoutTypingATable)
     kx::registraModulos();
 
     QStringList faults;
-    bool visto = false, slipShown = false;
+    bool visto = false, slipShown = false, registered = false;
+    // the company created in its register, as typed
+    kx::ui::ModalHandler previous = kx::ui::setModalHandler([&](QDialog *d) {
+        auto *f = qobject_cast<TfrmEmpresas *>(d);
+        if (!f) {
+            d->done(QDialog::Rejected);
+            return;
+        }
+        registered = true;
+        QTest::mouseClick(f->btnNov, Qt::LeftButton);
+        f->edtRazao->setFocus();
+        QTest::keyClicks(f->edtRazao, QStringLiteral("PADARIA MODELO LTDA"));
+        f->rgTipoInscricao->findChildren<QRadioButton *>().at(0)->click(); // CNPJ
+        f->edtInscricao->setFocus();
+        f->edtInscricao->setCursorPosition(0);
+        QTest::keyClicks(f->edtInscricao, QStringLiteral("11222333000181"));
+        QTest::keyClick(f->edtInscricao, Qt::Key_Tab);
+        f->rgTributacao->findChildren<QRadioButton *>().at(0)->click(); // Nenhum
+        QTest::mouseClick(f->btnSal, Qt::LeftButton);
+        QTest::mouseClick(f->btnFec, Qt::LeftButton);
+        if (f->isVisible())
+            d->done(QDialog::Rejected);
+    });
+    QTest::mouseClick(win->btnEmpresas, Qt::LeftButton);
+    kx::ui::setModalHandler(previous);
+    ASSERT_TRUE(registered);
+    ASSERT_EQ(scalar(QStringLiteral("select COD_EMP || ' ' || RAZAO_SOCIAL || ' ' || CPF_CNPJ || ' ' || COD_TRIB from O_EMPRESA"))
+                  .toString(),
+              QStringLiteral("1 PADARIA MODELO LTDA 11.222.333/0001-81 N"));
+
     // the standard chart, imported on the offer the bookkeeping form makes
     dialogs->answer(kx::ui::Button::Yes);
     int gauge = -1;
-    kx::ui::ModalHandler previous = kx::ui::setModalHandler([&](QDialog *d) {
+    previous = kx::ui::setModalHandler([&](QDialog *d) {
         if (auto *f = qobject_cast<TCF_CONTABIL *>(d)) {
             // the year chosen, the form offers a standard chart
             f->cpa->setText(QStringLiteral("2024"));
