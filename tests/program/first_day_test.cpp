@@ -7,6 +7,7 @@
 #include "payroll/RegisterTab.h"
 #include "registers/UEmpresas.h"
 #include "platform/sys/Clock.h"
+#include "platform/ui/CurrencyEdit.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/DataChoice.h"
@@ -57,8 +58,8 @@ QString linhas(TDM &dm, const QString &mat)
 
 } // namespace
 
-// The first hour of a new office: the company created in its register, an
-// employee registered choosing his bond, category, occupation and schooling
+// The first hour of a new office: the company created in its register, its
+// standard chart imported and a lot posted, an employee registered choosing his bond, category, occupation and schooling
 // from the shipped tables, and his month calculated from the shipped payroll
 // items and brackets.
 TEST_F(FirstDay, AnEmployeeIsRegisteredAndPaidWithoutTypingATable)
@@ -115,12 +116,47 @@ TEST_F(FirstDay, AnEmployeeIsRegisteredAndPaidWithoutTypingATable)
             f->RadioGroup8Click();
             QTest::mouseClick(f->Button9, Qt::LeftButton);
             gauge = f->GaugeImp->value();
+
+            // a lot typed from the keyboard, each field left with Tab: the
+            // imported chart is posted to by reduced codes (cash 1001, the
+            // paid-up capital 2008)
+            f->activateWindow();
+            if (!QTest::qWaitForWindowActive(f))
+                faults << QStringLiteral("the bookkeeping form is not active");
+            QTest::mouseClick(f->btnLan, Qt::LeftButton);
+            QTest::keyClick(f->edtDatal, Qt::Key_Tab);
+            if (!f->edtConta_deb->hasFocus())
+                faults << QStringLiteral("Tab does not lead from the date to the debit");
+            QTest::keyClicks(f->edtConta_deb, QStringLiteral("1001"));
+            QTest::keyClick(f->edtConta_deb, Qt::Key_Tab);
+            if (!f->edtConta_cre->hasFocus())
+                faults << QStringLiteral("Tab does not lead from the debit to the credit");
+            QTest::keyClicks(f->edtConta_cre, QStringLiteral("2008"));
+            QTest::keyClick(f->edtConta_cre, Qt::Key_Tab);
+            if (!f->lblTitulod->text().contains(QStringLiteral("CAIXA GERAL"))
+                || !f->lblTituloc->text().contains(QStringLiteral("CAPITAL SOCIAL INTEGRALIZADO")))
+                faults << QStringLiteral("accounts not found: ") + f->lblTitulod->text() + QStringLiteral(" / ")
+                              + f->lblTituloc->text();
+            f->Memo1->setFocus();
+            QTest::keyClicks(f->Memo1, QStringLiteral("CAPITAL INTEGRALIZADO"));
+            f->edtValor->setFocus();
+            f->edtValor->selectAll();
+            QTest::keyClicks(f->edtValor, QStringLiteral("10.000,00"));
+            QTest::keyClick(f->edtValor, Qt::Key_Tab);
+            if (!f->btnConfirma->hasFocus())
+                faults << QStringLiteral("the balanced lot does not wait on Salvar");
+            QTest::keyClick(f->btnConfirma, Qt::Key_Return);
         }
         d->done(QDialog::Rejected);
     });
     kx::ui::ModuleRegistry::abreSeRegistrado(QStringLiteral("TCF_CONTABIL"), win.get(), 0);
     kx::ui::setModalHandler(previous);
     EXPECT_EQ(gauge, 100) << "the import's gauge stays full once done";
+    EXPECT_EQ(scalar(QStringLiteral("select list(trim(N_CONTA) || '=' || cast(coalesce(VR_DEBITO, 0) as numeric(15,2)) || '/' || "
+                                    "cast(coalesce(VR_CREDITO, 0) as numeric(15,2)), ' ') from (select * from C_LANCAMENTOS "
+                                    "where COD_EMP = 1 order by N_CONTA)"))
+                  .toString(),
+              QStringLiteral("1.1.1.01.001-2=10000.00/0.00 2.3.1.01.001-0=0.00/10000.00"));
     Query plano(dm->DB_Main, dm->Tran_Main);
     plano.setSql(QStringLiteral("select count(*) from C_PLANO where COD_EMP = 1"));
     plano.open();
