@@ -236,7 +236,8 @@ QStringList ListaFuncionarios::bloco(const Ficha &f) const
             l << lfMargem() + QStringLiteral("|     |") + QString(42, QLatin1Char('-')) + QLatin1Char('|') + QString(12, QLatin1Char('-'))
                      + QLatin1Char('|') + QString(12, QLatin1Char('-')) + QLatin1Char('|') + QString(27, QLatin1Char('-'))
                      + QLatin1Char('|') + QString(24, QLatin1Char('-')) + QLatin1Char('|');
-            l << lfMargem() + QStringLiteral("|     | ") + lfTam(dt("NOME"), 41) + QStringLiteral(" | ") + lfTam(dt("DT_NASC"), 10)
+            // The name from column 20, under its heading's cell.
+            l << lfMargem() + QStringLiteral("|     |") + lfTam(dt("NOME"), 41) + QStringLiteral(" | ") + lfTam(dt("DT_NASC"), 10)
                      + QStringLiteral(" | ") + lfTam(dt("DT_ENTREGA"), 10) + QStringLiteral(" | ") + lfTam(dt("LOCAL_REG"), 25)
                      + QStringLiteral(" | ") + lfTam(dados.tiposDependente.value(d.aparado(QStringLiteral("TIPODEP"))), 22)
                      + QStringLiteral(" |");

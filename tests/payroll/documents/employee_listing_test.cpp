@@ -236,3 +236,79 @@ TEST_F(EmployeeListTest, AnEmptySelectionSaysSoAndTheListLeavesThePersonnelListA
     EXPECT_EQ(dm->PS_Folha->selectSql(), antes);
     EXPECT_EQ(dm->PS_Folha->recNo(), 2);
 }
+
+TEST(EmployeeListing, DetailedBlockWithLeaveDependantsAndVacations)
+{
+    ListaFuncionarios l;
+    l.opcoes.opcao = OpcoesListaFuncionarios::Afastados;
+    l.opcoes.ordem = 0;
+    l.opcoes.inicio = QDate(2024, 3, 1);
+    l.listaFerias = true;
+    l.dados.causas = {{QStringLiteral("10"), QStringLiteral("DOENCA")}, {QStringLiteral("J1"), QStringLiteral("DISPENSA")}};
+    l.dados.tiposDependente = {{QStringLiteral("03"), QStringLiteral("FILHO")}};
+    l.dados.afastamento.insert(QStringLiteral("00007"),
+                               Ficha({{QStringLiteral("AFI"), QDateTime(QDate(2024, 2, 1), QTime(0, 0))},
+                                      {QStringLiteral("AFICA"), QStringLiteral("10")}}));
+    l.dados.dependentes.insert(QStringLiteral("00007"),
+                               {Ficha({{QStringLiteral("NOME"), QStringLiteral("LUCAS")},
+                                       {QStringLiteral("DT_NASC"), QDateTime(QDate(2010, 3, 5), QTime(0, 0))},
+                                       {QStringLiteral("TIPODEP"), QStringLiteral("03")},
+                                       {QStringLiteral("LIVRO"), QStringLiteral("A1")}}),
+                                Ficha({{QStringLiteral("NOME"), QStringLiteral("VINTE")},
+                                       {QStringLiteral("DT_NASC"), QDateTime(QDate(2004, 3, 5), QTime(0, 0))}})});
+    l.dados.ferias.insert(QStringLiteral("00007"),
+                          {Ficha({{QStringLiteral("PFI"), QDateTime(QDate(2022, 1, 2), QTime(0, 0))},
+                                  {QStringLiteral("PFF"), QDateTime(QDate(2023, 1, 1), QTime(0, 0))},
+                                  {QStringLiteral("DFI"), QDateTime(QDate(2023, 2, 1), QTime(0, 0))},
+                                  {QStringLiteral("DFF"), QDateTime(QDate(2023, 3, 2), QTime(0, 0))},
+                                  {QStringLiteral("DIASVENDIDOS"), 10}})});
+    Ficha f = listado(QStringLiteral("00007"), 1);
+    f.define(QStringLiteral("CAUSA"), QStringLiteral("J1"));
+    f.define(QStringLiteral("COD_SALARIO"), QStringLiteral("H"));
+    // an employee on no leave gets no line at all
+    EXPECT_TRUE(l.bloco(listado(QStringLiteral("00008"))).isEmpty());
+
+    const QString m(12, QLatin1Char(' '));
+    auto colunas = [&m](std::initializer_list<std::pair<int, QString>> t) {
+        QString s(129, QLatin1Char(' '));
+        for (const auto &[c, x] : t)
+            s.replace(c - 13, x.size(), x);
+        return m + s;
+    };
+    const QString tr42(42, QLatin1Char('-')), tr12(12, QLatin1Char('-'));
+    const QStringList esperado{
+        lfLinha(QStringLiteral("| EMPREGADO 00007 (00007)           VENDEDOR   ").leftJustified(99) + QStringLiteral("DATA NASCIMENTO: ")),
+        lfLinha(QStringLiteral("|     ADMISSAO: 02/01/2020  PIS:   CARGO: VENDEDOR  EST CIVIL: ")),
+        lfLinha(QStringLiteral("|     DEMISSAO: 10/03/2024  TIPO DE AVISO:   DATA DO AVISO:   MOTIVO: DISPENSA")),
+        lfLinha(QStringLiteral("|     ENDERECO: , , - ")),
+        lfLinha(QStringLiteral("|     CTPS: /-  DT-NASC:  CBO:  GR INST:  CNH:")),
+        lfLinha(QStringLiteral("|     CPF: 123.456.789-09  ID:  Mae:  Pai:")),
+        lfLinha(QStringLiteral("|     SAL.BASE: R$          0,00 por hora") + QString(25, QLatin1Char(' ')) + QStringLiteral("Fone: ")),
+        lfLinha(QStringLiteral("| INICIO DO AFASTAMENTO: 01/02/2024")),
+        lfLinha(QStringLiteral("| CAUSA DO AFASTAMENTO: DOENCA")),
+        m + QStringLiteral("|     ") + QString(122, QLatin1Char('-')) + QLatin1Char('|'),
+        colunas({{13, QStringLiteral("|")}, {19, QStringLiteral("|")}, {25, QStringLiteral("NOME DO DEPENDENTE")}, {62, QStringLiteral("|")},
+                 {64, QStringLiteral("NASCIMENTO")}, {75, QStringLiteral("|")}, {76, QStringLiteral("DATA ENTREGA")},
+                 {88, QStringLiteral("|")}, {93, QStringLiteral("LOCAL DE NASCIMENTO")}, {116, QStringLiteral("|")},
+                 {118, QStringLiteral("TIPO DE DEPENDENCIA")}, {141, QStringLiteral("|")}}),
+        m + QStringLiteral("|     |") + tr42 + QLatin1Char('|') + tr12 + QLatin1Char('|') + tr12 + QLatin1Char('|')
+            + QString(27, QLatin1Char('-')) + QLatin1Char('|') + QString(24, QLatin1Char('-')) + QLatin1Char('|'),
+        colunas({{13, QStringLiteral("|     |LUCAS")}, {61, QStringLiteral(" | 05/03/2010 | ")}, {87, QStringLiteral(" | ")},
+                 {115, QStringLiteral(" | FILHO")}, {140, QStringLiteral(" |")}}),
+        colunas({{13, QStringLiteral("|     | CARTORIO:")}, {44, QStringLiteral(" REGISTRO:        | LIVRO:A1   | FOLHA:     | DT.BAIXA:")},
+                 {115, QStringLiteral(" |")}, {140, QStringLiteral(" |")}}),
+        m + QStringLiteral("|     ") + QString(122, QLatin1Char('-')) + QLatin1Char('|'),
+        colunas({{13, QStringLiteral("|")}, {19, QStringLiteral("|")}, {21, QStringLiteral("PERÍODO INICIAL")}, {37, QStringLiteral("|")},
+                 {39, QStringLiteral("PERÍODO FINAL")}, {55, QStringLiteral("|")}, {57, QStringLiteral("G O Z O INICIAL")},
+                 {73, QStringLiteral("|")}, {75, QStringLiteral("G O Z O FINAL")}, {91, QStringLiteral("|")},
+                 {93, QStringLiteral("DIAS VENDIDOS")}, {109, QStringLiteral("|")}, {141, QStringLiteral("|")}}),
+        colunas({{13, QStringLiteral("|     ") + QString(90, QLatin1Char('-')) + QLatin1Char('|')}, {141, QStringLiteral("|")}}),
+        colunas({{13, QStringLiteral("|     | 02/01/2022      | 01/01/2023      | 01/02/2023      | 02/03/2023      |       10")},
+                 {109, QStringLiteral("|")}, {141, QStringLiteral("|")}}),
+        m + QLatin1Char('|') + QString(127, QLatin1Char('=')) + QLatin1Char('|'),
+    };
+    const QStringList bloco = l.bloco(f);
+    ASSERT_EQ(bloco.size(), esperado.size());
+    for (int i = 0; i < esperado.size(); ++i)
+        EXPECT_EQ(bloco.at(i).toStdString(), esperado.at(i).toStdString()) << i;
+}
