@@ -17,6 +17,7 @@
 #include "cash/XF_CAIXA.h"
 #include "fiscal/FU_FISCAL.h"
 #include "fiscal/RU_FATANO.h"
+#include "office/RU_RECIBO.h"
 #include "payroll/PQ_AvisoPrevio.h"
 #include "payroll/PQ_CH.h"
 #include "payroll/PQ_FP.h"
@@ -66,6 +67,7 @@ inline void registraModulos()
     kx::cash::registraCaixa();
     kx::fiscal::registraFiscal();
     kx::fiscal::registraFaturamentoAnual();
+    kx::office::registraRecibos();
     kx::payroll::registraPessoal();
     kx::payroll::registraContraCheque();
     kx::payroll::registraFolhaPagamento();

@@ -161,6 +161,11 @@ QString KordexIni::certificateFolder() const
         .toString();
 }
 
+bool KordexIni::receiptsOnA4() const
+{
+    return text(QStringLiteral("Recibos/Impressao")).compare(QLatin1String("A4"), Qt::CaseInsensitive) == 0;
+}
+
 QString KordexIni::fapAddress() const
 {
     return value(QStringLiteral("Enderecos/FAP"), QStringLiteral("https://www2.dataprev.gov.br/FapWeb/pages/login.xhtml"))

@@ -210,6 +210,10 @@ public:
     QString cagedAnalysisAddress() const;
     QString cagedTransmissionAddress() const;
 
+    // [Recibos] Impressao: "A4" prints the receipts form's receipts on A4
+    // sheets; anything else, or nothing, as framed text.
+    bool receiptsOnA4() const;
+
     // [eSocial]; a key that is missing keeps the value given.
     ESocialIni esocial(const ESocialIni &atuais) const;
     void setESocial(const ESocialIni &valores) const;

@@ -83,6 +83,29 @@ QVector<ParcelaInss> inssProgressivo(const QVector<FaixaTabela> &faixas, double 
     return parcelas;
 }
 
+double contribuicaoIndividual(const QVector<FaixaTabela> &faixas, double base, double aliquota, double jaRetido)
+{
+    if (faixas.isEmpty())
+        return 0;
+    const double teto = faixas.last().rs;
+    double valor = aliquota / 100 * std::min(base, teto);
+    if (jaRetido > 0) {
+        const Money limite = Money::of(teto) * aliquota / 100 - Money::of(jaRetido);
+        valor = std::min(valor, limite.toDouble());
+    }
+    return std::max(valor, 0.0);
+}
+
+double baseInssFrete(double frete)
+{
+    return RoundHalfEven(frete * 0.2);
+}
+
+double terceirosFrete(double baseInss)
+{
+    return RoundHalfEven(baseInss * 0.025);
+}
+
 void cal_inss(ExecucaoFolha &x, const DatasFerias &ferias)
 {
     EstadoCalculo &e = x.estado();
@@ -135,9 +158,9 @@ void cal_inss(ExecucaoFolha &x, const DatasFerias &ferias)
         f.baseInss = base;
     }
     if (transportador) {
-        e.base_inss = RoundHalfEven(e.base_inss * 0.2);
-        base = RoundHalfEven(base * 0.2);
-        e.valor_linha = RoundHalfEven(base * 0.025);
+        e.base_inss = baseInssFrete(e.base_inss);
+        base = baseInssFrete(base);
+        e.valor_linha = terceirosFrete(base);
         e.ref_linha = textoTaxa(2.5);
         e.comp_linha = QStringLiteral("Terc.");
         if (e.valor_linha > 0)
@@ -147,8 +170,7 @@ void cal_inss(ExecucaoFolha &x, const DatasFerias &ferias)
     if (faixas.isEmpty())
         return;
     if (e.aliquota > 0) {
-        base = std::min(e.base_inss, faixas.last().rs);
-        e.valor_linha = e.aliquota / 100 * base;
+        e.valor_linha = contribuicaoIndividual(faixas, e.base_inss, e.aliquota);
         e.ref_linha = textoTaxa(e.aliquota);
         if (e.valor_linha > 0)
             cal_inss_i(x, ferias);

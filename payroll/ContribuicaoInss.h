@@ -24,6 +24,20 @@ struct ParcelaInss
 // difference, so that the parts sum to the official amount.
 QVector<ParcelaInss> inssProgressivo(const QVector<FaixaTabela> &faixas, double base);
 
+// The contribution of an individual contributor (a partner, a self-employed
+// person): the rate on the base held to the month's ceiling (the last
+// bracket's upper limit), and, with earlier withholdings in the month, no
+// more than the rate on the ceiling less them; never below 0. Not rounded:
+// the line that carries it rounds it.
+double contribuicaoIndividual(const QVector<FaixaTabela> &faixas, double base, double aliquota, double jaRetido = 0);
+
+// A self-employed carrier's contribution is due on a fifth of the freight,
+// rounded to the cent.
+double baseInssFrete(double frete);
+// The carrier's contribution to the transport workers' entities (2,5 %)
+// on that base, rounded to the cent.
+double terceirosFrete(double baseInss);
+
 // Finds the base of the step (from the month's lines for monthly and
 // termination runs), chooses the rule (carrier of goods, individual
 // contributor, progressive brackets from March 2020, single rate before)

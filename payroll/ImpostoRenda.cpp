@@ -77,6 +77,34 @@ ImpostoCalculado impostoDaTabela(const QVector<FaixaTabela> &faixas, double base
     return {(Money::of(base) * f->al / 100 - Money::of(f->pd)).centavos(), textoTaxa(f->al)};
 }
 
+ImpostoCalculado impostoDoMes(const QVector<FaixaTabela> &faixas, double baseDeduzida, double renda,
+                              const QDate &mesIni, const std::optional<ReducaoImposto> &reducao)
+{
+    if (faixas.isEmpty())
+        return {};
+    ImpostoCalculado imposto = impostoDaTabela(faixas, baseDeduzida);
+    if (mesIni >= QDate(2023, 5, 1)) {
+        // the simplified discount replaces the legal deductions
+        const Money desconto = (Money::of(faixas.first().rs) * 0.25).rounded();
+        const ImpostoCalculado simplificado = impostoDaTabela(faixas, (Money::of(renda) - desconto).toDouble());
+        if (!(simplificado.valor > imposto.valor))
+            imposto = simplificado;
+    }
+    if (reducao && imposto.valor > 0)
+        imposto.valor = impostoReduzido(*reducao, renda, imposto.valor);
+    return imposto;
+}
+
+bool retencaoDispensada(double imposto)
+{
+    return !(imposto > 10.00);
+}
+
+double baseIrrfFrete(double frete)
+{
+    return (Money::of(frete) * 0.1).centavos();
+}
+
 void cal_ir(ExecucaoFolha &x, const DatasFerias &ferias)
 {
     EstadoCalculo &e = x.estado();
@@ -132,20 +160,12 @@ void cal_ir(ExecucaoFolha &x, const DatasFerias &ferias)
     }
     const QVector<FaixaTabela> faixas = faixasDoMes(dm.TS_Irrf);
     if (!faixas.isEmpty()) {
-        ImpostoCalculado imposto = impostoDaTabela(faixas, base);
-        if (e.mes_ini >= QDate(2023, 5, 1)) {
-            // the simplified discount replaces the legal deductions
-            const Money desconto = (Money::of(faixas.first().rs) * 0.25).rounded();
-            const ImpostoCalculado simplificado = impostoDaTabela(faixas, (Money::of(renda) - desconto).toDouble());
-            if (!(simplificado.valor > imposto.valor))
-                imposto = simplificado;
-        }
-        if (const auto reducao = reducaoDoMes(dm, e.mes_ini, e.mes_fim); reducao && imposto.valor > 0)
-            imposto.valor = impostoReduzido(*reducao, renda, imposto.valor);
+        const ImpostoCalculado imposto =
+            impostoDoMes(faixas, base, renda, e.mes_ini, reducaoDoMes(dm, e.mes_ini, e.mes_fim));
         e.valor_linha = imposto.valor;
         e.ref_linha = imposto.referencia;
         // the minimum withholding looks at the whole month's tax
-        const bool retem = e.valor_linha > 10.00;
+        const bool retem = !retencaoDispensada(e.valor_linha);
         if (retem && !pesos.isEmpty())
             e.valor_linha = rateia(imposto.valor, pesos).at(indice);
         if (retem && e.valor_linha > 0) {

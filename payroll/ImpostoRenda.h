@@ -38,6 +38,20 @@ std::optional<ReducaoImposto> reducaoDoMes(TDM &dm, const QDate &mesIni, const Q
 // The tax after the reduction for the month's taxable income, never below 0.
 double impostoReduzido(const ReducaoImposto &r, double renda, double imposto);
 
+// The month's tax of a person on the month's table: the tax of the base
+// less the legal deductions, or from May 2023 that of the income less the
+// simplified discount (a quarter of the exempt bracket's limit) when that
+// is less; then the month's reduction, when the law gives one.
+ImpostoCalculado impostoDoMes(const QVector<FaixaTabela> &faixas, double baseDeduzida, double renda,
+                              const QDate &mesIni, const std::optional<ReducaoImposto> &reducao);
+
+// A tax of 10,00 or less is not withheld (Law 9.430/1996, art. 67).
+bool retencaoDispensada(double imposto);
+
+// The taxable part of a self-employed carrier's freight: 10 % (Law
+// 12.794/2013).
+double baseIrrfFrete(double frete);
+
 // The tax of the step: the base (base_ir, 40 % of it in a month with a
 // carrier's line) less INSS, absences, alimony and dependants, compared from
 // May 2023 with the base less absences and the simplified discount, the

@@ -1,5 +1,7 @@
 #include "payroll/MonthOpening.h"
 
+#include "payroll/TributosFolha.h"
+
 #include "data/ConsultaSql.h"
 #include "data/Savepoint.h"
 #include "data/UDados.h"
@@ -182,16 +184,7 @@ bool AberturaMes::mesAcumulado()
 
 void AberturaMes::tabelasDoMes()
 {
-    // Only the latest table in force: an older one left open-ended would
-    // otherwise mix its brackets in.
-    for (auto [ds, tabela] : {std::pair{m_dm.TS_Inss, "T_INSS"}, std::pair{m_dm.TS_Irrf, "T_IRRF"}}) {
-        const QString t = QLatin1String(tabela);
-        kx::data::reabre(ds, {QStringLiteral("select * from %1 WHERE periodoi = (select max(periodoi) from %1 "
-                                             "where periodoi <= :ini AND (periodof >= :fim OR periodof IS NULL)) "
-                                             "ORDER BY ri, faixa")
-                                  .arg(t),
-                              {{QStringLiteral("ini"), fimDoDia(m_e.mes_ini)}, {QStringLiteral("fim"), inicioDoDia(m_e.mes_fim)}}});
-    }
+    abreTabelasDoMes(m_dm, m_e.mes_ini, m_e.mes_fim);
 }
 
 void AberturaMes::feriadosMunicipais()

@@ -1,6 +1,7 @@
 #include "payroll/TributosFolha.h"
 
 #include "common/NumberFormat.h"
+#include "data/ConsultaSql.h"
 #include "data/UDados.h"
 #include "payroll/PayrollRun.h"
 #include "platform/db/Dataset.h"
@@ -26,6 +27,18 @@ QVector<FaixaTabela> faixasDoMes(Dataset *tabela)
         return a.ri < b.ri || (a.ri == b.ri && a.faixa < b.faixa);
     });
     return faixas;
+}
+
+void abreTabelasDoMes(TDM &dm, const QDate &mesIni, const QDate &mesFim)
+{
+    for (auto [ds, tabela] : {std::pair{dm.TS_Inss, "T_INSS"}, std::pair{dm.TS_Irrf, "T_IRRF"}}) {
+        const QString t = QLatin1String(tabela);
+        kx::data::reabre(ds, {QStringLiteral("select * from %1 WHERE periodoi = (select max(periodoi) from %1 "
+                                             "where periodoi <= :ini AND (periodof >= :fim OR periodof IS NULL)) "
+                                             "ORDER BY ri, faixa")
+                                  .arg(t),
+                              {{QStringLiteral("ini"), fimDoDia(mesIni)}, {QStringLiteral("fim"), inicioDoDia(mesFim)}}});
+    }
 }
 
 const FaixaTabela *faixaDaBase(const QVector<FaixaTabela> &faixas, double base)

@@ -40,6 +40,11 @@ struct FaixaTabela
 // ascending order of the lower bound (the walk relies on it).
 QVector<FaixaTabela> faixasDoMes(Dataset *tabela);
 
+// Opens the month's INSS and IRRF tables (TS_Inss, TS_Irrf): only the
+// latest table in force over the whole month, its brackets in ascending
+// order, so that an older table left open-ended mixes none of its in.
+void abreTabelasDoMes(TDM &dm, const QDate &mesIni, const QDate &mesFim);
+
 // The first bracket with RI <= base <= RS, else the last one; nullptr for an
 // empty table.
 const FaixaTabela *faixaDaBase(const QVector<FaixaTabela> &faixas, double base);
