@@ -1,6 +1,7 @@
 #include "app/Modulos.h"
 #include "tests/support/TestPaths.h"
 #include "bookkeeping/CU_CONTABIL.h"
+#include "fiscal/FU_FISCAL.h"
 #include "payroll/PQ_CH.h"
 #include "payroll/PU_PESSOAL.h"
 #include "payroll/PayslipData.h"
@@ -16,6 +17,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -89,7 +91,9 @@ TEST_F(FirstDay, AnEmployeeIsRegisteredAndPaidWithoutTypingATable)
         f->edtInscricao->setCursorPosition(0);
         QTest::keyClicks(f->edtInscricao, QStringLiteral("11222333000181"));
         QTest::keyClick(f->edtInscricao, Qt::Key_Tab);
+        f->cmbEstado->setCurrentIndex(f->cmbEstado->findText(QStringLiteral("SP")));
         f->rgTributacao->findChildren<QRadioButton *>().at(0)->click(); // Nenhum
+        f->chkICMS->click();
         QTest::mouseClick(f->btnSal, Qt::LeftButton);
         QTest::mouseClick(f->btnFec, Qt::LeftButton);
         if (f->isVisible())
@@ -172,6 +176,67 @@ TEST_F(FirstDay, AnEmployeeIsRegisteredAndPaidWithoutTypingATable)
         ++end;
     ASSERT_LT(end, chartLines.size());
     EXPECT_EQ(plano.value(0).toInt(), end - heading - 1);
+
+    // a purchase invoice of the month on the first shipped series, from the
+    // keyboard (no supplier chosen; its tax situation and CFOP typed, as no
+    // table of them ships)
+    bool fiscalShown = false;
+    previous = kx::ui::setModalHandler([&](QDialog *d) {
+        auto *f = qobject_cast<TFF_FISCAL *>(d);
+        if (!f) {
+            d->done(QDialog::Rejected);
+            return;
+        }
+        fiscalShown = true;
+        f->activateWindow();
+        if (!QTest::qWaitForWindowActive(f))
+            faults << QStringLiteral("the fiscal form is not active");
+        auto enter = [](QWidget *w) {
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_Return);
+        };
+        auto type = [&](QWidget *w, const QString &text) {
+            w->setFocus();
+            if (auto *e = qobject_cast<QLineEdit *>(w)) {
+                e->selectAll();
+                QTest::keyClicks(e, text);
+            } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+                c->setEditText(text);
+            }
+            enter(w);
+        };
+        f->edtDatai->setText(QStringLiteral("01/03/2024"));
+        f->edtDataiExit();
+        f->edtDatafExit();
+        QTest::mouseClick(f->btnNov_Ent, Qt::LeftButton);
+        if (f->cmbAidf->count() == 0 || !f->cmbAidf->itemText(0).contains(QStringLiteral("NOTA FISCAL MODELO 1/1A")))
+            faults << QStringLiteral("no shipped series offered: ") + f->cmbAidf->itemText(0);
+        enter(f->cmbAidf);
+        type(f->edtNNF, QStringLiteral("123"));
+        type(f->edtDiaEnt, QStringLiteral("10"));
+        enter(f->edtEmissao);
+        enter(f->edtFornecedor);
+        enter(f->edtUF);
+        type(f->edtValorc, QStringLiteral("1000"));
+        type(f->cmbSitr, QStringLiteral("OU"));
+        type(f->cmbCfop, QStringLiteral("1.102"));
+        enter(f->edtValor);
+        if (!f->edtSalvar->hasFocus())
+            faults << QStringLiteral("the invoice does not wait on Salvar");
+        QTest::keyClick(f->edtSalvar, Qt::Key_Return);
+        d->done(QDialog::Rejected);
+    });
+    QTest::mouseClick(win->btnFiscal, Qt::LeftButton);
+    kx::ui::setModalHandler(previous);
+    EXPECT_TRUE(fiscalShown);
+    EXPECT_EQ(scalar(QStringLiteral("select trim(ENF) || '/' || trim(SNF) || ' ' || NNF || ' ' || cast(VALORC as numeric(15,2)) "
+                                    "|| ' ' || extract(day from DATAE) || '/' || extract(month from DATAE) from F_ENTRADA "
+                                    "where COD_EMP = 1"))
+                  .toString(),
+              QStringLiteral("NF/1 123 1000.00 10/3"));
+    EXPECT_EQ(scalar(QStringLiteral("select trim(ST) || ' ' || CF || ' ' || cast(VAP as numeric(15,2)) from F_ENTRADA_SITR"))
+                  .toString(),
+              QStringLiteral("OU 1.102 1000.00"));
 
     previous = kx::ui::setModalHandler([&](QDialog *d) {
         if (auto *ch = qobject_cast<kx::payroll::TPR_CH *>(d)) {
