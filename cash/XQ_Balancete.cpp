@@ -2,6 +2,7 @@
 
 #include "cash/CashCostCentreMatrix.h"
 #include "cash/CashReportContext.h"
+#include "cash/CashSummary.h"
 #include "cash/CashTrialBalance.h"
 #include "cash/MU_CONDO.h"
 #include "data/UDados.h"
@@ -69,6 +70,9 @@ TXR_Balancete::TXR_Balancete(QWidget *parent)
     Button5 = new QPushButton(QStringLiteral("Balancete"), this);
     Button5->setObjectName(QStringLiteral("Button5"));
     page->addWidget(Button5);
+    Button1 = new QPushButton(QStringLiteral("Resumo"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    page->addWidget(Button1);
     Button3 = new QPushButton(QStringLiteral("A Pagar/ A Receber p/ C.Custo"), this);
     Button3->setObjectName(QStringLiteral("Button3"));
     page->addWidget(Button3);
@@ -85,6 +89,7 @@ TXR_Balancete::TXR_Balancete(QWidget *parent)
     });
     connect(Button5, &QPushButton::clicked, this, &TXR_Balancete::Button5Click);
     connect(Button3, &QPushButton::clicked, this, &TXR_Balancete::Button3Click);
+    connect(Button1, &QPushButton::clicked, this, &TXR_Balancete::Button1Click);
     connect(BtnFechar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -178,5 +183,19 @@ void TXR_Balancete::Button3Click()
             loadCostCentreMatrix(DM->DB_Main, DM->Tran_Main, context, from, to, rbAnual->isChecked());
         data.today = kx::clock::today();
         writeCostCentreMatrix(job, data);
+    });
+}
+
+void TXR_Balancete::Button1Click()
+{
+    using namespace kx::cash;
+    QDate from, to;
+    if (!period(from, to))
+        return;
+    const CashReportContext context = currentCashReportContext();
+    kx::print::previewTextReport(QStringLiteral("Resumo"), [&](kx::print::TextPrintJob &job) {
+        CashSummaryData data = loadCashSummary(DM->DB_Main, DM->Tran_Main, context, from, to);
+        data.today = kx::clock::today();
+        writeCashSummary(job, data);
     });
 }

@@ -20,6 +20,7 @@ public:
     QLineEdit *edtDataf = nullptr;
     QPushButton *Button5 = nullptr;
     QPushButton *Button3 = nullptr;
+    QPushButton *Button1 = nullptr;
     QPushButton *BtnFechar = nullptr;
 
     void FormShow();
@@ -29,6 +30,8 @@ public:
     void Button5Click();
     // The open payables and receivables by cost centre.
     void Button3Click();
+    // The summary of the period.
+    void Button1Click();
 
 protected:
     void showEvent(QShowEvent *event) override;

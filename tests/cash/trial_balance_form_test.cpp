@@ -79,6 +79,10 @@ TEST_F(TrialBalanceFormTest, PeriodAndReports)
             QTest::mouseClick(r->Button3, Qt::LeftButton);
             EXPECT_TRUE(editorText().contains(QStringLiteral("BALANCETE DE CONTAS A PAGAR/RECEBER")));
             EXPECT_TRUE(editorText().contains(QStringLiteral("    100,00 |")));
+            dialogs.preview();
+            QTest::mouseClick(r->Button1, Qt::LeftButton);
+            EXPECT_TRUE(editorText().contains(QStringLiteral("RESUMO")));
+            EXPECT_TRUE(editorText().contains(QStringLiteral("TOTAL DE RECEBIMENTO NO MES")));
 
             r->activateWindow();
             r->rbAnual->setFocus();
