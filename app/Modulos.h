@@ -17,7 +17,11 @@
 #include "cash/XF_CAIXA.h"
 #include "fiscal/FU_FISCAL.h"
 #include "fiscal/RU_FATANO.h"
+#include "office/OU_IrFonte.h"
+#include "office/RU_ACM.h"
+#include "office/RU_PROTO.h"
 #include "office/RU_RECIBO.h"
+#include "office/TabelasTributos.h"
 #include "payroll/PQ_AvisoPrevio.h"
 #include "payroll/PQ_CH.h"
 #include "payroll/PQ_FP.h"
@@ -68,6 +72,10 @@ inline void registraModulos()
     kx::fiscal::registraFiscal();
     kx::fiscal::registraFaturamentoAnual();
     kx::office::registraRecibos();
+    kx::office::registraTabelasTributos();
+    kx::office::registraAcumulados();
+    kx::office::registraProtocolo();
+    kx::office::registraIrFonte();
     kx::payroll::registraPessoal();
     kx::payroll::registraContraCheque();
     kx::payroll::registraFolhaPagamento();
