@@ -395,3 +395,23 @@ TEST_F(Individual, ListagemDoPlano)
                            QStringLiteral("1.1.1.01.001|5|1001|CAIXA GERAL"), QStringLiteral("2. . .  .|1||PASSIVO"),
                            QStringLiteral("2.1.1.01.001|5|2001|FORNECEDORES"), QStringLiteral("2.1.1.01.002|5|2002|SALARIOS")}));
 }
+
+TEST_F(Individual, ItemDaDemonstracaoQueFalhaParaARestauracao)
+{
+    auto item = [](const char *titulo) {
+        return linhaDe("C_DR_Itens", {{QStringLiteral("CODEM"), QStringLiteral("01")}, {QStringLiteral("TITULO"), QString::fromLatin1(titulo)}});
+    };
+    const QString copia = arquivoDe(
+        QStringLiteral("BK005_Contabil.TXT"),
+        arquivoCom({{QStringLiteral("C_Historico"), {linhaDe("C_Historico", {{QStringLiteral("COD_LOTE"), QStringLiteral("FOL")},
+                                                                             {QStringLiteral("COD_HIST"), QStringLiteral("1")}})}},
+                    {QStringLiteral("C_DR_Itens"), {item("RECEITA"), item("REPETIDO")}}}));
+    kx::test::ScriptedDialogs d;
+    d.answer(Button::Yes).answer(Button::Yes);
+    RestauracaoIndividual r(*dm);
+    EXPECT_ANY_THROW(r.restaura(copia, 2, 3, QDate(2023, 1, 1), QDate(2023, 12, 31)));
+    dm->Tran_Main->commitRetaining();
+    // The descriptions before it stay; nothing of the failing section does.
+    EXPECT_EQ(linhas(QStringLiteral("select COD_LOTE, COD_HIST from C_HISTORICO where COD_EMP = 5")), QStringList{QStringLiteral("FOL|1")});
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from C_DR_ITENS")).toInt(), 0);
+}
