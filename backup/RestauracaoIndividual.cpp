@@ -224,18 +224,24 @@ void RestauracaoIndividual::gravaLinha(const SecaoIndividual &secao, Dataset *ds
     ds->post();
 }
 
+bool RestauracaoIndividual::proximaDaSecao(int &n, QString &linha)
+{
+    if (m_pos >= m_arquivo.size())
+        return false;
+    ++n;
+    gauge(int(qint64(n) * 100 / m_arquivo.size()));
+    linha = m_arquivo[m_pos++];
+    return !ehFimDeSecao(linha);
+}
+
 void RestauracaoIndividual::linhas(const SecaoIndividual &secao, Dataset *ds,
                                    const std::function<bool(const QString &)> &pula)
 {
     gauge(0);
     int n = 0;
     QSet<QString> chaves;
-    while (m_pos < m_arquivo.size()) {
-        ++n;
-        gauge(int(qint64(n) * 100 / m_arquivo.size()));
-        const QString linha = m_arquivo[m_pos++];
-        if (ehFimDeSecao(linha))
-            break;
+    QString linha;
+    while (proximaDaSecao(n, linha)) {
         QString chave;
         for (const auto &[coluna, largura] : secao.chaveUnica)
             chave += linha.mid(coluna - 1, largura).trimmed() + QLatin1Char('|');
@@ -539,12 +545,8 @@ RestauracaoIndividual::Passo RestauracaoIndividual::secaoMestre(const SecaoIndiv
             bool noPeriodo = true;
             QVariant mestre;
             int n = 0;
-            while (m_pos < m_arquivo.size()) {
-                ++n;
-                gauge(int(qint64(n) * 100 / m_arquivo.size()));
-                const QString linha = m_arquivo[m_pos++];
-                if (ehFimDeSecao(linha))
-                    break;
+            QString linha;
+            while (proximaDaSecao(n, linha)) {
                 const QChar letra = linha.isEmpty() ? QChar() : linha.at(0);
                 if (letra == s.letra) {
                     // A date that can't be read stops the restore: nothing of the section stays.

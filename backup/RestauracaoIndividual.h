@@ -72,6 +72,9 @@ private:
                 const std::function<bool(const QString &linha)> &pula = {});
     void passaSecao();
     void gauge(int v);
+    // The section's next line, the gauge moved by its count n; false at the
+    // section's end mark (passed over) or the file's end.
+    bool proximaDaSecao(int &n, QString &linha);
 
     TDM &m_dm;
     QStringList m_arquivo;
