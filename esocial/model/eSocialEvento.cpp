@@ -62,6 +62,59 @@ QString RemoverDeclaracaoXml(QString texto)
     return texto;
 }
 
+QString NomeDoEventoSalvo(const QString &pasta, const QString &id, const QString &codigo, int posicao)
+{
+    return pasta + SoDigitos(id) + QLatin1Char('-') + codigo + QLatin1Char('-') + QString::number(posicao);
+}
+
+namespace {
+
+// Blanks and control characters at both ends.
+QString semBrancosNasPontas(const QString &texto)
+{
+    qsizetype inicio = 0;
+    qsizetype fim = texto.size();
+    while (inicio < fim && texto.at(inicio).unicode() <= 0x20)
+        ++inicio;
+    while (fim > inicio && texto.at(fim - 1).unicode() <= 0x20)
+        --fim;
+    return texto.mid(inicio, fim - inicio);
+}
+
+} // namespace
+
+QStringList DocumentosDoTexto(const QString &texto, const QString &fechamento)
+{
+    QStringList documentos;
+    QString resto = texto;
+    qsizetype p = resto.indexOf(fechamento);
+    while (p >= 0) {
+        documentos.append(resto.left(p + fechamento.size()));
+        resto = semBrancosNasPontas(resto.mid(p + fechamento.size()));
+        p = resto.indexOf(fechamento);
+    }
+    return documentos;
+}
+
+QString IdDoEventoNoLote(const QString &xml, const QString &atributo)
+{
+    const qsizetype p = xml.indexOf(atributo);
+    if (p < 0)
+        return QString();
+    return QStringLiteral("ID") + SoDigitos(xml.mid(p + atributo.size() + 1, 38));
+}
+
+QString SemPrimeiraDeclaracao(const QString &xml)
+{
+    const qsizetype inicio = xml.indexOf(QLatin1String("<?"));
+    if (inicio < 0)
+        return xml;
+    const qsizetype fim = xml.indexOf(QLatin1String("?>"), inicio);
+    if (fim < 0)
+        return xml;
+    return xml.left(inicio) + xml.mid(fim + 2);
+}
+
 TeSocialEvento::TeSocialEvento(TKdxeSocial *owner)
     : m_owner(owner)
 {

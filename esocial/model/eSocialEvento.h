@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -207,5 +208,20 @@ void GravaXmlEmLinhas(const QString &xml, const QString &fileName);
 
 // Takes out every declaration of the two forms the signer writes.
 QString RemoverDeclaracaoXml(QString texto);
+
+// The name of a saved event without extension: folder, the digits of its
+// Id, "-", its code, "-" and its position in its list; eSocial and Reinf.
+QString NomeDoEventoSalvo(const QString &pasta, const QString &id, const QString &codigo, int posicao);
+
+// The complete documents of a text, each up to and including the closing
+// tag; what follows the last one is dropped. A lot takes one entry each.
+QStringList DocumentosDoTexto(const QString &texto, const QString &fechamento);
+
+// "ID" and the digits of the 38 characters that follow the first
+// atributo ("Id=", "id=") and its quote; empty when there is none.
+QString IdDoEventoNoLote(const QString &xml, const QString &atributo);
+
+// The document without its first declaration ("<?" to the next "?>").
+QString SemPrimeiraDeclaracao(const QString &xml);
 
 } // namespace kx::esocial

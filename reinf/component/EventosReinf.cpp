@@ -1,6 +1,7 @@
 #include "reinf/component/EventosReinf.h"
 
 #include "common/TextRoutines.h"
+#include "esocial/model/eSocialEvento.h"
 #include "platform/sys/Clock.h"
 #include "reinf/component/KdxReinf.h"
 
@@ -81,8 +82,7 @@ void TReinfEventos::Save(TGeradosCollection &gerados)
         pasta += QLatin1Char('/');
     ForEach([&](TTipoEventoReinf tipo, int posicao, TReinfEvento &e) {
         const QString digitos = SoDigitos(e.Id);
-        const QString nome = pasta + digitos + QLatin1Char('-') + TipoEventoReinfParaTexto(tipo) + QLatin1Char('-')
-                             + QString::number(posicao);
+        const QString nome = kx::esocial::NomeDoEventoSalvo(pasta, e.Id, TipoEventoReinfParaTexto(tipo), posicao);
         e.SaveToFile(nome + QStringLiteral(".xml"));
         TGeradosCollectionItem &gerado = gerados.New();
         gerado.EventKind = tipo;

@@ -1,41 +1,21 @@
 #include "reinf/component/LoteReinf.h"
 
 #include "common/TextRoutines.h"
+#include "esocial/model/eSocialEvento.h"
 #include "reinf/component/EventosReinf.h"
 #include "reinf/component/KdxReinf.h"
 
-#include <QRegularExpression>
-
 namespace kx::reinf {
-
-namespace {
-
-QString semDeclaracaoXml(QString documento)
-{
-    static const QRegularExpression declaracao(QStringLiteral("^\\s*<\\?xml[^>]*\\?>"));
-    return documento.remove(declaracao);
-}
-
-} // namespace
 
 QString TItemLoteEventos::EventId() const
 {
-    const qsizetype p = XmlText.indexOf(QLatin1String("id="));
-    if (p < 0)
-        return QString();
-    return QStringLiteral("ID") + SoDigitos(XmlText.mid(p + 4, 38));
+    return kx::esocial::IdDoEventoNoLote(XmlText, QStringLiteral("id="));
 }
 
 bool TLoteEventos::AddFromText(const QString &texto)
 {
-    static const QString fim = QStringLiteral("</Reinf>");
-    QString resto = texto;
-    qsizetype p = resto.indexOf(fim);
-    while (p >= 0) {
-        NewItem().XmlText = resto.left(p + fim.size());
-        resto = resto.mid(p + fim.size()).trimmed();
-        p = resto.indexOf(fim);
-    }
+    for (const QString &documento : kx::esocial::DocumentosDoTexto(texto, QStringLiteral("</Reinf>")))
+        NewItem().XmlText = documento;
     return Count() > 0;
 }
 
@@ -65,7 +45,7 @@ void TLoteEventos::BuildLotXml()
     const QString abre = assincrono ? QStringLiteral("<evento Id=\"") : QStringLiteral("<evento id=\"");
     for (int i = 0; i < Count(); ++i) {
         const TItemLoteEventos &item = Items(i);
-        lote += abre + item.EventId() + QStringLiteral("\"> ") + semDeclaracaoXml(item.XmlText) + QStringLiteral("</evento>");
+        lote += abre + item.EventId() + QStringLiteral("\"> ") + kx::esocial::SemPrimeiraDeclaracao(item.XmlText) + QStringLiteral("</evento>");
     }
     lote += assincrono ? QStringLiteral("</eventos></envioLoteEventos></Reinf>") : QStringLiteral("</loteEventos></Reinf>");
     XmlText = lote.toUtf8();
