@@ -117,6 +117,17 @@ bool EmpresaDirf::filial() const
     return PreparaSefip(t).size() == 14 && t.mid(11, 4) != QLatin1String("0001");
 }
 
+FiltroBeneficiarios grupoDoDeclarante(const EmpresaDirf &empresa, Rendimento rendimento, const AnoBase &ano)
+{
+    FiltroBeneficiarios f;
+    f.codEmp = empresa.codEmp;
+    f.cpfCnpj = empresa.cpfCnpj;
+    f.grupo = true;
+    f.rendimento = rendimento;
+    f.ano = ano;
+    return f;
+}
+
 bool EmpresaDirf::pessoaFisica() const
 {
     return cpfCnpj.trimmed().size() == 14;
@@ -184,13 +195,8 @@ bool GeracaoDirf::escreve(const EmpresaDirf &empresa, QIODevice &saida)
     const auto responde = [this](const QString &t) { return pergunta ? pergunta(t) : Resposta::Nao; };
     kx::sped::Escritor e(saida, kx::sped::Moldura::SoDepois);
 
-    FiltroBeneficiarios f;
-    f.codEmp = empresa.codEmp;
-    f.cpfCnpj = empresa.cpfCnpj;
-    f.grupo = true;
-    f.rendimento = m_opcoes.rendimento;
-    f.ano = m_opcoes.ano;
-    const QList<Registro> lista = leRegistros(m_db, m_tr, f);
+    const QList<Registro> lista =
+        leRegistros(m_db, m_tr, grupoDoDeclarante(empresa, m_opcoes.rendimento, m_opcoes.ano));
     m_valores.esquece();
     for (const Registro &r : lista)
         m_valores.preCarrega(r.codEmp);

@@ -46,6 +46,10 @@ struct EmpresaDirf
     bool pessoaFisica() const;
 };
 
+// The list a declaring company reports: its own registrations and its
+// branches'.
+FiltroBeneficiarios grupoDoDeclarante(const EmpresaDirf &empresa, Rendimento rendimento, const AnoBase &ano);
+
 // The answer to a question of the run.
 enum class Resposta { Sim, Nao };
 

@@ -5,6 +5,8 @@
 #include "data/ConsultaSql.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
+#include "platform/print/TextPrintJob.h"
+#include "platform/print/TextReportOutput.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Process.h"
 #include "platform/sys/ProgramFolder.h"
@@ -18,6 +20,7 @@
 #include "common/RegistroFixo.h"
 #include "taxes/ControlesForm.h"
 #include "taxes/DirfArquivo.h"
+#include "taxes/DirfImpressao.h"
 #include "taxes/DirfValores.h"
 #include "taxes/LinhaAtual.h"
 
@@ -51,6 +54,12 @@ QString msgSemProgramaDirf(const QString &ano)
 QString msgSemLeiauteDirf(const QString &ano)
 {
     return QStringLiteral("Não é possivel gerar Dirf para o ano ") + ano;
+}
+
+QString msgNenhumBeneficiario()
+{
+    return QStringLiteral(
+        "Nenhum funcionário foi escolhido, escolha clicando no GRID(funcionários) e depois imprima.");
 }
 
 namespace form_dirf {
@@ -328,6 +337,7 @@ void TRF_DIRF::montaTela()
     layout->addLayout(botoes);
     setCloseButton(BitBtn6);
 
+    connect(BitBtn1, &QPushButton::clicked, this, &TRF_DIRF::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TRF_DIRF::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TRF_DIRF::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TRF_DIRF::BitBtn4Click);
@@ -338,6 +348,7 @@ void TRF_DIRF::montaTela()
     connect(RadioGroup4, &kx::ui::RadioGroup::itemClicked, this, &TRF_DIRF::RadioGroup4Click);
     for (QWidget *w : {static_cast<QWidget *>(cpa), static_cast<QWidget *>(edtPes), static_cast<QWidget *>(edtPesEmp)})
         w->installEventFilter(this);
+    GroupBox1->installEventFilter(this);
     for (kx::ui::DataGrid *g : {DBGrid2, DBGrid3}) {
         g->installEventFilter(this);
         g->viewport()->installEventFilter(this);
@@ -379,6 +390,10 @@ bool TRF_DIRF::eventFilter(QObject *watched, QEvent *event)
             else if (watched == edtPesEmp)
                 edtPesEmpExit();
         }
+    }
+    if (watched == GroupBox1 && tipo == QEvent::MouseButtonRelease) {
+        BitBtn1Click();
+        return true;
     }
     // Moving in either list shows the totals of the beneficiary in the list.
     const bool naLista = watched == DBGrid2 || watched == DBGrid2->viewport() || watched == DBGrid3
@@ -519,6 +534,94 @@ QString pastaProgramaDirf(const AnoBase &ano)
     return programa.trimmed().isEmpty() ? kx::sys::programFolder() : QFileInfo(programa).absolutePath();
 }
 
+QList<EmpresaDirf> TRF_DIRF::empresasDoPasseio() const
+{
+    Dataset *empresas = DM->OS_Empresas;
+    QList<EmpresaDirf> lista;
+    if (!temLinha(empresas))
+        return lista;
+    const auto empresa = [empresas] {
+        return EmpresaDirf{empresas->value(QStringLiteral("COD_EMP")).toInt(),
+                           empresas->value(QStringLiteral("CPF_CNPJ")).toString(),
+                           empresas->value(QStringLiteral("RAZAO_SOCIAL")).toString()};
+    };
+    if (RadioGroup3->itemIndex() != 0)
+        return {empresa()};
+    const QVariant atual = empresas->value(QStringLiteral("COD_EMP"));
+    for (empresas->first(); !empresas->eof(); empresas->next())
+        lista << empresa();
+    empresas->locate(QStringLiteral("COD_EMP"), atual);
+    return lista;
+}
+
+Registro TRF_DIRF::registroAtual() const
+{
+    Registro r;
+    r.codEmp = QFolha->value(QStringLiteral("COD_EMP")).toInt();
+    r.mat = QFolha->value(QStringLiteral("MAT")).toString().trimmed();
+    r.cpf = QFolha->value(QStringLiteral("CPF")).toString();
+    r.empregado = QFolha->value(QStringLiteral("EMPREGADO")).toString();
+    return r;
+}
+
+void TRF_DIRF::BitBtn1Click()
+{
+    const bool individual = RadioGroup2->itemIndex() == 0;
+    if (individual) {
+        const int linha = DBGrid2->currentIndex().row();
+        if (!temLinha(QFolha) || linha < 0 || !DBGrid2->isMarked(linha)) {
+            dialogs().showMessage(msgNenhumBeneficiario());
+            DBGrid2->setFocus();
+            return;
+        }
+    }
+    const std::optional<int> vias = kx::ui::inteiroDigitado(edtQvias->text());
+    if (!vias || !leAno())
+        return;
+
+    OpcoesComprovantes o;
+    o.ano = m_ano;
+    o.rendimento = Rendimento(std::max(0, RadioGroup1->itemIndex()));
+    o.beneficiario = Inclusao(std::max(0, RadioGroup2->itemIndex()));
+    o.vias = *vias;
+    o.complementares = RetiraEnter(edt07_01->toPlainText());
+    o.responsavel = edtResp_Inf->text();
+    o.emissao = edtEmissao->value();
+    const QList<QLineEdit *> boxes = caixas();
+    try {
+        kx::print::runTextReport(QStringLiteral("DIRF - Contador"), true, [&](kx::print::TextPrintJob &job) {
+            preparaComprovantes(job, *vias);
+            ImpressaoComprovantes impressao(DM->DB_Main, DM->Tran_Main, job, o);
+            impressao.progresso = [this](int v) { Gauge1->setValue(v); };
+            impressao.calculado = [&boxes, this](const CaixasComprovante &c, const QString &descricao) {
+                for (int i = 0; i < NumCaixas; ++i)
+                    boxes[i]->setText(c[size_t(i)]);
+                edt04_07e->setText(descricao);
+            };
+            if (individual) {
+                CaixasComprovante c;
+                for (int i = 0; i < NumCaixas; ++i)
+                    c[size_t(i)] = boxes[i]->text();
+                impressao.imprime(registroAtual(), c, edt04_07e->text());
+            } else if (RadioGroup3->itemIndex() == 0) {
+                impressao.imprimeEmpresas(empresasDoPasseio());
+            } else {
+                QList<Registro> lista;
+                if (QFolha->isOpen())
+                    for (QFolha->first(); !QFolha->eof(); QFolha->next())
+                        lista << registroAtual();
+                impressao.imprimeLista(lista);
+            }
+        });
+    } catch (const CaixaInvalida &e) {
+        // Nothing of the run is shown, printed or saved.
+        dialogs().message(MessageKind::Error, e.mensagem());
+    }
+    Gauge1->setValue(0);
+    if (QFolha->isOpen() && !individual)
+        QFolha->first();
+}
+
 void TRF_DIRF::BitBtn2Click()
 {
     if (!leAno())
@@ -544,25 +647,7 @@ void TRF_DIRF::BitBtn2Click()
         return;
     }
 
-    // The walk leaves the working company where it was.
-    Dataset *empresas = DM->OS_Empresas;
-    QList<EmpresaDirf> lista;
-    const auto empresa = [empresas] {
-        return EmpresaDirf{empresas->value(QStringLiteral("COD_EMP")).toInt(),
-                           empresas->value(QStringLiteral("CPF_CNPJ")).toString(),
-                           empresas->value(QStringLiteral("RAZAO_SOCIAL")).toString()};
-    };
-    if (temLinha(empresas)) {
-        const QVariant atual = empresas->value(QStringLiteral("COD_EMP"));
-        if (RadioGroup3->itemIndex() == 0) {
-            for (empresas->first(); !empresas->eof(); empresas->next())
-                lista << empresa();
-            empresas->locate(QStringLiteral("COD_EMP"), atual);
-        } else {
-            lista << empresa();
-        }
-    }
-
+    const QList<EmpresaDirf> lista = empresasDoPasseio();
     g.pergunta = [](const QString &texto) {
         return dialogs().ask(MessageKind::Error, texto, kx::ui::Button::Yes | kx::ui::Button::No) == kx::ui::Button::Yes
                    ? Resposta::Sim

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
-#include "taxes/DirfBeneficiarios.h"
+#include "taxes/DirfArquivo.h"
 
 #include <QHash>
 
@@ -72,6 +72,7 @@ public:
     void edtPesExit();
     void edtPesEmpExit();
     void Calcula();
+    void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();
     void BitBtn4Click();
@@ -89,6 +90,10 @@ private:
     // the bounds stay.
     bool leAno();
     kx::taxes::dirf::FiltroBeneficiarios filtro(bool grupo) const;
+    // "&Todas Empresas": every company of the working-company list, which is
+    // left on the company it stood on; "&Individual": the working company.
+    QList<kx::taxes::dirf::EmpresaDirf> empresasDoPasseio() const;
+    kx::taxes::dirf::Registro registroAtual() const;
     bool m_mostrado = false;
 
     kx::taxes::dirf::AnoBase m_ano;
@@ -96,6 +101,7 @@ private:
 
 QString msgSemProgramaDirf(const QString &ano);
 QString msgSemLeiauteDirf(const QString &ano);
+QString msgNenhumBeneficiario();
 // Where the save dialog of the DIRF file starts: the folder of the official
 // program of the base year when the installation has it, else the program
 // folder.

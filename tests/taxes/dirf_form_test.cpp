@@ -1,3 +1,6 @@
+#include "common/Win1252.h"
+#include "platform/print/Printer.h"
+#include "platform/print/TextPrintJob.h"
 #include "platform/sys/Process.h"
 #include "platform/ui/CurrencyEdit.h"
 #include "platform/ui/DataChoice.h"
@@ -272,4 +275,251 @@ TEST_F(DirfForm, GenerateThroughTheSaveDialog)
     EXPECT_TRUE(texto.startsWith("Dirf|2024|2023|N||B3VH8RQ|\r\nRESPO|12345678909|JOSE DA SILVA|11|34567890|"));
     EXPECT_TRUE(texto.contains("BPFDEC|11111111111|ANA LIMA||N|N|\r\nRTRT|0|0|0|0|0|123456|"));
     EXPECT_TRUE(texto.endsWith("FIMDirf|\r\n"));
+}
+
+namespace {
+
+// The print's preview and printer, watched; Editor.txt of the program folder.
+class DirfImprime : public DirfForm
+{
+protected:
+    void SetUp() override
+    {
+        DirfForm::SetUp();
+        anterior = kx::print::setTextPreviewHandler([this](const kx::print::TextPrintJob &job) {
+            ++previas;
+            titulo = job.title();
+            vias = job.copies();
+            modo = job.mode();
+            porta = job.port();
+            paginas = job.pageCount();
+        });
+        kx::print::setDefaultPrinterNameSource([this] { return impressora; });
+        QFile::remove(editor());
+    }
+
+    void TearDown() override
+    {
+        kx::print::setTextPreviewHandler(anterior);
+        kx::print::setDefaultPrinterNameSource({});
+        DirfForm::TearDown();
+    }
+
+    static QString editor() { return kx::sys::programFile(QStringLiteral("Editor.txt")); }
+
+    QString editorTxt() const
+    {
+        QFile f(editor());
+        return f.open(QIODevice::ReadOnly) ? kx::win1252::decode(f.readAll()) : QString();
+    }
+
+    // The page lines of Editor.txt.
+    QStringList linhasEditor() const
+    {
+        QStringList l = editorTxt().split(QStringLiteral("\r\n"));
+        if (!l.isEmpty() && l.last().isEmpty())
+            l.removeLast();
+        return l;
+    }
+
+    // The beneficiary named on each page of Editor.txt, and its company.
+    QStringList statements() const
+    {
+        QStringList r;
+        const QStringList l = linhasEditor();
+        for (int p = 0; p + 15 <= l.size(); p += 66)
+            r << l[p + 14].trimmed().mid(15) + QStringLiteral(" / ") + l[p + 8].trimmed().mid(14);
+        return r;
+    }
+
+    kx::print::TextPreviewHandler anterior;
+    QString impressora = QStringLiteral("HP LaserJet");
+    int previas = 0;
+    QString titulo, porta;
+    int vias = 0;
+    int paginas = 0;
+    kx::print::PrinterMode modo = kx::print::PrinterMode::Graphic;
+};
+
+} // namespace
+
+// "1-Individual": the row clicked and marked in the list, with the boxes as
+// the user typed them over, printed on a page of 66 lines and saved to
+// Editor.txt byte for byte; two copies put the cut line four lines below
+// the signature; an EPSON L printer is driven in text mode on its own queue.
+TEST_F(DirfImprime, IndividualStatementByteForByte)
+{
+    exec(QStringLiteral("update O_EMPRESA set TELEFONES = '(11) 3333-4444', ENDERECO = 'RUA DAS FLORES', NUMERO = '100', "
+                        "COMPLEMENTO = 'SALA 2', BAIRRO = 'CENTRO', CIDADE = 'SAO PAULO', ESTADO = 'SP' where COD_EMP = 1"));
+    trabalhaEm(1);
+    impressora = QStringLiteral("EPSON LX-300+");
+    mostra(
+        [&](TRF_DIRF *f) {
+            escolhe(f->RadioGroup2, 0);
+            f->DBGrid2->clearMarks();
+            QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+            EXPECT_EQ(previas, 0);
+            EXPECT_TRUE(f->DBGrid2->hasFocus());
+
+            const QRect linha = f->DBGrid2->visualRect(f->DBGrid2->model()->index(0, 1));
+            QTest::mouseClick(f->DBGrid2->viewport(), Qt::LeftButton, {}, linha.center());
+            ASSERT_TRUE(f->DBGrid2->isMarked(0));
+            EXPECT_EQ(f->edt03_01->text(), QStringLiteral("          1.234,56"));
+            f->edt03_01->setText(QStringLiteral("36.000,00"));
+            f->edt03_02->setText(QStringLiteral("3.960,00"));
+            f->edt03_05->setText(QStringLiteral("1.234,56"));
+            f->edt04_07->setText(QStringLiteral("500,00"));
+            f->edt04_07e->setText(QStringLiteral("UNIMED PLANO DE SAUDE COLETIVO EMPRESARIAL NACIONAL,Lucros Distr."));
+            f->edt05_01->setText(QStringLiteral("3.000,00"));
+            f->edt07_01->setPlainText(QStringLiteral("PLANO DE SAUDE UNIMED\nCNPJ 12.345.678/0001-90"));
+            f->edtQvias->setText(QStringLiteral("2"));
+            QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+            // The boxes stay as typed: nothing was computed.
+            EXPECT_EQ(f->edt03_01->text(), QStringLiteral("36.000,00"));
+            EXPECT_EQ(f->Gauge1->value(), 0);
+        },
+        {kx::ui::Button::Ok});
+    ASSERT_EQ(mensagens().size(), 1);
+    EXPECT_EQ(mensagens().first().text,
+              QStringLiteral("Nenhum funcionário foi escolhido, escolha clicando no GRID(funcionários) e depois imprima."));
+    EXPECT_EQ(previas, 1);
+    EXPECT_EQ(titulo, QStringLiteral("DIRF - Contador"));
+    EXPECT_EQ(vias, 2);
+    EXPECT_EQ(modo, kx::print::PrinterMode::EpsonText);
+    EXPECT_EQ(porta, QStringLiteral("EPSON LX-300+"));
+    EXPECT_EQ(paginas, 1);
+
+    // The page as printed: accents folded for the printer.
+    const QString m(15, QLatin1Char(' '));
+    const QString zero = QStringLiteral("           0,00");
+    QStringList esperado(66);
+    const QList<QPair<int, QString>> linhas{
+        {2, m + "MINISTERIO DA FAZENDA                     COMPROVANTE DE RENDIMENTOS PAGOS E DE"},
+        {3, m + "SECRETARIA DA RECEITA FEDERAL             RETENCAO DE IMPOSTO DE RENDA NA FONTE"},
+        {5, m + "ANO CALENDARIO: 2023"},
+        {7, m + "1- FONTE PAGADORA PESSOA JURIDICA OU PESSOA FISICA"},
+        {8, m + "   CNPJ: 12.345.678/0001-90     TELEFONE: (11) 3333-4444"},
+        {9, m + "   RAZAO SOCIAL: EMPRESA TESTE LTDA"},
+        {10, m + "   ENDERECO: RUA DAS FLORES, 100 SALA 2"},
+        {11, m + "             CENTRO - SAO PAULO - SP"},
+        {13, m + "2- PESSOA FISICA BENEFICIARIA DOS RENDIMENTOS"},
+        {14, m + "   CPF: 111.111.111-11"},
+        {15, m + "   NOME COMPLETO: ANA LIMA"},
+        {16, m + "   NATUREZA DO RENDIMENTO: RENDIMENTO DE PRO-LABORE E/OU DISTRIBUICAO DE LUCROS"},
+        {18, m + "3- RENDIMENTOS TRIBUTAVEIS, DEDUCOES E IMPOSTO                 VALORES EM REAIS"},
+        {19, m + "   RETIDO NA FONTE"},
+        {20, m + "   01- TOTAL DOS RENDIMENTOS (INCLUSIVE FERIAS)                       36.000,00"},
+        {21, m + "   02- CONTRIBUICAO PREVIDENCIARIA OFICIAL                             3.960,00"},
+        {22, m + "   03- CONTRIBUICAO PREVIDENCIARIA PRIVADA                      " + zero},
+        {23, m + "   04- PENSAO JUDICIAL (INFORMAR O BENEFIARIO NO CAMPO 06)      " + zero},
+        {24, m + "   05- IMPOSTO RETIDO NA FONTE                                         1.234,56"},
+        {26, m + "4- RENDIMENTOS ISENTOS E NAO TRIBUTAVEIS                       VALORES EM REAIS"},
+        {27, m + "   01- PARTE DOS PROVENTOS DE APOSENTADORIA, RESERVA, REFORMA"},
+        {28, m + "       E PENSAO(65 ANOS OU MAIS)                                " + zero},
+        {29, m + "   02- DIARIAS E AJUDAS DE CUSTO                                " + zero},
+        {30, m + "   03- PROVENTOS DE PENSAO, APOSENTADORIA OU REFORMA POR"},
+        {31, m + "       MOLESTIA GRAVE OU POR INVALIDEZ PERMANETE                " + zero},
+        {32, m + "   04- LUCROS E DIVIDENDOS A PARTIR DE 1996,"},
+        {33, m + "       (LUCRO REAL, PRESUMIDO OU ARBITRADO)                     " + zero},
+        {34, m + "   05- VALORES PAGOS AO TITULAR OU SOCIOS,"},
+        {35, m + "       (MICROEMPRESA E EMPRESA PEQUENO PORTE)                   " + zero},
+        {36, m + "   06- INDENIZACAO P/ RESCISAO E POR ACIDENTE TRABALHO          " + zero},
+        {37, m + "   07- OUTROS(UNIMED PLANO DE SAUDE COLETIVO EMPRESARIAL NACION)         500,00"},
+        {39, m + "5- RENDIMENTOS SUJEITOS A TRIBUTACAO EXCLUSIVA(RENDIMENTO      VALORES EM REAIS"},
+        {40, m + "   LIQUIDO)"},
+        {41, m + "   01- DECIMO TERCEIRO SALARIO                                         3.000,00"},
+        {42, m + "   02. IMPOSTO S/ A RENDA RETIDO NA FONTE SOBRE 13o SAL         " + zero},
+        {43, m + "   03- OUTROS                                                   " + zero},
+        {45, m + "6- RENDIMENTOS SUJEITOS A TRIBUTACAO EXCLUSIVA(RECEBIDOS ACUM) VALORES EM REAIS"},
+        {46, m + "   01- TOTAL DOS RENDIMENTOS (INCLUSIVE FERIAS)                 " + zero},
+        {47, m + "   02. EXCLUSAO DESPESAS COM ACAO JUDICIAL                      " + zero},
+        {48, m + "   03. DEDUCAO CONTRIBUICAO PREVIDENCIA OFICIAL                 " + zero},
+        {49, m + "   04. DEDUCAO PENSAO ALIMENTICIA(INF. NO CAMPO 07)             " + zero},
+        {50, m + "   05. IMPOSTO RETIDO NA FONTE                                  " + zero},
+        {51, m + "   06. RENDIMENTOS ISENTOS PENSAO/APOSENTADORIA/AFAST.          " + zero},
+        {53, m + "7- INFORMACOES COMPLEMENTARES"},
+        // The memo's lines on the statement's one line.
+        {55, m + "   PLANO DE SAUDE UNIMED CNPJ 12.345.678/0001-90"},
+        {56, m + "9- RESPONSAVEL PELAS INFORMACOES"},
+        {57, m + "   NOME: JOSE DA SILVA                 15/01/2024  ____________________________"},
+        {58, m + "                                                            ASSINATURA"},
+    };
+    for (const auto &[n, texto] : linhas)
+        esperado[n - 1] = texto;
+    // The cut line: 69 dashes between blanks, from ">" to "<", without margin.
+    QString corte = QString(8, QLatin1Char(' ')) + QLatin1Char('>');
+    for (int i = 0; i < 68; ++i)
+        corte += QStringLiteral("- ");
+    esperado[61] = corte + QStringLiteral("-<");
+    EXPECT_EQ(esperado[61].size(), 147);
+    QFile f(editor());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), kx::win1252::encode(esperado.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+}
+
+// "&Todas Empresas": each head office's group in turn, the branch's
+// employee with his head office's group but under the branch that paid him,
+// each statement under its own company, one per page; the working company
+// stays. Rows the filter rejects at the end of the list still leave the
+// statements printed before them in Editor.txt.
+TEST_F(DirfImprime, EveryCompanyUnderItsOwnHeader)
+{
+    empresa(7, "12.345.678/0002-71", "FILIAL TESTE LTDA");
+    empregado({7, "00009", "DIEGO ROCHA", "444.444.444-44", QDate(2021, 2, 1)});
+    linha(7, "00009", "001", 2000, 5);
+    trabalhaEm(5);
+    QStringList primeira, segunda;
+    mostra([&](TRF_DIRF *f) {
+        QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+        primeira = statements();
+        EXPECT_EQ(dm->OS_Empresas->value(QStringLiteral("COD_EMP")).toInt(), 5);
+        EXPECT_EQ(f->Gauge1->value(), 0);
+        // The boxes show the last beneficiary computed.
+        EXPECT_EQ(f->edt03_01->text().trimmed(), QStringLiteral("0,00"));
+
+        QFile::remove(editor());
+        escolhe(f->RadioGroup2, 1);
+        QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+        segunda = statements();
+        EXPECT_EQ(dm->OS_Empresas->value(QStringLiteral("COD_EMP")).toInt(), 5);
+    });
+    EXPECT_EQ(primeira, (QStringList{QStringLiteral("ANA LIMA / EMPRESA TESTE LTDA"),
+                                     QStringLiteral("DIEGO ROCHA / FILIAL TESTE LTDA"),
+                                     QStringLiteral("CARLA DIAS / PADARIA CINCO LTDA")}));
+    EXPECT_EQ(segunda, QStringList{QStringLiteral("ANA LIMA / EMPRESA TESTE LTDA")});
+    EXPECT_EQ(linhasEditor().size(), 66);
+    EXPECT_EQ(previas, 2);
+    EXPECT_EQ(paginas, 1);
+    EXPECT_EQ(modo, kx::print::PrinterMode::Graphic);
+}
+
+// A box that holds no number is named and nothing is shown or saved; so
+// are copies that are no whole number. A click on the company box prints.
+TEST_F(DirfImprime, WhatStopsAPrintAndTheCompanyBoxClick)
+{
+    mostra(
+        [&](TRF_DIRF *f) {
+            escolhe(f->RadioGroup2, 0);
+            const QRect linha = f->DBGrid2->visualRect(f->DBGrid2->model()->index(0, 1));
+            QTest::mouseClick(f->DBGrid2->viewport(), Qt::LeftButton, {}, linha.center());
+            f->edt04_07->setText(QStringLiteral("abc"));
+            QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+            f->edt04_07->setText(QStringLiteral("0,00"));
+            f->edtQvias->setText(QStringLiteral("x"));
+            QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+            EXPECT_EQ(previas, 0);
+            EXPECT_FALSE(QFile::exists(editor()));
+
+            f->edtQvias->setText(QStringLiteral("1"));
+            escolhe(f->RadioGroup3, 1);
+            QTest::mouseClick(f->GroupBox1, Qt::LeftButton, {}, QPoint(2, f->GroupBox1->height() - 2));
+            EXPECT_EQ(previas, 1);
+        },
+        {kx::ui::Button::Ok, kx::ui::Button::Ok});
+    const auto m = mensagens();
+    ASSERT_EQ(m.size(), 2);
+    EXPECT_EQ(m[0].text,
+              QStringLiteral("O quadro 04.07 não contém um valor válido.\r\nCorrija o valor e imprima novamente."));
+    EXPECT_EQ(m[1].text, QStringLiteral("'x' não é um valor inteiro válido."));
+    EXPECT_EQ(statements(), QStringList{QStringLiteral("ANA LIMA / EMPRESA TESTE LTDA")});
 }
