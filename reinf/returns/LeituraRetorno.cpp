@@ -2,11 +2,6 @@
 
 namespace kx::reinf::retorno {
 
-bool Grupo(TLeitor &l, int nivel, const QString &tag)
-{
-    return !l.ExtractGroup(nivel, tag).isEmpty();
-}
-
 QString IdDoGrupo(const TLeitor &l)
 {
     return l.ReadAttribute(QStringLiteral("id="));

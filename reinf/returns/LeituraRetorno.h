@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/xml/LeitorXml.h"
+#include "platform/xml/LeituraDeclarada.h"
 #include "reinf/model/ConversaoReinf.h"
 #include "reinf/model/RegistrosRetorno.h"
 
@@ -10,23 +10,46 @@
 #include <variant>
 #include <vector>
 
-// The Reinf answers are read as declared tables: each field of a record is
-// its tag and the member it goes to, the member's type deciding how it is
-// read (text, integer, amount with two places, date-time, or a code
-// converted by its table). The groups are cut by level with the shared
-// reader, and the shapes that repeat between answers are read by one
-// routine each.
+// The Reinf answers are read as declared tables on the shared driver: each
+// field of a record is its tag and the member it goes to, the member's type
+// deciding how it is read (text, integer, amount with two places,
+// date-time, or a code converted by its table). The shapes that repeat
+// between answers are read by one routine each.
+namespace kx::xml::leitura {
+
+template <class E, E (*conversao)(bool &, const QString &)>
+struct CodigoReinf {
+    static E de(const QString &texto)
+    {
+        bool ok = false;
+        return conversao(ok, texto);
+    }
+};
+
+template <>
+struct CodigoLido<kx::reinf::TTipoInscricaoReinf>
+    : CodigoReinf<kx::reinf::TTipoInscricaoReinf, kx::reinf::TextoParaTipoInscricaoReinf> {};
+template <>
+struct CodigoLido<kx::reinf::TIndExistInfo> : CodigoReinf<kx::reinf::TIndExistInfo, kx::reinf::TextoParaIndExistInfo> {};
+template <>
+struct CodigoLido<kx::reinf::TIndFechRet> : CodigoReinf<kx::reinf::TIndFechRet, kx::reinf::TextoParaIndFechRet> {};
+template <>
+struct CodigoLido<kx::reinf::TPerApurQui> : CodigoReinf<kx::reinf::TPerApurQui, kx::reinf::TextoParaPerApurQui> {};
+template <>
+struct CodigoLido<kx::reinf::TPerApurDec> : CodigoReinf<kx::reinf::TPerApurDec, kx::reinf::TextoParaPerApurDec> {};
+template <>
+struct CodigoLido<kx::reinf::TPerApurSem> : CodigoReinf<kx::reinf::TPerApurSem, kx::reinf::TextoParaPerApurSem> {};
+
+} // namespace kx::xml::leitura
+
 namespace kx::reinf::retorno {
 
 using kx::xml::TLeitor;
-
-template <class R>
-struct Campo {
-    QString tag;
-    std::variant<QString R::*, int R::*, double R::*, QDateTime R::*, TTipoInscricaoReinf R::*, TIndExistInfo R::*,
-                 TIndFechRet R::*, TPerApurQui R::*, TPerApurDec R::*, TPerApurSem R::*>
-        destino;
-};
+using kx::xml::leitura::CadaGrupo;
+using kx::xml::leitura::Campo;
+using kx::xml::leitura::Grupo;
+using kx::xml::leitura::LeCampos;
+using kx::xml::leitura::LeLista;
 
 template <class... F>
 struct Visitas : F... {
@@ -34,58 +57,6 @@ struct Visitas : F... {
 };
 template <class... F>
 Visitas(F...) -> Visitas<F...>;
-
-template <class Enumeracao>
-Enumeracao convertido(Enumeracao (*conversao)(bool &, const QString &), const TLeitor &l, const QString &tag)
-{
-    bool ok = false;
-    return conversao(ok, l.ReadField(kx::xml::fkText, tag).toString());
-}
-
-// The fields of a record from the current group; each tag's first
-// occurrence in it.
-template <class R>
-void LeCampos(const TLeitor &l, R &r, const std::vector<Campo<R>> &campos)
-{
-    using namespace kx::xml;
-    for (const Campo<R> &c : campos) {
-        const QString &t = c.tag;
-        std::visit(Visitas{
-                       [&](QString R::*m) { r.*m = l.ReadField(fkText, t).toString(); },
-                       [&](int R::*m) { r.*m = l.ReadField(fkInteger, t).toInt(); },
-                       [&](double R::*m) { r.*m = l.ReadField(fkDecimal2, t).toDouble(); },
-                       [&](QDateTime R::*m) { r.*m = l.ReadField(fkDateTime, t).toDateTime(); },
-                       [&](TTipoInscricaoReinf R::*m) { r.*m = convertido(TextoParaTipoInscricaoReinf, l, t); },
-                       [&](TIndExistInfo R::*m) { r.*m = convertido(TextoParaIndExistInfo, l, t); },
-                       [&](TIndFechRet R::*m) { r.*m = convertido(TextoParaIndFechRet, l, t); },
-                       [&](TPerApurQui R::*m) { r.*m = convertido(TextoParaPerApurQui, l, t); },
-                       [&](TPerApurDec R::*m) { r.*m = convertido(TextoParaPerApurDec, l, t); },
-                       [&](TPerApurSem R::*m) { r.*m = convertido(TextoParaPerApurSem, l, t); },
-                   },
-                   c.destino);
-    }
-}
-
-// The first group of tag at level; it becomes the current group. False
-// when absent.
-bool Grupo(TLeitor &l, int nivel, const QString &tag);
-
-// Each occurrence of tag at level, in order, as the current group while
-// porGrupo runs; the loop ends at the first one missing.
-template <class F>
-void CadaGrupo(TLeitor &l, int nivel, const QString &tag, F porGrupo)
-{
-    for (int n = 1; !l.ExtractGroup(nivel, tag, QString(), n).isEmpty(); ++n) {
-        porGrupo();
-    }
-}
-
-// Each occurrence of tag at level appended to the list, its fields read.
-template <class Lista, class Item = typename std::remove_reference_t<decltype(std::declval<Lista &>().Items(0))>>
-void LeLista(TLeitor &l, int nivel, const QString &tag, Lista &lista, const std::vector<Campo<Item>> &campos)
-{
-    CadaGrupo(l, nivel, tag, [&] { LeCampos(l, lista.New(), campos); });
-}
 
 // The first id attribute of the current group.
 QString IdDoGrupo(const TLeitor &l);
