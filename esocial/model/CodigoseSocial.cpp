@@ -31,13 +31,37 @@ TSimNao TextoParaSimNao(bool &ok, const QString &texto)
     return TSimNao(posicaoDoCodigo(codigos(TSimNao{}), texto, ok));
 }
 
-bool CategoriaSemVinculo(int codCateg)
+namespace categorias {
+struct RegrasDaCategoria {
+    int codCateg;
+    unsigned regras;
+};
+constexpr unsigned kSV = rcSemVinculo;
+constexpr RegrasDaCategoria kCategorias[] = {
+    {201, kSV | rcPensaoAlimenticia}, {202, kSV | rcPensaoAlimenticia},
+    {304, kSV | rcMandatoEletivo},    {305, kSV | rcSemNatAtividade},
+    {308, kSV},                       {311, kSV},
+    {313, kSV},                       {401, kSV},
+    {410, kSV},                       {501, kSV},
+    {701, kSV},                       {711, kSV},
+    {712, kSV},                       {721, kSV | rcSemNatAtividade | rcPensaoAlimenticia},
+    {722, kSV | rcSemNatAtividade},   {723, kSV},
+    {731, kSV},                       {734, kSV},
+    {738, kSV},                       {741, kSV},
+    {751, kSV},                       {761, kSV},
+    {771, kSV | rcSemNatAtividade},   {781, kSV},
+    {901, kSV | rcSemNatAtividade},   {902, kSV},
+    {903, kSV},                       {904, kSV},
+};
+static_assert(std::size(kCategorias) == 28);
+} // namespace categorias
+
+bool CategoriaTem(int codCateg, unsigned regra)
 {
-    static constexpr int kSemVinculo[] = {201, 202, 304, 305, 308, 311, 313, 401, 410, 501,
-                                          701, 711, 712, 721, 722, 723, 731, 734, 738, 741,
-                                          751, 761, 771, 781, 901, 902, 903, 904};
-    static_assert(std::size(kSemVinculo) == 28);
-    return std::find(std::begin(kSemVinculo), std::end(kSemVinculo), codCateg) != std::end(kSemVinculo);
+    using namespace categorias;
+    const auto it = std::find_if(std::begin(kCategorias), std::end(kCategorias),
+                                 [codCateg](const RegrasDaCategoria &c) { return c.codCateg == codCateg; });
+    return it != std::end(kCategorias) && (it->regras & regra) != 0;
 }
 
 #define KX_ESOCIAL_TABELA(Tipo, ...)                                                               \

@@ -333,8 +333,21 @@ inline TOrigem TextoParaOrigem(bool &ok, const QString &texto)
 // A blank text is "N" without a lookup, leaving ok as it was.
 TSimNao TextoParaSimNao(bool &ok, const QString &texto);
 
+// What a worker category decides in the events, from one table of the
+// categories.
+enum RegraCategoria : unsigned {
+    rcSemVinculo = 1u << 0,        // no employment bond: no registration number in the bond group
+    rcSemNatAtividade = 1u << 1,   // directors, elected officials and the like: no urban/rural nature
+    rcPensaoAlimenticia = 1u << 2, // its end of activity may carry alimony
+    rcMandatoEletivo = 1u << 3,    // an elected mandate, with its origin data
+};
+bool CategoriaTem(int codCateg, unsigned regra);
+
 // A worker category without an employment bond (the bond group then carries
 // no registration number).
-bool CategoriaSemVinculo(int codCateg);
+inline bool CategoriaSemVinculo(int codCateg)
+{
+    return CategoriaTem(codCateg, rcSemVinculo);
+}
 
 } // namespace kx::esocial
