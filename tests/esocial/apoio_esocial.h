@@ -101,4 +101,20 @@ void identificaVinculo(Evento &e, int codCateg)
     e.ideVinculo().codCateg = codCateg;
 }
 
+// The same for a worker without a bond (CPF 123.456.789-09) of the same
+// employer.
+template <class Evento>
+void identificaSemVinculo(Evento &e, const char *matricula, int codCateg)
+{
+    e.Sequencial = 1;
+    e.ideEvento().procEmi = TProcEmi(0);
+    e.ideEvento().verProc = QStringLiteral("Kordex 1.0");
+    e.ideEmpregador().tpInsc = TTpInsc(0);
+    e.ideEmpregador().nrInsc = QStringLiteral("12345678000190");
+    e.ideTrabSemVinculo().cpfTrab = QStringLiteral("12345678909");
+    e.ideTrabSemVinculo().nisTrab = QStringLiteral("12345678901");
+    e.ideTrabSemVinculo().matricula = QLatin1String(matricula);
+    e.ideTrabSemVinculo().codCateg = codCateg;
+}
+
 } // namespace kx::esocial::teste
