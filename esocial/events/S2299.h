@@ -61,11 +61,6 @@ struct TVerbasRescS2299 : TVerbasResc {
 
 // ---- the dismissal ----
 
-// The alimony: the first four values are written by their position; the
-// fifth is "not informed".
-enum class TPensAlim : int {};
-inline constexpr TPensAlim kPensAlimNaoInformada{4};
-
 struct TConsigFGTSItem {
     TSimNao idConsig{};
     QString insConsig;

@@ -357,6 +357,11 @@ struct TMudancaCPF3 {
     QString novoCPF;
 };
 
+// The alimony of an end of bond or activity: the first four values are
+// written by their position; the fifth is "not informed".
+enum class TPensAlim : int {};
+inline constexpr TPensAlim kPensAlimNaoInformada{4};
+
 // ---- the employment bond and its contract ----
 
 struct TFGTS {
