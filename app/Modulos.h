@@ -15,6 +15,7 @@
 #include "bookkeeping/closing/CU_DFC.h"
 #include "bookkeeping/closing/CU_DMPL.h"
 #include "cash/XF_CAIXA.h"
+#include "esocial/generation/PU_eSocial.h"
 #include "fiscal/FU_FISCAL.h"
 #include "fiscal/RU_FATANO.h"
 #include "office/OU_IrFonte.h"
@@ -69,6 +70,7 @@ inline void registraModulos()
     kx::bookkeeping::registraDisponivel();
     kx::bookkeeping::registraDuplicatas();
     kx::cash::registraCaixa();
+    kx::esocial::registraeSocial();
     kx::fiscal::registraFiscal();
     kx::fiscal::registraFaturamentoAnual();
     kx::office::registraRecibos();

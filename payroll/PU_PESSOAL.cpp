@@ -1483,7 +1483,10 @@ void TPESSOAL::btneSocialClick()
         dialogs().message(MessageKind::Information,
                           QStringLiteral("Não existe certificado digital escolhido no cadastro dessa empresa. Será "
                                          "utilizado o certificado do contador para a transmissão do eSocial."));
-    ModuleRegistry::abre(QStringLiteral("TPF_eSocial"), QStringLiteral("eSocial"), this);
+    ModuleRegistry::abre(QStringLiteral("TPF_eSocial"), QStringLiteral("eSocial"), this, 0,
+                         {{QStringLiteral("cp"), cp->text()},
+                          {QStringLiteral("cp_infperant"), cp_infperant->text()},
+                          {QStringLiteral("encerrado"), lblEnc->text() == QLatin1String("Encerrado")}});
     if (DM->OS_Acm->isOpen())
         DM->OS_Acm->refresh();
     mostraEstadoMes();

@@ -188,6 +188,25 @@ TEST_F(PessoalFormTest, ClosedMonthTakesNoCalculation)
     EXPECT_FALSE(g.GroupBox6->isVisible());
 }
 
+// The eSocial button hands the eSocial form the competence, the month of an
+// earlier complementary termination and the payroll's state.
+TEST_F(PessoalFormTest, ESocialButtonOpensTheFormOnTheCompetence)
+{
+    exec(QStringLiteral("update O_EMPRESA set NUM_SERIE = '4A3F' where COD_EMP = 7"));
+    dm->OS_Empresas->refresh();
+    ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("eSocial/Schemas")));
+    exec(QStringLiteral("insert into O_ACM_MES (COD_EMP, DATAA, FECHA_FOLHA) values (7, '2024-03-31', '*')"));
+    TPESSOAL &f = open();
+    f.cp_infperant->setText(QStringLiteral("11/2023"));
+    QVariantMap recebido;
+    ModuleRegistry::registra(QStringLiteral("TPF_eSocial"),
+                             [&recebido](QWidget *, int, const QVariantMap &v) { recebido = v; });
+    QTest::mouseClick(f.btneSocial, Qt::LeftButton);
+    EXPECT_EQ(recebido.value(QStringLiteral("cp")).toString(), "03/2024");
+    EXPECT_EQ(recebido.value(QStringLiteral("cp_infperant")).toString(), "11/2023");
+    EXPECT_TRUE(recebido.value(QStringLiteral("encerrado")).toBool());
+}
+
 TEST_F(PessoalFormTest, StandardCodeHeldByAnotherItemShowsTheMessageAndTheRegister)
 {
     kx::payroll::StandardPayrollItems(*dm, tabtxti()).executa();

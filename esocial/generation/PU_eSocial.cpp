@@ -1,0 +1,617 @@
+#include "esocial/generation/PU_eSocial.h"
+
+#include "common/KordexIni.h"
+#include "data/ConsultaSql.h"
+#include "data/UDados.h"
+#include "esocial/generation/AberturaeSocial.h"
+#include "esocial/generation/ConstrutoreSocial.h"
+#include "platform/cert/CertificateStore.h"
+#include "platform/cert/SecretStore.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/DbError.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/ProgramFolder.h"
+#include "platform/ui/DataChoice.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/ModuleRegistry.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace kx::esocial {
+
+namespace {
+
+struct BotaoEvento
+{
+    const char *nome;
+    const char *caption;
+};
+
+constexpr BotaoEvento kIniciais[] = {
+    {"cbS1000", "S-1000 - Informações do Empregador"},
+    {"cbS1005", "S-1005 - Tabela de Estab. e Obras de Construção Civil"},
+    {"cbS1010", "S-1010 - Tabela de Rubricas"},
+    {"cbS1020", "S-1020 - Tabela de Tomadores(Lotações/Departamentos)"},
+    {"cbS3000", "S-3000 - Exclusão de Eventos "},
+};
+constexpr BotaoEvento kNaoPeriodicos[] = {
+    {"cbS2190", "S-2190 - Admissão de Trabalhador - Registro Preliminar"},
+    {"cbS2200", "S-2200 - Evento Admissão"},
+    {"cbS2205", "S-2205 - Alteração de Dados Cadastrais do Trabalhador"},
+    {"cbS2206", "S-2206 - Alteração do Contrato de Trabalho"},
+    {"cbS2210", "S-2210 - Comunicação de Acidente de Trabalho"},
+    {"cbS2220", "S-2220 - Monitoramento da Saúde do Trabalhador"},
+    {"cbS2230", "S-2230 - Afastamento Temporário"},
+    {"cbS2240", "S-2240 - Condições Ambientais do Trabalho - Fatores de Risco"},
+    {"cbS2299", "S-2299 - Desligamento"},
+};
+constexpr BotaoEvento kPeriodicos[] = {
+    {"cbS1200", "S-1200 - Remuneração do Trabalhador"},
+    {"cbS1210", "S-1210 - Pagamentos de Rendimentos do Trabalho"},
+    {"cbS1280", "S-1280 - Informações Complementares aos Eventos Periódicos"},
+    {"cbS1298", "S-1298 - Reabertura dos Eventos Periódicos"},
+    {"cbS1299", "S-1299 - Fechamento dos Eventos Periódicos"},
+};
+constexpr BotaoEvento kSemVinculo[] = {
+    {"cbS2300", "S-2300 - Trabalhador sem vinculo de Emprego (Início)"},
+    {"cbS2306", "S-2306 - Trabalhador sem vinculo de Emprego (Alteração)"},
+    {"cbS2399", "S-2399 - Trabalhador sem vinculo de Emprego (Término)"},
+};
+
+QString textoDe(Dataset *d, const char *campo)
+{
+    return d && d->isOpen() && !d->isEmpty() ? d->field(QLatin1String(campo))->asString() : QString();
+}
+
+QPlainTextEdit *memo(const char *nome, bool somenteLeitura = true)
+{
+    auto *m = new QPlainTextEdit;
+    m->setObjectName(QLatin1String(nome));
+    m->setReadOnly(somenteLeitura);
+    return m;
+}
+
+QWidget *pagina(QWidget *conteudo)
+{
+    auto *p = new QWidget;
+    auto *l = new QVBoxLayout(p);
+    l->addWidget(conteudo);
+    return p;
+}
+
+const char *const kAjudaEnvio =
+    "Alteração da classificação tributária: envie de novo S-1000, S-1005 e S-1020.\n"
+    "A rubrica do 13º salário tem natureza própria no S-1010.\n"
+    "O certificado A1 precisa estar instalado como exportável.\n"
+    "Empresa sem movimento: envie S-1000 e S-1299 até 15 de janeiro.\n"
+    "S-1200 segue o regime de competência; S-1210 o regime de caixa.\n"
+    "Afastamentos: prazos conforme o motivo no S-2230.";
+const char *const kAjudaDesoneracao =
+    "Empresas do Simples Nacional: classificação tributária 01, 02 ou 03 no S-1000.\n"
+    "O indicador indSimples e o fator informado no S-1280 dependem dessa classificação.";
+
+} // namespace
+
+// ---- status window ----
+
+TfrmStatus::TfrmStatus(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmStatus"));
+    setFixedSize(481, 53);
+    auto *l = new QVBoxLayout(this);
+    auto *titulo = new QLabel(QStringLiteral("Status do componente KdxeSocial"), this);
+    titulo->setObjectName(QStringLiteral("lblTitulo"));
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    l->addWidget(titulo);
+    l->addWidget(lblStatus);
+}
+
+TfrmStatus *TfrmStatus::instancia(bool criar)
+{
+    static QPointer<TfrmStatus> unica;
+    if (!unica && criar)
+        unica = new TfrmStatus(QApplication::activeWindow());
+    return unica;
+}
+
+// ---- the form ----
+
+TPF_eSocial::TPF_eSocial(QWidget *parent) : kx::ui::Form(parent)
+{
+    setObjectName(QStringLiteral("PF_eSocial"));
+    setWindowTitle(QStringLiteral("eSocial"));
+    montaTela();
+}
+
+TPF_eSocial::~TPF_eSocial() = default;
+
+QRadioButton *TPF_eSocial::botaoEvento(QWidget *pai, const QString &nome, const QString &caption)
+{
+    auto *b = new QRadioButton(caption, pai);
+    b->setObjectName(nome);
+    const QString evento = caption.left(6);
+    m_botoes.insert(evento, b);
+    connect(b, &QRadioButton::clicked, this, [this, b, evento] {
+        if (evento == QLatin1String("S-2220"))
+            cbS2220Click(b);
+        else if (evento == QLatin1String("S-2240"))
+            cbS2240Click(b);
+        else
+            cbS1000Click(b);
+    });
+    auto *construtor = new QPushButton(this);
+    construtor->setObjectName(QStringLiteral("GerareSocial") + evento.mid(2));
+    construtor->hide();
+    m_construtores.insert(evento, construtor);
+    connect(construtor, &QPushButton::clicked, this, [this, evento] { geraEvento(evento); });
+    return b;
+}
+
+void TPF_eSocial::montaTela()
+{
+    auto *raiz = new QVBoxLayout(this);
+
+    // Header
+    auto *cabecalho = new QHBoxLayout;
+    DBText1 = new QLabel(this);
+    DBText1->setObjectName(QStringLiteral("DBText1"));
+    DBText2 = new QLabel(this);
+    DBText2->setObjectName(QStringLiteral("DBText2"));
+    Label6 = new QLabel(this);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    lblAmbiente = new QLabel(this);
+    lblAmbiente->setObjectName(QStringLiteral("lblAmbiente"));
+    Fechar1 = new QToolButton(this);
+    Fechar1->setObjectName(QStringLiteral("Fechar1"));
+    Fechar1->setText(QStringLiteral("X"));
+    Fechar1->setToolTip(QStringLiteral("Fechar"));
+    connect(Fechar1, &QToolButton::clicked, this, &QDialog::reject);
+    cabecalho->addWidget(DBText1);
+    cabecalho->addWidget(DBText2, 1);
+    cabecalho->addWidget(Label6);
+    cabecalho->addWidget(lblAmbiente);
+    cabecalho->addWidget(Fechar1);
+    raiz->addLayout(cabecalho);
+
+    auto *corpo = new QHBoxLayout;
+    raiz->addLayout(corpo, 1);
+
+    // Left panel
+    auto *esquerda = new QVBoxLayout;
+    corpo->addLayout(esquerda);
+    auto *grupoEventos = new QButtonGroup(this);
+    auto grupoDeBotoes = [&](const QString &titulo, const auto &botoes) {
+        auto *g = new QGroupBox(titulo, this);
+        auto *l = new QVBoxLayout(g);
+        l->setSpacing(0);
+        for (const BotaoEvento &b : botoes) {
+            QRadioButton *r = botaoEvento(g, QLatin1String(b.nome), QString::fromUtf8(b.caption));
+            grupoEventos->addButton(r);
+            l->addWidget(r);
+        }
+        esquerda->addWidget(g);
+        return g;
+    };
+    grupoDeBotoes(QStringLiteral(" Eventos Iniciais e de Tabelas "), kIniciais);
+    grupoDeBotoes(QStringLiteral(" Eventos Não Periódicos "), kNaoPeriodicos);
+    grupoDeBotoes(QStringLiteral(" Eventos Periódicos "), kPeriodicos);
+    // Its own exclusive group: one of these may go with one of the main panel.
+    GroupSemVinculo = new QGroupBox(QStringLiteral("Pro-labore, Autonomos e Estágiários"), this);
+    GroupSemVinculo->setObjectName(QStringLiteral("GroupSemVinculo"));
+    {
+        auto *l = new QVBoxLayout(GroupSemVinculo);
+        l->setSpacing(0);
+        auto *grupo = new QButtonGroup(this);
+        for (const BotaoEvento &b : kSemVinculo) {
+            QRadioButton *r = botaoEvento(GroupSemVinculo, QLatin1String(b.nome), QString::fromUtf8(b.caption));
+            grupo->addButton(r);
+            l->addWidget(r);
+        }
+    }
+    esquerda->addWidget(GroupSemVinculo);
+    cbS1000 = m_botoes.value(QStringLiteral("S-1000"));
+    cbS1005 = m_botoes.value(QStringLiteral("S-1005"));
+    cbS1010 = m_botoes.value(QStringLiteral("S-1010"));
+    cbS1020 = m_botoes.value(QStringLiteral("S-1020"));
+    cbS3000 = m_botoes.value(QStringLiteral("S-3000"));
+    cbS1299 = m_botoes.value(QStringLiteral("S-1299"));
+    cbS1298 = m_botoes.value(QStringLiteral("S-1298"));
+    cbS1200 = m_botoes.value(QStringLiteral("S-1200"));
+    cbS1210 = m_botoes.value(QStringLiteral("S-1210"));
+    cbS1280 = m_botoes.value(QStringLiteral("S-1280"));
+    cbS2190 = m_botoes.value(QStringLiteral("S-2190"));
+    cbS2200 = m_botoes.value(QStringLiteral("S-2200"));
+    cbS2205 = m_botoes.value(QStringLiteral("S-2205"));
+    cbS2206 = m_botoes.value(QStringLiteral("S-2206"));
+    cbS2210 = m_botoes.value(QStringLiteral("S-2210"));
+    cbS2220 = m_botoes.value(QStringLiteral("S-2220"));
+    cbS2230 = m_botoes.value(QStringLiteral("S-2230"));
+    cbS2240 = m_botoes.value(QStringLiteral("S-2240"));
+    cbS2299 = m_botoes.value(QStringLiteral("S-2299"));
+    cbS2300 = m_botoes.value(QStringLiteral("S-2300"));
+    cbS2306 = m_botoes.value(QStringLiteral("S-2306"));
+    cbS2399 = m_botoes.value(QStringLiteral("S-2399"));
+
+    auto *opcoes = new QGridLayout;
+    Checb_ZeraBase = new QCheckBox(QStringLiteral("Remover Empregador"), this);
+    Checb_ZeraBase->setObjectName(QStringLiteral("Checb_ZeraBase"));
+    cb_temremun = new QCheckBox(QStringLiteral("Tem Remun?"), this);
+    cb_temremun->setObjectName(QStringLiteral("cb_temremun"));
+    cb_tempgto = new QCheckBox(QStringLiteral("Tem Pagto?"), this);
+    cb_tempgto->setObjectName(QStringLiteral("cb_tempgto"));
+    cb_tempgto->hide();
+    RadioGroup2 = new kx::ui::RadioGroup(QStringLiteral("Movimento ?"), {QStringLiteral("Com"), QStringLiteral("Sem")}, this);
+    RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
+    RadioGroup2->setColumns(2);
+    connect(RadioGroup2, &kx::ui::RadioGroup::itemClicked, this, [this] { RadioGroup2Click(); });
+    RadioGroup3 = new kx::ui::RadioGroup(QStringLiteral("Mês de apuração: "),
+                                         {QStringLiteral("Mês Corrente"), QStringLiteral("13º Salário")}, this);
+    RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
+    RadioGroup3->setColumns(2);
+    connect(RadioGroup3, &kx::ui::RadioGroup::itemClicked, this,
+            [this](int i) { estado.DecimoTerceiro = i == 1; });
+    auto *mesAnterior = new QLabel(QStringLiteral("Mês anterior:"), this);
+    cp_infperant1 = new kx::ui::MaskedEdit(this);
+    cp_infperant1->setObjectName(QStringLiteral("cp_infperant1"));
+    cp_infperant1->setEditMask(QStringLiteral("99/9999"));
+    cp_infperant1->setEnabled(false);
+    cp_infperant1->setMaximumWidth(80);
+    Abre_fecha = new QLabel(this);
+    Abre_fecha->setObjectName(QStringLiteral("Abre_fecha"));
+    opcoes->addWidget(Checb_ZeraBase, 0, 0);
+    opcoes->addWidget(cb_temremun, 0, 1);
+    opcoes->addWidget(cb_tempgto, 0, 2);
+    opcoes->addWidget(RadioGroup2, 1, 0);
+    opcoes->addWidget(RadioGroup3, 1, 1, 1, 2);
+    opcoes->addWidget(mesAnterior, 2, 0);
+    opcoes->addWidget(cp_infperant1, 2, 1);
+    opcoes->addWidget(Abre_fecha, 2, 2);
+    esquerda->addLayout(opcoes);
+
+    lblCertificadoPar = new QLabel(QStringLiteral("Não tem Certificado cadastrado do Parãmetros"), this);
+    lblCertificadoPar->setObjectName(QStringLiteral("lblCertificadoPar"));
+    lblCertificadoNao = new QLabel(QStringLiteral("O certificado é obrigatório para envio"), this);
+    lblCertificadoNao->setObjectName(QStringLiteral("lblCertificadoNao"));
+    lblCertificadoEmp = new QLabel(QStringLiteral("Não tem Certificado cadastrado de Empresas"), this);
+    lblCertificadoEmp->setObjectName(QStringLiteral("lblCertificadoEmp"));
+    for (QLabel *l : {lblCertificadoPar, lblCertificadoNao, lblCertificadoEmp})
+        esquerda->addWidget(l);
+    btnFechar = new QPushButton(QStringLiteral("Fechar"), this);
+    btnFechar->setObjectName(QStringLiteral("btnFechar"));
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    setCloseButton(btnFechar);
+    esquerda->addWidget(btnFechar);
+    esquerda->addStretch();
+
+    // Right page control
+    pgcEventos = new QTabWidget(this);
+    pgcEventos->setObjectName(QStringLiteral("pgcEventos"));
+    corpo->addWidget(pgcEventos, 1);
+
+    auto *enviadas = new QWidget;
+    {
+        auto *l = new QVBoxLayout(enviadas);
+        auto *historico = new QGroupBox(QStringLiteral("Histórico de Envios"), enviadas);
+        auto *lh = new QVBoxLayout(historico);
+        auto *linha = new QHBoxLayout;
+        rdgOperacao = new kx::ui::RadioGroup(QStringLiteral("  Operação (Iniciais e Tabelas)  "),
+                                             {QStringLiteral("Inclusão"), QStringLiteral("Alteração"),
+                                              QStringLiteral("Exclusão")},
+                                             historico);
+        rdgOperacao->setObjectName(QStringLiteral("rdgOperacao"));
+        rdgOperacao->setColumns(3);
+        connect(rdgOperacao, &kx::ui::RadioGroup::itemClicked, this, [this] { rdgOperacaoClick(); });
+        btnGerar = new QPushButton(QStringLiteral("Gerar e Enviar Evento"), historico);
+        btnGerar->setObjectName(QStringLiteral("btnGerar"));
+        btnGerar->setEnabled(false);
+        btnProtocolo = new QPushButton(QStringLiteral("Consultar Protocolo"), historico);
+        btnProtocolo->setObjectName(QStringLiteral("btnProtocolo"));
+        cbFiltro = new QCheckBox(QStringLiteral("Abrir tabela sem filtro"), historico);
+        cbFiltro->setObjectName(QStringLiteral("cbFiltro"));
+        linha->addWidget(rdgOperacao);
+        linha->addWidget(btnGerar);
+        linha->addWidget(btnProtocolo);
+        linha->addWidget(cbFiltro);
+        linha->addStretch();
+        lh->addLayout(linha);
+        DBGridEventos = new kx::ui::DataGrid(historico);
+        DBGridEventos->setObjectName(QStringLiteral("DBGridEventos"));
+        DBGridEventos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        lh->addWidget(DBGridEventos);
+        l->addWidget(historico, 1);
+        auto *informacoes = new QGroupBox(QStringLiteral("Informações Enviadas"), enviadas);
+        auto *li = new QVBoxLayout(informacoes);
+        li->addWidget(new QLabel(QStringLiteral("Dê um duplo clique no evento para visualizar o XML enviado"), informacoes));
+        DBGridEnvios = new kx::ui::DataGrid(informacoes);
+        DBGridEnvios->setObjectName(QStringLiteral("DBGridEnvios"));
+        li->addWidget(DBGridEnvios);
+        l->addWidget(informacoes, 1);
+    }
+    pgcEventos->addTab(enviadas, QStringLiteral("Informações Enviadas"));
+
+    auto *paraEnvio = new QWidget;
+    {
+        auto *l = new QVBoxLayout(paraEnvio);
+        l->addWidget(new QLabel(QStringLiteral("Processamento"), paraEnvio));
+        MemoProcessamento = memo("MemoProcessamento");
+        MemoProcessamento->setMaximumHeight(110);
+        l->addWidget(MemoProcessamento);
+        pgWebservice = new QTabWidget(paraEnvio);
+        pgWebservice->setObjectName(QStringLiteral("pgWebservice"));
+        auto *forma = new QWidget;
+        auto *lf = new QVBoxLayout(forma);
+        cbAtiva = new QCheckBox(QStringLiteral("Ativa Mensagens"), forma);
+        cbAtiva->setObjectName(QStringLiteral("cbAtiva"));
+        cbDemissao = new QCheckBox(QStringLiteral("Mostrar empregados empregados já demitidos p/ 2190 ou 2200 ?"), forma);
+        cbDemissao->setObjectName(QStringLiteral("cbDemissao"));
+        QPlainTextEdit *ajuda = memo("MemoAjuda");
+        ajuda->setPlainText(QString::fromUtf8(kAjudaEnvio));
+        lf->addWidget(cbAtiva);
+        lf->addWidget(cbDemissao);
+        lf->addWidget(ajuda);
+        pgWebservice->addTab(forma, QStringLiteral("Forma de Envio"));
+        MemoResp = memo("MemoResp");
+        memoLog = memo("memoLog");
+        MemoXmlEnvio = memo("MemoXmlEnvio");
+        MemoXmlRetorno = memo("MemoXmlRetorno");
+        MemoDados = memo("MemoDados");
+        pgWebservice->addTab(pagina(MemoResp), QStringLiteral("Resposta"));
+        pgWebservice->addTab(pagina(memoLog), QStringLiteral("Log"));
+        pgWebservice->addTab(pagina(MemoXmlEnvio), QStringLiteral("XML de Envio"));
+        pgWebservice->addTab(pagina(MemoXmlRetorno), QStringLiteral("XML Retorno"));
+        pgWebservice->addTab(pagina(MemoDados), QStringLiteral("Dados"));
+        QPlainTextEdit *desoneracao = memo("MemoDesoneracao");
+        desoneracao->setPlainText(QString::fromUtf8(kAjudaDesoneracao));
+        pgWebservice->addTab(pagina(desoneracao), QStringLiteral("Desoneração"));
+        l->addWidget(pgWebservice, 1);
+    }
+    pgcEventos->addTab(paraEnvio, QStringLiteral("Informações para Envio de Evento"));
+
+    TabXML = new QWidget;
+    TabXML->setObjectName(QStringLiteral("TabXML"));
+    {
+        auto *l = new QVBoxLayout(TabXML);
+        auto *topo = new QHBoxLayout;
+        LabelCaminho = new QLabel(TabXML);
+        LabelCaminho->setObjectName(QStringLiteral("LabelCaminho"));
+        auto *fecharXml = new QToolButton(TabXML);
+        fecharXml->setObjectName(QStringLiteral("btnFecharXml"));
+        fecharXml->setText(QStringLiteral("X"));
+        connect(fecharXml, &QToolButton::clicked, this, [this] {
+            pgcEventos->setCurrentIndex(0);
+            pgcEventos->setTabVisible(2, false);
+        });
+        topo->addWidget(LabelCaminho, 1);
+        topo->addWidget(fecharXml);
+        l->addLayout(topo);
+        TreeView1 = new QTreeWidget(TabXML);
+        TreeView1->setObjectName(QStringLiteral("TreeView1"));
+        TreeView1->setHeaderHidden(true);
+        l->addWidget(TreeView1);
+    }
+    pgcEventos->addTab(TabXML, QStringLiteral("Conteúdo XML Enviado"));
+    pgcEventos->setTabVisible(2, false);
+
+    // Hidden work controls
+    rdgGrupo = new kx::ui::RadioGroup(QStringLiteral("  Grupo  "),
+                                      {QStringLiteral("Iniciais ou Tabelas "), QStringLiteral("Não periódicos"),
+                                       QStringLiteral("Periódicos")},
+                                      this);
+    rdgGrupo->setObjectName(QStringLiteral("rdgGrupo"));
+    rdgGrupo->setItemIndex(0);
+    rdgGrupo->hide();
+    edtLote = new QLineEdit(this);
+    edtLote->setObjectName(QStringLiteral("edtLote"));
+    edtLote->hide();
+    MemoArquivo = memo("MemoArquivo");
+    MemoArquivo->setParent(this);
+    MemoArquivo->hide();
+
+    resize(1180, 700);
+}
+
+void TPF_eSocial::showEvent(QShowEvent *event)
+{
+    kx::ui::Form::showEvent(event);
+    if (!m_mostrado) {
+        m_mostrado = true;
+        FormShow();
+    }
+}
+
+void TPF_eSocial::FormShow()
+{
+    Dataset *emp = DM->OS_Empresas;
+    const QString cpfCnpj = textoDe(emp, "CPF_CNPJ");
+    const QString cp = property("cp").toString();
+
+    Label6->setText(rotuloUsuario(textoDe(DM->OS_Variavel, "TEXTO_BOLETO")));
+    DBText1->setText(textoDe(emp, "COD_EMP"));
+    DBText2->setText(textoDe(emp, "RAZAO_SOCIAL"));
+    cp_infperant1->setValue(property("cp_infperant").toString());
+    estado.defineCompetencia(cp);
+
+    // What the builders read, on the working company.
+    const int empresa = textoDe(emp, "COD_EMP").toInt();
+    kx::data::reabre(DM->PS_Ptrd, {QStringLiteral("select * from P_PTRD order by codch"), {}});
+    kx::data::reabre(DM->OS_Lotacao, {QStringLiteral("select * from O_LOTACAO where cod_emp = :emp order by codlotacao"),
+                                      {{QStringLiteral("emp"), empresa}}});
+    kx::data::reabre(DM->PS_Tomador,
+                     {QStringLiteral("select * from P_TOMADOR where cod_emp = :emp and ativo <> 'N' "
+                                     "or cod_emp = :emp and cod_tomador = :proprio order by cod_tomador"),
+                      {{QStringLiteral("emp"), empresa},
+                       {QStringLiteral("proprio"), QString::number(empresa).leftJustified(10, QLatin1Char(' '))}}});
+
+    Dataset *folha = DM->PS_Folha;
+    RadioGroup2->setItemIndex(!folha->isOpen() || folha->isEmpty() ? 1 : 0);
+    RadioGroup2Click();
+
+    const bool filial = !filialDoDocumento(cpfCnpj).isEmpty();
+    for (const QString &evento : eventosDaMatriz())
+        botaoDoEvento(evento)->setEnabled(!filial);
+
+    // The stored environment is honoured and left as it is.
+    const TpAmb ambiente = ambienteDaEmpresa(emp->isOpen() && !emp->isEmpty()
+                                                 ? emp->field(QStringLiteral("AMBIENTE"))->value()
+                                                 : QVariant());
+    lblAmbiente->setText(textoAmbiente(ambiente));
+
+    const MesApuracao mes = mesApuracaoInicial(cp, kx::clock::today());
+    RadioGroup3->setItemIndex(mes.indice);
+    RadioGroup3->setEnabled(mes.habilitado);
+    RadioGroup3->setTitle(QStringLiteral("Mês de apuração: ") + cp);
+    estado.DecimoTerceiro = mes.indice == 1;
+    Abre_fecha->setText(property("encerrado").toBool() ? QStringLiteral("Folha Fechada") : QStringLiteral("Folha Aberta"));
+    MemoProcessamento->clear();
+
+    estado.PastaPrograma = kx::sys::programFolder();
+    QDir(estado.PastaPrograma).mkpath(QStringLiteral("eSocial/Logs"));
+    configuraComponente(KdxeSocial1.Configuracoes, estado.PastaPrograma, cpfCnpj, ambiente);
+    mostraCertificado();
+}
+
+void TPF_eSocial::mostraCertificado()
+{
+    Dataset *emp = DM->OS_Empresas;
+    kx::cert::SecretStore segredos;
+    const kx::cert::CertificateStore loja(kx::KordexIni().certificateFolder(), &segredos);
+    const EscolhaCertificado escolha =
+        escolheCertificado(textoDe(emp, "NUM_SERIE"), textoDe(DM->OS_Variavel, "NUM_SERIE"), textoDe(emp, "CPF_CNPJ"),
+                           [&loja](const QString &serie) { return cnpjDoCertificado(loja, serie); });
+    aplicaCertificado(KdxeSocial1.Configuracoes, escolha);
+    if (escolha.lblCertificadoEmp)
+        lblCertificadoEmp->setText(*escolha.lblCertificadoEmp);
+    if (escolha.lblCertificadoPar)
+        lblCertificadoPar->setText(*escolha.lblCertificadoPar);
+    if (escolha.lblCertificadoNao)
+        lblCertificadoNao->setText(*escolha.lblCertificadoNao);
+}
+
+void TPF_eSocial::RadioGroup2Click()
+{
+    const bool com = RadioGroup2->itemIndex() == 0;
+    for (const QString &evento : eventosComMovimento())
+        botaoDoEvento(evento)->setEnabled(com);
+    if (com) {
+        cbS1005->setEnabled(true);
+        cbS1020->setEnabled(true);
+    }
+}
+
+void TPF_eSocial::arranjaBotoes(bool tabela)
+{
+    rdgOperacao->setVisible(tabela);
+    btnGerar->setEnabled(!tabela);
+}
+
+void TPF_eSocial::selecionaEvento(QRadioButton *sender)
+{
+    pgcEventos->setCurrentIndex(0);
+    pgcEventos->setTabVisible(2, false);
+    rdgOperacao->setItemIndex(-1);
+    estado.Operacao = -1;
+    estado.EventoAtual = sender->text().left(6);
+}
+
+void TPF_eSocial::cbS1000Click(QRadioButton *sender)
+{
+    selecionaEvento(sender);
+    arranjaBotoes(eventoDeTabela(estado.EventoAtual));
+}
+
+void TPF_eSocial::cbS2220Click(QRadioButton *sender)
+{
+    selecionaEvento(sender);
+    arranjaBotoes(false);
+}
+
+void TPF_eSocial::cbS2240Click(QRadioButton *sender)
+{
+    cbS2220Click(sender);
+}
+
+void TPF_eSocial::rdgOperacaoClick()
+{
+    estado.Operacao = rdgOperacao->itemIndex();
+    btnGerar->setEnabled(estado.Operacao >= 0);
+}
+
+void TPF_eSocial::geraEvento(const QString &evento)
+{
+    Dataset *emp = DM->OS_Empresas;
+    TGeracaoeSocial geracao{estado, KdxeSocial1, textoDe(emp, "COD_EMP").toInt(), textoDe(emp, "CPF_CNPJ"),
+                            textoDe(emp, "RAZAO_SOCIAL")};
+    try {
+        if (!executaConstrutor(evento, geracao))
+            kx::ui::dialogs().message(kx::ui::MessageKind::Error,
+                                      QStringLiteral("O evento %1 ainda não pode ser gerado.").arg(evento));
+    } catch (const Abort &) {
+        // the builder has said why
+    }
+}
+
+void TPF_eSocial::KdxeSocial1StatusChange(TStatuseSocial status)
+{
+    if (status == stIdle) {
+        if (TfrmStatus *janela = TfrmStatus::instancia(false))
+            janela->hide();
+    } else if (status == stEnvLoteEventos || status == stConsultaLote) {
+        TfrmStatus *janela = TfrmStatus::instancia(true);
+        janela->lblStatus->setText(status == stEnvLoteEventos ? QStringLiteral("Enviando lote do eSocial...")
+                                                              : QStringLiteral("Consultando lote do eSocial..."));
+        if (QWidget *principal = janela->parentWidget())
+            janela->move(principal->geometry().center() - janela->rect().center());
+        janela->show();
+        janela->raise();
+    }
+    QApplication::processEvents();
+}
+
+void TPF_eSocial::KdxeSocial1TransmissaoEventos(const QString &mensagem, TeSocialEventos tipo)
+{
+    switch (tipo) {
+    case eseEnvioLote:
+    case eseEnvioConsulta:
+        MemoXmlEnvio->setPlainText(mensagem);
+        break;
+    case eseRetornoLote:
+    case eseRetornoConsulta:
+        MemoXmlRetorno->setPlainText(mensagem);
+        break;
+    default:
+        break;
+    }
+}
+
+void TPF_eSocial::KdxeSocial1GerarLog(const QString &linha)
+{
+    memoLog->appendPlainText(linha);
+}
+
+void registraeSocial()
+{
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TPF_eSocial"), kx::ui::ModuleRegistry::Opener(
+                                                                        &kx::ui::abreFormulario<TPF_eSocial>));
+}
+
+} // namespace kx::esocial
