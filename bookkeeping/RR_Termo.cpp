@@ -250,7 +250,7 @@ void TRF_Termo::FormShow()
     choose(RadioGroup4, wording.start, &TRF_Termo::RadioGroup1Click);
     choose(RadioGroup3, wording.form, &TRF_Termo::RadioGroup1Click);
     Edit5->setText(TermDateWording);
-    cpat->setText(defaultTermYear());
+    cpat->setText(m_termYear ? QString::number(*m_termYear) : defaultTermYear());
     edtDataa->setValue(QStringLiteral("01/01/") + cpat->text());
     edtDatae->setValue(QStringLiteral("31/12/") + cpat->text());
     edtOutra->setPlainText(termExtraLines(cpat->text()).join(QLatin1Char('\n')));
@@ -414,12 +414,14 @@ void TRF_Termo::reject()
 
 void registraTermo()
 {
-    kx::ui::ModuleRegistry::registra(QStringLiteral("TRF_Termo"), [](QWidget *parent, int tag) {
+    kx::ui::ModuleRegistry::registra(QStringLiteral("TRF_Termo"), [](QWidget *parent, int tag, const QVariantMap &values) {
         std::optional<int> year;
         if (auto *contabil = qobject_cast<TCF_CONTABIL *>(parent); contabil && contabil->ledger().year > 0)
             year = contabil->ledger().year;
         TRF_Termo form(year, parent);
         form.setTag(tag);
+        if (values.contains(QStringLiteral("ano")))
+            form.setTermYear(values.value(QStringLiteral("ano")).toInt());
         form.showModal();
     });
 }

@@ -70,6 +70,10 @@ public:
     // The boxes as the print reads them.
     TermInput termInput() const;
 
+    // The year the terms open on, given by the caller (the employee register
+    // book gives its competence month's); otherwise that of 200 days ago.
+    void setTermYear(int year) { m_termYear = year; }
+
     void reject() override;
 
 protected:
@@ -85,6 +89,7 @@ private:
     int company() const;
 
     std::optional<int> m_bookkeepingYear;
+    std::optional<int> m_termYear;
     bool m_editingBefore = false;
 };
 

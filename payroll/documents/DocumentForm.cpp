@@ -61,13 +61,14 @@ documentos::Ficha fichaDaConsulta(const Query &q)
 std::optional<documentos::Horario> horarioDoCodigo(const QString &codigo)
 {
     Query q(DM->DB_Main, DM->Tran_Main);
-    q.setSql(QStringLiteral("select HENT, HSAI, IENT, ISAI from P_HORARIO where LETRA = :letra"));
+    q.setSql(QStringLiteral("select HENT, HSAI, IENT, ISAI, HINT, DURINTERV from P_HORARIO where LETRA = :letra"));
     q.setParam(QStringLiteral("letra"), codigo);
     q.open();
     if (q.eof())
         return std::nullopt;
     return documentos::Horario{q.value(QStringLiteral("HENT")).toString(), q.value(QStringLiteral("HSAI")).toString(),
-                               q.value(QStringLiteral("IENT")).toString(), q.value(QStringLiteral("ISAI")).toString()};
+                               q.value(QStringLiteral("IENT")).toString(), q.value(QStringLiteral("ISAI")).toString(),
+                               q.value(QStringLiteral("HINT")).toString(), q.value(QStringLiteral("DURINTERV")).toString()};
 }
 
 QList<documentos::Ficha> DocumentForm::todosDaLista()
@@ -84,6 +85,14 @@ QList<documentos::Ficha> DocumentForm::todosDaLista()
             f.define(folha->fieldAt(i)->fieldName(), folha->valueAt(r, i));
         lista << f;
     }
+    return lista;
+}
+
+QList<documentos::Ficha> DocumentForm::marcadosDaLista()
+{
+    QList<documentos::Ficha> lista;
+    if (PESSOAL && PESSOAL->DBGrid1->dataset() == DM->PS_Folha)
+        PESSOAL->DBGrid1->forEachMarked([&lista](Dataset &ds) { lista << documentos::Ficha::daLinha(&ds); });
     return lista;
 }
 
@@ -109,6 +118,7 @@ DocumentForm::DocumentForm(const Definicao &d, QWidget *parent)
     for (QLabel *l : {lblMat, lblCargo, lblEmpregado, lblAdmissao})
         l->setStyleSheet(QStringLiteral("font-weight: bold;"));
     layout->addWidget(cabecalho);
+    cabecalho->setVisible(d.cabecalho);
 
     m_campos = new QFormLayout;
     layout->addLayout(m_campos);

@@ -49,6 +49,7 @@ public:
         QString tituloImpressao; // the print job
         const char *botaoImprimir = "BitBtn1";
         QString arquivoEmail;    // the save dialog's proposal; empty: no e-mail option
+        bool cabecalho = true;   // the employee header panel
     };
 
     explicit DocumentForm(const Definicao &d, QWidget *parent = nullptr);
@@ -61,6 +62,11 @@ public:
 
     // One document run.
     virtual void imprime();
+
+    // Every row of the personnel list, in its order; the list stays where it is.
+    static QList<documentos::Ficha> todosDaLista();
+    // The rows marked in the personnel list, in its order; nothing is marked.
+    static QList<documentos::Ficha> marcadosDaLista();
 
     // The last run's job, for the tests.
     const kx::print::TextPrintJob *ultimoJob() const { return m_job.get(); }
@@ -80,8 +86,6 @@ protected:
     // The employees the run serves, in the list's order: the marked ones,
     // the current one marked first.
     virtual QList<documentos::Ficha> empregadosDaRodada();
-    // Every row of the personnel list, in its order; the list stays where it is.
-    static QList<documentos::Ficha> todosDaLista();
     // After the text was saved and the preview closed.
     virtual void depoisDaRodada() {}
 

@@ -30,6 +30,7 @@ public:
     // As stored; empty for a null or a column the row lacks.
     QString texto(const QString &coluna) const;
     QString aparado(const QString &coluna) const { return texto(coluna).trimmed(); }
+    QVariant bruto(const QString &coluna) const { return m_valores.value(coluna.toUpper()); }
     QDate data(const QString &coluna) const;
     // An empty column counts as 0.
     double valor(const QString &coluna) const;

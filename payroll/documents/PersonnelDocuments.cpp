@@ -6,6 +6,7 @@
 #include "payroll/documents/PQ_FichaSF.h"
 #include "payroll/documents/PQ_IMVale.h"
 #include "payroll/documents/PQ_LisFun.h"
+#include "payroll/documents/PQ_LivroR.h"
 #include "payroll/documents/PQ_Ponto.h"
 #include "payroll/documents/PQ_Preposto.h"
 #include "payroll/documents/PQ_RVale.h"
@@ -27,6 +28,7 @@ void registraDocumentosPessoais()
     registraReciboVales();
     registraFichaSalarioFamilia();
     registraListaFuncionarios();
+    registraLivroRegistro();
 }
 
 } // namespace kx::payroll

@@ -78,6 +78,32 @@ QString SemanaTrabalho::linhaDoTrecho(const Horario &h, int primeiroDia, int ult
     return horas + QLatin1Char(' ') + dias().at(ultimoDia);
 }
 
+QString SemanaTrabalho::linhaFicha() const
+{
+    if (!m_busca)
+        return QString();
+    std::optional<Horario> h = m_busca(m_codigos.at(0));
+    if (!h)
+        return QString();
+    QString linha;
+    int inicio = 0;
+    for (int dia = 1; dia <= 7; ++dia) {
+        std::optional<Horario> proximo;
+        if (dia < 7 && m_codigos.at(dia) != m_codigos.at(dia - 1))
+            proximo = m_busca(m_codigos.at(dia));
+        if (dia < 7 && !proximo)
+            continue;
+        // The run from `inicio` ends the day before.
+        if (dia < 7 || h->comHoras())
+            linha += linhaDoTrecho(*h, inicio, dia - 1);
+        if (proximo) {
+            h = proximo;
+            inicio = dia;
+        }
+    }
+    return linha;
+}
+
 QStringList SemanaTrabalho::linhasPreenchidas() const
 {
     QStringList l;

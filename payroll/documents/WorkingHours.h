@@ -12,6 +12,8 @@ namespace kx::payroll::documentos {
 struct Horario
 {
     QString entrada, saida, inicioIntervalo, fimIntervalo;
+    QString intervalo;         // HINT, h:mm
+    QString minutosIntervalo;  // DURINTERV
     // Entry and exit both hold a time.
     bool comHoras() const;
 };
@@ -44,6 +46,13 @@ public:
     QStringList clausulaContrato() const;
     // The same clause for a part-time contract.
     QStringList clausulaTempoParcial() const;
+
+    // The week as the record card prints it, on one line: a day whose code
+    // differs from the day before and is in the table starts a run (a code
+    // missing from the table does not), the runs follow each other without
+    // a separator and a last run without hours is left out. Empty without
+    // Monday's code in the table.
+    QString linhaFicha() const;
 
 protected:
     // One run's line from its times (none: not in the table).

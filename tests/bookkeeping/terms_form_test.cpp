@@ -141,6 +141,24 @@ TEST_F(TermsFormTest, EmployeeRegisterPreselectedThenTheJournalTakesItsYearAndPa
     EXPECT_EQ(f->edtExtenso->text(), QStringLiteral("Um Mil"));
 }
 
+TEST_F(TermsFormTest, TheEmployeeRegistersTermsTakeTheYearItGives)
+{
+    kx::test::ScriptedDialogs dialogs;
+    dialogs.preview();
+    auto f = std::make_unique<TRF_Termo>();
+    f->setTag(2);
+    f->setTermYear(2024);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    EXPECT_EQ(f->RadioGroup2->itemIndex(), 9);
+    EXPECT_EQ(f->cpat->text(), QStringLiteral("2024"));
+    EXPECT_EQ(f->edtDataa->text(), QStringLiteral("01/01/2024"));
+    EXPECT_EQ(f->edtDatae->text(), QStringLiteral("31/12/2024"));
+    f->cb_arqdig->setChecked(true);
+    QTest::mouseClick(f->btnImp, Qt::LeftButton);
+    EXPECT_TRUE(QFileInfo::exists(program.filePath(QStringLiteral("LDIGITAL/00007/2024/TA.PDF"))));
+}
+
 TEST_F(TermsFormTest, JournalWithoutFoundationDateWarnsAndOrderIsZero)
 {
     exec(QStringLiteral("update O_EMPRESA set DATAF = null, MACON = null, DIARIO_PF = null, DR_PF = null "

@@ -76,3 +76,30 @@ TEST(WorkingHours, ContractClauseAndItsPartTimeWording)
     // no Monday code: the first and the last sentence only
     EXPECT_EQ(SemanaTrabalho({QStringLiteral("Z "), a, a, a, a, a, a}, &tabela).clausulaContrato(), (QStringList{abre, fecha}));
 }
+
+TEST(WorkingHours, RecordCardLine)
+{
+    const QString a = QStringLiteral("A "), b = QStringLiteral("B "), c = QStringLiteral("C "), x = QStringLiteral("X "),
+                  n = QStringLiteral("  ");
+    const struct {
+        const char *caso;
+        QStringList codigos;
+        QString linha;
+    } casos[] = {
+        {"the same code all week", {a, a, a, a, a, a, a}, linhaA("SEG", "DOM")},
+        // the weekend's code has no hours: the last run is left out
+        {"five days with hours, the weekend without", {a, a, a, a, a, c, c}, linhaA("SEG", "SEX")},
+        {"a Tuesday without hours between days with", {a, c, a, a, a, a, a},
+         linhaA("SEG", "SEG") + QStringLiteral(" TER") + linhaA("QUA", "DOM")},
+        {"codes missing from the table stay in the run", {a, a, a, a, a, x, x}, linhaA("SEG", "DOM")},
+        {"blank codes stay in the run", {a, a, a, a, a, n, n}, linhaA("SEG", "DOM")},
+        // each day compares with the day before: back on A after X starts a run
+        {"back from a missing code", {a, a, x, a, a, a, a}, linhaA("SEG", "QUA") + linhaA("QUI", "DOM")},
+        {"Saturday with its own hours, Sunday without", {a, a, a, a, a, b, c}, linhaA("SEG", "SEX") + linhaB("SAB", "SAB")},
+        {"Saturday without hours, Sunday with", {a, a, a, a, a, c, b},
+         linhaA("SEG", "SEX") + QStringLiteral(" SAB") + linhaB("DOM", "DOM")},
+        {"Monday's code missing", {x, a, a, a, a, a, a}, QString()},
+    };
+    for (const auto &caso : casos)
+        EXPECT_EQ(SemanaTrabalho(caso.codigos, &tabela).linhaFicha(), caso.linha) << caso.caso;
+}
