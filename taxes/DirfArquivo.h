@@ -12,10 +12,13 @@ class Database;
 class QIODevice;
 class Transaction;
 
-// The DIRF file of base year 2023: one file per declaring company, written
+// The DIRF file of base years 2013 to 2023, each in its year's layout
+// (DirfLeiautes): one file per declaring company, written
 // to Editor.txt and then handed to the user, in the text layout the tax
 // authority's program imports.
 namespace kx::taxes::dirf {
+
+struct LeiauteDirf;
 
 struct OpcoesDirf
 {
@@ -61,7 +64,13 @@ QString nomeArquivoDirf(Rendimento r, const AnoBase &ano, const QString &empresa
 // Area code and number of the office's phone: the digits only, the first
 // two the area code; a number of eight digits zero-filled to nine is written
 // with eight.
-std::pair<QString, QString> telefoneDirf(const QString &telefones);
+// The layouts of 2014 and 2013 ('B') always write the nine.
+std::pair<QString, QString> telefoneDirf(const QString &telefones, char variante = 'A');
+// A registration declared without income because its PIS is blank.
+QString msgSemPis(const QString &nome, const QString &empresa);
+// The earlier layouts end the run on a "Sim": who stopped it.
+QString msgInterrompidaSemCpf(const QString &nome, const QString &empresa);
+QString msgInterrompidaSemSocio(const QString &empresa);
 
 class GeracaoDirf
 {
@@ -73,6 +82,8 @@ public:
     // Hands over Editor.txt of one company under the name proposed.
     std::function<void(const EmpresaDirf &empresa, const QString &nome)> entrega;
     std::function<void(int)> progresso;
+    // Tells why the run stopped where the layout stops it on a "Sim".
+    std::function<void(const QString &texto)> aviso;
 
     // The responsible's CPF has 11 digits (a mask's blanks are none).
     bool responsavelValido() const;
@@ -93,6 +104,7 @@ private:
     Database *m_db;
     Transaction *m_tr;
     OpcoesDirf m_opcoes;
+    const LeiauteDirf *m_leiaute; // of the base year; none for a year without layout
     ValoresDirf m_valores;
     double m_deducaoDep = 0;
     bool m_deducaoLida = false;

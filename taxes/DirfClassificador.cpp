@@ -52,6 +52,8 @@ bool previdencia13(const LinhaResultado &l) { return decimo(l) && classe(l, {"IN
 bool pensao(const LinhaResultado &l) { return classe(l, {"PA"}); }
 bool pensaoDoMes(const LinhaResultado &l) { return pensao(l) && !decimo(l); }
 bool pensao13(const LinhaResultado &l) { return pensao(l) && decimo(l); }
+bool planoDoMes(const LinhaResultado &l) { return planoSaude(l) && !decimo(l); }
+bool plano13(const LinhaResultado &l) { return planoSaude(l) && decimo(l); }
 bool impostoDoMes(const LinhaResultado &l) { return classe(l, {"IR"}) && !decimo(l); }
 bool imposto13(const LinhaResultado &l) { return classe(l, {"IR"}) && decimo(l); }
 bool decimoTerceiro(const LinhaResultado &l) { return (tributavel(l) && decimo(l)) || classe(l, {"R3", "DI"}); }
@@ -106,6 +108,26 @@ const TabelaRegras &regrasDirf0561()
         {"l", previdencia13, Alvo::PrevOficial, Coluna::Decimo},
         {"l", pensao13, Alvo::Pensao, Coluna::Decimo},
     };
+    return t;
+}
+
+TabelaRegras regrasDirf0561(const Variante0561 &v)
+{
+    TabelaRegras t;
+    for (const Regra &r : regrasDirf0561()) {
+        const char n = r.nome[0];
+        if ((n == 'b' && !v.indenizacoes) || (QByteArray("cdefg").contains(n) && !v.outrosIsentos))
+            continue;
+        if (r.alvo == Alvo::Pensao && v.pensao != 'A')
+            continue;
+        t.push_back(r);
+    }
+    if (v.pensao == 'B')
+        t.push_back({"j", pensao, Alvo::Pensao});
+    if (v.planoPrevidencia) {
+        t.push_back({"pp", planoDoMes, Alvo::PrevPrivada});
+        t.push_back({"pp", plano13, Alvo::PrevPrivada, Coluna::Decimo});
+    }
     return t;
 }
 

@@ -30,7 +30,7 @@ enum class Alvo {
     Caixa04_01, Caixa04_02, Caixa04_03, Caixa04_04, Caixa04_05, Caixa04_06, Caixa04_07,
     Caixa05_01, Caixa05_02, Caixa05_03,
     Caixa06_01, Caixa06_02, Caixa06_03, Caixa06_04, Caixa06_05, Caixa06_06,
-    RendTrib, Indeniz, PrevOficial, IrRetido, Pensao, OutrosIsentos, Lucros,
+    RendTrib, Indeniz, PrevOficial, IrRetido, Pensao, OutrosIsentos, Lucros, PrevPrivada,
     Quantos
 };
 constexpr int NumCaixas = 21;
@@ -59,6 +59,17 @@ using TabelaRegras = std::vector<Regra>;
 const TabelaRegras &regrasComprovante();
 // The DIRF's income of code 0561 (salaried).
 const TabelaRegras &regrasDirf0561();
+// The 0561 rules of an earlier layout: without the indemnities (rule b) or
+// the other exempt income (rules c-g); alimony as now ('A'), every line to
+// its month ('B') or none ('-'); plan lines as private pension.
+struct Variante0561
+{
+    bool indenizacoes = true;
+    bool outrosIsentos = true;
+    char pensao = 'A';
+    bool planoPrevidencia = false;
+};
+TabelaRegras regrasDirf0561(const Variante0561 &v);
 // The DIRF's income of code 0588 (partners and self-employed).
 const TabelaRegras &regrasDirf0588();
 // The taxable-income and tax halves of the 0561 rules, which the health-plan

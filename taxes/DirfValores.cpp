@@ -216,6 +216,8 @@ std::optional<Dependente> ValoresDirf::primeiroDependente(int codEmp, const QStr
 
 bool ValoresDirf::decide(const Valores &v, int mesesTrab) const
 {
+    if (m_opcoes.inclusao == Inclusao::IrrfOuLimite && !m_opcoes.opcao5Filtra)
+        return true;
     return inclui(m_opcoes.inclusao, m_opcoes.limite, mesesTrab, v[Alvo::RendTrib].somaMeses(),
                   v[Alvo::IrRetido].somaMeses());
 }
@@ -223,7 +225,7 @@ bool ValoresDirf::decide(const Valores &v, int mesesTrab) const
 QList<Beneficiario> ValoresDirf::beneficiarios(const QList<Registro> &lista, bool socios)
 {
     QList<Beneficiario> r;
-    Classificador c(socios ? regrasDirf0588() : regrasDirf0561());
+    Classificador c(socios ? regrasDirf0588() : m_opcoes.regras0561 ? *m_opcoes.regras0561 : regrasDirf0561());
     const int ano = m_opcoes.ano.ano();
     for (qsizetype i = 0; i < lista.size();) {
         const Registro &primeiro = lista.at(i);
@@ -237,8 +239,9 @@ QList<Beneficiario> ValoresDirf::beneficiarios(const QList<Registro> &lista, boo
         b.nome = primeiro.empregado;
         b.semCpf = primeiro.semCpf();
         b.codCat = primeiro.cat;
-        b.mesesTrab = socios ? mesesTrabalhados0588(primeiro.demissao)
-                             : mesesTrabalhados0561(primeiro.admissao, primeiro.demissao, ano);
+        b.mesesTrab = socios || m_opcoes.mesesPelaDemissao
+                          ? mesesTrabalhados0588(primeiro.demissao)
+                          : mesesTrabalhados0561(primeiro.admissao, primeiro.demissao, ano);
         b.primeiro = primeiro;
         c.zera();
         for (qsizetype k = i; k < fim; ++k) {
@@ -248,6 +251,10 @@ QList<Beneficiario> ValoresDirf::beneficiarios(const QList<Registro> &lista, boo
             // Only the registrations of a partner or self-employed have 0588 income.
             if (socios && reg.cat <= 700)
                 continue;
+            if (!socios && m_opcoes.exigePis && SoDigitos(reg.pis).isEmpty()) {
+                b.semPis << reg;
+                continue;
+            }
             for (const LinhaResultado &l : linhas(reg.codEmp, reg.mat))
                 c.soma(l);
         }
@@ -393,6 +400,90 @@ QList<Descontos> ValoresDirf::descontos(const QList<Registro> &lista)
         r << d;
     }
     return r;
+}
+
+bool ValoresDirf::empresaTemPlano(int codEmp)
+{
+    Query q(m_db, m_tr);
+    q.setSql(QStringLiteral("SELECT count(*) FROM P_PROVENTOS\nINNER JOIN P_PTRD ON P_PROVENTOS.CODCH = P_PTRD.CODCH\n"
+                            "WHERE P_PROVENTOS.COD_EMP = :emp\n")
+             + DoAnoSql + QStringLiteral("AND P_PTRD.GPROV = 'PS'"));
+    q.setParam(QStringLiteral("emp"), codEmp);
+    limitesDoAno(q, m_opcoes.ano);
+    q.open();
+    return !q.eof() && q.value(0).toInt() > 0;
+}
+
+QList<TitularPlano> ValoresDirf::planosPorRegistro(int codEmp)
+{
+    leItens();
+    Query q(m_db, m_tr);
+    q.setSql(PlanosSql + DoAnoSql
+             + QStringLiteral("AND P_PTRD.GPROV = 'PS'\n"
+                              "ORDER BY P_PTRD.CNPJ_PS, P_FOLHA.CPF, P_PROVENTOS.MAT, P_PROVENTOS.DATAP, "
+                              "P_PROVENTOS.COD_ID"));
+    q.setParam(QStringLiteral("emp"), codEmp);
+    limitesDoAno(q, m_opcoes.ano);
+    QList<TitularPlano> r;
+    QString mat;
+    for (q.open(); !q.eof(); q.next()) {
+        const QString cnpj = q.asString(QStringLiteral("CNPJ_PS")).trimmed();
+        const QString esta = q.asString(QStringLiteral("MAT")).trimmed();
+        if (r.isEmpty() || r.last().cnpjPs != cnpj || esta != mat) {
+            TitularPlano t;
+            t.cpf = q.asString(QStringLiteral("CPF")).trimmed();
+            t.nome = q.asString(QStringLiteral("EMPREGADO")).trimmed();
+            t.cnpjPs = cnpj;
+            t.codch = q.asString(QStringLiteral("CODCH")).trimmed();
+            const Item item = m_itens.value(t.codch);
+            t.ansPs = item.ansPs;
+            t.razaoSocialPs = item.razaoSocialPs;
+            t.decisao = true;
+            r << t;
+            mat = esta;
+        }
+        r.last().totPlano += q.asDouble(QStringLiteral("VALOR"));
+    }
+    return r;
+}
+
+QList<Descontos> ValoresDirf::descontosMe(const QList<Registro> &lista)
+{
+    QList<Descontos> r;
+    for (const Registro &reg : lista) {
+        Descontos d;
+        d.registro = reg;
+        d.decisao = true;
+        for (const LinhaResultado &l : linhas(reg.codEmp, reg.mat))
+            if (l.gprov == QLatin1String("ME")) {
+                d.totDescontos += l.valor;
+                d.descDescontos = l.descricao;
+            }
+        r << d;
+    }
+    return r;
+}
+
+QList<Descontos> ValoresDirf::descontosMeEmpresa(int codEmp)
+{
+    Query q(m_db, m_tr);
+    q.setSql(QStringLiteral("SELECT DISTINCT P_FOLHA.MAT, P_FOLHA.CPF, P_FOLHA.EMPREGADO FROM P_PROVENTOS\n"
+                            "INNER JOIN P_PTRD ON P_PROVENTOS.CODCH = P_PTRD.CODCH\n"
+                            "INNER JOIN P_FOLHA ON P_PROVENTOS.COD_EMP = P_FOLHA.COD_EMP AND P_PROVENTOS.MAT = P_FOLHA.MAT\n"
+                            "WHERE P_PROVENTOS.COD_EMP = :emp\n")
+             + DoAnoSql + QStringLiteral("AND P_PTRD.GPROV = 'ME'\nORDER BY P_FOLHA.CPF, P_FOLHA.MAT"));
+    q.setParam(QStringLiteral("emp"), codEmp);
+    limitesDoAno(q, m_opcoes.ano);
+    QList<Registro> lista;
+    for (q.open(); !q.eof(); q.next()) {
+        Registro reg;
+        reg.codEmp = codEmp;
+        reg.mat = q.asString(QStringLiteral("MAT")).trimmed();
+        reg.cpf = q.asString(QStringLiteral("CPF")).trimmed();
+        reg.empregado = q.asString(QStringLiteral("EMPREGADO")).trimmed();
+        lista << reg;
+    }
+    return descontosMe(lista);
 }
 
 double ValoresDirf::deducaoDep()

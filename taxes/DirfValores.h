@@ -44,6 +44,13 @@ struct OpcoesValores
     AnoBase ano;
     Inclusao inclusao = Inclusao::IrrfOuLimite;
     double limite = 0; // the yearly income limit of items 3 and 4
+    // What an earlier layout changes: its 0561 rules, the months of a 0561
+    // beneficiary counted as a partner's, a registration's lines only with
+    // its PIS, option 5 taking everyone.
+    const TabelaRegras *regras0561 = nullptr;
+    bool mesesPelaDemissao = false;
+    bool exigePis = false;
+    bool opcao5Filtra = true;
 };
 
 // The months of the base year an employee worked, by admission and dismissal.
@@ -67,6 +74,7 @@ struct Beneficiario
     Registro primeiro;
     Registro ultimo;
     Valores valores;
+    QList<Registro> semPis; // registrations whose lines the PIS kept out
     bool decisao = false; // the inclusion test, before the category's
     bool escrito = false; // the category and the decision
 
@@ -130,8 +138,19 @@ public:
     QList<TitularPlano> titularesPlano(int codEmp);
     // Whether a registration of the list has a plan line in the year.
     bool temPlano(const QList<Registro> &lista);
+    // Whether any line of the company in the year is a plan line.
+    bool empresaTemPlano(int codEmp);
+    // The company's plan lines by operator CNPJ and registration: one sum
+    // per operator and registration, with the CPF and name of the
+    // registration (no inclusion test).
+    QList<TitularPlano> planosPorRegistro(int codEmp);
 
     QList<Descontos> descontos(const QList<Registro> &lista);
+    // The lines of class "ME" of each registration, without inclusion test
+    // (decisao always set).
+    QList<Descontos> descontosMe(const QList<Registro> &lista);
+    // The same for every registration of the company with such lines, by CPF.
+    QList<Descontos> descontosMeEmpresa(int codEmp);
 
     // The monthly deduction per dependant: VDIR of December of the base
     // year when above zero.

@@ -21,6 +21,7 @@
 #include "taxes/ControlesForm.h"
 #include "taxes/DirfArquivo.h"
 #include "taxes/DirfImpressao.h"
+#include "taxes/DirfLeiautes.h"
 #include "taxes/DirfValores.h"
 #include "taxes/LinhaAtual.h"
 
@@ -642,7 +643,7 @@ void TRF_DIRF::BitBtn2Click()
         dialogs().message(MessageKind::Information, msgFaltaCpfResponsavel());
         return;
     }
-    if (cpa->text() != QLatin1String("2023")) {
+    if (!leiauteDirf(cpa->text())) {
         dialogs().message(MessageKind::Error, msgSemLeiauteDirf(cpa->text()));
         return;
     }
@@ -658,6 +659,7 @@ void TRF_DIRF::BitBtn2Click()
         kx::arquivo::entregaEditorTxt(nome, pasta, QStringLiteral("Text Files (*.TXT)|*.TXT"));
     };
     g.progresso = [this](int v) { Gauge1->setValue(v); };
+    g.aviso = [](const QString &texto) { dialogs().message(MessageKind::Information, texto); };
     try {
         g.executa(lista);
     } catch (const EInOutError &e) {

@@ -180,15 +180,7 @@ TEST_F(DirfArquivo, CompanyWalk)
 TEST_F(DirfArquivo, RicherCompanyGolden)
 {
     exec(QStringLiteral("insert into O_IM (ANO, MES, VDIR) values (2023, 12, 189.59)"));
-    item("IR1", "IR", "N", "D", "IRRF");
-    item("IN1", "IN", "N", "D", "INSS");
-    item("PA1", "PA", "N", "D", "PENSAO");
-    item("AI1", "AI", "N", "R", "AVISO INDENIZADO");
-    item("LD1", "LD", "N", "R", "LUCROS");
-    item("PL1", "SM", "S", "R", "PRO-LABORE");
-    item("IA1", "IA", "N", "D", "INSS PRO-LABORE");
-    item("PS1", "PS", "N", "D", "UNIMED", "11.111.111/0001-11", "UNIMED COOPERATIVA", "123456");
-    item("PS9", "PS", "N", "D", "PLANO SEM CNPJ");
+    itensDoExemplo();
     // Dependants, income in March only.
     empregado({1, "00002", "BRUNO ALVES", "222.333.444-05", QDate(2020, 1, 1)});
     dependente(1, "00002", "BIA ALVES", "333.444.555-06");

@@ -60,6 +60,22 @@ protected:
               ansPs ? QVariant(QLatin1String(ansPs)) : QVariant()});
     }
 
+    // The items of the example companies: tax, INSS, alimony, indemnity,
+    // profits, pro-labore and its INSS, a plan with its operator and one
+    // without.
+    void itensDoExemplo()
+    {
+        item("IR1", "IR", "N", "D", "IRRF");
+        item("IN1", "IN", "N", "D", "INSS");
+        item("PA1", "PA", "N", "D", "PENSAO");
+        item("AI1", "AI", "N", "R", "AVISO INDENIZADO");
+        item("LD1", "LD", "N", "R", "LUCROS");
+        item("PL1", "SM", "S", "R", "PRO-LABORE");
+        item("IA1", "IA", "N", "D", "INSS PRO-LABORE");
+        item("PS1", "PS", "N", "D", "UNIMED", "11.111.111/0001-11", "UNIMED COOPERATIVA", "123456");
+        item("PS9", "PS", "N", "D", "PLANO SEM CNPJ");
+    }
+
     // A result line dated on the 15th of a month of the year.
     void linha(int emp, const char *mat, const char *codch, double valor, int mes, const char *tipo = "N",
                int ano = 2023)

@@ -245,7 +245,7 @@ TEST_F(DirfForm, GenerateThroughTheSaveDialog)
             QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
             EXPECT_FALSE(QFile::exists(editor));
             f->edtCPFResp->setValue(QStringLiteral("123.456.789-09"));
-            f->cpa->setText(QStringLiteral("2022"));
+            f->cpa->setText(QStringLiteral("2012"));
             QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
             EXPECT_FALSE(QFile::exists(editor));
             EXPECT_FALSE(f->BitBtn3->isEnabled());
@@ -263,7 +263,7 @@ TEST_F(DirfForm, GenerateThroughTheSaveDialog)
     const auto m = mensagens();
     ASSERT_EQ(m.size(), 2);
     EXPECT_EQ(m[0].text, QStringLiteral("IMPORTANTE !!\r\nFalta cadastrar o CPF do responsável!!\r\nAcerte e retorne"));
-    EXPECT_EQ(m[1].text, QStringLiteral("Não é possivel gerar Dirf para o ano 2022"));
+    EXPECT_EQ(m[1].text, QStringLiteral("Não é possivel gerar Dirf para o ano 2012"));
     QString proposto;
     for (const auto &d : dialogos.shown())
         if (d.kind == kx::ui::ScriptedDialogService::Kind::SaveFile)
