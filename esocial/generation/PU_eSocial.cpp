@@ -5,9 +5,12 @@
 #include "data/UDados.h"
 #include "esocial/generation/AberturaeSocial.h"
 #include "esocial/generation/ConstrutoreSocial.h"
+#include "esocial/generation/RecibosSocial.h"
+#include "esocial/generation/VisualizadorXml.h"
 #include "platform/cert/CertificateStore.h"
 #include "platform/cert/SecretStore.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/DatasetModel.h"
 #include "platform/db/DbError.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/ProgramFolder.h"
@@ -21,6 +24,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QStyledItemDelegate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -96,6 +101,53 @@ QWidget *pagina(QWidget *conteudo)
     auto *l = new QVBoxLayout(p);
     l->addWidget(conteudo);
     return p;
+}
+
+bool ocorrenciaComErro(const QVariant &texto)
+{
+    return texto.toString().contains(QLatin1String("Erro"));
+}
+
+// A batch whose outcome counts errors stands out in red and bold.
+class OcorrenciaDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const auto *modelo = qobject_cast<const DatasetModel *>(index.model());
+        if (modelo && index.column() == modelo->columnOfField(QStringLiteral("OCORRENCIA"))
+            && ocorrenciaComErro(index.data())) {
+            option->palette.setColor(QPalette::Text, Qt::red);
+            option->palette.setColor(QPalette::HighlightedText, Qt::red);
+            option->font.setBold(true);
+        }
+    }
+};
+
+void adicionaNo(QTreeWidgetItem *pai, QTreeWidget *arvore, const NoArvoreXml &no)
+{
+    auto *item = pai ? new QTreeWidgetItem(pai) : new QTreeWidgetItem(arvore);
+    item->setText(0, no.texto);
+    if (no.negrito()) {
+        QFont fonte = item->font(0);
+        fonte.setBold(true);
+        item->setFont(0, fonte);
+    }
+    for (const NoArvoreXml &filho : no.filhos)
+        adicionaNo(item, arvore, filho);
+}
+
+void recolheAssinaturas(QTreeWidgetItem *item)
+{
+    if (item->text(0) == QLatin1String("Signature")) {
+        item->setExpanded(false);
+        return;
+    }
+    for (int i = 0; i < item->childCount(); ++i)
+        recolheAssinaturas(item->child(i));
 }
 
 const char *const kAjudaEnvio =
@@ -269,7 +321,10 @@ void TPF_eSocial::montaTela()
     RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
     RadioGroup3->setColumns(2);
     connect(RadioGroup3, &kx::ui::RadioGroup::itemClicked, this,
-            [this](int i) { estado.DecimoTerceiro = i == 1; });
+            [this](int i) {
+                estado.DecimoTerceiro = i == 1;
+                AbreEventosClick();
+            });
     auto *mesAnterior = new QLabel(QStringLiteral("Mês anterior:"), this);
     cp_infperant1 = new kx::ui::MaskedEdit(this);
     cp_infperant1->setObjectName(QStringLiteral("cp_infperant1"));
@@ -337,6 +392,16 @@ void TPF_eSocial::montaTela()
         DBGridEventos = new kx::ui::DataGrid(historico);
         DBGridEventos->setObjectName(QStringLiteral("DBGridEventos"));
         DBGridEventos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        DBGridEventos->setDataset(DM->PS_Evento_Esocial);
+        DBGridEventos->setColumns({{QStringLiteral("TIPO_EVENTO"), QStringLiteral("Evento")},
+                                   {QStringLiteral("operacaoS"), QStringLiteral("Operação")},
+                                   {QStringLiteral("DATA_EVENTO"), QStringLiteral("Data")},
+                                   {QStringLiteral("HORA_EVENTO"), QStringLiteral("Hora")},
+                                   {QStringLiteral("PROTOCOLO"), QStringLiteral("Protocolo")},
+                                   {QStringLiteral("OCORRENCIA"), QStringLiteral("Ocorrência")},
+                                   {QStringLiteral("HASH"), QStringLiteral("Lote")}});
+        DBGridEventos->setItemDelegate(new OcorrenciaDelegate(DBGridEventos));
+        connect(DBGridEventos, &QAbstractItemView::doubleClicked, this, [this] { DBGridEventosDblClick(); });
         lh->addWidget(DBGridEventos);
         l->addWidget(historico, 1);
         auto *informacoes = new QGroupBox(QStringLiteral("Informações Enviadas"), enviadas);
@@ -344,6 +409,17 @@ void TPF_eSocial::montaTela()
         li->addWidget(new QLabel(QStringLiteral("Dê um duplo clique no evento para visualizar o XML enviado"), informacoes));
         DBGridEnvios = new kx::ui::DataGrid(informacoes);
         DBGridEnvios->setObjectName(QStringLiteral("DBGridEnvios"));
+        DBGridEnvios->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        DBGridEnvios->setDataset(DM->PS_ENVIO_ESOCIAL);
+        DBGridEnvios->setColumns({{QStringLiteral("TIPO_EVENTO"), QStringLiteral("Evento")},
+                                  {QStringLiteral("IDENTIFICADOR"), QStringLiteral("Identificador")},
+                                  {QStringLiteral("NUM_RECIBO"), QStringLiteral("Recibo")},
+                                  {QStringLiteral("DATA_EVENTO"), QStringLiteral("Data")},
+                                  {QStringLiteral("HORA_EVENTO"), QStringLiteral("Hora")},
+                                  {QStringLiteral("MAT"), QStringLiteral("Matrícula")},
+                                  {QStringLiteral("DADOS"), QStringLiteral("Dados")},
+                                  {QStringLiteral("NOME_ARQUIVO"), QStringLiteral("Arquivo")}});
+        connect(DBGridEnvios, &QAbstractItemView::doubleClicked, this, [this] { DBGridEnviosDblClick(); });
         li->addWidget(DBGridEnvios);
         l->addWidget(informacoes, 1);
     }
@@ -531,6 +607,79 @@ void TPF_eSocial::selecionaEvento(QRadioButton *sender)
     rdgOperacao->setItemIndex(-1);
     estado.Operacao = -1;
     estado.EventoAtual = sender->text().left(6);
+    AbreEventosClick();
+}
+
+void TPF_eSocial::AbreEventosClick()
+{
+    if (estado.EventoAtual.isEmpty())
+        return;
+    const int empresa = textoDe(DM->OS_Empresas, "COD_EMP").toInt();
+    kx::data::reabre(DM->PS_Evento_Esocial, consultaLotes(empresa, estado.EventoAtual));
+    DM->PS_Evento_Esocial->last();
+    kx::data::reabre(DM->PS_ENVIO_ESOCIAL,
+                     consultaRecibos(empresa, estado.EventoAtual, estado.Competencia, estado.DecimoTerceiro));
+    DM->PS_ENVIO_ESOCIAL->last();
+}
+
+bool TPF_eSocial::destacaOcorrencia(int linha, const QString &campo) const
+{
+    QStyleOptionViewItem opcao;
+    const auto *modelo = qobject_cast<const DatasetModel *>(DBGridEventos->model());
+    if (!modelo)
+        return false;
+    const QModelIndex indice = modelo->index(linha, modelo->columnOfField(campo));
+    auto *delegado = dynamic_cast<OcorrenciaDelegate *>(DBGridEventos->itemDelegateForIndex(indice));
+    if (!delegado)
+        return false;
+    delegado->initStyleOption(&opcao, indice);
+    return opcao.font.bold() && opcao.palette.color(QPalette::Text) == QColor(Qt::red);
+}
+
+void TPF_eSocial::DBGridEventosDblClick()
+{
+    Dataset *lotes = DM->PS_Evento_Esocial;
+    const QString hash = textoDe(lotes, "HASH").trimmed();
+    if (hash.isEmpty())
+        return;
+    const QString caminho = caminhoLote(estado.PastaPrograma, hash);
+    LabelCaminho->setText(caminho);
+    if (QFile::exists(caminho))
+        abreXml(caminho);
+}
+
+void TPF_eSocial::DBGridEnviosDblClick()
+{
+    Dataset *envios = DM->PS_ENVIO_ESOCIAL;
+    const QString nome = textoDe(envios, "NOME_ARQUIVO").trimmed();
+    if (nome.isEmpty())
+        return;
+    const QString caminho = caminhoEvento(estado.PastaPrograma, textoDe(DM->OS_Empresas, "CPF_CNPJ"),
+                                          envios->field(QStringLiteral("DATA_EVENTO"))->value().toDate(), nome);
+    LabelCaminho->setText(caminho);
+    if (!QFile::exists(caminho)) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Error, mensagemXmlNaoEncontrado(caminho));
+        return;
+    }
+    abreXml(caminho);
+}
+
+void TPF_eSocial::abreXml(const QString &caminho)
+{
+    QFile arquivo(caminho);
+    const ArvoreDoArquivo arvore =
+        arquivo.open(QIODevice::ReadOnly) ? arvoreDoXml(arquivo.readAll()) : ArvoreDoArquivo{{}, arquivo.errorString()};
+    if (!arvore.erro.isEmpty()) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Error, arvore.erro);
+        return;
+    }
+    pgcEventos->setTabVisible(2, true);
+    pgcEventos->setCurrentIndex(2);
+    TreeView1->clear();
+    adicionaNo(nullptr, TreeView1, arvore.raiz);
+    TreeView1->expandAll();
+    for (int i = 0; i < TreeView1->topLevelItemCount(); ++i)
+        recolheAssinaturas(TreeView1->topLevelItem(i));
 }
 
 void TPF_eSocial::cbS1000Click(QRadioButton *sender)

@@ -105,6 +105,14 @@ public:
     void cbS2220Click(QRadioButton *sender);
     void cbS2240Click(QRadioButton *sender);
     void RadioGroup2Click();
+    void AbreEventosClick();
+    void DBGridEventosDblClick();
+    void DBGridEnviosDblClick();
+    // Opens a file in the viewer page; a file that is no XML document is
+    // said and leaves the viewer as it was.
+    void abreXml(const QString &caminho);
+    // Whether the batch grid paints that row's cell of the field red and bold.
+    bool destacaOcorrencia(int linha, const QString &campo) const;
     void rdgOperacaoClick();
 
     // The component's events.

@@ -7,6 +7,7 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QLabel>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -290,4 +291,76 @@ TEST_F(FormularioeSocial, ListaDeChavesSelecionaSoAsMatriculasDaEmpresa)
     EXPECT_TRUE(matriculas(QStringLiteral("0'001;")).isEmpty());
     EXPECT_EQ(matriculas(QStringLiteral("0'001;00013;")), QStringList{"7/00013"});
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from P_FOLHA")).toInt(), 7);
+}
+
+// The history of the chosen event, the outcome with errors in red, and the
+// sent files opened in the viewer.
+TEST_F(FormularioeSocial, HistoricoDoEventoEVisualizador)
+{
+    empresa(QStringLiteral("12.345.678/0001-95"));
+    empregado(QStringLiteral("00001"));
+    const QVariantList lotes[] = {
+        {Company, "S-1010", "1.2.1", "Sucessos(2) - Erros(1)", "20240315143005-env-lot.xml"},
+        {Company, "S-1010", "1.2.2", "Sucessos(3)", "20240316100000-env-lot.xml"},
+        {Company, "S-1010", "1.2.3", "Sucessos(1)", ""},
+        {Company, "S-2200", "1.2.4", "Erros(1)", "20240317100000-env-lot.xml"},
+        {8, "S-1010", "1.2.5", "Erros(1)", ""}};
+    int n = 0;
+    for (const QVariantList &l : lotes)
+        exec(QStringLiteral("insert into P_EVENTO_ESOCIAL (COD_EMP, TIPO_EVENTO, DATA_EVENTO, HORA_EVENTO, PROTOCOLO, "
+                            "OCORRENCIA, HASH) values (:p0, :p1, :p2, '10:00', :p3, :p4, :p5)"),
+             {l[0], l[1], QDate(2024, 3, 10 + ++n), l[2], l[3], l[4]});
+    exec(QStringLiteral("insert into P_ENVIO_ESOCIAL (COD_EMP, ID, TIPO_EVENTO, IDENTIFICADOR, NUM_RECIBO, "
+                        "NOME_ARQUIVO, DATA_EVENTO) values (:p0, 1, 'S-1010', '100', 'R1', 'falta-S-1010-0.xml', "
+                        "'2024-03-15')"),
+         {Company});
+    trabalhaCom();
+    const QString lote = QDir(program.path()).filePath(QStringLiteral("eSocial/Logs/20240315143005-env-lot.xml"));
+    abre(QStringLiteral("03/2024"), [&](TPF_eSocial *f) {
+        f->cbS1010->click();
+        ASSERT_EQ(dm->PS_Evento_Esocial->recordCount(), 3);
+        EXPECT_EQ(dm->PS_Evento_Esocial->field(QStringLiteral("PROTOCOLO"))->asString(), "1.2.3") << "on the last";
+        EXPECT_TRUE(f->destacaOcorrencia(0, QStringLiteral("OCORRENCIA")));
+        EXPECT_FALSE(f->destacaOcorrencia(1, QStringLiteral("OCORRENCIA")));
+        EXPECT_FALSE(f->destacaOcorrencia(0, QStringLiteral("PROTOCOLO")));
+        EXPECT_EQ(dm->PS_ENVIO_ESOCIAL->recordCount(), 1);
+
+        // The batch of the first row, not there yet: silent; then there.
+        dm->PS_Evento_Esocial->first();
+        f->DBGridEventosDblClick();
+        EXPECT_FALSE(f->pgcEventos->isTabVisible(2));
+        EXPECT_EQ(f->LabelCaminho->text(), lote);
+        QFile arquivo(lote);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("<eSocial><envioLoteEventos grupo=\"1\"><Signature><X>1</X></Signature></envioLoteEventos>"
+                      "</eSocial>");
+        arquivo.close();
+        f->DBGridEventosDblClick();
+        EXPECT_TRUE(f->pgcEventos->isTabVisible(2));
+        EXPECT_EQ(f->pgcEventos->currentIndex(), 2);
+        QTreeWidgetItem *raiz = f->TreeView1->topLevelItem(0);
+        ASSERT_NE(raiz, nullptr);
+        EXPECT_EQ(raiz->text(0), "eSocial");
+        QTreeWidgetItem *loteNo = raiz->child(0);
+        EXPECT_TRUE(loteNo->isExpanded());
+        EXPECT_EQ(loteNo->child(0)->text(0), "[grupo = \"1\"]");
+        EXPECT_EQ(loteNo->child(1)->text(0), "Signature");
+        EXPECT_FALSE(loteNo->child(1)->isExpanded());
+        EXPECT_TRUE(loteNo->child(1)->child(0)->font(0).bold());
+        EXPECT_FALSE(loteNo->child(0)->font(0).bold());
+
+        // A receipt whose file is gone says so with the path.
+        const QString evento =
+            QDir(program.path()).filePath(QStringLiteral("eSocial/12345678000195/202403/falta-S-1010-0.xml"));
+        dialogs.answer(kx::ui::Button::Ok);
+        f->DBGridEnviosDblClick();
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Não foi possível encontrar o XML gerado!\r\n\r\n") + evento);
+
+        // Another event, another history.
+        f->cbS2200->click();
+        EXPECT_EQ(dm->PS_Evento_Esocial->recordCount(), 1);
+        EXPECT_TRUE(f->destacaOcorrencia(0, QStringLiteral("OCORRENCIA")));
+        EXPECT_FALSE(f->pgcEventos->isTabVisible(2));
+    });
 }
