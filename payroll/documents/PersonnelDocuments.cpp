@@ -2,6 +2,7 @@
 
 #include "payroll/documents/PQ_Adver.h"
 #include "payroll/documents/PQ_CTPS.h"
+#include "payroll/documents/PQ_Etiqueta.h"
 #include "payroll/documents/PQ_ContratoExp.h"
 #include "payroll/documents/PQ_FichaSF.h"
 #include "payroll/documents/PQ_IMVale.h"
@@ -29,6 +30,7 @@ void registraDocumentosPessoais()
     registraFichaSalarioFamilia();
     registraListaFuncionarios();
     registraLivroRegistro();
+    registraEtiquetas();
 }
 
 } // namespace kx::payroll

@@ -1,6 +1,7 @@
 #include "payroll/documents/RegisterBook.h"
 #include "platform/print/TextPrintJob.h"
 #include "tests/payroll/documents/page_expect.h"
+#include "tests/payroll/documents/row_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -42,17 +43,9 @@ QString valueColumns(const char *second)
     return M + QStringLiteral("|    DATA    |") + pad(QLatin1String(second), 59) + QStringLiteral("|       VALOR    |");
 }
 
-Ficha row(std::initializer_list<std::pair<const char *, QVariant>> values)
-{
-    Ficha f;
-    for (const auto &[k, v] : values)
-        f.define(QLatin1String(k), v);
-    return f;
-}
-
 Ficha absence(const QDate &d, const char *ref = "1,00 ", double valor = 50)
 {
-    return row({{"DATAP", QDateTime(d, QTime(0, 0))},
+    return linhaDe({{"DATAP", QDateTime(d, QTime(0, 0))},
                 {"CODCH", QStringLiteral("040")},
                 {"DESCRICAO", QStringLiteral("FALTAS")},
                 {"REFERENCIA", QLatin1String(ref)},
@@ -134,7 +127,7 @@ QString runBack(const QList<Ficha> &employees, const QHash<QString, DadosLivro> 
 
 Ficha ana()
 {
-    return row({{"MAT", QStringLiteral("00001")}, {"EMPREGADO", QStringLiteral("ANA SOUZA")}, {"ADMISSAO", QDate(2023, 2, 1)}});
+    return linhaDe({{"MAT", QStringLiteral("00001")}, {"EMPREGADO", QStringLiteral("ANA SOUZA")}, {"ADMISSAO", QDate(2023, 2, 1)}});
 }
 
 
@@ -160,19 +153,19 @@ TEST(RegisterBookBack, PageByteForByte)
 {
     DadosLivro d;
     auto sal = [](const QDate &dt, const char *motivo, double v) {
-        return row({{"DATA", QDateTime(dt, QTime(0, 0))}, {"DESCRICAO", QLatin1String(motivo)}, {"VALOR", v}});
+        return linhaDe({{"DATA", QDateTime(dt, QTime(0, 0))}, {"DESCRICAO", QLatin1String(motivo)}, {"VALOR", v}});
     };
     d.salarios = {sal(QDate(2023, 2, 1), "ADMISSAO", 1500), sal(QDate(2024, 1, 1), "REAJUSTE COLETIVO", 1650.5),
                   sal(QDate(2024, 3, 1), "MUDANCA DE CARGO", 0)};
-    d.contribuicoes = {row({{"DATAP", QDateTime(QDate(2023, 3, 31), QTime(0, 0))},
+    d.contribuicoes = {linhaDe({{"DATAP", QDateTime(QDate(2023, 3, 31), QTime(0, 0))},
                             {"DESCRICAO", QStringLiteral("CONTRIB. SINDICAL")},
                             {"VALOR", 0.0}})};
-    d.afastamentos = {row({{"AFI", QDateTime(QDate(2023, 5, 10), QTime(0, 0))},
+    d.afastamentos = {linhaDe({{"AFI", QDateTime(QDate(2023, 5, 10), QTime(0, 0))},
                            {"AFF", QDateTime(QDate(2023, 5, 20), QTime(0, 0))},
                            {"AFICA", QStringLiteral("P1")},
                            {"AFFCA", QStringLiteral("Z9")}})};
     auto ferias = [](const QDate &di, const QDate &df, const QDate &pi, const QDate &pf) {
-        return row({{"DFI", di}, {"DFF", df}, {"PFI", pi}, {"PFF", pf}});
+        return linhaDe({{"DFI", di}, {"DFF", df}, {"PFI", pi}, {"PFF", pf}});
     };
     d.ferias = {ferias(QDate(2024, 2, 1), QDate(2024, 3, 1), QDate(2023, 2, 1), QDate(2024, 1, 31)),
                 ferias(QDate(2023, 1, 2), QDate(2023, 1, 31), QDate(2021, 12, 1), QDate(2022, 11, 30))};
@@ -210,7 +203,7 @@ TEST(RegisterBookBack, PageByteForByte)
 
 TEST(RegisterBookBack, NothingRecordedDismissedAndTwoEmployees)
 {
-    Ficha bia = row({{"MAT", QStringLiteral("00002")}, {"EMPREGADO", QStringLiteral("BIA LIMA")}, {"DEMISSAO", QDate(2024, 3, 10)}});
+    Ficha bia = linhaDe({{"MAT", QStringLiteral("00002")}, {"EMPREGADO", QStringLiteral("BIA LIMA")}, {"DEMISSAO", QDate(2024, 3, 10)}});
     BackBlocks demitida;
     demitida.dismissal = pad(QStringLiteral("10/03/2024"), 37);
     const QStringList a = backSide(QStringLiteral("00001 - ANA SOUZA"), {});
@@ -228,7 +221,7 @@ TEST(RegisterBookBack, LinesPastThePageGoOnUnderTheEmployeesHeading)
         BackBlocks b;
         for (int i = 0; i < rows; ++i) {
             const QDate dt = QDate(2020, 1, 1).addMonths(i);
-            d.salarios << row({{"DATA", dt}, {"DESCRICAO", QStringLiteral("REAJUSTE")}, {"VALOR", 1000.0 + i}});
+            d.salarios << linhaDe({{"DATA", dt}, {"DESCRICAO", QStringLiteral("REAJUSTE")}, {"VALOR", 1000.0 + i}});
             b.salaries << M + QStringLiteral("| ") + dt.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" | ")
                               + pad(QStringLiteral("REAJUSTE"), 57) + QStringLiteral(" | ")
                               + amount(QStringLiteral("1.%1,00").arg(i, 3, 10, QLatin1Char('0')).toLatin1().constData())

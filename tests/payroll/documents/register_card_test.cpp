@@ -1,4 +1,5 @@
 #include "payroll/documents/RegisterBook.h"
+#include "tests/payroll/documents/row_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -6,17 +7,9 @@ using namespace kx::payroll::documentos;
 
 namespace registercardtest {
 
-Ficha linha(std::initializer_list<std::pair<const char *, QVariant>> values)
-{
-    Ficha f;
-    for (const auto &[k, v] : values)
-        f.define(QLatin1String(k), v);
-    return f;
-}
-
 Ficha falta(int dia, const char *codch = "040")
 {
-    return linha({{"DATAP", QDateTime(QDate(2023, 6, dia), QTime(0, 0))},
+    return linhaDe({{"DATAP", QDateTime(QDate(2023, 6, dia), QTime(0, 0))},
                   {"CODCH", QLatin1String(codch)},
                   {"DESCRICAO", QStringLiteral("FALTAS INJUSTIFICADAS")},
                   {"REFERENCIA", QStringLiteral("1,00 ")},
@@ -37,7 +30,7 @@ QString coluna(const QString &s)
 
 Ficha ferias(int ano)
 {
-    return linha({{"DFI", QDate(ano + 1, 2, 1)}, {"DFF", QDate(ano + 1, 3, 1)}, {"PFI", QDate(ano, 2, 1)}, {"PFF", QDate(ano + 1, 1, 31)}});
+    return linhaDe({{"DFI", QDate(ano + 1, 2, 1)}, {"DFF", QDate(ano + 1, 3, 1)}, {"PFI", QDate(ano, 2, 1)}, {"PFF", QDate(ano + 1, 1, 31)}});
 }
 
 QString gozo(int ano)
@@ -62,7 +55,7 @@ TabelasLivro tabelas()
 
 Ficha empregado(std::initializer_list<std::pair<const char *, QVariant>> extra = {})
 {
-    Ficha f = linha({{"MAT", QStringLiteral("00001")},
+    Ficha f = linhaDe({{"MAT", QStringLiteral("00001")},
                      {"EMPREGADO", QStringLiteral("ANA SOUZA")},
                      {"CARGO", QStringLiteral(" VENDEDORA ")},
                      {"ADMISSAO", QDate(2023, 2, 1)},
@@ -89,7 +82,7 @@ void mesmasLinhas(const QStringList &obtidas, const QStringList &esperadas)
         EXPECT_EQ(obtidas.at(i).toStdString(), esperadas.at(i).toStdString()) << i;
 }
 
-const Ficha cardCompany = linha({{"CIDADE", QStringLiteral(" Campinas ")}, {"ESTADO", QStringLiteral("SP")}});
+const Ficha cardCompany = linhaDe({{"CIDADE", QStringLiteral(" Campinas ")}, {"ESTADO", QStringLiteral("SP")}});
 
 
 TEST(RegisterFront, TextsOfTheSheet)
@@ -119,7 +112,7 @@ TEST(RegisterFront, TextsOfTheSheet)
     EXPECT_EQ(x.dependentes, (QStringList{QString(), QStringLiteral("Observações: CANHOTA")}));
 
     DadosLivro d;
-    d.dependentes = {linha({{"NOME", QStringLiteral(" LUCAS ")}, {"DT_NASC", QDate(2015, 4, 2)}})};
+    d.dependentes = {linhaDe({{"NOME", QStringLiteral(" LUCAS ")}, {"DT_NASC", QDate(2015, 4, 2)}})};
     EXPECT_EQ(textosFrente(empregado(), cardCompany, d, t).dependentes,
               (QStringList{QStringLiteral("Beneficiários: "), QStringLiteral("Nome: LUCAS  - Data Nasc.: 02/04/2015"), QString(),
                            QStringLiteral("Observações: CANHOTA")}));
@@ -208,9 +201,9 @@ TEST(RegisterCard, MovementsList)
     for (int i = 1; i <= 21; ++i)
         vinteUma << falta(i);
     d.faltasFerias = {{falta(5), falta(6), falta(7)}, vinteUma, {falta(8)}};
-    d.salarios = {linha({{"DATA", QDate(2023, 2, 1)}, {"DESCRICAO", QStringLiteral(" ADMISSAO ")}, {"VALOR", 1500.0}}),
-                  linha({{"DATA", QDate(2024, 3, 1)}, {"DESCRICAO", QStringLiteral("MUDANCA DE CARGO")}, {"VALOR", 0.0}})};
-    d.afastamentos = {linha({{"AFI", QDate(2023, 5, 10)}, {"AFF", QDate(2023, 5, 20)}, {"AFICA", QStringLiteral("P1")},
+    d.salarios = {linhaDe({{"DATA", QDate(2023, 2, 1)}, {"DESCRICAO", QStringLiteral(" ADMISSAO ")}, {"VALOR", 1500.0}}),
+                  linhaDe({{"DATA", QDate(2024, 3, 1)}, {"DESCRICAO", QStringLiteral("MUDANCA DE CARGO")}, {"VALOR", 0.0}})};
+    d.afastamentos = {linhaDe({{"AFI", QDate(2023, 5, 10)}, {"AFF", QDate(2023, 5, 20)}, {"AFICA", QStringLiteral("P1")},
                              {"AFFCA", QStringLiteral("Z9")}})};
     const QString vazio(90, QLatin1Char(' '));
     const QStringList depoisDasFerias{
@@ -247,7 +240,7 @@ TEST(RegisterCard, PagesForTheMovementsThatDoNotFit)
     for (int salarios : {24, 25, 26}) {
         DadosLivro d;
         for (int i = 0; i < salarios; ++i)
-            d.salarios << linha({{"DATA", QDate(2020, 1, 1).addMonths(i)}, {"DESCRICAO", QStringLiteral("REAJUSTE")}, {"VALOR", 100.0 + i}});
+            d.salarios << linhaDe({{"DATA", QDate(2020, 1, 1).addMonths(i)}, {"DESCRICAO", QStringLiteral("REAJUSTE")}, {"VALOR", 100.0 + i}});
         // 8 lines besides the changes without remarks, vacations or leaves
         const QStringList m = movimentosFicha(empregado({{"OBSERVACOES", QString()}}), d, t.causas, true);
         ASSERT_EQ(m.size(), 8 + salarios);
