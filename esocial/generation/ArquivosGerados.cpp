@@ -66,3 +66,85 @@ LinhaArquivoGerado leLinhaArquivo(const QString &linha)
 }
 
 } // namespace kx::esocial
+
+#include "common/TextRoutines.h"
+#include "esocial/component/KdxeSocial.h"
+
+#include <QFileInfo>
+
+namespace kx::esocial {
+
+namespace {
+
+// "00.000.000/0000-00" and "000.000.000-00" over the digits.
+QString comMascara(const QString &digitos, const char *mascara)
+{
+    QString texto;
+    int i = 0;
+    for (const char *m = mascara; *m; ++m)
+        texto += *m == '0' ? (i < digitos.size() ? digitos.at(i++) : QLatin1Char(' ')) : QLatin1Char(*m);
+    return texto;
+}
+
+} // namespace
+
+std::optional<LinhaArquivoGerado> identificacaoDoEvento(const QString &evento, TeSocialEvento &objeto)
+{
+    if (auto *e = dynamic_cast<TEvtTabRubrica *>(&objeto)) {
+        const QString codigo = e->infoRubrica().ideRubrica().codRubr;
+        const QString descricao =
+            e->infoRubrica().dadosRubrica.exists() ? e->infoRubrica().dadosRubrica().dscRubr : QString();
+        return LinhaArquivoGerado{{}, codigo, codigo + QStringLiteral(" - ") + descricao};
+    }
+    if (auto *e = dynamic_cast<TevtTabLotacao *>(&objeto)) {
+        const QString codigo = e->infoLotacao().ideLotacao().codLotacao;
+        return LinhaArquivoGerado{{}, codigo, QStringLiteral("Código Tomador: ") + codigo};
+    }
+    if (auto *e = dynamic_cast<TEvtTabEstab *>(&objeto)) {
+        const QString numero = e->infoEstab().ideEstab().nrInsc;
+        return LinhaArquivoGerado{{}, numero, QStringLiteral("CNPJ/CEI: ") + comMascara(numero, "00.000.000/0000-00")};
+    }
+    if (auto *e = dynamic_cast<TEvtAdmPrelim *>(&objeto)) {
+        const QString cpf = e->infoRegPrelim().cpfTrab;
+        return LinhaArquivoGerado{{}, cpf, QStringLiteral("CPF: ") + comMascara(cpf, "000.000.000-00")};
+    }
+    if (auto *e = dynamic_cast<TEvtAdmissao *>(&objeto)) {
+        const QString matricula = e->vinculo().matricula;
+        return LinhaArquivoGerado{{}, matricula, matricula + QStringLiteral(" - ") + e->trabalhador().nmTrab};
+    }
+    if (auto *e = dynamic_cast<TEvtExclusao *>(&objeto)) {
+        const QString cpf = e->infoExclusao().ideTrabalhador().cpfTrab;
+        return LinhaArquivoGerado{{}, cpf,
+                                  TipoEventoParaTexto(e->infoExclusao().tpEvento) + QLatin1Char(' ')
+                                      + e->infoExclusao().nrRecEvt + QLatin1Char(' ') + cpf};
+    }
+    Q_UNUSED(evento);
+    return std::nullopt;
+}
+
+QStringList linhasArquivosGerados(TKdxeSocial &componente, const QString &evento)
+{
+    QStringList linhas;
+    for (const TMembroFamilia &m : MembrosDasFamilias()) {
+        if (TipoEventoParaTexto(m.TipoEvento) != evento)
+            continue;
+        TFamiliaeSocial &familia = *componente.Eventos.Familias()[m.Familia];
+        int posicao = 0;
+        const TGeradosCollection &gerados = componente.Eventos.Gerados;
+        for (int g = 0; g < gerados.Count(); ++g) {
+            const TGeradosCollectionItem &gerado = gerados.Items(g);
+            if (gerado.TipoEvento != m.TipoEvento)
+                continue;
+            if (posicao >= m.Contar(familia))
+                break;
+            std::optional<LinhaArquivoGerado> linha = identificacaoDoEvento(evento, m.Evento(familia, posicao++));
+            if (!linha)
+                continue;
+            linha->nomeArquivo = QFileInfo(gerado.NomeArquivo).fileName() + QStringLiteral(".xml");
+            linhas << escreveLinhaArquivo(*linha);
+        }
+    }
+    return linhas;
+}
+
+} // namespace kx::esocial

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDateTime>
+
+#include <optional>
 #include <QString>
 #include <QStringList>
 
@@ -35,5 +37,20 @@ QString escreveLinhaArquivo(const LinhaArquivoGerado &linha);
 // A stored line read back, also when the index of ten or more made the file
 // name a character longer; texts trimmed.
 LinhaArquivoGerado leLinhaArquivo(const QString &linha);
+
+} // namespace kx::esocial
+
+namespace kx::esocial {
+
+class TKdxeSocial;
+class TeSocialEvento;
+
+// The identifier and data an event's line carries, by its kind; nothing for
+// a kind whose line is not written here.
+std::optional<LinhaArquivoGerado> identificacaoDoEvento(const QString &evento, TeSocialEvento &objeto);
+
+// The generated-files list of the current event: one line per file the
+// component's last save wrote of that kind, in the order saved.
+QStringList linhasArquivosGerados(TKdxeSocial &componente, const QString &evento);
 
 } // namespace kx::esocial

@@ -72,3 +72,98 @@ TEST(ArquivosGerados, IdentificadorDaCompetenciaOuDoDecimoTerceiro)
     EXPECT_EQ(identificadorDaCompetencia(QStringLiteral("12/2023"), false), "12/2023");
     EXPECT_EQ(identificadorDaCompetencia(QStringLiteral("03/2024"), false), "03/2024");
 }
+
+#include "esocial/component/KdxeSocial.h"
+#include "platform/sys/Clock.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+void rubrica(TEvtTabRubrica &e, int sequencial, const char *codigo, const char *descricao)
+{
+    e.Sequencial = sequencial;
+    e.ideEmpregador().tpInsc = TTpInsc(0);
+    e.ideEmpregador().nrInsc = QStringLiteral("12345678000195");
+    e.ideEvento().procEmi = TProcEmi(0);
+    e.ideEvento().verProc = QStringLiteral("1.0");
+    TIdeRubrica &ide = e.infoRubrica().ideRubrica();
+    ide.codRubr = QLatin1String(codigo);
+    ide.ideTabRubr = QStringLiteral("KDX");
+    ide.iniValid = QStringLiteral("2024-03");
+    TDadosRubrica &d = e.infoRubrica().dadosRubrica();
+    d.dscRubr = QLatin1String(descricao);
+    d.natRubr = 1000;
+}
+
+} // namespace
+
+// The lines of the files the component has just saved, of the event chosen:
+// the first rubric's line column by column.
+TEST(ArquivosGerados, ListaDosArquivosSalvosDoEventoAtual)
+{
+    kx::clock::FixedClock relogio(QDateTime(QDate(2024, 3, 15), QTime(14, 30, 5)));
+    QTemporaryDir pasta;
+    TKdxeSocial comp;
+    comp.Configuracoes.Geral.VersaoDF = veS01_02_00;
+    comp.Configuracoes.Geral.IdEmpregador = QStringLiteral("12345678000195");
+    comp.Configuracoes.Arquivos.PatheSocial = pasta.path();
+    rubrica(comp.Eventos.Tabelas.S1010.Add().evtTabRubrica, 1, "100", "SALARIO");
+    rubrica(comp.Eventos.Tabelas.S1010.Add().evtTabRubrica, 2, "150", "HORAS EXTRAS");
+    TevtTabLotacao &lotacao = comp.Eventos.Tabelas.S1020.Add().evtTabLotacao;
+    lotacao.ideEmpregador().nrInsc = QStringLiteral("12345678000195");
+    lotacao.infoLotacao().ideLotacao().codLotacao = QStringLiteral("TOM7");
+    lotacao.infoLotacao().dadosLotacao().tpLotacao = QStringLiteral("01");
+    comp.Eventos.Generate();
+    comp.Eventos.SaveAll();
+
+    const QStringList linhas = linhasArquivosGerados(comp, QStringLiteral("S-1010"));
+    ASSERT_EQ(linhas.size(), 2);
+    const QString nome = QStringLiteral("1123456780000002024031514300500001-S-1010-0.xml");
+    EXPECT_EQ(linhas[0], nome + QStringLiteral("  ") + QStringLiteral("100") + QString(47, QLatin1Char(' '))
+                             + QStringLiteral("100 - SALARIO"));
+    EXPECT_TRUE(QFile::exists(pasta.filePath(nome))) << "the line names the file saved";
+    EXPECT_EQ(leLinhaArquivo(linhas[1]).identificador, "150");
+    EXPECT_EQ(leLinhaArquivo(linhas[1]).dados, "150 - HORAS EXTRAS");
+    EXPECT_TRUE(leLinhaArquivo(linhas[1]).nomeArquivo.endsWith(QStringLiteral("-S-1010-1.xml")));
+
+    const QStringList tomadores = linhasArquivosGerados(comp, QStringLiteral("S-1020"));
+    ASSERT_EQ(tomadores.size(), 1);
+    EXPECT_EQ(leLinhaArquivo(tomadores[0]).dados, "Código Tomador: TOM7");
+    // A kind with no events gives no line.
+    EXPECT_TRUE(linhasArquivosGerados(comp, QStringLiteral("S-2220")).isEmpty());
+}
+
+TEST(ArquivosGerados, IdentificacaoPorTipoDeEvento)
+{
+    TKdxeSocial comp;
+    TEvtAdmPrelim preliminar(&comp);
+    preliminar.infoRegPrelim().cpfTrab = QStringLiteral("12345678909");
+    auto l = identificacaoDoEvento(QStringLiteral("S-2190"), preliminar);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->identificador, "12345678909");
+    EXPECT_EQ(l->dados, "CPF: 123.456.789-09");
+
+    TEvtTabEstab estab(&comp);
+    estab.infoEstab().ideEstab().nrInsc = QStringLiteral("12345678000276");
+    l = identificacaoDoEvento(QStringLiteral("S-1005"), estab);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->dados, "CNPJ/CEI: 12.345.678/0002-76");
+
+    TEvtAdmissao admissao(&comp);
+    admissao.vinculo().matricula = QStringLiteral("00012");
+    admissao.trabalhador().nmTrab = QStringLiteral("ANA DA SILVA");
+    l = identificacaoDoEvento(QStringLiteral("S-2200"), admissao);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->identificador, "00012");
+    EXPECT_EQ(l->dados, "00012 - ANA DA SILVA");
+
+    TEvtExclusao exclusao(&comp);
+    exclusao.infoExclusao().tpEvento = teS2200;
+    exclusao.infoExclusao().nrRecEvt = QStringLiteral("1.1.0000000000000000066");
+    exclusao.infoExclusao().ideTrabalhador().cpfTrab = QStringLiteral("12345678909");
+    l = identificacaoDoEvento(QStringLiteral("S-3000"), exclusao);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->identificador, "12345678909");
+    EXPECT_EQ(l->dados, "S-2200 1.1.0000000000000000066 12345678909");
+}
