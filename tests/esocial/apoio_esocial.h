@@ -117,4 +117,17 @@ void identificaSemVinculo(Evento &e, const char *matricula, int codCateg)
     e.ideTrabSemVinculo().codCateg = codCateg;
 }
 
+// A periodic event of the same employer for a monthly period.
+template <class Evento>
+void identificaPeriodo(Evento &e, const char *perApur)
+{
+    e.Sequencial = 1;
+    e.ideEvento().indApuracao = TIndApuracao(0);
+    e.ideEvento().perApur = QLatin1String(perApur);
+    e.ideEvento().procEmi = TProcEmi(0);
+    e.ideEvento().verProc = QStringLiteral("Kordex 1.0");
+    e.ideEmpregador().tpInsc = TTpInsc(0);
+    e.ideEmpregador().nrInsc = QStringLiteral("12345678000190");
+}
+
 } // namespace kx::esocial::teste
