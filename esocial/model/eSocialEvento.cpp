@@ -141,7 +141,7 @@ bool TeSocialEvento::BuildXml()
 }
 
 bool TeSocialEvento::GerarEvento(TTipoEvento tipo, const QString &nomeEvento, const QString &nrInscEmpregador,
-                                 const std::function<void()> &grupos)
+                                 const std::function<void()> &grupos, const QString &detalhe)
 {
     try {
         TeSocialEvento::BuildXml();
@@ -166,7 +166,7 @@ bool TeSocialEvento::GerarEvento(TTipoEvento tipo, const QString &nomeEvento, co
         const QString mensagem = dynamic_cast<const EKdxException *>(&e)
             ? static_cast<const EKdxException &>(e).mensagem()
             : QString::fromUtf8(e.what());
-        throw EKdxException(QStringLiteral("ID: ") + Id + kCrLfEvento + QLatin1Char(' ') + mensagem);
+        throw EKdxException(QStringLiteral("ID: ") + Id + kCrLfEvento + detalhe + QLatin1Char(' ') + mensagem);
     }
 }
 

@@ -186,10 +186,11 @@ public:
 protected:
     // The writing of one event: Id, envelope, root with its Id, the groups,
     // and Xml. A kind the configured version lacks is refused; any failure
-    // comes back as "ID: " + Id + CR LF + " " + message, and Xml keeps what
-    // it had.
+    // comes back as "ID: " + Id + CR LF + detalhe + " " + message, and Xml
+    // keeps what it had. detalhe: lines of the event's own that name it
+    // further, each ending in CR LF.
     bool GerarEvento(TTipoEvento tipo, const QString &nomeEvento, const QString &nrInscEmpregador,
-                     const std::function<void()> &grupos);
+                     const std::function<void()> &grupos, const QString &detalhe = QString());
 
 private:
     TVersaoeSocial versaoConfigurada() const;
