@@ -1,6 +1,7 @@
 #include "app/UMain.h"
 
 #include "app/Companies.h"
+#include "app/DocumentosEscritorio.h"
 #include "app/Lembretes.h"
 #include "app/Notices.h"
 #include "app/OU_Usuario.h"
@@ -19,6 +20,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/print/TextReportOutput.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Host.h"
 #include "platform/sys/ProgramFolder.h"
@@ -460,13 +462,13 @@ void TfrmMain::montaMenus()
         {"SpeedButton22", "Quadro de Horário", "TRF_QHORA"},
         {"DCNNISPISFormulrioeLotesICP1", "DCN NIS PIS Formulário e Lotes ICP", "TRF_DCNNISPIS"},
         {"SpeedButton21", "GRCS - Sindicato", "TRF_GRCS"},
-        {"SpeedButton19", "Formulário para abertura de Firma", "SpeedButton19Click"},
-        {"SpeedButton18", "Registro de Empregados", "SpeedButton18Click"},
+        {"SpeedButton19", "Formulário para abertura de Firma", ""},
+        {"SpeedButton18", "Registro de Empregados", ""},
         {"SpeedButton17", "Requerimento de Registro de Livros", "TOF_RQR"},
-        {"SpeedButton14", "Requerimento de Guarda de Livros - 06/11/2013", "SpeedButton14Click"},
-        {"SpeedButton31", "Procuração de Guarda de Livros - 06/11/2013", "SpeedButton31Click"},
-        {"SpeedButton47", "Requerimento de Alvará da Prefeitura", "SpeedButton47Click"},
-        {"SpeedButton30", "Controle de execução de serviços", "SpeedButton30Click"},
+        {"SpeedButton14", "Requerimento de Guarda de Livros - 06/11/2013", ""},
+        {"SpeedButton31", "Procuração de Guarda de Livros - 06/11/2013", ""},
+        {"SpeedButton47", "Requerimento de Alvará da Prefeitura", ""},
+        {"SpeedButton30", "Controle de execução de serviços", ""},
         {"SpeedButton29", "Protocolo", "TRF_PROTO"},
         {"SpeedButton25", "Contrato de Serviços Contábeis", "TOF_ContSerCon"},
         {"SpeedButton24", "Importa dados da RAIS", ""},
@@ -482,6 +484,12 @@ void TfrmMain::montaMenus()
         item(MenuRelatorios, e.name, QString::fromUtf8(e.caption), QString::fromLatin1(e.form));
     }
     connect(acao(QStringLiteral("SpeedButton24")), &QAction::triggered, this, &TfrmMain::SpeedButton24Click);
+    connect(acao(QStringLiteral("SpeedButton19")), &QAction::triggered, this, &TfrmMain::SpeedButton19Click);
+    connect(acao(QStringLiteral("SpeedButton18")), &QAction::triggered, this, &TfrmMain::SpeedButton18Click);
+    connect(acao(QStringLiteral("SpeedButton14")), &QAction::triggered, this, &TfrmMain::SpeedButton14Click);
+    connect(acao(QStringLiteral("SpeedButton31")), &QAction::triggered, this, &TfrmMain::SpeedButton31Click);
+    connect(acao(QStringLiteral("SpeedButton47")), &QAction::triggered, this, &TfrmMain::SpeedButton47Click);
+    connect(acao(QStringLiteral("SpeedButton30")), &QAction::triggered, this, &TfrmMain::SpeedButton30Click);
     btnRelatorios->setMenu(MenuRelatorios);
     btnRelatorios->setPopupMode(QToolButton::InstantPopup);
 }
@@ -1058,4 +1066,53 @@ void TfrmMain::SpeedButton24Click()
     GroupBox1->raise();
     if (auto *b = GroupBox1->findChild<QPushButton *>(QStringLiteral("btnImpoRais")))
         b->setFocus();
+}
+
+// The office's documents of the reports menu; they read the working company
+// and never move it.
+void TfrmMain::SpeedButton19Click()
+{
+    kx::print::previewTextReport(QStringLiteral("Relatório"), [](kx::print::TextPrintJob &job) {
+        kx::app::documentos::aberturaFirma(job, kx::app::leEscritorio(*DM));
+    });
+}
+
+void TfrmMain::SpeedButton18Click()
+{
+    kx::print::previewTextReport(QStringLiteral("Relatório"),
+                                 [](kx::print::TextPrintJob &job) { kx::app::documentos::admissaoEmpregados(job); });
+}
+
+void TfrmMain::SpeedButton14Click()
+{
+    kx::print::previewTextReport(QStringLiteral("Relatório"), [](kx::print::TextPrintJob &job) {
+        const kx::app::EmpresaCarta e = kx::app::leEmpresaCarta(*DM);
+        kx::app::documentos::requerimentoGuarda(job, kx::app::leEscritorio(*DM), e, kx::app::leSocios(*DM, e.codigo),
+                                                kx::clock::today());
+    });
+}
+
+void TfrmMain::SpeedButton31Click()
+{
+    kx::print::previewTextReport(QStringLiteral("Relatório"), [](kx::print::TextPrintJob &job) {
+        const kx::app::EmpresaCarta e = kx::app::leEmpresaCarta(*DM);
+        kx::app::documentos::procuracaoGuarda(job, kx::app::leEscritorio(*DM), e, kx::app::leSocios(*DM, e.codigo),
+                                              kx::clock::today());
+    });
+}
+
+void TfrmMain::SpeedButton47Click()
+{
+    kx::print::previewTextReport(QStringLiteral("Relatório"), [](kx::print::TextPrintJob &job) {
+        const kx::app::EmpresaCarta e = kx::app::leEmpresaCarta(*DM);
+        kx::app::documentos::requerimentoAlvara(job, e, kx::app::leSocios(*DM, e.codigo), kx::clock::today());
+    });
+}
+
+void TfrmMain::SpeedButton30Click()
+{
+    kx::print::previewTextReport(QStringLiteral("Relatório"), [](kx::print::TextPrintJob &job) {
+        const QDate hoje = kx::clock::today();
+        kx::app::documentos::controleExecucao(job, kx::app::leEmpresasControle(*DM, hoje), hoje);
+    });
 }

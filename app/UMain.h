@@ -136,6 +136,13 @@ public:
     void BitBtn5Click();
     void btnAcessoClick();
     void SpeedButton24Click();
+    // The office's documents of the reports menu.
+    void SpeedButton19Click();
+    void SpeedButton18Click();
+    void SpeedButton14Click();
+    void SpeedButton31Click();
+    void SpeedButton47Click();
+    void SpeedButton30Click();
 
     enum class EntradaContabil { Abre, Pergunta };
     static EntradaContabil regraContabil(const QString &cpfCnpj, const QString &codTrib);
