@@ -18,7 +18,11 @@
 #include "esocial/generation/PU_eSocial.h"
 #include "fiscal/FU_FISCAL.h"
 #include "fiscal/RU_FATANO.h"
+#include "office/OQ_EtiqAvul.h"
+#include "office/OU_Agenda.h"
+#include "office/OU_ContSerCon.h"
 #include "office/OU_IrFonte.h"
+#include "office/OU_RQR.h"
 #include "office/RU_ACM.h"
 #include "office/RU_PROTO.h"
 #include "office/RU_RECIBO.h"
@@ -78,6 +82,10 @@ inline void registraModulos()
     kx::office::registraAcumulados();
     kx::office::registraProtocolo();
     kx::office::registraIrFonte();
+    kx::office::registraRequerimentoLivros();
+    kx::office::registraEtiquetaAvulsa();
+    kx::office::registraAgenda();
+    kx::office::registraContrato();
     kx::payroll::registraPessoal();
     kx::payroll::registraContraCheque();
     kx::payroll::registraFolhaPagamento();

@@ -1,4 +1,5 @@
 #include "platform/report/ReportDocument.h"
+#include "platform/report/MemoHeight.h"
 
 #include "platform/report/Barcode.h"
 #include "platform/ui/DialogService.h"
@@ -405,6 +406,15 @@ QImage ReportDocument::pageImage(int number, double dpi) const
 bool ReportDocument::preview(const QString &caption) const
 {
     return kx::ui::dialogs().preview(caption, [this](QPrinter *printer) { render(printer); });
+}
+
+double memoHeight(const QStringList &lines, const ReportFont &font, double width)
+{
+    const QFontMetricsF fm(qfont(font));
+    int count = 0;
+    for (const QString &paragraph : lines)
+        count += wrap(paragraph, fm, width).size();
+    return count * fm.lineSpacing();
 }
 
 QString withPdfExtension(const QString &path)
