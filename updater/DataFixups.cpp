@@ -1,6 +1,6 @@
 #include "updater/DataFixups.h"
 
-#include "updater/SchemaCatalog.h"
+#include "data/SchemaCatalog.h"
 
 #include "platform/db/Query.h"
 #include "platform/sys/Clock.h"

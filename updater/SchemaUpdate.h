@@ -1,6 +1,6 @@
 #pragma once
 
-#include "updater/SchemaCatalog.h"
+#include "data/SchemaCatalog.h"
 #include "updater/ScriptTables.h"
 
 #include <QSet>

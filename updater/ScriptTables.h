@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SchemaCatalog.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,15 +13,6 @@
 // line opening the element list, one element per line, and a line starting
 // with ");". Other blocks are not read here.
 namespace kx::schema {
-
-// A column's type as the database would describe it ("VARCHAR(60)",
-// "NUMERIC(10,2)", "DOUBLE PRECISION") and its nullability.
-struct ColumnType
-{
-    QString type;
-    bool notNull = false;
-    bool operator==(const ColumnType &) const = default;
-};
 
 struct TableElement
 {

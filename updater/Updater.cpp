@@ -8,7 +8,7 @@
 #include "platform/sys/Clock.h"
 #include "updater/lookup/LookupImport.h"
 #include "updater/ProgramFolder.h"
-#include "updater/SchemaCatalog.h"
+#include "data/SchemaCatalog.h"
 #include "updater/SchemaUpdate.h"
 #include "updater/ScriptTables.h"
 #include "updater/UpdaterError.h"

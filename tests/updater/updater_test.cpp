@@ -5,7 +5,7 @@
 #include "platform/sys/Clock.h"
 #include "tests/updater/UpdaterFolder.h"
 #include "updater/lookup/LookupFiles.h"
-#include "updater/SchemaCatalog.h"
+#include "data/SchemaCatalog.h"
 #include "updater/UpdaterError.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "updater/ScriptTables.h"
-
 #include <QList>
 #include <QString>
 
@@ -13,6 +11,15 @@ class Transaction;
 // What the database itself says about its structure, read from the system
 // tables every time (the update changes it as it goes).
 namespace kx::schema {
+
+// A column's type as the database would describe it ("VARCHAR(60)",
+// "NUMERIC(10,2)", "DOUBLE PRECISION") and its nullability.
+struct ColumnType
+{
+    QString type;
+    bool notNull = false;
+    bool operator==(const ColumnType &) const = default;
+};
 
 struct DbColumn
 {

@@ -1,4 +1,4 @@
-#include "updater/SchemaCatalog.h"
+#include "data/SchemaCatalog.h"
 
 #include "platform/db/Query.h"
 
