@@ -18,6 +18,7 @@
 #include "esocial/generation/PU_eSocial.h"
 #include "fiscal/FU_FISCAL.h"
 #include "fiscal/RU_FATANO.h"
+#include "office/OQ_CriaRel.h"
 #include "office/OQ_EtiqAvul.h"
 #include "office/OU_Agenda.h"
 #include "office/OU_ContSerCon.h"
@@ -86,6 +87,7 @@ inline void registraModulos()
     kx::office::registraEtiquetaAvulsa();
     kx::office::registraAgenda();
     kx::office::registraContrato();
+    kx::office::registraCriaRelatorio();
     kx::payroll::registraPessoal();
     kx::payroll::registraContraCheque();
     kx::payroll::registraFolhaPagamento();
