@@ -21,6 +21,7 @@
 #include "office/OQ_CriaRel.h"
 #include "office/OQ_EtiqAvul.h"
 #include "office/OU_Agenda.h"
+#include "office/OU_Certidao.h"
 #include "office/OU_ContSerCon.h"
 #include "office/OU_IrFonte.h"
 #include "office/OU_RQR.h"
@@ -88,6 +89,7 @@ inline void registraModulos()
     kx::office::registraAgenda();
     kx::office::registraContrato();
     kx::office::registraCriaRelatorio();
+    kx::office::registraCertidoes();
     kx::payroll::registraPessoal();
     kx::payroll::registraContraCheque();
     kx::payroll::registraFolhaPagamento();
