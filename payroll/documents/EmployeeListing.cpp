@@ -25,14 +25,7 @@ QString lfMargem()
 // Texts placed at page columns on one line, from column 13.
 QString lfColunas(std::initializer_list<std::pair<int, QString>> textos)
 {
-    QString s;
-    for (const auto &[coluna, texto] : textos) {
-        const int i = coluna - 13;
-        if (s.size() < i + texto.size())
-            s = s.leftJustified(i + int(texto.size()), QLatin1Char(' '));
-        s.replace(i, texto.size(), texto);
-    }
-    return s;
+    return textosEmColunas(textos, 13);
 }
 
 } // namespace

@@ -153,6 +153,18 @@ QString textoValor(double valor)
     return NumberField(valor, 12, 14);
 }
 
+QString textosEmColunas(std::initializer_list<std::pair<int, QString>> textos, int primeira)
+{
+    QString s;
+    for (const auto &[coluna, texto] : textos) {
+        const int i = coluna - primeira;
+        if (s.size() < i + texto.size())
+            s = s.leftJustified(i + int(texto.size()), QLatin1Char(' '));
+        s.replace(i, texto.size(), texto);
+    }
+    return s;
+}
+
 bool paginaEmBranco(const kx::print::TextPrintJob &job)
 {
     if (job.pageCount() == 0)

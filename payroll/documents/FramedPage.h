@@ -5,6 +5,9 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <initializer_list>
+#include <utility>
+
 class Dataset;
 
 namespace kx::print {
@@ -97,6 +100,10 @@ QString linhaLocalData(const QString &cidade, const QString &uf, const QDate &da
 // The amount with "." for thousands and "," for decimals, right-aligned in
 // 14 characters.
 QString textoValor(double valor);
+
+// Texts placed over blanks at their page columns, the result starting at
+// column `primeira`; a later text overwrites an earlier one.
+QString textosEmColunas(std::initializer_list<std::pair<int, QString>> textos, int primeira = 1);
 
 // Whether nothing was printed yet on the job's current page.
 bool paginaEmBranco(const kx::print::TextPrintJob &job);

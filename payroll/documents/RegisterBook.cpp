@@ -49,19 +49,6 @@ QString rbInterna()
     return rbMargem() + QLatin1Char('|') + QString(89, QLatin1Char('-')) + QLatin1Char('|');
 }
 
-// Texts placed at page columns (from 1) over blanks.
-QString rbColunas(std::initializer_list<std::pair<int, QString>> textos)
-{
-    QString s;
-    for (const auto &[coluna, texto] : textos) {
-        const int i = coluna - 1;
-        if (s.size() < i + texto.size())
-            s = s.leftJustified(i + int(texto.size()), QLatin1Char(' '));
-        s.replace(i, texto.size(), texto);
-    }
-    return s;
-}
-
 QString rbColunasValor(const QString &inicio)
 {
     return rbMargem() + QLatin1Char('|') + QStringLiteral("    DATA    ") + QLatin1Char('|') + rbTam(inicio, 59)
@@ -136,7 +123,7 @@ QStringList VersoRegistro::linhas(const Ficha &e, const DadosLivro &d, const QHa
       << rbInterna();
     for (const Ficha &s : d.salarios) {
         const double v = s.valor(QStringLiteral("VALOR"));
-        l << rbColunas({{1, m + QStringLiteral("| ") + rbData(s, "DATA", 10) + QStringLiteral(" | ")},
+        l << textosEmColunas({{1, m + QStringLiteral("| ") + rbData(s, "DATA", 10) + QStringLiteral(" | ")},
                         {20, rbTam(s.texto(QStringLiteral("DESCRICAO")), 57) + QStringLiteral(" | ")},
                         {80, v > 0 ? textoValor(v) + QStringLiteral(" |") : rbEsp(15) + QLatin1Char('|')}});
     }
@@ -145,7 +132,7 @@ QStringList VersoRegistro::linhas(const Ficha &e, const DadosLivro &d, const QHa
     l << rbTitulo(QStringLiteral(" CONTRIBUICAO SINDICAL")) << rbInterna() << rbColunasValor(QStringLiteral(" DESCRICAO"))
       << rbInterna();
     for (const Ficha &c : d.contribuicoes)
-        l << rbColunas({{1, m + QStringLiteral("| ") + rbData(c, "DATAP", 10) + QStringLiteral(" | ")},
+        l << textosEmColunas({{1, m + QStringLiteral("| ") + rbData(c, "DATAP", 10) + QStringLiteral(" | ")},
                         {20, rbTam(c.texto(QStringLiteral("DESCRICAO")), 57) + QStringLiteral(" | ")},
                         {80, textoValor(c.valor(QStringLiteral("VALOR"))) + QStringLiteral(" |")}});
     l << rbRegra() << rbRegra();
@@ -155,7 +142,7 @@ QStringList VersoRegistro::linhas(const Ficha &e, const DadosLivro &d, const QHa
              + rbTam(QStringLiteral("   RETORNO"), 44) + QLatin1Char('|')
       << rbInterna();
     for (const Ficha &a : d.afastamentos)
-        l << rbColunas({{1, m + QStringLiteral("| ") + rbData(a, "AFI", 12) + QLatin1Char(' ')},
+        l << textosEmColunas({{1, m + QStringLiteral("| ") + rbData(a, "AFI", 12) + QLatin1Char(' ')},
                         {19, rbData(a, "AFICA", 2) + QLatin1Char(' ')},
                         {22, rbCausa(causas, a.texto(QStringLiteral("AFICA")), 27) + QStringLiteral(" | ")},
                         {52, rbData(a, "AFF", 12) + QLatin1Char(' ')},
@@ -169,7 +156,7 @@ QStringList VersoRegistro::linhas(const Ficha &e, const DadosLivro &d, const QHa
       << rbInterna();
     for (int i = 0; i < d.ferias.size(); ++i) {
         const Ficha &f = d.ferias.at(i);
-        l << rbColunas({{1, m + QLatin1Char('|') + rbEsp(8) + rbData(f, "DFI", 12) + QStringLiteral("  a  ")},
+        l << textosEmColunas({{1, m + QLatin1Char('|') + rbEsp(8) + rbData(f, "DFI", 12) + QStringLiteral("  a  ")},
                         {31, rbData(f, "DFF", 12) + rbEsp(7) + QLatin1Char('|') + rbEsp(8)},
                         {59, rbData(f, "PFI", 12) + QStringLiteral("  a  ")},
                         {76, rbData(f, "PFF", 12) + rbEsp(9) + QLatin1Char('|')}});
