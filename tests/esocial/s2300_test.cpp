@@ -268,6 +268,11 @@ TEST_F(S2300, InicioConformeCategoriaEVersao)
             d.tpRegPrev = TTpRegPrev(0);
         };
     };
+    // An agency whose municipality was not typed.
+    const auto agenciaSemMunicipio = [](TEvtTSVInicio &e) {
+        estagiario(e);
+        e.infoTSVInicio().infoComplementares().infoEstagiario().ageIntegracao().codMunic = 0;
+    };
     struct Caso {
         const char *caso;
         TVersaoeSocial versao;
@@ -308,6 +313,8 @@ TEST_F(S2300, InicioConformeCategoriaEVersao)
         {"dirigente em 02.05", ve02_05_00, sindicato(101),
          {"<infoDirigenteSindical><categOrig>101</categOrig><cnpjOrigem>99888777000166</cnpjOrigem></infoDirigenteSindical>"},
          {"<tpRegPrev>"}},
+        {"agência sem município em 02.05", ve02_05_00, agenciaSemMunicipio,
+         {"<bairro>Centro</bairro><cep>29010200</cep><uf>ES</uf></ageIntegracao>"}, {"<codMunic>0</codMunic>"}},
     };
     for (const Caso &c : casos)
         teste::confereTrechos(xmlDe(c.versao, c.ajusta), c.caso, c.presentes, c.ausentes);
