@@ -1,6 +1,14 @@
 #include "esocial/generation/ArquivosGerados.h"
 
 #include "common/RegistroFixo.h"
+#include "common/TextRoutines.h"
+#include "data/UDados.h"
+#include "esocial/component/KdxeSocial.h"
+#include "esocial/events/S2300.h"
+#include "esocial/events/S2306.h"
+#include "esocial/events/S2399.h"
+#include "platform/db/Query.h"
+#include <QFileInfo>
 
 namespace kx::esocial {
 
@@ -67,11 +75,6 @@ LinhaArquivoGerado leLinhaArquivo(const QString &linha)
 
 } // namespace kx::esocial
 
-#include "common/TextRoutines.h"
-#include "esocial/component/KdxeSocial.h"
-
-#include <QFileInfo>
-
 namespace kx::esocial {
 
 namespace {
@@ -86,10 +89,49 @@ QString comMascara(const QString &digitos, const char *mascara)
     return texto;
 }
 
+// A worker event: the competence, and the worker found by the CPF.
+std::optional<LinhaArquivoGerado> linhaDoTrabalhador(const QString &cpf, const QString &identificador,
+                                                     const ContextoLinhas &contexto)
+{
+    const QString mascarado = comMascara(cpf, "000.000.000-00");
+    return LinhaArquivoGerado{{}, identificador,
+                              contexto.trabalhador ? contexto.trabalhador(mascarado) : QString()};
+}
+
 } // namespace
 
-std::optional<LinhaArquivoGerado> identificacaoDoEvento(const QString &evento, TeSocialEvento &objeto)
+std::optional<LinhaArquivoGerado> identificacaoDoEvento(TeSocialEvento &objeto, const ContextoLinhas &contexto)
 {
+    const QString periodo = identificadorDaCompetencia(contexto.cp, contexto.decimoTerceiro);
+    if (auto *e = dynamic_cast<TEvtRemun *>(&objeto))
+        return linhaDoTrabalhador(e->ideTrabalhador().cpfTrab, periodo, contexto);
+    if (auto *e = dynamic_cast<TEvtPgtos *>(&objeto))
+        return linhaDoTrabalhador(e->ideBenef().cpfBenef, periodo, contexto);
+    if (auto *e = dynamic_cast<TEvtAltCadastral *>(&objeto))
+        return linhaDoTrabalhador(e->ideTrabalhador().cpfTrab, contexto.cp, contexto);
+    if (auto *e = dynamic_cast<TEvtAltContratual *>(&objeto))
+        return linhaDoTrabalhador(e->ideVinculo().cpfTrab, contexto.cp, contexto);
+    if (auto *e = dynamic_cast<TEvtCAT *>(&objeto))
+        return linhaDoTrabalhador(e->ideVinculo().cpfTrab, contexto.cp, contexto);
+    if (auto *e = dynamic_cast<TevtMonit *>(&objeto))
+        return linhaDoTrabalhador(e->ideVinculo().cpfTrab, contexto.cp, contexto);
+    if (auto *e = dynamic_cast<TEvtAfastTemp *>(&objeto))
+        return linhaDoTrabalhador(e->ideVinculo().cpfTrab, contexto.cp, contexto);
+    if (auto *e = dynamic_cast<TEvtExpRisco *>(&objeto))
+        return linhaDoTrabalhador(e->ideVinculo().cpfTrab, contexto.cp, contexto);
+    if (auto *e = dynamic_cast<TEvtDeslig *>(&objeto))
+        return linhaDoTrabalhador(e->ideVinculo().cpfTrab, contexto.cp, contexto);
+    if (auto *e = dynamic_cast<TEvtTSVTermino *>(&objeto))
+        return linhaDoTrabalhador(e->ideTrabSemVinculo().cpfTrab, contexto.cp, contexto);
+    if (auto *e = dynamic_cast<TEvtTSVInicio *>(&objeto)) {
+        const QString cpf = e->trabalhador().cpfTrab;
+        return LinhaArquivoGerado{{}, cpf, cpf + QStringLiteral(" - ") + e->trabalhador().nmTrab};
+    }
+    if (auto *e = dynamic_cast<TEvtTSVAltContr *>(&objeto)) {
+        const TinfoComplementaresS2306 &c = e->infoTSVAlteracao().infoComplementares();
+        return LinhaArquivoGerado{{}, e->ideTrabSemVinculo().cpfTrab,
+                                  c.cargoFuncao().nmCargo + QStringLiteral(" - ") + c.remuneracao().dscSalVar};
+    }
     if (auto *e = dynamic_cast<TEvtTabRubrica *>(&objeto)) {
         const QString codigo = e->infoRubrica().ideRubrica().codRubr;
         const QString descricao =
@@ -118,11 +160,10 @@ std::optional<LinhaArquivoGerado> identificacaoDoEvento(const QString &evento, T
                                   TipoEventoParaTexto(e->infoExclusao().tpEvento) + QLatin1Char(' ')
                                       + e->infoExclusao().nrRecEvt + QLatin1Char(' ') + cpf};
     }
-    Q_UNUSED(evento);
     return std::nullopt;
 }
 
-QStringList linhasArquivosGerados(TKdxeSocial &componente, const QString &evento)
+QStringList linhasArquivosGerados(TKdxeSocial &componente, const QString &evento, const ContextoLinhas &contexto)
 {
     QStringList linhas;
     for (const TMembroFamilia &m : MembrosDasFamilias()) {
@@ -137,7 +178,7 @@ QStringList linhasArquivosGerados(TKdxeSocial &componente, const QString &evento
                 continue;
             if (posicao >= m.Contar(familia))
                 break;
-            std::optional<LinhaArquivoGerado> linha = identificacaoDoEvento(evento, m.Evento(familia, posicao++));
+            std::optional<LinhaArquivoGerado> linha = identificacaoDoEvento(m.Evento(familia, posicao++), contexto);
             if (!linha)
                 continue;
             linha->nomeArquivo = QFileInfo(gerado.NomeArquivo).fileName() + QStringLiteral(".xml");
@@ -145,6 +186,24 @@ QStringList linhasArquivosGerados(TKdxeSocial &componente, const QString &evento
         }
     }
     return linhas;
+}
+
+} // namespace kx::esocial
+
+namespace kx::esocial {
+
+QString trabalhadorDaLinha(int empresa, const QString &cpfComMascara)
+{
+    Query q(DM->DB_Main, DM->Tran_Main);
+    q.setSql(QStringLiteral("select MAT, EMPREGADO, CPF from P_FOLHA where cod_emp = :emp and cpf = :cpf "
+                            "order by admissao desc"));
+    q.setParam(QStringLiteral("emp"), empresa);
+    q.setParam(QStringLiteral("cpf"), cpfComMascara);
+    q.open();
+    if (q.eof())
+        return {};
+    return q.asString(QStringLiteral("MAT")).trimmed() + QLatin1Char('-') + q.asString(QStringLiteral("EMPREGADO")).trimmed()
+           + QLatin1Char(' ') + q.asString(QStringLiteral("CPF"));
 }
 
 } // namespace kx::esocial

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include <functional>
 #include <optional>
 #include <QString>
 #include <QStringList>
@@ -45,12 +46,26 @@ namespace kx::esocial {
 class TKdxeSocial;
 class TeSocialEvento;
 
+// What the lines of the worker events need beside the event: the
+// competence, whether it is the 13th salary's, and the worker's
+// "mat-empregado cpf" of the employee row with that masked CPF (latest
+// admission first), empty when there is none.
+struct ContextoLinhas
+{
+    QString cp;
+    bool decimoTerceiro = false;
+    std::function<QString(const QString &cpfComMascara)> trabalhador;
+};
+
 // The identifier and data an event's line carries, by its kind; nothing for
 // a kind whose line is not written here.
-std::optional<LinhaArquivoGerado> identificacaoDoEvento(const QString &evento, TeSocialEvento &objeto);
+std::optional<LinhaArquivoGerado> identificacaoDoEvento(TeSocialEvento &objeto, const ContextoLinhas &contexto);
 
 // The generated-files list of the current event: one line per file the
 // component's last save wrote of that kind, in the order saved.
-QStringList linhasArquivosGerados(TKdxeSocial &componente, const QString &evento);
+QStringList linhasArquivosGerados(TKdxeSocial &componente, const QString &evento, const ContextoLinhas &contexto);
+
+// The worker's part of a line from the working company's employee rows.
+QString trabalhadorDaLinha(int empresa, const QString &cpfComMascara);
 
 } // namespace kx::esocial

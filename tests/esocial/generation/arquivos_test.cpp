@@ -1,5 +1,8 @@
+#include "esocial/component/KdxeSocial.h"
 #include "esocial/generation/ArquivosGerados.h"
+#include "platform/sys/Clock.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace kx::esocial;
@@ -73,11 +76,6 @@ TEST(ArquivosGerados, IdentificadorDaCompetenciaOuDoDecimoTerceiro)
     EXPECT_EQ(identificadorDaCompetencia(QStringLiteral("03/2024"), false), "03/2024");
 }
 
-#include "esocial/component/KdxeSocial.h"
-#include "platform/sys/Clock.h"
-
-#include <QTemporaryDir>
-
 namespace {
 
 void rubrica(TEvtTabRubrica &e, int sequencial, const char *codigo, const char *descricao)
@@ -117,7 +115,7 @@ TEST(ArquivosGerados, ListaDosArquivosSalvosDoEventoAtual)
     comp.Eventos.Generate();
     comp.Eventos.SaveAll();
 
-    const QStringList linhas = linhasArquivosGerados(comp, QStringLiteral("S-1010"));
+    const QStringList linhas = linhasArquivosGerados(comp, QStringLiteral("S-1010"), {});
     ASSERT_EQ(linhas.size(), 2);
     const QString nome = QStringLiteral("1123456780000002024031514300500001-S-1010-0.xml");
     EXPECT_EQ(linhas[0], nome + QStringLiteral("  ") + QStringLiteral("100") + QString(47, QLatin1Char(' '))
@@ -127,11 +125,11 @@ TEST(ArquivosGerados, ListaDosArquivosSalvosDoEventoAtual)
     EXPECT_EQ(leLinhaArquivo(linhas[1]).dados, "150 - HORAS EXTRAS");
     EXPECT_TRUE(leLinhaArquivo(linhas[1]).nomeArquivo.endsWith(QStringLiteral("-S-1010-1.xml")));
 
-    const QStringList tomadores = linhasArquivosGerados(comp, QStringLiteral("S-1020"));
+    const QStringList tomadores = linhasArquivosGerados(comp, QStringLiteral("S-1020"), {});
     ASSERT_EQ(tomadores.size(), 1);
     EXPECT_EQ(leLinhaArquivo(tomadores[0]).dados, "Código Tomador: TOM7");
     // A kind with no events gives no line.
-    EXPECT_TRUE(linhasArquivosGerados(comp, QStringLiteral("S-2220")).isEmpty());
+    EXPECT_TRUE(linhasArquivosGerados(comp, QStringLiteral("S-2220"), {}).isEmpty());
 }
 
 TEST(ArquivosGerados, IdentificacaoPorTipoDeEvento)
@@ -139,21 +137,21 @@ TEST(ArquivosGerados, IdentificacaoPorTipoDeEvento)
     TKdxeSocial comp;
     TEvtAdmPrelim preliminar(&comp);
     preliminar.infoRegPrelim().cpfTrab = QStringLiteral("12345678909");
-    auto l = identificacaoDoEvento(QStringLiteral("S-2190"), preliminar);
+    auto l = identificacaoDoEvento(preliminar, {});
     ASSERT_TRUE(l);
     EXPECT_EQ(l->identificador, "12345678909");
     EXPECT_EQ(l->dados, "CPF: 123.456.789-09");
 
     TEvtTabEstab estab(&comp);
     estab.infoEstab().ideEstab().nrInsc = QStringLiteral("12345678000276");
-    l = identificacaoDoEvento(QStringLiteral("S-1005"), estab);
+    l = identificacaoDoEvento(estab, {});
     ASSERT_TRUE(l);
     EXPECT_EQ(l->dados, "CNPJ/CEI: 12.345.678/0002-76");
 
     TEvtAdmissao admissao(&comp);
     admissao.vinculo().matricula = QStringLiteral("00012");
     admissao.trabalhador().nmTrab = QStringLiteral("ANA DA SILVA");
-    l = identificacaoDoEvento(QStringLiteral("S-2200"), admissao);
+    l = identificacaoDoEvento(admissao, {});
     ASSERT_TRUE(l);
     EXPECT_EQ(l->identificador, "00012");
     EXPECT_EQ(l->dados, "00012 - ANA DA SILVA");
@@ -162,7 +160,7 @@ TEST(ArquivosGerados, IdentificacaoPorTipoDeEvento)
     exclusao.infoExclusao().tpEvento = teS2200;
     exclusao.infoExclusao().nrRecEvt = QStringLiteral("1.1.0000000000000000066");
     exclusao.infoExclusao().ideTrabalhador().cpfTrab = QStringLiteral("12345678909");
-    l = identificacaoDoEvento(QStringLiteral("S-3000"), exclusao);
+    l = identificacaoDoEvento(exclusao, {});
     ASSERT_TRUE(l);
     EXPECT_EQ(l->identificador, "12345678909");
     EXPECT_EQ(l->dados, "S-2200 1.1.0000000000000000066 12345678909");

@@ -1,6 +1,9 @@
+#include "esocial/component/KdxeSocial.h"
+#include "esocial/events/S2300.h"
 #include "esocial/generation/ArquivosGerados.h"
 #include "esocial/generation/RecibosSocial.h"
 #include "tests/data/dm_fixture.h"
+
 
 using namespace kx::esocial;
 
@@ -253,4 +256,44 @@ TEST_F(RecibosSocialTest, HistoricoDoEventoEDaCompetencia)
               QStringList{"B"});
     EXPECT_EQ(recibosDa(consultaRecibos(Company, QStringLiteral("S-1010"), QStringLiteral("03/2024"), true)),
               QStringList{"C"});
+}
+
+// The worker events' lines name the worker of the latest admission with the
+// CPF, and end with his masked CPF, which the receipts read back.
+TEST_F(RecibosSocialTest, LinhaDoTrabalhadorPeloCpf)
+{
+    for (const auto &[mat, admissao] : {std::pair{"00003", QDate(2019, 2, 1)}, std::pair{"00020", QDate(2024, 2, 10)}})
+        exec(QStringLiteral("insert into P_FOLHA (COD_EMP, MAT, EMPREGADO, ADMISSAO, CPF) "
+                            "values (:p0, :p1, 'ANA DA SILVA', :p2, '123.456.789-09')"),
+             {Company, QString::fromLatin1(mat), admissao});
+    exec(QStringLiteral("insert into P_FOLHA (COD_EMP, MAT, EMPREGADO, ADMISSAO, CPF) "
+                        "values (8, '00099', 'OUTRA', '2024-03-01', '123.456.789-09')"));
+    EXPECT_EQ(trabalhadorDaLinha(Company, QStringLiteral("123.456.789-09")), "00020-ANA DA SILVA 123.456.789-09");
+    EXPECT_EQ(trabalhadorDaLinha(Company, QStringLiteral("987.654.321-00")), QString());
+
+    TKdxeSocial comp;
+    const ContextoLinhas contexto{QStringLiteral("12/2023"), true,
+                                  [](const QString &cpf) { return trabalhadorDaLinha(Company, cpf); }};
+    TEvtRemun remuneracao(&comp);
+    remuneracao.ideTrabalhador().cpfTrab = QStringLiteral("12345678909");
+    auto l = identificacaoDoEvento(remuneracao, contexto);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->identificador, "13/2023");
+    EXPECT_EQ(l->dados, "00020-ANA DA SILVA 123.456.789-09");
+
+    TevtMonit exame(&comp);
+    exame.ideVinculo().cpfTrab = QStringLiteral("12345678909");
+    l = identificacaoDoEvento(exame, contexto);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->identificador, "12/2023") << "the competence, not the 13th";
+    const QString linha = escreveLinhaArquivo({QStringLiteral("x-S-2220-0.xml"), l->identificador, l->dados});
+    EXPECT_EQ(linha.right(14), "123.456.789-09");
+
+    TEvtTSVInicio inicio(&comp);
+    inicio.trabalhador().cpfTrab = QStringLiteral("98765432100");
+    inicio.trabalhador().nmTrab = QStringLiteral("BIA SOCIA");
+    l = identificacaoDoEvento(inicio, contexto);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->identificador, "98765432100");
+    EXPECT_EQ(l->dados, "98765432100 - BIA SOCIA");
 }
