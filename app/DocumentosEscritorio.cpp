@@ -215,7 +215,7 @@ QList<SocioCarta> assinantes(const QList<SocioCarta> &socios)
     return r;
 }
 
-QString t(const QString &s)
+QString aparado(const QString &s)
 {
     return s.trimmed();
 }
@@ -238,8 +238,8 @@ void aberturaFirma(TextPrintJob &job, const Escritorio &escritorio)
     Carta c(job, 12);
     for (const LinhaFixaDoc &l : AberturaFirma)
         c.em(l.linha, QString::fromUtf8(l.texto));
-    const QString linha6 = QStringLiteral("| ") + t(escritorio.razaoSocial) + QStringLiteral("  ")
-                           + t(escritorio.telefones).left(13);
+    const QString linha6 = QStringLiteral("| ") + aparado(escritorio.razaoSocial) + QStringLiteral("  ")
+                           + aparado(escritorio.telefones).left(13);
     c.em(6, linha6.leftJustified(74, QLatin1Char(' '), true) + QLatin1Char('|'));
 }
 
@@ -262,17 +262,17 @@ void requerimentoGuarda(TextPrintJob &job, const Escritorio &o, const EmpresaCar
     c.em(3, QStringLiteral("      REQUERIMENTO DE AUTORIZAÇÃO PARA MANUTENÇAO DE LIVROS E"));
     c.em(4, QStringLiteral("           DOCUMENTOS FISCAIS SOB A GUARDA DO CONTADOR"));
     c.em(5, QStringLiteral("                     (Termo de Guarda)"));
-    c.em(8, QStringLiteral("      Sr Chefe da ARE de ") + t(e.cidade) + QStringLiteral(" do Estado do ES."));
-    c.em(11, t(e.razaoSocial) + QStringLiteral(", ") + t(e.natureza) + QStringLiteral(", "));
-    c.em(13, QStringLiteral("registrado no CNPJ sob o N°: ") + t(e.cpfCnpj) + QStringLiteral(" e Insc. Est. N° ")
-                 + t(e.inscricaoEstadual) + QStringLiteral(", "));
+    c.em(8, QStringLiteral("      Sr Chefe da ARE de ") + aparado(e.cidade) + QStringLiteral(" do Estado do ES."));
+    c.em(11, aparado(e.razaoSocial) + QStringLiteral(", ") + aparado(e.natureza) + QStringLiteral(", "));
+    c.em(13, QStringLiteral("registrado no CNPJ sob o N°: ") + aparado(e.cpfCnpj) + QStringLiteral(" e Insc. Est. N° ")
+                 + aparado(e.inscricaoEstadual) + QStringLiteral(", "));
     c.em(15, QStringLiteral("sito a ") + enderecoEmpresa(e));
     c.em(18, QStringLiteral("Na forma do art. 641, $3º, Inc. I do RICMS,  aprovado pelo dec. 1090-R/2002,  vem"));
     c.em(20, QStringLiteral("requerer autorização para deixar seus livros e documentos fiscais sob a guarda do"));
-    c.em(22, QStringLiteral("contabilista ") + t(o.contador) + QStringLiteral(", ") + t(o.qualificacao)
-                 + QStringLiteral(", ") + QStringLiteral("  N° CRC: ") + t(o.numCrc) + QLatin1Char('-') + t(o.estadoCrc));
+    c.em(22, QStringLiteral("contabilista ") + aparado(o.contador) + QStringLiteral(", ") + aparado(o.qualificacao)
+                 + QStringLiteral(", ") + QStringLiteral("  N° CRC: ") + aparado(o.numCrc) + QLatin1Char('-') + aparado(o.estadoCrc));
     c.em(24, QStringLiteral("sito a ") + enderecoEscritorio(o));
-    c.em(26, QStringLiteral("registrado no CPF sob o Nº ") + t(o.cpfCnpjContador)
+    c.em(26, QStringLiteral("registrado no CPF sob o Nº ") + aparado(o.cpfCnpjContador)
                  + QStringLiteral(", e sob sua responsabilidade solidária."));
     c.em(29, QStringLiteral("      Nestes Termos;"));
     c.em(32, QStringLiteral("      Pede Deferimento"));
@@ -282,10 +282,10 @@ void requerimentoGuarda(TextPrintJob &job, const Escritorio &o, const EmpresaCar
     if (!assinam.isEmpty())
         c.bloco(blocoAssinatura(assinam.first()));
     c.pula(3);
-    c.bloco({QString(40, QLatin1Char('-')), Centraliza(t(o.contador), 40),
-             Centraliza(t(o.qualificacao) + QStringLiteral("  N° CRC: ") + t(o.numCrc) + QLatin1Char('-') + t(o.estadoCrc),
+    c.bloco({QString(40, QLatin1Char('-')), Centraliza(aparado(o.contador), 40),
+             Centraliza(aparado(o.qualificacao) + QStringLiteral("  N° CRC: ") + aparado(o.numCrc) + QLatin1Char('-') + aparado(o.estadoCrc),
                         40),
-             Centraliza(QStringLiteral("CPF: ") + t(o.cpfCnpjContador), 40)});
+             Centraliza(QStringLiteral("CPF: ") + aparado(o.cpfCnpjContador), 40)});
     c.pula(32);
     c.put(QStringLiteral("(Contribuinte e contabilista devem assinar o requerimento,"));
     c.put(QStringLiteral(" com reconhecimento de firma em cartório)"));
@@ -296,26 +296,26 @@ void procuracaoGuarda(TextPrintJob &job, const Escritorio &o, const EmpresaCarta
 {
     Carta c(job, 11);
     c.em(5, QStringLiteral("                   INSTRUMENTO DE MANDATO DE PROCURACAO"));
-    c.em(10, t(e.razaoSocial) + QStringLiteral(", ") + t(e.natureza) + QLatin1Char(','));
-    c.em(12, QStringLiteral("registrado no CNPJ sob o N° ") + t(e.cpfCnpj) + QStringLiteral(" e Insc.Est. N° ")
-                 + t(e.inscricaoEstadual) + QStringLiteral(", "));
+    c.em(10, aparado(e.razaoSocial) + QStringLiteral(", ") + aparado(e.natureza) + QLatin1Char(','));
+    c.em(12, QStringLiteral("registrado no CNPJ sob o N° ") + aparado(e.cpfCnpj) + QStringLiteral(" e Insc.Est. N° ")
+                 + aparado(e.inscricaoEstadual) + QStringLiteral(", "));
     c.em(14, QStringLiteral("sito a ") + enderecoEmpresa(e));
     c.em(16, QStringLiteral("Na forma do art. 641, $3º, Inc. I do RICMS, aprovado pelo dec. 1090-R/2002,"));
     c.em(18, QStringLiteral("por meio de seu socio administrador "));
     c.pagina.setLine(20);
     const QList<SocioCarta> assinam = assinantes(socios);
     for (const SocioCarta &s : assinam)
-        c.put(t(s.nome) + QStringLiteral(", ") + t(s.cargo) + QStringLiteral(", ") + QStringLiteral("CPF:") + t(s.cpf)
-              + QStringLiteral(", ") + QStringLiteral("CI:") + t(s.ci) + QLatin1Char(','));
+        c.put(aparado(s.nome) + QStringLiteral(", ") + aparado(s.cargo) + QStringLiteral(", ") + QStringLiteral("CPF:") + aparado(s.cpf)
+              + QStringLiteral(", ") + QStringLiteral("CI:") + aparado(s.ci) + QLatin1Char(','));
     c.pula(1);
     c.put(QStringLiteral("este instrumento de mandato nomeia e constitui seu bastante prucurador o"));
     c.pula(1);
-    c.put(QStringLiteral("contabilista ") + t(o.contador) + QStringLiteral(", ") + t(o.qualificacao) + QStringLiteral(", ")
-          + QStringLiteral("N° CRC: ") + t(o.numCrc) + QLatin1Char('-') + t(o.estadoCrc) + QStringLiteral(", "));
+    c.put(QStringLiteral("contabilista ") + aparado(o.contador) + QStringLiteral(", ") + aparado(o.qualificacao) + QStringLiteral(", ")
+          + QStringLiteral("N° CRC: ") + aparado(o.numCrc) + QLatin1Char('-') + aparado(o.estadoCrc) + QStringLiteral(", "));
     c.pula(1);
     c.put(QStringLiteral("sito a ") + enderecoEscritorio(o));
     c.pula(1);
-    c.put(QStringLiteral("registrado no CPF sob o Nº ") + t(o.cpfCnpjContador) + QStringLiteral(",   outorgando-lhe  poderes  para"));
+    c.put(QStringLiteral("registrado no CPF sob o Nº ") + aparado(o.cpfCnpjContador) + QStringLiteral(",   outorgando-lhe  poderes  para"));
     c.pula(1);
     c.put(QStringLiteral("representar a empresa perante a Fazenda Pública Estadual, podendo  receber"));
     c.pula(1);
@@ -336,24 +336,24 @@ void procuracaoGuarda(TextPrintJob &job, const Escritorio &o, const EmpresaCarta
 void requerimentoAlvara(TextPrintJob &job, const EmpresaCarta &e, const QList<SocioCarta> &socios, const QDate &data)
 {
     Carta c(job, 12);
-    c.em(8, QStringLiteral("      Prefeitura do Municipio da(e) ") + t(e.cidade) + QStringLiteral(" do Estado do ")
-                + t(e.estado));
+    c.em(8, QStringLiteral("      Prefeitura do Municipio da(e) ") + aparado(e.cidade) + QStringLiteral(" do Estado do ")
+                + aparado(e.estado));
     c.em(11, QStringLiteral("      Ilmo. Sr. "));
     c.em(12, QStringLiteral("      Prefeito Municipal"));
-    c.em(16, brancos(5) + t(e.razaoSocial) + QStringLiteral(", empresa estabelacida"));
+    c.em(16, brancos(5) + aparado(e.razaoSocial) + QStringLiteral(", empresa estabelacida"));
     c.em(18, enderecoEmpresa(e));
-    c.em(20, QStringLiteral("com registro no CGC N°: ") + t(e.cpfCnpj) + QStringLiteral(" e Insc. Mun. N° ")
-                 + t(e.inscricaoMunicipal) + QLatin1Char(','));
+    c.em(20, QStringLiteral("com registro no CGC N°: ") + aparado(e.cpfCnpj) + QStringLiteral(" e Insc. Mun. N° ")
+                 + aparado(e.inscricaoMunicipal) + QLatin1Char(','));
     c.pagina.setLine(22);
     const QList<SocioCarta> assinam = assinantes(socios);
     for (const SocioCarta &s : assinam)
-        c.put(QStringLiteral("neste ato representado pelo(a) ") + t(s.cargo) + QLatin1Char(' ') + t(s.nome)
+        c.put(QStringLiteral("neste ato representado pelo(a) ") + aparado(s.cargo) + QLatin1Char(' ') + aparado(s.nome)
               + QLatin1Char(','));
     // Without a signing partner the identity line keeps its words with empty numbers.
     const SocioCarta ultimo = assinam.isEmpty() ? SocioCarta{} : assinam.last();
     c.pula(1);
-    c.put(QStringLiteral("portador(a) da Cédula de Identidade RG nº ") + t(ultimo.ci) + QStringLiteral(" e CPF nº ")
-          + t(ultimo.cpf));
+    c.put(QStringLiteral("portador(a) da Cédula de Identidade RG nº ") + aparado(ultimo.ci) + QStringLiteral(" e CPF nº ")
+          + aparado(ultimo.cpf));
     c.pula(1);
     c.put(QStringLiteral("vem respeitosamente requerer o Alvará do ano de ") + data.toString(QStringLiteral("yyyy")));
     c.pula(5);
@@ -364,7 +364,7 @@ void requerimentoAlvara(TextPrintJob &job, const EmpresaCarta &e, const QList<So
     c.put(linhaData(e, data, 20));
     c.pula(5);
     c.put(brancos(21) + QString(40, QLatin1Char('_')));
-    c.put(brancos(21) + t(e.razaoSocial));
+    c.put(brancos(21) + aparado(e.razaoSocial));
 }
 
 void controleExecucao(TextPrintJob &job, const QList<EmpresaControle> &empresas, const QDate &hoje)
@@ -437,7 +437,7 @@ void controleExecucao(TextPrintJob &job, const QList<EmpresaControle> &empresas,
 
 namespace {
 
-QString coluna(const Query &q, const char *nome)
+QString colunaTexto(const Query &q, const char *nome)
 {
     return q.value(QLatin1String(nome)).toString();
 }
@@ -452,19 +452,19 @@ Escritorio leEscritorio(TDM &dm)
     Escritorio o;
     if (q.eof())
         return o;
-    o.razaoSocial = coluna(q, "RAZAO_SOCIAL");
-    o.telefones = coluna(q, "TELEFONES");
-    o.contador = coluna(q, "CONTADOR");
-    o.qualificacao = coluna(q, "QUALIFICACAO");
-    o.numCrc = coluna(q, "NUM_CRC");
-    o.estadoCrc = coluna(q, "ESTADO_CRC");
-    o.cpfCnpjContador = coluna(q, "CPF_CNPJ_CONTADOR");
-    o.endereco = coluna(q, "ENDERECO");
-    o.numero = coluna(q, "NUMERO");
-    o.complemento = coluna(q, "COMPLEMENTO");
-    o.bairro = coluna(q, "BAIRRO");
-    o.cidade = coluna(q, "CIDADE");
-    o.estado = coluna(q, "ESTADO");
+    o.razaoSocial = colunaTexto(q, "RAZAO_SOCIAL");
+    o.telefones = colunaTexto(q, "TELEFONES");
+    o.contador = colunaTexto(q, "CONTADOR");
+    o.qualificacao = colunaTexto(q, "QUALIFICACAO");
+    o.numCrc = colunaTexto(q, "NUM_CRC");
+    o.estadoCrc = colunaTexto(q, "ESTADO_CRC");
+    o.cpfCnpjContador = colunaTexto(q, "CPF_CNPJ_CONTADOR");
+    o.endereco = colunaTexto(q, "ENDERECO");
+    o.numero = colunaTexto(q, "NUMERO");
+    o.complemento = colunaTexto(q, "COMPLEMENTO");
+    o.bairro = colunaTexto(q, "BAIRRO");
+    o.cidade = colunaTexto(q, "CIDADE");
+    o.estado = colunaTexto(q, "ESTADO");
     return o;
 }
 
@@ -504,8 +504,8 @@ QList<SocioCarta> leSocios(TDM &dm, int codEmp)
     q.setParam(QStringLiteral("e"), codEmp);
     QList<SocioCarta> r;
     for (q.open(); !q.eof(); q.next())
-        r << SocioCarta{coluna(q, "NOME_SOCIO"), coluna(q, "CARGO"), coluna(q, "CPF"), coluna(q, "CI"),
-                        coluna(q, "ASSINA") == QLatin1String("S")};
+        r << SocioCarta{colunaTexto(q, "NOME_SOCIO"), colunaTexto(q, "CARGO"), colunaTexto(q, "CPF"), colunaTexto(q, "CI"),
+                        colunaTexto(q, "ASSINA") == QLatin1String("S")};
     return r;
 }
 
