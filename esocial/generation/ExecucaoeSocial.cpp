@@ -1,5 +1,9 @@
 #include "esocial/generation/ExecucaoeSocial.h"
 
+#include "esocial/generation/ArquivosGerados.h"
+
+#include <stdexcept>
+
 namespace kx::esocial {
 
 VerificacaoSelecao verificaSelecao(const QStringList &eventosEscolhidos, const QString &chaves)
@@ -66,6 +70,57 @@ QList<std::pair<int, int>> partesDoLote(int eventos, int maximo)
     for (int inicio = 0; inicio < eventos; inicio += maximo)
         partes.append({inicio, qMin(maximo, eventos - inicio)});
     return partes;
+}
+
+} // namespace kx::esocial
+
+namespace kx::esocial {
+
+ResultadoEnvio TEnvioLoteeSocial::envia(TServicoLoteeSocial &servico, int grupo, const QStringList &linhas,
+                                        const QDateTime &momento)
+{
+    ResultadoEnvio r;
+    const RespostaEnvioLote envio = servico.envia(grupo);
+    r.dados << QString() << QStringLiteral("Código Retorno: ") + QString::number(envio.cdResposta)
+            << QStringLiteral("Mensagem: ") + envio.descResposta;
+    THistoricoLotes lotes(m_dm, m_empresa);
+    if (envio.cdResposta != 201 && envio.cdResposta != 202) {
+        r.dados << linhasOcorrencias(envio.ocorrencias);
+        r.processamento << QStringLiteral(" - Falha no envio do lote") << QStringLiteral(" - Evento não processado");
+        lotes.gravaRecusa(m_estado.EventoAtual, m_estado.operacaoTexto(), envio.ocorrencias,
+                          m_estado.ChavesSelecionadas, momento);
+        for (int i = 0; i < envio.ocorrencias.size(); ++i)
+            r.mensagens << QStringLiteral("Falha no envio do Evento!");
+        return r;
+    }
+    r.aceito = true;
+    r.protocolo = envio.protocoloEnvio;
+    r.processamento << QStringLiteral(" - Lote processado com sucesso") << QStringLiteral(" - Envio concluído!");
+    const QString lista = linhas.join(QStringLiteral("\r\n"));
+    // Kept before the consultation: an accepted protocol is never lost.
+    lotes.gravaAceito(m_estado.EventoAtual, m_estado.operacaoTexto(), r.protocolo, nomeArquivoLote(momento), lista,
+                      momento);
+    r.ocorrencia = kEmProcessamento;
+
+    RespostaConsultaLote consulta;
+    try {
+        consulta = servico.consulta(r.protocolo);
+    } catch (const std::exception &e) {
+        r.mensagens << QString::fromUtf8(e.what());
+        return r;
+    }
+    if (consulta.cdResposta == 101)
+        return r;
+    if (consulta.cdResposta == 201 || consulta.cdResposta == 202) {
+        const TRecibosSocial::Contagem c = TRecibosSocial(m_dm, m_estado, m_empresa).grava(consulta.eventos, linhas);
+        m_estado.QtdSucessos = r.sucessos = c.sucessos;
+        m_estado.QtdErros = r.erros = c.erros;
+        r.ocorrencia = textoResultado(c.sucessos, c.erros);
+    } else {
+        r.ocorrencia.clear();
+    }
+    lotes.gravaResultado(r.protocolo, r.ocorrencia, lista);
+    return r;
 }
 
 } // namespace kx::esocial

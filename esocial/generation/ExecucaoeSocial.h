@@ -2,6 +2,7 @@
 
 #include "esocial/generation/RecibosSocial.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -36,5 +37,69 @@ QStringList linhasOcorrencias(const QList<OcorrenciaLote> &ocorrencias);
 // The events of a run cut into lots the government takes (at most 50 each):
 // the first index and count of each lot, in order.
 QList<std::pair<int, int>> partesDoLote(int eventos, int maximo = 50);
+
+} // namespace kx::esocial
+
+class TDM;
+
+namespace kx::esocial {
+
+// The answers of the web service as the run reads them.
+struct RespostaEnvioLote
+{
+    int cdResposta = 0;
+    QString descResposta;
+    QList<OcorrenciaLote> ocorrencias;
+    QString protocoloEnvio;
+};
+
+struct RespostaConsultaLote
+{
+    int cdResposta = 0;
+    QString descResposta;
+    QList<OcorrenciaLote> ocorrencias;
+    QList<EventoProcessado> eventos; // in batch order
+};
+
+// Sending and consulting a batch; both raise when the service cannot be
+// reached or answers with a fault.
+class TServicoLoteeSocial
+{
+public:
+    virtual ~TServicoLoteeSocial() = default;
+    virtual RespostaEnvioLote envia(int grupo) = 0;
+    virtual RespostaConsultaLote consulta(const QString &protocolo) = 0;
+};
+
+// What a send left: the lines for "Dados" and "Processamento", the error
+// dialogs to show, and the outcome.
+struct ResultadoEnvio
+{
+    bool aceito = false;
+    QString protocolo;
+    QString ocorrencia; // as the batch row keeps it
+    int sucessos = 0;
+    int erros = 0;
+    QStringList dados;
+    QStringList processamento;
+    QStringList mensagens; // error dialogs, in order
+};
+
+// Sends the generated events as one batch and records it: a refusal one row
+// per occurrence; an acceptance kept with its protocol before the batch is
+// consulted, so a failed consultation leaves it "Em processamento" to be
+// consulted later; a processed batch with its receipts and counts.
+class TEnvioLoteeSocial
+{
+public:
+    TEnvioLoteeSocial(TDM &dm, TEstadoeSocial &estado, int empresa) : m_dm(dm), m_estado(estado), m_empresa(empresa) {}
+
+    ResultadoEnvio envia(TServicoLoteeSocial &servico, int grupo, const QStringList &linhas, const QDateTime &momento);
+
+private:
+    TDM &m_dm;
+    TEstadoeSocial &m_estado;
+    int m_empresa;
+};
 
 } // namespace kx::esocial

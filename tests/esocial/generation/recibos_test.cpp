@@ -2,39 +2,14 @@
 #include "esocial/events/S2300.h"
 #include "esocial/generation/ArquivosGerados.h"
 #include "esocial/generation/RecibosSocial.h"
-#include "tests/data/dm_fixture.h"
-
+#include "tests/esocial/generation/esocial_fixture.h"
 
 using namespace kx::esocial;
 
-// Company 7; the batches and receipts of its eSocial form, today 15/03/2024.
-class RecibosSocialTest : public DmTest
+// The batches and receipts of company 7's eSocial form.
+class RecibosSocialTest : public ESocialTest
 {
 protected:
-    void SetUp() override
-    {
-        DmTest::SetUp();
-        exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL, CPF_CNPJ) values (:p0, 'PADARIA', "
-                            "'12.345.678/0001-95')"),
-             {Company});
-        exec(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL, CPF_CNPJ) values (8, 'OUTRA', "
-                            "'98.765.432/0001-98')"));
-        exec(QStringLiteral("insert into O_USUARIO (COD_USUARIO, LOGON) values (:p0, 'MARIA')"), {User});
-        openOn(dm->OS_Empresas, QStringLiteral("COD_EMP"), Company);
-        openOn(dm->OS_Usuario, QStringLiteral("COD_USUARIO"), User);
-        estado.defineCompetencia(QStringLiteral("03/2024"));
-    }
-
-    // Only what was committed, the working company and user current again.
-    void soConfirmado()
-    {
-        onlyCommitted();
-        openOn(dm->OS_Empresas, QStringLiteral("COD_EMP"), Company);
-        openOn(dm->OS_Usuario, QStringLiteral("COD_USUARIO"), User);
-    }
-
-    // An event id of second s and sequence n; its file line.
-    static QString id(int n) { return QStringLiteral("ID11234567800000020240315143005%1").arg(n, 5, 10, QLatin1Char('0')); }
     QString linha(int n, int indice, const QString &identificador, const QString &dados) const
     {
         return escreveLinhaArquivo({nomeArquivoEvento(id(n), estado.EventoAtual, indice), identificador, dados});
@@ -54,9 +29,6 @@ protected:
                      + q.asString(QStringLiteral("MAT")).trimmed();
         return l;
     }
-
-    TEstadoeSocial estado;
-    kx::clock::FixedClock hoje{QDateTime(QDate(2024, 3, 15), QTime(14, 30, 5))};
 };
 
 TEST_F(RecibosSocialTest, LoteRecusadoUmaLinhaPorOcorrencia)
