@@ -7,6 +7,7 @@
 #include "platform/db/Dataset.h"
 #include "registers/EscolhaEmpresa.h"
 #include "backup/Esvaziamento.h"
+#include "backup/ImportacaoDos.h"
 #include "common/DateRoutines.h"
 #include "data/UDados.h"
 #include "platform/db/DbError.h"
@@ -653,6 +654,7 @@ void TOF_Backup::montaRestauraIndividual()
     g->addWidget(Button8, 5, 2);
     g->addWidget(Gauge2, 6, 0, 1, 3);
     g->addWidget(botaoFechar(TabSheet5, "SpeedButton2"), 7, 2, Qt::AlignRight);
+    montaCargasDos(g);
 }
 
 void TOF_Backup::mostraEmpresa()
@@ -820,6 +822,65 @@ void TOF_Backup::Button8Click()
     r.restaura(arquivoIndividual(), RadioGroup1->itemIndex(), RadioGroup4->itemIndex(), inicio, fim);
     Gauge2->setValue(0);
     mostraEmpresa();
+}
+
+void TOF_Backup::montaCargasDos(QGridLayout *g)
+{
+    auto *linha = new QHBoxLayout;
+    auto botao = [&](QPushButton *&b, const char *nome, const QString &texto, void (TOF_Backup::*clique)()) {
+        b = new QPushButton(texto, TabSheet5);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setVisible(false);
+        connect(b, &QPushButton::clicked, this, clique);
+        linha->addWidget(b);
+    };
+    botao(Button6, "Button6", QStringLiteral("Pessoal 01"), &TOF_Backup::Button6Click);
+    botao(Button11, "Button11", QStringLiteral("Dependentes 02"), &TOF_Backup::Button11Click);
+    botao(Button9, "Button9", QStringLiteral("Férias 03"), &TOF_Backup::Button9Click);
+    botao(Button10, "Button10", QStringLiteral("Ficha Fin. 04"), &TOF_Backup::Button10Click);
+    botao(Button12, "Button12", QStringLiteral("Incluir Tabela Cargo"), &TOF_Backup::Button12Click);
+    botao(Button13, "Button13", QStringLiteral("Incluir Cargo Pessoal"), &TOF_Backup::Button13Click);
+    g->addLayout(linha, 8, 0, 1, 3);
+}
+
+dos::ImportacaoDos TOF_Backup::cargaDos()
+{
+    dos::ImportacaoDos i(*DM);
+    i.onGauge = [this](int v) { Gauge2->setValue(v); };
+    return i;
+}
+
+void TOF_Backup::Button6Click()
+{
+    cargaDos().pessoal01(arquivoIndividual());
+}
+
+void TOF_Backup::Button11Click()
+{
+    cargaDos().dependentes02(arquivoIndividual());
+}
+
+void TOF_Backup::Button9Click()
+{
+    cargaDos().ferias03(arquivoIndividual());
+}
+
+void TOF_Backup::Button10Click()
+{
+    QDate inicio, fim;
+    if (!periodoDigitado(edtDatari, edtDatarf, inicio, fim))
+        return;
+    cargaDos().fichaFin04(arquivoIndividual(), inicio, fim);
+}
+
+void TOF_Backup::Button12Click()
+{
+    cargaDos().cargos(arquivoIndividual());
+}
+
+void TOF_Backup::Button13Click()
+{
+    cargaDos().cargoPessoal(arquivoIndividual());
 }
 
 void registraBackup()

@@ -5,6 +5,7 @@
 
 #include <QDate>
 
+class QGridLayout;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -22,6 +23,10 @@ class RadioGroup;
 } // namespace kx::ui
 
 namespace kx::backup {
+
+namespace dos {
+class ImportacaoDos;
+}
 
 // The data tools: the archive backup and restore of the whole database, the
 // per-company text backup and restore, and the purge of old rows.
@@ -86,6 +91,9 @@ public:
     kx::ui::MaskedEdit *edtDatari = nullptr, *edtDatarf = nullptr;
     QPushButton *Button8 = nullptr;
     QProgressBar *Gauge2 = nullptr;
+    // The older DOS system's loads: hidden.
+    QPushButton *Button6 = nullptr, *Button11 = nullptr, *Button9 = nullptr, *Button10 = nullptr,
+                *Button12 = nullptr, *Button13 = nullptr;
 
     // "Esvaziar dados antigos em tabelas"
     kx::ui::RadioGroup *RadioGroup5 = nullptr;
@@ -133,6 +141,12 @@ public:
     void edtPesEmprExit();
     void RadioGrou4Click();
     void Button8Click();
+    void Button6Click();
+    void Button11Click();
+    void Button9Click();
+    void Button10Click();
+    void Button12Click();
+    void Button13Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -143,6 +157,8 @@ private:
     void montaEsvaziar();
     void montaBackupIndividual();
     void montaRestauraIndividual();
+    void montaCargasDos(QGridLayout *g);
+    dos::ImportacaoDos cargaDos();
     void mostraEmpresa();
     QString arquivoIndividual() const;
     QPushButton *botaoFechar(QWidget *pagina, const char *nome);

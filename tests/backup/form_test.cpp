@@ -314,3 +314,40 @@ TEST_F(FormBackup, BackupIndividualDoPessoalMoveABarraPorEmpregado)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("\r\nP_Folha\r\n00012 "));
 }
+
+TEST_F(FormBackup, CargasDoSistemaDosOcultasCarregamOArquivoEscolhido)
+{
+    openContext(5);
+    // One employee: registration, name, admission, salary, hours, category.
+    QString linha(2680, QLatin1Char(' '));
+    for (const auto &[p, t] : QList<std::pair<int, QString>>{{4, QStringLiteral("00044")}, {17, QStringLiteral("CARLA")},
+                                                             {73, QStringLiteral("01032021")}, {130, QStringLiteral("120000")},
+                                                             {145, QStringLiteral("22000")}, {2677, QStringLiteral("1")}})
+        linha.replace(p - 1, t.size(), t);
+    QFile arquivo(QDir(program.path()).filePath(QStringLiteral("BKDOS01.TXT")));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(linha.toLatin1() + "\r\n");
+    arquivo.close();
+    kx::test::ScriptedDialogs d;
+    form_test::abre(d, true, [&](TOF_Backup *f) {
+        f->PageControl1->setCurrentWidget(f->TabSheet5);
+        const QList<std::pair<QPushButton *, QString>> botoes{
+            {f->Button6, QStringLiteral("Pessoal 01")},           {f->Button11, QStringLiteral("Dependentes 02")},
+            {f->Button9, QStringLiteral("Férias 03")},            {f->Button10, QStringLiteral("Ficha Fin. 04")},
+            {f->Button12, QStringLiteral("Incluir Tabela Cargo")}, {f->Button13, QStringLiteral("Incluir Cargo Pessoal")}};
+        for (const auto &[b, texto] : botoes) {
+            EXPECT_FALSE(b->isVisible());
+            EXPECT_EQ(b->text(), texto);
+        }
+        const auto achados = f->FileListBox5->findItems(QStringLiteral("BKDOS01.TXT"), Qt::MatchExactly);
+        ASSERT_EQ(achados.size(), 1);
+        f->FileListBox5->setCurrentItem(achados.first());
+        d.answer(Button::Ok);
+        f->Button6->click();
+        EXPECT_EQ(d.shown().last().text, QStringLiteral("Importação realizada com sucesso !"));
+        EXPECT_EQ(f->Gauge2->value(), 0);
+    });
+    EXPECT_EQ(scalar(QStringLiteral("select list(MAT || ':' || EMPREGADO) from P_FOLHA where COD_EMP = 5")).toString(),
+              QStringLiteral("00044:CARLA"));
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select SB from P_FOLHA where COD_EMP = 5")).toDouble(), 1200.0);
+}
