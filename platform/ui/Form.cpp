@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -345,7 +346,18 @@ ModalHandler setModalHandler(ModalHandler handler)
 int execModal(QDialog *dialog)
 {
     if (const ModalHandler handler = modalHandler()) {
-        QTimer::singleShot(0, dialog, [dialog, handler] { handler(dialog); });
+        // A handler that throws must not leave the form waiting for a click
+        // nobody makes: the form closes and the error goes on as any other.
+        QTimer::singleShot(0, dialog, [dialog, handler] {
+            QPointer<QDialog> guarded(dialog);
+            try {
+                handler(dialog);
+            } catch (...) {
+                if (guarded)
+                    guarded->reject();
+                throw;
+            }
+        });
     }
     return dialog->exec();
 }

@@ -259,8 +259,23 @@ void ScriptedDialogService::showForm(QDialog *form)
     const FormHandler handler = std::move(m_answers.front().handler);
     m_answers.pop_front();
     QPointer<QDialog> guarded(form);
-    if (handler)
-        handler(form);
+    // An exception out of the test's steps would leave the form waiting
+    // for a click nobody makes: it fails the test and closes the form.
+    try {
+        if (handler)
+            handler(form);
+    } catch (const std::exception &e) {
+        fail(QStringLiteral("Exceção nos passos do teste em ") + className + QStringLiteral(": ")
+             + QString::fromLocal8Bit(e.what()));
+        if (guarded)
+            guarded->reject();
+        return;
+    } catch (...) {
+        fail(QStringLiteral("Exceção nos passos do teste em ") + className);
+        if (guarded)
+            guarded->reject();
+        return;
+    }
     if (guarded && guarded->isVisible()) {
         QTimer::singleShot(FormWatchdogMs, guarded, [this, alive = std::weak_ptr<bool>(m_alive), guarded, className] {
             if (!alive.expired() && guarded && guarded->isVisible()) {

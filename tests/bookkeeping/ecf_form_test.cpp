@@ -43,7 +43,8 @@ protected:
     // the ECF form's event loop and the answers after it.
     void fromTheMenu(kx::test::ScriptedDialogs &dialogs, const std::function<void(TCF_ECF *)> &inside)
     {
-        dialogs.form(QStringLiteral("TCF_ECF"), [&](QDialog *d) {
+        // `inside` is copied: the form runs after this returns.
+        dialogs.form(QStringLiteral("TCF_ECF"), [this, inside](QDialog *d) {
             auto *f = qobject_cast<TCF_ECF *>(d);
             ASSERT_NE(f, nullptr);
             f->activateWindow();

@@ -29,7 +29,8 @@ protected:
     // the FCONT form's event loop; the answers are scripted after it.
     void fromTheMenu(kx::test::ScriptedDialogs &dialogs, const std::function<void(TCF_FCONT *)> &inside)
     {
-        dialogs.form(QStringLiteral("TCF_FCONT"), [&](QDialog *d) {
+        // `inside` is copied: the form runs after this returns.
+        dialogs.form(QStringLiteral("TCF_FCONT"), [inside](QDialog *d) {
             auto *f = qobject_cast<TCF_FCONT *>(d);
             ASSERT_NE(f, nullptr);
             f->activateWindow();
@@ -91,8 +92,7 @@ TEST_F(FcontFormTest, OpensFromTheReportMenuAndSavesTheFile)
 
 // An account with no referential code, null or blank, opens the allocation
 // and writes nothing.
-// Hung under load (no dialog left to answer); off until the hang is found.
-TEST_F(FcontFormTest, DISABLED_AnUnallocatedAccountOpensTheAllocation)
+TEST_F(FcontFormTest, AnUnallocatedAccountOpensTheAllocation)
 {
     for (const QVariant &code : {QVariant(QMetaType(QMetaType::QString)), QVariant(QStringLiteral(" "))}) {
         SCOPED_TRACE(code.isNull() ? "null" : "blank");

@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace kx::ui;
 
 namespace {
@@ -140,6 +142,24 @@ TEST(Form, UnscriptedFormIsClosedAtOnceAndReported)
     script.form(QStringLiteral("TfrmModulo"), [](QDialog *f) { f->accept(); });
     EXPECT_EQ(chooser.showModal(), QDialog::Rejected);
     EXPECT_EQ(failures.size(), 1);
+}
+
+// A test whose steps throw inside the form fails at once instead of leaving
+// the form open for a click that never comes.
+TEST(Form, AFormWhoseStepsThrowIsClosedAndReported)
+{
+    ScriptedDialogService script;
+    QStringList failures;
+    script.setFailureHandler([&failures](const QString &what) { failures << what; });
+    script.form(QStringLiteral("TfrmEscolha"), [](QDialog *) { throw std::runtime_error("passo quebrado"); });
+    TfrmEscolha chooser;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(chooser.showModal(), QDialog::Rejected);
+    EXPECT_LT(clock.elapsed(), 5000);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures.first().contains(QStringLiteral("TfrmEscolha")));
+    EXPECT_TRUE(failures.first().contains(QStringLiteral("passo quebrado")));
 }
 
 TEST(Form, MainWindowTimerKeepsTickingWhileAModalFormIsOpen)
