@@ -52,6 +52,39 @@ QString MensagemDaFalha();
 // A text without the document's root: a SOAP fault, an error page.
 QString RaizAusente(const QString &raiz);
 
+// A reading that never raises: what corpo throws ends it with false, the
+// message kept in erro (emptied first); what was read before stays.
+template <class F>
+bool LeituraProtegida(QString &erro, F corpo)
+{
+    erro.clear();
+    try {
+        return corpo();
+    } catch (const std::exception &falha) {
+        erro = MensagemDaFalha(falha);
+    } catch (...) {
+        erro = MensagemDaFalha();
+    }
+    return false;
+}
+
+// A government answer: its root, then the declared groups. False without
+// the root (a SOAP fault, an error page) or when a value does not convert.
+template <class R>
+bool LeRetorno(R &r, const QString &raiz, const std::vector<kx::xml::leitura::No<R>> &grupos)
+{
+    return LeituraProtegida(r.ErroLeitura, [&] {
+        r.Leitor.Grupo = r.Leitor.Arquivo;
+        if (r.Leitor.ExtractGroup(1, raiz).isEmpty()) {
+            r.ErroLeitura = RaizAusente(raiz);
+            return false;
+        }
+        kx::xml::leitura::Leitura leitura{r.Leitor, veS01_02_00};
+        kx::xml::leitura::LeGrupos(leitura, r, grupos);
+        return true;
+    });
+}
+
 // The layout version named after path in the document's namespace ("…/evt/
 // evtCS/v_S_01_02_00"): up to 16 characters, cut at the closing quote. A
 // path missing or a version outside the table throws EKdxException.

@@ -83,9 +83,8 @@ template <class Evento>
 bool LeTotalizador(Evento &e, const QString &raiz, const QString &caminho,
                    const std::vector<kx::xml::leitura::No<Evento>> &grupos)
 {
-    e.ErroLeitura.clear();
-    e.XML = e.Leitor.Arquivo;
-    try {
+    return LeituraProtegida(e.ErroLeitura, [&] {
+        e.XML = e.Leitor.Arquivo;
         int versao = veS01_02_00;
         if constexpr (requires { e.Versao; }) {
             if (!caminho.isEmpty())
@@ -100,12 +99,7 @@ bool LeTotalizador(Evento &e, const QString &raiz, const QString &caminho,
         kx::xml::leitura::Leitura leitura{e.Leitor, versao};
         kx::xml::leitura::LeGrupos(leitura, e, grupos);
         return true;
-    } catch (const std::exception &erro) {
-        e.ErroLeitura = MensagemDaFalha(erro);
-    } catch (...) {
-        e.ErroLeitura = MensagemDaFalha();
-    }
-    return false;
+    });
 }
 
 } // namespace kx::esocial
