@@ -2,6 +2,8 @@
 
 #include "esocial/generation/ArquivosGerados.h"
 
+#include <QRegularExpression>
+
 #include <stdexcept>
 
 namespace kx::esocial {
@@ -120,6 +122,35 @@ ResultadoEnvio TEnvioLoteeSocial::envia(TServicoLoteeSocial &servico, int grupo,
         r.ocorrencia.clear();
     }
     lotes.gravaResultado(r.protocolo, r.ocorrencia, lista);
+    return r;
+}
+
+ResultadoEnvio TEnvioLoteeSocial::consulta(TServicoLoteeSocial &servico, const QString &protocolo,
+                                           const QString &ocorrencia, const QString &dados)
+{
+    ResultadoEnvio r;
+    if (protocolo.trimmed().isEmpty()) {
+        r.mensagens << QStringLiteral("Não existe Protocolo para o evento selecionado!");
+        return r;
+    }
+    r.protocolo = protocolo.trimmed();
+    r.ocorrencia = ocorrencia;
+    const RespostaConsultaLote resposta = servico.consulta(r.protocolo);
+    r.dados << QString() << QStringLiteral("Código Retorno: ") + QString::number(resposta.cdResposta)
+            << QStringLiteral("Mensagem: ") + resposta.descResposta;
+    if (resposta.cdResposta != 201 && resposta.cdResposta != 202) {
+        r.dados << linhasOcorrencias(resposta.ocorrencias);
+        return r;
+    }
+    r.aceito = true;
+    if (ocorrencia.trimmed() != kEmProcessamento)
+        return r;
+    const QStringList linhas = dados.split(QRegularExpression(QStringLiteral("\\r?\\n")), Qt::SkipEmptyParts);
+    const TRecibosSocial::Contagem c = TRecibosSocial(m_dm, m_estado, m_empresa).grava(resposta.eventos, linhas);
+    m_estado.QtdSucessos = r.sucessos = c.sucessos;
+    m_estado.QtdErros = r.erros = c.erros;
+    r.ocorrencia = textoResultado(c.sucessos, c.erros);
+    THistoricoLotes(m_dm, m_empresa).gravaResultado(r.protocolo, r.ocorrencia, dados);
     return r;
 }
 

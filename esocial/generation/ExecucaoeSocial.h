@@ -96,6 +96,13 @@ public:
 
     ResultadoEnvio envia(TServicoLoteeSocial &servico, int grupo, const QStringList &linhas, const QDateTime &momento);
 
+    // "Consultar Protocolo" on a batch row: a row without protocol is said;
+    // a batch still "Em processamento" found processed gets its receipts,
+    // paired with the files list it keeps, and the counts of this
+    // consultation alone; any other answer changes nothing.
+    ResultadoEnvio consulta(TServicoLoteeSocial &servico, const QString &protocolo, const QString &ocorrencia,
+                            const QString &dados);
+
 private:
     TDM &m_dm;
     TEstadoeSocial &m_estado;

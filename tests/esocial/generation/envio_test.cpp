@@ -128,3 +128,42 @@ TEST_F(EnvioLoteTest, ConsultaQueFalhaGuardaOProtocolo)
     EXPECT_THROW(envia(), std::runtime_error);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from P_EVENTO_ESOCIAL")).toInt(), 1);
 }
+
+// Consulted later: the receipts of that consultation alone, the batch file
+// name kept; a row without protocol or a refusal changes nothing.
+TEST_F(EnvioLoteTest, ConsultaDoProtocoloDepois)
+{
+    servico.consultaFalha = true;
+    envia();
+    servico.consultaFalha = false;
+    estado.QtdSucessos = 7; // left by an earlier run
+    servico.resposta = {202, QStringLiteral("Lote processado"), {},
+                        {{id(1), QStringLiteral("R1")}, {id(2), QStringLiteral("R2")}, {id(3), QString()}}};
+    TEnvioLoteeSocial envio(*dm, estado, Company);
+
+    ResultadoEnvio r = envio.consulta(servico, QStringLiteral(" "), kEmProcessamento, QString());
+    EXPECT_EQ(r.mensagens, QStringList{"Não existe Protocolo para o evento selecionado!"});
+
+    servico.resposta.cdResposta = 301;
+    servico.resposta.ocorrencias = {{QStringLiteral("301"), QStringLiteral("Protocolo desconhecido"), QStringLiteral("1"), {}}};
+    r = envio.consulta(servico, QStringLiteral("1.2.202403.0000001"), kEmProcessamento, linhas.join(QStringLiteral("\r\n")));
+    EXPECT_EQ(r.dados.mid(1, 3), (QStringList{"Código Retorno: 301", "Mensagem: Lote processado", " Ocorrencia 0"}));
+    soConfirmado();
+    EXPECT_EQ(lote(), "1.2.202403.0000001|Em processamento|20240315143005-env-lot.xml|0");
+
+    servico.resposta.cdResposta = 202;
+    r = envio.consulta(servico, QStringLiteral("1.2.202403.0000001"), kEmProcessamento, linhas.join(QStringLiteral("\r\n")));
+    EXPECT_EQ(r.ocorrencia, "Sucessos(2) - Erros(1)");
+    EXPECT_EQ(estado.QtdSucessos, 2);
+    soConfirmado();
+    EXPECT_EQ(lote(), "1.2.202403.0000001|Sucessos(2) - Erros(1)|20240315143005-env-lot.xml|0");
+    EXPECT_EQ(recibos(), 2);
+
+    // A batch already recorded is not recorded again.
+    r = envio.consulta(servico, QStringLiteral("1.2.202403.0000001"), QStringLiteral("Sucessos(2) - Erros(1)"),
+                       linhas.join(QStringLiteral("\r\n")));
+    EXPECT_EQ(r.sucessos, 0);
+    EXPECT_EQ(r.ocorrencia, "Sucessos(2) - Erros(1)");
+    soConfirmado();
+    EXPECT_EQ(recibos(), 2);
+}
