@@ -7,6 +7,7 @@
 #include "fiscal/DocumentoFiscal.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
+#include "services/ServicoGravacao.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -689,16 +690,21 @@ const SecaoIndividual &saidaSituacao()
     return s;
 }
 
+// An instalment without a due date (its span from the 0-based column) is refused.
+std::function<void(QVariantMap &, const QString &)> exigeVencimento(int coluna)
+{
+    return [coluna](QVariantMap &v, const QString &linha) {
+        if (!v.contains(QStringLiteral("DATAV")))
+            throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(linha.mid(coluna, 8).trimmed()).toStdString());
+    };
+}
+
 const SecaoIndividual &saidaParcelas()
 {
     static const SecaoIndividual s = [] {
         SecaoIndividual d = parcelas("F", "F_Saida_Fatu", "FS_Saida_Fatu", "ID_SAIDA", erroNa("SAIDA_FATU"));
         d.passa = [](const QString &linha, const QDate &, const QDate &) { return semParcela(linha); };
-        // An exit's instalment without a due date is refused.
-        d.padroes = [](QVariantMap &v, const QString &linha) {
-            if (!v.contains(QStringLiteral("DATAV")))
-                throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(linha.mid(11, 8).trimmed()).toStdString());
-        };
+        d.padroes = exigeVencimento(11);
         return d;
     }();
     return s;
@@ -1052,6 +1058,188 @@ const SecaoIndividual &secaoFracaoIdeal()
 
 } // namespace
 
+namespace {
+
+// The provided services of the period, each invoice followed by its
+// instalments; taken services stay out.
+
+const SecaoIndividual &servicoParcelas()
+{
+    static const SecaoIndividual s = [] {
+        SecaoIndividual d = detalhe("H", "O_Servico_Fatu", "OS_Servico_Fatu", "ID_SERVICO",
+                                    {texto("DUP", 2), data("DATAV"),
+                                     {QStringLiteral("VALOR"), 13, Escrita::Numero, Leitura::NumeroObrigatorio}},
+                                    QStringLiteral("Houve erro na gravação na SERVICO_FATU, favor verifique os dados\rLinha: "));
+        d.padroes = exigeVencimento(5);
+        return d;
+    }();
+    return s;
+}
+
+const SecaoIndividual &secaoServico()
+{
+    static const SecaoIndividual s = [] {
+        SecaoIndividual o = fiscal("O_Servico", 20, "O_SERVICO", "OS_Servico",
+                                   {data("DATA"), numero("NOTA", 6), numero("NOTAF", 6), numero("VALOR", 14),
+                                    numero("VALORBC", 14), numero("VALORD", 14), numero("ISS", 10),
+                                    numero("VALOR_RTI", 14), numero("ISS_RETIDO", 14), numero("BCIMP", 14),
+                                    {QStringLiteral("COD_CLIENTE"), 8, Escrita::Normalizado, Leitura::Numero}});
+        o.departamento = 4;
+        o.campos.prepend(letraDaLinha("G"));
+        o.letra = QLatin1Char('G');
+        o.chave = QStringLiteral("ID_SERVICO");
+        o.brancosNoFim = 0;
+        o.colunaDataPeriodo = 3;
+        o.gaugeAoEscrever = true;
+        o.dataIlegivelFalhaALinha = true;
+        o.selecao = noPeriodo(QStringLiteral("SELECT * FROM O_Servico where cod_emp = :emp\nAND data >= :ini\n"
+                                             "AND data < dateadd(1 day to cast(:fim as timestamp))\n"
+                                             "AND (tom_pre is null or tom_pre <> 'T')\nORDER BY data, id_servico"));
+        o.existentes = o.selecao;
+        o.erroLinha = QStringLiteral("Houve erro na gravação no SERVIÇO, favor verifique os dados\rLinha: ");
+        // An invoice goes with its instalments and items.
+        o.exclui = [](TDM &dm, Dataset *ds) {
+            kx::services::excluiItensEParcelas(dm, ds->value(QStringLiteral("ID_SERVICO")));
+            ds->remove();
+        };
+        // A negative amount or number is not restored.
+        o.padroes = [](QVariantMap &v, const QString &) {
+            for (const char *c : {"NOTA", "NOTAF", "VALOR", "VALORBC", "VALORD", "ISS", "VALOR_RTI", "ISS_RETIDO", "BCIMP"}) {
+                const QString coluna = QString::fromLatin1(c);
+                if (v.contains(coluna) && v.value(coluna).toDouble() < 0)
+                    v.remove(coluna);
+            }
+        };
+        // Every restored invoice is a provided service, its income tax by the company's regime.
+        o.doAlvo = [](TDM &dm, QVariantMap &v) {
+            const bool simples = dm.OS_Empresas->value(QStringLiteral("COD_TRIB")).toString().trimmed() == QLatin1String("Y");
+            v[QStringLiteral("COD_IR")] = simples ? QStringLiteral("S") : QStringLiteral("PCLI");
+        };
+        o.detalhes = {&servicoParcelas()};
+        return o;
+    }();
+    return s;
+}
+
+// The cash sections: the chart and its descriptions whole, the payables then
+// the receivables whole.
+
+SecaoIndividual caixa(const char *nome, const char *tabela, const char *dataset, QList<CampoSecao> campos)
+{
+    SecaoIndividual s = contabil(nome, 20, tabela, dataset, std::move(campos));
+    s.departamento = 5;
+    s.sempre = true;
+    s.gaugeAoEscrever = true;
+    return s;
+}
+
+const SecaoIndividual &secaoCaixaContas()
+{
+    static const SecaoIndividual s = [] {
+        SecaoIndividual c = caixa("X_CAP", "X_CAP", "XS_CAP",
+                                  {{QStringLiteral("COD_CONTA"), 7, Escrita::Texto, Leitura::Bruto}, seHouver("DESCRICAO", 30),
+                                   seHouver("REDUZ", 4), seHouver("CONTAP_IMP", 20), seHouver("CONTAV_IMP", 20),
+                                   seHouver("COD_IMP_NOTA", 24)});
+        c.brancosNoFim = 2;
+        c.selecao = daEmpresa(QStringLiteral("select * from X_CAP where cod_emp = :emp\nORDER BY cod_conta"));
+        c.existentes = c.selecao;
+        return c;
+    }();
+    return s;
+}
+
+const SecaoIndividual &secaoCaixaHistoricos()
+{
+    static const SecaoIndividual s = [] {
+        SecaoIndividual h = caixa("X_CAH", "X_CHI", "XS_CHI",
+                                  {texto("COD_LOTE", 3), texto("COD_HIST", 3), texto("HISTORICO", 30), seHouver("RP", 1),
+                                   seHouver("COD_CONTA", 7), soEscrito("DESCRICAO", 10)});
+        h.selecao = daEmpresa(QStringLiteral("select * from X_CHI where cod_emp = :emp\nORDER BY cod_conta, cod_lote, cod_hist"));
+        h.existentes = daEmpresa(QStringLiteral("select * from X_CHI where cod_emp = :emp\nORDER BY cod_hist"));
+        return h;
+    }();
+    return s;
+}
+
+// A date of the row's columns (1-based first column), none when blank.
+QDate dataDaLinha(const QString &linha, int coluna)
+{
+    const QString t = linha.mid(coluna - 1, 8);
+    if (t.trimmed().isEmpty())
+        return {};
+    const QDate d = QDate::fromString(t, QStringLiteral("ddMMyyyy"));
+    if (!d.isValid())
+        throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(t.trimmed()).toStdString());
+    return d;
+}
+
+const SecaoIndividual &secaoCaixaLancamentos()
+{
+    static const SecaoIndividual s = [] {
+        const auto aReceber = [](const char *coluna, int largura) { return seHouver(coluna, largura); };
+        SecaoIndividual p = caixa("X_CPR", "X_CPR", "XS_CPR",
+                                  {texto("COD_TIPO_LAN", 1), data("VENCIMENTO"), numero("VALOR", 12),
+                                   data("DATA_PAGAMENTO"), numero("VALOR_PAGO", 12), seHouver("COD_CONTA", 7),
+                                   seHouver("NUM_CONTA", 5), seHouver("COD_CCUSTO", 7),
+                                   {QStringLiteral("PARCEIRO"), 8, Escrita::Numero, Leitura::Numero},
+                                   aReceber("NUM_DOCUMENTO", 8), aReceber("NOSSO_NUM", 10),
+                                   {QStringLiteral("COD_ESPECIE"), 1, Escrita::Texto, Leitura::Numero},
+                                   {QStringLiteral("HISTORICO"), 200, Escrita::Aparado, Leitura::TextoSeHouver}});
+        // Payables, then receivables; the receivable-only fields blank for a payable.
+        p.selecao = daEmpresa(QStringLiteral(
+            "select cod_tipo_lan, vencimento, valor, data_pagamento, valor_pago, cod_conta, num_conta, cod_ccusto,\n"
+            "case when cod_tipo_lan = 'R' then cod_cliente else cod_fornecedor end as parceiro,\n"
+            "case when cod_tipo_lan = 'R' then num_documento end as num_documento,\n"
+            "case when cod_tipo_lan = 'R' then nosso_num end as nosso_num,\n"
+            "case when cod_tipo_lan = 'R' then cod_especie end as cod_especie, historico\n"
+            "from X_CPR where cod_emp = :emp\nAND cod_tipo_lan in ('P', 'R')\n"
+            "ORDER BY cod_tipo_lan, vencimento, id_cpr"));
+        // Every open item of the file comes back, so the target's open ones
+        // go too, or an item restored twice would be charged twice.
+        p.existentes = noPeriodo(QStringLiteral(
+            "select * from X_CPR where cod_emp = :emp\n"
+            "AND ((vencimento >= :ini AND vencimento < dateadd(1 day to cast(:fim as timestamp)))\n"
+            "OR (data_pagamento >= :ini AND data_pagamento < dateadd(1 day to cast(:fim as timestamp)))\n"
+            "OR data_pagamento is null)\nORDER BY data_pagamento"));
+        p.datasetPai = QStringLiteral("XS_CAP");
+        // Settled items of the period and every open one.
+        p.passa = [](const QString &linha, const QDate &inicio, const QDate &fim) {
+            const QDate pago = dataDaLinha(linha, 25);
+            return pago.isValid() && (pago < inicio || pago > fim);
+        };
+        p.padroes = [](QVariantMap &v, const QString &linha) {
+            if (linha.mid(2, 8) == QLatin1String("00000000"))
+                throw EConvertError("'00000000' não é uma data válida");
+            semValorZero(v, "VALOR");
+            semValorZero(v, "VALOR_PAGO");
+            if (v.contains(QStringLiteral("PARCEIRO")))
+                v[v.value(QStringLiteral("COD_TIPO_LAN")).toString() == QLatin1String("R") ? QStringLiteral("COD_CLIENTE")
+                                                                                         : QStringLiteral("COD_FORNECEDOR")] =
+                    v.take(QStringLiteral("PARCEIRO"));
+        };
+        // A receivable keeps its client where the target has it; the rest
+        // go to the cash module's "CLIENTES DIVERSOS".
+        p.doAlvo = [](TDM &dm, QVariantMap &v) {
+            const QVariant cliente = v.value(QStringLiteral("COD_CLIENTE"));
+            bool temCliente = false;
+            if (cliente.isValid() && !cliente.isNull()) {
+                Query q(dm.DB_Main, dm.Tran_Main);
+                q.setSql(QStringLiteral("select 1 from F_CLIENTE where cod_emp = :emp and cod_cliente = :cli"));
+                q.setParam(QStringLiteral("emp"), dm.OS_Empresas->value(QStringLiteral("COD_EMP")));
+                q.setParam(QStringLiteral("cli"), qRound64(cliente.toDouble()));
+                q.open();
+                temCliente = !q.eof();
+            }
+            if (!temCliente)
+                v[QStringLiteral("COD_CLIENTE")] = 99999;
+        };
+        return p;
+    }();
+    return s;
+}
+
+} // namespace
+
 const QList<const SecaoIndividual *> &secoesDepartamento()
 {
     static const QList<const SecaoIndividual *> s{&secaoFolha(),      &secaoMovimentacao(), &secaoProventos(),
@@ -1062,6 +1250,8 @@ const QList<const SecaoIndividual *> &secoesDepartamento()
                                                   &secaoProduto(),    &secaoPlano(),        &secaoHistorico(),
                                                   &secaoHistoricoCodch(), &secaoHistoricoCfop(), &secaoDrItens(),
                                                   &secaoDrContas(),   &secaoPlanoAux(),     &secaoLancamentos(),
+                                                  &secaoServico(),    &secaoCaixaContas(),  &secaoCaixaHistoricos(),
+                                                  &secaoCaixaLancamentos(),
                                                   &secaoApartamento(), &secaoOrcaMes(),     &secaoOrcamento(),
                                                   &secaoFracaoIdeal()};
     return s;

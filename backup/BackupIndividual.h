@@ -87,6 +87,8 @@ struct SecaoIndividual
     int colunaDataPeriodo = 0;  // 1-based; a line dated outside the restore period is passed over
     // Defaults a read row takes where the file left a column blank.
     std::function<void(QVariantMap &valores, const QString &linha)> padroes;
+    // Columns a read row takes from the target company (its dataset on the target).
+    std::function<void(TDM &dm, QVariantMap &valores)> doAlvo;
     // A line of the section passed over silently (still counted), by the restore period.
     std::function<bool(const QString &linha, const QDate &inicio, const QDate &fim)> passa;
     // The emptying question in place of the standard one.
@@ -116,6 +118,9 @@ struct SecaoIndividual
     QList<const SecaoIndividual *> detalhes;
     QChar letra;
     QString chave;              // master: its generated key; detail: the column naming its master
+    // Master: a date that can't be read fails its row (and its detail rows)
+    // instead of stopping the section.
+    bool dataIlegivelFalhaALinha = false;
     // Detail rows of one master, for the writer.
     std::function<kx::data::ConsultaSql(const QVariant &codigo, const QVariant &mestre)> doMestre;
     // Removes the current row of the target's rows with what hangs on it (the caller's transaction).

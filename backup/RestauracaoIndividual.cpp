@@ -199,6 +199,8 @@ void RestauracaoIndividual::gravaLinha(const SecaoIndividual &secao, Dataset *ds
     QVariantMap valores = leLinha(secao, linha);
     if (secao.padroes)
         secao.padroes(valores, linha);
+    if (secao.doAlvo)
+        secao.doAlvo(m_dm, valores);
     ds->append();
     for (const CampoSecao &c : secao.campos) {
         if (!valores.contains(c.coluna))
@@ -549,13 +551,19 @@ RestauracaoIndividual::Passo RestauracaoIndividual::secaoMestre(const SecaoIndiv
             while (proximaDaSecao(n, linha)) {
                 const QChar letra = linha.isEmpty() ? QChar() : linha.at(0);
                 if (letra == s.letra) {
-                    // A date that can't be read stops the restore: nothing of the section stays.
+                    // A date that can't be read stops the restore (nothing of the section
+                    // stays) or, where the section says so, fails its row.
                     const QString t = linha.mid(s.colunaDataPeriodo - 1, 8);
                     const QDate data = QDate::fromString(t, QStringLiteral("ddMMyyyy"));
+                    mestre = QVariant();
+                    if (!data.isValid() && s.dataIlegivelFalhaALinha) {
+                        noPeriodo = true;
+                        erroNaLinha(s, n, linha);
+                        continue;
+                    }
                     if (!data.isValid())
                         throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(t.trimmed()).toStdString());
                     noPeriodo = data >= m_inicio && data <= m_fim;
-                    mestre = QVariant();
                     if (!noPeriodo)
                         continue;
                     try {
