@@ -12,16 +12,12 @@ using kx::ui::Button;
 namespace condominio_test {
 
 using individual_test::arquivoCom;
+using individual_test::campo;
 using individual_test::daSecao;
 using individual_test::dia;
 using individual_test::linhaDe;
 using individual_test::secaoDe;
 using individual_test::textos;
-
-QString campo(const QString &v, int largura)
-{
-    return v.leftJustified(largura, QLatin1Char(' '), true) + QLatin1Char(' ');
-}
 
 } // namespace condominio_test
 

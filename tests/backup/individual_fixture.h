@@ -28,6 +28,12 @@ inline QString linhaDe(const char *secao, const QVariantMap &valores)
     return linhaDe(secaoDe(secao), valores);
 }
 
+// A field as the file holds it: padded or cut, then its separating blank.
+inline QString campo(const QString &v, int largura)
+{
+    return v.leftJustified(largura, QLatin1Char(' '), true) + QLatin1Char(' ');
+}
+
 // The first column (1-based) of a field of the section's row; 0 when absent.
 inline int inicioDoCampo(const kx::backup::SecaoIndividual &s, const QString &coluna)
 {

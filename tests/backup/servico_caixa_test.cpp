@@ -12,18 +12,13 @@ using kx::ui::Button;
 namespace servico_caixa_test {
 
 using individual_test::arquivoCom;
+using individual_test::campo;
 using individual_test::daSecao;
 using individual_test::dia;
 using individual_test::inicioDoCampo;
 using individual_test::linhaDe;
 using individual_test::secaoDe;
 using individual_test::textos;
-
-// A field as the file holds it: padded or cut, then its separating blank.
-QString campo(const QString &v, int largura)
-{
-    return v.leftJustified(largura, QLatin1Char(' '), true) + QLatin1Char(' ');
-}
 
 QString brancos(int n)
 {
