@@ -1,6 +1,7 @@
 #include "esocial/generation/ExecucaoeSocial.h"
 
 #include "esocial/generation/ArquivosGerados.h"
+#include "esocial/returns/RetornoLote.h"
 
 #include <QRegularExpression>
 
@@ -77,6 +78,37 @@ QList<std::pair<int, int>> partesDoLote(int eventos, int maximo)
 } // namespace kx::esocial
 
 namespace kx::esocial {
+
+namespace {
+
+QList<OcorrenciaLote> ocorrenciasDe(const TOcorrenciasCollection &lidas)
+{
+    QList<OcorrenciaLote> l;
+    for (int i = 0; i < lidas.Count(); ++i) {
+        const TOcorrenciasCollectionItem &o = lidas.Items(i);
+        l.append({QString::number(o.codigo), o.descricao, QString::number(o.tipo), o.localizacao});
+    }
+    return l;
+}
+
+} // namespace
+
+RespostaEnvioLote respostaDoEnvio(const TRetEnvioLote &retorno)
+{
+    return {retorno.status.cdResposta, retorno.status.descResposta, ocorrenciasDe(retorno.status.ocorrencias),
+            retorno.dadosRecepcaoLote.protocoloEnvio};
+}
+
+RespostaConsultaLote respostaDaConsulta(const TRetConsultaLote &retorno)
+{
+    RespostaConsultaLote r{retorno.status.cdResposta, retorno.status.descResposta,
+                           ocorrenciasDe(retorno.status.ocorrencias), {}};
+    for (int i = 0; i < retorno.retornoEventos.Count(); ++i) {
+        const TRetEventosCollectionItem &e = retorno.retornoEventos.Items(i);
+        r.eventos.append({e.Id, e.recibo.nrRecibo});
+    }
+    return r;
+}
 
 ResultadoEnvio TEnvioLoteeSocial::envia(TServicoLoteeSocial &servico, int grupo, const QStringList &linhas,
                                         const QDateTime &momento)

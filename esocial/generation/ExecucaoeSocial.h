@@ -71,6 +71,13 @@ public:
     virtual RespostaConsultaLote consulta(const QString &protocolo) = 0;
 };
 
+class TRetEnvioLote;
+class TRetConsultaLote;
+
+// The readers' answers as the run takes them.
+RespostaEnvioLote respostaDoEnvio(const TRetEnvioLote &retorno);
+RespostaConsultaLote respostaDaConsulta(const TRetConsultaLote &retorno);
+
 // What a send left: the lines for "Dados" and "Processamento", the error
 // dialogs to show, and the outcome.
 struct ResultadoEnvio

@@ -1,4 +1,8 @@
 #include "esocial/generation/ExecucaoeSocial.h"
+#include "esocial/returns/RetornoLote.h"
+#include "tests/support/TestPaths.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -63,4 +67,37 @@ TEST(ExecucaoeSocial, LotesDeNoMaximoCinquenta)
     EXPECT_EQ(partesDoLote(51), (Partes{{0, 50}, {50, 1}}));
     EXPECT_EQ(partesDoLote(3), (Partes{{0, 3}}));
     EXPECT_TRUE(partesDoLote(0).isEmpty());
+}
+
+// The answers as the readers give them: each processed event by the id it
+// was sent with, with its receipt; a refused one without.
+TEST(ExecucaoeSocial, RespostasDosLeitores)
+{
+    QFile arquivo(kx::test::fixturesDir() + QStringLiteral("/esocial/returns/RetornoProcessamentoLote.xml"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    TRetConsultaLote consulta;
+    consulta.Leitor.Arquivo = QString::fromUtf8(arquivo.readAll());
+    consulta.ReadXml();
+    const RespostaConsultaLote r = respostaDaConsulta(consulta);
+    EXPECT_EQ(r.cdResposta, 201);
+    ASSERT_GE(r.eventos.size(), 2);
+    EXPECT_EQ(r.eventos[0].id, "ID1123456780000002024031512000000001");
+    EXPECT_EQ(r.eventos[0].nrRecibo, "1.2.0000000000123456789");
+    EXPECT_EQ(r.eventos[1].id, "ID1123456780000002024031512000000002");
+    EXPECT_TRUE(r.eventos[1].nrRecibo.isEmpty());
+
+    TRetEnvioLote envio;
+    envio.status.cdResposta = 401;
+    envio.status.descResposta = QStringLiteral("Lote incorreto.");
+    TOcorrenciasCollectionItem &o = envio.status.ocorrencias.New();
+    o.codigo = 402;
+    o.descricao = QStringLiteral("Certificado inválido");
+    o.tipo = 1;
+    o.localizacao = QStringLiteral("/eSocial");
+    const RespostaEnvioLote e = respostaDoEnvio(envio);
+    EXPECT_EQ(e.cdResposta, 401);
+    ASSERT_EQ(e.ocorrencias.size(), 1);
+    EXPECT_EQ(e.ocorrencias[0].codigo, "402");
+    EXPECT_EQ(e.ocorrencias[0].tipo, "1");
+    EXPECT_EQ(linhasOcorrencias(e.ocorrencias)[1], "   Código.....: 402");
 }
