@@ -142,6 +142,12 @@ TEST(RetornoProcessamentoLote, ReciboDeCadaEventoESeusTotalizadores)
 {
     const QString xml = processamento();
     ASSERT_EQ(errosNoSchema(xml, QStringLiteral("RetornoProcessamentoLote-v1_3_0.xsd")), QStringList());
+    // The lot's schema skips each event's result; the results have their own.
+    for (qsizetype ini = 0; (ini = xml.indexOf(QStringLiteral("<retornoEvento><eSocial"), ini)) >= 0; ++ini) {
+        const qsizetype inicio = ini + 15;
+        const QString resultado = xml.mid(inicio, xml.indexOf(QStringLiteral("</eSocial></retornoEvento>"), inicio) + 10 - inicio);
+        EXPECT_EQ(errosNoSchema(resultado, QStringLiteral("RetornoEvento-v1_2_1.xsd")), QStringList()) << resultado.left(200).toStdString();
+    }
     TRetConsultaLote r;
     r.Leitor.Arquivo = xml;
     EXPECT_TRUE(r.ReadXml());
