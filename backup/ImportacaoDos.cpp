@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QSet>
 
+#include <tuple>
+
 using kx::ui::MessageKind;
 using kx::ui::dialogs;
 
@@ -189,6 +191,44 @@ QVariantMap leCampos(const Layout &layout, const QString &linha)
         case Regra::Fixo:
             r.insert(c.coluna, c.fixo);
             break;
+        case Regra::DataBarras:
+            if (!a.isEmpty())
+                r.insert(c.coluna, dia(StrToDate(a)));
+            break;
+        case Regra::Maiusculas:
+            r.insert(c.coluna, textoOuNulo(t.toUpper(), c.corte));
+            break;
+        case Regra::Digitos: {
+            const QString digitos = PreparaSefip(t);
+            if (!soDigitos(digitos))
+                throw EConvertError(QStringLiteral("'%1' não é um valor numérico válido").arg(t).toStdString());
+            r.insert(c.coluna, digitos.toLongLong());
+            break;
+        }
+        case Regra::SeIgual:
+            if (t == c.se)
+                r.insert(c.coluna, c.fixo);
+            break;
+        case Regra::CboAparado:
+            r.insert(c.coluna, trecho(linha, c.posicao, 4).trimmed() + QLatin1Char('-')
+                                   + trecho(linha, c.posicao + 4, 2).trimmed());
+            break;
+        case Regra::PisAparado:
+            r.insert(c.coluna, trecho(linha, c.posicao, 3).trimmed() + QLatin1Char('.')
+                                   + trecho(linha, c.posicao + 3, 5).trimmed() + QLatin1Char('.')
+                                   + trecho(linha, c.posicao + 8, 2).trimmed() + QLatin1Char('-')
+                                   + trecho(linha, c.posicao + 10, 1).trimmed());
+            break;
+        case Regra::Ctps:
+            for (int hifen = 21; hifen <= 23; ++hifen) {
+                if (trecho(linha, hifen, 1) != QLatin1String("-"))
+                    continue;
+                r.insert(QStringLiteral("NCTPS"), textoOuNulo(trecho(linha, 16, hifen - 16).trimmed(), 0));
+                r.insert(QStringLiteral("SCTPS"), textoOuNulo(trecho(linha, hifen + 1, 20).trimmed(), 7));
+                r.insert(QStringLiteral("ECTPS"), textoOuNulo(trecho(linha, 79, 2).trimmed(), 0));
+                break;
+            }
+            break;
         }
     }
     return r;
@@ -278,6 +318,108 @@ const Layout &layoutAfastamento01()
 bool temAfastamento(const QString &linha)
 {
     return !emBranco(trecho(linha, 1412, 8));
+}
+
+const Layout &layoutPessoalTxt()
+{
+    static const Layout l = [] {
+        auto em = [](int linha, Campo c) {
+            c.linha = linha;
+            return c;
+        };
+        Campo m = campo(122, 1, "SEXO", Regra::SeIgual);
+        m.se = QStringLiteral("M");
+        m.fixo = QStringLiteral("1");
+        Campo f = campo(123, 1, "SEXO", Regra::SeIgual);
+        f.se = QStringLiteral("F");
+        f.fixo = QStringLiteral("2");
+        return Layout{
+            em(2, campo(16, 5, "MAT")),
+            em(2, campo(24, 74, "EMPREGADO", Regra::Aparado, 70)),
+            em(5, campo(23, 30, "CARGO")),
+            em(5, campo(69, 15, "SB", Regra::Centavos)),
+            em(7, campo(16, 6, "CBO", Regra::CboAparado)),
+            em(8, campo(16, 35, "CODA")),
+            em(8, campo(69, 10, "ADMISSAO", Regra::DataBarras)),
+            em(11, campo(16, 1, "COD_SALARIO", Regra::Maiusculas)),
+            em(12, campo(69, 10, "QTD_SAL", Regra::Digitos)),
+            em(14, campo(69, 10, "DEMISSAO", Regra::DataBarras)),
+            em(20, campo(16, 80, "ENDERECO", Regra::Aparado, 50)),
+            em(20, campo(122, 9, "CEP")),
+            em(21, campo(16, 45, "BAIRRO", Regra::Aparado, 20)),
+            em(21, campo(79, 20, "CIDADE")),
+            em(21, campo(129, 2, "UF")),
+            em(22, m),
+            em(22, f),
+            em(23, campo(79, 20, "NATURALI")),
+            em(23, campo(129, 2, "UFNAT")),
+            em(24, campo(16, 10, "DAT_NAS", Regra::DataBarras)),
+            em(25, campo(16, 35, "RACA")),
+            em(26, campo(115, 16, "CIVIL", Regra::Aparado, 10)),
+            em(30, campo(16, 30, "CI", Regra::Aparado, 13)),
+            em(30, campo(79, 2, "CI_UF")),
+            em(30, campo(121, 10, "CI_EMISSAO", Regra::DataBarras)),
+            em(31, campo(16, 8, "NCTPS", Regra::Ctps)),
+            em(31, campo(121, 10, "DCTPS", Regra::DataBarras)),
+            em(32, campo(120, 11, "PIS", Regra::PisAparado)),
+            em(32, campo(16, 14, "CPF")),
+        };
+    }();
+    return l;
+}
+
+const QVariantMap &fixosPessoalTxt()
+{
+    static const QVariantMap f{{QStringLiteral("AGNO"), QStringLiteral("0")},     {QStringLiteral("CAT"), 101},
+                               {QStringLiteral("ATIVO"), QStringLiteral("S")},    {QStringLiteral("DFISICO"), QStringLiteral("2")},
+                               {QStringLiteral("MSIND"), QStringLiteral("N")},    {QStringLiteral("PPP_BRPDH"), QStringLiteral("N")},
+                               {QStringLiteral("CAL_INSS_DIF"), QStringLiteral("N")}, {QStringLiteral("VINCULO"), QStringLiteral("10")},
+                               {QStringLiteral("CAUSA"), QStringLiteral("05")},   {QStringLiteral("GI"), QStringLiteral("6")}};
+    return f;
+}
+
+PessoalTxt lePessoalTxt(const QStringList &linhas)
+{
+    PessoalTxt r;
+    auto linhaEm = [&](int i) { return i < linhas.size() ? linhas[i] : QString(); };
+    static const Layout dependente{campo(1, 50, "NOME", Regra::Aparado, 40), campo(91, 10, "DT_NASC", Regra::DataBarras)};
+    auto gravaDependente = [&](const QString &linha) {
+        QVariantMap d = leCampos(dependente, linha);
+        d.insert(QStringLiteral("TIPODEP"), QStringLiteral("11"));
+        d.insert(QStringLiteral("MAT"), r.empregados.last().valores.value(QStringLiteral("MAT")));
+        r.empregados.last().dependentes << d;
+    };
+    int i = 0;
+    while (i < linhas.size()) {
+        const QString t = linhas[i].trimmed();
+        if (t.startsWith(QLatin1String("DADOS GERAIS"))) {
+            const int h = i;
+            QVariantMap v;
+            for (const Campo &c : layoutPessoalTxt())
+                v.insert(leCampos({c}, linhaEm(h + c.linha)));
+            r.empregados << PessoalTxt::Empregado{v, {}};
+            i = h + 32; // the block's last line is tested again
+            if (i >= linhas.size())
+                break;
+            continue;
+        }
+        if (t.startsWith(QLatin1String("DEPENDENTES"))) {
+            const int h = i;
+            i = h + 3;
+            if (r.empregados.isEmpty())
+                continue;
+            gravaDependente(linhaEm(h + 3));
+            for (int k = 4; k <= 7 && h + k < linhas.size(); ++k) {
+                i = h + k + 1;
+                if (emBranco(trecho(linhas[h + k], 1, 50)))
+                    break;
+                gravaDependente(linhas[h + k]);
+            }
+            continue;
+        }
+        ++i;
+    }
+    return r;
 }
 
 const QList<CodigoFolha> &codigosFolha()
@@ -446,6 +588,15 @@ QList<QVariantMap> dependentesDaLinha(const QString &linha)
 
 namespace {
 
+// Row by row, so the data module's hooks log each deleted row.
+void esvazia(Dataset *ds)
+{
+    while (!ds->isEmpty()) {
+        ds->first();
+        ds->remove();
+    }
+}
+
 void gravaLinhaDos(Dataset *ds, const QVariantMap &valores)
 {
     ds->append();
@@ -554,10 +705,7 @@ bool ImportacaoDos::pessoal01(const QString &arquivo)
         kx::data::inSavepoint(m_dm.DB_Main, m_dm.Tran_Main, QStringLiteral("KX_DOS_PESSOAL"), [&] {
             kx::data::reabre(m_dm.PS_Folha, {QStringLiteral("select * from P_FOLHA where COD_EMP = :emp order by MAT"),
                                               {{QStringLiteral("emp"), emp}}});
-            while (!m_dm.PS_Folha->isEmpty()) {
-                m_dm.PS_Folha->first();
-                m_dm.PS_Folha->remove();
-            }
+            esvazia(m_dm.PS_Folha);
             Query q(m_dm.DB_Main, m_dm.Tran_Main);
             q.setSql(QStringLiteral("delete from P_AFASTAMENTO where COD_EMP = :emp"));
             q.setParam(QStringLiteral("emp"), emp);
@@ -579,6 +727,85 @@ bool ImportacaoDos::pessoal01(const QString &arquivo)
         kx::data::reabre(m_dm.PS_Folha, {QStringLiteral("select * from P_FOLHA where COD_EMP = :emp order by MAT"),
                                           {{QStringLiteral("emp"), emp}}});
         falhaNaLinha(n + 1, mensagemDe(e));
+        return false;
+    }
+    m_dm.Tran_Main->commitRetaining();
+    sucesso();
+    return true;
+}
+
+namespace {
+
+// The code of the row whose description is exactly the text; nothing when none is.
+QVariant codigoDaDescricao(TDM &dm, const QString &tabela, const QString &coluna, const QVariant &descricao)
+{
+    Query q(dm.DB_Main, dm.Tran_Main);
+    q.setSql(QStringLiteral("select first 1 ") + coluna + QStringLiteral(" from ") + tabela
+             + QStringLiteral(" where DESCRICAO = :d order by ") + coluna);
+    q.setParam(QStringLiteral("d"), descricao);
+    q.open();
+    return q.eof() ? QVariant() : q.value(0);
+}
+
+} // namespace
+
+bool ImportacaoDos::pessoalTxt(const QString &arquivo)
+{
+    QStringList linhas;
+    if (!leArquivo(arquivo, linhas))
+        return false;
+    PessoalTxt lido;
+    try {
+        lido = lePessoalTxt(linhas);
+    } catch (const std::exception &e) {
+        gauge(0);
+        dialogs().message(MessageKind::Error, mensagemDe(e));
+        return false;
+    }
+    const QVariant emp = empresa();
+    int n = 0;
+    const kx::data::ConsultaSql daEmpresa{QStringLiteral("select * from P_FOLHA where COD_EMP = :emp order by MAT"),
+                                          {{QStringLiteral("emp"), emp}}};
+    try {
+        m_dm.holdLog();
+        kx::data::inSavepoint(m_dm.DB_Main, m_dm.Tran_Main, QStringLiteral("KX_DOS_PESSOAL_TXT"), [&] {
+            kx::data::reabre(m_dm.PS_Depe, {QStringLiteral("select * from P_DEPENDENTE where COD_EMP = :emp"),
+                                            {{QStringLiteral("emp"), emp}}});
+            esvazia(m_dm.PS_Depe);
+            kx::data::reabre(m_dm.PS_Folha, daEmpresa);
+            esvazia(m_dm.PS_Folha);
+            for (n = 0; n < lido.empregados.size(); ++n) {
+                gauge(int(qint64(n) * 100 / lido.empregados.size()));
+                QVariantMap e = fixosPessoalTxt();
+                e.insert(lido.empregados[n].valores);
+                for (const auto &[coluna, tabela, codigo] :
+                     {std::tuple{QStringLiteral("CODA"), QStringLiteral("T_CODA"), QStringLiteral("COD_CODA")},
+                      std::tuple{QStringLiteral("RACA"), QStringLiteral("T_RACA"), QStringLiteral("COD_RACA")}}) {
+                    const QVariant c = codigoDaDescricao(m_dm, tabela, codigo, e.value(coluna));
+                    if (c.isValid())
+                        e.insert(coluna, c);
+                    else
+                        e.remove(coluna);
+                }
+                const QVariant cargo = e.value(QStringLiteral("CARGO"));
+                if (cargo.isValid()) {
+                    kx::data::reabre(m_dm.PS_Cargo, {QStringLiteral("select * from P_CARGO where CARGO = :c"),
+                                                     {{QStringLiteral("c"), cargo}}});
+                    if (m_dm.PS_Cargo->isEmpty())
+                        gravaLinhaDos(m_dm.PS_Cargo, {{QStringLiteral("CARGO"), cargo},
+                                                      {QStringLiteral("CBO"), e.value(QStringLiteral("CBO"))}});
+                }
+                gravaLinhaDos(m_dm.PS_Folha, e);
+                for (const QVariantMap &d : lido.empregados[n].dependentes)
+                    gravaLinhaDos(m_dm.PS_Depe, d);
+            }
+            m_dm.writeHeldLog();
+        });
+    } catch (const std::exception &e) {
+        m_dm.dropHeldLog();
+        kx::data::reabre(m_dm.PS_Folha, daEmpresa);
+        dialogs().message(MessageKind::Error, mensagemDe(e) + QStringLiteral("\rEmpregado ") + QString::number(n + 1));
+        gauge(0);
         return false;
     }
     m_dm.Tran_Main->commitRetaining();
@@ -609,10 +836,7 @@ bool ImportacaoDos::fichaFin04(const QString &arquivo, const QDate &inicio, cons
         try {
             m_dm.holdLog();
             kx::data::inSavepoint(m_dm.DB_Main, m_dm.Tran_Main, QStringLiteral("KX_DOS_FICHA"), [&] {
-                while (!ds->isEmpty()) {
-                    ds->first();
-                    ds->remove();
-                }
+                esvazia(ds);
                 m_dm.writeHeldLog();
             });
         } catch (const std::exception &e) {
@@ -657,10 +881,7 @@ bool ImportacaoDos::substituiPorEmpregado(const QString &arquivo, Dataset *ds,
         kx::data::reabre(ds, {QStringLiteral("select * from ") + ds->tableName()
                                   + QStringLiteral(" where COD_EMP = :emp and MAT = :mat"),
                               {{QStringLiteral("emp"), emp}, {QStringLiteral("mat"), trecho(linha, 4, 5)}}});
-        while (!ds->isEmpty()) {
-            ds->first();
-            ds->remove();
-        }
+        esvazia(ds);
         for (const QVariantMap &v : daLinha(linha))
             gravaLinhaDos(ds, v);
     });

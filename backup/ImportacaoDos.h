@@ -37,6 +37,14 @@ enum class Regra {
     Civil,       // two positions: the sex letter and the marital letter
     Vinculo,     // the character and "0"
     Fixo,        // the rule's text
+    // Kinds of the printed register.
+    DataBarras,  // dd/mm/yyyy, only when not blank
+    Maiusculas,  // in upper case
+    Digitos,     // through PreparaSefip, the digits as a whole number: "220,00" is 22000
+    SeIgual,     // the rule's text when the span is `se`, else unset
+    CboAparado,  // the trimmed 4 positions, "-", the trimmed 2 from 4 further on
+    PisAparado,  // trimmed 3, ".", trimmed 5, ".", trimmed 2, "-", trimmed 1
+    Ctps,        // NCTPS, SCTPS and ECTPS by the hyphen at 21, 22 or 23
 };
 
 struct Campo
@@ -47,7 +55,9 @@ struct Campo
     Regra regra = Regra::Aparado;
     int corte = 0;      // the column's width when the value may be longer
     int seCampo = 0;    // read only when the 8 positions from here are not blank
-    QString fixo;       // Regra::Fixo
+    QString fixo;       // Regra::Fixo, Regra::SeIgual
+    int linha = 0;      // the printed register: the line of the block, from its header
+    QString se;         // Regra::SeIgual
 };
 using Layout = QList<Campo>;
 
@@ -70,6 +80,21 @@ const Layout &layoutPessoal01();
 const QVariantMap &fixosPessoal01();
 const Layout &layoutAfastamento01();
 bool temAfastamento(const QString &linha);
+
+// "Pessoal TXT": the printed register's blocks, employees and their dependants.
+const Layout &layoutPessoalTxt();
+const QVariantMap &fixosPessoalTxt();
+struct PessoalTxt
+{
+    struct Empregado
+    {
+        QVariantMap valores; // CODA and RACA still as their descriptions
+        QList<QVariantMap> dependentes;
+    };
+    QList<Empregado> empregados;
+};
+// The blocks of the report; EConvertError when a date or number can't be read.
+PessoalTxt lePessoalTxt(const QStringList &linhas);
 
 // "Ficha Fin. 04": the map of the older system's pay items.
 enum class Referencia {
@@ -126,6 +151,9 @@ public:
     bool dependentes02(const QString &arquivo);
     bool cargos(const QString &arquivo);
     bool cargoPessoal(const QString &arquivo);
+    // Replaces the company's employees and dependants from the printed
+    // register, adding the job titles it names; all or nothing.
+    bool pessoalTxt(const QString &arquivo);
 
 private:
     // The file's lines; false (and the message) when it can't be read.

@@ -840,6 +840,7 @@ void TOF_Backup::montaCargasDos(QGridLayout *g)
     botao(Button10, "Button10", QStringLiteral("Ficha Fin. 04"), &TOF_Backup::Button10Click);
     botao(Button12, "Button12", QStringLiteral("Incluir Tabela Cargo"), &TOF_Backup::Button12Click);
     botao(Button13, "Button13", QStringLiteral("Incluir Cargo Pessoal"), &TOF_Backup::Button13Click);
+    botao(Button14, "Button14", QStringLiteral("Pessoal TXT"), &TOF_Backup::Button14Click);
     g->addLayout(linha, 8, 0, 1, 3);
 }
 
@@ -881,6 +882,11 @@ void TOF_Backup::Button12Click()
 void TOF_Backup::Button13Click()
 {
     cargaDos().cargoPessoal(arquivoIndividual());
+}
+
+void TOF_Backup::Button14Click()
+{
+    cargaDos().pessoalTxt(arquivoIndividual());
 }
 
 void registraBackup()

@@ -93,7 +93,7 @@ public:
     QProgressBar *Gauge2 = nullptr;
     // The older DOS system's loads: hidden.
     QPushButton *Button6 = nullptr, *Button11 = nullptr, *Button9 = nullptr, *Button10 = nullptr,
-                *Button12 = nullptr, *Button13 = nullptr;
+                *Button12 = nullptr, *Button13 = nullptr, *Button14 = nullptr;
 
     // "Esvaziar dados antigos em tabelas"
     kx::ui::RadioGroup *RadioGroup5 = nullptr;
@@ -147,6 +147,7 @@ public:
     void Button10Click();
     void Button12Click();
     void Button13Click();
+    void Button14Click();
 
 protected:
     void showEvent(QShowEvent *event) override;

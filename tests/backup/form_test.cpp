@@ -334,7 +334,8 @@ TEST_F(FormBackup, CargasDoSistemaDosOcultasCarregamOArquivoEscolhido)
         const QList<std::pair<QPushButton *, QString>> botoes{
             {f->Button6, QStringLiteral("Pessoal 01")},           {f->Button11, QStringLiteral("Dependentes 02")},
             {f->Button9, QStringLiteral("Férias 03")},            {f->Button10, QStringLiteral("Ficha Fin. 04")},
-            {f->Button12, QStringLiteral("Incluir Tabela Cargo")}, {f->Button13, QStringLiteral("Incluir Cargo Pessoal")}};
+            {f->Button12, QStringLiteral("Incluir Tabela Cargo")}, {f->Button13, QStringLiteral("Incluir Cargo Pessoal")},
+            {f->Button14, QStringLiteral("Pessoal TXT")}};
         for (const auto &[b, texto] : botoes) {
             EXPECT_FALSE(b->isVisible());
             EXPECT_EQ(b->text(), texto);
