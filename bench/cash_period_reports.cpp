@@ -169,5 +169,35 @@ int main(int argc, char **argv)
                    },
                    repeats);
     std::printf("  (%lld titles aggregated over the three reports, %d pages printed)\n", rows, pages);
+
+    // Each report against its own aggregate, to show where the time goes.
+    const auto bare = [&](const QString &sql) {
+        return [&dm, sql] {
+            Query q(dm->DB_Main, dm->Tran_Main);
+            q.setSql(sql);
+            for (q.open(); !q.eof(); q.next())
+                ;
+        };
+    };
+    const auto alone = [&](const char *title, const char *name, const std::function<void(kx::print::TextPrintJob &)> &write,
+                           int aggregate) {
+        bench::compare(title, name,
+                       [&] {
+                           kx::print::TextPrintJob job;
+                           write(job);
+                           pages = job.pageCount();
+                       },
+                       "its bare aggregate", bare(aggregates.at(aggregate)), repeats);
+        std::printf("  (%d pages)\n", pages);
+    };
+    alone("  trial balance", "loadTrialBalance + write", [&](kx::print::TextPrintJob &job) {
+        writeTrialBalance(job, loadTrialBalance(dm->DB_Main, dm->Tran_Main, context, from, to));
+    }, 0);
+    alone("  matrix by cost centre", "loadCostCentreMatrix + write", [&](kx::print::TextPrintJob &job) {
+        writeCostCentreMatrix(job, loadCostCentreMatrix(dm->DB_Main, dm->Tran_Main, context, from, to, true));
+    }, 1);
+    alone("  summary", "loadCashSummary + write", [&](kx::print::TextPrintJob &job) {
+        writeCashSummary(job, loadCashSummary(dm->DB_Main, dm->Tran_Main, context, from, to));
+    }, 2);
     return 0;
 }
