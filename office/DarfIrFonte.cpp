@@ -14,13 +14,10 @@ namespace kx::office {
 
 namespace {
 
-const QString LinhasIr = QStringLiteral(
-    "FROM P_PROVENTOS\n"
-    "JOIN P_PTRD ON P_PROVENTOS.codch = P_PTRD.codch\n"
-    "LEFT OUTER JOIN O_Empresa ON P_PROVENTOS.cod_emp = O_Empresa.cod_emp\n"
-    "LEFT OUTER JOIN P_folha ON P_PROVENTOS.mat = P_folha.mat AND P_PROVENTOS.cod_emp = P_folha.cod_emp\n"
-    "WHERE P_PROVENTOS.GPSP BETWEEN :ini AND :fim\n"
-    "AND P_PTRD.gprov = 'IR'\n");
+const QString ItensIr = QStringLiteral("FROM P_PROVENTOS\n"
+                                      "JOIN P_PTRD ON P_PROVENTOS.codch = P_PTRD.codch\n");
+const QString PeriodoIr = QStringLiteral("WHERE P_PROVENTOS.GPSP BETWEEN :ini AND :fim\n"
+                                         "AND P_PTRD.gprov = 'IR'\n");
 
 void periodo(Query &q, const QDate &inicio, const QDate &fim)
 {
@@ -49,14 +46,16 @@ QDate DarfIrFonte::fimDoPeriodo(const QDate &inicio)
 QList<IrFonteEmpresa> DarfIrFonte::empresas(const QDate &inicio, const QDate &fim) const
 {
     Query q(m_dm.DB_Main, m_dm.Tran_Main);
-    q.setSql(QStringLiteral("SELECT P_PROVENTOS.cod_emp, max(O_Empresa.razao_social) as razao_social, "
-                            "max(O_Empresa.cpf_cnpj) as cpf_cnpj, max(O_Empresa.telefones) as telefones, "
+    // Summed first and the company looked up once per row of the sum, not
+    // once per line.
+    q.setSql(QStringLiteral("SELECT t.cod_emp, O_Empresa.razao_social, O_Empresa.cpf_cnpj, O_Empresa.telefones, "
+                            "t.ano, t.mes, t.total FROM (SELECT P_PROVENTOS.cod_emp, "
                             "extract(year from P_PROVENTOS.GPSP) as ano, extract(month from P_PROVENTOS.GPSP) as mes, "
                             "SUM(P_PROVENTOS.valor) as total\n")
-             + LinhasIr
-             + QStringLiteral("GROUP BY P_PROVENTOS.cod_emp, extract(year from P_PROVENTOS.GPSP), "
-                              "extract(month from P_PROVENTOS.GPSP)\n"
-                              "ORDER BY P_PROVENTOS.cod_emp, 5, 6"));
+             + ItensIr + PeriodoIr
+             + QStringLiteral("GROUP BY 1, 2, 3) t\n"
+                              "LEFT OUTER JOIN O_Empresa ON t.cod_emp = O_Empresa.cod_emp\n"
+                              "ORDER BY t.cod_emp, t.ano, t.mes"));
     periodo(q, inicio, fim);
     QList<IrFonteEmpresa> r;
     for (q.open(); !q.eof(); q.next())
@@ -72,7 +71,10 @@ QList<IrFonteLinha> DarfIrFonte::linhas(const QDate &inicio, const QDate &fim) c
     Query q(m_dm.DB_Main, m_dm.Tran_Main);
     q.setSql(QStringLiteral("SELECT P_PROVENTOS.cod_emp, P_PROVENTOS.mat, P_Folha.empregado, P_Folha.admissao, "
                             "P_Folha.cargo, P_PROVENTOS.datap, P_PROVENTOS.GPSP, P_PROVENTOS.valor\n")
-             + LinhasIr + QStringLiteral("ORDER BY P_Folha.empregado, P_PROVENTOS.mat"));
+             + ItensIr
+             + QStringLiteral("LEFT OUTER JOIN P_folha ON P_PROVENTOS.mat = P_folha.mat "
+                              "AND P_PROVENTOS.cod_emp = P_folha.cod_emp\n")
+             + PeriodoIr + QStringLiteral("ORDER BY P_Folha.empregado, P_PROVENTOS.mat"));
     periodo(q, inicio, fim);
     QList<IrFonteLinha> r;
     for (q.open(); !q.eof(); q.next())

@@ -93,12 +93,25 @@ TEST_F(DarfIrFonteTest, EveryWithheldLineOfThePaymentMonthsCounts)
     EXPECT_DOUBLE_EQ(e[0].total, 195.00);
     EXPECT_EQ(darf.linhas({2024, 2, 1}, {2024, 2, 29}).size(), 5);
 
-    // A longer period: one row per payment month.
+    // A longer period: one row per payment month, each with its company.
+    exec(QStringLiteral("update O_EMPRESA set CPF_CNPJ = '12.345.678/0001-95', TELEFONES = '3333-4444' where COD_EMP = :p0"),
+         {Company});
+    linha(Company + 1, "00001", "550", 9.00, {2024, 2, 29}, {2024, 2, 29}); // no company row
     e = darf.empresas({2024, 2, 1}, {2024, 3, 31});
-    ASSERT_EQ(e.size(), 2);
+    ASSERT_EQ(e.size(), 3);
     EXPECT_DOUBLE_EQ(e[0].total, 195.00);
     EXPECT_EQ(e[1].mes, 3);
     EXPECT_DOUBLE_EQ(e[1].total, 70.00);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(e[i].razaoSocial, QStringLiteral("PADARIA SÃO JOÃO LTDA"));
+        EXPECT_EQ(e[i].cpfCnpj, QStringLiteral("12.345.678/0001-95"));
+        EXPECT_EQ(e[i].telefones, QStringLiteral("3333-4444"));
+        EXPECT_EQ(e[i].ano, 2024);
+    }
+    EXPECT_EQ(e[2].codEmp, Company + 1);
+    EXPECT_EQ(e[2].mes, 2);
+    EXPECT_DOUBLE_EQ(e[2].total, 9.00);
+    EXPECT_TRUE(e[2].razaoSocial.isEmpty());
 }
 
 TEST_F(DarfIrFonteTest, TheFormProposesThePreviousMonthAndNeverWritesTheCodeTable)
