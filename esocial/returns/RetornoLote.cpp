@@ -80,6 +80,17 @@ bool booleanoDoAtributo(const QString &texto, const QString &nome)
     throw kx::xml::ErroXml(QStringLiteral("Atributo %1 com conteúdo inválido. %2").arg(nome, texto));
 }
 
+// An element the receipt names otherwise than the event that was sent
+// (dscFuncao, clauAsseg): its own name, else the event's.
+template <class R, class T>
+Campo<R> nomeDoRecibo(const char *doRecibo, const char *doEvento, T R::*membro)
+{
+    return Campo<R>(QLatin1String(doRecibo), [=](const TLeitor &l, R &r) {
+        const bool proprio = !l.ReadField(kx::xml::fkText, QLatin1String(doRecibo)).toString().isEmpty();
+        r.*membro = valorLido<T>(l, tipoPadrao<T>(), QLatin1String(proprio ? doRecibo : doEvento));
+    });
+}
+
 // The receipt's contract, as an admission's receipt carries it.
 No<TRecibo> contratoDoRecibo()
 {
@@ -105,11 +116,11 @@ No<TRecibo> contratoDoRecibo()
             Unico(8, "infoContrato", &C::infoContrato, {{"codCateg", &IC::codCateg}},
                   {Unico(9, "cargo", &IC::cargo, {{"codCargo", &TCargo::codCargo}, {"nmCargo", &TCargo::nmCargo}, {"codCBO", &TCargo::codCBO}}),
                    Unico(9, "funcao", &IC::funcao,
-                         {{"codFuncao", &TFuncao::codFuncao}, {"nmFuncao", &TFuncao::nmFuncao}, {"codCBO", &TFuncao::codCBO}})}),
+                         {{"codFuncao", &TFuncao::codFuncao}, nomeDoRecibo("dscFuncao", "nmFuncao", &TFuncao::nmFuncao), {"codCBO", &TFuncao::codCBO}})}),
             Unico(8, "remuneracao", &C::remuneracao,
                   {{"vrSalFx", &TRemuneracao::vrSalFx}, {"undSalFixo", &TRemuneracao::undSalFixo}, {"dscSalVar", &TRemuneracao::dscSalVar}}),
             Unico(8, "duracao", &C::duracao,
-                  {{"tpContr", &TDuracao::tpContr}, {"dtTerm", &TDuracao::dtTerm}, {"clauAssec", &TDuracao::clauAssec}}),
+                  {{"tpContr", &TDuracao::tpContr}, {"dtTerm", &TDuracao::dtTerm}, nomeDoRecibo("clauAsseg", "clauAssec", &TDuracao::clauAssec)}),
             Unico(8, "localTrabGeral", &C::localTrabGeral, {{"tpInsc", &LT::tpInsc}, {"nrInsc", &LT::nrInsc}, {"cnae", &LT::cnae}}),
             Unico(8, "horContratual", &C::horContratual,
                   {{"qtdHrsSem", &H::qtdHrsSem}, {"tpJornada", &H::tpJornada}, {"dscTpJorn", &H::dscTpJorn}, {"tmpParc", &H::tmpParc}},

@@ -103,7 +103,7 @@ struct TCargo {
 
 struct TFuncao {
     QString codFuncao;
-    QString nmFuncao;
+    QString nmFuncao; // the receipt's dscFuncao
     QString codCBO;
 };
 
@@ -131,7 +131,7 @@ struct THorarioConsultaCollectionItem {
 struct THorarioConsultaCollection : TRecordList<THorarioConsultaCollectionItem> {};
 
 struct THorContratualConsulta {
-    int qtdHrsSem = 0;
+    double qtdHrsSem = 0; // a decimal in the receipt
     TTpJornada tpJornada{};
     QString dscTpJorn;
     TTmpParc tmpParc{};

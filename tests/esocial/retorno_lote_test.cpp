@@ -182,7 +182,14 @@ TEST(RetornoProcessamentoLote, ReciboDeCadaEventoESeusTotalizadores)
     EXPECT_DOUBLE_EQ(c.remuneracao.vrSalFx, 2500.00);
     EXPECT_EQ(UndSalFixoParaTexto(c.remuneracao.undSalFixo), QStringLiteral("5"));
     EXPECT_EQ(c.localTrabGeral.cnae, QStringLiteral("4120400"));
-    EXPECT_EQ(c.horContratual.qtdHrsSem, 44);
+    // The receipt's own tags: dscFuncao, clauAsseg, hours as a decimal.
+    EXPECT_EQ(c.infoContrato.funcao.codFuncao, QStringLiteral("F1"));
+    EXPECT_EQ(c.infoContrato.funcao.nmFuncao, QStringLiteral("Encarregada"));
+    EXPECT_EQ(c.infoContrato.funcao.codCBO, QStringLiteral("410105"));
+    EXPECT_EQ(TpContrParaTexto(c.duracao.tpContr), QStringLiteral("2"));
+    EXPECT_EQ(c.duracao.dtTerm, QDate(2024, 5, 30));
+    EXPECT_EQ(SimNaoParaTexto(c.duracao.clauAssec), QStringLiteral("S"));
+    EXPECT_DOUBLE_EQ(c.horContratual.qtdHrsSem, 44);
     EXPECT_EQ(TpJornadaParaTexto(c.horContratual.tpJornada), QStringLiteral("2"));
     ASSERT_EQ(c.horContratual.horario.Count(), 2);
     EXPECT_EQ(c.horContratual.horario.Items(0).horarioIntervalo.Count(), 0);
@@ -223,6 +230,14 @@ TEST(RetornoProcessamentoLote, ValoresDoRecibo)
     r.Leitor.Arquivo = processamento().replace(QStringLiteral("<vrSalFx>2500.00</vrSalFx>"), QStringLiteral("<vrSalFx>1.234,56</vrSalFx>"));
     EXPECT_TRUE(r.ReadXml());
     EXPECT_DOUBLE_EQ(r.retornoEventos.Items(0).recibo.contrato.remuneracao.vrSalFx, 1234.56);
+
+    // A receipt that names them as the event does.
+    TRetConsultaLote antigo;
+    antigo.Leitor.Arquivo = processamento().replace(QStringLiteral("dscFuncao>"), QStringLiteral("nmFuncao>"))
+                                .replace(QStringLiteral("clauAsseg>"), QStringLiteral("clauAssec>"));
+    EXPECT_TRUE(antigo.ReadXml());
+    EXPECT_EQ(antigo.retornoEventos.Items(0).recibo.contrato.infoContrato.funcao.nmFuncao, QStringLiteral("Encarregada"));
+    EXPECT_EQ(SimNaoParaTexto(antigo.retornoEventos.Items(0).recibo.contrato.duracao.clauAssec), QStringLiteral("S"));
 }
 
 // A result that cannot be read loses no other event's receipt.
