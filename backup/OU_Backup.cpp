@@ -8,6 +8,7 @@
 #include "registers/EscolhaEmpresa.h"
 #include "backup/Esvaziamento.h"
 #include "backup/ImportacaoDos.h"
+#include "backup/LancamentosDos.h"
 #include "common/DateRoutines.h"
 #include "data/UDados.h"
 #include "platform/db/DbError.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/ModuleRegistry.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -841,6 +843,13 @@ void TOF_Backup::montaCargasDos(QGridLayout *g)
     botao(Button12, "Button12", QStringLiteral("Incluir Tabela Cargo"), &TOF_Backup::Button12Click);
     botao(Button13, "Button13", QStringLiteral("Incluir Cargo Pessoal"), &TOF_Backup::Button13Click);
     botao(Button14, "Button14", QStringLiteral("Pessoal TXT"), &TOF_Backup::Button14Click);
+    botao(Button15, "Button15", QStringLiteral("Importa Contábil"), &TOF_Backup::Button15Click);
+    // The tab's popup item is the only way to show the journal load.
+    ImportaContbil1 = new QAction(QStringLiteral("Importa Contábil"), TabSheet5);
+    ImportaContbil1->setObjectName(QStringLiteral("ImportaContbil1"));
+    connect(ImportaContbil1, &QAction::triggered, this, [this] { Button15->setVisible(true); });
+    TabSheet5->addAction(ImportaContbil1);
+    TabSheet5->setContextMenuPolicy(Qt::ActionsContextMenu);
     g->addLayout(linha, 8, 0, 1, 3);
 }
 
@@ -882,6 +891,11 @@ void TOF_Backup::Button12Click()
 void TOF_Backup::Button13Click()
 {
     cargaDos().cargoPessoal(arquivoIndividual());
+}
+
+void TOF_Backup::Button15Click()
+{
+    dos::LancamentosDos(*DM).importa(arquivoIndividual());
 }
 
 void TOF_Backup::Button14Click()

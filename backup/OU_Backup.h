@@ -6,6 +6,7 @@
 #include <QDate>
 
 class QGridLayout;
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -93,7 +94,8 @@ public:
     QProgressBar *Gauge2 = nullptr;
     // The older DOS system's loads: hidden.
     QPushButton *Button6 = nullptr, *Button11 = nullptr, *Button9 = nullptr, *Button10 = nullptr,
-                *Button12 = nullptr, *Button13 = nullptr, *Button14 = nullptr;
+                *Button12 = nullptr, *Button13 = nullptr, *Button14 = nullptr, *Button15 = nullptr;
+    QAction *ImportaContbil1 = nullptr;
 
     // "Esvaziar dados antigos em tabelas"
     kx::ui::RadioGroup *RadioGroup5 = nullptr;
@@ -148,6 +150,7 @@ public:
     void Button12Click();
     void Button13Click();
     void Button14Click();
+    void Button15Click();
 
 protected:
     void showEvent(QShowEvent *event) override;

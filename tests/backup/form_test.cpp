@@ -335,11 +335,14 @@ TEST_F(FormBackup, CargasDoSistemaDosOcultasCarregamOArquivoEscolhido)
             {f->Button6, QStringLiteral("Pessoal 01")},           {f->Button11, QStringLiteral("Dependentes 02")},
             {f->Button9, QStringLiteral("Férias 03")},            {f->Button10, QStringLiteral("Ficha Fin. 04")},
             {f->Button12, QStringLiteral("Incluir Tabela Cargo")}, {f->Button13, QStringLiteral("Incluir Cargo Pessoal")},
-            {f->Button14, QStringLiteral("Pessoal TXT")}};
+            {f->Button14, QStringLiteral("Pessoal TXT")},         {f->Button15, QStringLiteral("Importa Contábil")}};
         for (const auto &[b, texto] : botoes) {
             EXPECT_FALSE(b->isVisible());
             EXPECT_EQ(b->text(), texto);
         }
+        // The popup item shows the journal load.
+        f->ImportaContbil1->trigger();
+        EXPECT_TRUE(f->Button15->isVisible());
         const auto achados = f->FileListBox5->findItems(QStringLiteral("BKDOS01.TXT"), Qt::MatchExactly);
         ASSERT_EQ(achados.size(), 1);
         f->FileListBox5->setCurrentItem(achados.first());
