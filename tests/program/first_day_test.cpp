@@ -58,14 +58,29 @@ QString linhas(TDM &dm, const QString &mat)
     return q.value(0).toString();
 }
 
+// Closes a form the way the test's steps end; one that refuses (a question
+// left unanswered) is a fault of the step, and is closed all the same so
+// that the test goes on instead of waiting for a click.
+void fecha(QDialog *d, QStringList &faults, kx::ui::ScriptedDialogService &dialogs, int result = QDialog::Rejected)
+{
+    d->done(result);
+    if (d->isVisible()) {
+        QStringList last;
+        for (qsizetype i = std::max<qsizetype>(0, dialogs.shown().size() - 4); i < dialogs.shown().size(); ++i)
+            last << dialogs.shown().at(i).text;
+        faults << QStringLiteral("the form refused to close: ") + QLatin1String(d->metaObject()->className())
+                      + QStringLiteral(" (last dialogs: ") + last.join(QStringLiteral(" | ")) + QLatin1Char(')');
+        d->QDialog::done(result);
+    }
+}
+
 } // namespace
 
 // The first hour of a new office: the company created in its register, its
 // standard chart imported and a lot posted, an employee registered choosing his bond, category, occupation and schooling
 // from the shipped tables, and his month calculated from the shipped payroll
 // items and brackets.
-// Hung under load (no dialog left to answer); off until the hang is found.
-TEST_F(FirstDay, DISABLED_AnEmployeeIsRegisteredAndPaidWithoutTypingATable)
+TEST_F(FirstDay, AnEmployeeIsRegisteredAndPaidWithoutTypingATable)
 {
     install();
     pointAtDatabase();
@@ -80,7 +95,7 @@ TEST_F(FirstDay, DISABLED_AnEmployeeIsRegisteredAndPaidWithoutTypingATable)
     kx::ui::ModalHandler previous = kx::ui::setModalHandler([&](QDialog *d) {
         auto *f = qobject_cast<TfrmEmpresas *>(d);
         if (!f) {
-            d->done(QDialog::Rejected);
+            fecha(d, faults, *dialogs);
             return;
         }
         registered = true;
@@ -98,7 +113,7 @@ TEST_F(FirstDay, DISABLED_AnEmployeeIsRegisteredAndPaidWithoutTypingATable)
         QTest::mouseClick(f->btnSal, Qt::LeftButton);
         QTest::mouseClick(f->btnFec, Qt::LeftButton);
         if (f->isVisible())
-            d->done(QDialog::Rejected);
+            fecha(d, faults, *dialogs);
     });
     QTest::mouseClick(win->btnEmpresas, Qt::LeftButton);
     kx::ui::setModalHandler(previous);
@@ -152,7 +167,7 @@ TEST_F(FirstDay, DISABLED_AnEmployeeIsRegisteredAndPaidWithoutTypingATable)
                 faults << QStringLiteral("the balanced lot does not wait on Salvar");
             QTest::keyClick(f->btnConfirma, Qt::Key_Return);
         }
-        d->done(QDialog::Rejected);
+        fecha(d, faults, *dialogs);
     });
     kx::ui::ModuleRegistry::abreSeRegistrado(QStringLiteral("TCF_CONTABIL"), win.get(), 0);
     kx::ui::setModalHandler(previous);
@@ -179,13 +194,25 @@ TEST_F(FirstDay, DISABLED_AnEmployeeIsRegisteredAndPaidWithoutTypingATable)
     EXPECT_EQ(plano.value(0).toInt(), end - heading - 1);
 
     // a purchase invoice of the month on the first shipped series, from the
-    // keyboard (no supplier chosen; its tax situation and CFOP typed, as no
-    // table of them ships)
+    // keyboard (its tax situation typed, as no table of them ships)
+    // A fresh install ships no CFOP table and the entry needs a supplier:
+    // the office records its supplier and the CFOP it uses first.
+    {
+        Query q(dm->DB_Main, dm->Tran_Main);
+        q.setSql(QStringLiteral("insert into F_FORNECEDOR (COD_FORNECEDOR, RAZAO_SOCIAL, COD_EMP, COD_USUARIO, ESTADO) "
+                                "values (1, 'MOINHO PAULISTA LTDA', 1, 1, 'SP')"));
+        q.exec();
+        q.setSql(QStringLiteral("insert into T_CFOP (COD_CFOP, DESCRICAO) values ('1.102', 'Compra para comercializacao')"));
+        q.exec();
+        dm->Tran_Main->commitRetaining();
+    }
     bool fiscalShown = false;
     previous = kx::ui::setModalHandler([&](QDialog *d) {
         auto *f = qobject_cast<TFF_FISCAL *>(d);
         if (!f) {
-            d->done(QDialog::Rejected);
+            // the supplier chooser, on the one supplier found
+            fecha(d, faults, *dialogs,
+                  d->metaObject()->className() == QByteArray("TFF_Fornecedor") ? QDialog::Accepted : QDialog::Rejected);
             return;
         }
         fiscalShown = true;
@@ -216,7 +243,14 @@ TEST_F(FirstDay, DISABLED_AnEmployeeIsRegisteredAndPaidWithoutTypingATable)
         type(f->edtNNF, QStringLiteral("123"));
         type(f->edtDiaEnt, QStringLiteral("10"));
         enter(f->edtEmissao);
-        enter(f->edtFornecedor);
+        type(f->edtFornecedor, QStringLiteral("1"));
+        // the chooser opens once the focus has left the field
+        if (!QTest::qWaitFor([f] { return !f->lblFornecedor->text().isEmpty(); }, 10000))
+            faults << QStringLiteral("the supplier typed by its code is not chosen");
+        // back on the invoice once the chooser has closed
+        f->activateWindow();
+        if (!QTest::qWaitForWindowActive(f))
+            faults << QStringLiteral("the fiscal form is not active after the supplier chooser");
         enter(f->edtUF);
         type(f->edtValorc, QStringLiteral("1000"));
         type(f->cmbSitr, QStringLiteral("OU"));
@@ -225,7 +259,7 @@ TEST_F(FirstDay, DISABLED_AnEmployeeIsRegisteredAndPaidWithoutTypingATable)
         if (!f->edtSalvar->hasFocus())
             faults << QStringLiteral("the invoice does not wait on Salvar");
         QTest::keyClick(f->edtSalvar, Qt::Key_Return);
-        d->done(QDialog::Rejected);
+        fecha(d, faults, *dialogs);
     });
     QTest::mouseClick(win->btnFiscal, Qt::LeftButton);
     kx::ui::setModalHandler(previous);
@@ -246,13 +280,13 @@ TEST_F(FirstDay, DISABLED_AnEmployeeIsRegisteredAndPaidWithoutTypingATable)
             emit ch->RadioGroup1->itemClicked(kx::payroll::recibo::Mensal);
             dialogs->preview(true);
             QTest::mouseClick(ch->BitBtn1, Qt::LeftButton);
-            d->done(QDialog::Rejected);
+            fecha(d, faults, *dialogs);
             return;
         }
         auto *f = qobject_cast<TPESSOAL *>(d);
         if (!f) {
             faults << QStringLiteral("unexpected form ") + QLatin1String(d->metaObject()->className());
-            d->done(QDialog::Rejected);
+            fecha(d, faults, *dialogs);
             return;
         }
         visto = true;
@@ -300,7 +334,7 @@ TEST_F(FirstDay, DISABLED_AnEmployeeIsRegisteredAndPaidWithoutTypingATable)
         emit f->RadioGroup1->itemClicked(0);
         // its pay slip printed, as the report menu's first item does
         kx::ui::ModuleRegistry::abre(QStringLiteral("TPR_CH"), QStringLiteral("01 - Contra-Cheque"), f, 0);
-        d->done(QDialog::Accepted);
+        fecha(d, faults, *dialogs, QDialog::Accepted);
     });
     QTest::mouseClick(win->btnPessoal, Qt::LeftButton);
     kx::ui::setModalHandler(previous);
