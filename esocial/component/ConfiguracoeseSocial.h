@@ -90,7 +90,9 @@ public:
     TpAmb Ambiente = taHomologacao; // production only when a caller chooses it
     bool Visualizar = false;
     bool Salvar = false;
-    int TimeOut = 5000; // ms
+    // ms the line may stay silent: a 50-event lot takes the government a while
+    // to receive, and a lot cut short is sent again with new Ids.
+    int TimeOut = 60000;
     QString Params;     // the services list text
     QString UF;
     int AguardarConsultaRet = 0; // ms before the first consultation

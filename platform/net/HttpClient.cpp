@@ -106,6 +106,11 @@ HttpResponse HttpClient::request(const QString &url, const QByteArray *body, con
     h.sinkTo(&response.body);
 
     response.result = h.perform(url);
+    long cabecalhos = 0;
+    curl_off_t enviados = 0;
+    curl_easy_getinfo(h.get(), CURLINFO_REQUEST_SIZE, &cabecalhos);
+    curl_easy_getinfo(h.get(), CURLINFO_SIZE_UPLOAD_T, &enviados);
+    response.requestSent = cabecalhos > 0 && (!body || enviados >= curl_off_t(body->size()));
     // The government services answer faults with status 500 and a SOAP body
     // the caller must read, so the body is kept and the status reported.
     if (response.result && response.result.responseCode >= 400) {

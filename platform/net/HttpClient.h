@@ -27,6 +27,9 @@ struct HttpOptions {
 struct HttpResponse {
     NetResult result;
     QByteArray body;
+    // The whole request had left before the answer (or the failure): the
+    // server may have acted on it even when no answer came.
+    bool requestSent = false;
 };
 
 class HttpClient

@@ -14,28 +14,6 @@ namespace {
 
 int centesimos(double versao) { return int(std::lround(versao * 100.0)); }
 
-struct EntradaServico {
-    QString chave;
-    QString caminho;
-};
-
-QList<EntradaServico> secaoDaTabela(const QString &tabela, const QString &secao)
-{
-    QList<EntradaServico> entradas;
-    bool dentro = false;
-    for (const QString &bruta : tabela.split(QLatin1Char('\n'))) {
-        const QString linha = bruta.trimmed();
-        if (linha.startsWith(QLatin1Char('[')) && linha.endsWith(QLatin1Char(']'))) {
-            dentro = linha.mid(1, linha.size() - 2).compare(secao, Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        const qsizetype igual = linha.indexOf(QLatin1Char('='));
-        if (dentro && igual > 0)
-            entradas.append({linha.left(igual).trimmed(), linha.mid(igual + 1).trimmed()});
-    }
-    return entradas;
-}
-
 } // namespace
 
 // The services table ships inside the program; the paths are fixed, the
@@ -66,10 +44,7 @@ void TKdxReinf::GravarArquivo(const QString &nome, const QString &texto) const
     const QString caminho = info.isAbsolute() || nome.contains(QLatin1Char('/'))
         ? nome
         : Configuracoes.Arquivos.PathSalvar() + nome;
-    QSaveFile arquivo(caminho);
-    if (!QDir().mkpath(QFileInfo(caminho).absolutePath()) || !arquivo.open(QIODevice::WriteOnly)
-        || arquivo.write(texto.toUtf8()) < 0 || !arquivo.commit())
-        throw EKdxDFeException(QStringLiteral("Erro ao salvar."));
+    kx::esocial::GravaTextoDFe(caminho, texto);
 }
 
 void TKdxReinf::SetStatus(quint8 status)
@@ -117,14 +92,14 @@ void TKdxReinf::ReadServiceParams(int layout, double &versao, QString &url) cons
     // The exact key first, else the highest version not above the one asked.
     int achada = -1;
     QString caminho;
-    for (const EntradaServico &e : secaoDaTabela(TabelaServicosReinf(), secao)) {
-        if (!e.chave.startsWith(prefixo, Qt::CaseInsensitive))
+    for (const auto &[chave, valor] : kx::esocial::EntradasDaSecao(TabelaServicosReinf(), secao)) {
+        if (!chave.startsWith(prefixo, Qt::CaseInsensitive))
             continue;
         bool ok = false;
-        const int v = centesimos(e.chave.mid(prefixo.size()).toDouble(&ok));
-        if (ok && v <= pedida && v > achada && !e.caminho.isEmpty()) {
+        const int v = centesimos(chave.mid(prefixo.size()).toDouble(&ok));
+        if (ok && v <= pedida && v > achada && !valor.isEmpty()) {
             achada = v;
-            caminho = e.caminho;
+            caminho = valor;
         }
     }
 

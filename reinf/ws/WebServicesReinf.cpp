@@ -34,30 +34,6 @@ QString mensagemDe(const std::exception &e)
 
 } // namespace
 
-QString ConteudoDoElemento(const QString &texto, const QString &nome)
-{
-    const QString n = QRegularExpression::escape(nome);
-    const QRegularExpression abre(QStringLiteral("<(?:[\\w.-]+:)?") + n + QStringLiteral("(?:\\s[^>]*)?(/?)>"),
-                                  QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpression marca(QStringLiteral("<(/?)(?:[\\w.-]+:)?") + n + QStringLiteral("(?:\\s[^>]*)?(/?)>"),
-                                   QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch primeira = abre.match(texto);
-    if (!primeira.hasMatch() || !primeira.captured(1).isEmpty())
-        return QString();
-    const qsizetype inicio = primeira.capturedEnd();
-    int profundidade = 1;
-    auto it = marca.globalMatch(texto, inicio);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        if (!m.captured(2).isEmpty())
-            continue; // an empty element of the same name
-        profundidade += m.captured(1).isEmpty() ? 1 : -1;
-        if (profundidade == 0)
-            return texto.mid(inicio, m.capturedStart() - inicio);
-    }
-    return QString();
-}
-
 TReinfWebService::TReinfWebService(TKdxReinf *owner)
     : m_owner(owner), m_conf(owner->Configuracoes)
 {
@@ -201,14 +177,6 @@ void TReinfWebService::SalvarArquivoDoEvento(const QString &nome, const QString 
 
 void TReinfWebService::PostRequest()
 {
-    const kx::cert::LoadedCertificate &certificado = m_owner->SSL.Certificado();
-    if (certificado.pkcs12.isEmpty())
-        throw EKdxDFeException(QStringLiteral("Certificado digital não informado ou não carregado."));
-    if (m_conf.Certificados.VerificarValidade && certificado.info.validTo.isValid()
-        && certificado.info.validTo < kx::clock::now())
-        throw EKdxDFeException(QStringLiteral("Data de Validade do Certificado já expirou: ")
-                               + certificado.info.validTo.toString(QStringLiteral("dd/MM/yyyy")));
-
     RawResponse.clear();
     ResponseXml.clear();
     HttpStatus = 0;
@@ -218,25 +186,16 @@ void TReinfWebService::PostRequest()
     // The whole exchange: a large batch takes the authority a while to receive.
     opcoes.totalTimeoutMs = qMax(1, m_conf.WebServices.TimeOut);
     opcoes.stallTimeoutSecs = qMax(opcoes.stallTimeoutSecs, (opcoes.totalTimeoutMs + 999) / 1000);
-    kx::net::HttpClient cliente(opcoes);
-    const kx::net::ClientCertificate cliCert{certificado.pkcs12, certificado.password};
-    QList<QPair<QByteArray, QByteArray>> cabecalhos;
-    if (!SoapAction.isEmpty())
-        cabecalhos.append({QByteArrayLiteral("SOAPAction"), '"' + SoapAction.toUtf8() + '"'});
-
-    const kx::net::HttpResponse resposta = Envelope.isEmpty()
-        ? cliente.get(Url, MimeType.toUtf8(), cabecalhos, &cliCert)
-        : cliente.post(Url, Envelope.toUtf8(), MimeType.toUtf8(), cabecalhos, &cliCert);
-    RawResponse = resposta.body;
-    HttpStatus = resposta.result.responseCode;
+    const QByteArray corpo = Envelope.toUtf8();
+    const kx::esocial::RespostaDFe resposta = kx::esocial::PostaComCertificado(
+        m_owner->SSL, m_conf.Certificados.VerificarValidade, Url, Envelope.isEmpty() ? nullptr : &corpo, MimeType,
+        SoapAction, opcoes);
+    RawResponse = resposta.corpo;
+    HttpStatus = resposta.status;
     if (HttpStatus == 0)
-        throw EKdxDFeException(resposta.result.error);
+        throw EKdxDFeException(resposta.erro);
     if (CheckHttpStatus && (HttpStatus < 200 || HttpStatus > 202))
-        throw EKdxDFeException(QStringLiteral("Erro Interno: %1\r\nErro HTTP: %2\r\nURL: %3")
-                                   .arg(0)
-                                   .arg(HttpStatus)
-                                   .arg(Url)
-                               + kCrLfServico + QString::fromUtf8(RawResponse));
+        throw EKdxDFeException(kx::esocial::FalhaHttpDFe(HttpStatus, Url, RawResponse));
 }
 
 QString TReinfWebService::SoapEnvelope(const QString &conteudo) const

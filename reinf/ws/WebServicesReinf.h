@@ -1,5 +1,6 @@
 #pragma once
 
+#include "esocial/component/DFeWebService.h"
 #include "esocial/model/ConversaoeSocial.h"
 #include "reinf/component/LoteReinf.h"
 #include "reinf/returns/RetornoConsultaReinf.h"
@@ -16,12 +17,9 @@ namespace kx::reinf {
 class TKdxReinf;
 class TConfiguracoesReinf;
 
-// A failure of a web service that reaches the caller.
-class EKdxDFeException : public kx::esocial::EKdxException
-{
-public:
-    using EKdxException::EKdxException;
-};
+// A failure of a web service that reaches the caller, as eSocial's.
+using EKdxDFeException = kx::esocial::EKdxDFeException;
+using kx::esocial::ConteudoDoElemento;
 
 // The conversation with the authority's Reinf service: one request, its
 // answer read, both saved and logged. Execute runs the steps in a fixed
@@ -110,11 +108,6 @@ protected:
 private:
     void Salvar(const QString &sufixo, const QString &texto, const QString &envelope);
 };
-
-// The text of the first element of that name (case ignored, with or
-// without a prefix), its tags excluded and nested ones of the same name kept;
-// empty when absent.
-QString ConteudoDoElemento(const QString &texto, const QString &nome);
 
 class TEnvioLote : public TReinfWebService
 {

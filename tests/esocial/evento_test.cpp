@@ -354,7 +354,7 @@ TEST(ConfiguracoeseSocial, ValoresDeUmComponenteNovo)
     EXPECT_EQ(config.WebServices.Ambiente, taHomologacao);
     EXPECT_EQ(TpAmbToStr(config.WebServices.Ambiente), QStringLiteral("2"));
     EXPECT_EQ(TpAmbToStr(taProducao), QStringLiteral("1"));
-    EXPECT_EQ(config.WebServices.TimeOut, 5000);
+    EXPECT_EQ(config.WebServices.TimeOut, 60000); // a 50-event lot takes the government a while
     EXPECT_TRUE(config.Geral.Salvar);
     EXPECT_TRUE(config.Geral.ExibirErroSchema);
     EXPECT_TRUE(config.Geral.RetirarAcentos);

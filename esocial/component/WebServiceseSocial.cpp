@@ -1,0 +1,343 @@
+#include "esocial/component/WebServiceseSocial.h"
+
+#include "esocial/component/KdxeSocial.h"
+#include "platform/sys/Clock.h"
+#include "platform/xml/LeitorXml.h"
+
+namespace kx::esocial {
+
+namespace {
+
+const QString kCrLfWs = QStringLiteral("\r\n");
+
+QString raiz()
+{
+    return QLatin1String(kRaizNamespaceeSocial);
+}
+
+QString escapado(const QString &texto)
+{
+    return texto.toHtmlEscaped();
+}
+
+} // namespace
+
+// ---- common ----
+
+TeSocialWebService::TeSocialWebService(TKdxeSocial *owner)
+    : TDFeWebService(owner)
+{
+    EnvelopeNamespaces = NamespacesDoEnvelope(raiz() + QStringLiteral("/schema/lote/eventos/envio/v1_1_1"));
+}
+
+QString TeSocialWebService::NamespacesDoEnvelope(const QString &v1)
+{
+    return QStringLiteral(" xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"  xmlns:v1=\"") + v1
+           + QLatin1Char('"');
+}
+
+void TeSocialWebService::Clear()
+{
+    TDFeWebService::Clear();
+    Status = ssIdle;
+}
+
+QString TeSocialWebService::GerarVersaoDadosSoap()
+{
+    if (ServiceVersion.isEmpty())
+        ServiceVersion = QStringLiteral("v2.1.0");
+    return QString();
+}
+
+void TeSocialWebService::Prepare()
+{
+    // Shown from the start, so that a call refused for want of an address
+    // also goes through busy and back to idle.
+    m_owner->SetStatus(Status);
+    TDFeWebService::Prepare();
+}
+
+void TeSocialWebService::DefinirURL()
+{
+    Url.clear();
+    ServiceVersion.clear();
+    double versao = 0;
+    m_owner->GetURL(Servico_, versao, Url);
+    ServiceVersion = QString::number(versao, 'f', 2);
+}
+
+void TeSocialWebService::Finish()
+{
+    m_owner->SetStatus(ssIdle);
+}
+
+void TeSocialWebService::EnvelopeDoCorpo(const QString &operacao, const QString &elemento)
+{
+    Envelope = QLatin1Char('<') + SoapPrefix + QStringLiteral(":Envelope ") + EnvelopeNamespaces + QLatin1Char('>')
+               + QLatin1Char('<') + SoapPrefix + QStringLiteral(":Body>") + QStringLiteral("<v1:") + operacao
+               + QLatin1Char('>') + QStringLiteral("<v1:") + elemento + QLatin1Char('>') + RequestBody
+               + QStringLiteral("</v1:") + elemento + QLatin1Char('>') + QStringLiteral("</v1:") + operacao
+               + QLatin1Char('>') + QStringLiteral("</") + SoapPrefix + QStringLiteral(":Body>") + QStringLiteral("</")
+               + SoapPrefix + QStringLiteral(":Envelope>");
+}
+
+QString TeSocialWebService::ResultadoDaResposta(const QString &elemento) const
+{
+    return kx::xml::TLeitor::decodificaEntidades(ConteudoDoElemento(QString::fromUtf8(ResponseText), elemento));
+}
+
+void TeSocialWebService::ResultadoObrigatorio(const QString &elemento, const QString &deQue, TeSocialEventos tipo)
+{
+    ResultXml = ResultadoDaResposta(elemento);
+    if (ResultXml.trimmed().isEmpty())
+        throw EKdxDFeException(QStringLiteral("A resposta do eSocial não pôde ser lida (HTTP %1): sem o retorno %2.")
+                                   .arg(HttpStatus)
+                                   .arg(deQue)
+                               + kCrLfWs + InicioDaResposta());
+    Transmitido(ResultXml, tipo);
+}
+
+QString TeSocialWebService::AssinadoEValidado(const QString &texto, const QString &arquivoXsd)
+{
+    kx::xml::OpcoesAssinatura opcoes;
+    opcoes.elementoPai = QStringLiteral("eSocial");
+    QString assinado;
+    try {
+        assinado = RemoverDeclaracaoXml(QString::fromUtf8(m_owner->SSL.Assinar(texto.toUtf8(), opcoes)));
+    } catch (const EKdxException &) {
+        throw;
+    } catch (const std::exception &e) {
+        throw EKdxeSocialException(QString::fromUtf8(e.what()));
+    }
+    QString mensagem;
+    if (!m_owner->SSL.Validar(assinado.toUtf8(), m_owner->Configuracoes.Arquivos.PathSchemas() + arquivoXsd, mensagem))
+        throw EKdxeSocialException(mensagem);
+    return assinado;
+}
+
+void TeSocialWebService::SalvarRetornado(const QString &nome, const QString &xml)
+{
+    if (!m_owner->Configuracoes.Arquivos.Salvar || xml.isEmpty())
+        return;
+    const bool comDeclaracao = xml.trimmed().startsWith(QLatin1String("<?xml"));
+    GravaTextoDFe(m_owner->Configuracoes.Arquivos.PathSalvar() + nome,
+                  comDeclaracao ? xml : QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + xml);
+}
+
+void TeSocialWebService::Transmitido(const QString &texto, TeSocialEventos tipo)
+{
+    emit m_owner->OnTransmissaoEventos(texto, tipo);
+}
+
+QString TeSocialWebService::AmbienteTexto() const
+{
+    return TpAmbToStr(m_owner->Configuracoes.WebServices.Ambiente);
+}
+
+QString TeSocialWebService::VersaoLayout() const
+{
+    return VersaoeSocialParaTexto(m_owner->Configuracoes.Geral.VersaoDF);
+}
+
+// ---- lot ----
+
+TEnvioLote::TEnvioLote(TKdxeSocial *owner)
+    : TeSocialWebService(owner), Lote(owner)
+{
+    TEnvioLote::Clear();
+}
+
+void TEnvioLote::Clear()
+{
+    TeSocialWebService::Clear();
+    Servico_ = seEnviarLoteEventos;
+    Status = ssSendingLot;
+    RequestFileSuffix = QStringLiteral("env-lot");
+    ResponseFileSuffix = QStringLiteral("rec");
+}
+
+QString TEnvioLote::FilePrefix() const
+{
+    return kx::clock::now().toString(QStringLiteral("yyMMddHHmmss"));
+}
+
+void TEnvioLote::DefinirServicoEAction()
+{
+    Servico = m_owner->NamespaceServico() + QStringLiteral("/ServicoEnviarLoteEventos/EnviarLoteEventos");
+    SoapAction = Servico.trimmed();
+}
+
+void TEnvioLote::DefinirDadosMsg()
+{
+    Lote.IdentificaPelasConfiguracoes(m_owner->Configuracoes.Geral);
+    Lote.BuildLotXml(Grupo);
+    RequestBody = QString::fromUtf8(Lote.Xml);
+    Transmitido(RequestBody, eseEnvioLote);
+}
+
+void TEnvioLote::BuildEnvelope()
+{
+    EnvelopeNamespaces = NamespacesDoEnvelope(raiz() + QStringLiteral("/schema/lote/eventos/envio/v1_1_1"));
+    EnvelopeDoCorpo(QStringLiteral("EnviarLoteEventos"), QStringLiteral("loteEventos"));
+}
+
+bool TEnvioLote::TratarResposta()
+{
+    ResultadoObrigatorio(QStringLiteral("EnviarLoteEventosResult"), QStringLiteral("do envio"), eseRetornoLote);
+    return true;
+}
+
+QString TEnvioLote::LogText() const
+{
+    return QStringLiteral("Versão Layout: %1 \r\nAmbiente: %2 \r\n").arg(VersaoLayout(), AmbienteTexto());
+}
+
+QString TEnvioLote::ErrorText(const std::exception &) const
+{
+    return QStringLiteral("WebService: ") + Servico + kCrLfWs + QStringLiteral("- Inativo ou Inoperante tente novamente.");
+}
+
+// ---- lot consultation ----
+
+TConsultaLote::TConsultaLote(TKdxeSocial *owner)
+    : TeSocialWebService(owner)
+{
+    TConsultaLote::Clear();
+}
+
+void TConsultaLote::Clear()
+{
+    TeSocialWebService::Clear();
+    Servico_ = seConsultarLoteEventos;
+    Status = ssQueryingLot;
+    RequestFileSuffix = QStringLiteral("ped-sit");
+    ResponseFileSuffix = QStringLiteral("sit");
+}
+
+void TConsultaLote::DefinirServicoEAction()
+{
+    Servico = raiz()
+              + QStringLiteral("/servicos/empregador/lote/eventos/envio/consulta/retornoProcessamento/v1_1_0/"
+                               "ServicoConsultarLoteEventos/ConsultarLoteEventos");
+    SoapAction = Servico.trimmed();
+}
+
+void TConsultaLote::DefinirDadosMsg()
+{
+    RequestBody = QStringLiteral("<eSocial xmlns=\"") + raiz()
+                  + QStringLiteral("/schema/lote/eventos/envio/consulta/retornoProcessamento/v1_0_0\">"
+                                   "<consultaLoteEventos><protocoloEnvio>")
+                  + escapado(Protocolo) + QStringLiteral("</protocoloEnvio></consultaLoteEventos></eSocial>");
+    Transmitido(RequestBody, eseEnvioConsulta);
+}
+
+void TConsultaLote::BuildEnvelope()
+{
+    EnvelopeNamespaces = NamespacesDoEnvelope(raiz() + QStringLiteral("/schema/lote/eventos/envio/v1_1_1"));
+    EnvelopeDoCorpo(QStringLiteral("ConsultarLoteEventos"), QStringLiteral("loteEventos"));
+}
+
+bool TConsultaLote::TratarResposta()
+{
+    ResultadoObrigatorio(QStringLiteral("ConsultarLoteEventosResult"), QStringLiteral("da consulta"), eseRetornoConsulta);
+    return true;
+}
+
+QString TConsultaLote::LogText() const
+{
+    return QStringLiteral("Versão Layout: %1 \r\nAmbiente: %2 \r\n").arg(VersaoLayout(), AmbienteTexto());
+}
+
+// ---- download ----
+
+TDownloadEventos::TDownloadEventos(TKdxeSocial *owner)
+    : TeSocialWebService(owner)
+{
+    TDownloadEventos::Clear();
+}
+
+void TDownloadEventos::Clear()
+{
+    TeSocialWebService::Clear();
+    Servico_ = seDownloadEventos;
+    Status = ssDownloading;
+    RequestFileSuffix = QStringLiteral("ped-dow");
+    ResponseFileSuffix = QStringLiteral("dow");
+}
+
+void TDownloadEventos::DefinirServicoEAction()
+{
+    Servico = raiz()
+              + QStringLiteral("/servicos/empregador/download/solicitacao/v1_0_0/ServicoSolicitarDownloadEventos/"
+                               "SolicitarDownloadEventos")
+              + SufixoServico;
+    SoapAction = Servico.trimmed();
+}
+
+void TDownloadEventos::DefinirDadosMsg()
+{
+    QString tpInsc = TpInscricaoParaTexto(TTpInsc(1));
+    if (Empregador.size() == 14) {
+        Empregador = Empregador.left(8);
+        tpInsc = TpInscricaoParaTexto(TTpInsc(0));
+    }
+    const bool porId = !IdDownload.isEmpty();
+    const QString caminho = porId ? QStringLiteral("id") : QStringLiteral("nrRecibo");
+    const QString pedido = porId ? QStringLiteral("<solicDownloadEvtsPorId><id>") + escapado(IdDownload)
+                                       + QStringLiteral("</id></solicDownloadEvtsPorId>")
+                                 : QStringLiteral("<solicDownloadEventosPorNrRecibo><nrRec>") + escapado(nrRec)
+                                       + QStringLiteral("</nrRec></solicDownloadEventosPorNrRecibo>");
+    const QString texto = QStringLiteral("<eSocial xmlns=\"") + raiz() + QStringLiteral("/schema/download/solicitacao/")
+                          + caminho + QStringLiteral("/v1_0_0\"><download><ideEmpregador><tpInsc>") + tpInsc
+                          + QStringLiteral("</tpInsc><nrInsc>") + escapado(Empregador)
+                          + QStringLiteral("</nrInsc></ideEmpregador>") + pedido
+                          + QStringLiteral("</download></eSocial>");
+    RequestBody = AssinadoEValidado(texto, porId ? QStringLiteral("SolicitacaoDownloadEventosPorId-v1_0_0.xsd")
+                                                 : QStringLiteral("SolicitacaoDownloadEventosPorNrRecibo-v1_0_0.xsd"));
+    Transmitido(RequestBody, eseEnvioDownloadEvt);
+}
+
+void TDownloadEventos::BuildEnvelope()
+{
+    EnvelopeNamespaces = NamespacesDoEnvelope(raiz() + QStringLiteral("/servicos/empregador/download/solicitacao/v1_0_0"));
+    EnvelopeDoCorpo(QStringLiteral("SolicitarDownloadEventos") + SufixoServico, QStringLiteral("solicitacao"));
+}
+
+bool TDownloadEventos::TratarResposta()
+{
+    ResultadoObrigatorio(QStringLiteral("SolicitarDownloadEventos") + SufixoServico + QStringLiteral("Result"),
+                         QStringLiteral("do download"), eseRetornoDownloadEvt);
+    return true;
+}
+
+QString TDownloadEventos::LogText() const
+{
+    return QStringLiteral("Versão Layout: %1 \r\nAmbiente: %2 \r\n").arg(VersaoLayout(), AmbienteTexto());
+}
+
+// ---- holder ----
+
+TWebServices::TWebServices(TKdxeSocial *owner)
+    : EnvioLote(owner), ConsultaLote(owner), DownloadEventos(owner)
+{
+}
+
+bool TWebServices::SendLot(quint8 grupo)
+{
+    EnvioLote.Clear();
+    EnvioLote.Grupo = grupo;
+    if (!EnvioLote.Execute())
+        EnvioLote.RaiseError(EnvioLote.Msg);
+    return true;
+}
+
+bool TWebServices::QueryLot(const QString &protocolo)
+{
+    ConsultaLote.Clear();
+    ConsultaLote.Protocolo = protocolo;
+    if (!ConsultaLote.Execute())
+        ConsultaLote.RaiseError(ConsultaLote.Msg);
+    return true;
+}
+
+} // namespace kx::esocial

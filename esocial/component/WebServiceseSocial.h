@@ -1,0 +1,135 @@
+#pragma once
+
+#include "esocial/component/DFeWebService.h"
+#include "esocial/component/LoteEventoseSocial.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace kx::esocial {
+
+class TKdxeSocial;
+
+// What the component is doing, as its services set it.
+enum TeSocialStatus { ssIdle, ssSendingLot, ssQueryingLot, ssQueryingIdentifiers, ssDownloading };
+
+// The eSocial side of every service: its kind picks the endpoint of the
+// configured environment, and the component's status shows the call.
+class TeSocialWebService : public TDFeWebService
+{
+public:
+    explicit TeSocialWebService(TKdxeSocial *owner);
+
+    TServicoeSocial Servico_ = seEnviarLoteEventos; // the kind, for the endpoint
+    TeSocialStatus Status = ssIdle;                // the component's status during the call
+
+    void Clear() override;
+    // No eSocial envelope carries a SOAP header: empty, "v2.1.0" kept as the
+    // service version when none was set.
+    QString GerarVersaoDadosSoap();
+
+protected:
+    void Prepare() override;
+    void DefinirURL() override;
+    void Finish() override;
+
+    // The envelope of the SOAP 1.1 prefix with the operation and the
+    // message element (each with the v1 prefix) around RequestBody.
+    void EnvelopeDoCorpo(const QString &operacao, const QString &elemento);
+    // The namespaces of the envelope: soap and, as v1, that namespace.
+    static QString NamespacesDoEnvelope(const QString &v1);
+    // The answer's result element, its entities decoded.
+    QString ResultadoDaResposta(const QString &elemento) const;
+    // ResultXml from that element, handed on; an answer without it (an
+    // error page, a cut answer) is a failure with its first characters.
+    void ResultadoObrigatorio(const QString &elemento, const QString &deQue, TeSocialEventos tipo);
+    // A text signed by the component on the eSocial element, then checked
+    // against that schema of the schema folder; the validator's message
+    // alone is raised, whatever ExibirErroSchema says.
+    QString AssinadoEValidado(const QString &texto, const QString &arquivoXsd);
+    // Written in PathSalvar when Arquivos.Salvar is on, with the declaration.
+    void SalvarRetornado(const QString &nome, const QString &xml);
+    void Transmitido(const QString &texto, TeSocialEventos tipo);
+    QString AmbienteTexto() const;
+    QString VersaoLayout() const;
+};
+
+// Posts the lot of the component's events for one group.
+class TEnvioLote : public TeSocialWebService
+{
+public:
+    explicit TEnvioLote(TKdxeSocial *owner);
+
+    quint8 Grupo = 0;
+    TLoteEventos Lote;
+
+    void Clear() override;
+    QString LogText() const override;
+    QString ErrorText(const std::exception &) const override;
+    // yymmddhhnnss: twelve digits.
+    QString FilePrefix() const override;
+    QString NomeDaClasse() const override { return QStringLiteral("TEnvioLote"); }
+
+protected:
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    void BuildEnvelope() override;
+    bool TratarResposta() override;
+};
+
+// Consults the processing of a lot by its protocol.
+class TConsultaLote : public TeSocialWebService
+{
+public:
+    explicit TConsultaLote(TKdxeSocial *owner);
+
+    QString Protocolo;
+
+    void Clear() override;
+    QString LogText() const override;
+    QString NomeDaClasse() const override { return QStringLiteral("TConsultaLote"); }
+
+protected:
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    void BuildEnvelope() override;
+    bool TratarResposta() override;
+};
+
+// Asks for the stored XML of an event by its identifier or its receipt.
+class TDownloadEventos : public TeSocialWebService
+{
+public:
+    explicit TDownloadEventos(TKdxeSocial *owner);
+
+    QString SufixoServico;
+    QString Empregador; // 14 characters are cut to the CNPJ root by a run
+    QString IdDownload; // wins over nrRec
+    QString nrRec;
+
+    void Clear() override;
+    QString LogText() const override;
+    QString NomeDaClasse() const override { return QStringLiteral("TDownloadEventos"); }
+
+protected:
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    void BuildEnvelope() override;
+    bool TratarResposta() override;
+};
+
+// The services of a component; the calls raise every failure.
+class TWebServices
+{
+public:
+    explicit TWebServices(TKdxeSocial *owner);
+
+    TEnvioLote EnvioLote;
+    TConsultaLote ConsultaLote;
+    TDownloadEventos DownloadEventos;
+
+    bool SendLot(quint8 grupo);
+    bool QueryLot(const QString &protocolo);
+};
+
+} // namespace kx::esocial

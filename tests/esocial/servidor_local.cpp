@@ -1,0 +1,3 @@
+// The loopback servers of the network layer's tests serve the eSocial web
+// service tests as well.
+#include "tests/platform/net/LocalServers.cpp"
