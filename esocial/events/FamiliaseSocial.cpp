@@ -48,9 +48,16 @@ constexpr TMembroFamilia kMembrosDasFamilias[] = {
     membro<N, &N::S2250, &TS2250CollectionItem::evtAvPrevio>(famNaoPeriodicos, teS2250, "evtAvPrevio", schevtAvPrevio),
     membro<N, &N::S2260, &TS2260CollectionItem::evtConvInterm>(famNaoPeriodicos, teS2260, "evtConvInterm", schevtConvInterm),
     membro<N, &N::S2299, &TS2299CollectionItem::evtDeslig>(famNaoPeriodicos, teS2299, "evtDeslig", schevtDeslig),
+    membro<N, &N::S2300, &TS2300CollectionItem::evtTSVInicio>(famNaoPeriodicos, teS2300, "evtTSVInicio", schevtTSVInicio),
+    membro<N, &N::S2306, &TS2306CollectionItem::evtTSVAltContr>(famNaoPeriodicos, teS2306, "evtTSVAltContr", schevtTSVAltContr),
+    membro<N, &N::S2399, &TS2399CollectionItem::evtTSVTermino>(famNaoPeriodicos, teS2399, "evtTSVTermino", schevtTSVTermino),
     membro<N, &N::S3000, &TS3000CollectionItem::evtExclusao>(famNaoPeriodicos, teS3000, "evtExclusao", schevtExclusao),
     membro<P, &P::S1200, &TS1200CollectionItem::evtRemun>(famPeriodicos, teS1200, "evtRemun", schevtRemun),
     membro<P, &P::S1210, &TS1210CollectionItem::evtPgtos>(famPeriodicos, teS1210, "evtPgtos", schevtPgtos),
+    membro<P, &P::S1280, &TS1280CollectionItem::evtInfoComplPer>(famPeriodicos, teS1280, "evtInfoComplPer", schevtInfoComplPer),
+    membro<P, &P::S1298, &TS1298CollectionItem::evtReabreEvPer>(famPeriodicos, teS1298, "evtReabreEvPer", schevtReabreEvper),
+    membro<P, &P::S1299, &TS1299CollectionItem::evtFechaEvPer>(famPeriodicos, teS1299, "evtFechaEvPer", schevtFechaEvPer),
+    membro<P, &P::S1300, &TS1300CollectionItem::evtContrSindPatr>(famPeriodicos, teS1300, "evtContrSindPatr", schevtContrSindPatr),
 };
 
 } // namespace
@@ -165,12 +172,14 @@ TTabelas::TTabelas(TKdxeSocial *owner)
 
 TNaoPeriodicos::TNaoPeriodicos(TKdxeSocial *owner)
     : TFamiliaeSocial(owner, famNaoPeriodicos), S2190(owner), S2200(owner), S2205(owner), S2206(owner), S2210(owner),
-      S2220(owner), S2230(owner), S2240(owner), S2250(owner), S2260(owner), S2299(owner), S3000(owner)
+      S2220(owner), S2230(owner), S2240(owner), S2250(owner), S2260(owner), S2299(owner), S2300(owner),
+      S2306(owner), S2399(owner), S3000(owner)
 {
 }
 
 TPeriodicos::TPeriodicos(TKdxeSocial *owner)
-    : TFamiliaeSocial(owner, famPeriodicos), S1200(owner), S1210(owner)
+    : TFamiliaeSocial(owner, famPeriodicos), S1200(owner), S1210(owner), S1280(owner), S1298(owner), S1299(owner),
+      S1300(owner)
 {
 }
 

@@ -9,6 +9,10 @@
 #include "esocial/events/S1060.h"
 #include "esocial/events/S1200.h"
 #include "esocial/events/S1210.h"
+#include "esocial/events/S1280.h"
+#include "esocial/events/S1298.h"
+#include "esocial/events/S1299.h"
+#include "esocial/events/S1300.h"
 #include "esocial/events/S2190.h"
 #include "esocial/events/S2200.h"
 #include "esocial/events/S2205.h"
@@ -20,6 +24,9 @@
 #include "esocial/events/S2250.h"
 #include "esocial/events/S2260.h"
 #include "esocial/events/S2299.h"
+#include "esocial/events/S2300.h"
+#include "esocial/events/S2306.h"
+#include "esocial/events/S2399.h"
 #include "esocial/events/S3000.h"
 
 #include <functional>
@@ -124,6 +131,9 @@ public:
     TS2250Collection S2250;
     TS2260Collection S2260;
     TS2299Collection S2299;
+    TS2300Collection S2300;
+    TS2306Collection S2306;
+    TS2399Collection S2399;
     TS3000Collection S3000;
 };
 
@@ -133,6 +143,10 @@ public:
     explicit TPeriodicos(TKdxeSocial *owner);
     TS1200Collection S1200;
     TS1210Collection S1210;
+    TS1280Collection S1280;
+    TS1298Collection S1298;
+    TS1299Collection S1299;
+    TS1300Collection S1300;
 };
 
 } // namespace kx::esocial

@@ -226,8 +226,8 @@ TEST_F(FamiliaseSocial, MembrosCobremCadaTipoUmaVezNaOrdemDasFamilias)
     const struct {
         TTipoEvento tipo;
         int grupo;
-    } grupos[] = {{teS1000, 1}, {teS1005, 1}, {teS1010, 1}, {teS1060, 1}, {teS2190, 2}, {teS2299, 2},
-                  {teS3000, 2}, {teS1200, 3}, {teS1210, 3}, {teS1035, 0}, {teS5001, 0}, {teNaoIdentificado, 0}};
+    } grupos[] = {{teS1000, 1}, {teS1005, 1}, {teS1010, 1}, {teS1060, 1}, {teS2190, 2}, {teS2299, 2}, {teS2300, 2}, {teS2306, 2}, {teS2399, 2},
+                  {teS3000, 2}, {teS1200, 3}, {teS1210, 3}, {teS1280, 3}, {teS1298, 3}, {teS1299, 3}, {teS1300, 3}, {teS1035, 0}, {teS5001, 0}, {teNaoIdentificado, 0}};
     for (const auto &g : grupos)
         EXPECT_EQ(GrupoDoTipoEvento(g.tipo), g.grupo) << TipoEventoParaTexto(g.tipo).toStdString();
 }
