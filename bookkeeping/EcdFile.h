@@ -22,15 +22,8 @@ namespace kx::bookkeeping {
 
 // Field declarations of the ECD records: a fixed text, a named value.
 namespace ecd {
-inline kx::sped::Campo lit(const char *text)
-{
-    return {QString::fromUtf8(text), kx::sped::Forma::Literal, {}};
-}
-inline kx::sped::Campo val(const char *name, kx::sped::Forma forma = kx::sped::Forma::ComoGravado,
-                           kx::sped::Condicao when = {})
-{
-    return {QString::fromLatin1(name), forma, std::move(when)};
-}
+using kx::sped::lit;
+using kx::sped::val;
 // A date of the period's edits (dd/mm/yyyy); invalid when it is none.
 inline QDate periodDate(const QString &text)
 {

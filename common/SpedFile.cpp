@@ -252,7 +252,9 @@ void Escritor::monta(const Registro &registro, const Valores &valores, int linha
     if (m_moldura == Moldura::Sped)
         linha += QLatin1Char('|');
     linha += registro.codigo;
-    linha += QLatin1Char('|');
+    const bool entre = m_moldura == Moldura::Entre;
+    if (!entre)
+        linha += QLatin1Char('|');
     int numero = 1;
     qsizetype proximo = 0;
     char digitos[24];
@@ -260,6 +262,8 @@ void Escritor::monta(const Registro &registro, const Valores &valores, int linha
         if (c.presente && !c.presente(valores))
             continue;
         ++numero;
+        if (entre)
+            linha += QLatin1Char('|');
         switch (c.forma) {
         case Forma::Literal:
             acrescentaCampo(linha, c.fonte);
@@ -268,6 +272,8 @@ void Escritor::monta(const Registro &registro, const Valores &valores, int linha
             linha += QString::number(linhasDoBloco(registro.codigo.at(0)) + 1);
             break;
         case Forma::LinhasDoArquivo:
+            if (entre)
+                throw std::logic_error("registro " + registro.codigo.toStdString() + " conta as linhas do arquivo sem moldura");
             linha += QLatin1Char('#');
             m_marcadores.append({linhaFisica, numero});
             break;
@@ -296,7 +302,8 @@ void Escritor::monta(const Registro &registro, const Valores &valores, int linha
             }
         }
         }
-        linha += QLatin1Char('|');
+        if (!entre)
+            linha += QLatin1Char('|');
     }
 }
 

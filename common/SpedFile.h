@@ -38,9 +38,10 @@ enum class Forma {
     Centavos        // an amount in cents, a half cent to the even one ("0" for zero); empty for no value
 };
 
-// Where the bars go: before and after every field (the SPED files), or only
-// after each, the record's code included (the DIRF).
-enum class Moldura { Sped, SoDepois };
+// Where the bars go: before and after every field (the SPED files), only
+// after each, the record's code included (the DIRF), or only between the
+// code and the fields (the MANAD; the file's line count is not offered there).
+enum class Moldura { Sped, SoDepois, Entre };
 
 // The named values of one line. A short list rather than a hash: a line has
 // a few values, read back in about the order they were given.
@@ -86,6 +87,17 @@ struct Registro
     QString codigo;
     std::vector<Campo> campos;
 };
+
+// The two kinds of field most tables are made of: a fixed text, and a named
+// value written as the form says.
+inline Campo lit(const char *texto)
+{
+    return {QString::fromUtf8(texto), Forma::Literal, {}};
+}
+inline Campo val(const char *nome, Forma forma = Forma::ComoGravado, Condicao presente = {})
+{
+    return {QString::fromLatin1(nome), forma, std::move(presente)};
+}
 
 QString valorPadrao(double value);
 QString valorGeral(double value);

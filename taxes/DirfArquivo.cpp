@@ -22,15 +22,8 @@ using Campos = kx::sped::Valores;
 
 namespace arquivo_dirf {
 
-Campo lit(const char *texto)
-{
-    return {QLatin1String(texto), Forma::Literal};
-}
-
-Campo val(const char *nome, Forma f = Forma::ComoGravado)
-{
-    return {QLatin1String(nome), f};
-}
+using kx::sped::lit;
+using kx::sped::val;
 
 // A value record: the twelve months and the 13th salary.
 Linha valor(const char *codigo)

@@ -6,6 +6,7 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QBuffer>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -388,4 +389,29 @@ TEST(SpedFile, BarsAfterEachFieldAndAmountsInCents)
                   {QStringLiteral("nome"), QStringLiteral("Lucros Distr.")}});
     e.escreve({QStringLiteral("FIMDirf"), {}});
     EXPECT_EQ(buffer.data(), QByteArray("RTRT|200000|12|14||0|-100|Lucros Distr|\r\nFIMDirf|\r\n"));
+}
+
+// Bars only between the code and the fields: an empty field is two bars
+// together, an empty last field leaves the bar that opens it; block 9 keeps
+// its counts in this frame too, and no line can wait for the file's count.
+TEST(SpedFile, BarsOnlyBetweenFields)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    Escritor e(buffer, kx::sped::Moldura::Entre);
+    const Registro r{QStringLiteral("0000"),
+                     {{QStringLiteral("nome"), Forma::Aparado},
+                      {QString(), Forma::Literal},
+                      {QStringLiteral("dt"), Forma::Data},
+                      {QStringLiteral("v"), Forma::ValorGeral},
+                      {QString(), Forma::Literal}}};
+    e.escreve(r, {{QStringLiteral("nome"), QStringLiteral(" A|B ")},
+                  {QStringLiteral("dt"), QDate(2023, 1, 2)},
+                  {QStringLiteral("v"), -1500.5}});
+    e.escreve({QStringLiteral("0990"), {{QString(), Forma::LinhasDoBloco}}});
+    e.fechaBloco9();
+    EXPECT_EQ(buffer.data(), QByteArray("0000|A B||02012023|-1500,5|\r\n0990|2\r\n"
+                                        "9001|0\r\n9900|0000|1\r\n9900|0990|1\r\n9900|9001|1\r\n"
+                                        "9900|9900|6\r\n9900|9990|1\r\n9900|9999|1\r\n9990|9\r\n9999|11\r\n"));
+    EXPECT_THROW(e.escreve({QStringLiteral("9999"), {{QString(), Forma::LinhasDoArquivo}}}), std::logic_error);
 }
