@@ -213,6 +213,18 @@ QString KordexIni::gpsLateCompanyAddress() const
                 QStringLiteral("https://sal.rfb.gov.br/PortalSalInternet/faces/pages/index.xhtml"));
 }
 
+Desenvolvedor KordexIni::desenvolvedor() const
+{
+    Desenvolvedor d;
+    d.nome = text(QStringLiteral("Desenvolvedor/Nome"));
+    d.cnpj = text(QStringLiteral("Desenvolvedor/Cnpj"));
+    d.cpfResponsavel = text(QStringLiteral("Desenvolvedor/CpfResponsavel"));
+    d.telefone1 = text(QStringLiteral("Desenvolvedor/Telefone1"));
+    d.telefone2 = text(QStringLiteral("Desenvolvedor/Telefone2"));
+    d.email = text(QStringLiteral("Desenvolvedor/Email"));
+    return d;
+}
+
 QString KordexIni::cnpjFornecedorFolha() const
 {
     return text(QStringLiteral("Sefip/CnpjFornecedorFolha"), QStringLiteral("00000000000000"));

@@ -81,6 +81,18 @@ struct ReinfEnderecos
     int tempoEsperaSegundos = 60;
 };
 
+// [Desenvolvedor]: the software house that produces the government files
+// where they name it (the MANAD record 0100); nothing is built in.
+struct Desenvolvedor
+{
+    QString nome;
+    QString cnpj;
+    QString cpfResponsavel;
+    QString telefone1;
+    QString telefone2;
+    QString email;
+};
+
 // kordex.ini, the installation's settings in the program folder, shared by
 // the program, the updater and every module. Each key is read here, with the
 // default that an installation without it has always had, so no two readers
@@ -173,6 +185,9 @@ public:
     QString xmlDownloadAddress() const;
     QString danfePrintAddress() const;
     QString barcodeReaderAddress() const;
+
+    // [Desenvolvedor] Nome, Cnpj, CpfResponsavel, Telefone1, Telefone2, Email.
+    Desenvolvedor desenvolvedor() const;
 
     // [Sefip] CnpjFornecedorFolha: the CNPJ of the payroll software's
     // supplier in the header of the FGTS return.

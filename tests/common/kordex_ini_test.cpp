@@ -56,6 +56,8 @@ TEST_F(KordexIniTest, TheProgramFoldersFileWithTheInstallationsDefaults)
     EXPECT_TRUE(ini.programFolders().isEmpty());
     EXPECT_TRUE(ini.statementArea().isEmpty());
     EXPECT_EQ(ini.cnpjFornecedorFolha(), QStringLiteral("00000000000000"));
+    EXPECT_TRUE(ini.desenvolvedor().nome.isEmpty());
+    EXPECT_TRUE(ini.desenvolvedor().cnpj.isEmpty());
 
     const kx::ServidorRemoto server = ini.servidorRemoto(&secrets);
     EXPECT_FALSE(server.configurado());
@@ -85,7 +87,9 @@ TEST_F(KordexIniTest, EveryKeyReadFromItsSection)
           "[Certificados]\r\nPasta=/certs\r\n[Enderecos]\r\nFAP=https://fap.exemplo\r\n"
           "CadastroNis=https://nis.exemplo\r\nConectividadeSocial=https://cns.exemplo\r\nValidadorNis= https://valida.exemplo \r\nGRCS=https://grcs.exemplo\r\n"
           "ReceitaFederal= receita.exemplo \r\n"
-          "[Sefip]\r\nCnpjFornecedorFolha= 11222333000181 \r\n");
+          "[Sefip]\r\nCnpjFornecedorFolha= 11222333000181 \r\n"
+          "[Desenvolvedor]\r\nNome=SISTEMAS KORDEX LTDA\r\nCnpj=11222333000181\r\nCpfResponsavel=12345678909\r\n"
+          "Telefone1=2733334444\r\nTelefone2=27999998888\r\nEmail=suporte@kordex.exemplo\r\n");
     const KordexIni ini(at("kordex.ini"));
     kx::cert::SecretStore secrets(at("segredos"));
     EXPECT_EQ(ini.databaseUser(), QStringLiteral("KORDEX"));
@@ -105,6 +109,13 @@ TEST_F(KordexIniTest, EveryKeyReadFromItsSection)
     EXPECT_EQ(ini.receitaFederalAddress(), QStringLiteral("receita.exemplo"));
     EXPECT_EQ(ini.statementArea(), QStringLiteral("extratos"));
     EXPECT_EQ(ini.cnpjFornecedorFolha(), QStringLiteral("11222333000181"));
+    const kx::Desenvolvedor dev = ini.desenvolvedor();
+    EXPECT_EQ(dev.nome, QStringLiteral("SISTEMAS KORDEX LTDA"));
+    EXPECT_EQ(dev.cnpj, QStringLiteral("11222333000181"));
+    EXPECT_EQ(dev.cpfResponsavel, QStringLiteral("12345678909"));
+    EXPECT_EQ(dev.telefone1, QStringLiteral("2733334444"));
+    EXPECT_EQ(dev.telefone2, QStringLiteral("27999998888"));
+    EXPECT_EQ(dev.email, QStringLiteral("suporte@kordex.exemplo"));
 
     const kx::ServidorRemoto server = ini.servidorRemoto(&secrets);
     EXPECT_TRUE(server.configurado());
