@@ -1,17 +1,14 @@
 #pragma once
 
+#include "data/Municipios.h"
 #include "fiscal/EfdArquivo.h"
 
 // Block 0 of the EFD ICMS/IPI file: the company, its accountant, the
 // participants, units, products and natures of operation of the period.
 namespace kx::fiscal::efd {
 
-// The municipality code of a state and city (both matched after PreparaSefip,
-// in upper case, as parts of the table's names, a whole name first); empty
-// when nothing matches or either is blank.
-QString codigoMunicipio(const QString &estado, const QString &cidade);
-// The same code in seven digits; "0000000" when nothing matches.
-QString municipioCompleto(const QString &estado, const QString &cidade);
+using kx::data::codigoMunicipio;
+using kx::data::municipioCompleto;
 
 // The description of a unit in record 0190.
 QString descricaoUnidade(const QString &unidade);

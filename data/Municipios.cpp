@@ -1,0 +1,31 @@
+#include "data/Municipios.h"
+
+#include "common/TextRoutines.h"
+#include "data/UDados.h"
+#include "platform/db/Query.h"
+
+namespace kx::data {
+
+QString codigoMunicipio(const QString &estado, const QString &cidade)
+{
+    const QString uf = PreparaSefip(estado.trimmed()).toUpper();
+    const QString cid = PreparaSefip(cidade.trimmed()).toUpper();
+    if (uf.isEmpty() || cid.isEmpty())
+        return QString();
+    Query q(DM->DB_Main, DM->Tran_Main);
+    q.setSql(QStringLiteral("select COD_MUNIR from T_MUNI\n"
+                            "where position(:uf in upper(UF)) > 0 and position(:cidade in upper(CIDADE)) > 0\n"
+                            "order by case when upper(CIDADE) = :cidade then 0 else 1 end, CIDADE"));
+    q.setParam(QStringLiteral("uf"), uf);
+    q.setParam(QStringLiteral("cidade"), cid);
+    q.open();
+    return q.eof() ? QString() : q.asString(QStringLiteral("COD_MUNIR")).trimmed();
+}
+
+QString municipioCompleto(const QString &estado, const QString &cidade)
+{
+    const QString cod = codigoMunicipio(estado, cidade);
+    return cod.isEmpty() ? QStringLiteral("0000000") : StrZero(cod.trimmed(), 7);
+}
+
+} // namespace kx::data

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The municipality codes the government files carry, looked up in T_MUNI.
+namespace kx::data {
+
+// The municipality code of a state and city (both matched after PreparaSefip,
+// in upper case, as parts of the table's names, a whole name first); empty
+// when nothing matches or either is blank.
+QString codigoMunicipio(const QString &estado, const QString &cidade);
+// The same code in seven digits; "0000000" when nothing matches.
+QString municipioCompleto(const QString &estado, const QString &cidade);
+
+} // namespace kx::data
