@@ -213,6 +213,12 @@ QString KordexIni::gpsLateCompanyAddress() const
                 QStringLiteral("https://sal.rfb.gov.br/PortalSalInternet/faces/pages/index.xhtml"));
 }
 
+QString KordexIni::svaDownloadAddress() const
+{
+    return text(QStringLiteral("Enderecos/DownloadSva"),
+                QStringLiteral("http://www.receita.fazenda.gov.br/previdencia/ArquivosDigitais/default.htm"));
+}
+
 Desenvolvedor KordexIni::desenvolvedor() const
 {
     Desenvolvedor d;

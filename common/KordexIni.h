@@ -186,6 +186,10 @@ public:
     QString danfePrintAddress() const;
     QString barcodeReaderAddress() const;
 
+    // [Enderecos] DownloadSva: the tax authority's page from which the MANAD
+    // validation program is downloaded.
+    QString svaDownloadAddress() const;
+
     // [Desenvolvedor] Nome, Cnpj, CpfResponsavel, Telefone1, Telefone2, Email.
     Desenvolvedor desenvolvedor() const;
 

@@ -6,6 +6,7 @@
 #include "common/TextRoutines.h"
 #include "data/Municipios.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DialogService.h"
 
@@ -508,10 +509,8 @@ private:
     void blocoK()
     {
         Query f(m_db, m_tr);
-        prepara(f, QStringLiteral(
-            "select MAT, CPF, PIS, CAT, EMPREGADO, DAT_NAS, ADMISSAO, DEMISSAO, CBO, AGNO, CARGO from P_FOLHA "
-            "where COD_EMP = :emp and ADMISSAO < :depois and (DEMISSAO is null or DEMISSAO >= :datai) "
-            "and coalesce(ATIVO, '') <> 'N' order by MAT"));
+        prepara(f, empregadosDoPeriodo(QStringLiteral(
+                       "MAT, CPF, PIS, CAT, EMPREGADO, DAT_NAS, ADMISSAO, DEMISSAO, CBO, AGNO, CARGO")));
         f.open();
         if (f.eof()) {
             m_e.escreve(RK001, {{QStringLiteral("IND_MOV"), QStringLiteral("1")}});
@@ -774,6 +773,75 @@ QString msgTomadorNaoEncontrado(const QString &codigo)
     return QStringLiteral("Não foi encontrado o tomador: ") + codigo + QStringLiteral("\rna tabela de tomadores.")
         + QStringLiteral("\r\rCadastre,retorne e gere novamente") + QStringLiteral("\r\rPois, sem este tomador,")
         + QStringLiteral("\ros dados não fecharão com a folha de pagamento.");
+}
+
+QString empregadosDoPeriodo(const QString &colunas)
+{
+    // An employee whose active mark was never set counts as active.
+    return QStringLiteral("select %1 from P_FOLHA where COD_EMP = :emp and ADMISSAO < :depois "
+                          "and (DEMISSAO is null or DEMISSAO >= :datai) and coalesce(ATIVO, '') <> 'N' order by MAT")
+        .arg(colunas);
+}
+
+AcertoDuplicidade::AcertoDuplicidade(Database *db, Transaction *tr)
+    : m_db(db)
+    , m_tr(tr)
+{
+}
+
+int AcertoDuplicidade::executa(const QVariant &codEmp, const QDate &inicio, const QDate &fim)
+{
+    QStringList mats;
+    {
+        Query f(m_db, m_tr);
+        f.setSql(empregadosDoPeriodo(QStringLiteral("MAT")));
+        f.setParam(QStringLiteral("emp"), codEmp);
+        f.setParam(QStringLiteral("datai"), inicio);
+        f.setParam(QStringLiteral("depois"), fim.addDays(1));
+        for (f.open(); !f.eof(); f.next())
+            mats << f.asString(QStringLiteral("MAT"));
+    }
+    Query linhas(m_db, m_tr);
+    linhas.setSql(QStringLiteral("select COD_ID, DATAP from P_PROVENTOS where COD_EMP = :emp and MAT = :mat "
+                                 "and DATAP >= :datai and DATAP < :depois order by DATAP desc"));
+    Query muda(m_db, m_tr);
+    // Only a line still dated as read: another desk's change is not undone.
+    muda.setSql(QStringLiteral("update P_PROVENTOS set DATAP = :nova where COD_ID = :id and DATAP = :lida"));
+    int movidas = 0;
+    for (int i = 0; i < mats.size(); ++i) {
+        if (progresso)
+            progresso(i * 100 / int(mats.size()));
+        linhas.setParam(QStringLiteral("emp"), codEmp);
+        linhas.setParam(QStringLiteral("mat"), mats.at(i));
+        linhas.setParam(QStringLiteral("datai"), inicio);
+        linhas.setParam(QStringLiteral("depois"), fim.addDays(1));
+        struct Troca
+        {
+            QVariant id;
+            QDateTime lida, nova;
+        };
+        QList<Troca> trocas;
+        QDateTime doMes;
+        for (linhas.open(); !linhas.eof(); linhas.next()) {
+            const QDateTime d = linhas.asDateTime(QStringLiteral("DATAP"));
+            if (!doMes.isValid() || d.date().month() != doMes.date().month() || d.date().year() != doMes.date().year())
+                doMes = d; // the latest of its month: the rows come newest first
+            else if (d != doMes)
+                trocas.append({linhas.value(QStringLiteral("COD_ID")), d, doMes});
+        }
+        linhas.close();
+        for (const Troca &t : std::as_const(trocas)) {
+            muda.setParam(QStringLiteral("nova"), t.nova);
+            muda.setParam(QStringLiteral("id"), t.id);
+            muda.setParam(QStringLiteral("lida"), t.lida);
+            muda.exec();
+            movidas += int(muda.rowsAffected());
+        }
+        m_tr->commitRetaining();
+    }
+    if (progresso)
+        progresso(0);
+    return movidas;
 }
 
 bool dependenteMenorDe14(const QDate &nascimento, const QDate &referencia)

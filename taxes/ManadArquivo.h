@@ -83,6 +83,30 @@ private:
     QStringList m_avisos;
 };
 
+// The select of the company's employees of a period: active, admitted by
+// its end and not dismissed before its start; parameters :emp, :datai and
+// :depois (the day after the end), ordered by registration.
+QString empregadosDoPeriodo(const QString &colunas);
+
+// "Acertar Duplicidade": every result line of an employee in a month takes
+// that month's latest date, each employee's lines committed together.
+class AcertoDuplicidade
+{
+public:
+    AcertoDuplicidade(Database *db, Transaction *tr);
+
+    // The lines moved. A database error stops the run and leaves the
+    // employees already done committed.
+    int executa(const QVariant &codEmp, const QDate &inicio, const QDate &fim);
+
+    // Progress over the employees, 0 to 100; called before each one.
+    std::function<void(int)> progresso;
+
+private:
+    Database *m_db;
+    Transaction *m_tr;
+};
+
 // Under 14 on the first day of the month of `referencia`, by the calendar.
 bool dependenteMenorDe14(const QDate &nascimento, const QDate &referencia);
 

@@ -57,6 +57,8 @@ TEST_F(KordexIniTest, TheProgramFoldersFileWithTheInstallationsDefaults)
     EXPECT_TRUE(ini.statementArea().isEmpty());
     EXPECT_EQ(ini.cnpjFornecedorFolha(), QStringLiteral("00000000000000"));
     EXPECT_TRUE(ini.desenvolvedor().nome.isEmpty());
+    EXPECT_EQ(ini.svaDownloadAddress(),
+              QStringLiteral("http://www.receita.fazenda.gov.br/previdencia/ArquivosDigitais/default.htm"));
     EXPECT_TRUE(ini.desenvolvedor().cnpj.isEmpty());
 
     const kx::ServidorRemoto server = ini.servidorRemoto(&secrets);
@@ -86,7 +88,7 @@ TEST_F(KordexIniTest, EveryKeyReadFromItsSection)
           "[Suporte]\r\nSenhaProventos= hash \r\nTelefone=(27) 3333-4444\r\n"
           "[Certificados]\r\nPasta=/certs\r\n[Enderecos]\r\nFAP=https://fap.exemplo\r\n"
           "CadastroNis=https://nis.exemplo\r\nConectividadeSocial=https://cns.exemplo\r\nValidadorNis= https://valida.exemplo \r\nGRCS=https://grcs.exemplo\r\n"
-          "ReceitaFederal= receita.exemplo \r\n"
+          "ReceitaFederal= receita.exemplo \r\nDownloadSva=https://sva.exemplo/baixa\r\n"
           "[Sefip]\r\nCnpjFornecedorFolha= 11222333000181 \r\n"
           "[Desenvolvedor]\r\nNome=SISTEMAS KORDEX LTDA\r\nCnpj=11222333000181\r\nCpfResponsavel=12345678909\r\n"
           "Telefone1=2733334444\r\nTelefone2=27999998888\r\nEmail=suporte@kordex.exemplo\r\n");
@@ -109,6 +111,7 @@ TEST_F(KordexIniTest, EveryKeyReadFromItsSection)
     EXPECT_EQ(ini.receitaFederalAddress(), QStringLiteral("receita.exemplo"));
     EXPECT_EQ(ini.statementArea(), QStringLiteral("extratos"));
     EXPECT_EQ(ini.cnpjFornecedorFolha(), QStringLiteral("11222333000181"));
+    EXPECT_EQ(ini.svaDownloadAddress(), QStringLiteral("https://sva.exemplo/baixa"));
     const kx::Desenvolvedor dev = ini.desenvolvedor();
     EXPECT_EQ(dev.nome, QStringLiteral("SISTEMAS KORDEX LTDA"));
     EXPECT_EQ(dev.cnpj, QStringLiteral("11222333000181"));
