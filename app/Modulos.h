@@ -50,6 +50,7 @@
 #include "taxes/RU_DARF.h"
 #include "taxes/RU_CAGED.h"
 #include "taxes/RU_DAS.h"
+#include "taxes/RU_SVA.h"
 #include "taxes/RU_DCNNISPIS.h"
 #include "taxes/RU_DIRF.h"
 #include "taxes/RU_GPS.h"
@@ -113,6 +114,7 @@ inline void registraModulos()
     kx::taxes::registraSefip();
     kx::taxes::registraRais();
     kx::taxes::registraDirf();
+    kx::taxes::registraManad();
     kx::taxes::registraCaged();
     kx::taxes::registraGps();
 }
