@@ -50,6 +50,7 @@
 #include "taxes/RU_DARF.h"
 #include "taxes/RU_CAGED.h"
 #include "taxes/RU_DAS.h"
+#include "taxes/RU_DCTF.h"
 #include "taxes/RU_SVA.h"
 #include "taxes/RU_DCNNISPIS.h"
 #include "taxes/RU_DIRF.h"
@@ -115,6 +116,7 @@ inline void registraModulos()
     kx::taxes::registraRais();
     kx::taxes::registraDirf();
     kx::taxes::registraManad();
+    kx::taxes::registraDeclaracoesExternas();
     kx::taxes::registraCaged();
     kx::taxes::registraGps();
 }
