@@ -86,15 +86,31 @@ QString TeSocialWebService::ResultadoDaResposta(const QString &elemento) const
     return kx::xml::TLeitor::decodificaEntidades(ConteudoDoElemento(QString::fromUtf8(ResponseText), elemento));
 }
 
-void TeSocialWebService::ResultadoObrigatorio(const QString &elemento, const QString &deQue, TeSocialEventos tipo)
+void TeSocialWebService::ResultadoObrigatorio(const QString &elemento, const QString &deQue, TeSocialEventos tipo,
+                                              const std::function<QString()> &le)
 {
     ResultXml = ResultadoDaResposta(elemento);
+    QString erro;
     if (ResultXml.trimmed().isEmpty())
-        throw EKdxDFeException(QStringLiteral("A resposta do eSocial não pôde ser lida (HTTP %1): sem o retorno %2.")
-                                   .arg(HttpStatus)
-                                   .arg(deQue)
+        erro = QStringLiteral("sem o retorno %1.").arg(deQue);
+    else if (le)
+        erro = le();
+    if (!erro.isEmpty())
+        throw EKdxDFeException(QStringLiteral("A resposta do eSocial não pôde ser lida (HTTP %1): ").arg(HttpStatus) + erro
                                + kCrLfWs + InicioDaResposta());
     Transmitido(ResultXml, tipo);
+}
+
+QString TeSocialWebService::LogDoRetorno(const TStatus &status, const TDadosRecepcaoLote &recepcao) const
+{
+    return QStringLiteral("Versão Layout: %1 \r\nAmbiente: %2 \r\nVersão Aplicativo: %3 \r\nStatus Código: %4 \r\n"
+                          "Status Descrição: %5 \r\n")
+               .arg(VersaoLayout(), AmbienteTexto(), recepcao.versaoAplicativoRecepcao,
+                    QString::number(status.cdResposta), status.descResposta)
+           + QStringLiteral("Recebimento: %1 \r\n")
+                 .arg(recepcao.dhRecepcao.isValid()
+                          ? recepcao.dhRecepcao.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))
+                          : QString());
 }
 
 QString TeSocialWebService::AssinadoEValidado(const QString &texto, const QString &arquivoXsd)
@@ -154,6 +170,7 @@ void TEnvioLote::Clear()
     Status = ssSendingLot;
     RequestFileSuffix = QStringLiteral("env-lot");
     ResponseFileSuffix = QStringLiteral("rec");
+    RetEnvioLote = std::make_unique<TRetEnvioLote>();
 }
 
 QString TEnvioLote::FilePrefix() const
@@ -183,13 +200,16 @@ void TEnvioLote::BuildEnvelope()
 
 bool TEnvioLote::TratarResposta()
 {
-    ResultadoObrigatorio(QStringLiteral("EnviarLoteEventosResult"), QStringLiteral("do envio"), eseRetornoLote);
+    ResultadoObrigatorio(QStringLiteral("EnviarLoteEventosResult"), QStringLiteral("do envio"), eseRetornoLote, [this] {
+        RetEnvioLote->Leitor.Arquivo = ResultXml;
+        return RetEnvioLote->ReadXml() ? QString() : RetEnvioLote->ErroLeitura;
+    });
     return true;
 }
 
 QString TEnvioLote::LogText() const
 {
-    return QStringLiteral("Versão Layout: %1 \r\nAmbiente: %2 \r\n").arg(VersaoLayout(), AmbienteTexto());
+    return LogDoRetorno(RetEnvioLote->status, RetEnvioLote->dadosRecepcaoLote);
 }
 
 QString TEnvioLote::ErrorText(const std::exception &) const
@@ -212,6 +232,7 @@ void TConsultaLote::Clear()
     Status = ssQueryingLot;
     RequestFileSuffix = QStringLiteral("ped-sit");
     ResponseFileSuffix = QStringLiteral("sit");
+    RetConsultaLote = std::make_unique<TRetConsultaLote>();
 }
 
 void TConsultaLote::DefinirServicoEAction()
@@ -239,13 +260,30 @@ void TConsultaLote::BuildEnvelope()
 
 bool TConsultaLote::TratarResposta()
 {
-    ResultadoObrigatorio(QStringLiteral("ConsultarLoteEventosResult"), QStringLiteral("da consulta"), eseRetornoConsulta);
+    // One event that cannot be read keeps its message among the others;
+    // only an answer of which nothing could be read fails.
+    ResultadoObrigatorio(QStringLiteral("ConsultarLoteEventosResult"), QStringLiteral("da consulta"), eseRetornoConsulta,
+                         [this] {
+                             RetConsultaLote->Leitor.Arquivo = ResultXml;
+                             const bool lido = RetConsultaLote->ReadXml();
+                             return lido || RetConsultaLote->status.cdResposta != 0
+                                            || RetConsultaLote->retornoEventos.Count() > 0
+                                        ? QString()
+                                        : RetConsultaLote->ErroLeitura;
+                         });
+    for (int i = 0; i < RetConsultaLote->retornoEventos.Count(); ++i) {
+        const TRetEventosCollectionItem &evento = RetConsultaLote->retornoEventos.Items(i);
+        for (int t = 0; t < evento.tot.Count(); ++t) {
+            const TtotCollectionItem &tot = evento.tot.Items(t);
+            SalvarRetornado(evento.Id + QLatin1Char('-') + tot.tipo + QStringLiteral(".xml"), tot.XML);
+        }
+    }
     return true;
 }
 
 QString TConsultaLote::LogText() const
 {
-    return QStringLiteral("Versão Layout: %1 \r\nAmbiente: %2 \r\n").arg(VersaoLayout(), AmbienteTexto());
+    return LogDoRetorno(RetConsultaLote->status, RetConsultaLote->dadosRecepcaoLote);
 }
 
 // ---- download ----

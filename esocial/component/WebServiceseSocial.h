@@ -2,9 +2,13 @@
 
 #include "esocial/component/DFeWebService.h"
 #include "esocial/component/LoteEventoseSocial.h"
+#include "esocial/returns/RetornoLote.h"
 
 #include <QDateTime>
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 namespace kx::esocial {
 
@@ -40,9 +44,14 @@ protected:
     static QString NamespacesDoEnvelope(const QString &v1);
     // The answer's result element, its entities decoded.
     QString ResultadoDaResposta(const QString &elemento) const;
-    // ResultXml from that element, handed on; an answer without it (an
-    // error page, a cut answer) is a failure with its first characters.
-    void ResultadoObrigatorio(const QString &elemento, const QString &deQue, TeSocialEventos tipo);
+    // ResultXml from that element, read by le (which gives why it could
+    // not be read, or nothing), then handed on; an answer without it (an
+    // error page, a cut answer) or that cannot be read is a failure with its
+    // first characters.
+    void ResultadoObrigatorio(const QString &elemento, const QString &deQue, TeSocialEventos tipo,
+                              const std::function<QString()> &le = {});
+    // The two lines of every log, then the answer's own.
+    QString LogDoRetorno(const TStatus &status, const TDadosRecepcaoLote &recepcao) const;
     // A text signed by the component on the eSocial element, then checked
     // against that schema of the schema folder; the validator's message
     // alone is raised, whatever ExibirErroSchema says.
@@ -62,6 +71,7 @@ public:
 
     quint8 Grupo = 0;
     TLoteEventos Lote;
+    std::unique_ptr<TRetEnvioLote> RetEnvioLote; // anew at every Clear
 
     void Clear() override;
     QString LogText() const override;
@@ -84,6 +94,7 @@ public:
     explicit TConsultaLote(TKdxeSocial *owner);
 
     QString Protocolo;
+    std::unique_ptr<TRetConsultaLote> RetConsultaLote; // anew at every Clear
 
     void Clear() override;
     QString LogText() const override;

@@ -130,6 +130,13 @@ TEST_F(ServicoseSocial, EnvioDoLotePorInteiroEArquivosDoMesmoSegundo)
               kSoapLote + QStringLiteral("<v1:EnviarLoteEventos><v1:loteEventos>") + QString::fromUtf8(lote)
                   + QStringLiteral("</v1:loteEventos></v1:EnviarLoteEventos></soap:Body></soap:Envelope>"));
     EXPECT_EQ(comp.WebServices.EnvioLote.ResultXml, kRetornoAceito);
+    EXPECT_EQ(comp.WebServices.EnvioLote.RetEnvioLote->status.cdResposta, 201);
+    EXPECT_EQ(comp.WebServices.EnvioLote.RetEnvioLote->dadosRecepcaoLote.protocoloEnvio,
+              QStringLiteral("1.2.202403.0000000000000012345"));
+    EXPECT_EQ(comp.WebServices.EnvioLote.LogText(),
+              QStringLiteral("Versão Layout: v_S_01_02_00 \r\nAmbiente: 2 \r\nVersão Aplicativo: 1.1.0 \r\n"
+                             "Status Código: 201 \r\nStatus Descrição: Lote Recebido com Sucesso. \r\n"
+                             "Recebimento: 18/03/2024 14:30:07 \r\n"));
 
     // yymmddhhnnss; a second send in the same second keeps the first pair.
     comp.Eventos.ClearAll();
@@ -147,11 +154,24 @@ TEST_F(ServicoseSocial, EnvioDoLotePorInteiroEArquivosDoMesmoSegundo)
     EXPECT_EQ(mensagens, (QList<TeSocialEventos>{eseEnvioLote, eseRetornoLote, eseEnvioLote, eseRetornoLote}));
 }
 
+QString processamento()
+{
+    QFile f(kx::test::fixturesDir() + QStringLiteral("/esocial/returns/RetornoProcessamentoLote.xml"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QString respostaDaConsulta(const QString &retorno)
+{
+    return QStringLiteral("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                          "<ConsultarLoteEventosResponse><ConsultarLoteEventosResult>")
+           + retorno.toHtmlEscaped()
+           + QStringLiteral("</ConsultarLoteEventosResult></ConsultarLoteEventosResponse></s:Body></s:Envelope>");
+}
+
 TEST_F(ServicoseSocial, ConsultaDoLotePeloProtocolo)
 {
-    responde(200, QStringLiteral("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
-                                 "<ConsultarLoteEventosResponse><ConsultarLoteEventosResult><eSocial><retorno/></eSocial>"
-                                 "</ConsultarLoteEventosResult></ConsultarLoteEventosResponse></s:Body></s:Envelope>"));
+    // Two events, the first with two totalisers.
+    responde(200, respostaDaConsulta(processamento()));
     // With Visualizar on, the log of the answer is shown through the dialogs.
     comp.Configuracoes.WebServices.Visualizar = true;
     kx::test::ScriptedDialogs dialogos;
@@ -161,7 +181,10 @@ TEST_F(ServicoseSocial, ConsultaDoLotePeloProtocolo)
     kx::ui::setDialogService(anterior);
     ASSERT_TRUE(consultou);
     ASSERT_EQ(dialogos.shown().size(), 1);
-    EXPECT_EQ(dialogos.shown().at(0).text, QStringLiteral("Versão Layout: v_S_01_02_00 \r\nAmbiente: 2 \r\n"));
+    EXPECT_EQ(dialogos.shown().at(0).text,
+              QStringLiteral("Versão Layout: v_S_01_02_00 \r\nAmbiente: 2 \r\nVersão Aplicativo: 1.5.0 \r\n"
+                             "Status Código: 201 \r\nStatus Descrição: Lote processado com sucesso. \r\n"
+                             "Recebimento: 15/03/2024 12:00:05 \r\n"));
     const QJsonObject p = pedido();
     EXPECT_EQ(p[QStringLiteral("caminho")].toString(), QStringLiteral("/h/consulta"));
     EXPECT_EQ(p[QStringLiteral("acao")].toString(),
@@ -175,9 +198,29 @@ TEST_F(ServicoseSocial, ConsultaDoLotePeloProtocolo)
               QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + kSoapLote
                   + QStringLiteral("<v1:ConsultarLoteEventos><v1:loteEventos>") + pedidoDaConsulta
                   + QStringLiteral("</v1:loteEventos></v1:ConsultarLoteEventos></soap:Body></soap:Envelope>"));
-    EXPECT_EQ(comp.WebServices.ConsultaLote.ResultXml, QStringLiteral("<eSocial><retorno/></eSocial>"));
-    EXPECT_EQ(salvos(), (QStringList{QStringLiteral("20240318143005-ped-sit.xml"), QStringLiteral("20240318143005-sit.xml")}));
+    EXPECT_TRUE(comp.WebServices.ConsultaLote.ResultXml.contains(
+        QLatin1String("<protocoloEnvio>1.2.202403.0000000000000012345</protocoloEnvio>")));
+    EXPECT_EQ(comp.WebServices.ConsultaLote.RetConsultaLote->status.cdResposta, 201);
+    ASSERT_EQ(comp.WebServices.ConsultaLote.RetConsultaLote->retornoEventos.Count(), 2);
+    const QString id = QStringLiteral("ID1123456780000002024031512000000001");
+    EXPECT_EQ(salvos(), (QStringList{QStringLiteral("20240318143005-ped-sit.xml"), QStringLiteral("20240318143005-sit.xml"),
+                                     id + QStringLiteral("-S5002.xml"), id + QStringLiteral("-S5011.xml")}));
     EXPECT_EQ(estados, (QList<TeSocialStatus>{ssQueryingLot, ssIdle}));
+
+    // With the returned files' setting off, no totaliser is written.
+    QDir(saida()).removeRecursively();
+    comp.Configuracoes.Arquivos.Salvar = false;
+    comp.Configuracoes.WebServices.Visualizar = false;
+    responde(200, respostaDaConsulta(processamento()));
+    ASSERT_TRUE(comp.QueryLot(QStringLiteral("1.2.202403.0000000000000012345")));
+    EXPECT_EQ(salvos(), (QStringList{QStringLiteral("20240318143005-ped-sit.xml"), QStringLiteral("20240318143005-sit.xml")}));
+
+    // An answer whose result is no lot return fails with the reader's reason.
+    responde(200, respostaDaConsulta(QStringLiteral("<html>fora do ar</html>")));
+    const QString erro = falha([&] { comp.QueryLot(QStringLiteral("1")); });
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("\r\nA resposta do eSocial não pôde ser lida (HTTP 200): ")))
+        << erro.toStdString();
+    EXPECT_GT(erro.size(), 60);
 }
 
 TEST_F(ServicoseSocial, FalhasTerminamOciosasComOAvisoCerto)
