@@ -264,14 +264,15 @@ void ScriptedDialogService::showForm(QDialog *form)
     try {
         if (handler)
             handler(form);
-    } catch (const std::exception &e) {
-        fail(QStringLiteral("Exceção nos passos do teste em ") + className + QStringLiteral(": ")
-             + QString::fromLocal8Bit(e.what()));
-        if (guarded)
-            guarded->reject();
-        return;
     } catch (...) {
-        fail(QStringLiteral("Exceção nos passos do teste em ") + className);
+        QString what;
+        try {
+            throw;
+        } catch (const std::exception &e) {
+            what = QStringLiteral(": ") + QString::fromLocal8Bit(e.what());
+        } catch (...) {
+        }
+        fail(QStringLiteral("Exceção nos passos do teste em ") + className + what);
         if (guarded)
             guarded->reject();
         return;
