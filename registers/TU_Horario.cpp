@@ -24,7 +24,11 @@ std::optional<int> minutosDoDia(const QString &inicio, const QString &fim)
             throw EConvertError(QStringLiteral("'%1' não é uma hora válida").arg(t.trimmed()).toStdString());
         return QDateTime(QDate(1899, 12, 30), h);
     };
-    return int(MinutosEntre(hora(inicio), hora(fim)));
+    const QDateTime de = hora(inicio);
+    QDateTime ate = hora(fim);
+    if (ate < de)
+        ate = ate.addDays(1);
+    return int(MinutosEntre(de, ate));
 }
 
 } // namespace kx::registers

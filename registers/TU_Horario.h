@@ -5,9 +5,9 @@
 #include <optional>
 
 namespace kx::registers {
-// The minutes between two times of one day typed "hh:mm", whichever comes
-// first; nothing when either is blank. A time that is none raises the
-// conversion error.
+// The minutes from a start to an end typed "hh:mm"; an end earlier than the
+// start is on the next day (a night shift). Nothing when either is blank; a
+// time that is none raises the conversion error.
 std::optional<int> minutosDoDia(const QString &inicio, const QString &fim);
 } // namespace kx::registers
 

@@ -393,7 +393,9 @@ TEST_F(CodeTables, TabelasDoESocialAbremPeloRegistroEGravamAoFechar)
 TEST(HorarioDuracao, MinutosEntreDuasHorasDoDia)
 {
     EXPECT_EQ(kx::registers::minutosDoDia("08:00", "17:48"), 588);
-    EXPECT_EQ(kx::registers::minutosDoDia("22:00", "06:00"), 960) << "the same day, not through midnight";
+    EXPECT_EQ(kx::registers::minutosDoDia("22:00", "06:00"), 480) << "a night shift runs through midnight";
+    EXPECT_EQ(kx::registers::minutosDoDia("23:30", "00:15"), 45);
+    EXPECT_EQ(kx::registers::minutosDoDia("08:00", "08:00"), 0);
     EXPECT_EQ(kx::registers::minutosDoDia("12:00", "13:00"), 60);
     EXPECT_EQ(kx::registers::minutosDoDia("  :  ", "17:48"), std::nullopt);
     EXPECT_EQ(kx::registers::minutosDoDia("08:00", ""), std::nullopt);
@@ -444,16 +446,23 @@ TEST_F(CodeTables, HorariosCalculamADuracaoAoSairDaColunaESalvamAoFechar)
         EXPECT_EQ(box->currentText(), QStringLiteral("2-Variável"));
         box->setCurrentIndex(box->findText(QStringLiteral("1-Fixo")));
         lista->setModelData(box, m, celula("TPINTERV"));
-        delete editor;
         EXPECT_EQ(ds->field("TPINTERV")->asString(), QStringLiteral("1"));
+        box->setCurrentIndex(box->findText(QStringLiteral("2-Variável")));
+        lista->setModelData(box, m, celula("TPINTERV"));
+        delete editor;
+        EXPECT_EQ(ds->field("TPINTERV")->asString(), QStringLiteral("2"));
+
+        // closing with the row still being edited keeps the edit
+        ds->edit();
+        ds->setValue(QStringLiteral("SENT"), QStringLiteral("07:30"));
         d->accept();
     });
     EXPECT_TRUE(kx::ui::ModuleRegistry::abreSeRegistrado(QStringLiteral("TTF_Horario"), nullptr, 0));
     onlyCommitted();
-    EXPECT_EQ(scalar("select HENT || '-' || HSAI || '/' || DURJORNADA || '/' || DURINTERV || '/' || TPINTERV from P_HORARIO "
-                     "where LETRA = 'A'")
+    EXPECT_EQ(scalar("select HENT || '-' || HSAI || '/' || DURJORNADA || '/' || DURINTERV || '/' || TPINTERV || '/' || SENT "
+                     "from P_HORARIO where LETRA = 'A'")
                   .toString(),
-              QStringLiteral("22:00-06:00/960/60/1"));
+              QStringLiteral("22:00-06:00/480/60/2/07:30"));
 }
 
 } // namespace
