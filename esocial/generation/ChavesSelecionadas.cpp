@@ -20,21 +20,26 @@ QString tiraChave(QString &pendentes, int largura)
     return chave;
 }
 
-kx::data::ConsultaSql consultaPorChaves(const QString &tabela, const QString &colunaChave, int empresa,
-                                        const QStringList &chaves, const QString &ordem)
+QString condicaoDasChaves(const QString &colunaChave, const QStringList &chaves, QVariantMap &valores)
 {
-    kx::data::ConsultaSql c;
+    if (chaves.isEmpty())
+        return QStringLiteral("1 = 0");
     QStringList marcadores;
     for (int i = 0; i < chaves.size(); ++i) {
         const QString nome = QStringLiteral("k%1").arg(i);
         marcadores << QLatin1Char(':') + nome;
-        c.params.insert(nome, chaves[i]);
+        valores.insert(nome, chaves[i]);
     }
+    return QStringLiteral("%1 in (%2)").arg(colunaChave, marcadores.join(QStringLiteral(", ")));
+}
+
+kx::data::ConsultaSql consultaPorChaves(const QString &tabela, const QString &colunaChave, int empresa,
+                                        const QStringList &chaves, const QString &ordem)
+{
+    kx::data::ConsultaSql c;
     c.params.insert(QStringLiteral("emp"), empresa);
     c.sql = QStringLiteral("select * from %1 where cod_emp = :emp and ").arg(tabela)
-            + (chaves.isEmpty() ? QStringLiteral("1 = 0")
-                                : QStringLiteral("%1 in (%2)").arg(colunaChave, marcadores.join(QStringLiteral(", "))))
-            + QStringLiteral(" order by ") + ordem;
+            + condicaoDasChaves(colunaChave, chaves, c.params) + QStringLiteral(" order by ") + ordem;
     return c;
 }
 

@@ -18,6 +18,10 @@ QStringList chavesDaLista(const QString &lista, int largura);
 // separator.
 QString tiraChave(QString &pendentes, int largura);
 
+// "column in (:k0, :k1, ...)" with the keys bound in valores; a condition
+// that holds for no row when there is no key.
+QString condicaoDasChaves(const QString &colunaChave, const QStringList &chaves, QVariantMap &valores);
+
 // The rows of the working company whose key column holds one of the keys;
 // no row for an empty list. Table, key column and order are the builder's
 // own names; company and keys are bound values.

@@ -1,5 +1,7 @@
 #include "esocial/generation/ConstrutoreSocial.h"
 
+#include "esocial/generation/ConstrutoresTabelas.h"
+
 #include "esocial/model/eSocialCommon.h"
 #include "esocial/model/eSocialEvento.h"
 
@@ -23,10 +25,22 @@ constexpr GrupoDoEvento kConstrutores[] = {
     {"S-2300", 1}, {"S-2306", 1}, {"S-2399", 1}, {"S-3000", 1},
 };
 
-QHash<QString, FabricaConstrutor> &fabricas()
+QHash<QString, FabricaConstrutor> &tabelaDeFabricas()
 {
     static QHash<QString, FabricaConstrutor> tabela;
     return tabela;
+}
+
+// The builders of the form's events come first, so that one registered
+// later (a test's) takes an event's place.
+QHash<QString, FabricaConstrutor> &fabricas()
+{
+    static bool registrados = false;
+    if (!registrados) {
+        registrados = true;
+        registraConstrutoresTabelas();
+    }
+    return tabelaDeFabricas();
 }
 
 } // namespace

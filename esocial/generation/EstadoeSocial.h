@@ -44,6 +44,7 @@ public:
     int Grupo = glIniciaisTabelas;
     int Operacao = -1; // 0 inclusion, 1 alteration, 2 exclusion, -1 none chosen
     bool DecimoTerceiro = false;
+    bool RemoverEmpregador = false; // "Remover Empregador" ticked
     int QtdSucessos = 0;
     int QtdErros = 0;
     QString TemErro = QStringLiteral("N");

@@ -710,6 +710,7 @@ void TPF_eSocial::geraEvento(const QString &evento)
     Dataset *emp = DM->OS_Empresas;
     TGeracaoeSocial geracao{estado, KdxeSocial1, textoDe(emp, "COD_EMP").toInt(), textoDe(emp, "CPF_CNPJ"),
                             textoDe(emp, "RAZAO_SOCIAL")};
+    estado.RemoverEmpregador = Checb_ZeraBase->isChecked();
     try {
         if (!executaConstrutor(evento, geracao))
             kx::ui::dialogs().message(kx::ui::MessageKind::Error,
