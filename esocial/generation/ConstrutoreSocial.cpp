@@ -1,5 +1,6 @@
 #include "esocial/generation/ConstrutoreSocial.h"
 
+#include "esocial/generation/ConstrutoresFolha.h"
 #include "esocial/generation/ConstrutoresTabelas.h"
 
 #include "esocial/model/eSocialCommon.h"
@@ -39,6 +40,7 @@ QHash<QString, FabricaConstrutor> &fabricas()
     if (!registrados) {
         registrados = true;
         registraConstrutoresTabelas();
+        registraConstrutoresFolha();
     }
     return tabelaDeFabricas();
 }

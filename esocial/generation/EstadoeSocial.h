@@ -41,6 +41,9 @@ public:
     QString Espacos = QString(74, QLatin1Char(' '));
     QString PastaPrograma;
     QString Competencia; // "MM/YYYY"
+    // The personnel form's month of an earlier dismissal whose complementary
+    // termination is declared ("MM/YYYY"; blank or "  /    " when none).
+    QString MesAnterior;
     int Grupo = glIniciaisTabelas;
     int Operacao = -1; // 0 inclusion, 1 alteration, 2 exclusion, -1 none chosen
     bool DecimoTerceiro = false;

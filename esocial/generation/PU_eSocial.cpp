@@ -525,6 +525,7 @@ void TPF_eSocial::FormShow()
     DBText1->setText(textoDe(emp, "COD_EMP"));
     DBText2->setText(textoDe(emp, "RAZAO_SOCIAL"));
     cp_infperant1->setValue(property("cp_infperant").toString());
+    estado.MesAnterior = property("cp_infperant").toString();
     estado.defineCompetencia(cp);
 
     // What the builders read, on the working company.

@@ -88,6 +88,7 @@ TEST_F(FormularioeSocial, AbreComOsDadosDaEmpresaEDaCompetencia)
         EXPECT_EQ(f->Label6->text(), "Usuário: JOAO");
         EXPECT_EQ(f->DBText2->text(), "PADARIA SAO JOAO LTDA");
         EXPECT_EQ(f->cp_infperant1->text(), "11/2023");
+        EXPECT_EQ(f->estado.MesAnterior, "11/2023") << "what the payroll builders read";
         EXPECT_FALSE(f->cp_infperant1->isEnabled());
         EXPECT_EQ(f->Abre_fecha->text(), "Folha Fechada");
         EXPECT_EQ(f->estado.DtIniComp, QDate(2024, 3, 1));
