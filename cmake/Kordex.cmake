@@ -27,6 +27,9 @@ endfunction()
 # and a failure still shows its file and line.
 function(kordex_test_flags target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og -g1>)
+  # Assertions' __FILE__ in unity batches carries the checkout folder; without
+  # this a second clone would miss the compiler cache for every test object.
+  target_compile_options(${target} PRIVATE -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 endfunction()
 
 # One static library per folder, its sources found by glob so that a new file
@@ -73,9 +76,36 @@ function(kordex_add_test name)
   target_link_libraries(${name} PRIVATE kx_testsupport ${ARG_DEPS})
   kordex_test_flags(${name})
   kordex_unity(${name})
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${ARG_PLATFORM}" LABELS "${ARG_LABELS}")
+  kordex_test_shards(${name} "${sources}" "QT_QPA_PLATFORM=${ARG_PLATFORM}" "${ARG_LABELS}")
+endfunction()
+
+# A test executable runs as a few processes of about KORDEX_TESTS_PER_SHARD
+# tests each, GoogleTest's shards: a process per test spent most of the run
+# starting the embedded database engine, which probes hundreds of ICU library
+# names on every start. The count comes from the sources when CMake runs; a
+# test added since only makes the shards a little larger.
+set(KORDEX_TESTS_PER_SHARD 20 CACHE STRING "Tests per test process")
+function(kordex_test_shards name sources environment labels)
+  set(count 0)
+  foreach(source ${sources})
+    file(STRINGS ${source} found REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST)[ \t]*\\(")
+    list(LENGTH found n)
+    math(EXPR count "${count} + ${n}")
+  endforeach()
+  math(EXPR shards "(${count} + ${KORDEX_TESTS_PER_SHARD} - 1) / ${KORDEX_TESTS_PER_SHARD}")
+  if(shards LESS 1)
+    set(shards 1)
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    set(test ${name}.${number}-of-${shards})
+    add_test(NAME ${test} COMMAND ${name})
+    set_tests_properties(${test} PROPERTIES
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
+      LABELS "${labels}")
+  endforeach()
 endfunction()
 
 # Files of a folder's files/ that ship beside the program, copied there

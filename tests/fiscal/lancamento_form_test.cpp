@@ -1,3 +1,4 @@
+#include "fiscal/FR_Ciap.h"
 #include "fiscal/FiscalPeriodo.h"
 #include "fiscal/RegrasLancamento.h"
 #include "platform/ui/CurrencyEdit.h"
@@ -896,13 +897,20 @@ TEST_F(Lancamento, RelatoriosPelasChavesDaEmpresa)
         EXPECT_TRUE(ligado["CIAP - Modelo C"]);
         EXPECT_FALSE(ligado["Registro de Apuração de ICMS - DIEF Normal"]);
         EXPECT_TRUE(ligado["Resumo DIEF Estimativa"]);
-        // The PED warns first.
-        dialogos.answer(Button::Ok).answer(Button::Ok);
+        // The PED warns first, then opens its draft form (registered as the
+        // program registers it, whatever earlier tests of the process did).
+        kx::fiscal::registraLivrosCiap();
+        bool abriu = false;
+        dialogos.answer(Button::Ok).form(QStringLiteral("TFR_PedUsoSE"), [&](QDialog *d) {
+            abriu = true;
+            d->reject();
+        });
         f->menuRelatorios->actions().last()->trigger();
         ASSERT_GE(dialogos.shown().size(), 2);
         EXPECT_EQ(dialogos.shown().at(dialogos.shown().size() - 2).text,
                   QStringLiteral("O Pedido Uso de Sistema Eletrônico,\nsó poderá ser feito diretamente pelo site da "
                                  "sefaz,\neste é apenas um rascunho para impressão."));
+        EXPECT_TRUE(abriu);
     });
 }
 
