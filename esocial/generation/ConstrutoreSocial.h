@@ -25,6 +25,8 @@ struct TGeracaoeSocial
     int empresa = 0;
     QString cpfCnpj;
     QString razaoSocial;
+    // Lines the builder leaves for "Processamento" (records it passed over).
+    QStringList processamento;
 
     // The employer of every event, or the company-document message and the
     // silent stop.

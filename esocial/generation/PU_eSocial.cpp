@@ -5,6 +5,7 @@
 #include "data/UDados.h"
 #include "esocial/generation/AberturaeSocial.h"
 #include "esocial/generation/ConstrutoreSocial.h"
+#include "esocial/generation/TrabalhadoreSocial.h"
 #include "esocial/generation/RecibosSocial.h"
 #include "esocial/generation/VisualizadorXml.h"
 #include "platform/cert/CertificateStore.h"
@@ -719,6 +720,8 @@ void TPF_eSocial::geraEvento(const QString &evento)
     } catch (const Abort &) {
         // the builder has said why
     }
+    for (const QString &linha : std::as_const(geracao.processamento))
+        MemoProcessamento->appendPlainText(linha);
 }
 
 void TPF_eSocial::KdxeSocial1StatusChange(TStatuseSocial status)
@@ -761,6 +764,7 @@ void TPF_eSocial::KdxeSocial1GerarLog(const QString &linha)
 
 void registraeSocial()
 {
+    registraConstrutoresDoTrabalhador();
     kx::ui::ModuleRegistry::registra(QStringLiteral("TPF_eSocial"), kx::ui::ModuleRegistry::Opener(
                                                                         &kx::ui::abreFormulario<TPF_eSocial>));
 }

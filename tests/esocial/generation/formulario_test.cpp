@@ -1,4 +1,5 @@
 #include "esocial/generation/ChavesSelecionadas.h"
+#include "esocial/generation/ConstrutoreSocial.h"
 #include "esocial/generation/PU_eSocial.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/MaskedEdit.h"
