@@ -2,6 +2,7 @@
 
 #include "esocial/generation/ConstrutoresFolha.h"
 #include "esocial/generation/ConstrutoresTabelas.h"
+#include "esocial/generation/TrabalhadoreSocial.h"
 
 #include "esocial/model/eSocialCommon.h"
 #include "esocial/model/eSocialEvento.h"
@@ -41,6 +42,7 @@ QHash<QString, FabricaConstrutor> &fabricas()
         registrados = true;
         registraConstrutoresTabelas();
         registraConstrutoresFolha();
+        registraConstrutoresDoTrabalhador();
     }
     return tabelaDeFabricas();
 }

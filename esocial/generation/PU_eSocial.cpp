@@ -5,7 +5,6 @@
 #include "data/UDados.h"
 #include "esocial/generation/AberturaeSocial.h"
 #include "esocial/generation/ConstrutoreSocial.h"
-#include "esocial/generation/TrabalhadoreSocial.h"
 #include "esocial/generation/RecibosSocial.h"
 #include "esocial/generation/VisualizadorXml.h"
 #include "platform/cert/CertificateStore.h"
@@ -764,7 +763,6 @@ void TPF_eSocial::KdxeSocial1GerarLog(const QString &linha)
 
 void registraeSocial()
 {
-    registraConstrutoresDoTrabalhador();
     kx::ui::ModuleRegistry::registra(QStringLiteral("TPF_eSocial"), kx::ui::ModuleRegistry::Opener(
                                                                         &kx::ui::abreFormulario<TPF_eSocial>));
 }
