@@ -71,6 +71,22 @@ bool emBranco(const QString &texto)
     return texto.trimmed().isEmpty();
 }
 
+std::optional<QStringList> linhasDoArquivo(const QString &arquivo)
+{
+    QFile f(arquivo);
+    if (arquivo.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+        dialogs().message(MessageKind::Error, QStringLiteral("Não foi possível abrir o arquivo ") + arquivo);
+        return std::nullopt;
+    }
+    QStringList linhas = kx::win1252::decode(f.readAll()).split(QLatin1Char('\n'));
+    for (QString &l : linhas)
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    if (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    return linhas;
+}
+
 QDate dataDma(const QString &texto)
 {
     if (texto.size() != 8 || !soDigitos(texto))
@@ -639,18 +655,10 @@ void ImportacaoDos::falhaNaLinha(int n, const QString &erro)
 
 bool ImportacaoDos::leArquivo(const QString &arquivo, QStringList &linhas)
 {
-    QFile f(arquivo);
-    if (arquivo.isEmpty() || !f.open(QIODevice::ReadOnly)) {
-        dialogs().message(MessageKind::Error, QStringLiteral("Não foi possível abrir o arquivo ") + arquivo);
+    std::optional<QStringList> l = linhasDoArquivo(arquivo);
+    if (!l)
         return false;
-    }
-    const QString texto = kx::win1252::decode(f.readAll());
-    linhas = texto.split(QLatin1Char('\n'));
-    for (QString &l : linhas)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
-    if (!linhas.isEmpty() && linhas.last().isEmpty())
-        linhas.removeLast();
+    linhas = std::move(*l);
     return true;
 }
 

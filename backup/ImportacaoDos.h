@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 class Dataset;
 class TDM;
@@ -64,6 +65,10 @@ using Layout = QList<Campo>;
 // The span of a line: positions from 1, blanks past its end.
 QString trecho(const QString &linha, int posicao, int largura);
 bool emBranco(const QString &texto);
+// The file's lines, without their line ends; nothing, after the message,
+// when it can't be read.
+std::optional<QStringList> linhasDoArquivo(const QString &arquivo);
+
 // ddmmyyyy and yyyymmdd; EConvertError when not a date.
 QDate dataDma(const QString &texto);
 QDate dataAmd(const QString &texto);

@@ -59,22 +59,15 @@ bool ehFimDosLancamentos(const QString &linha)
 
 int LancamentosDos::importa(const QString &arquivo)
 {
-    QFile f(arquivo);
-    if (arquivo.isEmpty() || !f.open(QIODevice::ReadOnly)) {
-        dialogs().message(MessageKind::Error, QStringLiteral("Não foi possível abrir o arquivo ") + arquivo);
+    const std::optional<QStringList> linhas = linhasDoArquivo(arquivo);
+    if (!linhas)
         return -1;
-    }
-    QStringList linhas = kx::win1252::decode(f.readAll()).split(QLatin1Char('\n'));
-    if (!linhas.isEmpty() && linhas.last().isEmpty())
-        linhas.removeLast();
     const int empresa = m_dm.OS_Empresas->value(QStringLiteral("COD_EMP")).toInt();
     QHash<int, int> ultimo;                     // year -> last number given
     QMap<int, kx::bookkeeping::TouchedMonths> tocados; // year -> accounts and months
     int gravados = 0;
     kx::data::inSavepoint(m_dm.DB_Main, m_dm.Tran_Main, QStringLiteral("KX_DOS_LANCAMENTOS"), [&] {
-        for (QString linha : linhas) {
-            if (linha.endsWith(QLatin1Char('\r')))
-                linha.chop(1);
+        for (const QString &linha : *linhas) {
             if (ehFimDosLancamentos(linha))
                 break;
             try {

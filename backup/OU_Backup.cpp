@@ -9,6 +9,7 @@
 #include "backup/Esvaziamento.h"
 #include "backup/ImportacaoDos.h"
 #include "backup/LancamentosDos.h"
+#include "backup/LivrosDos.h"
 #include "common/DateRoutines.h"
 #include "data/UDados.h"
 #include "platform/db/DbError.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -165,6 +167,20 @@ void TOF_Backup::montaBackupGeral()
     FileListBox2->setObjectName(QStringLiteral("FileListBox2"));
     FileListBox2->setToolTip(QStringLiteral("Arquivos da Pasta de Origem Selecionada"));
     (new QVBoxLayout(GroupBox2))->addWidget(FileListBox2);
+    FileListBox2->installEventFilter(this);
+
+    Panel2 = new QWidget(TabSheet1);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setVisible(false);
+    auto *livros = new QHBoxLayout(Panel2);
+    Button16 = new QPushButton(QStringLiteral("Saída"), Panel2);
+    Button16->setObjectName(QStringLiteral("Button16"));
+    connect(Button16, &QPushButton::clicked, this, &TOF_Backup::Button16Click);
+    Button4 = new QPushButton(QStringLiteral("Entrada"), Panel2);
+    Button4->setObjectName(QStringLiteral("Button4"));
+    connect(Button4, &QPushButton::clicked, this, &TOF_Backup::Button4Click);
+    livros->addWidget(Button16);
+    livros->addWidget(Button4);
 
     RadioGroup2 = new kx::ui::RadioGroup(QStringLiteral("Copia p/ Unidade Móvel ?"),
                                          {QStringLiteral("Sim"), QStringLiteral("Não")}, TabSheet1);
@@ -229,6 +245,7 @@ void TOF_Backup::montaBackupGeral()
     g->addWidget(Label1, 6, 0, 1, 2);
     g->addLayout(conselhos, 7, 0, 1, 2);
     g->addWidget(Memo1, 8, 0, 1, 2);
+    g->addWidget(Panel2, 9, 0);
     g->addWidget(sbOk, 9, 1, Qt::AlignRight);
 }
 
@@ -901,6 +918,28 @@ void TOF_Backup::Button15Click()
 void TOF_Backup::Button14Click()
 {
     cargaDos().pessoalTxt(arquivoIndividual());
+}
+
+bool TOF_Backup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == FileListBox2 && event->type() == QEvent::KeyPress)
+        FileListBox2KeyDown();
+    return kx::ui::Form::eventFilter(watched, event);
+}
+
+void TOF_Backup::FileListBox2KeyDown()
+{
+    Panel2->setVisible(true);
+}
+
+void TOF_Backup::Button16Click()
+{
+    dos::LivrosDos(*DM).importa(dos::LivroDos::Saidas);
+}
+
+void TOF_Backup::Button4Click()
+{
+    dos::LivrosDos(*DM).importa(dos::LivroDos::Entradas);
 }
 
 void registraBackup()

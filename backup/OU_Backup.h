@@ -57,6 +57,9 @@ public:
     QPlainTextEdit *Memo1 = nullptr;
     QPushButton *sbOk = nullptr;
     QPushButton *BitBtn1 = nullptr;
+    // The older DOS system's fiscal books: hidden until a key is pressed in FileListBox2.
+    QWidget *Panel2 = nullptr;
+    QPushButton *Button16 = nullptr, *Button4 = nullptr;
     QPushButton *Button1 = nullptr;
 
     // "Restaura GERAL"
@@ -151,9 +154,13 @@ public:
     void Button13Click();
     void Button14Click();
     void Button15Click();
+    void FileListBox2KeyDown();
+    void Button16Click();
+    void Button4Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void montaBackupGeral();

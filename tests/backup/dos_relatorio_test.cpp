@@ -12,18 +12,8 @@ using individual_test::Individual;
 using individual_test::textos;
 using kx::ui::Button;
 
-using Posicoes = QList<std::pair<int, QString>>;
-
-QString comTextos(const Posicoes &t)
-{
-    QString l;
-    for (const auto &[p, x] : t) {
-        if (l.size() < p - 1 + x.size())
-            l = l.leftJustified(p - 1 + x.size(), QLatin1Char(' '));
-        l.replace(p - 1, x.size(), x);
-    }
-    return l;
-}
+using individual_test::comTextos;
+using individual_test::Posicoes;
 
 // An employee block: the header and its 32 lines, with the registration,
 // name and admission, and the lines given (by their distance from the header).

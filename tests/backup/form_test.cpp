@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace kx::backup;
 using namespace geral_test;
@@ -354,4 +355,28 @@ TEST_F(FormBackup, CargasDoSistemaDosOcultasCarregamOArquivoEscolhido)
     EXPECT_EQ(scalar(QStringLiteral("select list(MAT || ':' || EMPREGADO) from P_FOLHA where COD_EMP = 5")).toString(),
               QStringLiteral("00044:CARLA"));
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select SB from P_FOLHA where COD_EMP = 5")).toDouble(), 1200.0);
+}
+
+TEST_F(FormBackup, LivrosDoSistemaDosAparecemComUmaTeclaNaOrigem)
+{
+    openContext(5);
+    kx::test::ScriptedDialogs d;
+    form_test::abre(d, true, [&](TOF_Backup *f) {
+        EXPECT_FALSE(f->Panel2->isVisible());
+        EXPECT_EQ(f->Button16->text(), QStringLiteral("Saída"));
+        EXPECT_EQ(f->Button4->text(), QStringLiteral("Entrada"));
+        QTest::keyClick(f->FileListBox2, Qt::Key_Down);
+        EXPECT_TRUE(f->Panel2->isVisible());
+        // A cancelled file dialog: nothing else is asked or shown.
+        d.file(QString());
+        f->Button16->click();
+        d.file(QString());
+        f->Button4->click();
+        QList<kx::ui::ScriptedDialogService::Kind> tipos;
+        for (const auto &s : d.shown())
+            tipos << s.kind;
+        using K = kx::ui::ScriptedDialogService::Kind;
+        EXPECT_EQ(tipos, (QList<K>{K::Form, K::SaveFile, K::SaveFile}));
+    });
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from F_SAIDA")).toInt() + scalar(QStringLiteral("select count(*) from F_ENTRADA")).toInt(), 0);
 }

@@ -74,6 +74,20 @@ inline QVariant dia(int a, int m, int d)
     return QDateTime(QDate(a, m, d), QTime(0, 0));
 }
 
+// A fixed-position line: each text at its position (from 1), blanks between.
+using Posicoes = QList<std::pair<int, QString>>;
+
+inline QString comTextos(const Posicoes &t)
+{
+    QString l;
+    for (const auto &[p, x] : t) {
+        if (l.size() < p - 1 + x.size())
+            l = l.leftJustified(p - 1 + x.size(), QLatin1Char(' '));
+        l.replace(p - 1, x.size(), x);
+    }
+    return l;
+}
+
 inline QStringList textos(const kx::test::ScriptedDialogs &d)
 {
     QStringList r;
