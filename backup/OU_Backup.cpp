@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -674,6 +675,7 @@ void TOF_Backup::montaRestauraIndividual()
     g->addWidget(Gauge2, 6, 0, 1, 3);
     g->addWidget(botaoFechar(TabSheet5, "SpeedButton2"), 7, 2, Qt::AlignRight);
     montaCargasDos(g);
+    montaTransferencia(g);
 }
 
 void TOF_Backup::mostraEmpresa()
@@ -868,6 +870,78 @@ void TOF_Backup::montaCargasDos(QGridLayout *g)
     TabSheet5->addAction(ImportaContbil1);
     TabSheet5->setContextMenuPolicy(Qt::ActionsContextMenu);
     g->addLayout(linha, 8, 0, 1, 3);
+}
+
+void TOF_Backup::montaTransferencia(QGridLayout *g)
+{
+    auto *grupo = new QGroupBox(QStringLiteral("Transferir Empregado de uma empresa para outra"), TabSheet5);
+    grupo->setObjectName(QStringLiteral("GroupBoxTransferencia"));
+    auto *l = new QGridLayout(grupo);
+    auto edit = [&](QLineEdit *&e, const char *nome, const QString &rotulo, int coluna) {
+        e = new QLineEdit(grupo);
+        e->setObjectName(QString::fromLatin1(nome));
+        l->addWidget(new QLabel(rotulo, grupo), 0, coluna);
+        l->addWidget(e, 1, coluna);
+    };
+    edit(LabeledEdit1, "LabeledEdit1", QStringLiteral("Código empresa origem"), 0);
+    DBLookupComboBox1 = new QComboBox(grupo);
+    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
+    DBLookupComboBox1->setMaxVisibleItems(60);
+    DBLookupComboBox1->view()->setMinimumWidth(400);
+    l->addWidget(DBLookupComboBox1, 1, 1);
+    edit(LabeledEdit2, "LabeledEdit2", QStringLiteral("Código empresa Destino"), 2);
+    edit(LabeledEdit3, "LabeledEdit3", QStringLiteral("Marticula a transportar"), 3);
+    LabeledEdit3->setMaxLength(5);
+    BitBtn2 = new QPushButton(QStringLiteral("Transfere Pessoal (deletando os dados da origem)"), grupo);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn3 = new QPushButton(QStringLiteral("Transfere Pessoal (preservando os dados da origem)"), grupo);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    BitBtn2->setEnabled(false);
+    BitBtn3->setEnabled(false);
+    l->addWidget(BitBtn2, 2, 0, 1, 2);
+    l->addWidget(BitBtn3, 2, 2, 1, 2);
+    connect(LabeledEdit1, &QLineEdit::textChanged, this, &TOF_Backup::LabeledEdit1Change);
+    connect(LabeledEdit2, &QLineEdit::textChanged, this, &TOF_Backup::LabeledEdit1Change);
+    connect(LabeledEdit1, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    connect(LabeledEdit1, &QLineEdit::editingFinished, this, &TOF_Backup::LabeledEdit1Exit);
+    connect(DBLookupComboBox1, qOverload<int>(&QComboBox::activated), this, &TOF_Backup::DBLookupComboBox1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TOF_Backup::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TOF_Backup::BitBtn3Click);
+    g->addWidget(grupo, 9, 0, 1, 3);
+}
+
+void TOF_Backup::LabeledEdit1Change()
+{
+    const bool ambos = !LabeledEdit1->text().trimmed().isEmpty() && !LabeledEdit2->text().trimmed().isEmpty();
+    BitBtn2->setEnabled(ambos);
+    BitBtn3->setEnabled(ambos);
+}
+
+void TOF_Backup::LabeledEdit1Exit()
+{
+    DBLookupComboBox1->clear();
+    for (const auto &[mat, nome] : TransferenciaEmpregado(*DM).empregados(LabeledEdit1->text()))
+        DBLookupComboBox1->addItem(mat + QStringLiteral("  ") + nome, mat);
+}
+
+void TOF_Backup::DBLookupComboBox1Click()
+{
+    LabeledEdit3->setText(DBLookupComboBox1->currentData().toString());
+}
+
+TransferenciaEmpregado::Pedido TOF_Backup::pedidoTransferencia() const
+{
+    return {LabeledEdit1->text(), LabeledEdit2->text(), DBLookupComboBox1->currentData().toString(), LabeledEdit3->text()};
+}
+
+void TOF_Backup::BitBtn2Click()
+{
+    TransferenciaEmpregado(*DM).move(pedidoTransferencia());
+}
+
+void TOF_Backup::BitBtn3Click()
+{
+    TransferenciaEmpregado(*DM).copia(pedidoTransferencia());
 }
 
 dos::ImportacaoDos TOF_Backup::cargaDos()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backup/TransferenciaEmpregado.h"
 #include "backup/UBackupFile.h"
 #include "platform/ui/Form.h"
 
@@ -99,6 +100,10 @@ public:
     QPushButton *Button6 = nullptr, *Button11 = nullptr, *Button9 = nullptr, *Button10 = nullptr,
                 *Button12 = nullptr, *Button13 = nullptr, *Button14 = nullptr, *Button15 = nullptr;
     QAction *ImportaContbil1 = nullptr;
+    // The employee transfer between companies.
+    QLineEdit *LabeledEdit1 = nullptr, *LabeledEdit2 = nullptr, *LabeledEdit3 = nullptr;
+    QComboBox *DBLookupComboBox1 = nullptr;
+    QPushButton *BitBtn2 = nullptr, *BitBtn3 = nullptr;
 
     // "Esvaziar dados antigos em tabelas"
     kx::ui::RadioGroup *RadioGroup5 = nullptr;
@@ -155,6 +160,11 @@ public:
     void Button14Click();
     void Button15Click();
     void FileListBox2KeyDown();
+    void LabeledEdit1Change();
+    void LabeledEdit1Exit();
+    void DBLookupComboBox1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
     void Button16Click();
     void Button4Click();
 
@@ -169,6 +179,8 @@ private:
     void montaBackupIndividual();
     void montaRestauraIndividual();
     void montaCargasDos(QGridLayout *g);
+    void montaTransferencia(QGridLayout *g);
+    TransferenciaEmpregado::Pedido pedidoTransferencia() const;
     dos::ImportacaoDos cargaDos();
     void mostraEmpresa();
     QString arquivoIndividual() const;

@@ -380,3 +380,40 @@ TEST_F(FormBackup, LivrosDoSistemaDosAparecemComUmaTeclaNaOrigem)
     });
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from F_SAIDA")).toInt() + scalar(QStringLiteral("select count(*) from F_ENTRADA")).toInt(), 0);
 }
+
+TEST_F(FormBackup, TransferenciaDeEmpregadoPelosCodigosEPelaLista)
+{
+    openContext(5);
+    exec(QStringLiteral("insert into P_FOLHA (COD_EMP, MAT, EMPREGADO, ADMISSAO) values (5, '00010', 'ANA', '2021-04-01')"));
+    kx::test::ScriptedDialogs d;
+    form_test::abre(d, true, [&](TOF_Backup *f) {
+        f->PageControl1->setCurrentWidget(f->TabSheet5);
+        EXPECT_FALSE(f->BitBtn2->isEnabled());
+        EXPECT_FALSE(f->BitBtn3->isEnabled());
+        f->LabeledEdit1->setFocus();
+        QTest::keyClicks(f->LabeledEdit1, QStringLiteral("5"));
+        EXPECT_FALSE(f->BitBtn2->isEnabled());
+        EXPECT_FALSE(f->BitBtn3->isEnabled());
+        // Enter leaves the origin: the focus moves and the list is filled.
+        QTest::keyClick(f->LabeledEdit1, Qt::Key_Return);
+        EXPECT_FALSE(f->LabeledEdit1->hasFocus());
+        QStringList lista;
+        for (int i = 0; i < f->DBLookupComboBox1->count(); ++i)
+            lista << f->DBLookupComboBox1->itemData(i).toString();
+        EXPECT_EQ(lista, (QStringList{QStringLiteral("00010"), Employee}));
+        QTest::keyClicks(f->LabeledEdit2, QStringLiteral("8"));
+        EXPECT_TRUE(f->BitBtn2->isEnabled());
+        EXPECT_TRUE(f->BitBtn3->isEnabled());
+        f->DBLookupComboBox1->setCurrentIndex(0);
+        emit f->DBLookupComboBox1->activated(0);
+        EXPECT_EQ(f->LabeledEdit3->text(), QStringLiteral("00010"));
+        QTest::keyClicks(f->LabeledEdit3, QStringLiteral("123"));
+        EXPECT_EQ(f->LabeledEdit3->text(), QStringLiteral("00010"));
+        f->LabeledEdit3->setText(QStringLiteral("00077"));
+        d.answer(Button::Ok);
+        f->BitBtn2->click();
+        EXPECT_EQ(d.shown().last().text, QStringLiteral("Operação Concluída !"));
+    });
+    EXPECT_EQ(scalar(QStringLiteral("select list(COD_EMP || '/' || MAT) from P_FOLHA where EMPREGADO = 'ANA'")).toString(),
+              QStringLiteral("8/00077"));
+}
