@@ -219,6 +219,7 @@ void TConstrutorS1200::gera(TGeracaoeSocial &g)
 void registraConstrutoresFolha()
 {
     registraConstrutor(QStringLiteral("S-1200"), [] { return std::make_unique<TConstrutorS1200>(); });
+    registraConstrutor(QStringLiteral("S-1210"), [] { return std::make_unique<TConstrutorS1210>(); });
     registraConstrutor(QStringLiteral("S-2299"), [] { return std::make_unique<TConstrutorS2299>(); });
 }
 

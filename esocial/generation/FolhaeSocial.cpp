@@ -76,14 +76,14 @@ QList<EmpregadoFolha> empregadosDaSelecao(TDM &dm, int empresa, const QString &c
     return lista;
 }
 
-SelecaoFolha selecionaEmpregados(TDM &dm, int empresa, TEstadoeSocial &estado)
+SelecaoFolha selecionaEmpregados(TDM &dm, int empresa, TEstadoeSocial &estado, bool soDemitidosDesde)
 {
     estado.RubricasNaoEnviadas.clear();
     SelecaoFolha s;
     s.inicioAnterior = inicioMesAnterior(estado);
     s.empregados = empregadosDaSelecao(dm, empresa, estado.ChavesPendentes);
     estado.ChavesPendentes.clear();
-    if (s.inicioAnterior)
+    if (s.inicioAnterior && soDemitidosDesde)
         s.empregados.removeIf([&](const EmpregadoFolha &e) {
             return !e.demissao.isValid() || e.demissao < *s.inicioAnterior;
         });
@@ -117,6 +117,7 @@ QList<LinhaResultado> leLinhasResultado(TDM &dm, int empresa, const QStringList 
         l.referencia = textoFolha(q, "REFERENCIA");
         l.codTomador = textoFolha(q, "COD_TOMADOR");
         l.gprov = textoFolha(q, "GPROV");
+        l.gprovNulo = q.isNull(QStringLiteral("GPROV"));
         l.rd = textoFolha(q, "RD");
         l.valor = kx::Money::of(q.asDouble(QStringLiteral("VALOR")));
         l.perc = q.isNull(QStringLiteral("PERC")) ? 0 : q.asDouble(QStringLiteral("PERC"));

@@ -46,7 +46,7 @@ struct SelecaoFolha
     QList<EmpregadoFolha> empregados;
     QStringList matriculas;
 };
-SelecaoFolha selecionaEmpregados(TDM &dm, int empresa, TEstadoeSocial &estado);
+SelecaoFolha selecionaEmpregados(TDM &dm, int empresa, TEstadoeSocial &estado, bool soDemitidosDesde = true);
 
 // A stored payroll result line with what its item says of it.
 struct LinhaResultado
@@ -54,6 +54,7 @@ struct LinhaResultado
     QString mat, tipo, codch, referencia, codTomador, gprov, rd;
     kx::Money valor;
     double perc = 0;
+    bool gprovNulo = true; // no item, or an item without group
     QDate datap, gpsp;
     bool provento() const { return rd == QLatin1String("R"); }
 };
