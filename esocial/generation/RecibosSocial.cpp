@@ -1,5 +1,6 @@
 #include "esocial/generation/RecibosSocial.h"
 
+#include "common/TextRoutines.h"
 #include "data/UDados.h"
 #include "esocial/generation/ArquivosGerados.h"
 #include "esocial/generation/ChavesSelecionadas.h"
@@ -213,6 +214,18 @@ void TRecibosSocial::gravaUm(const QString &recibo, const QString &textoLinha)
                 {{QStringLiteral("emp"), m_empresa},
                  {QStringLiteral("evento"), evento},
                  {QStringLiteral("ident"), identificador}});
+    if (evento == QLatin1String("S-2300")) {
+        // Only an accepted start makes the registration known to the
+        // government: from then on the remuneration names it.
+        const QString cpf = SoNumeros(identificador);
+        executa(m_dm,
+                QStringLiteral("update P_FOLHA set IDEPE = 'S' where cod_emp = :emp and CAT > 700 and "
+                               "(CPF = :cpf or CPF = :mascara)"),
+                {{QStringLiteral("emp"), m_empresa},
+                 {QStringLiteral("cpf"), cpf},
+                 {QStringLiteral("mascara"), QStringLiteral("%1.%2.%3-%4")
+                                                 .arg(cpf.mid(0, 3), cpf.mid(3, 3), cpf.mid(6, 3), cpf.mid(9, 2))}});
+    }
     if (evento == QLatin1String("S-2190")) {
         // The event's index in its list names its key in the selection.
         static const QRegularExpression indice(QStringLiteral("-(\\d+)\\.xml$"));

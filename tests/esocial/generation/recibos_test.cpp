@@ -269,3 +269,31 @@ TEST_F(RecibosSocialTest, LinhaDoTrabalhadorPeloCpf)
     EXPECT_EQ(l->identificador, "98765432100");
     EXPECT_EQ(l->dados, "98765432100 - BIA SOCIA");
 }
+
+// The start of a worker without bond marks his registration as known to the
+// government when its receipt comes, not when it is built: an unanswered or
+// refused start leaves the register as it was.
+TEST_F(RecibosSocialTest, InicioSemVinculoAceitoMarcaAMatricula)
+{
+    for (const char *valores : {"'00030', 'CARLOS', '2024-03-01', '123.456.789-09', 721",
+                                "'00031', 'PAULO', '2024-03-01', '987.654.321-00', 701",
+                                "'00012', 'CARLOS', '2015-03-01', '123.456.789-09', 101"})
+        exec(QStringLiteral("insert into P_FOLHA (COD_EMP, MAT, EMPREGADO, ADMISSAO, CPF, CAT) values (:p0, %1)")
+                 .arg(QLatin1String(valores)),
+             {Company});
+    estado.EventoAtual = QStringLiteral("S-2300");
+    TRecibosSocial gravador(*dm, estado, Company);
+    const auto c = gravador.grava({{id(1), QStringLiteral("1.1.0000000000000002300")}, {id(2), QString()}},
+                                  {linha(1, 0, QStringLiteral("12345678909"), QStringLiteral("12345678909 - CARLOS")),
+                                   linha(2, 1, QStringLiteral("98765432100"), QStringLiteral("98765432100 - PAULO"))});
+    EXPECT_EQ(c.sucessos, 1);
+    EXPECT_EQ(c.erros, 1);
+    soConfirmado();
+    Query q(dm->DB_Main, dm->Tran_Main);
+    q.setSql(QStringLiteral("select MAT, IDEPE from P_FOLHA where COD_EMP = :e order by MAT"));
+    q.setParam(QStringLiteral("e"), Company);
+    QStringList marcas;
+    for (q.open(); !q.eof(); q.next())
+        marcas << q.asString(QStringLiteral("MAT")).trimmed() + QLatin1Char('|') + q.asString(QStringLiteral("IDEPE"));
+    EXPECT_EQ(marcas, (QStringList{"00012|", "00030|S", "00031|"}));
+}
