@@ -1,7 +1,10 @@
+#include "esocial/events/S2300.h"
 #include "esocial/events/S2306.h"
 #include "esocial/events/S2399.h"
 #include "esocial/events/S3000.h"
 #include "esocial/generation/ListaChaves.h"
+#include "esocial/generation/SemVinculoeSocial.h"
+#include "tests/esocial/exemplo_admissao.h"
 #include "tests/esocial/generation/trabalhador_support.h"
 
 using namespace kx::esocial;
@@ -139,6 +142,116 @@ TEST_F(SemVinculo, TerminoConformeACategoria)
         xmlValido(eventos().S2399.Items(1).evtTSVTermino, 2, QStringLiteral("evtTSVTermino"), schevtTSVTermino);
     EXPECT_TRUE(autonomo.contains(QLatin1String("<infoTSVTermino><dtTerm>2024-03-25</dtTerm></infoTSVTermino>")))
         << autonomo.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The start group of S-2300 from the register, in an event whose worker
+// group is the sample one, so that the whole event meets the official schema.
+class InicioSemVinculo : public SemVinculo
+{
+protected:
+    QString inicio(const char *mat, const char *mpiso = "2")
+    {
+        TEvtTSVInicio &e = iniciaEvento(eventos().S2300.New().evtTSVInicio, *identificaEmpregador(cpfCnpj));
+        teste::exemploTrabalhador(e.trabalhador());
+        const QList<LinhaeSocial> linhas = leLinhas(
+            {QStringLiteral("select * from P_FOLHA where COD_EMP = :e and MAT = :m"), {{"e", Company}, {"m", mat}}});
+        EXPECT_EQ(linhas.size(), 1);
+        estado.defineCompetencia(QStringLiteral("03/2024"));
+        TGeracaoeSocial geracao{estado, comp, Company, cpfCnpj, QStringLiteral("PADARIA")};
+        preencheInicioSemVinculo(e.infoTSVInicio(), linhas.value(0), QLatin1String(mpiso), geracao);
+        const QString xml = xmlValido(e, eventos().S2300.Count(), QStringLiteral("evtTSVInicio"), schevtTSVInicio);
+        const int a = xml.indexOf(QLatin1String("<infoTSVInicio>"));
+        return xml.mid(a, xml.indexOf(QLatin1String("</infoTSVInicio>")) + 16 - a);
+    }
+};
+
+TEST_F(InicioSemVinculo, DiretorEAutonomo)
+{
+    const QString sede = QStringLiteral("<localTrabGeral><tpInsc>1</tpInsc><nrInsc>12345678000195</nrInsc>"
+                                        "<descComp>Sede da empresa</descComp></localTrabGeral>");
+    confereXml(inicio("00030"),
+               QStringLiteral("<infoTSVInicio><cadIni>N</cadIni><matricula>00030</matricula><codCateg>721</codCateg>"
+                              "<dtInicio>2020-02-01</dtInicio><infoComplementares><cargoFuncao><nmCargo>DIRETOR"
+                              "</nmCargo><CBOCargo>121010</CBOCargo></cargoFuncao><remuneracao><vrSalFx>5000.00"
+                              "</vrSalFx><undSalFixo>5</undSalFixo><dscSalVar>Autonomo em geral</dscSalVar>"
+                              "</remuneracao><FGTS><dtOpcFGTS>2020-02-01</dtOpcFGTS></FGTS>")
+                   + sede + QStringLiteral("</infoComplementares></infoTSVInicio>"));
+    // No fixed pay is invented: 0 and "not applicable"; no FGTS but for 721.
+    exec(QStringLiteral("update P_FOLHA set SB = 0, COD_SALARIO = null where MAT = '00031'"));
+    confereXml(inicio("00031"),
+               QStringLiteral("<infoTSVInicio><cadIni>N</cadIni><matricula>00031</matricula><codCateg>701</codCateg>"
+                              "<dtInicio>2020-02-01</dtInicio><infoComplementares><cargoFuncao><nmCargo>DIRETOR"
+                              "</nmCargo><CBOCargo>121010</CBOCargo></cargoFuncao><remuneracao><vrSalFx>0.00</vrSalFx>"
+                              "<undSalFixo>7</undSalFixo><dscSalVar>Autonomo em geral</dscSalVar></remuneracao>")
+                   + sede + QStringLiteral("</infoComplementares></infoTSVInicio>"));
+}
+
+// Workers who started before their group's eSocial are of the initial load.
+TEST_F(InicioSemVinculo, CargaInicialPeloGrupo)
+{
+    const struct
+    {
+        const char *admissao, *grupo, *cadIni;
+    } casos[] = {{"2018-06-30", "2", "S"}, {"2018-07-01", "2", "N"}, {"2018-12-31", "3", "S"},
+                 {"2019-01-01", "3", "N"}, {"2018-07-01", "1", "N"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.admissao);
+        exec(QStringLiteral("update P_FOLHA set ADMISSAO = :p0 where MAT = '00030'"), {QLatin1String(c.admissao)});
+        EXPECT_TRUE(inicio("00030", c.grupo).startsWith(QStringLiteral("<infoTSVInicio><cadIni>%1</cadIni>")
+                                                            .arg(QLatin1String(c.cadIni))));
+    }
+}
+
+// An intern's level as the layout codes it; without an expected end no
+// internship is sent.
+TEST_F(InicioSemVinculo, Estagiario)
+{
+    empregado(QStringLiteral("00040"), QStringLiteral("BIA ESTAGIARIA"), 901);
+    exec(QStringLiteral("update P_FOLHA set SB = 1200, COD_SALARIO = 'M', INFOESTAGIARIO_NATESTAGIO = 'O', "
+                        "INFOESTAGIARIO_AREAATUACAO = 'Contabilidade', INFOESTAGIARIO_NRAPOL = 'AP123', "
+                        "INFOESTAGIARIO_DTPREVTERM = '2025-02-28', INSTENSINO_CNPJINSTENSINO = '11.222.333/0001-81', "
+                        "SUPERVISORESTAGIO_CPF = '123.456.789-09' where MAT = '00040'"));
+    const struct
+    {
+        QVariant nivel;
+        const char *enviado;
+    } casos[] = {{"5", "8"}, {"3", "3"}, {QVariant(), "9"}, {"7", "9"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.enviado);
+        exec(QStringLiteral("update P_FOLHA set INFOESTAGIARIO_NIVESTAGIO = :p0 where MAT = '00040'"), {c.nivel});
+        const QString x = inicio("00040");
+        EXPECT_TRUE(x.contains(QStringLiteral("<infoEstagiario><natEstagio>O</natEstagio><nivEstagio>%1</nivEstagio>"
+                                              "<areaAtuacao>Contabilidade</areaAtuacao><nrApol>AP123</nrApol>"
+                                              "<dtPrevTerm>2025-02-28</dtPrevTerm><instEnsino><cnpjInstEnsino>"
+                                              "11222333000181</cnpjInstEnsino></instEnsino><supervisorEstagio>"
+                                              "<cpfSupervisor>12345678909</cpfSupervisor></supervisorEstagio>"
+                                              "</infoEstagiario>")
+                                   .arg(QLatin1String(c.enviado))))
+            << x.toStdString();
+    }
+    exec(QStringLiteral("update P_FOLHA set INFOESTAGIARIO_DTPREVTERM = null where MAT = '00040'"));
+    EXPECT_FALSE(inicio("00040").contains(QLatin1String("infoEstagiario")));
+}
+
+TEST_F(InicioSemVinculo, ConjugeSemCpf)
+{
+    const auto dependente = [this](const char *tipo, const char *nascimento, const QVariant &cpf) {
+        exec(QStringLiteral("insert into P_DEPENDENTE (COD_EMP, MAT, TIPODEP, NOME, DT_NASC, CPF) values "
+                            "(:p0, '00030', :p1, :p2, :p3, :p4)"),
+             {Company, QLatin1String(tipo), QLatin1String(tipo) + QLatin1String(nascimento), QLatin1String(nascimento),
+              cpf});
+    };
+    EXPECT_EQ(avisoCpfDoConjuge(Company, QStringLiteral("00030")), QString());
+    dependente("03", "2010-01-01", QVariant());
+    dependente("11", "1980-01-01", QStringLiteral("   .   .   -  "));
+    EXPECT_EQ(avisoCpfDoConjuge(Company, QStringLiteral("00030")),
+              QStringLiteral("O preenchimento do CFP do Dependente é obrigatório\r\n\r\nVá no cadastro do empregado\r\n"
+                             "Corrija e gere novamente"));
+    EXPECT_EQ(avisoCpfDoConjuge(Company, QStringLiteral("00031")), QString());
 }
 
 } // namespace
