@@ -9,9 +9,9 @@
 #include "platform/db/Transaction.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DialogService.h"
+#include "taxes/EditorTxt.h"
 
 #include <QHash>
-#include <QSaveFile>
 #include <QSet>
 
 #include <vector>
@@ -867,22 +867,14 @@ void GeracaoManad::escreve(QIODevice &saida)
 
 bool GeracaoManad::geraEditorTxt()
 {
-    const QString path = kx::sys::programFile(QStringLiteral("Editor.txt"));
-    QSaveFile arquivo(path);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        throw EInOutError(("Não foi possível gravar " + path).toStdString());
-    arquivo.setProperty("path", path);
     try {
-        escreve(arquivo);
+        kx::taxes::escreveEditorTxt([this](QIODevice &arquivo) { escreve(arquivo); });
     } catch (const TomadorNaoEncontrado &t) {
-        arquivo.cancelWriting();
         if (progresso)
             progresso(0);
         kx::ui::dialogs().message(kx::ui::MessageKind::Warning, msgTomadorNaoEncontrado(t.codigo()));
         return false;
     }
-    if (!arquivo.commit())
-        throw EInOutError(("Não foi possível gravar " + path).toStdString());
     return true;
 }
 

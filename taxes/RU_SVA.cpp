@@ -16,6 +16,7 @@
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/ModuleRegistry.h"
 #include "taxes/ControlesForm.h"
+#include "taxes/EditorTxt.h"
 #include "taxes/LinhaAtual.h"
 #include "taxes/ManadArquivo.h"
 #include "taxes/SaidasDigitais.h"
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -268,16 +268,7 @@ void TRF_SVA::geraSaidas(const QDate &inicio, const QDate &fim)
         case 1: kx::arquivo::gravaEditorTxt(s.naturezas()); break;
         case 2: kx::arquivo::gravaEditorTxt(s.produtos()); break;
         case 3: kx::arquivo::gravaEditorTxt(s.documentos()); break;
-        default: {
-            const QString path = kx::sys::programFile(QStringLiteral("Editor.txt"));
-            QSaveFile arquivo(path);
-            if (!arquivo.open(QIODevice::WriteOnly))
-                throw EInOutError(("Não foi possível gravar " + path).toStdString());
-            arquivo.setProperty("path", path);
-            s.itens(arquivo);
-            if (!arquivo.commit())
-                throw EInOutError(("Não foi possível gravar " + path).toStdString());
-        }
+        default: kx::taxes::escreveEditorTxt([&s](QIODevice &arquivo) { s.itens(arquivo); }); break;
         }
         // A cancelled dialog skips only this file's copy.
         kx::arquivo::entregaEditorTxt(nomes.at(i) + ano + QStringLiteral(".TXT"));
