@@ -51,6 +51,7 @@
 #include "taxes/RU_CAGED.h"
 #include "taxes/RU_DAS.h"
 #include "taxes/RU_DCTF.h"
+#include "taxes/RU_SpedPisCofins.h"
 #include "taxes/RU_SVA.h"
 #include "taxes/RU_DCNNISPIS.h"
 #include "taxes/RU_DIRF.h"
@@ -117,6 +118,7 @@ inline void registraModulos()
     kx::taxes::registraDirf();
     kx::taxes::registraManad();
     kx::taxes::registraDeclaracoesExternas();
+    kx::taxes::registraEfdContribuicoes();
     kx::taxes::registraCaged();
     kx::taxes::registraGps();
 }

@@ -1,6 +1,7 @@
 #include "app/Modulos.h"
 #include "platform/ui/DataChoice.h"
 #include "taxes/RU_DCTF.h"
+#include "taxes/RU_SpedPisCofins.h"
 #include "tests/app/shell_fixture.h"
 
 #include <QLabel>
@@ -49,4 +50,28 @@ TEST_F(DeclaracoesExternas, MenuItemsOpenAndCloseTheirForms)
         win->acao(QLatin1String(c.acao))->trigger();
         EXPECT_TRUE(visto) << c.form;
     }
+}
+
+// The EFD-Contribuições item of the report menu opens its form modally and
+// "Sair" closes it.
+TEST_F(DeclaracoesExternas, EfdContribuicoesItemOpensItsForm)
+{
+    seedOffice();
+    seedCompany(1, QStringLiteral("EMPRESA MODELO LTDA"), QStringLiteral("11.222.333/0001-81"));
+    pointAtDatabase();
+    start();
+    kx::registraModulos();
+
+    bool visto = false;
+    dialogs->form(QStringLiteral("TRF_SpedPisCofins"), [&](QDialog *d) {
+        visto = true;
+        auto *f = qobject_cast<TRF_SpedPisCofins *>(d);
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->isModal());
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("EFD - Contribuições (PIS e Cofins)"));
+        f->BtSair->click();
+        EXPECT_FALSE(f->isVisible());
+    });
+    win->acao(QStringLiteral("SpeedButton53"))->trigger();
+    EXPECT_TRUE(visto);
 }
