@@ -1,4 +1,9 @@
 #include "esocial/events/S2230.h"
+#include "esocial/generation/PU_eSocial.h"
+#include "platform/ui/ModuleRegistry.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include "tests/esocial/generation/trabalhador_support.h"
 
 using namespace kx::esocial;
@@ -165,6 +170,37 @@ TEST_F(Afastamento2230, MensagensDoConstrutor)
     EXPECT_EQ(mensagens().last(), QStringLiteral("Não foi escolhido Férias ou Afastamento\r\nÉ obrigatório\r\n\r\n"
                                                  "Volte, escolha e gere novamente"));
     EXPECT_EQ(eventos().S2230.Count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The form's hidden button runs the builder; the employee without a leave is
+// named in "Processamento".
+TEST_F(Afastamento2230, PeloBotaoDoFormulario)
+{
+    exec(QStringLiteral("insert into O_VARIAVEL (COD_USU, RAZAO_SOCIAL, TEXTO_BOLETO) values (1, 'ESCRITORIO', "
+                        "'MARIA')"));
+    dm->OS_Variavel->open();
+    empregado(QStringLiteral("00020"), QStringLiteral("MARIA SOUZA"), 101);
+    afastamento("2024-03-10", "2024-05-20", "03");
+    dialogs.form(QStringLiteral("PF_eSocial"), [&](QDialog *d) {
+        auto *f = qobject_cast<TPF_eSocial *>(d);
+        ASSERT_NE(f, nullptr);
+        f->estado.ChavesAfastamentos = QStringLiteral("S");
+        f->estado.ChavesSelecionadas = QStringLiteral("00012;00020;");
+        f->construtorDoEvento(QStringLiteral("S-2230"))->click();
+        EXPECT_EQ(f->KdxeSocial1.Eventos.NaoPeriodicos.S2230.Count(), 1);
+        EXPECT_TRUE(f->MemoProcessamento->toPlainText().endsWith(
+            QStringLiteral("S-2230: 00020 - MARIA SOUZA sem férias ou afastamento em 03/2024; nenhum evento gerado.")))
+            << f->MemoProcessamento->toPlainText().toStdString();
+        f->reject();
+    });
+    kx::ui::abreFormulario<TPF_eSocial>(nullptr, 0,
+                                        {{QStringLiteral("cp"), QStringLiteral("03/2024")},
+                                         {QStringLiteral("cp_infperant"), QString()},
+                                         {QStringLiteral("encerrado"), false}});
 }
 
 } // namespace
