@@ -251,3 +251,20 @@ TEST_F(EfdContribuicoesArquivo, TransportSeriesGoToBlockD)
     EXPECT_EQ(r.a, kx::Money::of(1000.00));
     EXPECT_EQ(r.f, kx::Money::of(300.00));
 }
+
+// The generic item is in UN: UN is listed even when the services listed
+// units of their own and no document uses it, so that every item's unit is
+// in the file; one listed by the documents is not repeated.
+TEST_F(EfdContribuicoesArquivo, TheGenericItemsUnitIsAlwaysListed)
+{
+    cliente({1, "C1", "44.555.666/0001-99"});
+    produto("H1", "CONSULTORIA", "HR");
+    servico(1, em(10, 3, 2024), 1, 100.0, "H1");
+    const QByteArray b = bloco0(opcoes());
+    EXPECT_EQ(registros(b, "0190"), (QList<QByteArray>{"|0190|HR|HORA|", "|0190|UN|UNIDADE|"}));
+    EXPECT_EQ(registros(b, "0200"), (QList<QByteArray>{"|0200|H1|CONSULTORIA|||HR|09||||||",
+                                                        "|0200|99999|PRODUTOS DIVERSOS|||UN|00||||||"}));
+    produto("U1", "PECA AVULSA", "un");
+    servico(2, em(11, 3, 2024), 1, 100.0, "U1");
+    EXPECT_EQ(registros(bloco0(opcoes()), "0190"), (QList<QByteArray>{"|0190|HR|HORA|", "|0190|UN|un un|"}));
+}
