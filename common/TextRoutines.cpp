@@ -1,4 +1,5 @@
 #include "common/TextRoutines.h"
+#include "common/TextoSemCorte.h"
 
 #include "common/Win1252.h"
 
@@ -305,7 +306,9 @@ QString TiraAcentos(const QString &text)
     return out;
 }
 
-QString PreparaSefip(const QString &text)
+namespace {
+
+QString preparaSefipAte(const QString &text, qsizetype limit)
 {
     QString folded;
     folded.reserve(text.size());
@@ -316,7 +319,6 @@ QString PreparaSefip(const QString &text)
     }
     const QString trimmed = trimmedControls(folded);
 
-    constexpr int limit = 49;
     QString out;
     for (qsizetype i = 0; i < trimmed.size() && i < limit; ++i) {
         if (i > 0 && trimmed.at(i) == QLatin1Char(' ') && trimmed.at(i - 1) == QLatin1Char(' '))
@@ -324,6 +326,18 @@ QString PreparaSefip(const QString &text)
         out += trimmed.at(i);
     }
     return out;
+}
+
+} // namespace
+
+QString PreparaSefip(const QString &text)
+{
+    return preparaSefipAte(text, 49);
+}
+
+QString PreparaSefipSemCorte(const QString &text)
+{
+    return preparaSefipAte(text, text.size());
 }
 
 void setPrinterSettingProvider(PrinterSettingProvider provider)

@@ -1,5 +1,6 @@
 #include "esocial/generation/ConstrutoreSocial.h"
 
+#include "esocial/generation/ConstrutoresAdmissao.h"
 #include "esocial/generation/ConstrutoresFolha.h"
 #include "esocial/generation/ConstrutoresTabelas.h"
 #include "esocial/generation/TrabalhadoreSocial.h"
@@ -43,6 +44,7 @@ QHash<QString, FabricaConstrutor> &fabricas()
         registraConstrutoresTabelas();
         registraConstrutoresFolha();
         registraConstrutoresDoTrabalhador();
+        registraConstrutoresAdmissao();
     }
     return tabelaDeFabricas();
 }

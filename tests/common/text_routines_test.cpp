@@ -1,4 +1,5 @@
 #include "common/TextRoutines.h"
+#include "common/TextoSemCorte.h"
 #include "common/Win1252.h"
 
 #include <QBuffer>
@@ -171,6 +172,16 @@ TEST(PreparaSefip, KeepsAtMost49Characters)
     EXPECT_EQ(PreparaSefip(spaced), QString(20, 'A') + ' ' + QString(19, 'B'));
     // the line break inside passes (only the ends are trimmed)
     EXPECT_EQ(PreparaSefip("A\nB"), "A\nB");
+}
+
+TEST(PreparaSefip, TheUncutCleaningKeepsLongTexts)
+{
+    const QString long75 = QString(75, 'A');
+    EXPECT_EQ(PreparaSefipSemCorte(long75), long75);
+    EXPECT_EQ(PreparaSefipSemCorte(QStringLiteral(" José  da Silva-Filho. ") + QString(50, 'B')),
+              QStringLiteral("Jose da SilvaFilho ") + QString(50, 'B'));
+    EXPECT_EQ(PreparaSefipSemCorte(QString(20, 'A') + QString(10, ' ') + QString(30, 'B')),
+              QString(20, 'A') + ' ' + QString(30, 'B'));
 }
 
 TEST(TextoImpressora, FoldsOnlyForPrintersWithoutAccents)

@@ -2,8 +2,7 @@
 #include "esocial/generation/ConstrutoresTabelas.h"
 #include "platform/db/DbError.h"
 #include "tests/esocial/apoio_esocial.h"
-#include "tests/esocial/generation/esocial_fixture.h"
-#include "tests/support/ScriptedDialogs.h"
+#include "tests/esocial/generation/geracao_fixture.h"
 
 using namespace kx::esocial;
 using kx::ui::Button;
@@ -141,13 +140,13 @@ TEST(TabelaseSocial, TraducaoDaRubrica)
 }
 
 // Company 7 with its eSocial register, a signing partner and the office's
-// telephones; the component on layout S-1.2 in restricted production.
-class TabelasGeracao : public ESocialTest
+// telephones.
+class TabelasGeracao : public ConstrutorTeste
 {
 protected:
     void SetUp() override
     {
-        ESocialTest::SetUp();
+        ConstrutorTeste::SetUp();
         exec(QStringLiteral("update O_EMPRESA set MPISO = '2', DATAF = '2020-05-10', CNF1 = '99', NATUJ = '2062', "
                             "ATIVI = '4120-4/00', PER_DESFOL = 0, COD_TRIB = '1', PONTO = '04', RESUMO = 'N', "
                             "TELEFONES = '(27) 3333-4444', EMAIL = 'padaria@exemplo.com.br', FAP = 1.2345, "
@@ -159,39 +158,13 @@ protected:
         exec(QStringLiteral("insert into O_SOCIOS (COD_EMP, COD_SOCIO, NOME_SOCIO, CPF, ASSINA) "
                             "values (:p0, 2, 'MARIA DA SILVA', '123.456.789-09', 'S')"),
              {Company});
-        comp.Configuracoes.Geral.VersaoDF = veS01_02_00;
-        comp.Configuracoes.WebServices.Ambiente = taHomologacao;
-        comp.Configuracoes.Arquivos.setPathSchemas(kx::test::fixturesDir() + QStringLiteral("/esocial/schemas"));
-        estado.Operacao = 0;
     }
 
-    // The builder of the event on the working company, as the run calls it.
     void gera(const char *evento, const QString &chaves = {}, int empresa = Company,
               const QString &cpfCnpj = QStringLiteral("12.345.678/0001-95"))
     {
-        estado.ChavesSelecionadas = chaves;
-        estado.iniciaConstrutor(QLatin1String(evento), 0);
-        TGeracaoeSocial g{estado, comp, empresa, cpfCnpj, QStringLiteral("PADARIA")};
-        construtorDeTabela(QLatin1String(evento))->gera(g);
+        roda(*construtorDeTabela(QLatin1String(evento)), evento, chaves, empresa, cpfCnpj);
     }
-
-    template <class Evento>
-    QString xmlDe(Evento &e)
-    {
-        e.Sequencial = 1;
-        EXPECT_TRUE(e.BuildXml());
-        return e.Xml;
-    }
-
-    template <class Evento>
-    void valida(Evento &e, const QString &elemento, TeSocialSchema schema, const char *caso)
-    {
-        e.Sequencial = 1;
-        teste::confereNoSchema(e, elemento, schema, caso);
-    }
-
-    kx::test::ScriptedDialogs dialogos;
-    TKdxeSocial comp;
 };
 
 TEST_F(TabelasGeracao, S1000DoCadastroDaEmpresa)
