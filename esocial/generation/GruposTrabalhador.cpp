@@ -15,9 +15,6 @@ namespace kx::esocial {
 
 namespace trabalhador {
 
-using kx::ui::dialogs;
-using kx::ui::MessageKind;
-
 template <class Tipo>
 Tipo codigoNaTabela(const QString &codigo)
 {
@@ -35,18 +32,12 @@ int inteiroOuPara(const QString &texto)
     return *n;
 }
 
-[[noreturn]] void paraComMensagem(const QString &mensagem)
-{
-    dialogs().message(MessageKind::Error, mensagem);
-    throw Abort();
-}
-
-QString nomeNaMensagem(const LinhaFolha &folha)
+QString nomeNaMensagem(const LinhaeSocial &folha)
 {
     return PreparaSefip(folha.texto("EMPREGADO").trimmed());
 }
 
-QString corrijaOEmpregado(const QString &motivo, const LinhaFolha &folha)
+QString corrijaOEmpregado(const QString &motivo, const LinhaeSocial &folha)
 {
     return motivo + QStringLiteral("\r\n\r\nVá em pessoal/Cadastro do empregado: ") + nomeNaMensagem(folha)
            + QStringLiteral("\r\nCorrija e gere novamente");
@@ -92,12 +83,6 @@ const kx::arquivo::Layout &layoutDoDia()
 constexpr int kLarguraDoDia = 34;
 
 } // namespace trabalhador
-
-LinhaFolha::LinhaFolha(const Query &q)
-{
-    for (int i = 0; i < q.fieldCount(); ++i)
-        m_valores.insert(q.fieldName(i).toUpper(), q.value(i));
-}
 
 int racaCorDaRaca(int raca)
 {
@@ -154,12 +139,7 @@ bool salarioFamiliaDoDependente(const QDate &nascimento, const QDate &inicioComp
     return idade < 14;
 }
 
-QString matriculaDoVinculo(const QString &cctps, const QString &mat)
-{
-    return cctps.trimmed().isEmpty() ? mat.trimmed() : cctps.trimmed();
-}
-
-int codigoMunicipioDoTrabalhador(const LinhaFolha &folha, const CadastroEmpresaeSocial &empresa)
+int codigoMunicipioDoTrabalhador(const LinhaeSocial &folha, const CadastroEmpresaeSocial &empresa)
 {
     QString codigo = kx::data::codigoMunicipioPeloNome(folha.texto("UF"), folha.texto("CIDADE"));
     if (codigo.isEmpty())
@@ -169,7 +149,7 @@ int codigoMunicipioDoTrabalhador(const LinhaFolha &folha, const CadastroEmpresae
     return trabalhador::inteiroOuPara(PreparaSefip(codigo).left(7));
 }
 
-void preencheTrabalhador(TTrabalhador &t, const LinhaFolha &folha, const CadastroEmpresaeSocial &empresa,
+void preencheTrabalhador(TTrabalhador &t, const LinhaeSocial &folha, const CadastroEmpresaeSocial &empresa,
                          const QDate &inicioCompetencia)
 {
     t.cpfTrab = PreparaSefip(folha.texto("CPF"));
@@ -252,7 +232,7 @@ QString linhaDoDia(const QString &dia, const QString &entrada, const QString &sa
         .texto;
 }
 
-QString descricaoDaJornada(const LinhaFolha &folha)
+QString descricaoDaJornada(const LinhaeSocial &folha)
 {
     QString texto;
     Query h(DM->DB_Main, DM->Tran_Main);
@@ -276,7 +256,7 @@ QString descricaoDaJornada(const LinhaFolha &folha)
     return texto;
 }
 
-void preencheCeletista(TInfoCeletista &clt, const LinhaFolha &folha, const CadastroEmpresaeSocial &empresa,
+void preencheCeletista(TInfoCeletista &clt, const LinhaeSocial &folha, const CadastroEmpresaeSocial &empresa,
                        int natAtividade)
 {
     clt.dtAdm = folha.data("ADMISSAO");
@@ -291,7 +271,7 @@ void preencheCeletista(TInfoCeletista &clt, const LinhaFolha &folha, const Cadas
     clt.cnpjSindCategProf = ide && TpInscricaoParaTexto(ide->tpInsc) == QLatin1String("1") ? ide->nrInsc : QString();
 }
 
-void preencheContrato(TInfoContrato &c, const LinhaFolha &folha, const CadastroEmpresaeSocial &empresa,
+void preencheContrato(TInfoContrato &c, const LinhaeSocial &folha, const CadastroEmpresaeSocial &empresa,
                       double salario, UsoDoContrato uso)
 {
     using namespace trabalhador;

@@ -1,34 +1,16 @@
 #pragma once
 
 #include "esocial/generation/ConstrutoresTabelas.h"
+#include "esocial/generation/TrabalhadoreSocial.h"
 
 #include <QDate>
-#include <QHash>
 #include <QString>
-#include <QVariant>
-
-class Query;
 
 namespace kx::esocial {
 
 struct TTrabalhador;
 struct TInfoCeletista;
 struct TInfoContrato;
-
-// An employee's register row (P_FOLHA) by column name.
-class LinhaFolha
-{
-public:
-    LinhaFolha() = default;
-    explicit LinhaFolha(const Query &q);
-    QString texto(const char *coluna) const { return m_valores.value(QLatin1String(coluna)).toString(); }
-    QDate data(const char *coluna) const { return m_valores.value(QLatin1String(coluna)).toDate(); }
-    QVariant valor(const char *coluna) const { return m_valores.value(QLatin1String(coluna)); }
-    void define(const char *coluna, const QVariant &valor) { m_valores.insert(QLatin1String(coluna), valor); }
-
-private:
-    QHash<QString, QVariant> m_valores;
-};
 
 // ---- the worker's codes ----
 
@@ -50,20 +32,16 @@ QString nomeDoTrabalhador(const QString &nome);
 // A child's family allowance: under 14 years of calendar age on the first
 // day of the competence.
 bool salarioFamiliaDoDependente(const QDate &nascimento, const QDate &inicioCompetencia);
-// The bond's registration in every event: the work-card registration kept
-// for eSocial when there is one, else the register's MAT.
-QString matriculaDoVinculo(const QString &cctps, const QString &mat);
-
 // The municipality code of the employee's city, else of the company's city;
 // 0 when neither is found. A code that is no number stops the run with the
 // conversion message.
-int codigoMunicipioDoTrabalhador(const LinhaFolha &folha, const CadastroEmpresaeSocial &empresa);
+int codigoMunicipioDoTrabalhador(const LinhaeSocial &folha, const CadastroEmpresaeSocial &empresa);
 
 // The worker group shared by S-2200, S-2205 and S-2300: identity, race,
 // marital status, education, birth, address, disability, every dependant
 // (by birth date, at most 99) and contact. RACA or GI that is no number
 // stops the run with the conversion message.
-void preencheTrabalhador(TTrabalhador &t, const LinhaFolha &folha, const CadastroEmpresaeSocial &empresa,
+void preencheTrabalhador(TTrabalhador &t, const LinhaeSocial &folha, const CadastroEmpresaeSocial &empresa,
                          const QDate &inicioCompetencia);
 
 // ---- the contract ----
@@ -81,11 +59,11 @@ QString linhaDoDia(const QString &dia, const QString &entrada, const QString &sa
 // The weekly schedule text of the employee's seven day columns (LETRA to
 // LETRA7) over P_HORARIO; a day without schedule, or whose schedule has no
 // times and no duration, is left out.
-QString descricaoDaJornada(const LinhaFolha &folha);
+QString descricaoDaJornada(const LinhaeSocial &folha);
 
 // The contract's union-category data: the employer's CNPJ (a masked CNPJ),
 // the regime and the activity nature given.
-void preencheCeletista(TInfoCeletista &clt, const LinhaFolha &folha, const CadastroEmpresaeSocial &empresa,
+void preencheCeletista(TInfoCeletista &clt, const LinhaeSocial &folha, const CadastroEmpresaeSocial &empresa,
                        int natAtividade);
 
 // What the contract group does with a workplace registered with a CPF and
@@ -95,7 +73,7 @@ enum class UsoDoContrato { Admissao, Alteracao };
 // The contract group shared by S-2200 and S-2206: position (with the
 // branch), category, salary, duration, place of work, working hours and the
 // weekly schedule text. Each check shows its message and stops the run.
-void preencheContrato(TInfoContrato &c, const LinhaFolha &folha, const CadastroEmpresaeSocial &empresa,
+void preencheContrato(TInfoContrato &c, const LinhaeSocial &folha, const CadastroEmpresaeSocial &empresa,
                       double salario, UsoDoContrato uso);
 
 } // namespace kx::esocial

@@ -47,9 +47,6 @@ TEST(AdmissaoeSocial, CodigosDoTrabalhador)
     EXPECT_EQ(nomeDoTrabalhador(QStringLiteral(" José  da Silva. ")), "Jose da Silva");
     EXPECT_EQ(nomeDoTrabalhador(sessenta + QStringLiteral(" ALBUQUERQUE")), (sessenta + QStringLiteral(" ALBUQUERQUE")).left(70));
 
-    EXPECT_EQ(matriculaDoVinculo(QStringLiteral(" 000123 "), QStringLiteral("00012")), "000123");
-    EXPECT_EQ(matriculaDoVinculo(QStringLiteral("   "), QStringLiteral("00012")), "00012");
-    EXPECT_EQ(matriculaDoVinculo(QString(), QStringLiteral("00012")), "00012");
 }
 
 TEST(AdmissaoeSocial, IdadesCortesETiposDoContrato)
