@@ -1,7 +1,11 @@
 #include "esocial/generation/SemVinculoeSocial.h"
 
 #include "common/TextRoutines.h"
+#include "esocial/component/KdxeSocial.h"
 #include "esocial/events/S2300.h"
+#include "esocial/generation/ConstrutoresTabelas.h"
+#include "esocial/generation/GruposTrabalhador.h"
+#include "platform/ui/DialogService.h"
 
 namespace kx::esocial {
 
@@ -29,7 +33,31 @@ void preencheEstagio(TinfoEstagiario &estagio, const LinhaeSocial &t)
         estagio.supervisorEstagio().cpfSupervisor = supervisor;
 }
 
+// One start per worker, in registration order; the register is not marked
+// here: only the start's receipt does that.
+class Construtor : public TConstrutoreSocial
+{
+public:
+    void gera(TGeracaoeSocial &g) override
+    {
+        const CadastroEmpresaeSocial empresa = leCadastroEmpresa(g.empresa);
+        for (const LinhaeSocial &t : empregadosSelecionados(g)) {
+            TEvtTSVInicio &e = iniciaEvento(g.componente.Eventos.NaoPeriodicos.S2300.New().evtTSVInicio, g.empregador());
+            preencheTrabalhador(e.trabalhador(), t, empresa, g.estado.DtIniComp);
+            const QString aviso = avisoCpfDoConjuge(g.empresa, t.aparado("MAT"));
+            if (!aviso.isEmpty())
+                kx::ui::dialogs().message(kx::ui::MessageKind::Plain, aviso);
+            preencheInicioSemVinculo(e.infoTSVInicio(), t, empresa.mpiso, g);
+        }
+    }
+};
+
 } // namespace inicio2300
+
+std::unique_ptr<TConstrutoreSocial> novoConstrutor2300()
+{
+    return std::make_unique<inicio2300::Construtor>();
+}
 
 QDate inicioDoGrupo(const QString &mpiso)
 {

@@ -18,6 +18,7 @@ std::unique_ptr<TConstrutoreSocial> novoConstrutor2210();
 std::unique_ptr<TConstrutoreSocial> novoConstrutor2220();
 std::unique_ptr<TConstrutoreSocial> novoConstrutor2230();
 std::unique_ptr<TConstrutoreSocial> novoConstrutor2240();
+std::unique_ptr<TConstrutoreSocial> novoConstrutor2300();
 std::unique_ptr<TConstrutoreSocial> novoConstrutor2306();
 std::unique_ptr<TConstrutoreSocial> novoConstrutor2399();
 std::unique_ptr<TConstrutoreSocial> novoConstrutor3000();
@@ -150,6 +151,7 @@ void registraConstrutoresDoTrabalhador()
     registraConstrutor(QStringLiteral("S-2220"), &novoConstrutor2220);
     registraConstrutor(QStringLiteral("S-2230"), &novoConstrutor2230);
     registraConstrutor(QStringLiteral("S-2240"), &novoConstrutor2240);
+    registraConstrutor(QStringLiteral("S-2300"), &novoConstrutor2300);
     registraConstrutor(QStringLiteral("S-2306"), &novoConstrutor2306);
     registraConstrutor(QStringLiteral("S-2399"), &novoConstrutor2399);
     registraConstrutor(QStringLiteral("S-3000"), &novoConstrutor3000);

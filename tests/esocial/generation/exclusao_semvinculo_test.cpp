@@ -255,3 +255,54 @@ TEST_F(InicioSemVinculo, ConjugeSemCpf)
 }
 
 } // namespace
+
+namespace {
+
+// The start of each chosen worker without bond, in registration order, the
+// worker group as the admission sends it; the register is left unmarked.
+TEST_F(InicioSemVinculo, InicioPeloConstrutor)
+{
+    exec(QStringLiteral("update O_EMPRESA set MPISO = '2', ESTADO = 'ES', CIDADE = 'VITORIA' where COD_EMP = :p0"),
+         {Company});
+    exec(QStringLiteral("insert into T_MUNI (UF, CIDADE, COD_MUNIR) values ('ES', 'VITORIA', '3205309')"));
+    exec(QStringLiteral("update P_FOLHA set SEXO = '1', RACA = '2', GI = '9', CIVIL = 'Casado', DAT_NAS = '1970-05-10', "
+                        "ENDERECO = 'Rua das Palmeiras', NUMERO = '200', BAIRRO = 'Praia', CEP = '29100-000', "
+                        "CIDADE = 'Vitória', UF = 'es', FONE = '(27) 98888-7777' where MAT in ('00030', '00031')"));
+    exec(QStringLiteral("insert into P_DEPENDENTE (COD_EMP, MAT, TIPODEP, NOME, DT_NASC) values (:p0, '00030', '11', "
+                        "'ANA', '1972-01-01')"),
+         {Company});
+    dialogs.answer(kx::ui::Button::Ok);
+    ASSERT_TRUE(gera(QStringLiteral("S-2300"), QStringLiteral("03/2024"), QStringLiteral("00031;00030;")));
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("O preenchimento do CFP do Dependente é obrigatório\r\n\r\nVá no "
+                                                      "cadastro do empregado\r\nCorrija e gere novamente")});
+    ASSERT_EQ(eventos().S2300.Count(), 2);
+    confereXml(
+        xmlValido(eventos().S2300.Items(0).evtTSVInicio, 1, QStringLiteral("evtTSVInicio"), schevtTSVInicio),
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+            "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtTSVInicio/v_S_01_02_00\">"
+            "<evtTSVInicio Id=\"ID1123456780000002024031514300500001\">"
+            "<ideEvento><indRetif>1</indRetif><tpAmb>2</tpAmb><procEmi>1</procEmi><verProc>1.0</verProc></ideEvento>"
+            "<ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc></ideEmpregador>"
+            "<trabalhador><cpfTrab>12345678909</cpfTrab><nmTrab>CARLOS DIRETOR</nmTrab><sexo>M</sexo>"
+            "<racaCor>1</racaCor><estCiv>2</estCiv><grauInstr>09</grauInstr>"
+            "<nascimento><dtNascto>1970-05-10</dtNascto><paisNascto>105</paisNascto><paisNac>105</paisNac>"
+            "</nascimento><endereco><brasil><tpLograd>R</tpLograd><dscLograd>Rua das Palmeiras</dscLograd>"
+            "<nrLograd>200</nrLograd><bairro>Praia</bairro><cep>29100000</cep><codMunic>3205309</codMunic>"
+            "<uf>ES</uf></brasil></endereco>"
+            "<dependente><tpDep>01</tpDep><nmDep>ANA</nmDep><dtNascto>1972-01-01</dtNascto><depIRRF>S</depIRRF>"
+            "<depSF>N</depSF><incTrab>N</incTrab></dependente>"
+            "<contato><fonePrinc>27988887777</fonePrinc></contato></trabalhador>"
+            "<infoTSVInicio><cadIni>N</cadIni><matricula>00030</matricula><codCateg>721</codCateg>"
+            "<dtInicio>2020-02-01</dtInicio><infoComplementares><cargoFuncao><nmCargo>DIRETOR</nmCargo>"
+            "<CBOCargo>121010</CBOCargo></cargoFuncao><remuneracao><vrSalFx>5000.00</vrSalFx>"
+            "<undSalFixo>5</undSalFixo><dscSalVar>Autonomo em geral</dscSalVar></remuneracao>"
+            "<FGTS><dtOpcFGTS>2020-02-01</dtOpcFGTS></FGTS><localTrabGeral><tpInsc>1</tpInsc>"
+            "<nrInsc>12345678000195</nrInsc><descComp>Sede da empresa</descComp></localTrabGeral>"
+            "</infoComplementares></infoTSVInicio></evtTSVInicio></eSocial>"));
+    EXPECT_EQ(eventos().S2300.Items(1).evtTSVInicio.infoTSVInicio().matricula, "00031");
+    onlyCommitted();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from P_FOLHA where IDEPE = 'S'")).toInt(), 0);
+}
+
+} // namespace
