@@ -1,8 +1,15 @@
 #include "esocial/component/KdxeSocial.h"
 #include "esocial/generation/ConstrutoresTabelas.h"
+#include "esocial/generation/PU_eSocial.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/DataChoice.h"
+#include "platform/ui/ModuleRegistry.h"
 #include "tests/esocial/apoio_esocial.h"
 #include "tests/esocial/generation/geracao_fixture.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
 
 using namespace kx::esocial;
 using kx::ui::Button;
@@ -488,4 +495,43 @@ TEST_F(TabelasGeracao, S1020DaPropriaLotacaoPeloCodigoExatoEDosTomadores)
               "A NRINSCCONTRAT(Tipo de Inscrição Contratante Empreitada Parcial) é obrigatório\r\nPara o Tipo de "
               "Lotação 02\r\nRazão Social:OFICINA\r\n\r\nVá no cadastro de Tomador/Lotação(S-1020) e corrija\r\n"
               "E gere novamente");
+}
+
+// The form's hidden S-1000 button runs the builder with the form's
+// "Remover Empregador" box: in restricted production the removal name, in
+// production the refusal and nothing added.
+TEST_F(TabelasGeracao, OBotaoDoFormularioLevaARemocaoDoEmpregador)
+{
+    exec(QStringLiteral("insert into O_VARIAVEL (COD_USU, RAZAO_SOCIAL) values (1, 'ESCRITORIO MODELO')"));
+    dm->OS_Variavel->open();
+    // Another test of this process may have put a stand-in in its place.
+    registraConstrutor(QStringLiteral("S-1000"), [] { return construtorDeTabela(QStringLiteral("S-1000")); });
+    bool visto = false;
+    dialogos.form(QStringLiteral("PF_eSocial"), [&](QDialog *d) {
+        auto *f = qobject_cast<TPF_eSocial *>(d);
+        ASSERT_NE(f, nullptr);
+        visto = true;
+        f->cbS1000->click();
+        f->rdgOperacao->setItemIndex(0);
+        f->rdgOperacaoClick();
+        f->Checb_ZeraBase->setChecked(true);
+        dialogos.input(QStringLiteral("05/2020"));
+        f->construtorDoEvento(QStringLiteral("S-1000"))->click();
+        ASSERT_EQ(f->KdxeSocial1.Eventos.Iniciais.S1000.Count(), 1);
+        EXPECT_EQ(f->KdxeSocial1.Eventos.Iniciais.S1000.Items(0).evtInfoEmpregador.infoEmpregador().infoCadastro().nmRazao,
+                  "RemoverEmpregadorDaBaseDeDadosDaProducaoRestrita");
+
+        f->KdxeSocial1.Configuracoes.WebServices.Ambiente = taProducao;
+        dialogos.answer(Button::Ok);
+        f->construtorDoEvento(QStringLiteral("S-1000"))->click();
+        EXPECT_EQ(dialogos.shown().last().text, "Remover Empregador só é permitido no ambiente de produção restrita.\r\n"
+                                                "O evento não será gerado.");
+        EXPECT_EQ(f->KdxeSocial1.Eventos.Iniciais.S1000.Count(), 1);
+        f->reject();
+    });
+    kx::ui::abreFormulario<TPF_eSocial>(nullptr, 0,
+                                        {{QStringLiteral("cp"), QStringLiteral("03/2024")},
+                                         {QStringLiteral("cp_infperant"), QString()},
+                                         {QStringLiteral("encerrado"), false}});
+    EXPECT_TRUE(visto);
 }
