@@ -220,6 +220,9 @@ void registraConstrutoresFolha()
 {
     registraConstrutor(QStringLiteral("S-1200"), [] { return std::make_unique<TConstrutorS1200>(); });
     registraConstrutor(QStringLiteral("S-1210"), [] { return std::make_unique<TConstrutorS1210>(); });
+    registraConstrutor(QStringLiteral("S-1280"), [] { return std::make_unique<TConstrutorS1280>(); });
+    registraConstrutor(QStringLiteral("S-1298"), [] { return std::make_unique<TConstrutorS1298>(); });
+    registraConstrutor(QStringLiteral("S-1299"), [] { return std::make_unique<TConstrutorS1299>(); });
     registraConstrutor(QStringLiteral("S-2299"), [] { return std::make_unique<TConstrutorS2299>(); });
 }
 

@@ -55,6 +55,57 @@ public:
     void gera(TGeracaoeSocial &geracao) override;
 };
 
+// S-1299: the closing of the periodic events; the payroll month is closed
+// when the government accepts it, if the office confirmed it.
+class TConstrutorS1299 : public TConstrutoreSocial
+{
+public:
+    void gera(TGeracaoeSocial &geracao) override;
+};
+
+// S-1298: the reopening; the payroll month opens again when the government
+// accepts it, if the office asked for it.
+class TConstrutorS1298 : public TConstrutoreSocial
+{
+public:
+    void gera(TGeracaoeSocial &geracao) override;
+};
+
+// What choosing S-1299 ticks: "Tem Remun?" when the company or a branch (same
+// first ten characters of the document) has active employees' lines of the
+// competence, "Tem Pagto?" when they were paid in it and the company's
+// regime and group declare payments from that month. Nothing without
+// movement; no payment for the 13th salary.
+struct PreVerificacaoFechamento
+{
+    bool temRemun = false;
+    bool temPagto = false;
+};
+PreVerificacaoFechamento preVerificaFechamento(TDM &dm, int empresa, const TEstadoeSocial &estado);
+
+// The month's flag the accepted closing or reopening asked for: the
+// competence's row (made on its last day when missing) gets it.
+void aplicaFolhaDoRecibo(TDM &dm, int empresa, const TEstadoeSocial &estado);
+
+// The revenue that splits a concurrent-activities company's contribution:
+// sales less their cancelled amounts plus services rendered, and the
+// services of Annex IV.
+struct ReceitasAtividadeConcomitante
+{
+    kx::Money anexoIV, total;
+    // The whole part of Annex IV over the total, in percent; 0 without
+    // revenue.
+    int fatorProposto() const;
+};
+ReceitasAtividadeConcomitante receitasDoPeriodo(TDM &dm, int empresa, const QDate &inicio, const QDate &fim);
+
+// S-1280: the payroll exoneration and the concurrent-activities factor.
+class TConstrutorS1280 : public TConstrutoreSocial
+{
+public:
+    void gera(TGeracaoeSocial &geracao) override;
+};
+
 // Registers the payroll events' builders in the form's builder table.
 void registraConstrutoresFolha();
 

@@ -412,6 +412,7 @@ CadastroEmpresaeSocial leCadastroEmpresa(int empresa)
     c.cnf1 = t("CNF1");
     c.natuj = t("NATUJ");
     c.ativi = t("ATIVI");
+    c.ativico = t("ATIVICO");
     c.codTrib = t("COD_TRIB");
     c.ponto = t("PONTO");
     c.resumo = t("RESUMO");

@@ -16,7 +16,8 @@ namespace kx::esocial {
 struct CadastroEmpresaeSocial
 {
     int codigo = 0;
-    QString cpfCnpj, razaoSocial, mpiso, cnf1, natuj, ativi, codTrib, ponto, resumo, telefones, email, fpas, codTer;
+    QString cpfCnpj, razaoSocial, mpiso, cnf1, natuj, ativi, ativico, codTrib, ponto, resumo, telefones, email, fpas,
+        codTer;
     QString endereco, numero, complemento, bairro, cidade, estado, cep;
     QDate dataf;
     QVariant perDesfol;

@@ -44,6 +44,14 @@ public:
     // The personnel form's month of an earlier dismissal whose complementary
     // termination is declared ("MM/YYYY"; blank or "  /    " when none).
     QString MesAnterior;
+    // The closing's choices: "Tem Remun?", "Tem Pagto?", "Movimento ?" on
+    // "Sem".
+    bool TemRemun = false;
+    bool TemPagto = false;
+    bool SemMovimento = false;
+    // What the payroll month's flag becomes once the government accepts the
+    // closing ("*") or the reopening (" ") built in this run; empty: nothing.
+    QString FolhaNoRecibo;
     int Grupo = glIniciaisTabelas;
     int Operacao = -1; // 0 inclusion, 1 alteration, 2 exclusion, -1 none chosen
     bool DecimoTerceiro = false;

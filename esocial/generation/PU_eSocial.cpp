@@ -5,6 +5,7 @@
 #include "data/UDados.h"
 #include "esocial/generation/AberturaeSocial.h"
 #include "esocial/generation/ConstrutoreSocial.h"
+#include "esocial/generation/ConstrutoresFolha.h"
 #include "esocial/generation/RecibosSocial.h"
 #include "esocial/generation/VisualizadorXml.h"
 #include "platform/cert/CertificateStore.h"
@@ -208,6 +209,8 @@ QRadioButton *TPF_eSocial::botaoEvento(QWidget *pai, const QString &nome, const 
             cbS2220Click(b);
         else if (evento == QLatin1String("S-2240"))
             cbS2240Click(b);
+        else if (evento == QLatin1String("S-1299"))
+            cbS1299Click(b);
         else
             cbS1000Click(b);
     });
@@ -312,6 +315,8 @@ void TPF_eSocial::montaTela()
     cb_tempgto = new QCheckBox(QStringLiteral("Tem Pagto?"), this);
     cb_tempgto->setObjectName(QStringLiteral("cb_tempgto"));
     cb_tempgto->hide();
+    connect(cb_temremun, &QCheckBox::toggled, this, [this](bool v) { estado.TemRemun = v; });
+    connect(cb_tempgto, &QCheckBox::toggled, this, [this](bool v) { estado.TemPagto = v; });
     RadioGroup2 = new kx::ui::RadioGroup(QStringLiteral("Movimento ?"), {QStringLiteral("Com"), QStringLiteral("Sem")}, this);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
     RadioGroup2->setColumns(2);
@@ -587,6 +592,7 @@ void TPF_eSocial::mostraCertificado()
 void TPF_eSocial::RadioGroup2Click()
 {
     const bool com = RadioGroup2->itemIndex() == 0;
+    estado.SemMovimento = !com;
     for (const QString &evento : eventosComMovimento())
         botaoDoEvento(evento)->setEnabled(com);
     if (com) {
@@ -693,6 +699,16 @@ void TPF_eSocial::cbS2220Click(QRadioButton *sender)
 {
     selecionaEvento(sender);
     arranjaBotoes(false);
+}
+
+void TPF_eSocial::cbS1299Click(QRadioButton *sender)
+{
+    const PreVerificacaoFechamento p =
+        preVerificaFechamento(*DM, textoDe(DM->OS_Empresas, "COD_EMP").toInt(), estado);
+    cb_temremun->setChecked(p.temRemun);
+    cb_tempgto->setChecked(p.temPagto);
+    // As every event that is no table: "Gerar e Enviar Evento" enabled.
+    cbS2220Click(sender);
 }
 
 void TPF_eSocial::cbS2240Click(QRadioButton *sender)

@@ -103,6 +103,9 @@ public:
     void FormShow();
     void cbS1000Click(QRadioButton *sender);
     void cbS2220Click(QRadioButton *sender);
+    // Ticks "Tem Remun?" and "Tem Pagto?" from the payroll of the company and
+    // its branches.
+    void cbS1299Click(QRadioButton *sender);
     void cbS2240Click(QRadioButton *sender);
     void RadioGroup2Click();
     void AbreEventosClick();

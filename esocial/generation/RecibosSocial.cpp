@@ -4,6 +4,7 @@
 #include "data/UDados.h"
 #include "esocial/generation/ArquivosGerados.h"
 #include "esocial/generation/ChavesSelecionadas.h"
+#include "esocial/generation/ConstrutoresFolha.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -226,6 +227,8 @@ void TRecibosSocial::gravaUm(const QString &recibo, const QString &textoLinha)
                  {QStringLiteral("mascara"), QStringLiteral("%1.%2.%3-%4")
                                                  .arg(cpf.mid(0, 3), cpf.mid(3, 3), cpf.mid(6, 3), cpf.mid(9, 2))}});
     }
+    if (evento == QLatin1String("S-1299") || evento == QLatin1String("S-1298"))
+        aplicaFolhaDoRecibo(m_dm, m_empresa, m_estado);
     if (evento == QLatin1String("S-2190")) {
         // The event's index in its list names its key in the selection.
         static const QRegularExpression indice(QStringLiteral("-(\\d+)\\.xml$"));

@@ -1,39 +1,12 @@
 #include "esocial/generation/ArquivosGerados.h"
 #include "esocial/generation/ExecucaoeSocial.h"
 #include "tests/esocial/generation/esocial_fixture.h"
+#include "tests/esocial/generation/servico_roteirizado.h"
 
 #include <stdexcept>
 
 using namespace kx::esocial;
 
-namespace {
-
-// The web service's answers, as the test scripts them.
-class ServicoRoteirizado : public TServicoLoteeSocial
-{
-public:
-    RespostaEnvioLote envio;
-    RespostaConsultaLote resposta;
-    bool envioFalha = false, consultaFalha = false;
-    QStringList chamadas;
-
-    RespostaEnvioLote envia(int grupo) override
-    {
-        chamadas << QStringLiteral("envia %1").arg(grupo);
-        if (envioFalha)
-            throw std::runtime_error("Falha de comunicação com o servidor");
-        return envio;
-    }
-    RespostaConsultaLote consulta(const QString &protocolo) override
-    {
-        chamadas << QStringLiteral("consulta ") + protocolo;
-        if (consultaFalha)
-            throw std::runtime_error("Tempo esgotado na consulta");
-        return resposta;
-    }
-};
-
-} // namespace
 
 // Company 7 sends three S-1010 rubrics on 15/03/2024 at 14:30:05.
 class EnvioLoteTest : public ESocialTest

@@ -366,3 +366,32 @@ TEST_F(FormularioeSocial, HistoricoDoEventoEVisualizador)
         EXPECT_FALSE(f->pgcEventos->isTabVisible(2));
     });
 }
+
+// Choosing S-1299 ticks what the company's payroll of the competence holds
+// and, as every event that is no table, enables "Gerar e Enviar Evento";
+// the choices reach the closing's builder.
+TEST_F(FormularioeSocial, FechamentoMarcaORemuneradoEHabilitaOEnvio)
+{
+    empresa(QStringLiteral("12.345.678/0001-95"));
+    exec(QStringLiteral("update O_EMPRESA set MPISO = '1' where COD_EMP = :p0"), {Company});
+    empregado(QStringLiteral("00001"));
+    exec(QStringLiteral("insert into P_PROVENTOS (COD_ID, COD_EMP, MAT, TIPO, CODCH, VALOR, DATAP, GPSP) values "
+                        "(1, :p0, '00001', 'M', '101', 1500, '2024-03-31', '2024-03-05')"),
+         {Company});
+    trabalhaCom();
+    abre(QStringLiteral("03/2024"), [](TPF_eSocial *f) {
+        EXPECT_FALSE(f->btnGerar->isEnabled());
+        f->cbS1299->click();
+        EXPECT_EQ(f->estado.EventoAtual, "S-1299");
+        EXPECT_TRUE(f->cb_temremun->isChecked());
+        EXPECT_FALSE(f->cb_tempgto->isChecked()) << "group 1 declares no payments";
+        EXPECT_TRUE(f->estado.TemRemun);
+        EXPECT_FALSE(f->estado.TemPagto);
+        EXPECT_TRUE(f->btnGerar->isEnabled());
+        f->cb_temremun->setChecked(false);
+        EXPECT_FALSE(f->estado.TemRemun);
+        f->RadioGroup2->setItemIndex(1);
+        f->RadioGroup2Click();
+        EXPECT_TRUE(f->estado.SemMovimento);
+    });
+}
