@@ -38,11 +38,6 @@ using kx::ui::dialogs;
 using kx::ui::ModuleRegistry;
 using kx::ui::MessageKind;
 
-QString codigoCliente(const QString &textoBoleto)
-{
-    return textoBoleto.trimmed().left(4);
-}
-
 QString nomeArquivoBackup(const QString &codigo, const QString &razaoSocial)
 {
     const QString nome = PreparaSefip(razaoSocial).leftJustified(15, QLatin1Char(' '), true);

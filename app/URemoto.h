@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backup/CopiasRemotas.h"
 #include "common/KordexIni.h"
 
 #include <QDate>
@@ -16,8 +17,7 @@ namespace kx::app {
 
 using kx::ServidorRemoto;
 
-// The office's customer code: the first four characters of TEXTO_BOLETO, trimmed.
-QString codigoCliente(const QString &textoBoleto);
+using kx::backup::codigoCliente;
 // "BK" + customer code + the office name, cleaned and cut to 15 + ".BCK".
 QString nomeArquivoBackup(const QString &codigo, const QString &razaoSocial);
 // The archive name with "BK1" to "BK6" in place of its leading "BK".

@@ -9,7 +9,12 @@
 #include "backup/Esvaziamento.h"
 #include "backup/ImportacaoDos.h"
 #include "backup/LancamentosDos.h"
+#include "backup/CopiasRemotas.h"
+#include "backup/ExtratoMetadados.h"
 #include "backup/LivrosDos.h"
+#include "payroll/StandardPayrollItems.h"
+#include "platform/cert/SecretStore.h"
+#include "platform/db/Database.h"
 #include "common/DateRoutines.h"
 #include "data/UDados.h"
 #include "platform/db/DbError.h"
@@ -217,6 +222,14 @@ void TOF_Backup::montaBackupGeral()
     ProgressBar1 = new QProgressBar(TabSheet1);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
+    ProgressBar2 = new QProgressBar(TabSheet1);
+    ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
+    ProgressBar2->setTextVisible(false);
+    ProgressBar2->setMaximumHeight(6);
+    Button17 = new QPushButton(QStringLiteral("Button17"), TabSheet1);
+    Button17->setObjectName(QStringLiteral("Button17"));
+    Button17->setVisible(false);
+    connect(Button17, &QPushButton::clicked, this, &TOF_Backup::Button17Click);
     Label1 = new QLabel(QStringLiteral("Label1"), TabSheet1);
     Label1->setObjectName(QStringLiteral("Label1"));
 
@@ -243,6 +256,8 @@ void TOF_Backup::montaBackupGeral()
     g->addWidget(BitBtn1, 4, 1);
     g->addWidget(Button1, 4, 1);
     g->addWidget(ProgressBar1, 5, 0, 1, 2);
+    g->addWidget(ProgressBar2, 10, 0, 1, 2);
+    g->addWidget(Button17, 10, 1);
     g->addWidget(Label1, 6, 0, 1, 2);
     g->addLayout(conselhos, 7, 0, 1, 2);
     g->addWidget(Memo1, 8, 0, 1, 2);
@@ -293,10 +308,27 @@ void TOF_Backup::montaRestauraGeral()
     connect(Button5, &QPushButton::clicked, this, &TOF_Backup::Button5Click);
     SpeedButton1 = botaoFechar(TabSheet2, "SpeedButton1");
 
+    // The office's copies on the remote server, listed each time the page shows.
+    ListBox4 = new QListWidget(TabSheet2);
+    ListBox4->setObjectName(QStringLiteral("ListBox4"));
+    ListBox4->setSortingEnabled(true);
+    ListBox5 = new QListWidget(TabSheet2);
+    ListBox5->setObjectName(QStringLiteral("ListBox5"));
+    ListBox5->setSortingEnabled(true);
+    ListBox5->setVisible(false);
+    // Shown nowhere: the copies are restored from the archive restore above.
+    btnSalvarBK = new QPushButton(TabSheet2);
+    btnSalvarBK->setObjectName(QStringLiteral("btnSalvarBK"));
+    btnSalvarBK->setVisible(false);
+    btnSalvarBK->setEnabled(false);
+    connect(btnSalvarBK, &QPushButton::clicked, this, &TOF_Backup::btnSalvarBKClick);
+
     g->addWidget(DriveComboBox1, 2, 0);
     g->addWidget(DirectoryListBox1, 3, 0);
     g->addWidget(FileListBox1, 3, 1);
     g->addWidget(GroupBox8, 3, 2);
+    g->addWidget(ListBox4, 2, 2);
+    g->addWidget(ListBox5, 2, 1);
     g->addWidget(Button3, 4, 0);
     g->addWidget(Button5, 4, 1);
     g->addWidget(SpeedButton1, 5, 2, Qt::AlignRight);
@@ -375,6 +407,40 @@ void TOF_Backup::TabSheet1Show()
 void TOF_Backup::TabSheet2Show()
 {
     mostraPasta(kx::sys::programFolder());
+    listaCopiasRemotas();
+}
+
+kx::ServidorRemoto TOF_Backup::servidorRemoto()
+{
+    if (!m_servidor) {
+        kx::cert::SecretStore segredos;
+        m_servidor = kx::KordexIni().servidorRemoto(&segredos);
+    }
+    return *m_servidor;
+}
+
+void TOF_Backup::listaCopiasRemotas()
+{
+    btnSalvarBK->setEnabled(false);
+    const kx::ServidorRemoto servidor = servidorRemoto();
+    // An installation without the maker's server has no remote copies to list.
+    if (!servidor.configurado())
+        return;
+    const QString codigo = codigoCliente(DM->OS_Variavel->value(QStringLiteral("TEXTO_BOLETO")).toString());
+    kx::net::FileTransfer ftp = servidor.cliente(servidor.pastaBackup);
+    ProgressBar2->setRange(0, 0);
+    const CopiasRemotas r = listaCopias(ftp, codigo);
+    ProgressBar2->setRange(0, 1);
+    ProgressBar2->setValue(1);
+    if (!r.erro.isEmpty()) {
+        dialogs().message(kx::ui::MessageKind::Error, r.erro);
+        return;
+    }
+    ListBox5->clear();
+    ListBox5->addItems(r.todas);
+    ListBox4->clear();
+    ListBox4->addItems(r.doEscritorio);
+    btnSalvarBK->setEnabled(r.temCopias);
 }
 
 void TOF_Backup::TabSheet4Show()
@@ -1004,6 +1070,19 @@ bool TOF_Backup::eventFilter(QObject *watched, QEvent *event)
 void TOF_Backup::FileListBox2KeyDown()
 {
     Panel2->setVisible(true);
+}
+
+void TOF_Backup::Button17Click()
+{
+    const kx::KordexIni ini;
+    ExtratoMetadados{ini.programFolders(), ini.databaseUser(), ini.databasePassword(), DM->DB_Main->databaseName(),
+                     kx::sys::programFolder()}
+        .executa();
+}
+
+void TOF_Backup::importa()
+{
+    kx::payroll::importaProventos(*DM, kx::sys::programFile(QStringLiteral("TABTXTI.TXT")), kx::payroll::ImportMode::Whole);
 }
 
 void TOF_Backup::Button16Click()

@@ -4,7 +4,11 @@
 #include "backup/UBackupFile.h"
 #include "platform/ui/Form.h"
 
+#include "common/KordexIni.h"
+
 #include <QDate>
+
+#include <optional>
 
 class QGridLayout;
 class QAction;
@@ -54,10 +58,15 @@ public:
     QLineEdit *arquivo = nullptr;
     QPushButton *Button2 = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
+    QProgressBar *ProgressBar2 = nullptr; // transfers of the remote listing
+    QPushButton *Button17 = nullptr;      // hidden: the metadata extract
     QLabel *Label1 = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
     QPushButton *sbOk = nullptr;
     QPushButton *BitBtn1 = nullptr;
+    // "Restaura GERAL": the office's copies on the remote server.
+    QListWidget *ListBox4 = nullptr, *ListBox5 = nullptr;
+    QPushButton *btnSalvarBK = nullptr;
     // The older DOS system's fiscal books: hidden until a key is pressed in FileListBox2.
     QWidget *Panel2 = nullptr;
     QPushButton *Button16 = nullptr, *Button4 = nullptr;
@@ -160,6 +169,12 @@ public:
     void Button14Click();
     void Button15Click();
     void FileListBox2KeyDown();
+    void Button17Click();
+    void btnSalvarBKClick() {}
+    // The standard payroll items of TABTXTI.TXT, as the personnel form loads them.
+    void importa();
+    // The remote server the listing talks to; read from kordex.ini unless set.
+    void setServidorRemoto(const kx::ServidorRemoto &servidor) { m_servidor = servidor; }
     void LabeledEdit1Change();
     void LabeledEdit1Exit();
     void DBLookupComboBox1Click();
@@ -188,7 +203,11 @@ private:
     QString arquivoSelecionado() const;
     static QString selecionado(const QListWidget *arquivos, const QString &pasta);
 
+    kx::ServidorRemoto servidorRemoto();
+    void listaCopiasRemotas();
+
     TBackupFile BackupFile2;
+    std::optional<kx::ServidorRemoto> m_servidor;
     QString m_pasta;
     QString m_pastaIndividual;
     QStringList m_mascaraIndividual;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "backup/OU_Backup.h"
+#include "tests/app/remoto_fixture.h"
 #include "tests/backup/banco_na_pasta.h"
+#include "tests/backup/individual_fixture.h"
+#include "common/Win1252.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include "platform/ui/DataChoice.h"
@@ -416,4 +419,77 @@ TEST_F(FormBackup, TransferenciaDeEmpregadoPelosCodigosEPelaLista)
     });
     EXPECT_EQ(scalar(QStringLiteral("select list(COD_EMP || '/' || MAT) from P_FOLHA where EMPREGADO = 'ANA'")).toString(),
               QStringLiteral("8/00077"));
+}
+
+// The published load of the standard payroll items: the file's row replaces
+// the item of its code whole (a blank field stays blank, a blank percentage
+// empty); other sections are passed over.
+TEST_F(FormBackup, ImportaCarregaOsProventosPadraoDoArquivo)
+{
+    openContext(5);
+    exec(QStringLiteral("insert into P_PTRD (CODCH, DESCRICAO, FGTS, RUBRICA_ESOCIAL, PERC) values ('110', 'ANTIGA', 'S', '1000', 5)"));
+    using individual_test::comTextos;
+    const QStringList linhas{
+        QStringLiteral("P_OUTRA"), comTextos({{1, QStringLiteral("999")}, {5, QStringLiteral("DE OUTRA SECAO")}}), QStringLiteral("*"),
+        QStringLiteral("P_PTRD"),
+        comTextos({{1, QStringLiteral("110")}, {5, QStringLiteral("HORAS EXTRAS 50%")}, {34, QStringLiteral("HE 50%")}, {42, QStringLiteral("R")},
+                   {116, QStringLiteral("HE")}, {122, QStringLiteral("1003")}}),
+        comTextos({{1, QStringLiteral("120")}, {5, QStringLiteral("ADICIONAL NOTURNO")}, {42, QStringLiteral("R")}, {46, QStringLiteral("20")},
+                   {62, QStringLiteral("S")}}),
+        QStringLiteral("*")};
+    QFile f(QDir(program.path()).filePath(QStringLiteral("TABTXTI.TXT")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(kx::win1252::encode(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    f.close();
+    TOF_Backup form;
+    form.importa();
+    const auto linha = [&](const char *codch) {
+        return scalar(QStringLiteral("select DESCRICAO || '|' || coalesce(nullif(trim(FGTS), ''), '-') || '|' || "
+                                     "coalesce(nullif(trim(RUBRICA_ESOCIAL), ''), '-') || '|' || coalesce(cast(PERC as integer), -1) "
+                                     "|| '|' || coalesce(nullif(trim(GPROV), ''), '-') from P_PTRD where CODCH = :p0"),
+                      {QString::fromLatin1(codch)})
+            .toString();
+    };
+    EXPECT_EQ(linha("110"), QStringLiteral("HORAS EXTRAS 50%|-|1003|-1|HE"));
+    EXPECT_EQ(linha("120"), QStringLiteral("ADICIONAL NOTURNO|S|-|20|-"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from P_PTRD where CODCH = '999'")).toInt(), 0);
+}
+
+// Showing "Restaura GERAL" lists the office's copies on the remote server.
+TEST_F(FormBackup, RestauraGeralListaAsCopiasRemotasDoEscritorio)
+{
+    LoopbackFtp ftp;
+    if (!ftp.start({QStringLiteral("Backup")}))
+        GTEST_SKIP() << "sem pyftpdlib";
+    for (const char *nome : {"BK0114ESCRITORIO.BCK", "BK0200OUTRO.BCK"}) {
+        QFile f(ftp.path(QStringLiteral("Backup/") + QLatin1String(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    kx::ServidorRemoto servidor = ftp.servidor();
+    servidor.pastaBackup = QStringLiteral("Backup");
+    struct Caso
+    {
+        const char *boleto;
+        QStringList doEscritorio;
+    };
+    for (const Caso &c : QList<Caso>{{"0114 ESCRITORIO", {QStringLiteral("BK0114ESCRITORIO.BCK")}}, {"011", {}}, {"0999", {}}}) {
+        SCOPED_TRACE(c.boleto);
+        exec(QStringLiteral("update O_VARIAVEL set TEXTO_BOLETO = :p0"), {QString::fromLatin1(c.boleto)});
+        dm->OS_Variavel->refresh();
+        kx::test::ScriptedDialogs d;
+        form_test::abre(d, true, [&](TOF_Backup *f) {
+            f->setServidorRemoto(servidor);
+            f->PageControl1->setCurrentWidget(f->TabSheet2);
+            const auto itens = [](QListWidget *l) {
+                QStringList r;
+                for (int i = 0; i < l->count(); ++i)
+                    r << l->item(i)->text();
+                return r;
+            };
+            EXPECT_EQ(itens(f->ListBox5), (QStringList{QStringLiteral("BK0114ESCRITORIO.BCK"), QStringLiteral("BK0200OUTRO.BCK")}));
+            EXPECT_EQ(itens(f->ListBox4), c.doEscritorio);
+            EXPECT_EQ(f->btnSalvarBK->isEnabled(), !c.doEscritorio.isEmpty());
+            EXPECT_FALSE(f->btnSalvarBK->isVisible());
+        });
+    }
 }
