@@ -26,7 +26,7 @@ public:
     QString aparado(const char *coluna) const; // trimmed
     QDate data(const char *coluna) const;      // null for a null column
     double numero(const char *coluna) const;
-    // "S" when the column holds "S", else "N".
+    // A yes/no column: yes only when it holds "S".
     bool sim(const char *coluna) const { return aparado(coluna) == QLatin1String("S"); }
 
 private:
