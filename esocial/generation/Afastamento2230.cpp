@@ -17,14 +17,20 @@ QString dataTexto(const QDate &data)
     return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-// The leave reasons of the layout by the stored code; "36" is sent as "12",
-// another text leaves the event's first reason.
-TCodMotAfast motivo(const QString &codigo)
+// The leave reasons of the layout by the stored code; "36" is sent as "12".
+// A reason missing or out of the table stops the run: sending the table's
+// first reason would declare an accident at work.
+TCodMotAfast motivo(const QString &codigo, const QDate &inicio)
 {
     const QString c = codigo.trimmed() == QLatin1String("36") ? QStringLiteral("12") : codigo.trimmed();
     bool ok = true;
     const int posicao = posicaoDoCodigo(codigos(TCodMotAfast{}), c, ok);
-    return TCodMotAfast(ok ? posicao : 0);
+    if (!ok || c.isEmpty())
+        paraComMensagem(QStringLiteral("Motivo do afastamento \"%1\" não é um motivo do eSocial\r\n"
+                                       "Data Inicio Afastamento:%2\r\n\r\n"
+                                       "Vá em Pessoal no botão Afastamento(2230)\r\nCorrija e gere novamente")
+                            .arg(codigo.trimmed(), dataTexto(inicio)));
+    return TCodMotAfast(posicao);
 }
 
 // "1", "2" or "3" as typed; anything else is not informed.
@@ -91,7 +97,7 @@ private:
         TEvtAfastTemp &e = novoEvento(g, empregado);
         TiniAfastamento &ini = e.infoAfastamento().iniAfastamento();
         ini.dtIniAfast = f.data("DFI");
-        ini.codMotAfast = motivo(QStringLiteral("15"));
+        ini.codMotAfast = motivo(QStringLiteral("15"), {});
         ini.infoMesmoMtv = TSimNao(1);
         ini.tpAcidTransito = TTpAcidTransito(2);
         ini.observacao = QStringLiteral("Gozo de férias");
@@ -108,14 +114,17 @@ private:
     static void geraAfastamento(TGeracaoeSocial &g, const LinhaeSocial &empregado, const LinhaeSocial &a)
     {
         portaoDaData(g, QStringLiteral("Data Inicio Afastamento:"), a.data("AFI"));
-        TEvtAfastTemp &e = novoEvento(g, empregado);
         const auto naCompetencia = [&g](const QDate &d) {
             return d.isValid() && d >= g.estado.DtIniComp && d <= g.estado.DtFimComp;
         };
-        if (naCompetencia(a.data("AFI"))) {
+        const bool comeca = naCompetencia(a.data("AFI"));
+        // Checked before the event exists, so a stop leaves none half made.
+        const TCodMotAfast razao = comeca ? motivo(a.texto("CODMOTAFAST"), a.data("AFI")) : TCodMotAfast(0);
+        TEvtAfastTemp &e = novoEvento(g, empregado);
+        if (comeca) {
             TiniAfastamento &ini = e.infoAfastamento().iniAfastamento();
             ini.dtIniAfast = a.data("AFI");
-            ini.codMotAfast = motivo(a.texto("CODMOTAFAST"));
+            ini.codMotAfast = razao;
             ini.infoMesmoMtv = a.sim("INFOMESMOMTV") ? TSimNao(0) : TSimNao(1);
             ini.tpAcidTransito = acidenteDeTransito(a.texto("TPACIDTRANSITO"));
             ini.observacao = a.texto("OBSERVACAO");

@@ -172,6 +172,37 @@ TEST_F(Afastamento2230, MensagensDoConstrutor)
     EXPECT_EQ(eventos().S2230.Count(), 0);
 }
 
+// A leave whose reason is missing or not in the layout's table stops the run
+// naming it: sent as the table's first code it would declare an accident at
+// work.
+TEST_F(Afastamento2230, MotivoForaDaTabelaParaAGeracao)
+{
+    estado.ChavesAfastamentos = QStringLiteral("S");
+    for (const char *codigo : {"", "99", "X"}) {
+        comp.Eventos.ClearAll();
+        exec(QStringLiteral("delete from P_AFASTAMENTO"));
+        afastamento("2024-03-10", "2024-03-25", codigo);
+        dialogs.answer(kx::ui::Button::Ok);
+        EXPECT_FALSE(gera(QStringLiteral("S-2230"), QStringLiteral("03/2024"), QStringLiteral("00012;"))) << codigo;
+        EXPECT_EQ(mensagens().last(),
+                  QStringLiteral("Motivo do afastamento \"%1\" não é um motivo do eSocial\r\n"
+                                 "Data Inicio Afastamento:10/03/2024\r\n\r\n"
+                                 "Vá em Pessoal no botão Afastamento(2230)\r\nCorrija e gere novamente")
+                      .arg(QLatin1String(codigo)));
+        EXPECT_EQ(eventos().S2230.Count(), 0) << codigo;
+    }
+    // "03" (illness) goes as typed; "36" is sent as "12".
+    for (const auto &[guardado, enviado] : {std::pair{"03", "03"}, std::pair{"36", "12"}}) {
+        comp.Eventos.ClearAll();
+        exec(QStringLiteral("delete from P_AFASTAMENTO"));
+        afastamento("2024-03-10", "2024-03-25", guardado);
+        ASSERT_TRUE(gera(QStringLiteral("S-2230"), QStringLiteral("03/2024"), QStringLiteral("00012;"))) << guardado;
+        ASSERT_EQ(eventos().S2230.Count(), 1);
+        EXPECT_TRUE(xml(0).contains(QStringLiteral("<codMotAfast>%1</codMotAfast>").arg(QLatin1String(enviado))))
+            << guardado;
+    }
+}
+
 } // namespace
 
 namespace {
