@@ -225,7 +225,11 @@ void TRetEnvioLote::ReadEvents()
     CadaGrupo(l, 3, QStringLiteral("evento"), [&] {
         TeventoCollectionItem &item = retornoEventos.New();
         const QString grupo = l.Grupo;
-        item.Id = l.ReadAttribute(QStringLiteral("id"), QStringLiteral("evento"));
+        // The layouts name it Id; a lower-case id would first match the
+        // returned event's own attribute inside.
+        item.Id = l.ReadAttribute(QStringLiteral("Id"), QStringLiteral("evento"));
+        if (item.Id.isEmpty())
+            item.Id = l.ReadAttribute(QStringLiteral("id"), QStringLiteral("evento"));
         const qsizetype maior = grupo.indexOf(QLatin1Char('>'));
         const qsizetype fim = grupo.indexOf(QLatin1String("</evento"));
         item.XML = grupo.mid(maior + 1, (fim >= 0 ? fim : grupo.size()) - maior - 1);

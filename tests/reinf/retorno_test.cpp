@@ -125,6 +125,24 @@ TEST(RetornoLoteReinf, EventosComTotaisERetorno)
     EXPECT_TRUE(ret.evtTotal.infoTotal.nrRecArqBase.isEmpty());
 }
 
+TEST(RetornoLoteReinf, IdDoEventoComoOLeiauteNomeia)
+{
+    // The layout's attribute is Id; the returned R-9001 inside has its own
+    // lower-case id, which is not the sent event's.
+    TRetEnvioLote r;
+    r.Leitor.Arquivo = QStringLiteral(
+        "<Reinf><retornoLoteEventosAssincrono><status><cdResposta>2</cdResposta></status><retornoEventos>"
+        "<evento Id=\"ID1112223330000002024030514070900001\"><retornoEvento><Reinf><evtTotal id=\"IDR1\">"
+        "<ideRecRetorno><ideStatus><cdRetorno>0</cdRetorno><descRetorno>SUCESSO</descRetorno></ideStatus>"
+        "</ideRecRetorno><infoRecEv><nrRecArqBase>1.1.1</nrRecArqBase></infoRecEv></evtTotal></Reinf>"
+        "</retornoEvento></evento></retornoEventos></retornoLoteEventosAssincrono></Reinf>");
+    EXPECT_TRUE(r.ReadXml());
+    ASSERT_EQ(r.retornoEventos.Count(), 1);
+    EXPECT_EQ(r.retornoEventos.Items(0).Id, QStringLiteral("ID1112223330000002024030514070900001"));
+    EXPECT_EQ(r.retornoEventos.Items(0).evtTotal.Id, QStringLiteral("IDR1"));
+    EXPECT_EQ(r.retornoEventos.Items(0).evtTotal.infoRecEv.nrRecArqBase, QStringLiteral("1.1.1"));
+}
+
 TEST(RetornoR9005, PeriodosECodigos)
 {
     TevtRet r;
