@@ -46,6 +46,7 @@
 #include "registers/CadastrosPessoal.h"
 #include "registers/TabelasCodigoModulo.h"
 #include "registers/UEmpresasModulo.h"
+#include "reinf/generation/RU_Reinf.h"
 #include "services/SU_SERVICO.h"
 #include "taxes/RU_DARF.h"
 #include "taxes/RU_CAGED.h"
@@ -81,6 +82,7 @@ inline void registraModulos()
     kx::cash::registraCaixa();
     kx::esocial::registraeSocial();
     kx::fiscal::registraFiscal();
+    kx::reinf::registraReinf();
     kx::fiscal::registraFaturamentoAnual();
     kx::office::registraRecibos();
     kx::office::registraTabelasTributos();

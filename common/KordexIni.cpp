@@ -224,6 +224,7 @@ Desenvolvedor KordexIni::desenvolvedor() const
     Desenvolvedor d;
     d.nome = text(QStringLiteral("Desenvolvedor/Nome"));
     d.cnpj = text(QStringLiteral("Desenvolvedor/Cnpj"));
+    d.contato = text(QStringLiteral("Desenvolvedor/Contato"));
     d.cpfResponsavel = text(QStringLiteral("Desenvolvedor/CpfResponsavel"));
     d.telefone1 = text(QStringLiteral("Desenvolvedor/Telefone1"));
     d.telefone2 = text(QStringLiteral("Desenvolvedor/Telefone2"));
@@ -460,6 +461,12 @@ ReinfEnderecos KordexIni::reinfEnderecos() const
     const int espera = readInt(ini, QStringLiteral("Reinf/TempoEsperaSegundos"), e.tempoEsperaSegundos);
     if (espera > 0)
         e.tempoEsperaSegundos = espera;
+    const int tentativas = readInt(ini, QStringLiteral("Reinf/TentativasConsulta"), e.tentativasConsulta);
+    if (tentativas > 0)
+        e.tentativasConsulta = tentativas;
+    const int intervalo = readInt(ini, QStringLiteral("Reinf/IntervaloConsultaSegundos"), e.intervaloConsultaSegundos);
+    if (intervalo >= 0)
+        e.intervaloConsultaSegundos = intervalo;
     return e;
 }
 

@@ -79,14 +79,20 @@ struct ReinfEnderecos
     // The wait for an answer; a large batch takes the authority a while to
     // receive, and giving up early makes the office send it twice.
     int tempoEsperaSegundos = 60;
+    // A batch the service takes to process later is consulted this many
+    // times, this far apart, before it is left for "Consultar Protocolo".
+    int tentativasConsulta = 4;
+    int intervaloConsultaSegundos = 5;
 };
 
 // [Desenvolvedor]: the software house that produces the government files
-// where they name it (the MANAD record 0100); nothing is built in.
+// where they name it (the MANAD record 0100, the Reinf taxpayer event);
+// nothing is built in.
 struct Desenvolvedor
 {
     QString nome;
     QString cnpj;
+    QString contato; // the person the tax authority reaches
     QString cpfResponsavel;
     QString telefone1;
     QString telefone2;
@@ -190,7 +196,7 @@ public:
     // validation program is downloaded.
     QString svaDownloadAddress() const;
 
-    // [Desenvolvedor] Nome, Cnpj, CpfResponsavel, Telefone1, Telefone2, Email.
+    // [Desenvolvedor] Nome, Cnpj, Contato, CpfResponsavel, Telefone1, Telefone2, Email.
     Desenvolvedor desenvolvedor() const;
 
     // [Sefip] CnpjFornecedorFolha: the CNPJ of the payroll software's

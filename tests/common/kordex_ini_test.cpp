@@ -90,7 +90,7 @@ TEST_F(KordexIniTest, EveryKeyReadFromItsSection)
           "CadastroNis=https://nis.exemplo\r\nConectividadeSocial=https://cns.exemplo\r\nValidadorNis= https://valida.exemplo \r\nGRCS=https://grcs.exemplo\r\n"
           "ReceitaFederal= receita.exemplo \r\nDownloadSva=https://sva.exemplo/baixa\r\n"
           "[Sefip]\r\nCnpjFornecedorFolha= 11222333000181 \r\n"
-          "[Desenvolvedor]\r\nNome=SISTEMAS KORDEX LTDA\r\nCnpj=11222333000181\r\nCpfResponsavel=12345678909\r\n"
+          "[Desenvolvedor]\r\nNome=SISTEMAS KORDEX LTDA\r\nCnpj=11222333000181\r\nContato=ANA SOUZA\r\nCpfResponsavel=12345678909\r\n"
           "Telefone1=2733334444\r\nTelefone2=27999998888\r\nEmail=suporte@kordex.exemplo\r\n");
     const KordexIni ini(at("kordex.ini"));
     kx::cert::SecretStore secrets(at("segredos"));
@@ -115,6 +115,7 @@ TEST_F(KordexIniTest, EveryKeyReadFromItsSection)
     const kx::Desenvolvedor dev = ini.desenvolvedor();
     EXPECT_EQ(dev.nome, QStringLiteral("SISTEMAS KORDEX LTDA"));
     EXPECT_EQ(dev.cnpj, QStringLiteral("11222333000181"));
+    EXPECT_EQ(dev.contato, QStringLiteral("ANA SOUZA"));
     EXPECT_EQ(dev.cpfResponsavel, QStringLiteral("12345678909"));
     EXPECT_EQ(dev.telefone1, QStringLiteral("2733334444"));
     EXPECT_EQ(dev.telefone2, QStringLiteral("27999998888"));

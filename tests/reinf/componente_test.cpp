@@ -239,11 +239,15 @@ TEST(KdxReinf, HostsVemDoKordexIni)
     TKdxReinf vazio;
     vazio.CarregarEnderecos(ini);
     EXPECT_TRUE(vazio.Enderecos.producao2.isEmpty()); // no built-in host
+    EXPECT_EQ(vazio.Enderecos.tentativasConsulta, 4);
+    EXPECT_EQ(vazio.Enderecos.intervaloConsultaSegundos, 5);
     {
         QSettings s(ini.path(), QSettings::IniFormat);
         s.setValue(QStringLiteral("Reinf/HostProducao2"), QStringLiteral(" https://p2.ini "));
         s.setValue(QStringLiteral("Reinf/HostHomologacao1"), QStringLiteral("https://h1.ini"));
         s.setValue(QStringLiteral("Reinf/NamespaceServico"), QStringLiteral("http://ns.ini/"));
+        s.setValue(QStringLiteral("Reinf/TentativasConsulta"), 7);
+        s.setValue(QStringLiteral("Reinf/IntervaloConsultaSegundos"), 0);
     }
     TKdxReinf reinf;
     reinf.CarregarEnderecos(ini);
@@ -255,4 +259,6 @@ TEST(KdxReinf, HostsVemDoKordexIni)
     EXPECT_EQ(url, QStringLiteral("https://p2.ini/recepcao/lotes"));
     EXPECT_EQ(reinf.Enderecos.homologacao1, QStringLiteral("https://h1.ini"));
     EXPECT_EQ(reinf.NamespaceUri(), QStringLiteral("http://ns.ini/RecepcaoLoteReinf"));
+    EXPECT_EQ(reinf.Enderecos.tentativasConsulta, 7);
+    EXPECT_EQ(reinf.Enderecos.intervaloConsultaSegundos, 0);
 }

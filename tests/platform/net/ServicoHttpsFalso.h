@@ -3,12 +3,14 @@
 // A government web service played on 127.0.0.1 over TLS, for the eSocial
 // and Reinf clients: it notes each request (method, path, headers, body,
 // the client certificate's name) and answers what the test put in
-// resposta.json, after the delay asked. The client certificate is checked
+// resposta.json (or, while it lasts, the next of the answers queued in
+// fila.json), after the delay asked. The client certificate is checked
 // against the one the test trusts.
 
 #include "tests/platform/net/LocalServers.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
@@ -16,7 +18,7 @@
 namespace kxtest {
 
 inline const char *const kServicoHttpsFalso = R"(
-import http.server, ssl, sys, json, time
+import http.server, ssl, sys, json, time, os
 port, d = int(sys.argv[1]), sys.argv[2]
 class H(http.server.BaseHTTPRequestHandler):
     protocol_version = 'HTTP/1.1'
@@ -29,7 +31,16 @@ class H(http.server.BaseHTTPRequestHandler):
             json.dump({'metodo': metodo, 'caminho': self.path, 'tipo': self.headers.get('Content-Type') or '',
                        'acao': self.headers.get('SOAPAction') or '', 'titular': cn,
                        'corpo': corpo.decode('utf-8')}, f)
-        r = json.load(open(d + '/resposta.json'))
+        fila = d + '/fila.json'
+        if os.path.exists(fila):
+            todas = json.load(open(fila))
+            r = todas.pop(0)
+            if todas: json.dump(todas, open(fila, 'w'))
+            else: os.remove(fila)
+        else:
+            r = json.load(open(d + '/resposta.json'))
+        with open(d + '/pedidos.json', 'a') as f:
+            f.write(json.dumps({'metodo': metodo, 'caminho': self.path, 'corpo': corpo.decode('utf-8')}) + '\n')
         time.sleep(r.get('espera', 0))
         saida = r['corpo'].encode('utf-8')
         self.send_response(r['status'])
@@ -66,6 +77,34 @@ inline bool respostaDoServicoFalso(const QString &pasta, int status, const QStri
                         {QStringLiteral("espera"), esperaSegundos}, {QStringLiteral("tipo"), QLatin1String(tipo)}};
     QFile::remove(pasta + QStringLiteral("/pedido.json"));
     return writeFile(pasta + QStringLiteral("/resposta.json"), QJsonDocument(r).toJson());
+}
+
+// The answers of the next requests, in order; resposta.json answers the
+// ones after them. Every request from now on is noted in pedidos.json.
+inline bool filaDoServicoFalso(const QString &pasta, const QList<QJsonObject> &respostas)
+{
+    QJsonArray lista;
+    for (const QJsonObject &r : respostas)
+        lista.append(r);
+    QFile::remove(pasta + QStringLiteral("/pedidos.json"));
+    return writeFile(pasta + QStringLiteral("/fila.json"), QJsonDocument(lista).toJson());
+}
+
+// One queued answer: the status, the body and its type.
+inline QJsonObject respostaNaFila(int status, const QString &corpo, const char *tipo = "application/xml")
+{
+    return {{QStringLiteral("status"), status}, {QStringLiteral("corpo"), corpo}, {QStringLiteral("espera"), 0},
+            {QStringLiteral("tipo"), QLatin1String(tipo)}};
+}
+
+// Every request since the answers were queued: method, path and body.
+inline QList<QJsonObject> pedidosAoServicoFalso(const QString &pasta)
+{
+    QList<QJsonObject> pedidos;
+    for (const QByteArray &linha : readFile(pasta + QStringLiteral("/pedidos.json")).split('\n'))
+        if (!linha.trimmed().isEmpty())
+            pedidos << QJsonDocument::fromJson(linha).object();
+    return pedidos;
 }
 
 // The last request the service saw; empty when none arrived.
