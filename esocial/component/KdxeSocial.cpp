@@ -23,9 +23,11 @@ void TKdxeSocial::SetStatus(TeSocialStatus status)
     emit OnStatusChange();
 }
 
-bool TKdxeSocial::SendLot(int grupo)
+bool TKdxeSocial::SendLot(int grupo, int inicio, int quantidade)
 {
     WebServices.EnvioLote.Clear();
+    WebServices.EnvioLote.Lote.Inicio = inicio;
+    WebServices.EnvioLote.Lote.Quantidade = quantidade;
     return WebServices.SendLot(quint8(grupo));
 }
 

@@ -38,8 +38,9 @@ public:
     void SetStatus(TeSocialStatus status);
 
     // Posts the lot of the events of that group (1 initial and tables, 2
-    // non-periodic, 3 periodic); every failure is raised, so true.
-    bool SendLot(int grupo);
+    // non-periodic, 3 periodic), or of the part of them from inicio, as many
+    // as quantidade; every failure is raised, so true.
+    bool SendLot(int grupo, int inicio = 0, int quantidade = -1);
     // Consults the processing of a lot; every failure is raised, so true.
     bool QueryLot(const QString &protocolo);
 

@@ -41,8 +41,13 @@ bool TLoteEventos::AddEvent(const QString &texto, TTipoEvento tipo)
 void TLoteEventos::CollectEvents()
 {
     Clear();
+    int posicao = 0;
     for (TFamiliaeSocial *familia : Owner->Eventos.Familias())
-        familia->ForEach([this](const TMembroFamilia &m, int, TeSocialEvento &e) { AddEvent(e.Xml, m.TipoEvento); });
+        familia->ForEach([this, &posicao](const TMembroFamilia &m, int, TeSocialEvento &e) {
+            if (posicao >= Inicio && (Quantidade < 0 || posicao < Inicio + Quantidade))
+                AddEvent(e.Xml, m.TipoEvento);
+            ++posicao;
+        });
 }
 
 void TLoteEventos::IdentificaPelasConfiguracoes(const TGeralConfeSocial &geral)

@@ -35,13 +35,17 @@ public:
     TIdeTransmissor ideTransmissor;
     // The last lot document, UTF-8 around the signed events' own bytes.
     QByteArray Xml;
+    // The part of the component's events the lot takes, in family order:
+    // from Inicio, Quantidade of them (every one from Inicio when negative).
+    int Inicio = 0;
+    int Quantidade = -1;
 
     TItemLoteEventos &New() { return append(std::make_unique<TItemLoteEventos>()); }
     // One entry per document of the text; what follows the last one is
     // dropped. True when the lot holds an entry.
     bool AddEvent(const QString &texto, TTipoEvento tipo = teNaoIdentificado);
-    // The lot becomes the XML of every event of the component's families,
-    // in their order.
+    // The lot becomes the XML of the events of the component's families in
+    // its part, in their order.
     void CollectEvents();
     // The employer and the transmitter of the settings: a legal entity that
     // is not a federal body goes by the root of its CNPJ, everybody else by

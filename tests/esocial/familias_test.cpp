@@ -388,4 +388,31 @@ TEST_F(LoteEventoseSocial, LotesRecusadosAntesDeEscritos)
     EXPECT_EQ(l.Count(), 50);
 }
 
+// Many events go as several lots, each taking its part in family order.
+TEST_F(LoteEventoseSocial, ParteDosEventosNumLote)
+{
+    for (int i = 1; i <= 5; ++i)
+        teste::exemploRemuneracao(eventos().Periodicos.S1200.Add().evtRemun, i, QStringLiteral("12345678909"),
+                                  QString::number(i), 1);
+    eventos().Generate();
+    TLoteEventos l(&comp);
+    l.IdentificaPelasConfiguracoes(comp.Configuracoes.Geral);
+    const struct {
+        int inicio, quantidade;
+        QList<int> sequencias;
+    } casos[] = {{0, -1, {1, 2, 3, 4, 5}}, {0, 2, {1, 2}}, {2, 2, {3, 4}}, {4, 2, {5}}, {3, -1, {4, 5}}};
+    for (const auto &c : casos) {
+        l.Inicio = c.inicio;
+        l.Quantidade = c.quantidade;
+        ASSERT_NO_THROW(l.BuildLotXml(3)) << c.inicio;
+        QList<int> obtidas;
+        for (int i = 0; i < l.Count(); ++i)
+            obtidas << l.Items(i).EventId().right(5).toInt();
+        EXPECT_EQ(obtidas, c.sequencias) << c.inicio << " " << c.quantidade;
+    }
+    l.Inicio = 5;
+    EXPECT_EQ(refusa([&] { l.BuildLotXml(3); }),
+              QStringLiteral("O lote do grupo 3 (eventos periódicos) não tem nenhum evento."));
+}
+
 } // namespace teste_familias
