@@ -4,6 +4,10 @@
 #include "common/TextRoutines.h"
 #include "data/UDados.h"
 #include "esocial/component/KdxeSocial.h"
+#include "esocial/events/S1000.h"
+#include "esocial/events/S1280.h"
+#include "esocial/events/S1298.h"
+#include "esocial/events/S1299.h"
 #include "esocial/events/S2300.h"
 #include "esocial/events/S2306.h"
 #include "esocial/events/S2399.h"
@@ -154,6 +158,19 @@ std::optional<LinhaArquivoGerado> identificacaoDoEvento(TeSocialEvento &objeto, 
         const QString matricula = e->vinculo().matricula;
         return LinhaArquivoGerado{{}, matricula, matricula + QStringLiteral(" - ") + e->trabalhador().nmTrab};
     }
+    if (auto *e = dynamic_cast<TevtInfoEmpregador *>(&objeto)) {
+        TInfoEmpregador &info = e->infoEmpregador();
+        return LinhaArquivoGerado{{}, e->ideEmpregador().nrInsc,
+                                  info.infoCadastro.exists() ? info.infoCadastro().nmRazao : QString()};
+    }
+    if (auto *e = dynamic_cast<TEvtReabreEvPer *>(&objeto))
+        return LinhaArquivoGerado{{}, contexto.cp,
+                                  QStringLiteral("Período de Apuração - Reabertura: ") + e->ideEvento().perApur};
+    if (auto *e = dynamic_cast<TEvtInfoComplPer *>(&objeto))
+        return LinhaArquivoGerado{{}, contexto.cp,
+                                  QStringLiteral("Período de Apuração - Reabertura: ") + e->ideEvento().perApur};
+    if (auto *e = dynamic_cast<TEvtFechaEvPer *>(&objeto))
+        return LinhaArquivoGerado{{}, periodo, QStringLiteral("Período de Apuração: ") + e->ideEvento().perApur};
     if (auto *e = dynamic_cast<TEvtExclusao *>(&objeto)) {
         const QString cpf = e->infoExclusao().ideTrabalhador().cpfTrab;
         return LinhaArquivoGerado{{}, cpf,

@@ -1,4 +1,8 @@
 #include "esocial/component/KdxeSocial.h"
+#include "esocial/events/S1000.h"
+#include "esocial/events/S1280.h"
+#include "esocial/events/S1298.h"
+#include "esocial/events/S1299.h"
 #include "esocial/generation/ArquivosGerados.h"
 #include "platform/sys/Clock.h"
 
@@ -164,4 +168,31 @@ TEST(ArquivosGerados, IdentificacaoPorTipoDeEvento)
     ASSERT_TRUE(l);
     EXPECT_EQ(l->identificador, "12345678909");
     EXPECT_EQ(l->dados, "S-2200 1.1.0000000000000000066 12345678909");
+
+    // The employer and the period events.
+    TevtInfoEmpregador empregador(&comp);
+    empregador.ideEmpregador().nrInsc = QStringLiteral("12345678000195");
+    l = identificacaoDoEvento(empregador, {});
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->identificador, "12345678000195");
+    EXPECT_EQ(l->dados, QString()) << "an exclusion has no register data";
+    empregador.infoEmpregador().infoCadastro().nmRazao = QStringLiteral("PADARIA SAO JOAO LTDA");
+    EXPECT_EQ(identificacaoDoEvento(empregador, {})->dados, "PADARIA SAO JOAO LTDA");
+
+    const ContextoLinhas decimo{QStringLiteral("12/2023"), true, {}};
+    TEvtReabreEvPer reabertura(&comp);
+    reabertura.ideEvento().perApur = QStringLiteral("2023-12");
+    l = identificacaoDoEvento(reabertura, decimo);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->identificador, "12/2023");
+    EXPECT_EQ(l->dados, "Período de Apuração - Reabertura: 2023-12");
+    TEvtInfoComplPer complementar(&comp);
+    complementar.ideEvento().perApur = QStringLiteral("2023-12");
+    EXPECT_EQ(identificacaoDoEvento(complementar, decimo)->identificador, "12/2023");
+    TEvtFechaEvPer fechamento(&comp);
+    fechamento.ideEvento().perApur = QStringLiteral("2023");
+    l = identificacaoDoEvento(fechamento, decimo);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->identificador, "13/2023");
+    EXPECT_EQ(l->dados, "Período de Apuração: 2023");
 }
