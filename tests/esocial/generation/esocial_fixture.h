@@ -1,5 +1,6 @@
 #pragma once
 
+#include "esocial/generation/ConstrutoreSocial.h"
 #include "esocial/generation/EstadoeSocial.h"
 #include "tests/data/dm_fixture.h"
 
@@ -39,4 +40,21 @@ protected:
 
     kx::clock::FixedClock hoje{QDateTime(QDate(2024, 3, 15), QTime(14, 30, 5))};
     kx::esocial::TEstadoeSocial estado;
+};
+
+// A builder for one test; the event's own is put back after it.
+class ConstrutorDoTeste
+{
+public:
+    ConstrutorDoTeste(const QString &evento, kx::esocial::FabricaConstrutor fabrica)
+        : m_evento(evento), m_anterior(kx::esocial::registraConstrutor(evento, std::move(fabrica)))
+    {
+    }
+    ~ConstrutorDoTeste() { kx::esocial::registraConstrutor(m_evento, std::move(m_anterior)); }
+    ConstrutorDoTeste(const ConstrutorDoTeste &) = delete;
+    ConstrutorDoTeste &operator=(const ConstrutorDoTeste &) = delete;
+
+private:
+    QString m_evento;
+    kx::esocial::FabricaConstrutor m_anterior;
 };
