@@ -70,9 +70,12 @@ const QStringList &ordemDosConstrutores()
     return ordem;
 }
 
-void registraConstrutor(const QString &evento, FabricaConstrutor fabrica)
+FabricaConstrutor registraConstrutor(const QString &evento, FabricaConstrutor fabrica)
 {
-    fabricas().insert(evento, std::move(fabrica));
+    FabricaConstrutor anterior = fabricas().take(evento);
+    if (fabrica)
+        fabricas().insert(evento, std::move(fabrica));
+    return anterior;
 }
 
 bool temConstrutor(const QString &evento)

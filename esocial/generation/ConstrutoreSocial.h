@@ -53,8 +53,9 @@ int grupoDoConstrutor(const QString &evento);
 const QStringList &ordemDosConstrutores();
 
 // The table from the event name to its builder; each builder's unit
-// registers itself.
-void registraConstrutor(const QString &evento, FabricaConstrutor fabrica);
+// registers itself. Gives the builder it replaces; an empty one takes the
+// event's builder away.
+FabricaConstrutor registraConstrutor(const QString &evento, FabricaConstrutor fabrica);
 bool temConstrutor(const QString &evento);
 
 // The start every builder shares, then the builder of that event; false

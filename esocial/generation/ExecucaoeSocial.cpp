@@ -1,7 +1,12 @@
 #include "esocial/generation/ExecucaoeSocial.h"
 
 #include "esocial/generation/ArquivosGerados.h"
+#include "esocial/component/KdxeSocial.h"
+#include "esocial/generation/ConstrutoreSocial.h"
 #include "esocial/returns/RetornoLote.h"
+#include "platform/db/DbError.h"
+#include "platform/sys/Clock.h"
+#include "platform/ui/DialogService.h"
 
 #include <QRegularExpression>
 
@@ -95,8 +100,19 @@ QList<OcorrenciaLote> ocorrenciasDe(const TOcorrenciasCollection &lidas)
 
 RespostaEnvioLote respostaDoEnvio(const TRetEnvioLote &retorno)
 {
-    return {retorno.status.cdResposta, retorno.status.descResposta, ocorrenciasDe(retorno.status.ocorrencias),
-            retorno.dadosRecepcaoLote.protocoloEnvio};
+    RespostaEnvioLote r{retorno.status.cdResposta, retorno.status.descResposta,
+                        ocorrenciasDe(retorno.status.ocorrencias), retorno.dadosRecepcaoLote.protocoloEnvio, {}, {}};
+    const TDadosRecepcaoLote &recepcao = retorno.dadosRecepcaoLote;
+    r.recepcao << QStringLiteral("ideEmpregador")
+               << QStringLiteral(" - TpInsc: ") + TpInscricaoParaTexto(retorno.ideEmpregador.tpInsc)
+               << QStringLiteral(" - NrInsc: ") + retorno.ideEmpregador.nrInsc << QStringLiteral("ideTransmissor")
+               << QStringLiteral(" - TpInsc: ") + TpInscricaoParaTexto(retorno.ideTransmissor.tpInsc)
+               << QStringLiteral(" - NrInsc: ") + retorno.ideTransmissor.nrInsc << QStringLiteral("dadosRecepcaoLote")
+               << QStringLiteral(" - dhRecepcao..............: ")
+                      + recepcao.dhRecepcao.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))
+               << QStringLiteral(" - versaoAplicativoRecepcao: ") + recepcao.versaoAplicativoRecepcao
+               << QStringLiteral(" - protocoloEnvio..........: ") + recepcao.protocoloEnvio;
+    return r;
 }
 
 RespostaConsultaLote respostaDaConsulta(const TRetConsultaLote &retorno)
@@ -111,10 +127,11 @@ RespostaConsultaLote respostaDaConsulta(const TRetConsultaLote &retorno)
 }
 
 ResultadoEnvio TEnvioLoteeSocial::envia(TServicoLoteeSocial &servico, int grupo, const QStringList &linhas,
-                                        const QDateTime &momento)
+                                        const QDateTime &momento, ParteDoLote parte)
 {
     ResultadoEnvio r;
-    const RespostaEnvioLote envio = servico.envia(grupo);
+    const RespostaEnvioLote envio = servico.envia(grupo, parte);
+    r.resposta = envio.xml;
     r.dados << QString() << QStringLiteral("Código Retorno: ") + QString::number(envio.cdResposta)
             << QStringLiteral("Mensagem: ") + envio.descResposta;
     THistoricoLotes lotes(m_dm, m_empresa);
@@ -129,6 +146,7 @@ ResultadoEnvio TEnvioLoteeSocial::envia(TServicoLoteeSocial &servico, int grupo,
     }
     r.aceito = true;
     r.protocolo = envio.protocoloEnvio;
+    r.dados << envio.recepcao;
     r.processamento << QStringLiteral(" - Lote processado com sucesso") << QStringLiteral(" - Envio concluído!");
     const QString lista = linhas.join(QStringLiteral("\r\n"));
     // Kept before the consultation: an accepted protocol is never lost.
@@ -143,6 +161,7 @@ ResultadoEnvio TEnvioLoteeSocial::envia(TServicoLoteeSocial &servico, int grupo,
         r.mensagens << QString::fromUtf8(e.what());
         return r;
     }
+    r.resposta = consulta.xml;
     if (consulta.cdResposta == 101)
         return r;
     if (consulta.cdResposta == 201 || consulta.cdResposta == 202) {
@@ -168,6 +187,7 @@ ResultadoEnvio TEnvioLoteeSocial::consulta(TServicoLoteeSocial &servico, const Q
     r.protocolo = protocolo.trimmed();
     r.ocorrencia = ocorrencia;
     const RespostaConsultaLote resposta = servico.consulta(r.protocolo);
+    r.resposta = resposta.xml;
     r.dados << QString() << QStringLiteral("Código Retorno: ") + QString::number(resposta.cdResposta)
             << QStringLiteral("Mensagem: ") + resposta.descResposta;
     if (resposta.cdResposta != 201 && resposta.cdResposta != 202) {
@@ -184,6 +204,205 @@ ResultadoEnvio TEnvioLoteeSocial::consulta(TServicoLoteeSocial &servico, const Q
     r.ocorrencia = textoResultado(c.sucessos, c.erros);
     THistoricoLotes(m_dm, m_empresa).gravaResultado(r.protocolo, r.ocorrencia, dados);
     return r;
+}
+
+} // namespace kx::esocial
+
+namespace kx::esocial {
+
+RespostaEnvioLote TServicoDoComponente::envia(int grupo, ParteDoLote parte)
+{
+    m_componente.SendLot(grupo, parte.inicio, parte.quantidade);
+    RespostaEnvioLote r = respostaDoEnvio(*m_componente.WebServices.EnvioLote.RetEnvioLote);
+    r.xml = m_componente.WebServices.EnvioLote.ResultXml;
+    return r;
+}
+
+RespostaConsultaLote TServicoDoComponente::consulta(const QString &protocolo)
+{
+    m_componente.QueryLot(protocolo);
+    RespostaConsultaLote r = respostaDaConsulta(*m_componente.WebServices.ConsultaLote.RetConsultaLote);
+    r.xml = m_componente.WebServices.ConsultaLote.ResultXml;
+    return r;
+}
+
+QStringList idsDosEventos(TKdxeSocial &componente)
+{
+    QStringList ids;
+    for (TFamiliaeSocial *familia : componente.Eventos.Familias())
+        familia->ForEach([&ids](const TMembroFamilia &, int, TeSocialEvento &e) {
+            ids << IdDoEventoNoLote(e.Xml, QStringLiteral("Id="));
+        });
+    return ids;
+}
+
+QStringList linhasDosEventos(const QStringList &linhas, const QStringList &ids)
+{
+    QStringList l;
+    for (const QString &linha : linhas) {
+        const QString nome = leLinhaArquivo(linha).nomeArquivo;
+        for (const QString &id : ids)
+            if (!id.isEmpty() && nome.startsWith(id.mid(2) + QLatin1Char('-'))) {
+                l << linha;
+                break;
+            }
+    }
+    return l;
+}
+
+namespace {
+
+// The events whose run opens the selection dialog (the table events open it
+// when their operation is chosen).
+bool abreSelecaoNaExecucao(const QString &evento)
+{
+    static const QStringList eventos = {
+        QStringLiteral("S-1200"), QStringLiteral("S-1210"), QStringLiteral("S-2190"), QStringLiteral("S-2200"),
+        QStringLiteral("S-2206"), QStringLiteral("S-2205"), QStringLiteral("S-2210"), QStringLiteral("S-2220"),
+        QStringLiteral("S-2230"), QStringLiteral("S-2240"), QStringLiteral("S-2299"), QStringLiteral("S-2300"),
+        QStringLiteral("S-2306"), QStringLiteral("S-2399"), QStringLiteral("S-3000")};
+    return eventos.contains(evento);
+}
+
+void mostraErro(const QString &texto)
+{
+    kx::ui::dialogs().message(kx::ui::MessageKind::Error, texto);
+}
+
+// Whatever ends the run, the component keeps no event of it.
+struct EsvaziaEventos
+{
+    TKdxeSocial &componente;
+    ~EsvaziaEventos() { componente.Eventos.ClearAll(); }
+};
+
+} // namespace
+
+bool TExecucaoeSocial::prepara(const QStringList &eventosEscolhidos)
+{
+    TEstadoeSocial &estado = m_geracao.estado;
+    const QString evento = estado.EventoAtual;
+    const QString parada = paradaDoPagamento(evento, estado.DecimoTerceiro);
+    if (!parada.isEmpty()) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Information, parada);
+        return false;
+    }
+    if (abreSelecaoNaExecucao(evento)) {
+        estado.ChavesSelecionadas.clear();
+        estado.Operacao = 0;
+        m_tela.selecao(evento);
+        const QString pergunta = confirmacaoDoEnvio(evento);
+        if (!pergunta.isEmpty() && estado.ChavesSelecionadas != QLatin1String("cancelar")
+            && !kx::ui::dialogs().confirm(pergunta))
+            return false;
+    }
+    const VerificacaoSelecao v = verificaSelecao(eventosEscolhidos, estado.ChavesSelecionadas);
+    estado.TemErro = v.temErro ? QStringLiteral("S") : QStringLiteral("N");
+    for (const QString &m : v.mensagens)
+        mostraErro(m);
+    if (v.esvaziaChaves)
+        estado.ChavesSelecionadas.clear();
+    if (v.reabreRubricas)
+        m_tela.reabreOperacao();
+    return !v.temErro;
+}
+
+bool TExecucaoeSocial::gera(const QStringList &eventosEscolhidos)
+{
+    TEstadoeSocial &estado = m_geracao.estado;
+    TKdxeSocial &componente = m_geracao.componente;
+    const QStringList &passos = linhasDeProgresso();
+    m_tela.processamento(passos.at(0));
+    if (estado.EventoAtual == QLatin1String("S-1299"))
+        estado.Operacao = 0;
+    componente.Eventos.ClearAll();
+    for (const QString &evento : ordemDosConstrutores()) {
+        if (!eventosEscolhidos.contains(evento))
+            continue;
+        m_geracao.processamento.clear();
+        const bool gerou = executaConstrutor(evento, m_geracao);
+        for (const QString &linha : std::as_const(m_geracao.processamento))
+            m_tela.processamento(linha);
+        if (!gerou) {
+            mostraErro(QStringLiteral("O evento %1 ainda não pode ser gerado.").arg(evento));
+            return false;
+        }
+    }
+    if (!componente.SSL.TemCertificado() && carregaCertificado) {
+        const QString erro = carregaCertificado();
+        if (!erro.isEmpty()) {
+            mostraErro(erro);
+            return false;
+        }
+    }
+    // The transmitter is the holder of the certificate that signs.
+    const QString transmissor = componente.SSL.DadosCertificado().cnpj;
+    if (!transmissor.trimmed().isEmpty())
+        componente.Configuracoes.Geral.IdTransmissor = transmissor;
+    m_tela.processamento(passos.at(1));
+    componente.Eventos.GenerateSignValidate();
+    m_tela.processamento(passos.at(2));
+    componente.Eventos.SaveAll();
+    m_tela.processamento(passos.at(3));
+    return true;
+}
+
+bool TExecucaoeSocial::envia()
+{
+    TEstadoeSocial &estado = m_geracao.estado;
+    TKdxeSocial &componente = m_geracao.componente;
+    m_tela.processamento(linhasDeProgresso().at(4));
+    const int empresa = m_geracao.empresa;
+    const ContextoLinhas contexto{estado.Competencia, estado.DecimoTerceiro,
+                                  [empresa](const QString &cpf) { return trabalhadorDaLinha(empresa, cpf); }};
+    const QStringList linhas = linhasArquivosGerados(componente, estado.EventoAtual, contexto);
+    const QStringList ids = idsDosEventos(componente);
+    const int grupo = estado.Grupo + 1;
+    TEnvioLoteeSocial envio(m_dm, estado, empresa);
+    bool aceito = false;
+    QList<std::pair<int, int>> partes = partesDoLote(int(ids.size()));
+    if (partes.isEmpty())
+        partes.append({0, -1}); // the component says there is nothing to send
+    for (const auto &[inicio, quantidade] : partes) {
+        const QStringList doLote = linhasDosEventos(linhas, ids.mid(inicio, quantidade));
+        const QDateTime momento = kx::clock::now();
+        m_tela.arquivos(doLote, nomeArquivoLote(momento));
+        const ResultadoEnvio r = envio.envia(m_servico, grupo, doLote, momento, {inicio, quantidade});
+        m_tela.resposta(r.resposta);
+        m_tela.dados(r.dados);
+        for (const QString &linha : r.processamento)
+            m_tela.processamento(linha);
+        for (const QString &m : r.mensagens)
+            mostraErro(m);
+        aceito = aceito || r.aceito;
+    }
+    m_tela.fim(aceito);
+    if (aceito)
+        kx::ui::dialogs().message(kx::ui::MessageKind::Information, QStringLiteral("Geração e envio concluídos!"));
+    return aceito;
+}
+
+bool TExecucaoeSocial::executa(const QStringList &eventosEscolhidos)
+{
+    TEstadoeSocial &estado = m_geracao.estado;
+    if (!prepara(eventosEscolhidos))
+        return false;
+    m_tela.inicio();
+    estado.QtdSucessos = 0;
+    estado.QtdErros = 0;
+    EsvaziaEventos esvazia{m_geracao.componente};
+    try {
+        if (!gera(eventosEscolhidos))
+            return false;
+        return envia();
+    } catch (const Abort &) {
+        return false; // the builder has said why
+    } catch (const EKdxException &e) {
+        mostraErro(e.mensagem());
+    } catch (const std::exception &e) {
+        mostraErro(QString::fromUtf8(e.what()));
+    }
+    return false;
 }
 
 } // namespace kx::esocial

@@ -4,6 +4,9 @@
 #include "data/ConsultaSql.h"
 #include "data/UDados.h"
 #include "esocial/generation/AberturaeSocial.h"
+#include "esocial/generation/ListaChaves.h"
+#include "esocial/generation/PU_eSocialEventos.h"
+#include "esocial/generation/SelecaoeSocial.h"
 #include "esocial/generation/ConstrutoreSocial.h"
 #include "esocial/generation/ConstrutoresFolha.h"
 #include "esocial/generation/RecibosSocial.h"
@@ -194,6 +197,11 @@ TPF_eSocial::TPF_eSocial(QWidget *parent) : kx::ui::Form(parent)
     setObjectName(QStringLiteral("PF_eSocial"));
     setWindowTitle(QStringLiteral("eSocial"));
     montaTela();
+    connect(&KdxeSocial1, &TKdxeSocial::OnStatusChange, this, [this] { KdxeSocial1StatusChange(KdxeSocial1.Status()); });
+    connect(&KdxeSocial1, &TKdxeSocial::OnTransmissaoEventos, this, &TPF_eSocial::KdxeSocial1TransmissaoEventos);
+    connect(&KdxeSocial1, &TKdxeSocial::OnGerarLog, this, &TPF_eSocial::KdxeSocial1GerarLog);
+    connect(btnGerar, &QPushButton::clicked, this, &TPF_eSocial::btnGerarClick);
+    connect(btnProtocolo, &QPushButton::clicked, this, &TPF_eSocial::btnProtocoloClick);
 }
 
 TPF_eSocial::~TPF_eSocial() = default;
@@ -719,15 +727,217 @@ void TPF_eSocial::cbS2240Click(QRadioButton *sender)
 void TPF_eSocial::rdgOperacaoClick()
 {
     estado.Operacao = rdgOperacao->itemIndex();
-    btnGerar->setEnabled(estado.Operacao >= 0);
+    const QString &evento = estado.EventoAtual;
+    bool abre = false;
+    if (estado.Operacao >= 0) {
+        if (evento == QLatin1String("S-1010")) {
+            abre = true;
+        } else if (evento == QLatin1String("S-1020")) {
+            abre = DM->PS_Tomador->isOpen() && !DM->PS_Tomador->isEmpty();
+        } else if (evento == QLatin1String("S-1005")) {
+            kx::data::reabre(DM->OS_Lotacao,
+                             {QStringLiteral("select * from O_LOTACAO where cod_emp = :emp order by codlotacao"),
+                              {{QStringLiteral("emp"), textoDe(DM->OS_Empresas, "COD_EMP").toInt()}}});
+            abre = !DM->OS_Lotacao->isEmpty();
+        }
+    }
+    if (abre) {
+        estado.ChavesSelecionadas.clear();
+        abreSelecao(evento);
+    }
+    btnGerar->setEnabled(estado.Operacao >= 0 && !m_executando);
+}
+
+ContextoSelecao TPF_eSocial::contextoSelecao() const
+{
+    Dataset *emp = DM->OS_Empresas;
+    ContextoSelecao c;
+    c.empresa = textoDe(emp, "COD_EMP").toInt();
+    c.cpfCnpj = textoDe(emp, "CPF_CNPJ");
+    c.cp = estado.Competencia;
+    c.cpInfPerAnt = cp_infperant1->text();
+    c.semFiltro = cbFiltro->isChecked();
+    c.comDemitidos = cbDemissao->isChecked();
+    c.decimoTerceiro = estado.DecimoTerceiro;
+    c.hoje = kx::clock::today();
+    return c;
+}
+
+void TPF_eSocial::abreSelecao(const QString &evento)
+{
+    const ContextoSelecao c = contextoSelecao();
+    if (evento == QLatin1String("S-2206") && listaVazia(*DM, consultaEmpregados(evento, c))) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Information, kSemAlteracaoS2206);
+        estado.ChavesSelecionadas = kChavesCancelar;
+        return;
+    }
+    TPF_eSocialEventos dialogo(estado, c, this);
+    dialogo.preparaPara(evento, qMax(0, estado.Operacao));
+    dialogo.showModal();
+}
+
+TGeracaoeSocial TPF_eSocial::geracao()
+{
+    Dataset *emp = DM->OS_Empresas;
+    estado.RemoverEmpregador = Checb_ZeraBase->isChecked();
+    return {estado, KdxeSocial1, textoDe(emp, "COD_EMP").toInt(), textoDe(emp, "CPF_CNPJ"), textoDe(emp, "RAZAO_SOCIAL"), {}};
+}
+
+QString TPF_eSocial::carregaCertificado()
+{
+    const QString serie = KdxeSocial1.Configuracoes.Certificados.NumeroSerie;
+    if (serie.trimmed().isEmpty())
+        return QStringLiteral("O certificado é obrigatório para envio");
+    kx::cert::SecretStore segredos;
+    const kx::cert::CertificateStore loja(kx::KordexIni().certificateFolder(), &segredos);
+    QString erro;
+    if (KdxeSocial1.CarregarCertificado(loja, &erro))
+        return {};
+    return QStringLiteral("Não foi possível abrir o certificado ") + serie
+           + (erro.isEmpty() ? QString() : QStringLiteral(": ") + erro);
+}
+
+void TPF_eSocial::trabalha(const std::function<void()> &trabalho)
+{
+    if (m_executando)
+        return;
+    m_executando = true;
+    const bool gerar = btnGerar->isEnabled();
+    btnGerar->setEnabled(false);
+    btnProtocolo->setEnabled(false);
+    struct Reabilita
+    {
+        TPF_eSocial *f;
+        bool gerar;
+        ~Reabilita()
+        {
+            f->m_executando = false;
+            f->btnGerar->setEnabled(gerar);
+            f->btnProtocolo->setEnabled(true);
+        }
+    } reabilita{this, gerar};
+    try {
+        trabalho();
+    } catch (const Abort &) {
+        // said already
+    } catch (const EKdxException &e) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Error, e.mensagem());
+    } catch (const std::exception &e) {
+        kx::ui::dialogs().message(kx::ui::MessageKind::Error, QString::fromUtf8(e.what()));
+    }
+}
+
+// The run's view of the form.
+class TPF_eSocial::Tela : public TTelaExecucaoeSocial
+{
+public:
+    explicit Tela(TPF_eSocial &f) : m_f(f) {}
+    void selecao(const QString &evento) override { m_f.abreSelecao(evento); }
+    void reabreOperacao() override { m_f.rdgOperacaoClick(); }
+    void inicio() override
+    {
+        m_f.pgcEventos->setCurrentIndex(1);
+        m_f.MemoDados->clear();
+        m_f.MemoProcessamento->clear();
+    }
+    // Drawn at once, so each step shows while the next one works.
+    void processamento(const QString &linha) override
+    {
+        m_f.MemoProcessamento->appendPlainText(linha);
+        m_f.MemoProcessamento->repaint();
+    }
+    void dados(const QStringList &linhas) override
+    {
+        for (const QString &l : linhas)
+            m_f.MemoDados->appendPlainText(l);
+    }
+    void resposta(const QString &xml) override { m_f.MemoResp->setPlainText(xml); }
+    void arquivos(const QStringList &linhas, const QString &lote) override
+    {
+        m_f.MemoArquivo->setPlainText(linhas.join(QLatin1Char('\n')));
+        m_f.edtLote->setText(lote);
+    }
+    void fim(bool aceito) override
+    {
+        m_f.pgcEventos->setCurrentIndex(aceito ? 0 : 1);
+        if (aceito)
+            m_f.AbreEventosClick();
+        m_f.pgWebservice->setCurrentWidget(m_f.MemoDados->parentWidget());
+    }
+
+private:
+    TPF_eSocial &m_f;
+};
+
+void TPF_eSocial::btnGerarClick()
+{
+    trabalha([this] {
+        if (cbAtiva->isChecked()) {
+            // The office's certificate for this run, said before it starts.
+            Dataset *emp = DM->OS_Empresas;
+            kx::cert::SecretStore segredos;
+            const kx::cert::CertificateStore loja(kx::KordexIni().certificateFolder(), &segredos);
+            const EscolhaCertificado escolha =
+                escolheCertificado({}, textoDe(DM->OS_Variavel, "NUM_SERIE"), textoDe(emp, "CPF_CNPJ"),
+                                   [&loja](const QString &serie) { return cnpjDoCertificado(loja, serie); });
+            aplicaCertificado(KdxeSocial1.Configuracoes, escolha);
+            KdxeSocial1.SSL.setCertificado({});
+            const TGeralConfeSocial &g = KdxeSocial1.Configuracoes.Geral;
+            kx::ui::dialogs().message(kx::ui::MessageKind::Information,
+                                      QStringLiteral("Número de Série do Certificado: ") + escolha.numeroSerie
+                                          + QStringLiteral("\r\nID Empregador: ") + g.IdEmpregador
+                                          + QStringLiteral("\r\nID Transmissor: ") + g.IdTransmissor);
+        }
+        QStringList escolhidos;
+        for (auto it = m_botoes.cbegin(); it != m_botoes.cend(); ++it)
+            if (it.value()->isChecked())
+                escolhidos << it.key();
+        TGeracaoeSocial g = geracao();
+        TServicoDoComponente servico(KdxeSocial1);
+        Tela tela(*this);
+        TExecucaoeSocial execucao(*DM, g, servico, tela);
+        execucao.carregaCertificado = [this] { return carregaCertificado(); };
+        execucao.executa(escolhidos);
+    });
+}
+
+void TPF_eSocial::mostraResultado(const ResultadoEnvio &r)
+{
+    MemoResp->setPlainText(r.resposta);
+    for (const QString &l : r.dados)
+        MemoDados->appendPlainText(l);
+    for (const QString &m : r.mensagens)
+        kx::ui::dialogs().message(kx::ui::MessageKind::Error, m);
+}
+
+void TPF_eSocial::btnProtocoloClick()
+{
+    trabalha([this] {
+        Dataset *lotes = DM->PS_Evento_Esocial;
+        const QString protocolo = textoDe(lotes, "PROTOCOLO");
+        const QString ocorrencia = textoDe(lotes, "OCORRENCIA");
+        const QString dados = textoDe(lotes, "DADOS");
+        TServicoDoComponente servico(KdxeSocial1);
+        TEnvioLoteeSocial envio(*DM, estado, textoDe(DM->OS_Empresas, "COD_EMP").toInt());
+        if (protocolo.trimmed().isEmpty()) {
+            mostraResultado(envio.consulta(servico, protocolo, ocorrencia, dados));
+            return;
+        }
+        pgcEventos->setCurrentIndex(1);
+        MemoDados->clear();
+        if (ocorrencia.trimmed() == kEmProcessamento)
+            MemoArquivo->setPlainText(dados);
+        const ResultadoEnvio r = envio.consulta(servico, protocolo, ocorrencia, dados);
+        mostraResultado(r);
+        if (r.sucessos + r.erros > 0)
+            AbreEventosClick();
+        pgWebservice->setCurrentWidget(MemoDados->parentWidget());
+    });
 }
 
 void TPF_eSocial::geraEvento(const QString &evento)
 {
-    Dataset *emp = DM->OS_Empresas;
-    TGeracaoeSocial geracao{estado, KdxeSocial1, textoDe(emp, "COD_EMP").toInt(), textoDe(emp, "CPF_CNPJ"),
-                            textoDe(emp, "RAZAO_SOCIAL")};
-    estado.RemoverEmpregador = Checb_ZeraBase->isChecked();
+    TGeracaoeSocial geracao = this->geracao();
     try {
         if (!executaConstrutor(evento, geracao))
             kx::ui::dialogs().message(kx::ui::MessageKind::Error,
@@ -739,14 +949,14 @@ void TPF_eSocial::geraEvento(const QString &evento)
         MemoProcessamento->appendPlainText(linha);
 }
 
-void TPF_eSocial::KdxeSocial1StatusChange(TStatuseSocial status)
+void TPF_eSocial::KdxeSocial1StatusChange(TeSocialStatus status)
 {
-    if (status == stIdle) {
+    if (status == ssIdle) {
         if (TfrmStatus *janela = TfrmStatus::instancia(false))
             janela->hide();
-    } else if (status == stEnvLoteEventos || status == stConsultaLote) {
+    } else if (status == ssSendingLot || status == ssQueryingLot) {
         TfrmStatus *janela = TfrmStatus::instancia(true);
-        janela->lblStatus->setText(status == stEnvLoteEventos ? QStringLiteral("Enviando lote do eSocial...")
+        janela->lblStatus->setText(status == ssSendingLot ? QStringLiteral("Enviando lote do eSocial...")
                                                               : QStringLiteral("Consultando lote do eSocial..."));
         if (QWidget *principal = janela->parentWidget())
             janela->move(principal->geometry().center() - janela->rect().center());

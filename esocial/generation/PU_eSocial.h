@@ -2,10 +2,15 @@
 
 #include "esocial/component/KdxeSocial.h"
 #include "esocial/generation/ComponenteeSocial.h"
+#include "esocial/generation/ConstrutoreSocial.h"
+#include "esocial/generation/ExecucaoeSocial.h"
+#include "esocial/generation/SelecaoeSocial.h"
 #include "esocial/generation/EstadoeSocial.h"
 #include "platform/ui/Form.h"
 
 #include <QMap>
+
+#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -26,9 +31,6 @@ class RadioGroup;
 } // namespace kx::ui
 
 namespace kx::esocial {
-
-// What the component reports while it sends or consults a batch.
-enum TStatuseSocial { stIdle, stEnvLoteEventos, stConsultaLote, stOutro };
 
 // The component's status while it talks to the web service: one window for
 // the whole program run, shown over the main window.
@@ -117,9 +119,17 @@ public:
     // Whether the batch grid paints that row's cell of the field red and bold.
     bool destacaOcorrencia(int linha, const QString &campo) const;
     void rdgOperacaoClick();
+    // "Gerar e Enviar Evento": the run of the chosen events.
+    void btnGerarClick();
+    // "Consultar Protocolo": the batch of the current history row.
+    void btnProtocoloClick();
+    // The selection dialog of an event, its choice left in the state.
+    void abreSelecao(const QString &evento);
+    // Whether a run or a consultation is under way.
+    bool executando() const { return m_executando; }
 
     // The component's events.
-    void KdxeSocial1StatusChange(TStatuseSocial status);
+    void KdxeSocial1StatusChange(TeSocialStatus status);
     void KdxeSocial1TransmissaoEventos(const QString &mensagem, TeSocialEventos tipo);
     void KdxeSocial1GerarLog(const QString &linha);
 
@@ -136,10 +146,18 @@ private:
     void selecionaEvento(QRadioButton *sender);
     void arranjaBotoes(bool tabela);
     void geraEvento(const QString &evento);
+    TGeracaoeSocial geracao();
+    ContextoSelecao contextoSelecao() const;
+    QString carregaCertificado();
+    // Both buttons off while the work runs, back as they were after it.
+    void trabalha(const std::function<void()> &trabalho);
+    void mostraResultado(const ResultadoEnvio &r);
+    class Tela;
 
     QMap<QString, QRadioButton *> m_botoes;
     QMap<QString, QPushButton *> m_construtores;
     bool m_mostrado = false;
+    bool m_executando = false;
 };
 
 void registraeSocial();

@@ -2,6 +2,7 @@
 #include "esocial/generation/ChavesSelecionadas.h"
 #include "esocial/generation/ConstrutoreSocial.h"
 #include "esocial/generation/EstadoeSocial.h"
+#include "tests/esocial/generation/esocial_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST(ConstrutoreSocial, InicioComumEGrupoDoLote)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.evento);
         ConstrutorEspiao::vistos.clear();
-        registraConstrutor(QLatin1String(c.evento), [] { return std::make_unique<ConstrutorEspiao>(); });
+        const ConstrutorDoTeste espiao(QLatin1String(c.evento), [] { return std::make_unique<ConstrutorEspiao>(); });
         estado.EventoAtual = QStringLiteral("S-9999");
         estado.ChavesSelecionadas = QStringLiteral("00012;00007;");
         ASSERT_TRUE(executaConstrutor(QLatin1String(c.evento), geracao));

@@ -1,3 +1,4 @@
+#include "esocial/generation/ArquivosGerados.h"
 #include "esocial/generation/ChavesSelecionadas.h"
 #include "esocial/generation/ConstrutoreSocial.h"
 #include "esocial/generation/PU_eSocial.h"
@@ -5,9 +6,14 @@
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/ModuleRegistry.h"
 #include "tests/data/dm_fixture.h"
+#include "tests/esocial/eventos_exemplo.h"
+#include "tests/esocial/generation/esocial_fixture.h"
+#include "tests/esocial/generation/servico_local.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -209,7 +215,7 @@ TEST_F(FormularioeSocial, EventoDeTabelaEsperaAOperacao)
     empresa(QStringLiteral("12.345.678/0001-95"));
     empregado(QStringLiteral("00001"));
     trabalhaCom();
-    abre(QStringLiteral("03/2024"), [](TPF_eSocial *f) {
+    abre(QStringLiteral("03/2024"), [this](TPF_eSocial *f) {
         EXPECT_FALSE(f->btnGerar->isEnabled());
         for (QRadioButton *tabela : {f->cbS1000, f->cbS1005, f->cbS1010, f->cbS1020}) {
             SCOPED_TRACE(tabela->text().toStdString());
@@ -218,7 +224,12 @@ TEST_F(FormularioeSocial, EventoDeTabelaEsperaAOperacao)
             EXPECT_TRUE(f->rdgOperacao->isVisible());
             EXPECT_EQ(f->rdgOperacao->itemIndex(), -1);
             EXPECT_FALSE(f->btnGerar->isEnabled());
-            // The user chooses "Alteração".
+            // The user chooses "Alteração"; the rubrics' dialog opens on it.
+            if (tabela == f->cbS1010)
+                dialogs.form(QStringLiteral("PF_eSocialEventos"), [](QDialog *d) {
+                    EXPECT_EQ(d->windowTitle(), "Selecionar Proventos/Rubricas para Alteração");
+                    d->reject();
+                });
             f->rdgOperacao->findChildren<QRadioButton *>().at(1)->click();
             EXPECT_TRUE(f->btnGerar->isEnabled());
             EXPECT_EQ(f->estado.operacaoTexto(), "1");
@@ -393,5 +404,91 @@ TEST_F(FormularioeSocial, FechamentoMarcaORemuneradoEHabilitaOEnvio)
         f->RadioGroup2->setItemIndex(1);
         f->RadioGroup2Click();
         EXPECT_TRUE(f->estado.SemMovimento);
+    });
+}
+
+// The employer of the test certificate, as a builder of the run gives it.
+class EmpregadorDoTeste : public TConstrutoreSocial
+{
+public:
+    void gera(TGeracaoeSocial &g) override
+    {
+        teste::exemploEmpregador(g.componente.Eventos.Iniciais.S1000.Add().evtInfoEmpregador, 1);
+    }
+};
+
+// "Gerar e Enviar Evento" sends through the component to the service on
+// 127.0.0.1, both buttons off while it talks to it and on again after,
+// also when the service fails; "Consultar Protocolo" records the receipts
+// of a batch left in processing.
+TEST_F(FormularioeSocial, GerarEConsultarPeloServico)
+{
+    empresa(QStringLiteral("12.345.678/0001-95"), {}, QStringLiteral("4A 3F"));
+    empregado(QStringLiteral("00001"));
+    trabalhaCom();
+    ServicoeSocialLocal servico;
+    const QString iniciado = servico.inicia();
+    ASSERT_TRUE(iniciado.isEmpty()) << iniciado.toStdString();
+    const ConstrutorDoTeste empregador(QStringLiteral("S-1000"), [] { return std::make_unique<EmpregadorDoTeste>(); });
+    kx::clock::FixedClock relogio(QDateTime(QDate(2024, 3, 15), QTime(14, 30, 5)));
+    abre(QStringLiteral("03/2024"), [&](TPF_eSocial *f) {
+        const QString configurado = servico.configura(f->KdxeSocial1);
+        ASSERT_TRUE(configurado.isEmpty()) << configurado.toStdString();
+        QList<bool> ligados;
+        QObject::connect(&f->KdxeSocial1, &TKdxeSocial::OnStatusChange, f, [&] {
+            ligados << (f->btnGerar->isEnabled() || f->btnProtocolo->isEnabled());
+        });
+        f->cbS1000->click();
+        f->rdgOperacao->findChildren<QRadioButton *>().at(0)->click(); // Inclusão: S-1000 opens no dialog
+        ASSERT_TRUE(f->btnGerar->isEnabled());
+
+        ASSERT_TRUE(servico.responde({ServicoeSocialLocal::envioAceito(QStringLiteral("1.2.9")),
+                                      ServicoeSocialLocal::consulta(101)}));
+        dialogs.answer(kx::ui::Button::Ok);
+        f->btnGerar->click();
+        EXPECT_EQ(ligados, (QList<bool>{false, false, false, false})) << "sending, idle, consulting, idle";
+        EXPECT_TRUE(f->btnGerar->isEnabled());
+        EXPECT_TRUE(f->btnProtocolo->isEnabled());
+        EXPECT_EQ(dialogs.shown().last().text, "Geração e envio concluídos!") << dialogs.shown().last().text.toStdString();
+        EXPECT_EQ(servico.pedidos().size(), 2);
+        // The component's messages and log on their pages.
+        EXPECT_TRUE(f->MemoXmlEnvio->toPlainText().contains(QStringLiteral("<consultaLoteEventos>")));
+        EXPECT_TRUE(f->MemoXmlRetorno->toPlainText().contains(QStringLiteral("retornoProcessamentoLoteEventos")));
+        EXPECT_FALSE(f->memoLog->toPlainText().isEmpty());
+        ASSERT_NE(TfrmStatus::instancia(false), nullptr);
+        EXPECT_FALSE(TfrmStatus::instancia(false)->isVisible());
+        EXPECT_EQ(f->MemoProcessamento->toPlainText().split(QLatin1Char('\n')).mid(0, 5), linhasDeProgresso());
+        EXPECT_TRUE(f->MemoDados->toPlainText().contains(QStringLiteral(" - protocoloEnvio..........: 1.2.9")));
+        EXPECT_EQ(f->edtLote->text(), "20240315143005-env-lot.xml");
+        EXPECT_EQ(f->pgcEventos->currentIndex(), 0);
+        ASSERT_EQ(dm->PS_Evento_Esocial->recordCount(), 1);
+        EXPECT_EQ(dm->PS_Evento_Esocial->field(QStringLiteral("OCORRENCIA"))->asString(), "Em processamento");
+        const QString digitos =
+            leLinhaArquivo(dm->PS_Evento_Esocial->field(QStringLiteral("DADOS"))->asString()).nomeArquivo.left(34);
+        ASSERT_EQ(digitos.size(), 34);
+
+        // The service failing: said, nothing recorded, both buttons back.
+        ASSERT_TRUE(servico.responde({ServicoeSocialLocal::falha()}));
+        ligados.clear();
+        dialogs.answer(kx::ui::Button::Ok);
+        f->btnGerar->click();
+        EXPECT_EQ(ligados, (QList<bool>{false, false}));
+        EXPECT_EQ(dialogs.shown().last().messageKind, kx::ui::MessageKind::Error);
+        EXPECT_TRUE(f->btnGerar->isEnabled());
+        EXPECT_TRUE(f->btnProtocolo->isEnabled());
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from P_EVENTO_ESOCIAL")).toInt(), 1);
+
+        // Consulted later: the receipt recorded and the history shown again.
+        f->AbreEventosClick();
+        ASSERT_TRUE(servico.responde(
+            {ServicoeSocialLocal::consulta(201, {{QStringLiteral("ID") + digitos, QStringLiteral("1.1.77")}})}));
+        ligados.clear();
+        f->btnProtocolo->click();
+        EXPECT_EQ(ligados, (QList<bool>{false, false}));
+        EXPECT_EQ(dm->PS_Evento_Esocial->field(QStringLiteral("OCORRENCIA"))->asString(), "Sucessos(1)");
+        ASSERT_EQ(dm->PS_ENVIO_ESOCIAL->recordCount(), 1);
+        EXPECT_EQ(dm->PS_ENVIO_ESOCIAL->field(QStringLiteral("NUM_RECIBO"))->asString(), "1.1.77");
+        EXPECT_TRUE(f->MemoDados->toPlainText().contains(QStringLiteral("Código Retorno: 201")));
+        EXPECT_TRUE(f->btnProtocolo->isEnabled());
     });
 }

@@ -20,7 +20,7 @@ public:
     bool envioFalha = false, consultaFalha = false;
     QStringList chamadas;
 
-    RespostaEnvioLote envia(int grupo) override
+    RespostaEnvioLote envia(int grupo, kx::esocial::ParteDoLote) override
     {
         chamadas << QStringLiteral("envia %1").arg(grupo);
         if (envioFalha)
