@@ -86,7 +86,8 @@ namespace kx::esocial {
 
 namespace {
 
-QList<OcorrenciaLote> ocorrenciasDe(const TOcorrenciasCollection &lidas)
+template <class Colecao>
+QList<OcorrenciaLote> ocorrenciasDe(const Colecao &lidas)
 {
     QList<OcorrenciaLote> l;
     for (int i = 0; i < lidas.Count(); ++i) {
@@ -119,9 +120,27 @@ RespostaConsultaLote respostaDaConsulta(const TRetConsultaLote &retorno)
 {
     RespostaConsultaLote r{retorno.status.cdResposta, retorno.status.descResposta,
                            ocorrenciasDe(retorno.status.ocorrencias), {}};
+    const auto data = [](const QDateTime &d) { return d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")); };
+    r.detalhes << QStringLiteral("ideEmpregador") << QStringLiteral(" - TpInsc: ") + TpInscricaoParaTexto(retorno.ideEmpregador.tpInsc)
+               << QStringLiteral(" - NrInsc: ") + retorno.ideEmpregador.nrInsc << QStringLiteral("ideTransmissor")
+               << QStringLiteral(" - TpInsc: ") + TpInscricaoParaTexto(retorno.ideTransmissor.tpInsc)
+               << QStringLiteral(" - NrInsc: ") + retorno.ideTransmissor.nrInsc << QStringLiteral("dadosRecepcaoLote")
+               << QStringLiteral(" - dhRecepcao..............: ") + data(retorno.dadosRecepcaoLote.dhRecepcao)
+               << QStringLiteral(" - versaoAplicativoRecepcao: ") + retorno.dadosRecepcaoLote.versaoAplicativoRecepcao
+               << QStringLiteral(" - protocoloEnvio..........: ") + retorno.dadosRecepcaoLote.protocoloEnvio;
     for (int i = 0; i < retorno.retornoEventos.Count(); ++i) {
         const TRetEventosCollectionItem &e = retorno.retornoEventos.Items(i);
         r.eventos.append({e.Id, e.recibo.nrRecibo});
+        const TProcessamento &p = e.processamento;
+        r.detalhes << QStringLiteral("Processamento")
+                   << QStringLiteral(" - cdResposta.........: ") + QString::number(p.cdResposta)
+                   << QStringLiteral(" - descResposta.......: ") + p.descResposta
+                   << QStringLiteral(" - versaoAplicProcLote: ") + p.versaoAppProcessamento
+                   << QStringLiteral(" - dhProcessamento....: ") + data(p.dhProcessamento);
+        if (p.ocorrencias.Count() > 0)
+            r.detalhes << QStringLiteral("Ocorrencias do Processamento") << linhasOcorrencias(ocorrenciasDe(p.ocorrencias));
+        r.detalhes << QStringLiteral("Recibo") << QStringLiteral(" - nrRecibo: ") + e.recibo.nrRecibo
+                   << QStringLiteral(" - hash....: ") + e.recibo.hash;
     }
     return r;
 }
@@ -195,14 +214,17 @@ ResultadoEnvio TEnvioLoteeSocial::consulta(TServicoLoteeSocial &servico, const Q
         return r;
     }
     r.aceito = true;
-    if (ocorrencia.trimmed() != kEmProcessamento)
+    if (ocorrencia.trimmed() != kEmProcessamento) {
+        r.dados << resposta.detalhes;
         return r;
+    }
     const QStringList linhas = dados.split(QRegularExpression(QStringLiteral("\\r?\\n")), Qt::SkipEmptyParts);
     const TRecibosSocial::Contagem c = TRecibosSocial(m_dm, m_estado, m_empresa).grava(resposta.eventos, linhas);
     m_estado.QtdSucessos = r.sucessos = c.sucessos;
     m_estado.QtdErros = r.erros = c.erros;
     r.ocorrencia = textoResultado(c.sucessos, c.erros);
     THistoricoLotes(m_dm, m_empresa).gravaResultado(r.protocolo, r.ocorrencia, dados);
+    r.dados << resposta.detalhes;
     return r;
 }
 

@@ -64,6 +64,7 @@ struct RespostaConsultaLote
     QList<OcorrenciaLote> ocorrencias;
     QList<EventoProcessado> eventos; // in batch order
     QString xml;
+    QStringList detalhes; // the "Dados" lines of a processed batch and each of its events
 };
 
 // The events of a run a batch takes: from inicio, quantidade of them (every

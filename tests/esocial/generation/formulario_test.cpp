@@ -488,7 +488,35 @@ TEST_F(FormularioeSocial, GerarEConsultarPeloServico)
         EXPECT_EQ(dm->PS_Evento_Esocial->field(QStringLiteral("OCORRENCIA"))->asString(), "Sucessos(1)");
         ASSERT_EQ(dm->PS_ENVIO_ESOCIAL->recordCount(), 1);
         EXPECT_EQ(dm->PS_ENVIO_ESOCIAL->field(QStringLiteral("NUM_RECIBO"))->asString(), "1.1.77");
-        EXPECT_TRUE(f->MemoDados->toPlainText().contains(QStringLiteral("Código Retorno: 201")));
+        const QStringList dados = f->MemoDados->toPlainText().split(QLatin1Char('\n'));
+        EXPECT_TRUE(dados.contains(QStringLiteral("Código Retorno: 201")));
+        const qsizetype recibo = dados.indexOf(QStringLiteral("Recibo"));
+        ASSERT_GT(recibo, 5);
+        EXPECT_EQ(dados.mid(recibo - 5, 7),
+                  (QStringList{"Processamento", " - cdResposta.........: 201", " - descResposta.......: Sucesso.",
+                               " - versaoAplicProcLote: 20.1.0", " - dhProcessamento....: 15/03/2024 14:31:10", "Recibo",
+                               " - nrRecibo: 1.1.77"}));
         EXPECT_TRUE(f->btnProtocolo->isEnabled());
     });
+}
+
+// S-2206 without any salary change in the month stops before the dialog.
+TEST_F(FormularioeSocial, AlteracaoS2206SemMudancaParaAntesDoDialogo)
+{
+    empresa(QStringLiteral("12.345.678/0001-95"));
+    empregado(QStringLiteral("00001"));
+    trabalhaCom();
+    abre(QStringLiteral("03/2024"), [this](TPF_eSocial *f) {
+        f->cbS2206->click();
+        dialogs.answer(kx::ui::Button::Ok);
+        f->btnGerar->click();
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        EXPECT_EQ(dialogs.shown().last().text,
+                  QStringLiteral("Não existe empregados cadastrados para alteração no S-2206 para este mês\r\n\r\n"
+                                 "Vá no atalho do Pessoal (S-2206 Férias/SB), cadastre e depois retorne"));
+        EXPECT_EQ(f->estado.ChavesSelecionadas, QString());
+        EXPECT_EQ(f->pgcEventos->currentIndex(), 0) << "the run never started";
+        EXPECT_TRUE(f->btnGerar->isEnabled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from P_EVENTO_ESOCIAL")).toInt(), 0);
 }
