@@ -1,6 +1,8 @@
 #include "app/Modulos.h"
 #include "tests/support/TestPaths.h"
 #include "bookkeeping/CU_CONTABIL.h"
+#include "cash/XF_CAIXA.h"
+#include "cash/XQ_Boleto.h"
 #include "fiscal/FU_FISCAL.h"
 #include "payroll/PQ_CH.h"
 #include "payroll/PU_PESSOAL.h"
@@ -22,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QTest>
 
@@ -79,7 +82,8 @@ void fecha(QDialog *d, QStringList &faults, kx::ui::ScriptedDialogService &dialo
 // The first hour of a new office: the company created in its register, its
 // standard chart imported and a lot posted, an employee registered choosing his bond, category, occupation and schooling
 // from the shipped tables, and his month calculated from the shipped payroll
-// items and brackets.
+// items and brackets; a purchase invoice on a shipped series and a bank slip
+// at a shipped bank.
 TEST_F(FirstDay, AnEmployeeIsRegisteredAndPaidWithoutTypingATable)
 {
     install();
@@ -368,6 +372,103 @@ TEST_F(FirstDay, AnEmployeeIsRegisteredAndPaidWithoutTypingATable)
     for (const char *seen :
          {"JOAO PADEIRO", "PADARIA MODELO LTDA", "8483-05", "3.000,00", "105,90", "112,92", "40,00", "13,20", "2.727,98"})
         EXPECT_TRUE(slip.contains(QLatin1String(seen))) << seen << "\n" << slip.toStdString();
+
+    // a bank slip for a customer's invoice, at the company's account in one
+    // of the banks the cash form brings from the shipped standard tables: the
+    // account, the customer and the receivable are the office's own records
+    {
+        Query q(dm->DB_Main, dm->Tran_Main);
+        q.setSql(QStringLiteral("insert into X_CON (COD_EMP, COD_BANCO, NUM_AGENCIA, NUM_CONTA, DV_CONTA, CODIGOCARTEIRA, "
+                                "ESPECIEDOCUMENTO, ACEITE) values (1, '341', '1234', '56789', '0', '109', 'DM', 'N')"));
+        q.exec();
+        q.setSql(QStringLiteral("insert into F_CLIENTE (COD_EMP, COD_CLIENTE, RAZAO_SOCIAL, CIDADE, ESTADO) "
+                                "values (1, 1, 'MERCADO BOM PRECO', 'SAO PAULO', 'SP')"));
+        q.exec();
+        q.setSql(QStringLiteral("insert into X_CPR (ID_CPR, COD_EMP, COD_TIPO_LAN, EMISSAO, VENCIMENTO, VALOR, COD_CLIENTE, "
+                                "NUM_DOCUMENTO) values (1, 1, 'R', '2024-03-25', '2024-03-29', 350, 1, '000123')"));
+        q.exec();
+        dm->Tran_Main->commitRetaining();
+    }
+    bool boletoShown = false;
+    previous = kx::ui::setModalHandler([&](QDialog *d) {
+        if (qobject_cast<TXF_CAIXA *>(d)) {
+            QTest::mouseClick(qobject_cast<TXF_CAIXA *>(d)->SpeedButton3, Qt::LeftButton);
+            fecha(d, faults, *dialogs);
+            return;
+        }
+        auto *f = qobject_cast<TXF_Boleto *>(d);
+        if (!f) {
+            faults << QStringLiteral("unexpected form ") + QLatin1String(d->metaObject()->className());
+            fecha(d, faults, *dialogs);
+            return;
+        }
+        boletoShown = true;
+        f->activateWindow();
+        if (!QTest::qWaitForWindowActive(f))
+            faults << QStringLiteral("the slip form is not active");
+        // the bank chosen by a click on its row
+        int itau = -1;
+        QStringList banks;
+        const int name = f->DBGrid2->datasetModel()->columnOfField(QStringLiteral("NOMEBANCO"));
+        for (int row = 0; row < f->DBGrid2->model()->rowCount(); ++row) {
+            banks << f->DBGrid2->model()->index(row, name).data().toString().trimmed();
+            if (banks.last() == QLatin1String("ITAU UNIBANCO"))
+                itau = row;
+        }
+        if (itau < 0) {
+            faults << QStringLiteral("no shipped bank ITAU UNIBANCO among: ") + banks.join(QStringLiteral(", "));
+        } else {
+            const QRect cell = f->DBGrid2->visualRect(f->DBGrid2->model()->index(itau, name));
+            QTest::mouseClick(f->DBGrid2->viewport(), Qt::LeftButton, {}, cell.center());
+        }
+        // the month's receivables, their codes computed on leaving the period
+        f->edtDataf->setFocus();
+        QTest::keyClick(f->edtDataf, Qt::Key_Tab);
+        if (f->qtdBoletos != 1)
+            faults << QStringLiteral("slips computed: %1").arg(f->qtdBoletos);
+        if (f->RadioGroup7Items->buttons().isEmpty())
+            faults << QStringLiteral("no batch offered");
+        else
+            QTest::mouseClick(f->RadioGroup7Items->buttons().at(0), Qt::LeftButton);
+        QTest::mouseClick(f->BitBtn6, Qt::LeftButton);
+        dialogs->preview(true);
+        QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
+        QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+        if (f->isVisible())
+            fecha(d, faults, *dialogs);
+    });
+    QTest::mouseClick(win->btnFinanceiro, Qt::LeftButton);
+    kx::ui::setModalHandler(previous);
+    EXPECT_TRUE(boletoShown);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    // The bar code: bank 341, currency 9, the general check digit, the
+    // due-date factor (days since 07/10/1997), the amount in cents in ten
+    // digits, then the bank's free field.
+    const QString barra = scalar(QStringLiteral("select LINHA_DIG from X_BOL where COD_BANCO = '341'")).toString();
+    ASSERT_EQ(barra.size(), 44) << barra.toStdString();
+    const int fator = int(QDate(1997, 10, 7).daysTo(QDate(2024, 3, 29)));
+    EXPECT_EQ(fator, 9670); // 85 days of 1997 + 26 years of 365 and 6 leap days + 89 days of 2024
+    EXPECT_EQ(barra.left(4), QStringLiteral("3419"));
+    EXPECT_EQ(barra.mid(5, 14), QString::number(fator) + QStringLiteral("0000035000"));
+    // general check digit: modulo 11 of the other 43 digits, weights 2 to 9
+    // from the right; 0, 1 and 10 give 1
+    const QString semDv = barra.left(4) + barra.mid(5);
+    int soma = 0;
+    for (int i = 0; i < semDv.size(); ++i)
+        soma += semDv.at(semDv.size() - 1 - i).digitValue() * (2 + i % 8);
+    const int resto = 11 - soma % 11;
+    EXPECT_EQ(barra.at(4).digitValue(), resto == 0 || resto >= 10 ? 1 : resto);
+    const QString boletoPdf = file(QStringLiteral("LDIGITAL/00001/Boleto_Bancario.pdf"));
+    ASSERT_TRUE(QFile::exists(boletoPdf)) << boletoPdf.toStdString();
+    QProcess boletoText;
+    boletoText.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), boletoPdf, QStringLiteral("-")});
+    ASSERT_TRUE(boletoText.waitForFinished(30000));
+    const QString boleto = QString::fromUtf8(boletoText.readAllStandardOutput());
+    // the bank and its check digit are drawn as two texts
+    EXPECT_TRUE(boleto.contains(QRegularExpression(QStringLiteral("341\\s*-7")))) << boleto.toStdString();
+    for (const char *seen : {"MERCADO BOM PRECO", "PADARIA MODELO LTDA", "29/03/2024", "350,00"})
+        EXPECT_TRUE(boleto.contains(QString::fromUtf8(seen))) << seen << "\n" << boleto.toStdString();
+
     for (const auto &s : dialogs->shown())
         EXPECT_NE(s.messageKind, kx::ui::MessageKind::Error) << s.text.toStdString();
 }
