@@ -2,7 +2,7 @@
 
 // The database of a benchmark: a private copy of the template named on the
 // command line, in a temporary folder that is also the program folder, opened
-// by a data module of its own.
+// by a data module of its own; or a bare connection of its own (a desk).
 
 #include "data/UDados.h"
 #include "platform/db/Database.h"
@@ -16,6 +16,44 @@
 #include <memory>
 
 namespace bench {
+
+// A connection with its transaction started, logged in as KX_BENCH_USER
+// with the password given (KX_BENCH_PASSWORD when none is).
+struct Connection
+{
+    Database db;
+    Transaction tr{&db};
+
+    void open(const QString &location, const QString &password = QString())
+    {
+        db.setDatabaseName(location);
+        db.setUserName(qEnvironmentVariable("KX_BENCH_USER", QStringLiteral("SYSDBA")));
+        db.setPassword(password.isEmpty() ? qEnvironmentVariable("KX_BENCH_PASSWORD", QStringLiteral("plumbfowl"))
+                                          : password);
+        db.setDefaultTransaction(&tr);
+        db.open();
+        tr.start();
+    }
+
+    // One statement, its values bound as :p0, :p1..., committed.
+    void exec(const QString &sql, const QVariantList &values = {})
+    {
+        Query q(&db, &tr);
+        q.setSql(sql);
+        for (int i = 0; i < values.size(); ++i)
+            q.setParam(QStringLiteral("p%1").arg(i), values.at(i));
+        q.exec();
+        tr.commitRetaining();
+    }
+
+    QVariant scalar(const QString &sql)
+    {
+        Query q(&db, &tr);
+        q.setSql(sql);
+        q.open();
+        return q.value(0);
+    }
+};
 
 // A data module on a fresh copy of the template named on the command line,
 // logged in with KX_BENCH_USER and KX_BENCH_PASSWORD, its transaction

@@ -5,6 +5,7 @@
 // Run by hand:
 //   bench_company_scale <installed template database> [companies] [entries per company] [repeats]
 // KX_BENCH_SEM_INDICES=1 adds a third database without the IX_ indexes.
+#include "BenchDatabase.h"
 #include "Compare.h"
 
 #include "bookkeeping/EntryMaintenance.h"
@@ -26,29 +27,8 @@ namespace {
 constexpr int Year = 2024;
 constexpr int Accounts = 20;
 
-struct Office
+struct Office : bench::Connection
 {
-    Database db;
-    Transaction tr{&db};
-
-    void open(const QString &path)
-    {
-        db.setDatabaseName(path);
-        db.setUserName(qEnvironmentVariable("KX_BENCH_USER", QStringLiteral("SYSDBA")));
-        db.setPassword(qEnvironmentVariable("KX_BENCH_PASSWORD", QStringLiteral("plumbfowl")));
-        db.setDefaultTransaction(&tr);
-        db.open();
-        tr.start();
-    }
-
-    void exec(const QString &sql)
-    {
-        Query q(&db, &tr);
-        q.setSql(sql);
-        q.exec();
-        tr.commitRetaining();
-    }
-
     // Companies first..last, each with a small chart and `entries` rows over
     // the year, written by the server itself.
     void fill(int first, int last, int entries)

@@ -1,6 +1,7 @@
-// Start-up to a ready main window over an embedded database of 500 companies.
-// Run by hand: bench_startup_main <template database> (the tests' installed
-// template, build*/tests/kordex_test_template.fdb).
+// Start-up to a ready main window over an embedded database of 500 companies
+// (or as many as asked).
+// Run by hand: bench_startup_main <template database> [companies] (the tests'
+// installed template, build*/tests/kordex_test_template.fdb).
 #include "app/UMain.h"
 #include "data/UDados.h"
 #include "platform/db/Database.h"
@@ -22,9 +23,10 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "uso: %s <banco modelo>\n", argv[0]);
+        std::fprintf(stderr, "uso: %s <banco modelo> [empresas]\n", argv[0]);
         return 2;
     }
+    const int companies = argc > 2 ? std::atoi(argv[2]) : 500;
     QTemporaryDir dir;
     kx::sys::setProgramFolder(dir.path());
     const QString db = kx::sys::programFile(QStringLiteral("kordex.gdb"));
@@ -43,7 +45,7 @@ int main(int argc, char **argv)
         q.exec();
         q.setSql(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL, CPF_CNPJ, ATIVA, COD_TRIB, COD_SN, MQUINQUENIO) "
                                 "values (:c, :n, :cnpj, 'S', :t, :sn, 'S')"));
-        for (int i = 1; i <= 500; ++i) {
+        for (int i = 1; i <= companies; ++i) {
             q.setParam(QStringLiteral("c"), i);
             q.setParam(QStringLiteral("n"), QStringLiteral("EMPRESA %1 LTDA").arg(i));
             q.setParam(QStringLiteral("cnpj"), QStringLiteral("%1.222.333/000%2-00").arg(10 + i % 80).arg(1 + i % 3));
