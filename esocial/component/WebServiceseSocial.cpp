@@ -42,6 +42,15 @@ void TeSocialWebService::Clear()
     Status = ssIdle;
 }
 
+void TeSocialWebService::DefineServico(TServicoeSocial servico, TeSocialStatus status, const QString &sufixoPedido,
+                                       const QString &sufixoResposta)
+{
+    Servico_ = servico;
+    Status = status;
+    RequestFileSuffix = sufixoPedido;
+    ResponseFileSuffix = sufixoResposta;
+}
+
 QString TeSocialWebService::GerarVersaoDadosSoap()
 {
     if (ServiceVersion.isEmpty())
@@ -113,6 +122,12 @@ QString TeSocialWebService::LogDoRetorno(const TStatus &status, const TDadosRece
                           : QString());
 }
 
+QString TeSocialWebService::LogDaSituacao(const TStatus &status) const
+{
+    return QStringLiteral("Versão Layout: %1 \r\nAmbiente: %2 \r\nStatus Código: %3 \r\nStatus Descrição: %4 \r\n")
+        .arg(VersaoLayout(), AmbienteTexto(), QString::number(status.cdResposta), status.descResposta);
+}
+
 QString TeSocialWebService::AssinadoEValidado(const QString &texto, const QString &arquivoXsd)
 {
     kx::xml::OpcoesAssinatura opcoes;
@@ -166,10 +181,7 @@ TEnvioLote::TEnvioLote(TKdxeSocial *owner)
 void TEnvioLote::Clear()
 {
     TeSocialWebService::Clear();
-    Servico_ = seEnviarLoteEventos;
-    Status = ssSendingLot;
-    RequestFileSuffix = QStringLiteral("env-lot");
-    ResponseFileSuffix = QStringLiteral("rec");
+    DefineServico(seEnviarLoteEventos, ssSendingLot, QStringLiteral("env-lot"), QStringLiteral("rec"));
     RetEnvioLote = std::make_unique<TRetEnvioLote>();
 }
 
@@ -228,10 +240,7 @@ TConsultaLote::TConsultaLote(TKdxeSocial *owner)
 void TConsultaLote::Clear()
 {
     TeSocialWebService::Clear();
-    Servico_ = seConsultarLoteEventos;
-    Status = ssQueryingLot;
-    RequestFileSuffix = QStringLiteral("ped-sit");
-    ResponseFileSuffix = QStringLiteral("sit");
+    DefineServico(seConsultarLoteEventos, ssQueryingLot, QStringLiteral("ped-sit"), QStringLiteral("sit"));
     RetConsultaLote = std::make_unique<TRetConsultaLote>();
 }
 
@@ -286,6 +295,104 @@ QString TConsultaLote::LogText() const
     return LogDoRetorno(RetConsultaLote->status, RetConsultaLote->dadosRecepcaoLote);
 }
 
+// ---- event identifiers ----
+
+TConsultaIdentEventos::TConsultaIdentEventos(TKdxeSocial *owner)
+    : TeSocialWebService(owner)
+{
+    TConsultaIdentEventos::Clear();
+}
+
+void TConsultaIdentEventos::Clear()
+{
+    TeSocialWebService::Clear();
+    DefineServico(seConsultarIdentificadoresEventos, ssQueryingIdentifiers, QStringLiteral("ped-con"),
+                  QStringLiteral("con"));
+    RetConsultaIdentEvt = std::make_unique<TRetConsultaIdentEvt>();
+}
+
+QString TConsultaIdentEventos::periodo() const
+{
+    return perApur.toString(QStringLiteral("MM-yyyy"));
+}
+
+QString TConsultaIdentEventos::FilePrefix() const
+{
+    return TipoEventoParaTexto(tpEvt) + QLatin1Char('-') + Empregador + QLatin1Char('-') + periodo()
+           + QLatin1Char('-') + TeSocialWebService::FilePrefix();
+}
+
+void TConsultaIdentEventos::DefinirServicoEAction()
+{
+    Servico = raiz()
+              + QStringLiteral("/servicos/empregador/consulta/identificadores-eventos/v1_0_0/"
+                               "ServicoConsultarIdentificadoresEventos/ConsultarIdentificadoresEventos")
+              + SufixoServico;
+    SoapAction = Servico.trimmed();
+}
+
+void TConsultaIdentEventos::DefinirDadosMsg()
+{
+    static const char *const kConsultas[] = {"empregador", "tabela", "trabalhador"};
+    static const char *const kSchemas[] = {"ConsultaIdentificadoresEventosEmpregador-v1_0_0.xsd",
+                                           "ConsultaIdentificadoresEventosTabela-v1_0_0.xsd",
+                                           "ConsultaIdentificadoresEventosTrabalhador-v1_0_0.xsd"};
+    const bool conhecida = TipoConsulta <= 2;
+    TConsultaIdentEvt pedido;
+    if (conhecida)
+        pedido.Namespace = raiz() + QStringLiteral("/schema/consulta/identificadores-eventos/")
+                           + QLatin1String(kConsultas[TipoConsulta]) + QStringLiteral("/v1_0_0");
+    pedido.TipoConsulta = TipoConsulta;
+    const bool cnpj = Empregador.size() == 14;
+    pedido.tpInsc = TpInscricaoParaTexto(TTpInsc(cnpj ? 0 : 1));
+    pedido.nrInsc = cnpj ? Empregador.left(8) : Empregador;
+    pedido.tpEvt = tpEvt;
+    pedido.perApur = perApur.toString(QStringLiteral("yyyy-MM"));
+    pedido.chEvt = chEvt;
+    pedido.dtIni = dtIni;
+    pedido.dtFim = dtFim;
+    pedido.cpfTrab = cpfTrab;
+    const TGeralConfeSocial &geral = m_owner->Configuracoes.Geral;
+    pedido.Gerador.Opcoes.FormatoAlerta = geral.FormatoAlerta;
+    pedido.Gerador.Opcoes.RetirarAcentos = geral.RetirarAcentos;
+    pedido.Gerador.Opcoes.RetirarEspacos = geral.RetirarEspacos;
+    pedido.Gerador.Opcoes.IdentarXML = geral.IdentarXML;
+    // The 8-digit root is below the writer's minimum: its alert is expected.
+    pedido.BuildXml();
+    RequestBody = AssinadoEValidado(pedido.Gerador.ArquivoFormatoXML,
+                                    conhecida ? QLatin1String(kSchemas[TipoConsulta]) : QString());
+    Transmitido(RequestBody, eseEnvioConsultaIdentEvt);
+}
+
+void TConsultaIdentEventos::BuildEnvelope()
+{
+    EnvelopeNamespaces =
+        NamespacesDoEnvelope(raiz() + QStringLiteral("/servicos/empregador/consulta/identificadores-eventos/v1_0_0"));
+    EnvelopeDoCorpo(QStringLiteral("ConsultarIdentificadoresEventos") + SufixoServico,
+                    QStringLiteral("consultaEventos") + SufixoServico);
+}
+
+bool TConsultaIdentEventos::TratarResposta()
+{
+    ResultadoObrigatorio(QStringLiteral("ConsultarIdentificadoresEventos") + SufixoServico + QStringLiteral("Result"),
+                         QStringLiteral("da consulta de identificadores"), eseRetornoConsultaIdentEvt, [this] {
+                             RetConsultaIdentEvt->Leitor.Arquivo = ResultXml;
+                             return RetConsultaIdentEvt->ReadXml() ? QString() : RetConsultaIdentEvt->ErroLeitura;
+                         });
+    // The whole answer under each identifier's name.
+    const TRetIdentEvtsCollection &ids = RetConsultaIdentEvt->retornoIdentificadoresEvts;
+    for (int i = 0; i < ids.Count(); ++i)
+        SalvarRetornado(ids.Items(i).id + QLatin1Char('-') + TipoEventoParaTexto(tpEvt) + Empregador + periodo()
+                            + QStringLiteral(".xml"),
+                        ResultXml);
+    return true;
+}
+
+QString TConsultaIdentEventos::LogText() const
+{
+    return LogDaSituacao(RetConsultaIdentEvt->status);
+}
+
 // ---- download ----
 
 TDownloadEventos::TDownloadEventos(TKdxeSocial *owner)
@@ -297,10 +404,8 @@ TDownloadEventos::TDownloadEventos(TKdxeSocial *owner)
 void TDownloadEventos::Clear()
 {
     TeSocialWebService::Clear();
-    Servico_ = seDownloadEventos;
-    Status = ssDownloading;
-    RequestFileSuffix = QStringLiteral("ped-dow");
-    ResponseFileSuffix = QStringLiteral("dow");
+    DefineServico(seDownloadEventos, ssDownloading, QStringLiteral("ped-dow"), QStringLiteral("dow"));
+    RetDownloadEvt = std::make_unique<TRetDownloadEvt>();
 }
 
 void TDownloadEventos::DefinirServicoEAction()
@@ -344,19 +449,32 @@ void TDownloadEventos::BuildEnvelope()
 bool TDownloadEventos::TratarResposta()
 {
     ResultadoObrigatorio(QStringLiteral("SolicitarDownloadEventos") + SufixoServico + QStringLiteral("Result"),
-                         QStringLiteral("do download"), eseRetornoDownloadEvt);
+                         QStringLiteral("do download"), eseRetornoDownloadEvt, [this] {
+                             RetDownloadEvt->Leitor.Arquivo = ResultXml;
+                             return RetDownloadEvt->ReadXml() ? QString() : RetDownloadEvt->ErroLeitura;
+                         });
+    for (int i = 0; i < RetDownloadEvt->arquivos.Count(); ++i) {
+        const TArquivoCollectionItem &arquivo = RetDownloadEvt->arquivos.Items(i);
+        // The receipt names the file before the Id; a file with neither
+        // takes the key it was asked by rather than another file's name.
+        const QString nome = !arquivo.nrRec.isEmpty() ? arquivo.nrRec
+                             : !arquivo.Id.isEmpty()  ? arquivo.Id
+                             : !IdDownload.isEmpty()  ? IdDownload
+                                                      : nrRec;
+        SalvarRetornado(nome + QStringLiteral("-down.xml"), arquivo.XML);
+    }
     return true;
 }
 
 QString TDownloadEventos::LogText() const
 {
-    return QStringLiteral("Versão Layout: %1 \r\nAmbiente: %2 \r\n").arg(VersaoLayout(), AmbienteTexto());
+    return LogDaSituacao(RetDownloadEvt->status);
 }
 
 // ---- holder ----
 
 TWebServices::TWebServices(TKdxeSocial *owner)
-    : EnvioLote(owner), ConsultaLote(owner), DownloadEventos(owner)
+    : EnvioLote(owner), ConsultaLote(owner), ConsultaIdentEventos(owner), DownloadEventos(owner)
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "esocial/component/DFeWebService.h"
 #include "esocial/component/LoteEventoseSocial.h"
+#include "esocial/returns/ConsultaIdentEvt.h"
 #include "esocial/returns/RetornoLote.h"
 
 #include <QDateTime>
@@ -37,6 +38,11 @@ protected:
     void DefinirURL() override;
     void Finish() override;
 
+    // What a service's Clear sets: its kind, its status and the suffixes of
+    // its message files.
+    void DefineServico(TServicoeSocial servico, TeSocialStatus status, const QString &sufixoPedido,
+                       const QString &sufixoResposta);
+
     // The envelope of the SOAP 1.1 prefix with the operation and the
     // message element (each with the v1 prefix) around RequestBody.
     void EnvelopeDoCorpo(const QString &operacao, const QString &elemento);
@@ -52,6 +58,8 @@ protected:
                               const std::function<QString()> &le = {});
     // The two lines of every log, then the answer's own.
     QString LogDoRetorno(const TStatus &status, const TDadosRecepcaoLote &recepcao) const;
+    // The four lines of the identifier and download answers.
+    QString LogDaSituacao(const TStatus &status) const;
     // A text signed by the component on the eSocial element, then checked
     // against that schema of the schema folder; the validator's message
     // alone is raised, whatever ExibirErroSchema says.
@@ -107,6 +115,39 @@ protected:
     bool TratarResposta() override;
 };
 
+// Asks which events the government holds: the employer's of a kind and
+// period, a table's, or a worker's within dates.
+class TConsultaIdentEventos : public TeSocialWebService
+{
+public:
+    explicit TConsultaIdentEventos(TKdxeSocial *owner);
+
+    quint8 TipoConsulta = 0; // 0 employer events, 1 table events, 2 worker events
+    QString Empregador;      // CNPJ (14 characters, sent as its root) or CPF
+    TTipoEvento tpEvt = teS1000;
+    QDate perApur;
+    QString chEvt;
+    QDateTime dtIni, dtFim;
+    QString cpfTrab;
+    QString SufixoServico;
+    std::unique_ptr<TRetConsultaIdentEvt> RetConsultaIdentEvt; // anew at every Clear
+
+    void Clear() override;
+    QString LogText() const override;
+    // The kind, the employer and the period before the moment.
+    QString FilePrefix() const override;
+    QString NomeDaClasse() const override { return QStringLiteral("TConsultaIdentEventos"); }
+
+protected:
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    void BuildEnvelope() override;
+    bool TratarResposta() override;
+
+private:
+    QString periodo() const; // perApur as mm-yyyy
+};
+
 // Asks for the stored XML of an event by its identifier or its receipt.
 class TDownloadEventos : public TeSocialWebService
 {
@@ -117,6 +158,7 @@ public:
     QString Empregador; // 14 characters are cut to the CNPJ root by a run
     QString IdDownload; // wins over nrRec
     QString nrRec;
+    std::unique_ptr<TRetDownloadEvt> RetDownloadEvt; // anew at every Clear
 
     void Clear() override;
     QString LogText() const override;
@@ -137,6 +179,7 @@ public:
 
     TEnvioLote EnvioLote;
     TConsultaLote ConsultaLote;
+    TConsultaIdentEventos ConsultaIdentEventos;
     TDownloadEventos DownloadEventos;
 
     bool SendLot(quint8 grupo);

@@ -3,6 +3,7 @@
 #include "platform/sys/Clock.h"
 
 #include "tests/esocial/apoio_esocial.h"
+#include "tests/esocial/apoio_retornos.h"
 #include "tests/esocial/eventos_exemplo.h"
 #include "tests/platform/net/ServicoHttpsFalso.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -34,6 +35,7 @@ protected:
         ASSERT_TRUE(kxtest::writeFile(servicos(), QStringLiteral("[eSocial_H]\n"
                                                                  "EnviarLoteEventos=%1/h/envio\n"
                                                                  "ConsultarLoteEventos=%1/h/consulta\n"
+                                                                 "ConsultarIdentificadoresEventos=%1/h/identificadores\n"
                                                                  "DownloadEventos=%1/h/download\n"
                                                                  "[eSocial_P]\n"
                                                                  "EnviarLoteEventos=%1/p/envio\n")
@@ -370,7 +372,8 @@ TEST_F(ServicoseSocial, DownloadAssinadoEValidado)
 {
     TDownloadEventos &d = comp.WebServices.DownloadEventos;
     responde(200, QStringLiteral("<s:Envelope><s:Body><SolicitarDownloadEventosResponse><SolicitarDownloadEventosResult>"
-                                 "<eSocial><download/></eSocial></SolicitarDownloadEventosResult>"
+                                 "<eSocial><download><status><cdResposta>201</cdResposta><descResposta>ok</descResposta>"
+                                 "</status></download></eSocial></SolicitarDownloadEventosResult>"
                                  "</SolicitarDownloadEventosResponse></s:Body></s:Envelope>"));
     d.Empregador = teste::kCnpjExemplo;
     d.IdDownload = QStringLiteral("ID1123456780000002024031814300000001");
@@ -391,8 +394,26 @@ TEST_F(ServicoseSocial, DownloadAssinadoEValidado)
                              "ServicoSolicitarDownloadEventos/SolicitarDownloadEventos\""));
     EXPECT_TRUE(corpo.contains(QLatin1String("<soap:Body><v1:SolicitarDownloadEventos><v1:solicitacao><eSocial")));
 
-    // By receipt with a CPF: type 2 and the whole number.
-    responde(200, QStringLiteral("<SolicitarDownloadEventosResult><eSocial/></SolicitarDownloadEventosResult>"));
+    // By receipt with a CPF: type 2 and the whole number. Each file of the
+    // answer is saved under its receipt, else its Id.
+    const QString evento = QStringLiteral(
+        "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/evtAdmissao/v_S_01_02_00\"><evtAdmissao Id=\"ID1\"/></eSocial>");
+    const QString recibo = QStringLiteral(
+        "<eSocial xmlns=\"http://www.esocial.gov.br/schema/evt/retornoEvento/v1_2_1\"><retornoEvento Id=\"R1\"/></eSocial>");
+    const QString retorno =
+        QStringLiteral("<eSocial xmlns=\"http://www.esocial.gov.br/schema/download/solicitacao/retorno/v1_0_0\"><download>"
+                       "<status><cdResposta>201</cdResposta><descResposta>Solicitação processada.</descResposta></status>"
+                       "<retornoSolicDownloadEvts><arquivos>"
+                       "<arquivo><status><cdResposta>201</cdResposta><descResposta>ok</descResposta></status>"
+                       "<evt Id=\"ID1123456780000002024031512000000001\">%1</evt>"
+                       "<rec nrRec=\"1.1.0000000000000000001\">%2</rec></arquivo>"
+                       "<arquivo><status><cdResposta>201</cdResposta><descResposta>ok</descResposta></status>"
+                       "<evt Id=\"ID1123456780000002024031512000000002\">%1</evt></arquivo>"
+                       "</arquivos></retornoSolicDownloadEvts></download></eSocial>")
+            .arg(evento, recibo);
+    ASSERT_EQ(teste::errosNoSchema(retorno, QStringLiteral("RetornoSolicitacaoDownloadEventos-v1_0_0.xsd")), QStringList());
+    responde(200, QStringLiteral("<SolicitarDownloadEventosResult>") + retorno.toHtmlEscaped()
+                      + QStringLiteral("</SolicitarDownloadEventosResult>"));
     d.Clear();
     d.Empregador = QStringLiteral("12345678909");
     d.IdDownload.clear();
@@ -401,12 +422,146 @@ TEST_F(ServicoseSocial, DownloadAssinadoEValidado)
         "/schema/download/solicitacao/nrRecibo/v1_0_0\"><download><ideEmpregador><tpInsc>2</tpInsc>"
         "<nrInsc>12345678909</nrInsc></ideEmpregador><solicDownloadEventosPorNrRecibo>"
         "<nrRec>1.1.0000000000000000001</nrRec></solicDownloadEventosPorNrRecibo>")));
+    ASSERT_EQ(d.RetDownloadEvt->arquivos.Count(), 2);
+    EXPECT_EQ(salvos(), (QStringList{QStringLiteral("1.1.0000000000000000001-down.xml"),
+                                     QStringLiteral("20240318143005-1-dow.xml"), QStringLiteral("20240318143005-1-ped-dow.xml"),
+                                     QStringLiteral("20240318143005-dow.xml"), QStringLiteral("20240318143005-ped-dow.xml"),
+                                     QStringLiteral("ID1123456780000002024031512000000002-down.xml")}));
+    const QByteArray declaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    EXPECT_EQ(kxtest::readFile(saida() + QStringLiteral("/1.1.0000000000000000001-down.xml")), declaracao + recibo.toUtf8());
+    EXPECT_EQ(kxtest::readFile(saida() + QStringLiteral("/ID1123456780000002024031512000000002-down.xml")),
+              declaracao + evento.toUtf8());
+    EXPECT_EQ(d.LogText(), QStringLiteral("Versão Layout: v_S_01_02_00 \r\nAmbiente: 2 \r\nStatus Código: 201 \r\n"
+                                          "Status Descrição: Solicitação processada. \r\n"));
+
+    // An answer that is no download return fails with the reader's reason.
+    responde(200, QStringLiteral("<SolicitarDownloadEventosResult>&lt;html&gt;fora do ar&lt;/html&gt;"
+                                 "</SolicitarDownloadEventosResult>"));
+    const QString ilegivel = falha([&] { d.Execute(); });
+    EXPECT_TRUE(ilegivel.contains(QStringLiteral("Elemento raiz download não encontrado."))) << ilegivel.toStdString();
+    EXPECT_TRUE(ilegivel.contains(QLatin1String("&lt;html&gt;fora do ar"))) << ilegivel.toStdString();
 
     // A request the schema refuses is never posted.
     responde(200, QString());
     d.Empregador = QStringLiteral("123");
     EXPECT_FALSE(falha([&] { d.Execute(); }).isEmpty());
     EXPECT_TRUE(pedido().isEmpty());
+    EXPECT_EQ(comp.Status(), ssIdle);
+}
+
+QString respostaDeIdentificadores(const QString &retorno)
+{
+    return QStringLiteral("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                          "<ConsultarIdentificadoresEventosResponse><ConsultarIdentificadoresEventosResult>")
+           + retorno.toHtmlEscaped()
+           + QStringLiteral("</ConsultarIdentificadoresEventosResult></ConsultarIdentificadoresEventosResponse>"
+                            "</s:Body></s:Envelope>");
+}
+
+TEST_F(ServicoseSocial, ConsultaDeIdentificadoresUmArquivoPorIdentificador)
+{
+    const QStringList ids = {QStringLiteral("ID1123456780000002024020510000000001"),
+                             QStringLiteral("ID1123456780000002024020510000000002"),
+                             QStringLiteral("ID1123456780000002024020510000000003")};
+    QString lista;
+    for (int i = 0; i < ids.size(); ++i)
+        lista += QStringLiteral("<identificadorEvt><id>%1</id><nrRec>1.1.000000000000000000%2</nrRec></identificadorEvt>")
+                     .arg(ids[i])
+                     .arg(i + 1);
+    const QString retorno = QStringLiteral(
+        "<eSocial xmlns=\"http://www.esocial.gov.br/schema/consulta/identificadores-eventos/retorno/v1_0_0\">"
+        "<retornoConsultaIdentificadoresEvts><status><cdResposta>201</cdResposta>"
+        "<descResposta>Consulta realizada.</descResposta></status><retornoIdentificadoresEvts>"
+        "<qtdeTotEvtsConsulta>3</qtdeTotEvtsConsulta><dhUltimoEvtRetornado>2024-02-05T10:00:00</dhUltimoEvtRetornado>"
+        "<identificadoresEvts>%1</identificadoresEvts></retornoIdentificadoresEvts>"
+        "</retornoConsultaIdentificadoresEvts></eSocial>")
+                                .arg(lista);
+    ASSERT_EQ(teste::errosNoSchema(retorno, QStringLiteral("RetornoConsultaIdentificadoresEventos-v1_0_0.xsd")),
+              QStringList());
+
+    // The employer's S-1200 of February 2024, the employer by its CNPJ.
+    TConsultaIdentEventos &c = comp.WebServices.ConsultaIdentEventos;
+    c.TipoConsulta = 0;
+    c.Empregador = teste::kCnpjExemplo;
+    c.tpEvt = teS1200;
+    c.perApur = QDate(2024, 2, 1);
+    responde(200, respostaDeIdentificadores(retorno));
+    ASSERT_TRUE(c.Execute());
+
+    const QJsonObject p = pedido();
+    EXPECT_EQ(p[QStringLiteral("caminho")].toString(), QStringLiteral("/h/identificadores"));
+    EXPECT_EQ(p[QStringLiteral("acao")].toString(),
+              QStringLiteral("\"http://www.esocial.gov.br/servicos/empregador/consulta/identificadores-eventos/v1_0_0/"
+                             "ServicoConsultarIdentificadoresEventos/ConsultarIdentificadoresEventos\""));
+    const QString corpo = p[QStringLiteral("corpo")].toString();
+    EXPECT_TRUE(corpo.startsWith(QStringLiteral(
+        "<soap:Envelope  xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"  xmlns:v1=\"http://www.esocial.gov.br/"
+        "servicos/empregador/consulta/identificadores-eventos/v1_0_0\"><soap:Body><v1:ConsultarIdentificadoresEventos>"
+        "<v1:consultaEventos><eSocial xmlns=\"http://www.esocial.gov.br/schema/consulta/identificadores-eventos/"
+        "empregador/v1_0_0\"><consultaIdentificadoresEvts><ideEmpregador><tpInsc>1</tpInsc><nrInsc>12345678</nrInsc>"
+        "</ideEmpregador><consultaEvtsEmpregador><tpEvt>S-1200</tpEvt><perApur>2024-02</perApur>"
+        "</consultaEvtsEmpregador></consultaIdentificadoresEvts><Signature")))
+        << corpo.toStdString();
+    EXPECT_TRUE(corpo.endsWith(QStringLiteral("</Signature></eSocial></v1:consultaEventos>"
+                                              "</v1:ConsultarIdentificadoresEventos></soap:Body></soap:Envelope>")));
+    const QString consulta = ConteudoDoElemento(corpo, QStringLiteral("consultaEventos"));
+    EXPECT_EQ(kx::test::verificaAssinaturaXml(consulta.toUtf8(), cert), QString());
+    EXPECT_EQ(teste::errosNoSchema(consulta, QStringLiteral("ConsultaIdentificadoresEventosEmpregador-v1_0_0.xsd")),
+              QStringList());
+
+    EXPECT_EQ(c.ResultXml, retorno);
+    ASSERT_EQ(c.RetConsultaIdentEvt->retornoIdentificadoresEvts.Count(), 3);
+    EXPECT_EQ(c.RetConsultaIdentEvt->retornoIdentificadoresEvts.Items(2).nrRec, QStringLiteral("1.1.0000000000000000003"));
+    EXPECT_EQ(c.LogText(), QStringLiteral("Versão Layout: v_S_01_02_00 \r\nAmbiente: 2 \r\nStatus Código: 201 \r\n"
+                                          "Status Descrição: Consulta realizada. \r\n"));
+    // Three identifiers: the whole answer three times, under the kind,
+    // employer and period joined after the first dash.
+    const QString prefixo = QStringLiteral("S-1200-12345678000190-02-2024-20240318143005");
+    const QString fim = QStringLiteral("-S-12001234567800019002-2024.xml");
+    EXPECT_EQ(salvos(), (QStringList{ids[0] + fim, ids[1] + fim, ids[2] + fim, prefixo + QStringLiteral("-con.xml"),
+                                     prefixo + QStringLiteral("-ped-con.xml")}));
+    for (const QString &id : ids)
+        EXPECT_EQ(kxtest::readFile(saida() + QLatin1Char('/') + id + fim),
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + retorno.toUtf8());
+    EXPECT_EQ(estados, (QList<TeSocialStatus>{ssQueryingIdentifiers, ssIdle}));
+    EXPECT_EQ(mensagens, (QList<TeSocialEventos>{eseEnvioConsultaIdentEvt, eseRetornoConsultaIdentEvt}));
+
+    // A worker's events with the employer's CPF: type 2, the whole number,
+    // both dates; with the returned files' setting off, no identifier file.
+    QDir(saida()).removeRecursively();
+    comp.Configuracoes.Arquivos.Salvar = false;
+    c.TipoConsulta = 2;
+    c.Empregador = QStringLiteral("12345678909");
+    c.tpEvt = teS2200;
+    c.perApur = QDate();
+    c.cpfTrab = QStringLiteral("11144477735");
+    c.dtIni = QDateTime(QDate(2024, 2, 1), QTime(0, 0));
+    c.dtFim = QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59));
+    responde(200, respostaDeIdentificadores(retorno));
+    ASSERT_TRUE(c.Execute());
+    const QString doTrabalhador = ConteudoDoElemento(pedido()[QStringLiteral("corpo")].toString(), QStringLiteral("consultaEventos"));
+    EXPECT_TRUE(doTrabalhador.startsWith(QStringLiteral(
+        "<eSocial xmlns=\"http://www.esocial.gov.br/schema/consulta/identificadores-eventos/trabalhador/v1_0_0\">"
+        "<consultaIdentificadoresEvts><ideEmpregador><tpInsc>2</tpInsc><nrInsc>12345678909</nrInsc></ideEmpregador>"
+        "<consultaEvtsTrabalhador><cpfTrab>11144477735</cpfTrab><dtIni>2024-02-01T00:00:00</dtIni>"
+        "<dtFim>2024-02-29T23:59:59</dtFim></consultaEvtsTrabalhador></consultaIdentificadoresEvts><Signature")))
+        << doTrabalhador.toStdString();
+    EXPECT_EQ(teste::errosNoSchema(doTrabalhador, QStringLiteral("ConsultaIdentificadoresEventosTrabalhador-v1_0_0.xsd")),
+              QStringList());
+    EXPECT_EQ(salvos(), (QStringList{QStringLiteral("S-2200-12345678909--20240318143005-con.xml"),
+                                     QStringLiteral("S-2200-12345678909--20240318143005-ped-con.xml")}));
+
+    // A request the schema refuses is never posted; an answer that is no
+    // identifier return fails with the reader's reason.
+    c.cpfTrab = QStringLiteral("111");
+    responde(200, respostaDeIdentificadores(retorno));
+    EXPECT_FALSE(falha([&] { c.Execute(); }).isEmpty());
+    EXPECT_TRUE(pedido().isEmpty());
+    c.cpfTrab = QStringLiteral("11144477735");
+    responde(200, respostaDeIdentificadores(QStringLiteral("<html>fora do ar</html>")));
+    const QString ilegivel = falha([&] { c.Execute(); });
+    EXPECT_TRUE(ilegivel.contains(QStringLiteral("Elemento raiz retornoConsultaIdentificadoresEvts não encontrado.")))
+        << ilegivel.toStdString();
     EXPECT_EQ(comp.Status(), ssIdle);
 }
 
