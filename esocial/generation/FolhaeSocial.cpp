@@ -46,16 +46,21 @@ void paraComAviso(const QString &texto, kx::ui::MessageKind tipo, const QString 
 
 QList<EmpregadoFolha> empregadosDaSelecao(TDM &dm, int empresa, const QString &chaves)
 {
-    const kx::data::ConsultaSql c = consultaPorChaves(QStringLiteral("P_FOLHA"), QStringLiteral("MAT"), empresa,
-                                                      chavesDaLista(chaves, kLarguraMatricula), QStringLiteral("MAT"));
-    Query q(dm.DB_Main, dm.Tran_Main);
-    q.setSql(c.sql);
-    q.setParams(c.params);
-    q.open();
+    // The company's register, kept for the chosen keys (as the result lines).
+    const QStringList escolhidas = chavesDaLista(chaves, kLarguraMatricula);
+    const QSet<QString> chavesEscolhidas(escolhidas.cbegin(), escolhidas.cend());
     QList<EmpregadoFolha> lista;
+    if (chavesEscolhidas.isEmpty())
+        return lista;
+    Query q(dm.DB_Main, dm.Tran_Main);
+    q.setSql(QStringLiteral("select * from P_FOLHA where COD_EMP = :emp order by MAT"));
+    q.setParam(QStringLiteral("emp"), empresa);
+    q.open();
     for (; !q.eof(); q.next()) {
         EmpregadoFolha e;
         e.mat = textoFolha(q, "MAT");
+        if (!chavesEscolhidas.contains(e.mat))
+            continue;
         e.empregado = textoFolha(q, "EMPREGADO");
         e.cpf = textoFolha(q, "CPF");
         e.pis = textoFolha(q, "PIS");
@@ -98,20 +103,25 @@ QList<LinhaResultado> leLinhasResultado(TDM &dm, int empresa, const QStringList 
     QList<LinhaResultado> linhas;
     if (matriculas.isEmpty())
         return linhas;
+    // The company's lines of the period, kept for the chosen employees: a
+    // list of a thousand registrations in the select costs the server far
+    // more than the lines of the others.
+    const QSet<QString> escolhidas(matriculas.cbegin(), matriculas.cend());
     QVariantMap params = valores;
-    const QString chaves = condicaoDasChaves(QStringLiteral("p.MAT"), matriculas, params);
     params.insert(QStringLiteral("emp"), empresa);
     Query q(dm.DB_Main, dm.Tran_Main);
     q.setSql(QStringLiteral("select p.MAT, p.TIPO, p.CODCH, p.REFERENCIA, p.VALOR, p.DATAP, p.GPSP, p.COD_TOMADOR, "
                             "t.GPROV, t.RD, t.PERC from P_PROVENTOS p left outer join P_PTRD t on t.CODCH = p.CODCH "
-                            "where p.COD_EMP = :emp and %1 %2 order by p.MAT, p.TIPO %3, p.CODCH")
-                 .arg(chaves, condicoes,
+                            "where p.COD_EMP = :emp %1 order by p.MAT, p.TIPO %2, p.CODCH")
+                 .arg(condicoes,
                       tipoDescendente ? QStringLiteral("desc") : QString()));
     q.setParams(params);
     q.open();
     for (; !q.eof(); q.next()) {
         LinhaResultado l;
         l.mat = textoFolha(q, "MAT");
+        if (!escolhidas.contains(l.mat))
+            continue;
         l.tipo = textoFolha(q, "TIPO");
         l.codch = textoFolha(q, "CODCH");
         l.referencia = textoFolha(q, "REFERENCIA");
