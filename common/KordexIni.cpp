@@ -219,6 +219,21 @@ QString KordexIni::svaDownloadAddress() const
                 QStringLiteral("http://www.receita.fazenda.gov.br/previdencia/ArquivosDigitais/default.htm"));
 }
 
+QString KordexIni::esocialPortalAddress() const
+{
+    return text(QStringLiteral("Enderecos/PortalESocial"), QStringLiteral("https://login.esocial.gov.br/login.aspx"));
+}
+
+QString KordexIni::dctfWebAddress() const
+{
+    return text(QStringLiteral("Enderecos/DctfWeb"), QStringLiteral("https://cav.receita.fazenda.gov.br/autenticacao/login"));
+}
+
+QString KordexIni::fgtsDigitalAddress() const
+{
+    return text(QStringLiteral("Enderecos/FgtsDigital"), QStringLiteral("https://fgtsdigital.sistema.gov.br/portal/login"));
+}
+
 Desenvolvedor KordexIni::desenvolvedor() const
 {
     Desenvolvedor d;

@@ -196,6 +196,14 @@ public:
     // validation program is downloaded.
     QString svaDownloadAddress() const;
 
+    // [Enderecos] PortalESocial, DctfWeb and FgtsDigital: the pages the
+    // eSocial form's portal buttons open (the eSocial portal's login, the
+    // revenue service's portal where the DCTFWeb is listed, the FGTS Digital
+    // login).
+    QString esocialPortalAddress() const;
+    QString dctfWebAddress() const;
+    QString fgtsDigitalAddress() const;
+
     // [Desenvolvedor] Nome, Cnpj, Contato, CpfResponsavel, Telefone1, Telefone2, Email.
     Desenvolvedor desenvolvedor() const;
 

@@ -7,6 +7,7 @@
 #include "esocial/generation/ListaChaves.h"
 #include "esocial/generation/PU_eSocialEventos.h"
 #include "esocial/generation/SelecaoeSocial.h"
+#include "esocial/generation/CapturaRubricas.h"
 #include "esocial/generation/ConstrutoreSocial.h"
 #include "esocial/generation/ConstrutoresFolha.h"
 #include "esocial/generation/RecibosSocial.h"
@@ -17,6 +18,7 @@
 #include "platform/db/DatasetModel.h"
 #include "platform/db/DbError.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Process.h"
 #include "platform/sys/ProgramFolder.h"
 #include "platform/ui/DataChoice.h"
 #include "platform/ui/DataGrid.h"
@@ -364,6 +366,17 @@ void TPF_eSocial::montaTela()
     lblCertificadoEmp->setObjectName(QStringLiteral("lblCertificadoEmp"));
     for (QLabel *l : {lblCertificadoPar, lblCertificadoNao, lblCertificadoEmp})
         esquerda->addWidget(l);
+    BitBtn2 = new QPushButton(QStringLiteral("&Acessar Portal E-Social"), this);
+    BitBtn1 = new QPushButton(QStringLiteral("&Acessar DctfWeb"), this);
+    BitBtn3 = new QPushButton(QStringLiteral("& GRFGTS"), this);
+    for (QPushButton *b : {BitBtn2, BitBtn1, BitBtn3})
+        esquerda->addWidget(b);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     btnFechar = new QPushButton(QStringLiteral("Fechar"), this);
     btnFechar->setObjectName(QStringLiteral("btnFechar"));
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
@@ -434,6 +447,11 @@ void TPF_eSocial::montaTela()
                                   {QStringLiteral("NOME_ARQUIVO"), QStringLiteral("Arquivo")}});
         connect(DBGridEnvios, &QAbstractItemView::doubleClicked, this, [this] { DBGridEnviosDblClick(); });
         li->addWidget(DBGridEnvios);
+        Button1 = new QPushButton(QStringLiteral("Captura S-1010(Rúbricas) Enviados"), informacoes);
+        Button1->setObjectName(QStringLiteral("Button1"));
+        Button1->setVisible(false);
+        connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+        li->addWidget(Button1, 0, Qt::AlignLeft);
         l->addWidget(informacoes, 1);
     }
     pgcEventos->addTab(enviadas, QStringLiteral("Informações Enviadas"));
@@ -622,6 +640,7 @@ void TPF_eSocial::selecionaEvento(QRadioButton *sender)
     rdgOperacao->setItemIndex(-1);
     estado.Operacao = -1;
     estado.EventoAtual = sender->text().left(6);
+    Button1->setVisible(estado.EventoAtual == QLatin1String("S-1010"));
     AbreEventosClick();
 }
 
@@ -933,6 +952,42 @@ void TPF_eSocial::btnProtocoloClick()
             AbreEventosClick();
         pgWebservice->setCurrentWidget(MemoDados->parentWidget());
     });
+}
+
+void TPF_eSocial::Button1Click()
+{
+    Dataset *empresa = DM->OS_Empresas;
+    const QString mensagem = capturaRubricasEnviadas(
+        *DM, textoDe(empresa, "COD_EMP").toInt(), textoDe(empresa, "CPF_CNPJ"), textoDe(empresa, "RAZAO_SOCIAL"),
+        QDir(kx::sys::programFolder()).filePath(QStringLiteral("eSocial/Logs")));
+    AbreEventosClick();
+    kx::ui::dialogs().message(kx::ui::MessageKind::Information, mensagem);
+}
+
+namespace {
+
+// The page in the desktop's browser; a page that cannot be opened is said.
+void abrePortal(const QString &endereco)
+{
+    if (!kx::sys::openDocument(endereco))
+        kx::ui::dialogs().message(kx::ui::MessageKind::Warning, QStringLiteral("Não foi possível abrir a página ") + endereco);
+}
+
+} // namespace
+
+void TPF_eSocial::BitBtn2Click()
+{
+    abrePortal(kx::KordexIni().esocialPortalAddress());
+}
+
+void TPF_eSocial::BitBtn1Click()
+{
+    abrePortal(kx::KordexIni().dctfWebAddress());
+}
+
+void TPF_eSocial::BitBtn3Click()
+{
+    abrePortal(kx::KordexIni().fgtsDigitalAddress());
 }
 
 void TPF_eSocial::geraEvento(const QString &evento)

@@ -74,12 +74,15 @@ public:
     // Certificate
     QLabel *lblCertificadoPar = nullptr, *lblCertificadoNao = nullptr, *lblCertificadoEmp = nullptr;
     QPushButton *btnFechar = nullptr;
+    // Portals: eSocial, DCTFWeb, FGTS Digital
+    QPushButton *BitBtn2 = nullptr, *BitBtn1 = nullptr, *BitBtn3 = nullptr;
     // Page 0
     QTabWidget *pgcEventos = nullptr;
     kx::ui::RadioGroup *rdgOperacao = nullptr;
     QPushButton *btnGerar = nullptr, *btnProtocolo = nullptr;
     QCheckBox *cbFiltro = nullptr;
     kx::ui::DataGrid *DBGridEventos = nullptr, *DBGridEnvios = nullptr;
+    QPushButton *Button1 = nullptr; // rubrics already sent, for S-1010 only
     // Page 1
     QPlainTextEdit *MemoProcessamento = nullptr;
     QTabWidget *pgWebservice = nullptr;
@@ -127,6 +130,11 @@ public:
     void abreSelecao(const QString &evento);
     // Whether a run or a consultation is under way.
     bool executando() const { return m_executando; }
+    // Records the rubrics of the stored batches that the receipts lack.
+    void Button1Click();
+    void BitBtn2Click();
+    void BitBtn1Click();
+    void BitBtn3Click();
 
     // The component's events.
     void KdxeSocial1StatusChange(TeSocialStatus status);
