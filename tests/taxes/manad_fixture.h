@@ -150,9 +150,11 @@ protected:
         o.dataInicial = QLatin1String(ini);
         o.dataFinal = QLatin1String(fim);
         o.blocos = b;
-        o.desenvolvedor = {QStringLiteral("SISTEMAS KORDEX LTDA"), QStringLiteral("11.444.777/0001-61"),
-                           QStringLiteral("111.444.777-35"), QStringLiteral("2733334444"), QString(),
-                           QStringLiteral("suporte@kordex.com.br")};
+        o.desenvolvedor = {.nome = QStringLiteral("SISTEMAS KORDEX LTDA"),
+                           .cnpj = QStringLiteral("11.444.777/0001-61"),
+                           .cpfResponsavel = QStringLiteral("111.444.777-35"),
+                           .telefone1 = QStringLiteral("2733334444"),
+                           .email = QStringLiteral("suporte@kordex.com.br")};
         return o;
     }
 
