@@ -112,6 +112,7 @@ void TDFeWebService::Clear()
     ResponseText.clear();
     ResultXml.clear();
     Msg.clear();
+    ArquivoPedido.clear();
     HttpStatus = 0;
 }
 
@@ -195,10 +196,15 @@ void TDFeWebService::salvar(const QString &sufixo, const QString &texto, const Q
         return nome;
     };
     const auto grava = [&](const QString &fim, const QString &conteudo) {
-        GravaTextoDFe(livre(fim), declaraUtf8(conteudo) ? conteudo : kDeclaracaoDFe + conteudo);
+        const QString nome = livre(fim);
+        GravaTextoDFe(nome, declaraUtf8(conteudo) ? conteudo : kDeclaracaoDFe + conteudo);
+        return QFileInfo(nome).fileName();
     };
-    if (conf.Geral.Salvar)
-        grava(sufixo + QStringLiteral(".xml"), texto);
+    if (conf.Geral.Salvar) {
+        const QString nome = grava(sufixo + QStringLiteral(".xml"), texto);
+        if (sufixo == RequestFileSuffix)
+            ArquivoPedido = nome;
+    }
     if (conf.WebServices.Salvar)
         grava(sufixo + QStringLiteral("-soap.xml"), soap);
 }

@@ -75,6 +75,9 @@ public:
     QString ServiceVersion;
     QString RequestFileSuffix;
     QString ResponseFileSuffix;
+    // The name of the request file last saved (empty when none was): a lot's
+    // history names its file by it.
+    QString ArquivoPedido;
     QString Servico;
     QString SoapAction;
     QString MimeType = QStringLiteral("text/xml");

@@ -169,8 +169,9 @@ ResultadoEnvio TEnvioLoteeSocial::envia(TServicoLoteeSocial &servico, int grupo,
     r.processamento << QStringLiteral(" - Lote processado com sucesso") << QStringLiteral(" - Envio concluído!");
     const QString lista = linhas.join(QStringLiteral("\r\n"));
     // Kept before the consultation: an accepted protocol is never lost.
-    lotes.gravaAceito(m_estado.EventoAtual, m_estado.operacaoTexto(), r.protocolo, nomeArquivoLote(momento), lista,
-                      momento);
+    // The history opens the lot by the name its file was saved under.
+    const QString arquivo = envio.arquivo.isEmpty() ? nomeArquivoLote(momento) : envio.arquivo;
+    lotes.gravaAceito(m_estado.EventoAtual, m_estado.operacaoTexto(), r.protocolo, arquivo, lista, momento);
     r.ocorrencia = kEmProcessamento;
 
     RespostaConsultaLote consulta;
@@ -237,6 +238,7 @@ RespostaEnvioLote TServicoDoComponente::envia(int grupo, ParteDoLote parte)
     m_componente.SendLot(grupo, parte.inicio, parte.quantidade);
     RespostaEnvioLote r = respostaDoEnvio(*m_componente.WebServices.EnvioLote.RetEnvioLote);
     r.xml = m_componente.WebServices.EnvioLote.ResultXml;
+    r.arquivo = m_componente.WebServices.EnvioLote.ArquivoPedido;
     return r;
 }
 

@@ -55,6 +55,7 @@ struct RespostaEnvioLote
     QString protocoloEnvio;
     QStringList recepcao; // the "Dados" lines of the employer, transmitter and reception
     QString xml;          // the answer as it came
+    QString arquivo;      // the lot's file as the component saved it, if it did
 };
 
 struct RespostaConsultaLote

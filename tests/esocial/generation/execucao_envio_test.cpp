@@ -8,6 +8,7 @@
 #include "tests/esocial/generation/servico_local.h"
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 using namespace kx::esocial;
@@ -222,11 +223,16 @@ TEST_F(ExecucaoComServico, CentoEVinteEventosEmLotesDeCinquenta)
     q.setSql(QStringLiteral("select PROTOCOLO, OCORRENCIA, HASH, DADOS from P_EVENTO_ESOCIAL order by PROTOCOLO"));
     q.open();
     QStringList dadosDoTerceiro;
+    QStringList arquivosDosLotes;
     for (int lote = 0; lote < 3; ++lote, q.next()) {
         ASSERT_FALSE(q.eof()) << lote;
         EXPECT_EQ(q.asString(QStringLiteral("PROTOCOLO")), QStringLiteral("1.2.%1").arg(lote + 1));
         EXPECT_EQ(q.asString(QStringLiteral("OCORRENCIA")), "Em processamento");
-        EXPECT_EQ(q.asString(QStringLiteral("HASH")), "20240315143005-env-lot.xml");
+        // Each lot names the file the component saved it in, so the history
+        // opens that lot even when three went out in one second.
+        const QString arquivo = q.asString(QStringLiteral("HASH"));
+        EXPECT_TRUE(QFile::exists(componente.Configuracoes.Arquivos.PathSalvar() + arquivo)) << arquivo.toStdString();
+        arquivosDosLotes << arquivo;
         const QStringList linhas = q.asString(QStringLiteral("DADOS")).split(QStringLiteral("\r\n"));
         ASSERT_EQ(linhas.size(), lote < 2 ? 50 : 20);
         // The sequence of the first event of the lot in its file's name.
@@ -235,6 +241,9 @@ TEST_F(ExecucaoComServico, CentoEVinteEventosEmLotesDeCinquenta)
         if (lote == 2)
             dadosDoTerceiro = linhas;
     }
+    EXPECT_EQ(arquivosDosLotes, (QStringList{QStringLiteral("240315143005-env-lot.xml"),
+                                             QStringLiteral("240315143005-1-env-lot.xml"),
+                                             QStringLiteral("240315143005-2-env-lot.xml")}));
     EXPECT_EQ(leLinhaArquivo(dadosDoTerceiro.first()).dados, "00101-ANA 000.000.001-01");
     EXPECT_EQ(leLinhaArquivo(dadosDoTerceiro.at(1)).dados, QString()) << "worker 102 is on no register";
     EXPECT_EQ(eventosNoComponente(), 0);
@@ -260,7 +269,7 @@ TEST_F(ExecucaoComServico, CentoEVinteEventosEmLotesDeCinquenta)
     soConfirmado();
     EXPECT_EQ(scalar(QStringLiteral("select OCORRENCIA || '|' || HASH from P_EVENTO_ESOCIAL where PROTOCOLO = '1.2.3'"))
                   .toString(),
-              "Sucessos(2) - Erros(18)|20240315143005-env-lot.xml");
+              "Sucessos(2) - Erros(18)|240315143005-2-env-lot.xml");
     EXPECT_EQ(scalar(QStringLiteral("select list(coalesce(MAT, '-') || '/' || NUM_RECIBO || '/' || IDENTIFICADOR, ' ') "
                                     "from (select MAT, NUM_RECIBO, IDENTIFICADOR from P_ENVIO_ESOCIAL "
                                     "where TIPO_EVENTO = 'S-1200' order by NUM_RECIBO)"))
