@@ -87,6 +87,11 @@ QString KordexIni::noticesAddress() const
     return text(QStringLiteral("Servidor/Avisos"));
 }
 
+bool ServidorRemoto::instalacaoSuporte() const
+{
+    return !marcadorSuporte.isEmpty() && QFileInfo::exists(marcadorSuporte);
+}
+
 ServidorRemoto KordexIni::servidorRemoto(kx::cert::SecretStore *secrets) const
 {
     movePasswordToStore(QStringLiteral("Servidor"), QStringLiteral("Pass"), ServidorRemoto::secretKey(), secrets);
@@ -107,6 +112,7 @@ ServidorRemoto KordexIni::servidorRemoto(kx::cert::SecretStore *secrets) const
     r.pastaSchemaESocial = ini.value(QStringLiteral("PastaSchemaESocial")).toString();
     r.pastaSchemaReinf = ini.value(QStringLiteral("PastaSchemaReinf")).toString();
     r.servidorAtualizacao = ini.value(QStringLiteral("ServidorAtualizacao"), r.ftp.host).toString();
+    r.marcadorSuporte = ini.value(QStringLiteral("MarcadorSuporte")).toString().trimmed();
     ini.endGroup();
     if (secrets)
         r.ftp.password = secrets->value(ServidorRemoto::secretKey());

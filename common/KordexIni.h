@@ -24,8 +24,12 @@ struct ServidorRemoto
     QString pastaSchemaESocial;
     QString pastaSchemaReinf;
     QString servidorAtualizacao; // the name proposed in the update box
+    // A file that exists only on the maker's support installation, which
+    // then reaches the whole backup folder.
+    QString marcadorSuporte;
 
     bool configurado() const { return !ftp.host.trimmed().isEmpty(); }
+    bool instalacaoSuporte() const;
     // A client for one of the folders above.
     kx::net::FileTransfer cliente(const QString &pasta) const;
 

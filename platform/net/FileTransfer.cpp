@@ -96,22 +96,36 @@ static CurlHandle::Common commonOf(const FtpSettings &s, const ProgressFn &progr
 
 NetResult FileTransfer::list(const QString &pattern, QStringList *names)
 {
+    return listing(pattern, false, names);
+}
+
+NetResult FileTransfer::listDetails(const QString &pattern, QStringList *lines)
+{
+    return listing(pattern, true, lines);
+}
+
+NetResult FileTransfer::listing(const QString &pattern, bool details, QStringList *out)
+{
     if (NetResult c = check({}); !c)
         return c;
     CurlHandle h(commonOf(m_settings));
     h.setUrl(url(QString()));
     QByteArray listing;
-    curl_easy_setopt(h.get(), CURLOPT_DIRLISTONLY, 1L);
+    if (!details)
+        curl_easy_setopt(h.get(), CURLOPT_DIRLISTONLY, 1L);
     h.sinkTo(&listing);
     NetResult r = run(h, QStringLiteral("lista de %1").arg(pattern));
     if (!r)
         return r;
-    if (names) {
-        names->clear();
-        for (const QByteArray &line : listing.split('\n')) {
-            const QString name = plainFileName(QString::fromUtf8(line).trimmed());
+    if (out) {
+        out->clear();
+        for (const QByteArray &raw : listing.split('\n')) {
+            QString line = QString::fromUtf8(raw);
+            while (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+            const QString name = plainFileName(details ? listedName(line) : line.trimmed());
             if (!name.isEmpty() && (pattern.isEmpty() || matchesWildcard(name, pattern)))
-                names->append(name);
+                out->append(details ? line : name);
         }
     }
     return r;

@@ -36,6 +36,9 @@ public:
 
     // Plain file names of the folder matching the wildcard ("Retorno*.TXT").
     NetResult list(const QString &pattern, QStringList *names);
+    // The folder's detailed listing, one line per entry as the server writes
+    // it, keeping the lines whose file name matches the wildcard.
+    NetResult listDetails(const QString &pattern, QStringList *lines);
     NetResult size(const QString &name, qint64 *bytes);
     // The local file is replaced only when the whole download succeeded.
     NetResult download(const QString &name, const QString &localFile, const ProgressFn &progress = {});
@@ -46,6 +49,7 @@ public:
 
 private:
     NetResult check(const QStringList &names) const;
+    NetResult listing(const QString &pattern, bool details, QStringList *out);
     QByteArray url(const QString &name) const;
     NetResult run(class CurlHandle &h, const QString &what, const QString &localFile = QString());
     NetResult quote(const QList<QByteArray> &commands, const QString &what);

@@ -41,4 +41,26 @@ bool matchesWildcard(const QString &name, const QString &pattern)
     return pattern.endsWith(QLatin1String(".*")) && matchesWildcard(name, pattern.chopped(2));
 }
 
+QString listedName(const QString &line)
+{
+    static const QRegularExpression unixLine(QStringLiteral(
+        R"(^([-dlbcps])[-rwxsStT]{9}\S*\s+\d+\s+\S+\s+\S+\s+\d+\s+\S+\s+\S+\s+\S+\s(.+)$)"));
+    static const QRegularExpression windows(QStringLiteral(
+        R"(^\d{2}-\d{2}-\d{2,4}\s+\d{1,2}:\d{2}\s*[AaPp][Mm]\s+(?:<DIR>|\d+)\s+(.+)$)"));
+    static const QRegularExpression total(QStringLiteral(R"(^total\s+\d+$)"));
+    const QString l = line.trimmed();
+    if (total.match(l).hasMatch())
+        return QString();
+    if (const QRegularExpressionMatch m = unixLine.match(l); m.hasMatch()) {
+        QString name = m.captured(2);
+        // A link lists its target after " -> ".
+        if (m.captured(1) == QLatin1String("l"))
+            name = name.section(QStringLiteral(" -> "), 0, 0);
+        return name;
+    }
+    if (const QRegularExpressionMatch m = windows.match(l); m.hasMatch())
+        return m.captured(1);
+    return l;
+}
+
 } // namespace kx::net

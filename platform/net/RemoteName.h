@@ -16,4 +16,10 @@ bool isSafeCommandArgument(const QString &text);
 // named by Windows users ("Retorno*.TXT").
 bool matchesWildcard(const QString &name, const QString &pattern);
 
+// The file a line of a detailed folder listing names: the Unix form
+// ("-rw-r--r-- 1 owner group 1234 Dec 15 10:00 name") and the Windows one
+// ("12-15-26  10:00AM  1234 name"); any other line is taken whole. Empty for
+// the Unix "total" line.
+QString listedName(const QString &line);
+
 } // namespace kx::net

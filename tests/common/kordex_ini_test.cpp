@@ -164,6 +164,31 @@ TEST_F(KordexIniTest, HandWrittenPasswordsMoveToTheSecretStore)
     EXPECT_TRUE(left.contains("ftp.exemplo"));
 }
 
+// The support installation is the one where the file the setting names exists.
+TEST_F(KordexIniTest, SupportInstallationByTheMarkerFile)
+{
+    QFile marca(at("suporte.marca"));
+    ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+    marca.close();
+    struct Case {
+        QByteArray servidor;
+        QString marcador;
+        bool suporte;
+    };
+    const QList<Case> cases{
+        {"Host=ftp.exemplo\r\n", QString(), false},
+        {"Host=ftp.exemplo\r\nMarcadorSuporte=  " + at("suporte.marca").toUtf8() + "  \r\n", at("suporte.marca"), true},
+        {"Host=ftp.exemplo\r\nMarcadorSuporte=" + at("ausente.marca").toUtf8() + "\r\n", at("ausente.marca"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.servidor.toStdString());
+        write("[Servidor]\r\n" + c.servidor);
+        const kx::ServidorRemoto server = KordexIni(at("kordex.ini")).servidorRemoto(nullptr);
+        EXPECT_EQ(server.marcadorSuporte, c.marcador);
+        EXPECT_EQ(server.instalacaoSuporte(), c.suporte);
+    }
+}
+
 TEST_F(KordexIniTest, ProgramFoldersInOrderUpToTheFirstMissingNumber)
 {
     for (const char *p : {"vazia", "rfb", "outra"})

@@ -102,6 +102,23 @@ TEST(RemoteName, WildcardsMatchLikeTheServerFolders)
         EXPECT_EQ(matchesWildcard(QString::fromLatin1(c.name), QString::fromLatin1(c.pattern)), c.match) << c.name << " " << c.pattern;
 }
 
+TEST(RemoteName, FileNamedByADetailedListingLine)
+{
+    const QList<QPair<QString, QString>> cases = {
+        {QStringLiteral("-rw-r--r--   1 kordex   kordex     300000 Dec 15 16:50 BK0042ESCRITORIO.BCK"),
+         QStringLiteral("BK0042ESCRITORIO.BCK")},
+        {QStringLiteral("-rw-r--r-- 1 owner group 12 Jan  2  2025 Leia me.txt"), QStringLiteral("Leia me.txt")},
+        {QStringLiteral("drwxr-xr-x 2 owner group 4096 Jan  2 10:00 Antigos"), QStringLiteral("Antigos")},
+        {QStringLiteral("lrwxrwxrwx 1 owner group 9 Jan  2 10:00 atual.bck -> BK1.BCK"), QStringLiteral("atual.bck")},
+        {QStringLiteral("12-15-26  10:00AM               300000 BK0042 ESCRITORIO.BCK"), QStringLiteral("BK0042 ESCRITORIO.BCK")},
+        {QStringLiteral("01-02-2026  09:05PM       <DIR>          Antigos"), QStringLiteral("Antigos")},
+        {QStringLiteral("total 24"), QString()},
+        {QStringLiteral("  algo.txt  "), QStringLiteral("algo.txt")},
+    };
+    for (const auto &[in, out] : cases)
+        EXPECT_EQ(listedName(in), out) << in.toStdString();
+}
+
 TEST_F(FtpTransfer, UploadListDownloadRenameDelete)
 {
     const QByteArray archive = patterned(300000, 1);
@@ -133,6 +150,17 @@ TEST_F(FtpTransfer, UploadListDownloadRenameDelete)
     names.sort();
     EXPECT_EQ(names, (QStringList{QStringLiteral("BK0042ESCRITORIO.BCK"), QStringLiteral("Retorno0042_0001.TXT"),
                                   QStringLiteral("Retorno0099_0001.TXT")}));
+
+    QStringList lines;
+    ASSERT_TRUE(ftp.listDetails(QStringLiteral("Retorno*.TXT"), &lines).ok);
+    ASSERT_EQ(lines.size(), 2);
+    for (const QString &line : lines)
+        EXPECT_TRUE(line.startsWith(QLatin1Char('-')) && line.contains(QStringLiteral(" Retorno00")) && !line.endsWith(QLatin1Char('\r')))
+            << line.toStdString();
+    ASSERT_TRUE(ftp.listDetails(QStringLiteral("*.*"), &lines).ok);
+    EXPECT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines.filter(QStringLiteral(" 300000 ")).value(0).endsWith(QStringLiteral(" BK0042ESCRITORIO.BCK")))
+        << lines.join(QLatin1Char('|')).toStdString();
 
     qint64 size = 0;
     ASSERT_TRUE(ftp.size(QStringLiteral("BK0042ESCRITORIO.BCK"), &size).ok);
