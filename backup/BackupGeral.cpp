@@ -129,16 +129,21 @@ void setFerramentaFixup(const QString &programa)
     g_ferramentaFixup = programa;
 }
 
-bool conexaoUsaArquivo(Database *conexao, const QString &banco)
+QString arquivoDaConexao(Database *conexao)
 {
     if (!conexao || !conexao->isOpen())
-        return false;
+        return QString();
     QString caminho = conexao->databaseName().trimmed();
     // "host:path" and "host/port:path" name the file after the first colon.
     const int doisPontos = caminho.indexOf(QLatin1Char(':'));
     if (doisPontos > 0 && !caminho.startsWith(QLatin1Char('/')))
         caminho = caminho.mid(doisPontos + 1);
-    const QString a = QFileInfo(caminho).canonicalFilePath();
+    return QFileInfo(caminho).canonicalFilePath();
+}
+
+bool conexaoUsaArquivo(Database *conexao, const QString &banco)
+{
+    const QString a = arquivoDaConexao(conexao);
     return !a.isEmpty() && a == QFileInfo(banco).canonicalFilePath();
 }
 

@@ -31,6 +31,9 @@ bool ehBancoDeDados(const QString &path);
 // Whether the open connection works on that file (directly or through a
 // server on this machine's path).
 bool conexaoUsaArquivo(Database *conexao, const QString &banco);
+// The file the open connection works on, by its canonical path; empty when
+// it is closed or the file is not on this machine's path.
+QString arquivoDaConexao(Database *conexao);
 
 // A copy of the database file that the engine holds consistent: the database
 // is locked for backup (its changes go aside meanwhile), the file copied, the

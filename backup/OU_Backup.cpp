@@ -45,6 +45,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace kx::backup {
 
 using kx::ui::dialogs;
@@ -91,6 +93,34 @@ bool periodoDigitado(const kx::ui::MaskedEdit *inicio, const kx::ui::MaskedEdit 
         return false;
     }
     return true;
+}
+
+QProgressBar *barraTransferencia(QWidget *pagina, const char *nome)
+{
+    auto *b = new QProgressBar(pagina);
+    b->setObjectName(QLatin1String(nome));
+    b->setTextVisible(false);
+    b->setMaximumHeight(6);
+    return b;
+}
+
+QPushButton *botaoOculto(QWidget *pagina, const QString &texto, const char *nome)
+{
+    auto *b = new QPushButton(texto, pagina);
+    b->setObjectName(QLatin1String(nome));
+    b->setVisible(false);
+    return b;
+}
+
+// A transfer's bytes on a bar whose range is an int.
+void poeBarraTransferencia(QProgressBar *barra, qint64 maximo, qint64 posicao)
+{
+    int escala = 0;
+    while ((maximo >> escala) > std::numeric_limits<int>::max())
+        ++escala;
+    // An empty file or no size known yet: an empty bar rather than a busy one.
+    barra->setRange(0, qMax(1, int(qMax<qint64>(maximo, 0) >> escala)));
+    barra->setValue(int(qBound<qint64>(0, posicao, maximo) >> escala));
 }
 
 QLabel *aviso(const QString &texto, QWidget *parent)
@@ -222,13 +252,8 @@ void TOF_Backup::montaBackupGeral()
     ProgressBar1 = new QProgressBar(TabSheet1);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
-    ProgressBar2 = new QProgressBar(TabSheet1);
-    ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
-    ProgressBar2->setTextVisible(false);
-    ProgressBar2->setMaximumHeight(6);
-    Button17 = new QPushButton(QStringLiteral("Button17"), TabSheet1);
-    Button17->setObjectName(QStringLiteral("Button17"));
-    Button17->setVisible(false);
+    ProgressBar2 = barraTransferencia(TabSheet1, "ProgressBar2");
+    Button17 = botaoOculto(TabSheet1, QStringLiteral("Button17"), "Button17");
     connect(Button17, &QPushButton::clicked, this, &TOF_Backup::Button17Click);
     Label1 = new QLabel(QStringLiteral("Label1"), TabSheet1);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -323,6 +348,26 @@ void TOF_Backup::montaRestauraGeral()
     btnSalvarBK->setEnabled(false);
     connect(btnSalvarBK, &QPushButton::clicked, this, &TOF_Backup::btnSalvarBKClick);
 
+    // The support installation's view of the whole remote folder; hidden
+    // elsewhere. The listing comes sorted without regard to case.
+    const auto listaSuporte = [this](const char *nome) {
+        auto *l = new QListWidget(TabSheet2);
+        l->setObjectName(QLatin1String(nome));
+        l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        l->setMaximumHeight(150);
+        l->setVisible(false);
+        return l;
+    };
+    ListBox2 = listaSuporte("ListBox2");
+    ListBox3 = listaSuporte("ListBox3");
+    SpeedButton4 = botaoOculto(TabSheet2, QStringLiteral("Acessar Pasta Remota"), "SpeedButton4");
+    connect(SpeedButton4, &QPushButton::clicked, this, &TOF_Backup::SpeedButton4Click);
+    SpeedButton5 = botaoOculto(TabSheet2, QStringLiteral("Copia Arquivo do Site"), "SpeedButton5");
+    connect(SpeedButton5, &QPushButton::clicked, this, &TOF_Backup::SpeedButton5Click);
+    ProgressBar3 = barraTransferencia(TabSheet2, "ProgressBar3");
+    ProgressBar3->setRange(0, 1);
+    ProgressBar3->setValue(0);
+
     g->addWidget(DriveComboBox1, 2, 0);
     g->addWidget(DirectoryListBox1, 3, 0);
     g->addWidget(FileListBox1, 3, 1);
@@ -331,7 +376,12 @@ void TOF_Backup::montaRestauraGeral()
     g->addWidget(ListBox5, 2, 1);
     g->addWidget(Button3, 4, 0);
     g->addWidget(Button5, 4, 1);
-    g->addWidget(SpeedButton1, 5, 2, Qt::AlignRight);
+    g->addWidget(ListBox2, 5, 0);
+    g->addWidget(ListBox3, 5, 1, 1, 2);
+    g->addWidget(SpeedButton4, 6, 0);
+    g->addWidget(SpeedButton5, 6, 1);
+    g->addWidget(SpeedButton1, 6, 2, Qt::AlignRight);
+    g->addWidget(ProgressBar3, 7, 0, 1, 3);
 }
 
 void TOF_Backup::montaEsvaziar()
@@ -407,7 +457,55 @@ void TOF_Backup::TabSheet1Show()
 void TOF_Backup::TabSheet2Show()
 {
     mostraPasta(kx::sys::programFolder());
+    const bool suporte = servidorRemoto().instalacaoSuporte();
+    for (QWidget *w : std::initializer_list<QWidget *>{ListBox2, ListBox3, SpeedButton4, SpeedButton5})
+        w->setVisible(suporte);
     listaCopiasRemotas();
+}
+
+void TOF_Backup::SpeedButton4Click()
+{
+    PastaRemotaSuporte &ftp = pastaSuporte();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const PastaRemotaSuporte::Listagem l = ftp.lista();
+    QApplication::restoreOverrideCursor();
+    if (!l.erro.isEmpty()) {
+        // The lists keep what they showed.
+        dialogs().message(MessageKind::Error, l.erro);
+    } else {
+        ListBox2->clear();
+        ListBox2->addItems(l.nomes);
+        ListBox3->clear();
+        ListBox3->addItems(l.detalhes);
+    }
+    SpeedButton2->setEnabled(ftp.conectado());
+    SpeedButton3->setEnabled(ftp.conectado());
+    if (!ftp.conectado())
+        dialogs().message(MessageKind::Warning, PastaRemotaSuporte::naoConectado());
+}
+
+void TOF_Backup::SpeedButton5Click()
+{
+    QListWidgetItem *escolhido = ListBox2->currentItem();
+    if (!escolhido || !escolhido->isSelected())
+        escolhido = ListBox2->selectedItems().value(0);
+    const QString erro = pastaSuporte().busca(escolhido ? escolhido->text() : QString(), kx::sys::programFolder(),
+                                              arquivoDaConexao(DM ? DM->DB_Main : nullptr),
+                                              [this](qint64 maximo, qint64 posicao) {
+                                                  poeBarraTransferencia(ProgressBar3, maximo, posicao);
+                                                  QCoreApplication::processEvents();
+                                              });
+    if (!erro.isEmpty())
+        dialogs().message(MessageKind::Error, erro);
+}
+
+PastaRemotaSuporte &TOF_Backup::pastaSuporte()
+{
+    if (!Ftp1) {
+        const kx::ServidorRemoto servidor = servidorRemoto();
+        Ftp1 = std::make_unique<PastaRemotaSuporte>(servidor.cliente(servidor.pastaBackup));
+    }
+    return *Ftp1;
 }
 
 kx::ServidorRemoto TOF_Backup::servidorRemoto()
@@ -661,7 +759,8 @@ void TOF_Backup::montaBackupIndividual()
     g->addWidget(Button7, 5, 0);
     g->addWidget(btnVis, 5, 1);
     g->addWidget(Gauge1, 6, 0, 1, 3);
-    g->addWidget(botaoFechar(TabSheet3, "SpeedButton3"), 7, 2, Qt::AlignRight);
+    SpeedButton3 = botaoFechar(TabSheet3, "SpeedButton3");
+    g->addWidget(SpeedButton3, 7, 2, Qt::AlignRight);
 }
 
 void TOF_Backup::montaRestauraIndividual()
@@ -739,7 +838,8 @@ void TOF_Backup::montaRestauraIndividual()
     g->addWidget(new QLabel(QStringLiteral("Click no arquivo a ser restaura-\ndo e depois no botão confirme"), TabSheet5), 5, 1);
     g->addWidget(Button8, 5, 2);
     g->addWidget(Gauge2, 6, 0, 1, 3);
-    g->addWidget(botaoFechar(TabSheet5, "SpeedButton2"), 7, 2, Qt::AlignRight);
+    SpeedButton2 = botaoFechar(TabSheet5, "SpeedButton2");
+    g->addWidget(SpeedButton2, 7, 2, Qt::AlignRight);
     montaCargasDos(g);
     montaTransferencia(g);
 }

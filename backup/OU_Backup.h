@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backup/CopiasRemotas.h"
 #include "backup/TransferenciaEmpregado.h"
 #include "backup/UBackupFile.h"
 #include "platform/ui/Form.h"
@@ -8,6 +9,7 @@
 
 #include <QDate>
 
+#include <memory>
 #include <optional>
 
 class QGridLayout;
@@ -81,6 +83,10 @@ public:
     QPushButton *Button3 = nullptr;
     QPushButton *Button5 = nullptr;
     QPushButton *SpeedButton1 = nullptr;
+    // The support installation's reach into the whole remote backup folder.
+    QListWidget *ListBox2 = nullptr, *ListBox3 = nullptr;
+    QPushButton *SpeedButton4 = nullptr, *SpeedButton5 = nullptr;
+    QProgressBar *ProgressBar3 = nullptr;
 
     // "Backup INDIVIDUAL"
     QLineEdit *edtPesEmp = nullptr;
@@ -92,6 +98,7 @@ public:
     QPushButton *Button7 = nullptr;
     QPushButton *btnVis = nullptr;
     QProgressBar *Gauge1 = nullptr;
+    QPushButton *SpeedButton3 = nullptr;
 
     // "Restaura INDIVIDUAL"
     QComboBox *DriveComboBox3 = nullptr;
@@ -105,6 +112,7 @@ public:
     kx::ui::MaskedEdit *edtDatari = nullptr, *edtDatarf = nullptr;
     QPushButton *Button8 = nullptr;
     QProgressBar *Gauge2 = nullptr;
+    QPushButton *SpeedButton2 = nullptr;
     // The older DOS system's loads: hidden.
     QPushButton *Button6 = nullptr, *Button11 = nullptr, *Button9 = nullptr, *Button10 = nullptr,
                 *Button12 = nullptr, *Button13 = nullptr, *Button14 = nullptr, *Button15 = nullptr;
@@ -171,6 +179,8 @@ public:
     void FileListBox2KeyDown();
     void Button17Click();
     void btnSalvarBKClick() {}
+    void SpeedButton4Click();
+    void SpeedButton5Click();
     // The standard payroll items of TABTXTI.TXT, as the personnel form loads them.
     void importa();
     // The remote server the listing talks to; read from kordex.ini unless set.
@@ -205,9 +215,11 @@ private:
 
     kx::ServidorRemoto servidorRemoto();
     void listaCopiasRemotas();
+    PastaRemotaSuporte &pastaSuporte();
 
     TBackupFile BackupFile2;
     std::optional<kx::ServidorRemoto> m_servidor;
+    std::unique_ptr<PastaRemotaSuporte> Ftp1; // connected by the support listing
     QString m_pasta;
     QString m_pastaIndividual;
     QStringList m_mascaraIndividual;

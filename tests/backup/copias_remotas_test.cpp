@@ -3,8 +3,12 @@
 #include "backup/CopiasRemotas.h"
 #include "tests/app/remoto_fixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace copias_remotas_test {
 
@@ -99,6 +103,105 @@ TEST_F(CopiasRemotasTest, BuscaSubstituiSoComOArquivoInteiro)
     EXPECT_FALSE(buscaArquivoRemoto(t, QStringLiteral("kordex.gdb"), pasta.path(), banco).isEmpty());
     EXPECT_EQ(le(banco), QByteArray("banco"));
     EXPECT_EQ(buscaArquivoRemoto(t, QString(), pasta.path(), banco), QStringLiteral("Escolha o arquivo a copiar."));
+}
+
+} // namespace copias_remotas_test
+
+namespace copias_remotas_test {
+
+QByteArray padrao(int tamanho)
+{
+    QByteArray b(tamanho, Qt::Uninitialized);
+    for (int i = 0; i < tamanho; ++i)
+        b[i] = char('a' + (i * 7) % 26);
+    return b;
+}
+
+// The support installation lists the whole folder, with and without details,
+// and fetches only after a listing reached the server, its bar running from
+// 0 to the file's size.
+TEST_F(CopiasRemotasTest, PastaDoSuporteListaTudoEBuscaComABarra)
+{
+    const QByteArray copia = padrao(300000);
+    escreve(ftp.path(QStringLiteral("Backup/BK0114ESCRITORIO.BCK")), copia);
+    escreve(ftp.path(QStringLiteral("Backup/leia.txt")), "leia");
+    escreve(ftp.path(QStringLiteral("Backup/LKORDEX")), "programa");
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString local = pasta.filePath(QStringLiteral("BK0114ESCRITORIO.BCK"));
+    escreve(local, "copia antiga");
+
+    PastaRemotaSuporte suporte(cliente());
+    EXPECT_EQ(suporte.busca(QStringLiteral("BK0114ESCRITORIO.BCK"), pasta.path(), QString()),
+              QStringLiteral("NÃO Conectado !!"));
+    EXPECT_EQ(le(local), QByteArray("copia antiga"));
+
+    const PastaRemotaSuporte::Listagem l = suporte.lista();
+    ASSERT_TRUE(l.erro.isEmpty()) << l.erro.toStdString();
+    EXPECT_TRUE(suporte.conectado());
+    EXPECT_EQ(l.nomes, (QStringList{QStringLiteral("BK0114ESCRITORIO.BCK"), QStringLiteral("leia.txt"), QStringLiteral("LKORDEX")}));
+    ASSERT_EQ(l.detalhes.size(), 3) << l.detalhes.join(QLatin1Char('|')).toStdString();
+    for (const QString &nome : l.nomes)
+        EXPECT_EQ(l.detalhes.filter(QRegularExpression(QStringLiteral("\\s") + QRegularExpression::escape(nome) + QLatin1Char('$'))).size(), 1)
+            << nome.toStdString();
+    EXPECT_EQ(l.detalhes.filter(QStringLiteral(" 300000 ")).size(), 1);
+
+    QList<QPair<qint64, qint64>> barra;
+    EXPECT_EQ(suporte.busca(QStringLiteral("BK0114ESCRITORIO.BCK"), pasta.path(), QString(),
+                            [&](qint64 maximo, qint64 posicao) { barra.append({maximo, posicao}); }),
+              QString());
+    EXPECT_EQ(le(local), copia);
+    EXPECT_EQ(suporte.tamanho(), copia.size());
+    ASSERT_GE(barra.size(), 2);
+    EXPECT_EQ(barra.first(), (QPair<qint64, qint64>{copia.size(), 0}));
+    EXPECT_EQ(barra.last(), (QPair<qint64, qint64>{copia.size(), copia.size()}));
+    for (qsizetype i = 1; i < barra.size(); ++i) {
+        EXPECT_EQ(barra[i].first, copia.size());
+        EXPECT_GE(barra[i].second, barra[i - 1].second);
+    }
+
+    // A name not on the server leaves nothing behind.
+    EXPECT_FALSE(suporte.busca(QStringLiteral("AUSENTE.BCK"), pasta.path(), QString()).isEmpty());
+    EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("AUSENTE.BCK"))));
+
+    // A refused login: not connected, nothing listed, no fetch.
+    PastaRemotaSuporte recusado(ftp.servidor(QStringLiteral("errada")).cliente(QStringLiteral("Backup")));
+    const PastaRemotaSuporte::Listagem r = recusado.lista();
+    EXPECT_FALSE(r.erro.isEmpty());
+    EXPECT_TRUE(r.nomes.isEmpty());
+    EXPECT_TRUE(r.detalhes.isEmpty());
+    EXPECT_FALSE(recusado.conectado());
+    EXPECT_EQ(recusado.busca(QStringLiteral("leia.txt"), pasta.path(), QString()), PastaRemotaSuporte::naoConectado());
+}
+
+// The server goes away half-way through the fetch: the local file is as it was.
+TEST(PastaSuporte, BuscaInterrompidaGuardaOArquivoLocal)
+{
+    auto servidor = std::make_unique<LoopbackFtp>();
+    if (!servidor->start({QStringLiteral("Backup")}))
+        GTEST_SKIP() << "sem pyftpdlib";
+    const QByteArray remota = padrao(8 * 1024 * 1024);
+    escreve(servidor->path(QStringLiteral("Backup/BK0114ESCRITORIO.BCK")), remota);
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString local = pasta.filePath(QStringLiteral("BK0114ESCRITORIO.BCK"));
+    escreve(local, "copia antiga");
+
+    kx::ServidorRemoto s = servidor->servidor();
+    PastaRemotaSuporte suporte(s.cliente(QStringLiteral("Backup")));
+    ASSERT_TRUE(suporte.lista().erro.isEmpty());
+    qint64 ultima = -1;
+    const QString erro = suporte.busca(QStringLiteral("BK0114ESCRITORIO.BCK"), pasta.path(), QString(),
+                                       [&](qint64, qint64 posicao) {
+                                           ultima = posicao;
+                                           if (posicao > 0 && servidor)
+                                               servidor.reset();
+                                       });
+    EXPECT_FALSE(erro.isEmpty());
+    EXPECT_FALSE(servidor) << "the server was not stopped during the fetch";
+    EXPECT_LT(ultima, remota.size());
+    EXPECT_EQ(le(local), QByteArray("copia antiga"));
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("BK0114ESCRITORIO.BCK")});
 }
 
 } // namespace copias_remotas_test

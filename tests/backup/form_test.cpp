@@ -22,6 +22,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <memory>
+
 using namespace kx::backup;
 using namespace geral_test;
 using kx::ui::Button;
@@ -492,4 +494,116 @@ TEST_F(FormBackup, RestauraGeralListaAsCopiasRemotasDoEscritorio)
             EXPECT_FALSE(f->btnSalvarBK->isVisible());
         });
     }
+}
+
+// On the support installation "Restaura GERAL" lists the whole remote folder
+// and fetches the chosen file into the program folder with ProgressBar3;
+// elsewhere the support controls never show.
+TEST_F(FormBackup, InstalacaoDeSuporteListaEBuscaDaPastaRemota)
+{
+    auto ftp = std::make_unique<LoopbackFtp>();
+    if (!ftp->start({QStringLiteral("Backup")}))
+        GTEST_SKIP() << "sem pyftpdlib";
+    const QByteArray copia(200000, 'c');
+    ASSERT_TRUE(grava(ftp->path(QStringLiteral("Backup/BK0114ESCRITORIO.BCK")), copia));
+    ASSERT_TRUE(grava(ftp->path(QStringLiteral("Backup/kordex.gdb")), "banco do site"));
+    const QString local = QDir(program.path()).filePath(QStringLiteral("BK0114ESCRITORIO.BCK"));
+    ASSERT_TRUE(grava(local, "copia antiga"));
+    const QByteArray bancoAntes = conteudo(banco);
+    const QString marca = QDir(program.path()).filePath(QStringLiteral("suporte.marca"));
+    kx::ServidorRemoto servidor = ftp->servidor();
+    servidor.pastaBackup = QStringLiteral("Backup");
+    servidor.marcadorSuporte = marca;
+    const auto itens = [](QListWidget *l) {
+        QStringList r;
+        for (int i = 0; i < l->count(); ++i)
+            r << l->item(i)->text();
+        return r;
+    };
+    const auto suporteVisivel = [](TOF_Backup *f) {
+        QList<bool> r;
+        for (QWidget *w : std::initializer_list<QWidget *>{f->ListBox2, f->ListBox3, f->SpeedButton4, f->SpeedButton5})
+            r << !w->isHidden();
+        return r;
+    };
+
+    // Without the marker file the page is the office's.
+    {
+        kx::test::ScriptedDialogs d;
+        form_test::abre(d, true, [&](TOF_Backup *f) {
+            f->setServidorRemoto(servidor);
+            f->PageControl1->setCurrentWidget(f->TabSheet2);
+            EXPECT_EQ(suporteVisivel(f), (QList<bool>{false, false, false, false}));
+        });
+    }
+
+    ASSERT_TRUE(grava(marca, "suporte"));
+    kx::test::ScriptedDialogs d;
+    // The messages shown, the form itself left out.
+    const auto mensagens = [&d] {
+        QList<kx::ui::ScriptedDialogService::Shown> r;
+        for (const auto &s : d.shown())
+            if (s.kind == kx::ui::ScriptedDialogService::Kind::Message)
+                r << s;
+        return r;
+    };
+    form_test::abre(d, true, [&](TOF_Backup *f) {
+        f->setServidorRemoto(servidor);
+        f->PageControl1->setCurrentWidget(f->TabSheet2);
+        EXPECT_EQ(suporteVisivel(f), (QList<bool>{true, true, true, true}));
+        EXPECT_FALSE(f->ProgressBar3->isHidden());
+
+        // Nothing listed, nothing chosen.
+        d.answer(Button::Ok);
+        QTest::mouseClick(f->SpeedButton5, Qt::LeftButton);
+        ASSERT_EQ(mensagens().size(), 1);
+        EXPECT_EQ(mensagens().last().text, QStringLiteral("Escolha o arquivo a copiar."));
+
+        QTest::mouseClick(f->SpeedButton4, Qt::LeftButton);
+        EXPECT_EQ(mensagens().size(), 1) << kx::ui::ScriptedDialogService::describe(mensagens().last()).toStdString();
+        EXPECT_EQ(itens(f->ListBox2), (QStringList{QStringLiteral("BK0114ESCRITORIO.BCK"), QStringLiteral("kordex.gdb")}));
+        const QStringList detalhes = itens(f->ListBox3);
+        ASSERT_EQ(detalhes.size(), 2);
+        EXPECT_EQ(detalhes.filter(QRegularExpression(QStringLiteral(" 200000 .* BK0114ESCRITORIO\\.BCK$"))).size(), 1)
+            << detalhes.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(f->SpeedButton2->isEnabled());
+        EXPECT_TRUE(f->SpeedButton3->isEnabled());
+
+        f->ListBox2->setCurrentRow(0);
+        QTest::mouseClick(f->SpeedButton5, Qt::LeftButton);
+        EXPECT_EQ(mensagens().size(), 1);
+        EXPECT_EQ(conteudo(local), copia);
+        EXPECT_EQ(f->ProgressBar3->maximum(), copia.size());
+        EXPECT_EQ(f->ProgressBar3->value(), copia.size());
+
+        // The database in use stays, whatever the server holds under its name.
+        d.answer(Button::Ok);
+        f->ListBox2->setCurrentRow(1);
+        QTest::mouseClick(f->SpeedButton5, Qt::LeftButton);
+        ASSERT_EQ(mensagens().size(), 2);
+        EXPECT_EQ(mensagens().last().text,
+                  QStringLiteral("O arquivo kordex.gdb é o banco de dados em uso e não pode ser substituído."));
+        EXPECT_EQ(conteudo(banco), bancoAntes);
+
+        // The server gone: the lists keep what they showed, the "Fechar" of
+        // the two individual pages turn off and the user is told.
+        ftp.reset();
+        d.answer(Button::Ok).answer(Button::Ok);
+        QTest::mouseClick(f->SpeedButton4, Qt::LeftButton);
+        ASSERT_EQ(mensagens().size(), 4);
+        EXPECT_EQ(mensagens()[2].messageKind, kx::ui::MessageKind::Error);
+        EXPECT_EQ(mensagens()[3].text, QStringLiteral("NÃO Conectado !!"));
+        EXPECT_EQ(itens(f->ListBox2).size(), 2);
+        EXPECT_EQ(itens(f->ListBox3).size(), 2);
+        EXPECT_FALSE(f->SpeedButton2->isEnabled());
+        EXPECT_FALSE(f->SpeedButton3->isEnabled());
+        // Nor is a file fetched while not connected.
+        ASSERT_TRUE(grava(local, "copia antiga"));
+        d.answer(Button::Ok);
+        f->ListBox2->setCurrentRow(0);
+        QTest::mouseClick(f->SpeedButton5, Qt::LeftButton);
+        ASSERT_EQ(mensagens().size(), 5);
+        EXPECT_EQ(mensagens().last().text, QStringLiteral("NÃO Conectado !!"));
+        EXPECT_EQ(conteudo(local), QByteArray("copia antiga"));
+    });
 }
