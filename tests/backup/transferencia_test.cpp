@@ -162,6 +162,85 @@ TEST_F(Transferencia, CopiaDeixaAOrigemELevaOsRegistros)
                                                                                       QStringLiteral("P_PROVENTOS:")));
 }
 
+// Every column the copy carries, filled in the origin with a value of its
+// type, arrives as it was in each of the six tables; columns outside the
+// lists stay empty.
+TEST_F(Transferencia, CopiaLevaCadaColunaDasListas)
+{
+    const QStringList registro = QStringLiteral(
+        "EMPREGADO ADMISSAO CARGO FUNCAO ENDERECO BAIRRO CIDADE UF CEP FONE CDSIND CDPISO QTD_SAL MAE SEXO SB CIVIL NCTPS "
+        "SCTPS ECTPS CPF CI PIS DAT_NAS CBO GI OBS1 OBS2 OBS3 EXP1 EXP2 MEDIA VALET AGNO CAT CODA RACA FALTASI VINCULO KORDEX "
+        "DFISICO ISIND IDEPE ATIVO NATURALI TITULO CODNAC UFNAT MSIND COD_TOMADOR COMPLEMENTO NUMERO TITULO_ZONA TITULO_SECAO "
+        "TITULO_CIDADE TITULO_EMISSAO CCTPS DCTPS PAI CI_EMISSAO PIS_CADASTRO PIS_AGENCIA PIS_BANCO CRESERVISTA COD_SALARIO "
+        "COD_HORARIO ESCALA_DATAINI ESCALA_HORAINI LETRA PPP_BRPDH TIPO_CONTR LETRA2 LETRA3 LETRA4 LETRA5 LETRA6 LETRA7 "
+        "CODLOTACAO").split(QLatin1Char(' '));
+    ASSERT_EQ(registro.size(), 78);
+    const auto lista = [](const char *colunas) { return QString::fromLatin1(colunas).split(QLatin1Char(' ')); };
+    struct Copiada
+    {
+        QString tabela;
+        QStringList colunas;
+        QStringList fora; // filled in the origin, not carried
+    };
+    const QList<Copiada> copiadas{
+        {QStringLiteral("P_FOLHA"), registro, lista("AVISO OBS4 EMAIL CNH")},
+        {QStringLiteral("P_MOVIMENTACAO"), lista("DATAM CODCH QTD FIXO COD_TOMADOR"), {}},
+        {QStringLiteral("P_FERIAS"), lista("PFI PFF DFI DFF DIASVENDIDOS"), lista("FALTAS")},
+        {QStringLiteral("P_SBASE"), lista("DATA DESCRICAO VALOR"), {}},
+        {QStringLiteral("P_DEPENDENTE"), lista("NOME TIPODEP DT_NASC CARTORIO REGISTRO LIVRO FOLHA LOCAL_REG DT_ENTREGA DT_BAIXA"),
+         lista("CPF SEXO")},
+        {QStringLiteral("P_AFASTAMENTO"), lista("AFICA AFI AFFCA AFF"), {}},
+    };
+
+    // Each column gets a value of its own, by its type and size.
+    const auto preenche = [&](const QString &tabela, const QString &onde, const QStringList &colunas) {
+        QHash<QString, QStringList> tipos; // column: type, length
+        for (const QString &l : linhas(QStringLiteral("select r.RDB$FIELD_NAME, f.RDB$FIELD_TYPE, coalesce(f.RDB$CHARACTER_LENGTH, 0) "
+                                                      "from RDB$RELATION_FIELDS r join RDB$FIELDS f on f.RDB$FIELD_NAME = "
+                                                      "r.RDB$FIELD_SOURCE where r.RDB$RELATION_NAME = '%1'")
+                                           .arg(tabela))) {
+            const QStringList c = l.split(QLatin1Char('|'));
+            tipos.insert(c[0], c.mid(1));
+        }
+        int n = 0;
+        for (const QString &coluna : colunas) {
+            ++n;
+            const QStringList tipo = tipos.value(coluna);
+            ASSERT_EQ(tipo.size(), 2) << coluna.toStdString();
+            QVariant valor;
+            switch (tipo[0].toInt()) {
+            case 35: valor = QDateTime(QDate(2020, 1, 1).addDays(n), QTime()); break;
+            case 27: valor = n + 0.25; break;
+            case 8: valor = n; break;
+            default: valor = (QString::number(n) + coluna).left(tipo[1].toInt()); break;
+            }
+            exec(QStringLiteral("update %1 set %2 = :p0 where %3").arg(tabela, coluna, onde), {valor});
+        }
+    };
+    const QString doRegistro = QStringLiteral("COD_EMP = 5 and MAT = '00010'");
+    for (const Copiada &c : copiadas)
+        preenche(c.tabela, doRegistro, c.colunas + c.fora);
+
+    kx::test::ScriptedDialogs d;
+    d.answer(Button::Ok);
+    ASSERT_TRUE(TransferenciaEmpregado(*dm).copia(pedido(QStringLiteral("8"), QStringLiteral("00100"))));
+    const auto valores = [&](const QString &tabela, const QStringList &colunas, const QString &onde) {
+        return linhas(QStringLiteral("select %1 from %2 where %3").arg(colunas.join(QStringLiteral(", ")), tabela, onde)).value(0);
+    };
+    const QString novo = QStringLiteral("COD_EMP = 8 and MAT = '00100'");
+    for (const Copiada &c : copiadas) {
+        SCOPED_TRACE(c.tabela.toStdString());
+        const QStringList origem = valores(c.tabela, c.colunas, doRegistro).split(QLatin1Char('|'));
+        ASSERT_EQ(origem.size(), c.colunas.size());
+        EXPECT_EQ(origem.indexOf(QString()), -1) << "a column of the origin was left empty";
+        const QStringList copia = valores(c.tabela, c.colunas, novo).split(QLatin1Char('|'));
+        for (qsizetype i = 0; i < c.colunas.size(); ++i)
+            EXPECT_EQ(copia.value(i), origem[i]) << c.colunas[i].toStdString();
+        if (!c.fora.isEmpty())
+            EXPECT_EQ(valores(c.tabela, c.fora, novo), QString(c.fora.size() - 1, QLatin1Char('|')));
+    }
+}
+
 // Another desk changing the employee holds his rows: the move carries
 // nothing until it commits, then carries its change along.
 TEST_F(Transferencia, DuasMesasNaoPartemOEmpregado)
