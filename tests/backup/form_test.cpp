@@ -438,6 +438,10 @@ TEST_F(FormBackup, ImportaCarregaOsProventosPadraoDoArquivo)
                    {116, QStringLiteral("HE")}, {122, QStringLiteral("1003")}}),
         comTextos({{1, QStringLiteral("120")}, {5, QStringLiteral("ADICIONAL NOTURNO")}, {42, QStringLiteral("R")}, {46, QStringLiteral("20")},
                    {62, QStringLiteral("S")}}),
+        QStringLiteral("*"),
+        // The whole file is read: a later section of the items loads too.
+        QStringLiteral("P_CARGO"), comTextos({{1, QStringLiteral("998")}, {5, QStringLiteral("DE OUTRA SECAO")}}), QStringLiteral("*"),
+        QStringLiteral("P_Ptrd"), comTextos({{1, QStringLiteral("130")}, {5, QStringLiteral("GRATIFICACAO")}, {42, QStringLiteral("R")}}),
         QStringLiteral("*")};
     QFile f(QDir(program.path()).filePath(QStringLiteral("TABTXTI.TXT")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -454,7 +458,8 @@ TEST_F(FormBackup, ImportaCarregaOsProventosPadraoDoArquivo)
     };
     EXPECT_EQ(linha("110"), QStringLiteral("HORAS EXTRAS 50%|-|1003|-1|HE"));
     EXPECT_EQ(linha("120"), QStringLiteral("ADICIONAL NOTURNO|S|-|20|-"));
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from P_PTRD where CODCH = '999'")).toInt(), 0);
+    EXPECT_EQ(linha("130"), QStringLiteral("GRATIFICACAO|-|-|-1|-"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from P_PTRD where CODCH in ('998', '999')")).toInt(), 0);
 }
 
 // Showing "Restaura GERAL" lists the office's copies on the remote server.
