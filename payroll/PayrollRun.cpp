@@ -10,6 +10,7 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
+#include "platform/db/StatementReuse.h"
 #include "platform/db/Transaction.h"
 #include "platform/sys/Clock.h"
 
@@ -162,6 +163,8 @@ QVector<FalhaEmpregado> ExecucaoFolha::executa(const ParametrosExecucao &p, cons
         m_e.data_pagto = dataDigitada(data);
     }
 
+    // every employee goes through the same statements
+    StatementReuse reuso(m_dm.DB_Main);
     const bool individual = m_e.modo_calc == QLatin1String("I");
     if (!individual)
         folha->first();

@@ -131,6 +131,7 @@ void Database::close()
     }
     m_tables.clear();
     m_generators.clear();
+    kxdb::dropPooled(this);
     kxdb::Status st;
     IAttachment *att = m_attachment;
     m_attachment = nullptr;

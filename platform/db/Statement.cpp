@@ -8,6 +8,10 @@
 #include <QDateTime>
 #include <cmath>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 
 using namespace Firebird;
 
@@ -45,6 +49,86 @@ template <typename T> T load(const unsigned char *p)
 template <typename T> void store(unsigned char *p, T v)
 {
     std::memcpy(p, &v, sizeof v);
+}
+
+// Statements kept prepared per connection while a reuse scope is open,
+// oldest first. Connections of other threads have pools of their own, so
+// the lock only guards the map.
+struct Pool
+{
+    int scopes = 0;
+    std::deque<std::pair<QString, Statement::Kept>> free;
+};
+constexpr size_t kPoolSize = 128;
+std::mutex poolMutex;
+std::unordered_map<const Database *, Pool> pools;
+
+void discard(Statement::Kept &k)
+{
+    Status st;
+    try {
+        k.stmt->free(&st);
+    } catch (const DbError &) {
+        k.stmt->release();
+    }
+    for (IMessageMetadata *m : {k.inMeta, k.outMeta})
+        if (m)
+            m->release();
+}
+
+bool pooling(const Database *database)
+{
+    std::lock_guard lock(poolMutex);
+    const auto p = pools.find(database);
+    return p != pools.end() && p->second.scopes > 0;
+}
+
+bool takePooled(const Database *database, const QString &sql, Statement::Kept &k)
+{
+    std::lock_guard lock(poolMutex);
+    const auto p = pools.find(database);
+    if (p == pools.end())
+        return false;
+    auto &free = p->second.free;
+    for (auto it = free.rbegin(); it != free.rend(); ++it)
+        if (it->first == sql) {
+            k = std::move(it->second);
+            free.erase(std::next(it).base());
+            return true;
+        }
+    return false;
+}
+
+bool reusable(unsigned type)
+{
+    switch (type) {
+    case isc_info_sql_stmt_select:
+    case isc_info_sql_stmt_select_for_upd:
+    case isc_info_sql_stmt_insert:
+    case isc_info_sql_stmt_update:
+    case isc_info_sql_stmt_delete:
+    case isc_info_sql_stmt_exec_procedure:
+    case isc_info_sql_stmt_savepoint:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void keepPooled(const Database *database, const QString &sql, Statement::Kept &&k)
+{
+    std::optional<Statement::Kept> evicted;
+    {
+        std::lock_guard lock(poolMutex);
+        auto &free = pools[database].free;
+        free.emplace_back(sql, std::move(k));
+        if (free.size() > kPoolSize) {
+            evicted = std::move(free.front().second);
+            free.pop_front();
+        }
+    }
+    if (evicted)
+        discard(*evicted);
 }
 
 bool isDml(const QString &sql)
@@ -205,6 +289,41 @@ QString translateParams(const QString &sql, QStringList &positions)
     return out;
 }
 
+void beginReuse(Database *database)
+{
+    std::lock_guard lock(poolMutex);
+    ++pools[database].scopes;
+}
+
+void endReuse(Database *database)
+{
+    {
+        std::lock_guard lock(poolMutex);
+        const auto p = pools.find(database);
+        if (p == pools.end() || --p->second.scopes > 0)
+            return;
+    }
+    dropPooled(database);
+    std::lock_guard lock(poolMutex);
+    const auto p = pools.find(database);
+    if (p != pools.end() && p->second.scopes <= 0 && p->second.free.empty())
+        pools.erase(p);
+}
+
+void dropPooled(Database *database)
+{
+    std::deque<std::pair<QString, Statement::Kept>> free;
+    {
+        std::lock_guard lock(poolMutex);
+        const auto p = pools.find(database);
+        if (p == pools.end())
+            return;
+        free.swap(p->second.free);
+    }
+    for (auto &[sql, k] : free)
+        discard(k);
+}
+
 Statement::~Statement()
 {
     try {
@@ -217,10 +336,19 @@ void Statement::free()
 {
     closeCursor();
     if (m_stmt) {
-        try {
-            m_stmt->free(&m_status);
-        } catch (const DbError &) {
-            m_stmt->release();
+        const bool kept = reusable(m_type) && m_database && m_database->isOpen() && pooling(m_database);
+        if (kept) {
+            keepPooled(m_database, m_sql,
+                       {m_stmt, m_inMeta, m_outMeta, std::move(m_stmtSlots), std::move(m_columns),
+                        std::move(m_positions), std::move(m_names), std::move(m_slotParam), m_type, m_outCount,
+                        m_out.size()});
+            m_inMeta = m_outMeta = nullptr;
+        } else {
+            try {
+                m_stmt->free(&m_status);
+            } catch (const DbError &) {
+                m_stmt->release();
+            }
         }
         m_stmt = nullptr;
     }
@@ -258,6 +386,25 @@ void Statement::prepare(Database *database, Transaction *transaction, const QStr
         throw DbError(QStringLiteral("Nenhuma transação associada ao comando"));
     transaction->ensureActive();
 
+    if (Kept k; takePooled(database, sql, k)) {
+        m_stmt = k.stmt;
+        m_inMeta = k.inMeta;
+        m_outMeta = k.outMeta;
+        m_stmtSlots = std::move(k.stmtSlots);
+        m_columns = std::move(k.columns);
+        m_positions = std::move(k.positions);
+        m_names = std::move(k.names);
+        m_slotParam = std::move(k.slotParam);
+        m_type = k.type;
+        m_outCount = k.outCount;
+        m_out.assign(k.outLength, 0);
+        m_values.assign(m_names.size(), QVariant());
+        m_sql = sql;
+        m_database = database;
+        m_transaction = transaction;
+        return;
+    }
+
     const QString text = translateParams(sql, m_positions);
     m_names.clear();
     m_slotParam.clear();
@@ -274,6 +421,7 @@ void Statement::prepare(Database *database, Transaction *transaction, const QStr
     const QByteArray utf8 = text.toUtf8();
     m_stmt = database->attachment()->prepare(&m_status, transaction->handle(), unsigned(utf8.size()), utf8.constData(),
                                              SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
+    m_sql = sql;
     m_database = database;
     m_transaction = transaction;
     m_type = m_stmt->getType(&m_status);
@@ -477,6 +625,9 @@ void Statement::buildInput(Transaction *transaction)
 void Statement::execute(Transaction *transaction)
 {
     transaction->ensureActive();
+    // a pooled statement may name what the DDL changes
+    if (m_type == isc_info_sql_stmt_ddl)
+        dropPooled(m_database);
     buildInput(transaction);
     const bool hasOut = m_outCount > 0;
     m_hasRow = false;

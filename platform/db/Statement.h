@@ -80,6 +80,14 @@ QString quotedName(const QString &name);
 // order of appearance are returned in positions.
 QString translateParams(const QString &sql, QStringList &positions);
 
+// Statement reuse on a connection (see StatementReuse.h): while a scope is
+// open, a statement freed goes to the connection's pool under its text and
+// the next prepare of that text takes it back instead of asking the server.
+void beginReuse(Database *database);
+void endReuse(Database *database);
+// Frees the pooled statements of the connection (it closes, or DDL runs).
+void dropPooled(Database *database);
+
 class Statement
 {
 public:
@@ -137,10 +145,29 @@ private:
         bool operator==(const Slot &) const = default;
     };
 
+public:
+    // What preparing a text gave, kept by the connection's pool between uses.
+    struct Kept
+    {
+        Firebird::IStatement *stmt = nullptr;
+        Firebird::IMessageMetadata *inMeta = nullptr;
+        Firebird::IMessageMetadata *outMeta = nullptr;
+        std::vector<Slot> stmtSlots;
+        std::vector<Column> columns;
+        QStringList positions, names;
+        std::vector<int> slotParam;
+        unsigned type = 0;
+        unsigned outCount = 0;
+        size_t outLength = 0;
+    };
+
+private:
+
     void buildInput(Transaction *transaction);
 
     Database *m_database = nullptr;
     Transaction *m_transaction = nullptr;
+    QString m_sql; // the text as given, the pool's key
     Firebird::IStatement *m_stmt = nullptr;
     Firebird::IResultSet *m_cursor = nullptr;
     Firebird::IMessageMetadata *m_outMeta = nullptr;
