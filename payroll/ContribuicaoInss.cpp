@@ -133,16 +133,16 @@ void cal_inss(ExecucaoFolha &x, const DatasFerias &ferias)
     base = std::max(base - e.total_faltas, 0.0);
 
     const int cat = folha->field(QStringLiteral("CAT"))->asInteger();
-    e.codch_linha = primeiraRubrica(dm, QStringLiteral("IN"));
+    e.codch_linha = primeiraRubrica(x, QStringLiteral("IN"));
     if (e.codch_linha.isEmpty())
         e.codch_linha = QStringLiteral("500");
     if (contribuinteIndividual(cat)) {
-        const QString ia = primeiraRubrica(dm, QStringLiteral("IA"));
+        const QString ia = primeiraRubrica(x, QStringLiteral("IA"));
         if (!ia.isEmpty())
             e.codch_linha = ia;
         e.aliquota = textoDe(dm.OS_Empresas, "FPAS") == QLatin1String("639") ? 20 : 11;
     } else if (!e.comp_linha.trimmed().isEmpty()) {
-        const QString doPasso = primeiraRubrica(dm, QStringLiteral("IN"), e.comp_linha);
+        const QString doPasso = primeiraRubrica(x, QStringLiteral("IN"), e.comp_linha);
         if (!doPasso.isEmpty())
             e.codch_linha = doPasso;
     }

@@ -20,7 +20,7 @@ void cal_fgts_resc(ExecucaoFolha &x)
     TDM &dm = x.dm();
     Dataset *folha = dm.PS_Folha;
     Dataset *im = dm.OS_Im;
-    const QString fr = primeiraRubrica(dm, QStringLiteral("FR"));
+    const QString fr = primeiraRubrica(x, QStringLiteral("FR"));
     if (!fr.isEmpty())
         e.codch_linha = fr;
     const int cat = folha->field(QStringLiteral("CAT"))->asInteger();

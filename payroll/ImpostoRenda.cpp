@@ -127,9 +127,9 @@ void cal_ir(ExecucaoFolha &x, const DatasFerias &ferias)
 
     e.codch_linha.clear();
     if (!e.comp_linha.trimmed().isEmpty())
-        e.codch_linha = primeiraRubrica(dm, QStringLiteral("IR"), e.comp_linha);
+        e.codch_linha = primeiraRubrica(x, QStringLiteral("IR"), e.comp_linha);
     if (e.codch_linha.isEmpty())
-        e.codch_linha = primeiraRubrica(dm, QStringLiteral("IR"));
+        e.codch_linha = primeiraRubrica(x, QStringLiteral("IR"));
     if (e.codch_linha.isEmpty())
         e.codch_linha = QStringLiteral("550");
 
@@ -161,7 +161,9 @@ void cal_ir(ExecucaoFolha &x, const DatasFerias &ferias)
     const QVector<FaixaTabela> faixas = faixasDoMes(dm.TS_Irrf);
     if (!faixas.isEmpty()) {
         const ImpostoCalculado imposto =
-            impostoDoMes(faixas, base, renda, e.mes_ini, reducaoDoMes(dm, e.mes_ini, e.mes_fim));
+            impostoDoMes(faixas, base, renda, e.mes_ini, x.lidaUmaVez<std::optional<ReducaoImposto>>(
+                             QStringLiteral("T_IRRF_REDUCAO %1 %2").arg(e.mes_ini.toString(Qt::ISODate), e.mes_fim.toString(Qt::ISODate)),
+                             [&] { return reducaoDoMes(dm, e.mes_ini, e.mes_fim); }));
         e.valor_linha = imposto.valor;
         e.ref_linha = imposto.referencia;
         // the minimum withholding looks at the whole month's tax

@@ -40,7 +40,8 @@ void liquido(ExecucaoFolha &x)
     if (e.tipo_calc.trimmed().isEmpty())
         e.tipo_calc = QStringLiteral("M");
 
-    const QHash<QString, Rubrica> itens = rubricas(x.dm());
+    const QHash<QString, Rubrica> itens =
+        x.lidaUmaVez<QHash<QString, Rubrica>>(QStringLiteral("P_PTRD liquido"), [&] { return rubricas(x.dm()); });
     Dataset *prov = x.dm().PS_Prov;
     if (prov->isOpen()) {
         for (prov->first(); !prov->eof(); prov->next()) {
@@ -131,7 +132,7 @@ void cal_sind_anual(ExecucaoFolha &x)
     if (admissional)
         return;
 
-    const QString sa = primeiraRubrica(dm, QStringLiteral("SA"));
+    const QString sa = primeiraRubrica(x, QStringLiteral("SA"));
     if (!sa.isEmpty())
         e.codch_linha = sa;
     const double diaria = RoundHalfEven((e.salario_base + e.media_total) / 30);

@@ -109,6 +109,17 @@ QVector<FalhaEmpregado> ExecucaoFolha::executa(const ParametrosExecucao &p, cons
     m_cancelada = m_indisponivel = false;
     m_ausentes.clear();
     m_codigosItens.reset();
+    m_lidas.clear();
+    m_emExecucao = true;
+    struct FimDaExecucao
+    {
+        ExecucaoFolha *x;
+        ~FimDaExecucao()
+        {
+            x->m_emExecucao = false;
+            x->m_lidas.clear();
+        }
+    } fim{this};
     m_parametros = p;
     QVector<FalhaEmpregado> falhas;
     Dataset *folha = m_dm.PS_Folha;

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QVector>
 
+#include <any>
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -146,6 +148,20 @@ public:
     const QVector<ItensAusentes> &itensAusentes() const { return m_ausentes; }
     // The type chosen has no steps yet: nothing was done.
     bool indisponivel() const { return m_indisponivel; }
+    // A read of a table the run does not change (the payroll items, the
+    // month's indices and tax tables), done once per run and kept under its
+    // key; the next run reads again and sees what changed meanwhile. Outside
+    // a run (a step called by itself) every call reads.
+    template <class T, class Le> T lidaUmaVez(const QString &chave, Le le)
+    {
+        if (!m_emExecucao)
+            return le();
+        auto it = m_lidas.find(chave);
+        if (it == m_lidas.end())
+            it = m_lidas.emplace(chave, std::any(T(le()))).first;
+        return std::any_cast<const T &>(it->second);
+    }
+
     EstadoCalculo &estado() { return m_e; }
     EscritorLinhas &escritor() { return m_escritor; }
     TDM &dm() { return m_dm; }
@@ -183,6 +199,8 @@ private:
     bool m_indisponivel = false;
     QVector<ItensAusentes> m_ausentes;
     std::optional<QSet<QString>> m_codigosItens; // of P_PTRD, read once per run
+    bool m_emExecucao = false;
+    std::map<QString, std::any> m_lidas;
     QHash<QString, QString> m_respostas; // of the employee's questions, while his month is split
 };
 

@@ -187,16 +187,20 @@ private:
 
 } // namespace
 
-Passagem lePassagem(TDM &dm, const EstadoCalculo &e)
+Passagem lePassagem(TDM &dm, const EstadoCalculo &e, ExecucaoFolha *x)
 {
+    auto umaVez = [x](const QString &chave, auto le) {
+        using T = decltype(le());
+        return x ? x->lidaUmaVez<T>(chave, le) : le();
+    };
     Passagem p;
-    p.itens = leItens(dm);
+    p.itens = umaVez(QStringLiteral("P_PTRD"), [&dm] { return leItens(dm); });
     p.emp = leEmpregado(dm.PS_Folha);
     p.sindicato = leSindicato(dm, p.emp.cdsind);
     if (!p.emp.cdsind.isEmpty() && linhaAtual(dm.OS_Piso))
         p.piso = PisoCalculo{dm.OS_Piso->field(QStringLiteral("VALOR"))->asDouble(), texto(dm.OS_Piso, "TIPOPG")};
     p.pisoEmpregado = lePisoEmpregado(dm, p.emp);
-    p.im = leIndices(dm, e.mes_ini);
+    p.im = umaVez(QStringLiteral("O_IM ") + e.mes_ini.toString(Qt::ISODate), [&] { return leIndices(dm, e.mes_ini); });
     if (linhaAtual(dm.OS_Variavel)) {
         p.cfg.calSaldoSal = texto(dm.OS_Variavel, "CAL_SALDO_SAL");
         p.cfg.calFeriasProp = texto(dm.OS_Variavel, "CAL_FERIAS_PROP");
@@ -252,7 +256,8 @@ Passagem lePassagem(TDM &dm, const EstadoCalculo &e)
         }
         af->last();
     }
-    p.tabelaFaltas = carregaTabelaFaltas(dm.DB_Main, dm.Tran_Main);
+    p.tabelaFaltas =
+        umaVez(QStringLiteral("T_FALTASI"), [&dm] { return carregaTabelaFaltas(dm.DB_Main, dm.Tran_Main); });
     const QString mat = p.emp.mat;
     p.gravaFerias = [&dm](const LinhaFerias &l, const QDate &anterior) {
         Dataset *fer = dm.PS_Ferias;
@@ -354,7 +359,7 @@ template <class Passo> void PassosFolha::comImpostos(ExecucaoFolha &x, Passo pas
 void PassosFolha::salarioDoMes(ExecucaoFolha &x)
 {
     EstadoCalculo &e = x.estado();
-    m_p = lePassagem(x.dm(), e);
+    m_p = lePassagem(x.dm(), e, &x);
     EscritorLinhas &escritor = x.escritor();
     m_p.grava = [&escritor](const LinhaProvento &l) { escritor.escreve(l); };
     m_p.pergunta = [&x](const QString &caption, const QString &prompt, QString &valor) {

@@ -44,7 +44,8 @@ private:
 // The pass as read from the data module: PS_Folha on the employee, PS_Mov
 // on his inputs, PS_Afast and PS_Ferias on his rows, OS_Piso where the run
 // left it.
-Passagem lePassagem(TDM &dm, const EstadoCalculo &e);
+// Within a run (x given) the tables it does not change are read once.
+Passagem lePassagem(TDM &dm, const EstadoCalculo &e, ExecucaoFolha *x = nullptr);
 
 // The averages statement of the current employee outside a run: the worked
 // days, the salary and the averages, as the lines of the report.

@@ -19,7 +19,7 @@ void cal_sal_fam(ExecucaoFolha &x)
 {
     EstadoCalculo &e = x.estado();
     TDM &dm = x.dm();
-    const QString sf = primeiraRubrica(dm, QStringLiteral("SF"));
+    const QString sf = primeiraRubrica(x, QStringLiteral("SF"));
     if (!sf.isEmpty())
         e.codch_linha = sf;
     e.num_dependentes = 0;

@@ -76,6 +76,12 @@ QString primeiraRubrica(TDM &dm, const QString &gprov, const QString &inicioDesc
     return {};
 }
 
+QString primeiraRubrica(ExecucaoFolha &x, const QString &gprov, const QString &inicioDescr)
+{
+    return x.lidaUmaVez<QString>(QStringLiteral("P_PTRD %1 %2").arg(gprov, inicioDescr),
+                                 [&] { return primeiraRubrica(x.dm(), gprov, inicioDescr); });
+}
+
 QDate ultimoDiaDoMes(const QDate &d)
 {
     return d.isValid() ? QDate(d.year(), d.month(), d.daysInMonth()) : d;

@@ -68,6 +68,8 @@ bool dependenteNoMes(Dataset *dependentes, const QDate &mesIni);
 // `inicioDescr` is given, of the first whose short description begins with
 // it, blanks included. Empty when there is none.
 QString primeiraRubrica(TDM &dm, const QString &gprov, const QString &inicioDescr = {});
+// The same, looked up once per run.
+QString primeiraRubrica(ExecucaoFolha &x, const QString &gprov, const QString &inicioDescr = {});
 
 // The last day of the month of a date.
 QDate ultimoDiaDoMes(const QDate &d);

@@ -50,7 +50,8 @@ protected:
         roda(QStringLiteral("03/2024"));
     }
 
-    void roda(const QString &cp)
+    // The month's run, by a run object of its own unless one is given.
+    void roda(const QString &cp, ExecucaoFolha *dada = nullptr)
     {
         mes(cp);
         ParametrosExecucao p;
@@ -59,7 +60,8 @@ protected:
         p.cp = cp;
         p.pgtoMensal = e.mes_fim.toString(QStringLiteral("dd/MM/yyyy"));
         PassosFolha passos;
-        ExecucaoFolha run(*dm, e, passos, {});
+        ExecucaoFolha propria(*dm, e, passos, {});
+        ExecucaoFolha &run = dada ? *dada : propria;
         ASSERT_TRUE(run.executa(p, {}).isEmpty());
         ASSERT_FALSE(run.indisponivel());
     }
@@ -211,6 +213,46 @@ TEST_F(ClosingTaxesTest, NextMonthDiscountsTheRounding)
     const double liquido = 3000 - soma(QStringLiteral("IN"), QDate(2024, 4, 30)) - 0.82
                          + soma(QStringLiteral("WR"), QDate(2024, 4, 30));
     EXPECT_EQ(std::llround(liquido * 100) % 100, 0);
+}
+
+// A run reads the items, the indices and the tax tables once for all its
+// employees; the same run started again, for another month and after an item
+// changed, works on that month's law and on the items as they are now.
+TEST_F(ClosingTaxesTest, EachRunReadsItsMonthsTablesAndItemsAgain)
+{
+    PassosFolha passos;
+    ExecucaoFolha run(*dm, e, passos, {});
+    auto mensal = [&](const QString &cp) {
+        exec(QStringLiteral("delete from P_MOVIMENTACAO"));
+        entrada(qPrintable(QStringLiteral("10/") + cp), 4000);
+        roda(cp, &run);
+    };
+    auto codigos = [&](const QString &gprov) {
+        QStringList c;
+        for (const QString &l : linhas(gprov))
+            c << l.section(QLatin1Char(' '), 0, 0);
+        c.removeDuplicates();
+        return c;
+    };
+
+    mensal(QStringLiteral("03/2024"));
+    const QDate marco24(2024, 3, 31), marco26(2026, 3, 31);
+    // 1.412,00 x 7,5 % + 1.254,68 x 9 % + 1.333,32 x 12 % = 378,8196
+    EXPECT_NEAR(soma(QStringLiteral("IN"), marco24), 378.82, 0.001);
+    // 4.000,00 less the simplified 564,80 = 3.435,20 x 15 % - 381,44
+    EXPECT_NEAR(soma(QStringLiteral("IR"), marco24), 133.84, 0.001);
+    EXPECT_EQ(codigos(QStringLiteral("IN")), QStringList{"501"});
+
+    // a monthly INSS item coded before the one in use
+    rubrica("500", "INSS MENSAL", "INSS", "D", "IN", "N", "N");
+    mensal(QStringLiteral("03/2026"));
+    // 1.621,00 x 7,5 % + 1.281,84 x 9 % + 1.097,16 x 12 % = 368,5998
+    EXPECT_NEAR(soma(QStringLiteral("IN"), marco26), 368.60, 0.001);
+    // the tax of 4.000,00 (under 312,89 on either deduction) is taken off whole
+    // by the reduction for incomes up to 5.000,00 from 2026
+    EXPECT_NEAR(soma(QStringLiteral("IR"), marco26), 0, 0.001);
+    EXPECT_EQ(codigos(QStringLiteral("IN")), (QStringList{"501", "500"}));
+    EXPECT_NEAR(soma(QStringLiteral("IN"), marco24), 378.82, 0.001);
 }
 
 TEST_F(ClosingTaxesTest, SalaryDifferenceWithItsInss)
