@@ -2,14 +2,41 @@
 
 namespace kx::payroll {
 
+namespace {
+
+// A local time is worked out by the C library, which reads the zone file
+// again each time; a run binds the same few days for every employee and line,
+// so the last ones are kept.
+template <int Hora, int Minuto, int Segundo, int Milesimo> QDateTime instanteDoDia(const QDate &d)
+{
+    struct Visto
+    {
+        QDate dia;
+        QDateTime instante;
+    };
+    thread_local Visto vistos[4];
+    thread_local int proximo = 0;
+    if (!d.isValid())
+        return QDateTime(d, QTime(Hora, Minuto, Segundo, Milesimo));
+    for (const Visto &v : vistos)
+        if (v.dia == d)
+            return v.instante;
+    Visto &novo = vistos[proximo];
+    proximo = (proximo + 1) % 4;
+    novo = {d, QDateTime(d, QTime(Hora, Minuto, Segundo, Milesimo))};
+    return novo.instante;
+}
+
+} // namespace
+
 QDateTime inicioDoDia(const QDate &d)
 {
-    return QDateTime(d, QTime(0, 0));
+    return instanteDoDia<0, 0, 0, 0>(d);
 }
 
 QDateTime fimDoDia(const QDate &d)
 {
-    return QDateTime(d, QTime(23, 59, 59, 999));
+    return instanteDoDia<23, 59, 59, 999>(d);
 }
 
 QString textoMesPrimeiro(const QDate &d)

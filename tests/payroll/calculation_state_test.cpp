@@ -97,3 +97,23 @@ TEST(PaymentDateTest, TerminationVacationAdvanceAnd13th)
     EXPECT_EQ(pagamentoDecimoTerceiro(dia("01/12/2025")), dia("19/12/2025")); // the 20th is a Saturday
     EXPECT_EQ(pagamentoDecimoTerceiro(dia("01/12/2026")), dia("18/12/2026")); // the 20th is a Sunday
 }
+
+// The first and last instants of days asked in turn, more days than are kept
+// at once and the same ones again: each answer is of the day asked.
+TEST(DayBoundsTest, DaysAskedInTurnGetTheirOwnInstants)
+{
+    const char *dias[] = {"01/03/2026", "31/03/2026", "01/03/2026", "28/02/2026", "10/03/2026",
+                          "05/04/2026", "31/03/2026", "01/01/2025", "01/03/2026", "31/12/2026"};
+    for (int volta = 0; volta < 2; ++volta)
+        for (const char *texto : dias) {
+            const QDate d = dia(texto);
+            const QDateTime inicio = inicioDoDia(d), fim = fimDoDia(d);
+            EXPECT_EQ(inicio.date(), d) << texto;
+            EXPECT_EQ(inicio.time(), QTime(0, 0)) << texto;
+            EXPECT_EQ(fim.date(), d) << texto;
+            EXPECT_EQ(fim.time(), QTime(23, 59, 59, 999)) << texto;
+            EXPECT_EQ(inicio.timeSpec(), Qt::LocalTime) << texto;
+        }
+    EXPECT_FALSE(inicioDoDia(QDate()).isValid());
+    EXPECT_FALSE(fimDoDia(QDate(2026, 2, 30)).isValid());
+}
