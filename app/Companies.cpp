@@ -5,15 +5,35 @@
 #include "data/LiteralSearch.h"
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
 namespace kx::app {
 
 namespace {
 
-QString text(Dataset *ds, const char *column)
+QString text(const Query &q, const char *column)
 {
-    return ds->value(QLatin1String(column)).toString();
+    return q.value(QLatin1String(column)).toString();
+}
+
+// The rows OS_Empresas was opened on, only the columns a pass judges by:
+// the dataset itself would fetch every column of every company.
+void abreColunas(Query &q, Dataset *ds, const QString &columns)
+{
+    q.setSql(QStringLiteral("select COD_EMP, %1 from (%2) e").arg(columns, ds->selectSql()));
+    for (const QString &name : ds->paramNames())
+        q.setParam(name, ds->param(name));
+    q.open();
+}
+
+// What the columns about to change held when read.
+QVariantMap lidos(const Query &q, const QVariantMap &changes)
+{
+    QVariantMap out;
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+        out.insert(it.key(), q.value(it.key()));
+    return out;
 }
 
 } // namespace
@@ -48,26 +68,33 @@ void reconsultaEmpresas(TDM &dm, const kx::data::ConsultaSql &consulta)
     dm.OS_Empresas->first();
 }
 
-void ajustaEmpresas(TDM &dm)
+AjustesDasEmpresas::AjustesDasEmpresas(TDM &dm)
+    : m_dm(dm)
 {
-    Dataset *ds = dm.OS_Empresas;
     static const QStringList satActivities{QStringLiteral("41"), QStringLiteral("42"), QStringLiteral("43"),
                                            QStringLiteral("80"), QStringLiteral("81")};
     static const QStringList groups{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
-    for (ds->first(); !ds->eof(); ds->next()) {
-        const QString trib = text(ds, "COD_TRIB");
-        const bool pessoa = PreparaSefip(text(ds, "CPF_CNPJ").trimmed()).size() == 11;
-        QString sat = text(ds, "SAT");
-        QVariantMap changes;
-        if (trib == QLatin1String("Y") && text(ds, "COD_SN").trimmed() == QLatin1String("AX IV")
-            && satActivities.contains(text(ds, "ATIVI").left(2))) {
+    static const QStringList annexes{QStringLiteral("AX I"), QStringLiteral("AX II"), QStringLiteral("AX III"),
+                                     QStringLiteral("AX IV"), QStringLiteral("AX V")};
+    Query q(dm.DB_Main, dm.Tran_Main);
+    abreColunas(q, dm.OS_Empresas,
+                QStringLiteral("COD_TRIB, CPF_CNPJ, SAT, COD_SN, ATIVI, MPISO, CNF1, NATUJ, RESUMO"));
+    for (; !q.eof(); q.next()) {
+        Linha linha;
+        linha.cod = q.value(QStringLiteral("COD_EMP"));
+        const QString trib = text(q, "COD_TRIB");
+        const bool pessoa = PreparaSefip(text(q, "CPF_CNPJ").trimmed()).size() == 11;
+        QString sat = text(q, "SAT");
+        QVariantMap &changes = linha.ajustes;
+        if (trib == QLatin1String("Y") && text(q, "COD_SN").trimmed() == QLatin1String("AX IV")
+            && satActivities.contains(text(q, "ATIVI").left(2))) {
             sat = QStringLiteral("S");
             changes.insert(QStringLiteral("SAT"), sat);
         }
-        if (!groups.contains(text(ds, "MPISO").trimmed()))
+        if (!groups.contains(text(q, "MPISO").trimmed()))
             changes.insert(QStringLiteral("MPISO"),
                            trib == QLatin1String("Y") || pessoa ? QStringLiteral("3") : QStringLiteral("2"));
-        if (text(ds, "CNF1").trimmed().isEmpty()) {
+        if (text(q, "CNF1").trimmed().isEmpty()) {
             QString cnf;
             if (trib == QLatin1String("Y"))
                 cnf = sat.left(1) != QLatin1String("S") ? QStringLiteral("01") : QStringLiteral("02");
@@ -75,43 +102,47 @@ void ajustaEmpresas(TDM &dm)
                 cnf = QStringLiteral("04");
             else if (pessoa)
                 cnf = QStringLiteral("21");
-            else if (PreparaSefip(text(ds, "NATUJ").trimmed()) == QLatin1String("4124"))
+            else if (PreparaSefip(text(q, "NATUJ").trimmed()) == QLatin1String("4124"))
                 cnf = QStringLiteral("07");
             else
                 cnf = QStringLiteral("99");
             changes.insert(QStringLiteral("CNF1"), cnf);
         }
-        // One update per company that needs one: every write leaves a record
-        // version behind, and a start-up over hundreds of companies feels it.
-        if (changes.isEmpty())
-            continue;
-        kx::data::gravaComoAsOutrasMesas(ds, changes);
+        // The annex is judged on the code as read: the contribution flag
+        // above saw it before it is mended.
+        const QString sn = text(q, "COD_SN");
+        const int digit = sn.isEmpty() ? -1 : sn.at(0).digitValue();
+        if (digit >= 1 && digit <= 5)
+            linha.anexos.insert(QStringLiteral("COD_SN"), annexes[digit - 1]);
+        if (text(q, "RESUMO") == QLatin1String("S"))
+            linha.anexos.insert(QStringLiteral("RESUMO"), QStringLiteral("N"));
+        QVariantMap all = linha.ajustes;
+        all.insert(linha.anexos);
+        linha.lidos = lidos(q, all);
+        m_linhas.append(linha);
     }
-    dm.Tran_Main->commitRetaining();
 }
 
-void ajustaAnexos(TDM &dm)
+void AjustesDasEmpresas::grava(const QSet<int> *anexosSo)
 {
-    Dataset *ds = dm.OS_Empresas;
-    static const QStringList annexes{QStringLiteral("AX I"), QStringLiteral("AX II"), QStringLiteral("AX III"),
-                                     QStringLiteral("AX IV"), QStringLiteral("AX V")};
-    ds->first();
-    while (!ds->eof()) {
-        const QString sn = text(ds, "COD_SN");
-        const int digit = sn.isEmpty() ? -1 : sn.at(0).digitValue();
-        const bool annex = digit >= 1 && digit <= 5;
-        const bool resumo = text(ds, "RESUMO") == QLatin1String("S");
-        if (annex || resumo) {
-            QVariantMap changes;
-            if (annex)
-                changes.insert(QStringLiteral("COD_SN"), annexes[digit - 1]);
-            if (resumo)
-                changes.insert(QStringLiteral("RESUMO"), QStringLiteral("N"));
-            kx::data::gravaComoAsOutrasMesas(ds, changes);
-        }
-        ds->next();
+    kx::data::GravacaoEmLote lote(QStringLiteral("O_EMPRESA"), QStringLiteral("COD_EMP"));
+    for (const Linha &l : std::as_const(m_linhas)) {
+        QVariantMap changes = l.ajustes;
+        if (!anexosSo || anexosSo->contains(l.cod.toInt()))
+            changes.insert(l.anexos);
+        lote.inclui(l.cod, changes, l.lidos);
     }
-    dm.Tran_Main->commitRetaining();
+    m_linhas.clear();
+    Dataset *ds = m_dm.OS_Empresas;
+    if (!lote.isEmpty()) {
+        lote.grava(m_dm.DB_Main, m_dm.Tran_Main);
+        m_dm.Tran_Main->commitRetaining();
+        // The dataset reads the rows back as stored.
+        ds->close();
+        ds->open();
+    } else {
+        m_dm.Tran_Main->commitRetaining();
+    }
     ds->first();
 }
 

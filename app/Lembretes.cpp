@@ -56,6 +56,17 @@ void bindWindow(Query &q, const QDateTime &from, const QDateTime &to)
     q.setParam(QStringLiteral("vmesf"), to.isValid() ? QVariant(to) : QVariant());
 }
 
+// What the server's trim leaves: blanks off both ends, nothing else.
+QString semBrancosNasPontas(const QString &s)
+{
+    qsizetype from = 0, to = s.size();
+    while (from < to && s.at(from) == QLatin1Char(' '))
+        ++from;
+    while (to > from && s.at(to - 1) == QLatin1Char(' '))
+        --to;
+    return s.mid(from, to - from);
+}
+
 QString pecaEmpregado(const Query &q)
 {
     return AlinhaDir(q.asString(QStringLiteral("MAT")), 5) + QLatin1Char(' ')
@@ -85,20 +96,18 @@ Lembretes::Lembretes(TDM &dm, const QDateTime &agora)
 
 void Lembretes::carregaEmpresas()
 {
-    Dataset *ds = m_dm.OS_Empresas;
-    ds->close();
-    ds->setSelectSql(QStringLiteral("select * from O_Empresa\nWHERE ativa = 'S'"));
-    ds->open();
+    // Only what the sections look up: the companies' every column is not needed here.
+    Query q(m_dm.DB_Main, m_dm.Tran_Main);
+    q.setSql(QStringLiteral("select COD_EMP, RAZAO_SOCIAL, ATIVA, MQUINQUENIO from O_Empresa\nWHERE ativa = 'S'"));
     m_empresas.clear();
     m_ordem.clear();
-    for (ds->first(); !ds->eof(); ds->next()) {
-        const int cod = ds->value(QStringLiteral("COD_EMP")).toInt();
+    for (q.open(); !q.eof(); q.next()) {
+        const int cod = q.value(QStringLiteral("COD_EMP")).toInt();
         m_ordem.append(cod);
-        m_empresas.insert(cod, {ds->value(QStringLiteral("RAZAO_SOCIAL")).toString(),
-                                ds->value(QStringLiteral("ATIVA")).toString(),
-                                ds->value(QStringLiteral("MQUINQUENIO")).toString()});
+        m_empresas.insert(cod, {q.value(QStringLiteral("RAZAO_SOCIAL")).toString(),
+                                q.value(QStringLiteral("ATIVA")).toString(),
+                                q.value(QStringLiteral("MQUINQUENIO")).toString()});
     }
-    ds->first();
 }
 
 const Lembretes::Empresa *Lembretes::empresaAtiva(int cod) const
@@ -116,14 +125,24 @@ QString Lembretes::pecaEmpresa(int cod) const
 
 void Lembretes::atualizaFiliais()
 {
-    Dataset *ds = m_dm.OS_Empresas;
-    ds->close();
-    ds->setSelectSql(QStringLiteral("select * from O_Empresa\nWHERE ativa = 'S'\nORDER BY cpf_cnpj DESC"));
-    ds->open();
+    Query q(m_dm.DB_Main, m_dm.Tran_Main);
+    q.setSql(QStringLiteral("select COD_EMP, CPF_CNPJ, TEM_FILIAIS, CNPJ1, CNPJ2 from O_Empresa\nWHERE ativa = 'S'\n"
+                            "ORDER BY cpf_cnpj DESC"));
+    // The rows to write, by their new marks; the root and establishment are
+    // taken by the statement from each row's own CNPJ.
+    QVariantList matrizes, outras;
+    struct Propria
+    {
+        QVariant cod;
+        QString root, establishment;
+        bool headOffice;
+    };
+    QList<Propria> proprias;
     QString previousRoot;
     bool first = true;
-    for (ds->first(); !ds->eof(); ds->next()) {
-        const QString cnpj = ds->value(QStringLiteral("CPF_CNPJ")).toString().trimmed();
+    for (q.open(); !q.eof(); q.next()) {
+        const QString raw = q.asString(QStringLiteral("CPF_CNPJ"));
+        const QString cnpj = raw.trimmed();
         QString root(10, QLatin1Char(' '));
         QString establishment(4, QLatin1Char(' '));
         const bool company = cnpj.size() == 18;
@@ -132,18 +151,39 @@ void Lembretes::atualizaFiliais()
             establishment = cnpj.mid(11, 4);
         }
         const bool headOffice = company && establishment == QLatin1String("0001") && !first && previousRoot == root;
-        // Rows already right are left alone: an update per company every day is slow.
-        // A row another desk has in hand is left to it until the next start.
-        if ((headOffice && ds->value(QStringLiteral("TEM_FILIAIS")).toString() != QLatin1String("S"))
-            || ds->value(QStringLiteral("CNPJ1")).toString() != root
-            || ds->value(QStringLiteral("CNPJ2")).toString() != establishment) {
-            QVariantMap marks{{QStringLiteral("CNPJ1"), root}, {QStringLiteral("CNPJ2"), establishment}};
-            if (headOffice)
-                marks.insert(QStringLiteral("TEM_FILIAIS"), QStringLiteral("S"));
-            kx::data::gravaComoAsOutrasMesas(ds, marks);
+        // Rows already right are left alone: most days nothing is written.
+        if ((headOffice && q.asString(QStringLiteral("TEM_FILIAIS")) != QLatin1String("S"))
+            || q.asString(QStringLiteral("CNPJ1")) != root || q.asString(QStringLiteral("CNPJ2")) != establishment) {
+            // The server trims blanks only; a CNPJ with other white space at
+            // its ends gets its marks written as they were worked out here.
+            if (semBrancosNasPontas(raw) == cnpj)
+                (headOffice ? matrizes : outras) << q.value(QStringLiteral("COD_EMP"));
+            else
+                proprias.append({q.value(QStringLiteral("COD_EMP")), root, establishment, headOffice});
         }
         previousRoot = root;
         first = false;
+    }
+    q.close();
+    static const QString root = QStringLiteral(
+        "iif(char_length(trim(CPF_CNPJ)) = 18, left(trim(CPF_CNPJ), 10), '          ')");
+    static const QString establishment = QStringLiteral(
+        "iif(char_length(trim(CPF_CNPJ)) = 18, substring(trim(CPF_CNPJ) from 12 for 4), '    ')");
+    const QString marks = QStringLiteral("CNPJ1 = %1, CNPJ2 = %2").arg(root, establishment);
+    const QString stale = QStringLiteral("CNPJ1 is distinct from %1 or CNPJ2 is distinct from %2").arg(root, establishment);
+    using kx::data::gravaLinhasComoAsOutrasMesas;
+    gravaLinhasComoAsOutrasMesas(m_dm.DB_Main, m_dm.Tran_Main, QStringLiteral("O_EMPRESA"), QStringLiteral("COD_EMP"),
+                                 matrizes, marks + QStringLiteral(", TEM_FILIAIS = 'S'"),
+                                 stale + QStringLiteral(" or TEM_FILIAIS is distinct from 'S'"));
+    gravaLinhasComoAsOutrasMesas(m_dm.DB_Main, m_dm.Tran_Main, QStringLiteral("O_EMPRESA"), QStringLiteral("COD_EMP"),
+                                 outras, marks, stale);
+    for (const Propria &p : std::as_const(proprias)) {
+        QString sets = QStringLiteral("CNPJ1 = :r, CNPJ2 = :e");
+        if (p.headOffice)
+            sets += QStringLiteral(", TEM_FILIAIS = 'S'");
+        gravaLinhasComoAsOutrasMesas(m_dm.DB_Main, m_dm.Tran_Main, QStringLiteral("O_EMPRESA"),
+                                     QStringLiteral("COD_EMP"), {p.cod}, sets, {},
+                                     {{QStringLiteral("r"), p.root}, {QStringLiteral("e"), p.establishment}});
     }
     m_dm.Tran_Main->commitRetaining();
 }
@@ -212,44 +252,54 @@ void Lembretes::secaoQuinquenio(QStringList &out)
         "ORDER BY P_MOVIMENTACAO.cod_emp,P_PTRD.un"));
     bindWindow(mark, m_agora.addDays(-60), m_agora);
     mark.open();
-    Dataset *companies = m_dm.OS_Empresas;
+    QVariantList marcar;
     for (; !mark.eof(); mark.next()) {
         const int cod = mark.asInteger(QStringLiteral("COD_EMP"));
-        if (!m_empresas.contains(cod) || !companies->locate(QStringLiteral("COD_EMP"), cod))
+        if (!m_empresas.contains(cod))
             continue;
-        kx::data::gravaComoAsOutrasMesas(companies, {{QStringLiteral("MQUINQUENIO"), QStringLiteral("S")}});
-        m_dm.Tran_Main->commitRetaining();
+        if (m_empresas[cod].quinquenio != QLatin1String("S"))
+            marcar << cod;
         m_empresas[cod].quinquenio = QStringLiteral("S");
     }
     mark.close();
+    kx::data::gravaLinhasComoAsOutrasMesas(m_dm.DB_Main, m_dm.Tran_Main, QStringLiteral("O_EMPRESA"),
+                                           QStringLiteral("COD_EMP"), marcar, QStringLiteral("MQUINQUENIO = 'S'"),
+                                           QStringLiteral("MQUINQUENIO is distinct from 'S'"));
+    m_dm.Tran_Main->commitRetaining();
 
-    bool header = false;
-    for (int cod : std::as_const(m_ordem)) {
+    // The employees of every company in one read; listed in the companies' order.
+    QHash<int, QStringList> listed;
+    Query q(m_dm.DB_Main, m_dm.Tran_Main);
+    q.setSql(QStringLiteral("SELECT P_FOLHA.cod_emp,P_FOLHA.mat,P_FOLHA.empregado,P_FOLHA.admissao FROM P_FOLHA\n"
+                            "WHERE P_FOLHA.demissao IS NULL\n"
+                            "AND P_FOLHA.ativo <> 'N'\nAND P_FOLHA.cat < '10'\n"
+                            "ORDER BY P_FOLHA.cod_emp,P_FOLHA.mat"));
+    for (q.open(); !q.eof(); q.next()) {
+        const int cod = q.asInteger(QStringLiteral("COD_EMP"));
         if (m_empresas.value(cod).quinquenio != QLatin1String("S"))
             continue;
-        Query q(m_dm.DB_Main, m_dm.Tran_Main);
-        q.setSql(QStringLiteral("SELECT P_FOLHA.cod_emp,P_FOLHA.mat,P_FOLHA.empregado,P_FOLHA.admissao FROM P_FOLHA\n"
-                                "WHERE P_FOLHA.cod_emp = :cod\nAND P_FOLHA.demissao IS NULL\n"
-                                "AND P_FOLHA.ativo <> 'N'\nAND P_FOLHA.cat < '10'\n"
-                                "ORDER BY P_FOLHA.cod_emp,P_FOLHA.mat"));
-        q.setParam(QStringLiteral("cod"), cod);
-        for (q.open(); !q.eof(); q.next()) {
-            const QDateTime admission = q.asDateTime(QStringLiteral("ADMISSAO"));
-            const double t = daysBetween(admission, m_agora) / 365.0 * 10.0;
-            bool listed = false;
-            for (int upper = 50; upper <= 450; upper += 50)
-                listed = listed || (t > upper - 5 && t < upper);
-            if (!listed)
-                continue;
-            if (!header) {
-                out << QString()
-                    << QStringLiteral("--Empregados competando Quinquenio--    Matricula / Nome do Empregado / "
-                                      "Admissão / Anos de Trabalho");
-                header = true;
-            }
-            out << pecaEmpresa(cod) + pecaEmpregado(q) + QLatin1Char(' ') + dateText(admission.date())
-                    + QStringLiteral("   ") + AlinhaDir(numeroTexto(t / 10.0), 3);
+        const QDateTime admission = q.asDateTime(QStringLiteral("ADMISSAO"));
+        const double t = daysBetween(admission, m_agora) / 365.0 * 10.0;
+        bool inWindow = false;
+        for (int upper = 50; upper <= 450; upper += 50)
+            inWindow = inWindow || (t > upper - 5 && t < upper);
+        if (!inWindow)
+            continue;
+        listed[cod] << pecaEmpresa(cod) + pecaEmpregado(q) + QLatin1Char(' ') + dateText(admission.date())
+                + QStringLiteral("   ") + AlinhaDir(numeroTexto(t / 10.0), 3);
+    }
+    bool header = false;
+    for (int cod : std::as_const(m_ordem)) {
+        const auto it = listed.constFind(cod);
+        if (it == listed.cend())
+            continue;
+        if (!header) {
+            out << QString()
+                << QStringLiteral("--Empregados competando Quinquenio--    Matricula / Nome do Empregado / "
+                                  "Admissão / Anos de Trabalho");
+            header = true;
         }
+        out << it.value();
     }
 }
 

@@ -36,6 +36,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <optional>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -732,19 +733,24 @@ void TfrmMain::passosBanco()
     }
     avanca();
 
-    // 17. Per-company settings.
+    // 17. Per-company settings, judged now and written with the annex codes of 19.
     kx::app::reconsultaEmpresas(*DM, kx::app::consultaAtivas());
-    kx::app::ajustaEmpresas(*DM);
+    kx::app::AjustesDasEmpresas ajustes(*DM);
     avanca();
 
     // 18. A user restricted to one company sees only that one.
     DM->OS_Empresas->first();
-    if (usuarioRestrito())
+    std::optional<QSet<int>> so;
+    if (usuarioRestrito()) {
         kx::app::reconsultaEmpresas(*DM, kx::app::consultaEmpresa(users->value(QStringLiteral("COD_EMP"))));
+        so.emplace();
+        for (DM->OS_Empresas->first(); !DM->OS_Empresas->eof(); DM->OS_Empresas->next())
+            so->insert(DM->OS_Empresas->value(QStringLiteral("COD_EMP")).toInt());
+    }
     avanca();
 
-    // 19. Annex codes and indicator.
-    kx::app::ajustaAnexos(*DM);
+    // 19. Annex codes and indicator of the companies OS_Empresas now holds.
+    ajustes.grava(so ? &*so : nullptr);
     avanca();
 
     // 20. Standard descriptions without a lot kind are payroll ones.

@@ -4,6 +4,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
 #include "common/PasswordHash.h"
+#include "tests/app/companies_day_fixture.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/Desk.h"
 
@@ -157,6 +158,75 @@ TEST_F(ShellBetweenDesks, RowsHeldAtAnotherDeskDoNotStopTheStartUp)
     EXPECT_EQ(stored(QStringLiteral("select CNPJ2 from O_EMPRESA where COD_EMP = 2")).toString(), QStringLiteral("    "));
     EXPECT_EQ(stored(QStringLiteral("select COD_LOTE from C_HISTORICO_CODCH where CODCH = '103'")).toString(),
               QStringLiteral("PES"));
+}
+
+// Two desks start at once over more companies than one statement writes. The
+// other desk, a step ahead, has written the branch marks of one block of
+// companies and given one of them its own eSocial group, uncommitted, when
+// this desk brings the companies up to date. This desk writes every other
+// company and leaves that block to the other desk, whose writes all stand;
+// its next start brings the rest of the block up to date.
+TEST_F(ShellBetweenDesks, TwoDesksBringingTheCompaniesUpToDateAtOnce)
+{
+    using namespace companies_day;
+    constexpr int Blocks = 15;
+    constexpr int Held = 3;
+    {
+        kx::test::Desk seeding(server->location(hosted), server->password());
+        companies_day::seed(seeding.database.get(), seeding.transaction.get(), Blocks);
+        seeding.transaction->commit();
+    }
+    auto outra = std::make_unique<kx::test::Desk>(server->location(hosted), server->password());
+    {
+        Query q(outra->database.get(), outra->transaction.get());
+        q.setSql(QStringLiteral("update O_EMPRESA set TEM_FILIAIS = :tem, CNPJ1 = :r, CNPJ2 = :e where COD_EMP = :c"));
+        for (int j = 0; j < PerBlock; ++j) {
+            const QStringList e = expected(Held, j);
+            q.setParam(QStringLiteral("tem"), e[0] == QLatin1String("-") ? QVariant() : QVariant(e[0]));
+            q.setParam(QStringLiteral("r"), e[1] == QLatin1String("-") ? QVariant() : QVariant(e[1]));
+            q.setParam(QStringLiteral("e"), e[2] == QLatin1String("-") ? QVariant() : QVariant(e[2]));
+            q.setParam(QStringLiteral("c"), code(Held, j));
+            q.exec();
+        }
+        q.setSql(QStringLiteral("update O_EMPRESA set MPISO = '1' where COD_EMP = :c"));
+        q.setParam(QStringLiteral("c"), code(Held, 1));
+        q.exec();
+    }
+    startAs(QStringLiteral("ADMIN"), QStringLiteral("QUBEX"));
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("TFrmLogin")});
+    outra->transaction->commit();
+    outra.reset();
+
+    auto heldBlock = [](int j, QStringList e) {
+        if (j == 1)
+            e[4] = QStringLiteral("1");
+        return e;
+    };
+    kx::test::Desk reader(server->location(hosted), server->password());
+    check(reader.database.get(), reader.transaction.get(), Blocks, [&](int b, int j) {
+        if (b != Held)
+            return expected(b, j);
+        QStringList e = seeded(b, j);
+        for (int i : {0, 1, 2})
+            e[i] = expected(b, j)[i];
+        return heldBlock(j, e);
+    });
+    reader.transaction->commit();
+
+    // The next start: the held block's settings too. Elsewhere the annex the
+    // first start mended lets the first branch's contribution flag be judged.
+    win.reset();
+    dm.reset();
+    startAs(QStringLiteral("ADMIN"), QStringLiteral("QUBEX"));
+    reader.transaction->start();
+    check(reader.database.get(), reader.transaction.get(), Blocks, [&](int b, int j) {
+        QStringList e = expected(b, j);
+        if (b == Held)
+            return heldBlock(j, e);
+        if (j == 0)
+            e[3] = QStringLiteral("S");
+        return e;
+    });
 }
 
 // Two desks started at the same moment: the other one is writing the routine

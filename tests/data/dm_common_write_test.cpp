@@ -126,3 +126,89 @@ TEST_F(GravacaoComum, AFaultOfTheValueItselfIsRaised)
 }
 
 } // namespace
+
+namespace {
+
+// Many companies' rows written as one lot: more rows than one statement
+// takes, rows alike and not alike, while another desk has written one of
+// them since they were read and holds another.
+class GravacaoEmLoteTest : public DmTest
+{
+protected:
+    void SetUp() override
+    {
+        DmTest::SetUp();
+        if (!shareThroughServer())
+            GTEST_SKIP() << "no Firebird server package";
+        Query q(dm->DB_Main, dm->Tran_Main);
+        q.setSql(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL, ATIVA, MPISO, CNF1) values (:c, 'EMPRESA', 'S', :m, null)"));
+        for (int c = 1; c <= Rows; ++c) {
+            q.setParam(QStringLiteral("c"), c);
+            // Every third one has an empty group rather than none.
+            q.setParam(QStringLiteral("m"), c % 3 == 0 ? QVariant(QString()) : QVariant());
+            q.exec();
+        }
+        dm->Tran_Main->commitRetaining();
+    }
+
+    // Group and classification of every company as committed, by code.
+    QHash<int, std::pair<QVariant, QVariant>> stored()
+    {
+        auto desk = otherDesk();
+        Query q(desk->database.get(), desk->transaction.get());
+        q.setSql(QStringLiteral("select COD_EMP, MPISO, CNF1 from O_EMPRESA"));
+        QHash<int, std::pair<QVariant, QVariant>> out;
+        for (q.open(); !q.eof(); q.next())
+            out.insert(q.value(0).toInt(), {q.value(1), q.value(2)});
+        return out;
+    }
+
+    static constexpr int Rows = 450;
+};
+
+TEST_F(GravacaoEmLoteTest, RowsAreWrittenTogetherAndTheOtherDesksRowsAreLeftToIt)
+{
+    kx::data::GravacaoEmLote lote(QStringLiteral("O_EMPRESA"), QStringLiteral("COD_EMP"));
+    for (int c = 1; c <= Rows; ++c) {
+        const QVariant mpiso = c % 3 == 0 ? QVariant(QString()) : QVariant();
+        // Even companies get classification 99 as well; company 7 gets its
+        // group '3' it already has, so nothing.
+        QVariantMap values{{QStringLiteral("MPISO"), c == 7 ? QVariant() : QVariant(QStringLiteral("3"))}};
+        if (c % 2 == 0)
+            values.insert(QStringLiteral("CNF1"), QStringLiteral("99"));
+        lote.inclui(c, values, {{QStringLiteral("MPISO"), mpiso}, {QStringLiteral("CNF1"), QVariant()}});
+    }
+    // Since the read: company 10's group chosen at another desk, and company
+    // 150 held by a third one.
+    execElsewhere(QStringLiteral("update O_EMPRESA set MPISO = '1' where COD_EMP = 10"));
+    auto holder = otherDesk();
+    {
+        Query q(holder->database.get(), holder->transaction.get());
+        q.setSql(QStringLiteral("update O_EMPRESA set CIDADE = 'SERRA' where COD_EMP = 150"));
+        q.exec();
+    }
+    EXPECT_EQ(lote.grava(dm->DB_Main, dm->Tran_Main), Rows - 3);
+    EXPECT_TRUE(lote.isEmpty());
+    dm->Tran_Main->commitRetaining();
+    holder->transaction->commit();
+    const auto rows = stored();
+    ASSERT_EQ(rows.size(), Rows);
+    for (int c = 1; c <= Rows; ++c) {
+        SCOPED_TRACE(c);
+        const QString mpiso = c == 10 ? QStringLiteral("1") : c == 150 || c == 7 ? QString() : QStringLiteral("3");
+        EXPECT_EQ(rows.value(c).first.toString(), mpiso);
+        const bool cnf = c % 2 == 0 && c != 10 && c != 150;
+        EXPECT_EQ(rows.value(c).second, cnf ? QVariant(QStringLiteral("99")) : QVariant());
+    }
+    EXPECT_EQ(committed(QStringLiteral("select CIDADE from O_EMPRESA where COD_EMP = 150")).toString(), QStringLiteral("SERRA"));
+}
+
+TEST_F(GravacaoEmLoteTest, AFaultOfTheValueItselfIsRaised)
+{
+    kx::data::GravacaoEmLote lote(QStringLiteral("O_EMPRESA"), QStringLiteral("COD_EMP"));
+    for (int c = 1; c <= Rows; ++c)
+        lote.inclui(c, {{QStringLiteral("MPISO"), QStringLiteral("LONGO DEMAIS")}}, {{QStringLiteral("MPISO"), QVariant()}});
+    EXPECT_THROW(lote.grava(dm->DB_Main, dm->Tran_Main), DbError);
+}
+
+} // namespace
