@@ -1,8 +1,11 @@
 // Start-up to a ready main window over an embedded database of 500 companies
-// (or as many as asked).
-// Run by hand: bench_startup_main <template database> [companies] (the tests'
-// installed template, build*/tests/kordex_test_template.fdb).
+// (or as many as asked), repeated over fresh copies of the database: the
+// first start (the day's passes write every company), the second, the later
+// ones, and the first start of the next day (nothing left to write).
+// Run by hand: bench_startup_main <template database> [companies] [repeats]
+// (the tests' installed template, build*/tests/kordex_test_template.fdb).
 #include "app/UMain.h"
+#include "bench/Compare.h"
 #include "data/UDados.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -10,12 +13,66 @@
 #include "platform/sys/ProgramFolder.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
+
+namespace {
+
+double cpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// The process's processor time of the last start: on a loaded machine the
+// elapsed time also counts the waits for a free core.
+double lastCpu = 0;
+
+double startOnce()
+{
+    const double cpu = cpuMs();
+    QElapsedTimer t;
+    t.start();
+    TfrmMain win;
+    TDM dm;
+    win.Timer1->stop();
+    win.serialVolume = [](const QString &drive) { return drive; };
+    win.impressoras = [] { return QStringList(); };
+    win.FormShow();
+    lastCpu = cpuMs() - cpu;
+    return t.nsecsElapsed() / 1e6;
+}
+
+void execute(const QString &db, const QString &sql, const QVariantMap &params)
+{
+    TDM dm;
+    dm.DB_Main->setDatabaseName(db);
+    dm.DB_Main->open();
+    dm.Tran_Main->start();
+    Query q(dm.DB_Main, dm.Tran_Main);
+    q.setSql(sql);
+    q.setParams(params);
+    q.exec();
+    dm.Tran_Main->commit();
+    dm.DB_Main->close();
+}
+
+void print(const char *what, const std::vector<double> &ms, const std::vector<double> &cpu)
+{
+    const bench::Spread s = bench::spread(ms), c = bench::spread(cpu);
+    std::printf("  %-44s %9.1f %9.1f %9.1f   %9.1f %9.1f %9.1f\n", what, s.min, s.median, s.max, c.min, c.median,
+                c.max);
+    std::fflush(stdout);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -23,20 +80,22 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "uso: %s <banco modelo> [empresas]\n", argv[0]);
+        std::fprintf(stderr, "uso: %s <banco modelo> [empresas] [repeticoes]\n", argv[0]);
         return 2;
     }
     const int companies = argc > 2 ? std::atoi(argv[2]) : 500;
+    const int repeats = argc > 3 ? std::atoi(argv[3]) : 5;
     QTemporaryDir dir;
     kx::sys::setProgramFolder(dir.path());
     const QString db = kx::sys::programFile(QStringLiteral("kordex.gdb"));
-    if (!QFile::copy(QString::fromLocal8Bit(argv[1]), db)) {
+    const QString seeded = dir.filePath(QStringLiteral("seeded.fdb"));
+    if (!QFile::copy(QString::fromLocal8Bit(argv[1]), seeded)) {
         std::fprintf(stderr, "não foi possível copiar o banco modelo\n");
         return 1;
     }
     {
         TDM seed;
-        seed.DB_Main->setDatabaseName(db);
+        seed.DB_Main->setDatabaseName(seeded);
         seed.DB_Main->open();
         seed.Tran_Main->start();
         Query q(seed.DB_Main, seed.Tran_Main);
@@ -61,18 +120,29 @@ int main(int argc, char **argv)
     ser.write("F " + QFile::encodeName(db));
     ser.close();
 
-    for (int run = 1; run <= 4; ++run) {
-        QElapsedTimer t;
-        t.start();
-        TfrmMain win;
-        TDM dm;
-        win.Timer1->stop();
-        win.serialVolume = [](const QString &drive) { return drive; };
-        win.impressoras = [] { return QStringList(); };
-        win.FormShow();
-        const qint64 ms = t.elapsed();
-        std::printf("partida %d (%s): %lld ms\n", run, run == 1 ? "primeira do dia, com lembretes" : "lembretes do dia prontos",
-                    static_cast<long long>(ms));
+    std::vector<double> first, second, later, nextDay, firstCpu, secondCpu, laterCpu, nextDayCpu;
+    auto timed = [](std::vector<double> &ms, std::vector<double> &cpu) {
+        ms.push_back(startOnce());
+        cpu.push_back(lastCpu);
+    };
+    for (int r = 0; r < repeats; ++r) {
+        QFile::remove(db);
+        QFile::remove(kx::sys::programFile(QStringLiteral("lembrete.txt")));
+        QFile::copy(seeded, db);
+        timed(first, firstCpu);
+        timed(second, secondCpu);
+        timed(later, laterCpu);
+        timed(later, laterCpu);
+        // Yesterday's reminders: the day's passes run again, with every company already up to date.
+        execute(db, QStringLiteral("update O_VARIAVEL set DATA_LEMBRETE = :d"),
+                {{QStringLiteral("d"), QDate::currentDate().addDays(-1)}});
+        timed(nextDay, nextDayCpu);
     }
+    std::printf("partida com %d empresas (%d repetições, ms mín/mediana/máx: decorrido, processador)\n", companies,
+                repeats);
+    print("primeira (lembretes; cada empresa a ajustar)", first, firstCpu);
+    print("segunda", second, secondCpu);
+    print("seguintes", later, laterCpu);
+    print("primeira do dia seguinte (nada a ajustar)", nextDay, nextDayCpu);
     return 0;
 }
