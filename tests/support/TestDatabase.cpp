@@ -4,12 +4,29 @@
 #include "platform/db/Transaction.h"
 
 #include <QFile>
+#include <QTemporaryDir>
+#include <mutex>
 #include <stdexcept>
 
 QString TestDatabase::templatePath(Template source)
 {
     return source == Template::Installed ? QStringLiteral(KORDEX_TEST_TEMPLATE)
                                          : QStringLiteral(KORDEX_EMPTY_TEMPLATE);
+}
+
+void TestDatabase::createBlank(const QString &path)
+{
+    static QTemporaryDir folder;
+    static std::once_flag made;
+    const QString blank = folder.filePath(QStringLiteral("blank.fdb"));
+    std::call_once(made, [&] {
+        if (!folder.isValid())
+            throw std::runtime_error("cannot create a temporary folder for the blank database");
+        Database::createDatabase(blank, User, Password);
+        Database::setForcedWrites(blank, User, Password, false);
+    });
+    if (!QFile::copy(blank, path))
+        throw std::runtime_error(("cannot copy the blank database to " + path).toStdString());
 }
 
 TestDatabase::TestDatabase(Template source, bool openNow)

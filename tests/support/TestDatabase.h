@@ -42,6 +42,11 @@ public:
 
     static QString templatePath(Template source);
 
+    // A new database without tables at path, as Database::createDatabase makes
+    // one with its defaults but without forced writes: a copy of one made once
+    // a process, which costs a fraction of a creation.
+    static void createBlank(const QString &path);
+
 private:
     void openAt(const QString &location, const QString &password);
 

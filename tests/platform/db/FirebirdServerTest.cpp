@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "tests/support/FirebirdServer.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QElapsedTimer>
 #include <QSet>
@@ -20,8 +21,9 @@ protected:
         if (!FirebirdServer::available())
             GTEST_SKIP() << "Firebird server (firebird3.0-server) not installed";
         ASSERT_TRUE(server.start()) << server.errorString().toStdString();
-        location = server.location(server.dataDir() + "/kordex.fdb");
-        Database::createDatabase(location, server.userName(), server.password());
+        const QString path = server.dataDir() + "/kordex.fdb";
+        TestDatabase::createBlank(path);
+        location = server.location(path);
     }
 
     void connect(Database &db, Transaction &tr, const QString &password)

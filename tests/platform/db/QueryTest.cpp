@@ -99,6 +99,31 @@ TEST_F(QueryTest, LongTextBlobIsReadWhole)
     EXPECT_EQ(scalar("select v from memo").toString(), text);
 }
 
+// Each test's database is a copy of one blank made once a process: it must be
+// what a creation with the defaults gives, but without forced writes.
+TEST_F(QueryTest, TheTestsBlankDatabaseIsACreationWithoutForcedWrites)
+{
+    EXPECT_EQ(scalar("select mon$forced_writes from mon$database").toInt(), 0);
+    EXPECT_EQ(scalar("select mon$page_size from mon$database").toInt(), 8192);
+    EXPECT_EQ(scalar("select trim(rdb$character_set_name) from rdb$database").toString(), QStringLiteral("WIN1252"));
+    EXPECT_EQ(scalar("select count(*) from rdb$relations where coalesce(rdb$system_flag, 0) = 0").toInt(), 0);
+    // The next copy does not hold what this one was given.
+    ddl("create table mine (a integer)");
+    const QString next = dir.filePath(QStringLiteral("next.fdb"));
+    TestDatabase::createBlank(next);
+    Database other;
+    Transaction otherTr(&other);
+    other.setDatabaseName(next);
+    other.setParams({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=masterkey")});
+    other.setDefaultTransaction(&otherTr);
+    other.open();
+    otherTr.start();
+    Query q(&other, &otherTr);
+    q.setSql("select count(*) from rdb$relations where rdb$relation_name = 'MINE'");
+    q.open();
+    EXPECT_EQ(q.value(0).toInt(), 0);
+}
+
 TEST_F(QueryTest, ExecReportsRowsAffectedAndRunsDdl)
 {
     ddl("create table t (id integer, nome varchar(10))");

@@ -42,8 +42,9 @@ protected:
             GTEST_SKIP() << "Firebird server (firebird3.0-server) not installed";
         ASSERT_TRUE(server) << startError.toStdString();
         static int serial = 0;
-        const QString location = server->location(server->dataDir() + QStringLiteral("/conflito%1.fdb").arg(++serial));
-        Database::createDatabase(location, server->userName(), server->password());
+        const QString path = server->dataDir() + QStringLiteral("/conflito%1.fdb").arg(++serial);
+        TestDatabase::createBlank(path);
+        const QString location = server->location(path);
         a = std::make_unique<Desk>(location, server->password());
         b = std::make_unique<Desk>(location, server->password());
         exec(*a, "create table o_empresa (cod_emp integer not null primary key, razao_social varchar(40), "

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("test.fdb"));
-        Database::createDatabase(path, QStringLiteral("SYSDBA"), QStringLiteral("masterkey"));
+        TestDatabase::createBlank(path);
         db.setDatabaseName(path);
         db.setParams({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=masterkey")});
         db.setDefaultTransaction(&tr);
