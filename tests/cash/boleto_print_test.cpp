@@ -217,8 +217,12 @@ TEST_F(BoletoPrintTest, PdfBarCodeReadsBackAsTheStoredCode)
         draw().savePdf(pdf);
         ASSERT_EQ(pdfPages(pdf), 1);
         const QString png = dir.filePath(QStringLiteral("slip%1").arg(n));
+        // The bar code stands at the foot of the page: only the page's lower
+        // third (A4 at 300 dpi is 2480 x 3508) is drawn and read, a third of
+        // the time of the whole page.
         output(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
-                                            QStringLiteral("-singlefile"), pdf, png});
+                                            QStringLiteral("-singlefile"), QStringLiteral("-y"), QStringLiteral("2330"),
+                                            QStringLiteral("-H"), QStringLiteral("1178"), pdf, png});
         EXPECT_EQ(output(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png + QStringLiteral(".png")})
                       .trimmed(),
                   stored);
