@@ -5,11 +5,11 @@
 // Run by hand: bench_ecd_block_i <database template> [repeats].
 #include "BenchDatabase.h"
 #include "Compare.h"
+#include "EcdBench.h"
 
 #include "bookkeeping/EcdFile.h"
 #include "bookkeeping/EcdResultBalances.h"
 #include "bookkeeping/FcontFile.h"
-#include "bookkeeping/ReferentialAllocation.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 
@@ -20,79 +20,10 @@
 
 namespace {
 
-struct Account
-{
-    QString code;
-    int grade;
-};
-
-// Four groups, each with three synthetic levels, 15 grade-4 accounts and 48
-// analytic accounts under each.
-std::vector<Account> chart()
-{
-    std::vector<Account> out;
-    for (int g = 1; g <= 4; ++g) {
-        const QString top = QString::number(g);
-        out.push_back({top, 1});
-        out.push_back({top + QStringLiteral(".1"), 2});
-        out.push_back({top + QStringLiteral(".1.1"), 3});
-        for (int k = 1; k <= 15; ++k) {
-            const QString four = top + QStringLiteral(".1.1.%1").arg(k, 2, 10, QLatin1Char('0'));
-            out.push_back({four, 4});
-            for (int a = 1; a <= 48; ++a)
-                out.push_back({four + QStringLiteral(".%1").arg(a, 3, 10, QLatin1Char('0')), 5});
-        }
-    }
-    return out;
-}
-
 void seed(TDM &dm, int rows)
 {
+    const std::vector<QString> analytic = bench::seedEcdCompany(dm);
     Query q(dm.DB_Main, dm.Tran_Main);
-    q.setSql(QStringLiteral("insert into O_EMPRESA (COD_EMP, RAZAO_SOCIAL, CPF_CNPJ, ESTADO, CIDADE) "
-                            "values (7, 'BENCH', '11.222.333/0001-81', 'ES', 'VITORIA')"));
-    q.exec();
-    const std::vector<Account> accounts = chart();
-    std::vector<QString> analytic;
-    q.setSql(QStringLiteral("insert into C_PLANO (COD_EMP, N_CONTA, GRAU, TITULO, ID_PLANO, COD_CTA_REF) "
-                            "values (7, :c, :g, :t, :id, :r)"));
-    int id = 0;
-    for (const Account &a : accounts) {
-        q.setParam(QStringLiteral("c"), a.code);
-        q.setParam(QStringLiteral("g"), a.grade);
-        q.setParam(QStringLiteral("t"), QStringLiteral("CONTA %1 DO PLANO").arg(a.code));
-        q.setParam(QStringLiteral("id"), ++id);
-        q.setParam(QStringLiteral("r"), a.grade == 5 ? QStringLiteral("1.01.01.01.01") : QString());
-        q.exec();
-        if (a.grade == 5)
-            analytic.push_back(a.code);
-    }
-    // Every account a row of the year, the analytic ones moving every month.
-    QStringList columns, params;
-    for (int m = 1; m <= 12; ++m)
-        for (const char *c : {"S_ANT", "V_DEB", "V_CRE", "S_ATU", "X_ATU"}) {
-            columns << QStringLiteral("%1_%2").arg(QLatin1String(c)).arg(m, 2, 10, QLatin1Char('0'));
-            params << QStringLiteral(":") + columns.last();
-        }
-    q.setSql(QStringLiteral("insert into C_PLANOAUX (ID, COD_EMP, N_CONTA, ANO, ID_PLANO, %1) values (:id, 7, :c, 2024, :id, %2)")
-                 .arg(columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
-    id = 0;
-    for (const Account &a : accounts) {
-        q.setParam(QStringLiteral("id"), ++id);
-        q.setParam(QStringLiteral("c"), a.code);
-        double balance = a.grade == 5 ? 100.0 * (id % 17) : 0;
-        for (int m = 1; m <= 12; ++m) {
-            const double debit = a.grade == 5 ? 10.0 * (id % 7) + m : 0, credit = a.grade == 5 ? 5.0 * (id % 5) : 0;
-            const QString mm = QStringLiteral("_%1").arg(m, 2, 10, QLatin1Char('0'));
-            q.setParam(QStringLiteral("S_ANT") + mm, balance);
-            q.setParam(QStringLiteral("V_DEB") + mm, debit);
-            q.setParam(QStringLiteral("V_CRE") + mm, credit);
-            balance += debit - credit;
-            q.setParam(QStringLiteral("S_ATU") + mm, balance);
-            q.setParam(QStringLiteral("X_ATU") + mm, balance);
-        }
-        q.exec();
-    }
     // Entries of two rows on analytic accounts, then four closing lots on
     // the result accounts.
     q.setSql(QStringLiteral("insert into C_LANCAMENTOS (ID, COD_EMP, DATAL, N_CONTA, N_LANCE, LOTE, LOTED, VR_DEBITO, "
@@ -133,7 +64,7 @@ void seed(TDM &dm, int rows)
         }
     }
     dm.Tran_Main->commitRetaining();
-    std::printf("seeded %zu accounts, %d journal rows\n", accounts.size(), row);
+    std::printf("seeded %zu accounts, %d journal rows\n", bench::ecdChart().size(), row);
 }
 
 } // namespace
@@ -146,30 +77,10 @@ int main(int argc, char **argv)
     if (!dm)
         return 2;
     seed(*dm, 120000);
-    dm->OS_Empresas->open();
-    dm->OS_Empresas->locate(QStringLiteral("COD_EMP"), 7);
-
     using namespace kx::bookkeeping;
-    ReferentialAllocation allocation(AllocationScreen::Sped, dm.get());
-    AllocationContext context;
-    context.company = 7;
-    context.year = 2024;
-    context.highestGrade = 5;
-    context.taxRegime = QStringLiteral("P");
-    allocation.setContext(context);
-    allocation.setMode(ReferentialAllocation::ContasComMovimento);
-    allocation.open();
-
-    EcdInputs in;
-    in.periodStart = QStringLiteral("01/01/2024");
-    in.periodEnd = QStringLiteral("31/12/2024");
-    in.orderNumber = QStringLiteral("1");
-    in.eCnpj = QStringLiteral("11.222.333/0001-81");
-    in.referentialChart = QStringLiteral("2");
-    EcdBookkeeping book;
-    book.company = 7;
-    book.year = QStringLiteral("2024");
-    book.highestGrade = QStringLiteral("5");
+    bench::EcdBenchRun choices(dm.get());
+    const EcdInputs &in = choices.inputs;
+    const EcdBookkeeping &book = choices.book;
     EcdSections sections;
     int lines = 0;
     sections.blockI = [&lines](EcdRun &run) {
@@ -201,7 +112,7 @@ int main(int argc, char **argv)
     const long before = bench::residentKb();
     bench::compare("ECD block I of a year: 2952 accounts, 120000 journal rows, four closings", "EcdRun::write (block I)",
                    [&] {
-                       EcdRun run(dm.get(), EcdGeneration::Ecd2018, in, book, allocation.accounts());
+                       EcdRun run(dm.get(), EcdGeneration::Ecd2018, in, book, choices.allocation->accounts());
                        run.write(sections);
                    },
                    "bare read of journal+chart and balances", bareRead, repeats);
