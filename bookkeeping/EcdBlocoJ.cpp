@@ -307,7 +307,8 @@ private:
             m_lastHandled = row.account;
             double end = 0, start = 0;
             bool moved = false;
-            for (size_t w = i; w < ecdWalkEnd(m_chart, i); ++w) {
+            const size_t walkEnd = ecdWalkEnd(m_chart, i);
+            for (size_t w = i; w < walkEnd; ++w) {
                 end += m_chart[w].sAtu[endMonth];
                 start += m_chart[w].sAnt[startMonth];
                 moved = moved || m_chart[w].sAtu[endMonth] != 0 || m_chart[w].sAnt[startMonth] != 0;
