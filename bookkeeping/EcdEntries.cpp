@@ -105,7 +105,7 @@ void splitEcdJournal(const EcdJournalPass &pass, const std::function<void(const 
     // Read forward: only the open entry is held.
     Query q(pass.dm->DB_Main, pass.dm->Tran_Main);
     q.setSql(QStringLiteral("select l.N_CONTA, l.COD_CCUSTO, l.VR_DEBITO, l.VR_CREDITO, l.HISTORICO, l.N_LANCE, "
-                            "l.DATAL, l.LOTED, l.LOTE, p.N_CONTA as NO_PLANO from C_LANCAMENTOS l "
+                            "cast(l.DATAL as date) as DATAL, l.LOTED, l.LOTE, p.N_CONTA as NO_PLANO from C_LANCAMENTOS l "
                             "left join C_PLANO p on p.COD_EMP = l.COD_EMP and p.N_CONTA = l.N_CONTA "
                             "where l.COD_EMP = :emp and l.DATAL >= :di and l.DATAL < :df "
                             "order by l.LOTE, l.DATAL, l.LOTED, l.N_LANCE"));
@@ -130,7 +130,8 @@ void splitEcdJournal(const EcdJournalPass &pass, const std::function<void(const 
         r.account = q.value(account).toString().trimmed();
         r.debit = q.value(debit).toDouble();
         r.credit = q.value(credit).toDouble();
-        r.date = q.value(date).toDateTime().date();
+        // Read as a date: a timestamp would cost a time-zone lookup per row.
+        r.date = q.value(date).toDate();
         if (q.value(inChart).isNull()) {
             // Left out of the file, but listed: its entry no longer balances.
             error(r.account + QStringLiteral(" - Conta do lançamento não existe no plano de contas: ")
