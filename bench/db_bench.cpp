@@ -1,5 +1,5 @@
 // Database layer against the bare client library, run by hand:
-//   bench_db_bench [journal rows, default 1000000] [appended rows, default 100000] [repeats, default 5]
+//   bench_db_bench [journal rows, default 1000000] [appended rows, default 10000,100000] [repeats, default 5]
 // - reading a journal-sized select: the scrollable Dataset and the ForwardDataset
 //   against a cursor of the client library, and the memory each one takes;
 // - appending rows through a Dataset (generator field, post, one commit retaining
@@ -137,7 +137,10 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int rows = argc > 1 ? atoi(argv[1]) : 1000000;
-    const int appends = argc > 2 ? atoi(argv[2]) : 100000;
+    // One comparison per count of appended rows.
+    QList<int> appends;
+    for (const QByteArray &n : QByteArray(argc > 2 ? argv[2] : "10000,100000").split(','))
+        appends << n.toInt();
     const int repeats = argc > 3 ? atoi(argv[3]) : 5;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.fdb"));
@@ -207,16 +210,17 @@ int main(int argc, char **argv)
     }
 
     int emp = 1000;
-    bench::compare(QStringLiteral("appending %1 rows, one commit retaining at the end").arg(appends).toUtf8().constData(),
-                   "Dataset append/post (generator)", [&] {
-                       layerAppend(db, tr, appends, ++emp);
-                       tr.commitRetaining();
-                   },
-                   "bare prepared INSERT (IStatement)", [&] {
-                       bareInsert(bare(), appends, ++emp);
-                       tr.commitRetaining();
-                   },
-                   repeats);
+    for (const int count : std::as_const(appends))
+        bench::compare(QStringLiteral("appending %1 rows, one commit retaining at the end").arg(count).toUtf8().constData(),
+                       "Dataset append/post (generator)", [&] {
+                           layerAppend(db, tr, count, ++emp);
+                           tr.commitRetaining();
+                       },
+                       "bare prepared INSERT (IStatement)", [&] {
+                           bareInsert(bare(), count, ++emp);
+                           tr.commitRetaining();
+                       },
+                       repeats);
     db.close();
     return 0;
 }
