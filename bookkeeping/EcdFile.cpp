@@ -275,8 +275,14 @@ void EcdRun::error(const QString &line)
 
 void EcdRun::progress(int done, int total)
 {
-    if (onProgress)
-        onProgress(total > 0 ? done * 100 / total : 0);
+    report(total > 0 ? done * 100 / total : 0);
+}
+
+void EcdRun::report(int percent)
+{
+    if (onProgress && percent != m_percent)
+        onProgress(percent);
+    m_percent = percent;
 }
 
 bool EcdRun::writesScp() const
@@ -302,8 +308,7 @@ void EcdRun::write(const EcdSections &sections)
     closingOfBlockJ();
     writer().fechaBloco9();
     m_out->conclui();
-    if (onProgress)
-        onProgress(0);
+    report(0);
 }
 
 void EcdRun::blockZero()
@@ -436,8 +441,7 @@ void EcdRun::openingOfBlockI()
                              {QStringLiteral("CNPJ"), company(m_dm, "CPF_CNPJ")},
                              {QStringLiteral("DT_FIN"), m_inputs.periodEnd},
                              {QStringLiteral("CIDADE"), company(m_dm, "CIDADE")}});
-    if (onProgress)
-        onProgress(0);
+    report(0);
 }
 
 void EcdRun::closingOfBlockJ()

@@ -114,7 +114,8 @@ public:
 
     // The error list's lines, as they are found.
     std::function<void(const QString &)> onError;
-    // Percent of the list being walked.
+    // Percent of the list being walked, told when it changes (the form
+    // repaints its gauge on each call).
     std::function<void(int)> onProgress;
 
     // For the parts that plug in.
@@ -146,6 +147,7 @@ private:
     void openingOfBlockI();
     void closingOfBlockJ();
     QString endYear() const { return m_inputs.periodEnd.mid(6, 4); }
+    void report(int percent);
 
     TDM *m_dm;
     EcdGeneration m_generation;
@@ -155,6 +157,7 @@ private:
     std::unique_ptr<kx::sped::Entrega> m_out;
     int m_chartHighestGrade = 5;
     QString m_group3Kind;
+    int m_percent = -1;
 };
 
 } // namespace kx::bookkeeping

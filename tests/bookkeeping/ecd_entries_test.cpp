@@ -189,3 +189,26 @@ TEST_F(EcdEntriesTest, ALotThatNeverAgreesRunsOnIn2014)
     EXPECT_EQ(runOn.first(), QStringLiteral("|I200|1|02022024|100,00|N||"));
     EXPECT_TRUE(errors.isEmpty());
 }
+
+TEST_F(EcdEntriesTest, TheGaugeIsToldEachPercentOnce)
+{
+    // 250 rows: the walk passes each percent two or three times.
+    const char *cash = "1.1.1.01.001", *sales = "3.1.1.01.001";
+    for (int n = 1; n <= 125; ++n) {
+        entry(2 * n - 1, "10/03/2024", n, "M", cash, n, 0);
+        entry(2 * n, "10/03/2024", n, "M", sales, 0, n);
+    }
+    EcdRun run(dm.get(), EcdGeneration::Ecd2018, inputs(QStringLiteral("2024")), book(QStringLiteral("2024")), nullptr);
+    QList<int> told;
+    run.onProgress = [&told](int percent) { told << percent; };
+    EcdSections sections;
+    sections.blockI = writeEcdEntries;
+    run.write(sections);
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told.contains(100));
+    EXPECT_EQ(told.last(), 0) << "the gauge is emptied at the end";
+    for (int i = 1; i < told.size(); ++i)
+        EXPECT_NE(told[i], told[i - 1]) << "the same percent told twice in a row, at call " << i;
+    // Opening at 0, each percent of the walk, back to 0 at the end.
+    EXPECT_LE(told.size(), 103);
+}
