@@ -173,9 +173,7 @@ private:
         if (m_g == EcdGeneration::Ecd2018)
             previousClosing();
         const std::vector<EcdStatementPeriod> periods =
-            ecdStatementPeriods(m_run.inputs().periodStart, m_run.inputs().periodEnd,
-                                closingLots(ecd::periodDate(m_run.inputs().periodStart),
-                                            ecd::periodDate(m_run.inputs().periodEnd)));
+            ecdStatementPeriods(m_run.inputs().periodStart, m_run.inputs().periodEnd, m_run.closingDays().lots());
         if (periods.empty())
             return;
         readChart();

@@ -285,6 +285,52 @@ void EcdRun::report(int percent)
     m_percent = percent;
 }
 
+QString EcdClosingDays::lot(int month)
+{
+    return QStringLiteral("F%1").arg(month, 2, 10, QLatin1Char('0'));
+}
+
+QStringList EcdClosingDays::lots() const
+{
+    QStringList out;
+    for (int month = 1; month <= 12; ++month)
+        if (first[month].isValid())
+            out << lot(month);
+    return out;
+}
+
+const EcdClosingDays &EcdRun::closingDays()
+{
+    if (m_closingDays)
+        return *m_closingDays;
+    // One pass over the period's rows; the first letter leaves out nearly
+    // every row before the longer test of the list.
+    QStringList columns, lotParams;
+    for (int month = 1; month <= 12; ++month) {
+        columns << QStringLiteral("min(iif(LOTE = :l%1, DATAL, null)) as P%1, max(iif(LOTE = :l%1, DATAL, null)) as U%1")
+                       .arg(month);
+        lotParams << QStringLiteral(":l%1").arg(month);
+    }
+    Query probe(m_dm->DB_Main, m_dm->Tran_Main);
+    probe.setSql(QStringLiteral("select %1 from C_LANCAMENTOS where COD_EMP = :emp and DATAL >= :di and DATAL < :df "
+                                "and LOTE starting with 'F' and LOTE in (%2)")
+                     .arg(columns.join(QStringLiteral(", ")), lotParams.join(QStringLiteral(", "))));
+    probe.setParam(QStringLiteral("emp"), m_bookkeeping.company);
+    probe.setParam(QStringLiteral("di"), ecd::periodDate(m_inputs.periodStart).startOfDay());
+    probe.setParam(QStringLiteral("df"), ecd::periodDate(m_inputs.periodEnd).addDays(1).startOfDay());
+    for (int month = 1; month <= 12; ++month)
+        probe.setParam(QStringLiteral("l%1").arg(month), EcdClosingDays::lot(month));
+    probe.open();
+    EcdClosingDays days;
+    for (int month = 1; month <= 12; ++month)
+        if (!probe.eof() && !probe.isNull(QStringLiteral("P%1").arg(month))) {
+            days.first[month] = probe.value(QStringLiteral("P%1").arg(month)).toDateTime().date();
+            days.last[month] = probe.value(QStringLiteral("U%1").arg(month)).toDateTime().date();
+        }
+    m_closingDays = days;
+    return *m_closingDays;
+}
+
 bool EcdRun::writesScp() const
 {
     if (m_generation == EcdGeneration::Ecd2014)

@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Dataset;
 class TDM;
@@ -85,6 +86,18 @@ QString ecdItemCode(const QString &caption);
 // in name order; empty when none or no city.
 QString spedMunicipalityCode(TDM *dm, const QString &state, const QString &city);
 
+// The closing lots "F01" to "F12" posted in the period: the first and last
+// day each one's rows were posted on (invalid for a month without one).
+struct EcdClosingDays
+{
+    QDate first[13], last[13]; // by month, 1 to 12
+
+    // "F01" to "F12".
+    static QString lot(int month);
+    // The lot codes of the months that have one, in month order.
+    QStringList lots() const;
+};
+
 class EcdRun;
 
 // The records that later parts of the book write: block I between I030 and
@@ -134,6 +147,9 @@ public:
     QString group3Kind() const { return m_group3Kind; }
     // Record 0035 is written (forms G, R, B of a company in an SCP).
     bool writesScp() const;
+    // The period's closing lots, read once for the run: blocks I and J both
+    // need them, and finding them walks every row of the period.
+    const EcdClosingDays &closingDays();
 
     static QString noEcnpjMessage();
     static QString noReasonMessage();
@@ -158,6 +174,7 @@ private:
     int m_chartHighestGrade = 5;
     QString m_group3Kind;
     int m_percent = -1;
+    std::optional<EcdClosingDays> m_closingDays;
 };
 
 } // namespace kx::bookkeeping

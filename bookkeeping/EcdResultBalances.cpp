@@ -25,11 +25,6 @@ const Registro RI350{QStringLiteral("I350"), {val("DT_RES", Forma::Data)}};
 const Registro RI355{QStringLiteral("I355"),
                      {val("COD_CTA", Forma::Aparado), lit(""), val("VL_CTA"), val("IND_DC")}};
 
-QString closingLot(int month)
-{
-    return QStringLiteral("F%1").arg(month, 2, 10, QLatin1Char('0'));
-}
-
 void writeLine(EcdRun &run, const QString &account, double value, const QString &indicator)
 {
     run.writer().escreve(RI355, {{QStringLiteral("COD_CTA"), account},
@@ -109,43 +104,17 @@ void writeEcdResultBalances(EcdRun &run)
         return;
     const int emp = run.bookkeeping().company;
     const QDate start = ecd::periodDate(run.inputs().periodStart), end = ecd::periodDate(run.inputs().periodEnd);
-    const QVariant from = start.startOfDay(), to = end.addDays(1).startOfDay();
     Dataset *companies = run.dm()->OS_Empresas;
     const QDate endOfActivity = companies->field(QStringLiteral("DEATI"))->asDateTime().date();
-
-    // Which months have their closing lot, and the days its rows span, in
-    // one pass over the period's rows; the first letter leaves out nearly
-    // every row before the longer test of the list.
-    QStringList columns, lotParams;
-    for (int month = 1; month <= 12; ++month) {
-        columns << QStringLiteral("min(iif(LOTE = :l%1, DATAL, null)) as P%1, max(iif(LOTE = :l%1, DATAL, null)) as U%1")
-                       .arg(month);
-        lotParams << QStringLiteral(":l%1").arg(month);
-    }
-    Query probe(run.dm()->DB_Main, run.dm()->Tran_Main);
-    probe.setSql(QStringLiteral("select %1 from C_LANCAMENTOS where COD_EMP = :emp and DATAL >= :di and DATAL < :df "
-                                "and LOTE starting with 'F' and LOTE in (%2)")
-                     .arg(columns.join(QStringLiteral(", ")), lotParams.join(QStringLiteral(", "))));
-    probe.setParam(QStringLiteral("emp"), emp);
-    probe.setParam(QStringLiteral("di"), from);
-    probe.setParam(QStringLiteral("df"), to);
-    for (int month = 1; month <= 12; ++month)
-        probe.setParam(QStringLiteral("l%1").arg(month), closingLot(month));
-    probe.open();
-    QDate lotFirst[13], lotLast[13];
-    for (int month = 1; month <= 12; ++month)
-        if (!probe.eof() && !probe.isNull(QStringLiteral("P%1").arg(month))) {
-            lotFirst[month] = probe.value(QStringLiteral("P%1").arg(month)).toDateTime().date();
-            lotLast[month] = probe.value(QStringLiteral("U%1").arg(month)).toDateTime().date();
-        }
-    probe.close();
+    const EcdClosingDays &days = run.closingDays();
+    const QDate *lotFirst = days.first, *lotLast = days.last;
 
     run.progress(0, 12);
     for (int month = 1; month <= 12; ++month) {
         run.progress(month, 12);
         if (!lotFirst[month].isValid())
             continue;
-        const QString lot = closingLot(month);
+        const QString lot = EcdClosingDays::lot(month);
         const QString firstDay = QStringLiteral("01/%1/%2").arg(month, 2, 10, QLatin1Char('0')).arg(end.year());
         run.writer().escreve(RI350, {{QStringLiteral("DT_RES"), UltimoDia(firstDay) + firstDay.mid(2)}});
 
