@@ -457,30 +457,63 @@ void completaCopia(const QString &origem, const QString &destino, const QList<Es
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         falhaGravacao(destino);
     const QByteArray contagem = QByteArray::number(total);
-    for (int n = 0; !in.atEnd(); ++n) {
-        QByteArray linha = in.readLine();
-        const auto it = porLinha.constFind(n);
-        // A line already ending in CR LF and holding no count goes as it is.
-        if (it == porLinha.cend() && linha.endsWith("\r\n")) {
-            if (out.write(linha) < 0)
-                falhaGravacao(destino);
-            continue;
-        }
-        if (linha.endsWith('\n'))
-            linha.chop(1);
-        if (linha.endsWith('\r'))
-            linha.chop(1);
-        if (it != porLinha.cend()) {
-            // Fields hold no bar (the writer blanks them), so the n-th bar opens field n.
-            QList<QByteArray> partes = linha.split('|');
-            for (int c : it.value())
-                if (c < partes.size())
-                    partes[c] = contagem;
-            linha = partes.join('|');
-        }
-        if (out.write(linha + "\r\n") < 0)
+    // Read and written in large blocks: a file of a million lines would
+    // otherwise cost a read and a write call per line.
+    constexpr qsizetype Bloco = 1 << 20;
+    QByteArray saida;
+    saida.reserve(Bloco + 4096);
+    const auto despeja = [&] {
+        if (out.write(saida) != saida.size())
             falhaGravacao(destino);
+        saida.resize(0);
+    };
+    QByteArray lido;
+    qsizetype inicio = 0;
+    int n = 0;
+    for (bool fim = false; !fim;) {
+        qsizetype quebra = lido.indexOf('\n', inicio);
+        if (quebra < 0) {
+            // The rest of the block is the start of a line the next block ends.
+            lido.remove(0, inicio);
+            inicio = 0;
+            const QByteArray mais = in.read(Bloco);
+            if (!mais.isEmpty()) {
+                lido += mais;
+                continue;
+            }
+            if (lido.isEmpty())
+                break;
+            fim = true;
+            quebra = lido.size() - 1;
+        }
+        const qsizetype tamanho = quebra + 1 - inicio;
+        const char *linha = lido.constData() + inicio;
+        inicio = quebra + 1;
+        const auto it = porLinha.constFind(n++);
+        // A line already ending in CR LF and holding no count goes as it is.
+        if (it == porLinha.cend() && tamanho >= 2 && linha[tamanho - 2] == '\r' && linha[tamanho - 1] == '\n') {
+            saida.append(linha, tamanho);
+        } else {
+            QByteArray texto(linha, tamanho);
+            if (texto.endsWith('\n'))
+                texto.chop(1);
+            if (texto.endsWith('\r'))
+                texto.chop(1);
+            if (it != porLinha.cend()) {
+                // Fields hold no bar (the writer blanks them), so the n-th bar opens field n.
+                QList<QByteArray> partes = texto.split('|');
+                for (int c : it.value())
+                    if (c < partes.size())
+                        partes[c] = contagem;
+                texto = partes.join('|');
+            }
+            saida += texto;
+            saida += "\r\n";
+        }
+        if (saida.size() >= Bloco)
+            despeja();
     }
+    despeja();
     if (!out.flush())
         falhaGravacao(destino);
 }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -288,6 +289,50 @@ TEST_F(SpedHandOver, CompletedCopyEndsEveryLineInCrLf)
     source.close();
     kx::sped::completaCopia(source.fileName(), file(QStringLiteral("copia.txt")), {{2, 2}, {4, 2}}, 6);
     EXPECT_EQ(readAll(file(QStringLiteral("copia.txt"))), QByteArray("|A|\r\n|B|\r\n|C|6|\r\n|D|\r\r\n|E|6|\r\n|F|\r\n"));
+}
+
+// A copy of more than a megabyte: the count goes into marked lines wherever
+// they fall, the one the first megabyte ends inside too, and no line is
+// lost, doubled or joined.
+TEST_F(SpedHandOver, CompletedCopyOfALargeFile)
+{
+    QByteArray source, expected;
+    QList<kx::sped::Escritor::Marcador> marks;
+    int straddling = -1;
+    for (int n = 0; source.size() < 1300000; ++n) {
+        const QByteArray number = QByteArray::number(n);
+        const auto line = [&](const char *amount) {
+            return "|I250|" + number + "|" + amount + "|D|||HISTORICO DA LINHA " + number + "||";
+        };
+        // Now and then a line ending in LF alone.
+        const QByteArray end = n % 5000 == 7 ? QByteArray("\n") : QByteArray("\r\n");
+        const qsizetype megabyte = 1 << 20;
+        const bool crossing = source.size() < megabyte && source.size() + line("#").size() + end.size() > megabyte;
+        if (crossing)
+            straddling = n;
+        const bool marked = crossing || n % 9973 == 5;
+        const QByteArray text = line(marked ? "#" : "12,34");
+        source += text + end;
+        QByteArray copy = text;
+        if (marked) {
+            marks.append({n, 3});
+            copy.replace("|#|", "|123456|");
+        }
+        expected += copy + "\r\n";
+    }
+    ASSERT_GT(straddling, 0);
+    QFile f(file(QStringLiteral("grande.txt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(source + "|9999|fim sem quebra|");
+    f.close();
+    expected += "|9999|fim sem quebra|\r\n";
+    kx::sped::completaCopia(f.fileName(), file(QStringLiteral("grande2.txt")), marks, 123456);
+    const QByteArray copy = readAll(file(QStringLiteral("grande2.txt")));
+    EXPECT_EQ(copy.size(), expected.size());
+    EXPECT_TRUE(copy == expected) << "first difference at byte "
+                                  << std::mismatch(copy.begin(), copy.end(), expected.begin(), expected.end()).first
+            - copy.begin();
+    EXPECT_TRUE(copy.contains("|I250|" + QByteArray::number(straddling) + "|123456|D|"));
 }
 
 TEST_F(SpedHandOver, SaveInTheLastFolderCancelAndFailure)
