@@ -231,13 +231,35 @@ private:
     ClosingEntries closingEntries(const QString &start, const QString &end) const
     {
         ClosingEntries e;
+        QDate from = ecd::periodDate(start), to = ecd::periodDate(end);
+        const QDate bookStart = ecd::periodDate(m_run.inputs().periodStart),
+                    bookEnd = ecd::periodDate(m_run.inputs().periodEnd);
+        if (from.isValid() && to.isValid() && bookStart.isValid() && bookEnd.isValid() && from >= bookStart
+            && to <= bookEnd) {
+            // Inside the book's period the closing lots' rows lie between the
+            // first and last day the lots were posted on: only those days are
+            // read, not every row of the months between.
+            const EcdClosingDays &days = m_run.closingDays();
+            QDate first, last;
+            for (int month = 1; month <= 12; ++month)
+                if (days.first[month].isValid()) {
+                    first = first.isValid() ? std::min(first, days.first[month]) : days.first[month];
+                    last = last.isValid() ? std::max(last, days.last[month]) : days.last[month];
+                }
+            if (!first.isValid())
+                return e;
+            from = std::max(from, first);
+            to = std::min(to, last);
+            if (from > to)
+                return e;
+        }
         Query q(m_run.dm()->DB_Main, m_run.dm()->Tran_Main);
         q.setSql(QStringLiteral("select N_CONTA, LOTE, VR_DEBITO, VR_CREDITO from C_LANCAMENTOS where COD_EMP = :emp "
                                 "and DATAL >= :di and DATAL < :df and LOTE starting with 'F' "
                                 "order by LOTE, N_CONTA, DATAL"));
         q.setParam(QStringLiteral("emp"), m_company);
-        q.setParam(QStringLiteral("di"), ecd::periodDate(start).startOfDay());
-        q.setParam(QStringLiteral("df"), ecd::periodDate(end).addDays(1).startOfDay());
+        q.setParam(QStringLiteral("di"), from.startOfDay());
+        q.setParam(QStringLiteral("df"), to.addDays(1).startOfDay());
         for (q.open(); !q.eof(); q.next()) {
             if (ecdClosingMonth(q.asString(QStringLiteral("LOTE"))) == 0)
                 continue;
