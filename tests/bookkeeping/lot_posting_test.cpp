@@ -3,8 +3,11 @@
 #include "bookkeeping/LotPosting.h"
 #include "platform/db/DbError.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
+#include <thread>
 
 using kx::bookkeeping::LotEntry;
 using kx::bookkeeping::LotPosting;
@@ -214,6 +217,43 @@ TEST_F(LotPostingTest, SaveWaitsForAnotherDeskNumberingTheSameCompany)
     other.transaction->commitRetaining();
     EXPECT_EQ(lot.save().size(), 2);
     EXPECT_EQ(stored(), 2);
+}
+
+// A desk waiting for the company takes it within moments of its release,
+// not a whole pause later, however long the caller lets it wait in all.
+TEST_F(LotPostingTest, SaveGoesThroughSoonAfterTheOtherDeskCommits)
+{
+    Desk other(db.path());
+    Query hold(other.database.get(), other.transaction.get());
+    hold.setSql(QStringLiteral("update O_EMPRESA set MACON = MACON where COD_EMP = :c"));
+    hold.setParam(QStringLiteral("c"), Company);
+    hold.exec();
+
+    LotPosting lot(ledger, 3);
+    lot.setRetry(10, 1000); // nine seconds in all, in pauses of up to a second before
+    lot.start();
+    lot.post(entry(Caixa, Receita, 10));
+    QElapsedTimer clock;
+    clock.start();
+    std::atomic<qint64> releasedAt{-1};
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        other.transaction->commitRetaining();
+        releasedAt = clock.elapsed();
+    });
+    QList<LotRow> saved;
+    try {
+        saved = lot.save();
+    } catch (...) {
+        release.join();
+        throw;
+    }
+    const qint64 savedAt = clock.elapsed();
+    release.join();
+    EXPECT_EQ(saved.size(), 2);
+    ASSERT_GE(releasedAt.load(), 0);
+    EXPECT_LT(savedAt - releasedAt.load(), 500) << "saved " << savedAt << " ms after the start, the company freed at "
+                                               << releasedAt.load() << " ms";
 }
 
 // The lot commits first, its balances after: a balance row another desk
