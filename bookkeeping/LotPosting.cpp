@@ -27,12 +27,17 @@ int largestNumber(const Ledger &ledger)
 
 } // namespace
 
-int takeEntryNumbering(const Ledger &ledger)
+void holdCompany(const Ledger &ledger)
 {
     Query lock(ledger.database, ledger.transaction);
     lock.setSql(QStringLiteral("update O_EMPRESA set MACON = MACON where COD_EMP = :emp"));
     lock.setParam(QStringLiteral("emp"), ledger.company);
     lock.exec();
+}
+
+int takeEntryNumbering(const Ledger &ledger)
+{
+    holdCompany(ledger);
     return largestNumber(ledger);
 }
 

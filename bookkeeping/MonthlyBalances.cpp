@@ -1,4 +1,5 @@
 #include "bookkeeping/MonthlyBalances.h"
+#include "bookkeeping/Savepoint.h"
 
 #include "platform/db/Query.h"
 
@@ -176,7 +177,15 @@ void MonthlyBalances::recompute(const QString &account, const QDate &date, Closi
     }
 
     BalanceRow row;
-    if (read(account, row)) {
+    bool found = read(account, row);
+    if (!found) {
+        // Two desks posting the account's first entries of the year at once
+        // would each create its row: the first to take the company creates
+        // it, the other waits and then finds it.
+        holdCompany(m_ledger);
+        found = read(account, row);
+    }
+    if (found) {
         for (int m = firstMonth - 1; m < lastMonth; ++m)
             row.vDeb[m] = row.vCre[m] = 0;
     } else {

@@ -56,6 +56,10 @@ inline bool holdRow(Database *database, Transaction *transaction, const QString 
     return hold.rowsAffected() > 0;
 }
 
+// Takes the company's row for the caller's transaction: another desk that
+// takes it meanwhile fails with a lock conflict until this one commits.
+void holdCompany(const Ledger &ledger);
+
 // Takes the numbering of the company's entries for the caller's transaction
 // and returns the year's largest N_LANCE (0 when none). Taking the company
 // row serialises the numbering between desks: a second desk fails with a

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <thread>
+#include <vector>
 
 using kx::bookkeeping::LotEntry;
 using kx::bookkeeping::LotPosting;
@@ -254,6 +255,69 @@ TEST_F(LotPostingTest, SaveGoesThroughSoonAfterTheOtherDeskCommits)
     ASSERT_GE(releasedAt.load(), 0);
     EXPECT_LT(savedAt - releasedAt.load(), 500) << "saved " << savedAt << " ms after the start, the company freed at "
                                                << releasedAt.load() << " ms";
+}
+
+// Three desks saving lots into one company at the same moment, through the
+// office's server: each waits its turn, none fails, the year's numbers run
+// from 1 without a repeat or a gap, every lot balances and so do the stored
+// balances.
+TEST_F(LotPostingTest, ThreeDesksSavingIntoOneCompanyAtOnceLoseNothing)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server on this machine";
+    constexpr int Desks = 3, Lots = 12;
+    std::atomic<int> ready{0}, failures{0}, outdated{0};
+    std::vector<std::thread> desks;
+    for (int d = 0; d < Desks; ++d)
+        desks.emplace_back([&, d] {
+            Desk desk(server->location(db.path()), server->password());
+            const kx::bookkeeping::Ledger deskLedger{desk.database.get(), desk.transaction.get(), Company, Year};
+            for (++ready; ready < Desks;)
+                std::this_thread::yield();
+            for (int i = 0; i < Lots; ++i) {
+                LotPosting lot(deskLedger, d + 1);
+                lot.keepBalances();
+                lot.start();
+                lot.post(entry(Caixa, Receita, 10 + d));
+                lot.post(entry(Fornecedor, Banco, 1 + i));
+                try {
+                    lot.save();
+                    outdated += lot.balancesOutdated() ? 1 : 0;
+                } catch (const DbError &) {
+                    ++failures;
+                }
+            }
+        });
+    for (std::thread &t : desks)
+        t.join();
+
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(outdated.load(), 0);
+    const int rows = Desks * Lots * 4;
+    const QVariantList company{Company};
+    EXPECT_EQ(committed(QStringLiteral("select count(*) from C_LANCAMENTOS where COD_EMP = :p0"), company).toInt(), rows);
+    EXPECT_EQ(committed(QStringLiteral("select count(distinct N_LANCE) from C_LANCAMENTOS where COD_EMP = :p0"), company)
+                  .toInt(),
+              rows);
+    EXPECT_EQ(committed(QStringLiteral("select min(N_LANCE) from C_LANCAMENTOS where COD_EMP = :p0"), company).toInt(), 1);
+    EXPECT_EQ(committed(QStringLiteral("select max(N_LANCE) from C_LANCAMENTOS where COD_EMP = :p0"), company).toInt(),
+              rows);
+    // Each lot is numbered by its first row and holds four consecutive numbers.
+    EXPECT_EQ(committed(QStringLiteral("select count(*) from (select LOTED from C_LANCAMENTOS where COD_EMP = :p0 "
+                                       "group by LOTED having count(*) = 4 and min(N_LANCE) = LOTED and "
+                                       "max(N_LANCE) = LOTED + 3 and sum(coalesce(VR_DEBITO, 0)) = "
+                                       "sum(coalesce(VR_CREDITO, 0)))"),
+                        company)
+                  .toInt(),
+              Desks * Lots);
+    EXPECT_EQ(committed(QStringLiteral("select count(*) from C_PLANOAUX where COD_EMP = :p0"), company).toInt(), 4)
+        << "one balance row per account";
+    // Caixa takes 10 + 11 + 12 from every round of the three desks, Banco
+    // gives 1 + 2 + ... + 12 to each desk.
+    EXPECT_DOUBLE_EQ(committedFigure(Caixa, "V_DEB_03").toDouble(), Lots * (10 + 11 + 12));
+    EXPECT_DOUBLE_EQ(committedFigure(Receita, "V_CRE_03").toDouble(), Lots * (10 + 11 + 12));
+    EXPECT_DOUBLE_EQ(committedFigure(Banco, "V_CRE_03").toDouble(), Desks * (Lots * (Lots + 1) / 2));
+    EXPECT_DOUBLE_EQ(committedFigure(Fornecedor, "V_DEB_03").toDouble(), Desks * (Lots * (Lots + 1) / 2));
 }
 
 // The lot commits first, its balances after: a balance row another desk
