@@ -1,4 +1,5 @@
 #include "platform/ui/Application.h"
+#include "tests/support/FirebirdServer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,5 +12,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     kx::ui::Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    FirebirdServer::stopShared(); // while the application still runs
+    return failed;
 }
