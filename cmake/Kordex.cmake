@@ -60,8 +60,9 @@ endfunction()
 # The shared main (tests/support) starts an offscreen QApplication.
 function(kordex_add_test name)
   # PLATFORM: the Qt platform the tests run on (offscreen unless given, e.g.
-  # with a screen of a given size).
-  cmake_parse_arguments(ARG "" "DIR;PLATFORM" "DEPS;LABELS" ${ARGN})
+  # with a screen of a given size). TESTS_PER_SHARD: fewer tests a process
+  # than the default, for a folder of few long tests.
+  cmake_parse_arguments(ARG "" "DIR;PLATFORM;TESTS_PER_SHARD" "DEPS;LABELS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -76,7 +77,10 @@ function(kordex_add_test name)
   target_link_libraries(${name} PRIVATE kx_testsupport ${ARG_DEPS})
   kordex_test_flags(${name})
   kordex_unity(${name})
-  kordex_test_shards(${name} "${sources}" "QT_QPA_PLATFORM=${ARG_PLATFORM}" "${ARG_LABELS}")
+  if(NOT ARG_TESTS_PER_SHARD)
+    set(ARG_TESTS_PER_SHARD ${KORDEX_TESTS_PER_SHARD})
+  endif()
+  kordex_test_shards(${name} "${sources}" "QT_QPA_PLATFORM=${ARG_PLATFORM}" "${ARG_LABELS}" ${ARG_TESTS_PER_SHARD})
 endfunction()
 
 # A test executable runs as a few processes of about KORDEX_TESTS_PER_SHARD
@@ -85,14 +89,14 @@ endfunction()
 # names on every start. The count comes from the sources when CMake runs; a
 # test added since only makes the shards a little larger.
 set(KORDEX_TESTS_PER_SHARD 20 CACHE STRING "Tests per test process")
-function(kordex_test_shards name sources environment labels)
+function(kordex_test_shards name sources environment labels per_shard)
   set(count 0)
   foreach(source ${sources})
     file(STRINGS ${source} found REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST)[ \t]*\\(")
     list(LENGTH found n)
     math(EXPR count "${count} + ${n}")
   endforeach()
-  math(EXPR shards "(${count} + ${KORDEX_TESTS_PER_SHARD} - 1) / ${KORDEX_TESTS_PER_SHARD}")
+  math(EXPR shards "(${count} + ${per_shard} - 1) / ${per_shard}")
   if(shards LESS 1)
     set(shards 1)
   endif()
