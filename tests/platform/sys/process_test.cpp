@@ -97,12 +97,19 @@ TEST(StartProgram, ReturnsAtOnceWhileTheProgramRuns)
     QTemporaryDir tmp;
     const QDir dir(tmp.path());
     const QString done = dir.filePath(QStringLiteral("pronto.txt"));
-    const QString script = writeScript(dir, QStringLiteral("slow.sh"), "sleep 1\npwd > \"$1\"");
+    const QString go = dir.filePath(QStringLiteral("siga.txt"));
+    // The program runs until the test lets it go (ten seconds at most).
+    const QString script = writeScript(dir, QStringLiteral("slow.sh"),
+                                       "i=0\nwhile [ ! -e \"$2\" ] && [ $i -lt 1000 ]; do sleep 0.01; i=$((i+1)); done\n"
+                                       "pwd > \"$1\"");
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(startProgram(script, {done}));
+    ASSERT_TRUE(startProgram(script, {done, go}));
     EXPECT_LT(clock.elapsed(), 900);
     EXPECT_FALSE(QFile::exists(done));
+    QFile letGo(go);
+    ASSERT_TRUE(letGo.open(QIODevice::WriteOnly));
+    letGo.close();
     // It does run, in its own folder, and ends by itself.
     for (QElapsedTimer wait; !wait.isValid() || (QFile(done).size() == 0 && wait.elapsed() < 10000);) {
         if (!wait.isValid())
