@@ -16,7 +16,7 @@ namespace kx::payroll {
 
 namespace {
 
-QString texto(Dataset *ds, const char *coluna)
+QString textoSelecao(Dataset *ds, const char *coluna)
 {
     return ds->field(QLatin1String(coluna))->asString().trimmed();
 }
@@ -83,8 +83,8 @@ void preparaRescisao(TDM &dm, const EstadoCalculo &e)
     folha->edit();
     if (demissao.isValid() && demissao.month() == e.mes_ini.month() && demissao.year() == e.mes_ini.year()) {
         folha->setValue(QStringLiteral("DIAS_AVISO"),
-                        diasDeAviso(folha->field(QStringLiteral("AVISO"))->asString(), texto(folha, "CAUSA"), admissao,
-                                    demissao, avisoIntermitente(texto(folha, "TIPO_CONTR"), texto(folha, "COD_SALARIO"))));
+                        diasDeAviso(folha->field(QStringLiteral("AVISO"))->asString(), textoSelecao(folha, "CAUSA"), admissao,
+                                    demissao, avisoIntermitente(textoSelecao(folha, "TIPO_CONTR"), textoSelecao(folha, "COD_SALARIO"))));
     } else {
         if (folha->field(QStringLiteral("DTAVISO"))->isNull())
             folha->setValue(QStringLiteral("DTAVISO"), kx::clock::today());
@@ -101,7 +101,7 @@ bool transfereSemRescisao(TDM &dm, EstadoCalculo &e,
 {
     Dataset *folha = dm.PS_Folha;
     QString resposta = kx::clock::today().toString(QStringLiteral("dd/MM/yyyy"));
-    if (!pergunta(texto(folha, "EMPREGADO"), QStringLiteral("Data da Transferencia: "), resposta))
+    if (!pergunta(textoSelecao(folha, "EMPREGADO"), QStringLiteral("Data da Transferencia: "), resposta))
         return false;
     QDate data;
     if (!resposta.trimmed().isEmpty() && !resposta.contains(QRegularExpression(QStringLiteral("^[\\s/_]*$")))) {
@@ -117,7 +117,7 @@ bool transfereSemRescisao(TDM &dm, EstadoCalculo &e,
     dm.Tran_Main->commitRetaining();
 
     const QVariant emp = dm.OS_Empresas->value(QStringLiteral("COD_EMP"));
-    const QString mat = texto(folha, "MAT");
+    const QString mat = textoSelecao(folha, "MAT");
     Query afast(dm.DB_Main, dm.Tran_Main);
     afast.setSql(QStringLiteral("select AFICA from P_AFASTAMENTO where cod_emp = :emp AND mat = :mat ORDER BY afi DESC"));
     afast.setParams({{QStringLiteral("emp"), emp}, {QStringLiteral("mat"), mat}});

@@ -15,7 +15,7 @@ namespace kx::payroll {
 
 namespace {
 
-QString texto(Dataset *ds, const char *coluna)
+QString textoRegistro(Dataset *ds, const char *coluna)
 {
     return ds->field(QLatin1String(coluna))->asString().trimmed();
 }
@@ -218,7 +218,7 @@ void CadastroEmpregado::edita()
     Dataset *f = dm().PS_Folha;
     f->edit();
     for (const char *coluna : {"AUTO_MATRICULA", "AUTO_INFOCOMPLCONT", "IDEPE", "CAL_INSS_DIF"})
-        if (texto(f, coluna) != QLatin1String("S"))
+        if (textoRegistro(f, coluna) != QLatin1String("S"))
             f->setValue(QLatin1String(coluna), QStringLiteral("N"));
 }
 
@@ -232,13 +232,13 @@ void CadastroEmpregado::salva(const GravacaoCadastro &g)
         f->setValue(QStringLiteral("PERC_REDUCAO"), 0);
     if (!g.usaPiso)
         f->setValue(QStringLiteral("CDPISO"), QVariant());
-    if (texto(f, "CDSIND").isEmpty() || texto(f, "CDPISO").isEmpty()) {
+    if (textoRegistro(f, "CDSIND").isEmpty() || textoRegistro(f, "CDPISO").isEmpty()) {
         f->setValue(QStringLiteral("MSIND"), QVariant());
         f->setValue(QStringLiteral("CDPISO"), QVariant());
     }
     if (!g.centroCusto.trimmed().isEmpty())
         f->setValue(QStringLiteral("COD_CCUSTO"), g.centroCusto.trimmed());
-    const QString mat = texto(f, "MAT");
+    const QString mat = textoRegistro(f, "MAT");
     f->post();
 
     // Dependants typed before the registration number was final follow it.
@@ -312,7 +312,7 @@ void CadastroEmpregado::salvaDependente()
 {
     Dataset *d = dm().PS_Depe;
     const bool inclusao = d->state() == Dataset::State::Insert;
-    const QString mat = texto(d, "MAT"), nome = texto(d, "NOME");
+    const QString mat = textoRegistro(d, "MAT"), nome = textoRegistro(d, "NOME");
     d->post();
     dm().Tran_Main->commitRetaining();
     if (inclusao && m_novo)
@@ -331,7 +331,7 @@ void CadastroEmpregado::cancelaDependente()
 void CadastroEmpregado::excluiDependente()
 {
     Dataset *d = dm().PS_Depe;
-    const QString mat = texto(d, "MAT"), nome = texto(d, "NOME");
+    const QString mat = textoRegistro(d, "MAT"), nome = textoRegistro(d, "NOME");
     d->remove();
     dm().Tran_Main->commitRetaining();
     m_dependentesNovos.removeIf([&](const DependenteNovo &x) { return x.mat == mat && x.nome == nome; });

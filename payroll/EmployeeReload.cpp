@@ -11,7 +11,7 @@ namespace kx::payroll {
 
 namespace {
 
-QString texto(Dataset *ds, const char *coluna)
+QString textoRecarga(Dataset *ds, const char *coluna)
 {
     return ds->field(QLatin1String(coluna))->asString().trimmed();
 }
@@ -30,7 +30,7 @@ BuscaItem buscaNoDataset(Dataset *itens)
 }
 
 // The month runs to the end of its last day.
-QDateTime fimDoDia(const QDate &d)
+QDateTime fimDoDiaRecarga(const QDate &d)
 {
     return QDateTime(d, QTime(23, 59, 59, 999));
 }
@@ -127,7 +127,7 @@ Recarga recarregaEmpregado(TDM &dm, const PeriodoRecarga &periodo)
                       {{QStringLiteral("emp"), emp},
                        {QStringLiteral("mat"), mat},
                        {QStringLiteral("ini"), periodo.iniMes},
-                       {QStringLiteral("fim"), fimDoDia(periodo.fimMes)}}});
+                       {QStringLiteral("fim"), fimDoDiaRecarga(periodo.fimMes)}}});
 
     // 3, 4: the month's result lines and their totals.
     QString sql = QStringLiteral("select * from P_PROVENTOS where cod_emp = :emp AND mat = :mat "
@@ -135,19 +135,19 @@ Recarga recarregaEmpregado(TDM &dm, const PeriodoRecarga &periodo)
     QVariantMap params = {{QStringLiteral("emp"), emp},
                           {QStringLiteral("mat"), mat},
                           {QStringLiteral("ini"), periodo.iniMes},
-                          {QStringLiteral("fim"), fimDoDia(periodo.fimMes)}};
+                          {QStringLiteral("fim"), fimDoDiaRecarga(periodo.fimMes)}};
     if (periodo.rescisaoAnterior) {
         const QDate antIni = periodo.iniMes.addMonths(-1);
         sql += QStringLiteral(" OR cod_emp = :emp AND mat = :mat AND datap >= :antini AND datap <= :antfim "
                               "AND tipo = 'T'");
         params.insert(QStringLiteral("antini"), antIni);
-        params.insert(QStringLiteral("antfim"), fimDoDia(periodo.iniMes.addDays(-1)));
+        params.insert(QStringLiteral("antfim"), fimDoDiaRecarga(periodo.iniMes.addDays(-1)));
     }
     kx::data::reabre(dm.PS_Prov, {sql + QStringLiteral(" ORDER BY cod_tomador,tipo,codch"), params});
     std::vector<LinhaResultado> linhas;
     Dataset *prov = dm.PS_Prov;
     for (prov->first(); !prov->eof(); prov->next())
-        linhas.push_back({texto(prov, "CODCH"), prov->field(QStringLiteral("TIPO"))->asString(),
+        linhas.push_back({textoRecarga(prov, "CODCH"), prov->field(QStringLiteral("TIPO"))->asString(),
                           prov->field(QStringLiteral("VALOR"))->asDouble()});
     prov->first();
     r.totais = totaisDoMes(linhas, item);
@@ -158,8 +158,8 @@ Recarga recarregaEmpregado(TDM &dm, const PeriodoRecarga &periodo)
                                   {{QStringLiteral("emp"), emp}, {QStringLiteral("mat"), mat}}});
 
     // 6: the union floor.
-    const QString cdsind = texto(folha, "CDSIND");
-    const bool usaPiso = texto(folha, "MSIND") == QLatin1String("S");
+    const QString cdsind = textoRecarga(folha, "CDSIND");
+    const bool usaPiso = textoRecarga(folha, "MSIND") == QLatin1String("S");
     std::optional<PisoSalarial> piso;
     if (!cdsind.isEmpty()) {
         Dataset *pisos = dm.OS_Piso;
@@ -167,11 +167,11 @@ Recarga recarregaEmpregado(TDM &dm, const PeriodoRecarga &periodo)
                                  {{QStringLiteral("sind"), cdsind}}});
         pisos->first();
         if (usaPiso)
-            pisos->locate(QStringLiteral("CDPISO"), texto(folha, "CDPISO"));
+            pisos->locate(QStringLiteral("CDPISO"), textoRecarga(folha, "CDPISO"));
         if (pisos->hasCurrentRow()) {
-            piso = PisoSalarial{texto(pisos, "TIPOPG"), pisos->field(QStringLiteral("VALOR"))->asDouble()};
+            piso = PisoSalarial{textoRecarga(pisos, "TIPOPG"), pisos->field(QStringLiteral("VALOR"))->asDouble()};
             if (usaPiso) {
-                const QString descricao = texto(pisos, "CDPISO") + QStringLiteral(" - ") + texto(pisos, "DESCR");
+                const QString descricao = textoRecarga(pisos, "CDPISO") + QStringLiteral(" - ") + textoRecarga(pisos, "DESCR");
                 const QString quatroPartes = descricao + QStringLiteral(" - ") + FloatToStr(piso->valor)
                                              + QStringLiteral(" - ") + piso->tipopg;
                 if (periodo.abaCadastro)
@@ -196,9 +196,9 @@ Recarga recarregaEmpregado(TDM &dm, const PeriodoRecarga &periodo)
     std::vector<Entrada> entradas;
     Dataset *mov = dm.PS_Mov;
     for (mov->first(); !mov->eof(); mov->next())
-        entradas.push_back({texto(mov, "CODCH"), mov->field(QStringLiteral("QTD"))->asDouble()});
+        entradas.push_back({textoRecarga(mov, "CODCH"), mov->field(QStringLiteral("QTD"))->asDouble()});
     const double qtdSal = folha->field(QStringLiteral("QTD_SAL"))->asDouble();
-    r.salario = salarioDoMes(entradas, item, Empregado{texto(folha, "CDPISO"), qtdSal}, piso);
+    r.salario = salarioDoMes(entradas, item, Empregado{textoRecarga(folha, "CDPISO"), qtdSal}, piso);
     return r;
 }
 

@@ -12,7 +12,7 @@ namespace kx::payroll {
 
 namespace {
 
-QString texto(Dataset *ds, const char *coluna)
+QString textoSst(Dataset *ds, const char *coluna)
 {
     return ds->field(QLatin1String(coluna))->asString().trimmed();
 }
@@ -21,8 +21,8 @@ QString texto(Dataset *ds, const char *coluna)
 // government files write them.
 QString municipioDaEmpresa(TDM &dm)
 {
-    const QString uf = PreparaSefip(texto(dm.OS_Empresas, "ESTADO")).trimmed().toUpper();
-    const QString cidade = PreparaSefip(texto(dm.OS_Empresas, "CIDADE")).trimmed().toUpper();
+    const QString uf = PreparaSefip(textoSst(dm.OS_Empresas, "ESTADO")).trimmed().toUpper();
+    const QString cidade = PreparaSefip(textoSst(dm.OS_Empresas, "CIDADE")).trimmed().toUpper();
     Query q(dm.DB_Main, dm.Tran_Main);
     q.setSql(QStringLiteral("select COD_MUNIR from T_Muni\n"
                             "Where upper(uf) containing :uf\n"
@@ -45,10 +45,10 @@ void novoAcidente(TDM &dm)
     };
     for (const auto &[coluna, valor] : padroes)
         a->setValue(QLatin1String(coluna), QLatin1String(valor));
-    const QString uf = texto(dm.OS_Empresas, "ESTADO");
+    const QString uf = textoSst(dm.OS_Empresas, "ESTADO");
     a->setValue(QStringLiteral("UF"), uf);
     a->setValue(QStringLiteral("UFOC"), uf);
-    a->setValue(QStringLiteral("CODAMB"), texto(dm.OS_Empresas, "COD_EMP"));
+    a->setValue(QStringLiteral("CODAMB"), textoSst(dm.OS_Empresas, "COD_EMP"));
     const QString municipio = municipioDaEmpresa(dm);
     a->setValue(QStringLiteral("CODMUNIC"), municipio.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
                                                                 : QVariant(municipio));
@@ -57,8 +57,8 @@ void novoAcidente(TDM &dm)
 void alteraAcidente(TDM &dm)
 {
     Dataset *a = dm.PS_2210_Acidente;
-    if (texto(a, "CODAMB").isEmpty())
-        a->setValue(QStringLiteral("CODAMB"), texto(dm.OS_Empresas, "COD_EMP"));
+    if (textoSst(a, "CODAMB").isEmpty())
+        a->setValue(QStringLiteral("CODAMB"), textoSst(dm.OS_Empresas, "COD_EMP"));
 }
 
 QString cepArmazenado(const QString &digitado)
@@ -74,7 +74,7 @@ void novoAso(TDM &dm)
         {"TPASO", "0"}, {"RESASO", "1"}, {"ORDEXAME", "1"}, {"INDRESULT", "1"}, {"PROCREALIZADO", "0295"}};
     for (const auto &[coluna, valor] : padroes)
         s->setValue(QLatin1String(coluna), QLatin1String(valor));
-    const QString uf = texto(dm.OS_Empresas, "ESTADO");
+    const QString uf = textoSst(dm.OS_Empresas, "ESTADO");
     s->setValue(QStringLiteral("UFCONSCLASSE"), uf);
     s->setValue(QStringLiteral("UFCRM"), uf);
 }
@@ -82,7 +82,7 @@ void novoAso(TDM &dm)
 void alteraAso(TDM &dm)
 {
     Dataset *s = dm.PS_2220_Saude;
-    if (texto(s, "PROCREALIZADO").isEmpty())
+    if (textoSst(s, "PROCREALIZADO").isEmpty())
         s->setValue(QStringLiteral("PROCREALIZADO"), QStringLiteral("0295"));
 }
 

@@ -10,12 +10,12 @@ namespace kx::payroll::homolognet {
 
 namespace {
 
-QString s(const Query &q, const char *coluna)
+QString sHomolognet(const Query &q, const char *coluna)
 {
     return q.asString(QLatin1String(coluna)).trimmed();
 }
 
-QVariantMap chave(int codEmp, const QString &mat, const QDate &ini, const QDate &fim)
+QVariantMap chaveHomolognet(int codEmp, const QString &mat, const QDate &ini, const QDate &fim)
 {
     return {{QStringLiteral("emp"), codEmp},
             {QStringLiteral("mat"), mat},
@@ -32,25 +32,25 @@ QList<Linha> linhas(Query &q, const QString &sql, const QVariantMap &params)
     for (q.open(); !q.eof(); q.next()) {
         Linha l;
         l.datap = q.asDate(QStringLiteral("DATAP"));
-        l.codch = s(q, "CODCH");
+        l.codch = sHomolognet(q, "CODCH");
         l.referencia = q.asString(QStringLiteral("REFERENCIA"));
         l.valor = q.asDouble(QStringLiteral("VALOR"));
-        l.gprov = s(q, "GPROV");
-        l.un = s(q, "UN");
+        l.gprov = sHomolognet(q, "GPROV");
+        l.un = sHomolognet(q, "UN");
         l.descricao = q.asString(QStringLiteral("DESCRICAO"));
         l.rubrica = q.asString(QStringLiteral("RUBRICA"));
-        l.rd = s(q, "RD");
-        l.fgts = s(q, "FGTS");
-        l.inss = s(q, "INSS");
-        l.ir = s(q, "IR");
-        l.fe13 = s(q, "FE13");
+        l.rd = sHomolognet(q, "RD");
+        l.fgts = sHomolognet(q, "FGTS");
+        l.inss = sHomolognet(q, "INSS");
+        l.ir = sHomolognet(q, "IR");
+        l.fe13 = sHomolognet(q, "FE13");
         r.append(l);
     }
     q.close();
     return r;
 }
 
-const QString Colunas = QStringLiteral(
+const QString ColunasHomolognet = QStringLiteral(
     "select P.DATAP, P.CODCH, P.REFERENCIA, P.VALOR, I.GPROV, I.UN, I.DESCRICAO, I.RUBRICA, I.RD, I.FGTS, I.INSS, "
     "I.IR, I.FE13 from P_PROVENTOS P ");
 
@@ -109,16 +109,16 @@ DadosHomolognet leHomolognet(Database *db, Transaction *tr, int codEmp, const QS
     q.setParams(emp);
     q.open();
     if (!q.eof()) {
-        d.empresa.mesdissidio = s(q, "MESDISSIDIO");
-        d.empresa.fpas = s(q, "FPAS");
+        d.empresa.mesdissidio = sHomolognet(q, "MESDISSIDIO");
+        d.empresa.fpas = sHomolognet(q, "FPAS");
     }
     q.close();
     q.setSql(QStringLiteral("select CBO, COD_SALARIO from P_FOLHA where COD_EMP = :emp and MAT = :mat"));
     q.setParams({{QStringLiteral("emp"), codEmp}, {QStringLiteral("mat"), mat}});
     q.open();
     if (!q.eof()) {
-        e.cbo = s(q, "CBO");
-        e.codSalario = s(q, "COD_SALARIO");
+        e.cbo = sHomolognet(q, "CBO");
+        e.codSalario = sHomolognet(q, "COD_SALARIO");
     }
     q.close();
     q.setSql(QStringLiteral("select DT_NASC from P_DEPENDENTE where COD_EMP = :emp and MAT = :mat order by NOME"));
@@ -140,16 +140,16 @@ DadosHomolognet leHomolognet(Database *db, Transaction *tr, int codEmp, const QS
     // Every line of the competence month with its item, for the deductions
     // and the worksite.
     d.mes = linhas(q,
-                   Colunas + QStringLiteral("inner join P_PTRD I on P.CODCH = I.CODCH where P.COD_EMP = :emp and "
+                   ColunasHomolognet + QStringLiteral("inner join P_PTRD I on P.CODCH = I.CODCH where P.COD_EMP = :emp and "
                                             "P.MAT = :mat and P.DATAP between :ini and :fim order by P.TIPO, P.CODCH"),
-                   chave(codEmp, mat, mes.primeiro, mes.ultimo));
+                   chaveHomolognet(codEmp, mat, mes.primeiro, mes.ultimo));
     q.setSql(QStringLiteral("select T.CEI_CNPJ from P_PROVENTOS P inner join P_TOMADOR T on T.COD_EMP = P.COD_EMP "
                             "and T.COD_TOMADOR = P.COD_TOMADOR where P.COD_EMP = :emp and P.MAT = :mat and "
                             "P.DATAP between :ini and :fim order by P.TIPO, P.CODCH rows 1"));
-    q.setParams(chave(codEmp, mat, mes.primeiro, mes.ultimo));
+    q.setParams(chaveHomolognet(codEmp, mat, mes.primeiro, mes.ultimo));
     q.open();
     if (!q.eof())
-        d.tomador = {true, s(q, "CEI_CNPJ")};
+        d.tomador = {true, sHomolognet(q, "CEI_CNPJ")};
     q.close();
 
     q.setSql(QStringLiteral("select PFI, PFF from P_FERIAS where COD_EMP = :emp and MAT = :mat order by PFI desc"));
@@ -161,26 +161,26 @@ DadosHomolognet leHomolognet(Database *db, Transaction *tr, int codEmp, const QS
     for (Periodo &p : d.ferias)
         if (p.inicio.isValid() && p.inicio >= inicioFerias)
             p.faltas = linhas(q,
-                              Colunas + QStringLiteral("left outer join P_PTRD I on P.CODCH = I.CODCH "
+                              ColunasHomolognet + QStringLiteral("left outer join P_PTRD I on P.CODCH = I.CODCH "
                                                        "where P.COD_EMP = :emp and P.MAT = :mat and I.GPROV = 'FA' "
                                                        "and P.TIPO = 'M' and P.DATAP between :ini and :fim "
                                                        "order by P.CODCH"),
-                              chave(codEmp, mat, p.inicio, p.fim));
+                              chaveHomolognet(codEmp, mat, p.inicio, p.fim));
 
     const QDate inicio13 = inicioJanela13(e.admissao, demissao);
     d.faltas13 = linhas(q,
-                        Colunas + QStringLiteral("inner join P_PTRD I on P.CODCH = I.CODCH "
+                        ColunasHomolognet + QStringLiteral("inner join P_PTRD I on P.CODCH = I.CODCH "
                                                  "where P.COD_EMP = :emp and P.MAT = :mat and "
                                                  "P.DATAP between :ini and :fim and I.GPROV = 'FA' and "
                                                  "P.TIPO = 'M' order by P.DATAP, P.CODCH"),
-                        chave(codEmp, mat, QDate(inicio13.year(), inicio13.month(), 1),
+                        chaveHomolognet(codEmp, mat, QDate(inicio13.year(), inicio13.month(), 1),
                               rescisao::mesDe(demissao).ultimo));
     for (const Linha &l : linhas(q,
-                                 Colunas + QStringLiteral("inner join P_PTRD I on P.CODCH = I.CODCH "
+                                 ColunasHomolognet + QStringLiteral("inner join P_PTRD I on P.CODCH = I.CODCH "
                                                           "where P.COD_EMP = :emp and P.MAT = :mat and "
                                                           "P.DATAP between :ini and :fim and I.GPROV = '13' and "
                                                           "P.TIPO = 'D' order by P.DATAP desc"),
-                                 chave(codEmp, mat, inicioJanelaAfastamentos(e.admissao, demissao),
+                                 chaveHomolognet(codEmp, mat, inicioJanelaAfastamentos(e.admissao, demissao),
                                        QDate(demissao.year() - 1, 12, 31))))
         d.decimosPagos.append(l.datap);
 
@@ -190,27 +190,27 @@ DadosHomolognet leHomolognet(Database *db, Transaction *tr, int codEmp, const QS
         "CR.CD_FGTS as FGTS_R from P_AFASTAMENTO A left outer join T_CAF CI on CI.COD_CAF = A.AFICA "
         "left outer join T_CAF CR on CR.COD_CAF = A.AFFCA where A.COD_EMP = :emp and A.MAT = :mat and "
         "(A.AFI between :ini and :fim or A.AFF between :ini and :fim or A.AFF is null) order by A.AFI"));
-    q.setParams(chave(codEmp, mat, inicioAfast, demissao));
+    q.setParams(chaveHomolognet(codEmp, mat, inicioAfast, demissao));
     for (q.open(); !q.eof(); q.next()) {
         Afastamento a;
         a.inicio = q.asDate(QStringLiteral("AFI"));
         a.retorno = q.asDate(QStringLiteral("AFF"));
-        a.causaInicio = s(q, "AFICA");
-        a.causaRetorno = s(q, "AFFCA");
-        a.inicioAchado = !s(q, "ACHOU_I").isEmpty();
-        a.retornoAchado = !s(q, "ACHOU_R").isEmpty();
-        a.fgtsInicio = s(q, "FGTS_I");
-        a.fgtsRetorno = s(q, "FGTS_R");
+        a.causaInicio = sHomolognet(q, "AFICA");
+        a.causaRetorno = sHomolognet(q, "AFFCA");
+        a.inicioAchado = !sHomolognet(q, "ACHOU_I").isEmpty();
+        a.retornoAchado = !sHomolognet(q, "ACHOU_R").isEmpty();
+        a.fgtsInicio = sHomolognet(q, "FGTS_I");
+        a.fgtsRetorno = sHomolognet(q, "FGTS_R");
         d.afastamentos.append(a);
     }
     q.close();
 
     d.salarios = linhas(q,
-                        Colunas + QStringLiteral("left outer join P_PTRD I on P.CODCH = I.CODCH "
+                        ColunasHomolognet + QStringLiteral("left outer join P_PTRD I on P.CODCH = I.CODCH "
                                                  "where P.COD_EMP = :emp and P.MAT = :mat and I.RD = 'R' and "
                                                  "P.TIPO not in ('E', 'Q', 'B', 'A', '1', '2', '3', '4', ' ') and "
                                                  "P.DATAP between :ini and :fim order by P.DATAP desc, I.RUBRICA"),
-                        chave(codEmp, mat, inicioFerias, demissao));
+                        chaveHomolognet(codEmp, mat, inicioFerias, demissao));
 
     // The code list covers the months the salary selection went through.
     const QDate desde = d.salarios.isEmpty() ? QDate(1899, 12, 30) : d.salarios.last().datap;
@@ -218,9 +218,9 @@ DadosHomolognet leHomolognet(Database *db, Transaction *tr, int codEmp, const QS
                             "left outer join P_PROVENTOS P on I.CODCH = P.CODCH where P.COD_EMP = :emp and "
                             "P.MAT = :mat and I.RUBRICA >= '100' and P.DATAP between :ini and :fim "
                             "order by P.CODCH"));
-    q.setParams(chave(codEmp, mat, desde, demissao));
+    q.setParams(chaveHomolognet(codEmp, mat, desde, demissao));
     for (q.open(); !q.eof(); q.next())
-        d.codigos.append({s(q, "RD"), q.asString(QStringLiteral("RUBRICA")), q.asString(QStringLiteral("DESCRICAO"))});
+        d.codigos.append({sHomolognet(q, "RD"), q.asString(QStringLiteral("RUBRICA")), q.asString(QStringLiteral("DESCRICAO"))});
     q.close();
     return d;
 }

@@ -40,7 +40,7 @@ namespace kx::payroll {
 
 namespace {
 
-QString textoDe(Dataset *ds, const char *coluna)
+QString textoDeEntrada(Dataset *ds, const char *coluna)
 {
     return ds->isOpen() && ds->hasCurrentRow() ? ds->field(QLatin1String(coluna))->asString().trimmed() : QString();
 }
@@ -63,8 +63,8 @@ QString itemAtual(TDM &dm)
     Dataset *p = dm.PS_Ptrd;
     if (!p->isOpen() || !p->hasCurrentRow())
         return {};
-    return textoDe(p, "CODCH") + QStringLiteral(" - ") + textoDe(p, "DESCRICAO") + QStringLiteral("   Un. : ") +
-           textoDe(p, "UN");
+    return textoDeEntrada(p, "CODCH") + QStringLiteral(" - ") + textoDeEntrada(p, "DESCRICAO") + QStringLiteral("   Un. : ") +
+           textoDeEntrada(p, "UN");
 }
 
 } // namespace
@@ -272,7 +272,7 @@ void PaginasMovimento::listagem()
     btnDes_mov->setEnabled(false);
     edtCodch->clear();
     if (Label78)
-        Label78->setVisible(textoDe(m_dm.PS_Folha, "MSIND") == QLatin1String("S"));
+        Label78->setVisible(textoDeEntrada(m_dm.PS_Folha, "MSIND") == QLatin1String("S"));
 }
 
 void PaginasMovimento::edicao()
@@ -295,7 +295,7 @@ void PaginasMovimento::edicao()
         for (q.open(); !q.eof(); q.next())
             DBLookupComboBox11->addItem(q.value(0).toString().trimmed());
     }
-    Memo4->setVisible(textoDe(m_dm.PS_Mov, "CODCH") == QLatin1String("102"));
+    Memo4->setVisible(textoDeEntrada(m_dm.PS_Mov, "CODCH") == QLatin1String("102"));
 }
 
 void PaginasMovimento::btnInc_movClick()
@@ -303,7 +303,7 @@ void PaginasMovimento::btnInc_movClick()
     Dataset *mov = m_dm.PS_Mov;
     if (!mov->isOpen() || !m_dm.PS_Folha->isOpen() || !m_dm.PS_Folha->hasCurrentRow())
         return;
-    const QString tomador = textoDe(mov, "COD_TOMADOR");
+    const QString tomador = textoDeEntrada(mov, "COD_TOMADOR");
     edicao();
     mov->append();
     DBLookupComboBox11->setCurrentText(DBLookupComboBox11->isVisible() ? tomador : QString());
@@ -321,8 +321,8 @@ void PaginasMovimento::btnAlt_movClick()
         return;
     edicao();
     mov->edit();
-    DBLookupComboBox11->setCurrentText(textoDe(mov, "COD_TOMADOR"));
-    DBRadioGroup4->setItemIndex(textoDe(mov, "FIXO") == QLatin1String("S") ? 0 : 1);
+    DBLookupComboBox11->setCurrentText(textoDeEntrada(mov, "COD_TOMADOR"));
+    DBRadioGroup4->setItemIndex(textoDeEntrada(mov, "FIXO") == QLatin1String("S") ? 0 : 1);
     const Field *qtd = mov->field(QStringLiteral("QTD"));
     DBEdit14->setText(qtd->isNull() ? QString() : FormatFloat(QStringLiteral("0.##"), qtd->asDouble()));
     reabreItens(m_dm);
@@ -344,7 +344,7 @@ void PaginasMovimento::btnExc_movClick()
 void PaginasMovimento::mostraPrompt(bool editando)
 {
     Dataset *p = m_dm.PS_Ptrd;
-    edtMov->setText(promptQuantidade(textoDe(p, "UN"), textoDe(p, "GPROV"), editando));
+    edtMov->setText(promptQuantidade(textoDeEntrada(p, "UN"), textoDeEntrada(p, "GPROV"), editando));
 }
 
 void PaginasMovimento::pegaItem(bool clique)
@@ -352,45 +352,45 @@ void PaginasMovimento::pegaItem(bool clique)
     Dataset *p = m_dm.PS_Ptrd;
     if (!p->isOpen() || !p->hasCurrentRow())
         return;
-    const QString fixa = textoDe(p, "FIXA");
+    const QString fixa = textoDeEntrada(p, "FIXA");
     DBRadioGroup4->setItemIndex(fixa == QLatin1String("S") ? 0 : (fixa == QLatin1String("N") ? 1 : -1));
     lblItem->setText(itemAtual(m_dm));
-    edtCodch->setText(textoDe(p, "CODCH"));
+    edtCodch->setText(textoDeEntrada(p, "CODCH"));
 
     // The union floor fills the salary items of an employee paid by it.
     Dataset *f = m_dm.PS_Folha;
     std::optional<QuantidadePiso> piso;
     QString sindicato, descricao, tipo;
     double valor = 0;
-    if (textoDe(f, "MSIND") == QLatin1String("S") && !textoDe(f, "CDPISO").isEmpty()) {
+    if (textoDeEntrada(f, "MSIND") == QLatin1String("S") && !textoDeEntrada(f, "CDPISO").isEmpty()) {
         Query q(m_dm.DB_Main, m_dm.Tran_Main);
         q.setSql(QStringLiteral("select p.DESCR, p.VALOR, p.TIPOPG, s.NOMESIND from O_PISO p "
                                 "left join O_SIND s on s.CDSIND = p.CDSIND where p.CDSIND = :s and p.CDPISO = :p"));
-        q.setParams({{QStringLiteral("s"), textoDe(f, "CDSIND")}, {QStringLiteral("p"), textoDe(f, "CDPISO")}});
+        q.setParams({{QStringLiteral("s"), textoDeEntrada(f, "CDSIND")}, {QStringLiteral("p"), textoDeEntrada(f, "CDPISO")}});
         q.open();
         if (!q.eof()) {
             descricao = q.value(0).toString().trimmed();
             valor = q.value(1).toDouble();
             tipo = q.value(2).toString().trimmed();
             sindicato = q.value(3).toString().trimmed();
-            piso = quantidadePeloPiso(textoDe(p, "CODCH"), true, textoDe(f, "CDPISO"), tipo, valor);
+            piso = quantidadePeloPiso(textoDeEntrada(p, "CODCH"), true, textoDeEntrada(f, "CDPISO"), tipo, valor);
         }
     }
     if (piso) {
         edtMov->setText(piso->prompt);
         DBEdit14->setText(FormatFloat(QStringLiteral("0.##"), piso->qtd));
         if (piso->mostraPiso && Label78)
-            Label78->setText(sindicato + QStringLiteral(" => ") + textoDe(f, "CDPISO") + QStringLiteral(" - ") + descricao +
+            Label78->setText(sindicato + QStringLiteral(" => ") + textoDeEntrada(f, "CDPISO") + QStringLiteral(" - ") + descricao +
                              QStringLiteral(" - ") + FormatFloat(QStringLiteral("#,##0.00"), valor).rightJustified(12) +
                              QStringLiteral(" p/ ") + tipo);
     } else {
-        if (unidadeComQuantidadePadrao(textoDe(p, "UN"))) {
+        if (unidadeComQuantidadePadrao(textoDeEntrada(p, "UN"))) {
             const Field *perc = p->field(QStringLiteral("PERC"));
             DBEdit14->setText(perc->isNull() ? QString() : FormatFloat(QStringLiteral("0.##"), perc->asDouble()));
         }
         mostraPrompt(false);
     }
-    Memo4->setVisible(textoDe(p, "CODCH") == QLatin1String("102"));
+    Memo4->setVisible(textoDeEntrada(p, "CODCH") == QLatin1String("102"));
     if (clique)
         DBEdit14->setFocus();
     else
@@ -399,7 +399,7 @@ void PaginasMovimento::pegaItem(bool clique)
 
 void PaginasMovimento::DBEdit14Exit()
 {
-    if (textoDe(m_dm.PS_Ptrd, "UN") != QLatin1String("D"))
+    if (textoDeEntrada(m_dm.PS_Ptrd, "UN") != QLatin1String("D"))
         return;
     if (const auto q = quantidadeDigitada(DBEdit14->text(), QStringLiteral("D")))
         DBEdit14->setText(FormatFloat(QStringLiteral("0"), *q));
@@ -412,7 +412,7 @@ void PaginasMovimento::btnCon_movClick()
         const QString texto = DBEdit14->text().trimmed();
         std::optional<double> qtd;
         if (!texto.isEmpty()) {
-            qtd = quantidadeDigitada(texto, textoDe(m_dm.PS_Ptrd, "UN"));
+            qtd = quantidadeDigitada(texto, textoDeEntrada(m_dm.PS_Ptrd, "UN"));
             if (!qtd)
                 throw EConvertError(QStringLiteral("'%1' não é um valor válido").arg(texto).toStdString());
         }
@@ -637,8 +637,8 @@ void PaginasProventos::btnAlt_provClick()
         return;
     edicao();
     prov->edit();
-    DBEdit1->setText(textoDe(prov, "COMP"));
-    DBEdit3->setText(textoDe(prov, "REFERENCIA"));
+    DBEdit1->setText(textoDeEntrada(prov, "COMP"));
+    DBEdit3->setText(textoDeEntrada(prov, "REFERENCIA"));
     const Field *valor = prov->field(QStringLiteral("VALOR"));
     DBEdit2->setText(valor->isNull() ? QString() : FormatFloat(QStringLiteral("0.00"), valor->asDouble()));
     const Field *gpsp = prov->field(QStringLiteral("GPSP"));

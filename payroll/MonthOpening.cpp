@@ -19,7 +19,7 @@ namespace kx::payroll {
 
 namespace {
 
-QString texto(Dataset *ds, const char *coluna)
+QString textoAbertura(Dataset *ds, const char *coluna)
 {
     return ds->field(QLatin1String(coluna))->asString().trimmed();
 }
@@ -70,7 +70,7 @@ bool AberturaMes::calendario(const QString &cp, int mesesDemitidos)
     m_e.base_he = m_e.base_an = m_e.salario_adic = 0;
     if (!abreCalendario(m_e, cp, mesesDemitidos))
         return false;
-    m_e.data_pagto = pagamentoMensalSugerido(m_e.mes_fim, texto(m_dm.OS_Empresas, "ATIVICO"));
+    m_e.data_pagto = pagamentoMensalSugerido(m_e.mes_fim, textoAbertura(m_dm.OS_Empresas, "ATIVICO"));
     return true;
 }
 
@@ -82,7 +82,7 @@ bool AberturaMes::tomadores()
                                           "AND (ativo is null or ativo <> 'N') ORDER BY cod_tomador"),
                            {{QStringLiteral("emp"), empresa()}}});
     for (tom->first(); !tom->eof(); tom->next()) {
-        if (!texto(tom, "ATIVO").isEmpty())
+        if (!textoAbertura(tom, "ATIVO").isEmpty())
             continue;
         tom->edit();
         tom->setValue(QStringLiteral("ATIVO"), QStringLiteral("S"));
@@ -179,7 +179,7 @@ bool AberturaMes::mesAcumulado()
         acm->post();
         m_dm.Tran_Main->commitRetaining();
     }
-    return texto(acm, "FECHA_FOLHA") == QLatin1String("*");
+    return textoAbertura(acm, "FECHA_FOLHA") == QLatin1String("*");
 }
 
 void AberturaMes::tabelasDoMes()
@@ -192,8 +192,8 @@ void AberturaMes::feriadosMunicipais()
     m_e.dias_repouso = 0;
     Dataset *muni = m_dm.TS_Muni;
     kx::data::reabre(muni, {QStringLiteral("select * from T_Muni Where UF = :uf AND cidade = :cidade ORDER BY uf,cidade"),
-                            {{QStringLiteral("uf"), texto(m_dm.OS_Empresas, "ESTADO")},
-                             {QStringLiteral("cidade"), texto(m_dm.OS_Empresas, "CIDADE")}}});
+                            {{QStringLiteral("uf"), textoAbertura(m_dm.OS_Empresas, "ESTADO")},
+                             {QStringLiteral("cidade"), textoAbertura(m_dm.OS_Empresas, "CIDADE")}}});
     if (muni->isEmpty())
         return;
     const int fm = muni->field(QStringLiteral("FM%1").arg(m_e.mes_ini.month(), 2, 10, QLatin1Char('0')))->asInteger();
@@ -255,7 +255,7 @@ int AberturaMes::copiaFixos()
             copiou = true;
             const Dataset::Bookmark volta = folha->hasCurrentRow() ? folha->bookmark() : -1;
             for (folha->first(); folha->hasCurrentRow() && !folha->eof(); folha->next())
-                copiados += copiaDoEmpregado(texto(folha, "MAT"));
+                copiados += copiaDoEmpregado(textoAbertura(folha, "MAT"));
             if (volta >= 0 && folha->bookmarkValid(volta))
                 folha->gotoBookmark(volta);
         });
@@ -361,7 +361,7 @@ void AberturaMes::migraCadastros()
     Dataset *folha = m_dm.PS_Folha;
     const QVariantMap emp = {{QStringLiteral("emp"), empresa()}};
     const bool temPrimeiro = folha->isOpen() && !folha->isEmpty();
-    const QString atual = folha->isOpen() && folha->hasCurrentRow() ? texto(folha, "MAT") : QString();
+    const QString atual = folha->isOpen() && folha->hasCurrentRow() ? textoAbertura(folha, "MAT") : QString();
     if (temPrimeiro)
         folha->first();
 
@@ -374,7 +374,7 @@ void AberturaMes::migraCadastros()
                 emp);
 
     // Each employee keeps his own workplace and day type; only the empty ones are filled.
-    if (temPrimeiro && texto(folha, "CODLOTACAO").isEmpty()) {
+    if (temPrimeiro && textoAbertura(folha, "CODLOTACAO").isEmpty()) {
         Query lot(m_dm.DB_Main, m_dm.Tran_Main);
         lot.setSql(QStringLiteral("select codlotacao from O_LOTACAO where cod_emp = :emp ORDER BY codlotacao"));
         lot.setParams(emp);
@@ -385,7 +385,7 @@ void AberturaMes::migraCadastros()
                                    "AND (CODLOTACAO is null OR trim(CODLOTACAO) = '')"),
                     {{QStringLiteral("emp"), empresa()}, {QStringLiteral("lot"), lot.value(0)}});
     }
-    const QString jornada = temPrimeiro ? texto(folha, "TPJORNADA") : QString();
+    const QString jornada = temPrimeiro ? textoAbertura(folha, "TPJORNADA") : QString();
     if (temPrimeiro && (jornada.isEmpty() || jornada == QLatin1String("1")))
         executa(m_dm,
                 QStringLiteral("update P_FOLHA set TPJORNADA = '4' where cod_emp = :emp "
@@ -394,7 +394,7 @@ void AberturaMes::migraCadastros()
 
     migraHorarios();
 
-    if (temPrimeiro && texto(folha, "LETRA2").isEmpty())
+    if (temPrimeiro && textoAbertura(folha, "LETRA2").isEmpty())
         executa(m_dm,
                 QStringLiteral("update P_FOLHA set LETRA2 = LETRA, LETRA3 = LETRA, LETRA4 = LETRA, LETRA5 = LETRA, "
                                "LETRA6 = 'FG', LETRA7 = 'FG' where cod_emp = :emp AND (LETRA2 is null OR LETRA2 = '  ')"),
@@ -414,17 +414,17 @@ void AberturaMes::migraHorarios()
 {
     Dataset *hor = m_dm.PS_Horario;
     kx::data::reabre(hor, {QStringLiteral("select * from P_Horario Order By Letra"), {}});
-    if (hor->isEmpty() || !texto(hor, "PERHORFLEXIVEL").isEmpty())
+    if (hor->isEmpty() || !textoAbertura(hor, "PERHORFLEXIVEL").isEmpty())
         return;
     for (hor->first(); !hor->eof(); hor->next()) {
-        const QString ent = semBrancosRepetidos(texto(hor, "HENT")), sai = semBrancosRepetidos(texto(hor, "HSAI"));
+        const QString ent = semBrancosRepetidos(textoAbertura(hor, "HENT")), sai = semBrancosRepetidos(textoAbertura(hor, "HSAI"));
         if (ent.size() != 4 || sai.size() != 4)
             continue;
         hor->edit();
         const auto e = minutosDoHorario(ent), s = minutosDoHorario(sai);
         if (e && s) // an exit before the entry is on the next day
             hor->setValue(QStringLiteral("DURJORNADA"), *s >= *e ? *s - *e : *s + 24 * 60 - *e);
-        const QString intervalo = texto(hor, "HINT");
+        const QString intervalo = textoAbertura(hor, "HINT");
         if (!intervalo.isEmpty() && intervalo != QLatin1String("0"))
             if (const auto i = minutosDoHorario(QStringLiteral("0") + intervalo))
                 hor->setValue(QStringLiteral("DURINTERV"), *i);

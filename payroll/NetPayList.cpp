@@ -12,8 +12,8 @@ using namespace kx::payroll::recibo;
 
 namespace {
 
-const QString Margem = QString(7, QLatin1Char(' '));
-const QString Regua = QStringLiteral("|-------------------------------------------------------------------------------------|");
+const QString MargemListaLiquido = QString(7, QLatin1Char(' '));
+const QString ReguaListaLiquido = QStringLiteral("|-------------------------------------------------------------------------------------|");
 
 QString tituloDoTipo(int tipo)
 {
@@ -41,10 +41,10 @@ QStringList tiposDoLiquido(int tipo)
     return tipos;
 }
 
-double liquidoDaPessoa(const PessoaFolha &p, const TabelaItens &itens, const QStringList &tipos)
+double liquidoDaPessoa(const PessoaFolha &p, const recibo::TabelaItens &itens, const QStringList &tipos)
 {
-    QList<LinhaResultado> contadas;
-    for (const LinhaResultado &l : p.linhas)
+    QList<recibo::LinhaResultado> contadas;
+    for (const recibo::LinhaResultado &l : p.linhas)
         if (tipos.contains(l.tipo.trimmed()))
             contadas.append(l);
     return RoundHalfEven(calculaFiguras(contadas, itens, p.cat).liquido(), 2);
@@ -90,7 +90,7 @@ void ListaLiquido::preparaJob(kx::print::TextPrintJob &job)
 
 void ListaLiquido::escreve(const QString &texto)
 {
-    m_pagina.put(Margem + texto);
+    m_pagina.put(MargemListaLiquido + texto);
 }
 
 QString ListaLiquido::moldura(const QString &texto) const
@@ -104,7 +104,7 @@ void ListaLiquido::titulo()
     escreve(QString(87, QLatin1Char('-')));
     const QDate mes = QDate::fromString(QStringLiteral("15/") + cp, QStringLiteral("dd/MM/yyyy"));
     escreve(moldura(tituloDoTipo(m_o.tipo) + MostraMes(mes) + QLatin1Char('/') + cp.mid(3, 4)));
-    escreve(Regua);
+    escreve(ReguaListaLiquido);
     const EmpresaContraCheque &e = m_empresa;
     escreve(moldura(QStringLiteral("|  Empresa: ") + e.razaoSocial.trimmed() + QStringLiteral("       CNPJ/CEI: ")
                     + e.cpfCnpj.trimmed()));
@@ -137,7 +137,7 @@ QString ListaLiquido::linhaPessoa(const PessoaFolha &p, double liquido) const
            + (demitido ? d.toString(QStringLiteral("dd/MM")) : Espacos(5)) + QStringLiteral(" |");
 }
 
-double ListaLiquido::Corpo(const QList<PessoaFolha> &pessoas, const TabelaItens &itens, const TomadorFolha &tomador)
+double ListaLiquido::Corpo(const QList<PessoaFolha> &pessoas, const recibo::TabelaItens &itens, const TomadorFolha &tomador)
 {
     m_tomador = tomador;
     m_pagina.setHeader([this](kx::print::TextPageLayout &) { titulo(); });
@@ -160,7 +160,7 @@ double ListaLiquido::Corpo(const QList<PessoaFolha> &pessoas, const TabelaItens 
         escreve(linhaPessoa(p, liquido));
         total = RoundHalfEven(total + liquido, 2);
     }
-    escreve(Regua);
+    escreve(ReguaListaLiquido);
     escreve(AlinhaEsq(QStringLiteral("|  TOTAL"), 56) + Espacos(8) + valorColuna(total, 15)
             + QStringLiteral("       |"));
     if (!fora.isEmpty()) {
@@ -181,11 +181,11 @@ void ListaLiquido::cabecalhoResumo()
                          ? QStringLiteral("| RESUMO DO LIQUIDO DA FOLHA P/ CENTRO DE CUSTO               MES: ")
                          : QStringLiteral("| RESUMO DO LIQUIDO DA FOLHA P/ TOMADOR                       MES: "))
                     + m_o.cp));
-    escreve(Regua);
+    escreve(ReguaListaLiquido);
     escreve(moldura(QStringLiteral("| Fonte Pagadora: ") + m_empresa.razaoSocial.trimmed()));
     escreve(moldura(QStringLiteral("|                                                CNPJ/CEI: ")
                     + m_empresa.cpfCnpj.trimmed()));
-    escreve(Regua);
+    escreve(ReguaListaLiquido);
 }
 
 void ListaLiquido::resumo(const QList<QPair<QString, double>> &totais)
@@ -235,7 +235,7 @@ void ExecucaoPassos::percorre(const QString &classeTomadores,
         tomadorAtual({}, 0);
 }
 
-void imprimeLiquido(const ExecucaoPassos &run, ListaLiquido &lista, const TabelaItens &itens)
+void imprimeLiquido(const ExecucaoPassos &run, ListaLiquido &lista, const recibo::TabelaItens &itens)
 {
     QList<QPair<QString, double>> totais;
     run.percorre(QStringLiteral("G"), [&](const PassoLiquido &passo, const QList<PessoaFolha> &pessoas) {

@@ -30,12 +30,12 @@ namespace kx::payroll {
 
 namespace {
 
-bool temLinha(Dataset *ds)
+bool temLinhaAviso(Dataset *ds)
 {
     return ds->isOpen() && ds->hasCurrentRow();
 }
 
-QString texto(Dataset *ds, const char *coluna)
+QString textoAviso(Dataset *ds, const char *coluna)
 {
     return textoDoCampo(ds, coluna, false);
 }
@@ -146,14 +146,14 @@ void TPR_AvisoPrevio::FormShow()
 {
     Dataset *folha = DM->PS_Folha;
     Dataset *empresa = DM->OS_Empresas;
-    m_empregado = texto(folha, "EMPREGADO").trimmed();
+    m_empregado = textoAviso(folha, "EMPREGADO").trimmed();
     m_admissao = dataDoCampo(folha, "ADMISSAO");
     m_demissao = dataDoCampo(folha, "DEMISSAO");
-    m_causa = texto(folha, "CAUSA");
-    m_anoAviso = texto(DM->OS_Variavel, "ANO_AVISO").trimmed() == QLatin1String("S");
+    m_causa = textoAviso(folha, "CAUSA");
+    m_anoAviso = textoAviso(DM->OS_Variavel, "ANO_AVISO").trimmed() == QLatin1String("S");
     mostraCabecalhoEmpregado(folha, lblMat, lblCargo, lblEmpregado, lblAdmissao);
 
-    const QString aviso = texto(folha, "AVISO");
+    const QString aviso = textoAviso(folha, "AVISO");
     if (!aviso.trimmed().isEmpty()) {
         GroupBox1->show();
         const QDate dtaviso = dataDoCampo(folha, "DTAVISO");
@@ -170,9 +170,9 @@ void TPR_AvisoPrevio::FormShow()
     if (!edtDataAcerto->isBlank()) {
         const QDate acerto = QDate::fromString(edtDataAcerto->value(), QStringLiteral("dd/MM/yyyy"));
         const LocalAcerto l =
-            localAcerto(m_admissao, acerto, texto(folha, "SINDICALIZADO").trimmed() == QLatin1String("S"),
-                        buscaSindicato(DM->DB_Main, DM->Tran_Main, texto(folha, "CDSIND")),
-                        texto(empresa, "RAZAO_SOCIAL"));
+            localAcerto(m_admissao, acerto, textoAviso(folha, "SINDICALIZADO").trimmed() == QLatin1String("S"),
+                        buscaSindicato(DM->DB_Main, DM->Tran_Main, textoAviso(folha, "CDSIND")),
+                        textoAviso(empresa, "RAZAO_SOCIAL"));
         edtSindicato->setText(l.linha1);
         edtLocal->setText(l.linha2);
     }
@@ -223,9 +223,9 @@ void TPR_AvisoPrevio::BitBtn1Click()
     d.item = item();
     d.empregado = m_empregado;
     Dataset *empresa = DM->OS_Empresas;
-    d.razaoSocial = texto(empresa, "RAZAO_SOCIAL").trimmed();
-    d.cidade = texto(empresa, "CIDADE");
-    d.estado = texto(empresa, "ESTADO");
+    d.razaoSocial = textoAviso(empresa, "RAZAO_SOCIAL").trimmed();
+    d.cidade = textoAviso(empresa, "CIDADE");
+    d.estado = textoAviso(empresa, "ESTADO");
     d.admissao = m_admissao;
     d.aviso = *dataDe(edtDataAviso, false);
     d.inicio = *dataDe(edtDataInicioAviso, false);
@@ -242,7 +242,7 @@ void TPR_AvisoPrevio::BitBtn2Click()
     const std::optional<QDate> aviso = dataDe(edtDataAviso, true);
     if (!aviso)
         return; // an invalid date is never stored
-    if (!temLinha(DM->PS_Folha))
+    if (!temLinhaAviso(DM->PS_Folha))
         return;
     if (gravaComAviso([&] { gravaAvisoPrevio(DM->PS_Folha, DM->Tran_Main, item(), *aviso); }))
         accept();

@@ -42,7 +42,7 @@ using namespace kx::payroll::recibo;
 
 namespace {
 
-bool temLinha(Dataset *ds)
+bool temLinhaFeriasForm(Dataset *ds)
 {
     return ds && ds->isOpen() && ds->hasCurrentRow();
 }
@@ -205,7 +205,7 @@ void TPR_Ferias::FormShow()
 void TPR_Ferias::DBGrid3Exit()
 {
     Dataset *f = DM->PS_Ferias;
-    if (temLinha(f))
+    if (temLinhaFeriasForm(f))
         edtAviso->setValue(textoDeData(dataAvisoSugerida(periodoDoCadastro(*f).dfi)));
 }
 
@@ -213,7 +213,7 @@ bool TPR_Ferias::prepara(OpcoesReciboFerias &o, QList<Empregado> &empregados)
 {
     Dataset *fer = DM->PS_Ferias;
     Dataset *folha = DM->PS_Folha;
-    if (!temLinha(fer) || !temLinha(folha) || !periodoDoCadastro(*fer).dfi.isValid()) {
+    if (!temLinhaFeriasForm(fer) || !temLinhaFeriasForm(folha) || !periodoDoCadastro(*fer).dfi.isValid()) {
         dialogs().message(MessageKind::Information,
                           QStringLiteral("O empregado não tem férias cadastradas; cadastre-as e depois retorne"));
         return false;

@@ -41,23 +41,23 @@ const QString ProgramaConectividade = QStringLiteral("cnsini.exe");
 const QString MsgSemConectividade =
     QStringLiteral("Não Existe o Programa Conectividade Social instalado neste Computador,\r\nInstale e Retorne");
 
-bool temLinha(Dataset *ds)
+bool temLinhaGrfc(Dataset *ds)
 {
     return ds && ds->isOpen() && ds->hasCurrentRow();
 }
 
 double indice(Dataset *im, const char *coluna)
 {
-    return temLinha(im) ? im->field(QLatin1String(coluna))->asDouble() : 0.0;
+    return temLinhaGrfc(im) ? im->field(QLatin1String(coluna))->asDouble() : 0.0;
 }
 
 // The personnel form's competence, today's month without one.
-QString competencia()
+QString competenciaGrfc()
 {
     return PESSOAL ? PESSOAL->cp->text().trimmed() : kx::clock::today().toString(QStringLiteral("MM/yyyy"));
 }
 
-QLineEdit *valor(QWidget *pai, const char *nome, bool somenteLeitura)
+QLineEdit *valorGrfc(QWidget *pai, const char *nome, bool somenteLeitura)
 {
     auto *e = nomeado(new QLineEdit(QStringLiteral("0,00"), pai), nome);
     e->setAlignment(Qt::AlignRight);
@@ -94,9 +94,9 @@ TPR_GRFC::TPR_GRFC(QWidget *parent)
         g->addWidget(new QLabel(QString::fromUtf8(legenda), dados), l, 0);
     };
     linha(1, "MES ANT. A RESCISAO .:");
-    edtRant = valor(dados, "edtRant", false);
-    edtSant = valor(dados, "edtSant", true);
-    edtAant = valor(dados, "edtAant", false);
+    edtRant = valorGrfc(dados, "edtRant", false);
+    edtSant = valorGrfc(dados, "edtSant", true);
+    edtAant = valorGrfc(dados, "edtAant", false);
     g->addWidget(edtRant, 1, 2);
     g->addWidget(edtSant, 1, 3);
     g->addWidget(edtAant, 1, 4);
@@ -104,32 +104,32 @@ TPR_GRFC::TPR_GRFC(QWidget *parent)
     Edit1 = nomeado(new QLineEdit(dados), "Edit1");
     Edit1->setReadOnly(true);
     Edit1->setMaximumWidth(80);
-    edtRmes = valor(dados, "edtRmes", false);
-    edtSmes = valor(dados, "edtSmes", true);
-    edtAmes = valor(dados, "edtAmes", false);
+    edtRmes = valorGrfc(dados, "edtRmes", false);
+    edtSmes = valorGrfc(dados, "edtSmes", true);
+    edtAmes = valorGrfc(dados, "edtAmes", false);
     g->addWidget(Edit1, 2, 1);
     g->addWidget(edtRmes, 2, 2);
     g->addWidget(edtSmes, 2, 3);
     g->addWidget(edtAmes, 2, 4);
     linha(3, "AVISO INDENIZADO ......:");
-    edtRIden = valor(dados, "edtRIden", false);
-    edtSIden = valor(dados, "edtSIden", true);
-    edtAIden = valor(dados, "edtAIden", false);
+    edtRIden = valorGrfc(dados, "edtRIden", false);
+    edtSIden = valorGrfc(dados, "edtSIden", true);
+    edtAIden = valorGrfc(dados, "edtAIden", false);
     g->addWidget(edtRIden, 3, 2);
     g->addWidget(edtSIden, 3, 3);
     g->addWidget(edtAIden, 3, 4);
     linha(4, "MULTA RESCISORIA .....:");
-    edtMulta = valor(dados, "edtMulta", true);
-    edtAmulta = valor(dados, "edtAmulta", false);
+    edtMulta = valorGrfc(dados, "edtMulta", true);
+    edtAmulta = valorGrfc(dados, "edtAmulta", false);
     g->addWidget(edtMulta, 4, 3);
     g->addWidget(edtAmulta, 4, 4);
     linha(5, "SALDO FGTS .................:");
-    edtSaldo = valor(dados, "edtSaldo", false);
+    edtSaldo = valorGrfc(dados, "edtSaldo", false);
     g->addWidget(edtSaldo, 5, 2);
     linha(6, "SOMATORIO ..................:");
-    edtTRem = valor(dados, "edtTRem", true);
-    edtTSatu = valor(dados, "edtTSatu", true);
-    edtTAtual = valor(dados, "edtTAtual", false);
+    edtTRem = valorGrfc(dados, "edtTRem", true);
+    edtTSatu = valorGrfc(dados, "edtTSatu", true);
+    edtTAtual = valorGrfc(dados, "edtTAtual", false);
     g->addWidget(edtTRem, 6, 2);
     g->addWidget(edtTSatu, 6, 3);
     g->addWidget(edtTAtual, 6, 4);
@@ -234,16 +234,16 @@ void TPR_GRFC::FormShow()
 {
     Dataset *folha = DM->PS_Folha;
     mostraCabecalhoEmpregado(folha, lblMat, lblCargo, lblEmpregado, lblAdmissao);
-    if (PESSOAL && temLinha(folha) && PESSOAL->DBGrid1->multiSelect() && PESSOAL->DBGrid1->dataset() == folha)
+    if (PESSOAL && temLinhaGrfc(folha) && PESSOAL->DBGrid1->multiSelect() && PESSOAL->DBGrid1->dataset() == folha)
         PESSOAL->DBGrid1->setMarked(folha->recNo() - 1, true);
     atualiza();
 }
 
 void TPR_GRFC::atualiza()
 {
-    m_codEmp = temLinha(DM->OS_Empresas) ? DM->OS_Empresas->value(QStringLiteral("COD_EMP")).toInt() : 0;
+    m_codEmp = temLinhaGrfc(DM->OS_Empresas) ? DM->OS_Empresas->value(QStringLiteral("COD_EMP")).toInt() : 0;
     m_mat = textoDoCampo(DM->PS_Folha, "MAT");
-    const QDate mes = QDate::fromString(QStringLiteral("01/") + competencia(), QStringLiteral("dd/MM/yyyy"));
+    const QDate mes = QDate::fromString(QStringLiteral("01/") + competenciaGrfc(), QStringLiteral("dd/MM/yyyy"));
     m_cadastro = grrf::leCadastro(DM->DB_Main, DM->Tran_Main, m_codEmp, m_mat,
                                   mes.isValid() ? mes : kx::clock::today());
     const grrf::Empresa &e = m_cadastro.empresa;
@@ -256,7 +256,7 @@ void TPR_GRFC::atualiza()
     m_taxaMulta = grrf::taxaMulta(e.codTrib, e.fpas,
                                   m_cadastro.causa ? std::optional<QString>(m_cadastro.causa->cdFgts) : std::nullopt,
                                   f.demissao);
-    const grrf::Selecao selecao{RadioGroup1->itemIndex() == 1, competencia().left(2) == QLatin1String("12")};
+    const grrf::Selecao selecao{RadioGroup1->itemIndex() == 1, competenciaGrfc().left(2) == QLatin1String("12")};
     const grrf::Somas somas = grrf::soma(
         grrf::leProventos(DM->DB_Main, DM->Tran_Main, m_codEmp, m_mat, selecao, m_periodo), f.aviso == QLatin1String("I"));
     const grrf::Carga c = grrf::carrega(somas, m_taxaDeposito, m_taxaMulta);
@@ -394,7 +394,7 @@ void TPR_GRFC::BitBtn2Click()
 void TPR_GRFC::BitBtn4Click()
 {
     // The register as it stands now: another desk may have changed it.
-    const QDate mes = QDate::fromString(QStringLiteral("01/") + competencia(), QStringLiteral("dd/MM/yyyy"));
+    const QDate mes = QDate::fromString(QStringLiteral("01/") + competenciaGrfc(), QStringLiteral("dd/MM/yyyy"));
     m_cadastro = grrf::leCadastro(DM->DB_Main, DM->Tran_Main, m_codEmp, m_mat, mes.isValid() ? mes : kx::clock::today());
     const QString recusa = grrf::recusa(m_cadastro.empresa, m_cadastro.causa);
     if (!recusa.isEmpty()) {

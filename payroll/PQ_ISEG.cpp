@@ -39,47 +39,47 @@ using namespace kx::payroll::seguro;
 
 namespace {
 
-bool temLinha(Dataset *ds)
+bool temLinhaSeguro(Dataset *ds)
 {
     return ds->isOpen() && ds->hasCurrentRow();
 }
 
-QString texto(Dataset *ds, const char *coluna, bool apara = true)
+QString textoSeguro(Dataset *ds, const char *coluna, bool apara = true)
 {
     return textoDoCampo(ds, coluna, apara);
 }
 
-EmpresaSeguro empresa(Dataset *e)
+EmpresaSeguro empresaSeguro(Dataset *e)
 {
-    return {texto(e, "RAZAO_SOCIAL"), texto(e, "CPF_CNPJ"), texto(e, "CARTORIO")};
+    return {textoSeguro(e, "RAZAO_SOCIAL"), textoSeguro(e, "CPF_CNPJ"), textoSeguro(e, "CARTORIO")};
 }
 
 EmpregadoSeguro empregado(Dataset *f)
 {
     EmpregadoSeguro s;
-    s.nome = texto(f, "EMPREGADO");
-    s.cpf = texto(f, "CPF");
-    s.endereco = texto(f, "ENDERECO");
-    s.complemento = texto(f, "COMPLEMENTO");
-    s.cep = texto(f, "CEP");
-    s.uf = texto(f, "UF");
-    s.fone = texto(f, "FONE");
-    s.mae = texto(f, "MAE");
-    s.pis = texto(f, "PIS");
-    s.nctps = texto(f, "NCTPS");
-    s.sctps = texto(f, "SCTPS");
-    s.ectps = texto(f, "ECTPS");
-    s.cbo = texto(f, "CBO");
-    s.sexo = texto(f, "SEXO", false);
-    s.gi = texto(f, "GI");
+    s.nome = textoSeguro(f, "EMPREGADO");
+    s.cpf = textoSeguro(f, "CPF");
+    s.endereco = textoSeguro(f, "ENDERECO");
+    s.complemento = textoSeguro(f, "COMPLEMENTO");
+    s.cep = textoSeguro(f, "CEP");
+    s.uf = textoSeguro(f, "UF");
+    s.fone = textoSeguro(f, "FONE");
+    s.mae = textoSeguro(f, "MAE");
+    s.pis = textoSeguro(f, "PIS");
+    s.nctps = textoSeguro(f, "NCTPS");
+    s.sctps = textoSeguro(f, "SCTPS");
+    s.ectps = textoSeguro(f, "ECTPS");
+    s.cbo = textoSeguro(f, "CBO");
+    s.sexo = textoSeguro(f, "SEXO", false);
+    s.gi = textoSeguro(f, "GI");
     s.admissao = dataDoCampo(f, "ADMISSAO");
     s.demissao = dataDoCampo(f, "DEMISSAO");
     s.nascimento = dataDoCampo(f, "DAT_NAS");
-    s.aviso = texto(f, "AVISO");
-    s.banco = texto(f, "PIS_BANCO");
-    s.agencia = texto(f, "PIS_AGENCIA");
-    s.conta = texto(f, "KORDEX");
-    s.tipoConta = texto(f, "TPCONTA");
+    s.aviso = textoSeguro(f, "AVISO");
+    s.banco = textoSeguro(f, "PIS_BANCO");
+    s.agencia = textoSeguro(f, "PIS_AGENCIA");
+    s.conta = textoSeguro(f, "KORDEX");
+    s.tipoConta = textoSeguro(f, "TPCONTA");
     return s;
 }
 
@@ -237,7 +237,7 @@ bool TPR_ISEG::eventFilter(QObject *watched, QEvent *event)
 
 void TPR_ISEG::reabreAfastamentos()
 {
-    if (!temLinha(DM->PS_Folha) || !temLinha(DM->OS_Empresas))
+    if (!temLinhaSeguro(DM->PS_Folha) || !temLinhaSeguro(DM->OS_Empresas))
         return;
     kx::data::reabre(DM->PS_Afast,
                      {QStringLiteral("select * from P_AFASTAMENTO where cod_emp = :emp AND mat = :mat ORDER BY afi"),
@@ -249,31 +249,31 @@ void TPR_ISEG::FormShow()
 {
     Dataset *folha = DM->PS_Folha;
     mostraCabecalhoEmpregado(folha, lblMat, lblCargo, lblEmpregado, lblAdmissao);
-    edtTpAdesao->setText(texto(folha, "TPADESAO"));
+    edtTpAdesao->setText(textoSeguro(folha, "TPADESAO"));
     edtDataAcordo->setText(textoDeData(dataDoCampo(folha, "DATA_ACORDO")));
-    edtPercReducao->setText(texto(folha, "PERC_REDUCAO"));
-    edtMesesDuracao->setText(texto(folha, "MESES_DURACAO"));
-    edtBanco->setText(texto(folha, "PIS_BANCO"));
-    edtagencia->setText(texto(folha, "PIS_AGENCIA"));
-    edtConta->setText(texto(folha, "KORDEX"));
-    const QString tipo = texto(folha, "TPCONTA");
+    edtPercReducao->setText(textoSeguro(folha, "PERC_REDUCAO"));
+    edtMesesDuracao->setText(textoSeguro(folha, "MESES_DURACAO"));
+    edtBanco->setText(textoSeguro(folha, "PIS_BANCO"));
+    edtagencia->setText(textoSeguro(folha, "PIS_AGENCIA"));
+    edtConta->setText(textoSeguro(folha, "KORDEX"));
+    const QString tipo = textoSeguro(folha, "TPCONTA");
     rgTipoConta->setItemIndex(tipo == QLatin1String("0") ? 0 : tipo == QLatin1String("1") ? 1 : -1);
 
     reabreAfastamentos();
     DBGrid11->setDataset(DM->PS_Afast);
-    if (!temLinha(folha))
+    if (!temLinhaSeguro(folha))
         return;
 
     const int codEmp = DM->OS_Empresas->value(QStringLiteral("COD_EMP")).toInt();
-    const QString mat = texto(folha, "MAT");
+    const QString mat = textoSeguro(folha, "MAT");
     const QDate demissao = dataDoCampo(folha, "DEMISSAO");
     const JanelaSalarios janela = janelaSalarios(demissao, kx::clock::today());
     TresSalarios t = tresSalarios(linhasSalario(DM->DB_Main, DM->Tran_Main, codEmp, mat, janela), janela.m);
 
     recibo::SalarioEmpregado s;
-    s.cdpiso = texto(folha, "CDPISO");
+    s.cdpiso = textoSeguro(folha, "CDPISO");
     s.msind = !s.cdpiso.isEmpty();
-    s.cdsind = texto(folha, "CDSIND");
+    s.cdsind = textoSeguro(folha, "CDSIND");
     s.qtdSal = folha->field(QStringLiteral("QTD_SAL"))->asDouble();
     const double cadastro = ultimoSalarioCadastro(
         s, folha->field(QStringLiteral("MEDIA"))->asDouble(),
@@ -301,36 +301,36 @@ void TPR_ISEG::FormClose()
 
 void TPR_ISEG::BitBtn6Click()
 {
-    const ArquivoSeguro a = requerimentoSD(empresa(DM->OS_Empresas), empregado(DM->PS_Folha),
+    const ArquivoSeguro a = requerimentoSD(empresaSeguro(DM->OS_Empresas), empregado(DM->PS_Folha),
                                            {edtQmt->text(), edtSal_Ant->text(), edtSal_Pen->text(), edtSal_Ult->text()});
     if (!a.ok()) {
         dialogs().message(a.erro == MsgInscricao ? MessageKind::Information : MessageKind::Error, a.erro);
         return;
     }
     kx::arquivo::gravaEditorTxt(a.linhas, false);
-    kx::arquivo::entregaEditorTxt(nomeRequerimento(texto(DM->OS_Empresas, "RAZAO_SOCIAL"), texto(DM->PS_Folha, "EMPREGADO")),
+    kx::arquivo::entregaEditorTxt(nomeRequerimento(textoSeguro(DM->OS_Empresas, "RAZAO_SOCIAL"), textoSeguro(DM->PS_Folha, "EMPREGADO")),
                                   QStringLiteral("C:\\"), QStringLiteral("Text Files (SEG*.*)|SEG*.*"));
 }
 
 void TPR_ISEG::BitBtn8Click()
 {
     Dataset *af = DM->PS_Afast;
-    if (!temLinha(af)) {
+    if (!temLinhaSeguro(af)) {
         dialogs().message(MessageKind::Information,
                           QStringLiteral("Escolha o afastamento p/ Impressão do B.E.M. (Suspenção ou Redução)"));
         return;
     }
-    const AcordoBem acordo{texto(af, "AFICA"), texto(af, "AFFCA"), texto(af, "PERC_REDUCAO"),
-                           texto(af, "DIAS_DURACAO"), dataDoCampo(af, "AFI"), dataDoCampo(af, "AFF")};
+    const AcordoBem acordo{textoSeguro(af, "AFICA"), textoSeguro(af, "AFFCA"), textoSeguro(af, "PERC_REDUCAO"),
+                           textoSeguro(af, "DIAS_DURACAO"), dataDoCampo(af, "AFI"), dataDoCampo(af, "AFF")};
     const ArquivoSeguro a =
-        beneficioBEM(empresa(DM->OS_Empresas), empregado(DM->PS_Folha),
+        beneficioBEM(empresaSeguro(DM->OS_Empresas), empregado(DM->PS_Folha),
                      {edtQmt->text(), edtSal_Ant->text(), edtSal_Pen->text(), edtSal_Ult->text()}, acordo);
     if (!a.ok()) {
         dialogs().message(MessageKind::Information, a.erro);
         return;
     }
     kx::arquivo::gravaEditorTxt(a.linhas, false);
-    kx::arquivo::entregaEditorTxt(nomeBeneficio(acordo.afi, texto(DM->PS_Folha, "EMPREGADO")), QStringLiteral("C:\\"),
+    kx::arquivo::entregaEditorTxt(nomeBeneficio(acordo.afi, textoSeguro(DM->PS_Folha, "EMPREGADO")), QStringLiteral("C:\\"),
                                   QStringLiteral("Text Files (BEM*.CSV)|BEM*.CSV"));
 }
 

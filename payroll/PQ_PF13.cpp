@@ -41,7 +41,7 @@ QString campoEmpresa(const char *coluna)
     return DM->OS_Empresas->value(QString::fromLatin1(coluna)).toString().trimmed();
 }
 
-EmpresaDados empresaDoCadastro()
+EmpresaDados empresaDoCadastroPf13()
 {
     EmpresaDados e;
     e.codEmp = DM->OS_Empresas->value(QStringLiteral("COD_EMP")).toInt();
@@ -142,7 +142,7 @@ void TPR_PF13::FormShow()
 {
     m_primeiroDia = competenciaPessoal();
     const int ordem = PESSOAL ? PESSOAL->RadioGroup9->itemIndex() : 0;
-    m_lista = listaEmpregados(DM->DB_Main, DM->Tran_Main, empresaDoCadastro().codEmp, m_primeiroDia, ordem);
+    m_lista = listaEmpregados(DM->DB_Main, DM->Tran_Main, empresaDoCadastroPf13().codEmp, m_primeiroDia, ordem);
 }
 
 void TPR_PF13::BitBtn1Click()
@@ -153,7 +153,7 @@ void TPR_PF13::BitBtn1Click()
         return;
     }
     PedidoProvisao p;
-    p.empresa = empresaDoCadastro();
+    p.empresa = empresaDoCadastroPf13();
     p.primeiroDia = m_primeiroDia;
     p.secoes = Secoes(qBound(0, RadioGroup1->itemIndex(), 2));
     p.periodosAnteriores = cbPa->isChecked();
@@ -192,7 +192,7 @@ void TPR_PF13::BitBtn1Click()
 
 void TPR_PF13::BitBtn2Click()
 {
-    const EmpresaDados empresa = empresaDoCadastro();
+    const EmpresaDados empresa = empresaDoCadastroPf13();
     Database *db = DM->DB_Main;
     Transaction *tr = DM->Tran_Main;
     QList<ProgramacaoEmpregado> empregados;

@@ -34,7 +34,7 @@ namespace kx::payroll {
 
 namespace {
 
-bool temLinha(Dataset *ds)
+bool temLinhaPedido(Dataset *ds)
 {
     return ds->isOpen() && ds->hasCurrentRow();
 }
@@ -148,11 +148,11 @@ void TPR_PedidoDemissao::BitBtn1Click()
 
     Dataset *folha = DM->PS_Folha;
     QList<EmpregadoCarta> empregados;
-    if (PESSOAL && PESSOAL->DBGrid1->dataset() == folha && temLinha(folha)) {
+    if (PESSOAL && PESSOAL->DBGrid1->dataset() == folha && temLinhaPedido(folha)) {
         // the current employee is printed even when nobody was marked
         PESSOAL->DBGrid1->setMarked(folha->recNo() - 1, true);
         PESSOAL->DBGrid1->forEachMarked([&empregados](Dataset &ds) { empregados << carta(ds); });
-    } else if (temLinha(folha)) {
+    } else if (temLinhaPedido(folha)) {
         empregados << carta(*folha);
     }
 

@@ -46,12 +46,12 @@ namespace {
 
 using kx::ui::nomeado;
 
-QString textoData(const QDate &d)
+QString textoDataRescisaoForm(const QDate &d)
 {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-bool temLinha(Dataset *ds)
+bool temLinhaRescisaoForm(Dataset *ds)
 {
     return ds->isOpen() && ds->hasCurrentRow();
 }
@@ -249,21 +249,21 @@ void TPR_Rescisao::FormShow()
 {
     Database *db = DM->DB_Main;
     Transaction *tr = DM->Tran_Main;
-    m_empresa = temLinha(DM->OS_Empresas) ? DM->OS_Empresas->value(QStringLiteral("COD_EMP")).toInt() : 0;
-    m_mat = temLinha(DM->PS_Folha) ? DM->PS_Folha->value(QStringLiteral("MAT")).toString().trimmed() : QString();
+    m_empresa = temLinhaRescisaoForm(DM->OS_Empresas) ? DM->OS_Empresas->value(QStringLiteral("COD_EMP")).toInt() : 0;
+    m_mat = temLinhaRescisaoForm(DM->PS_Folha) ? DM->PS_Folha->value(QStringLiteral("MAT")).toString().trimmed() : QString();
     m_cadastros = leCadastros(db, tr, m_empresa, m_mat);
     const EmpregadoRescisao &e = m_cadastros.empregado;
     lblMat->setText(e.mat);
     lblEmpregado->setText(e.nome);
     lblCargo->setText(e.cargo);
-    lblAdmissao->setText(textoData(e.admissao));
-    lblDemissao->setText(textoData(e.demissao));
+    lblAdmissao->setText(textoDataRescisaoForm(e.admissao));
+    lblDemissao->setText(textoDataRescisaoForm(e.demissao));
 
     m_mes = mesDe(competencia());
     const QList<recibo::LinhaResultado> linhas = linhasDoMes(db, tr, m_empresa, m_mat, m_mes);
 
     // 1 to 4
-    edtDataQuitacao->setValue(textoData(dataQuitacao(e.demissao, e.aviso, e.dtaviso)));
+    edtDataQuitacao->setValue(textoDataRescisaoForm(dataQuitacao(e.demissao, e.aviso, e.dtaviso)));
     const bool indenizado = e.aviso == QLatin1String("I");
     CheckBox1->setVisible(indenizado);
     CheckBox1->setChecked(indenizado);
@@ -276,7 +276,7 @@ void TPR_Rescisao::FormShow()
     edtLiquido->setText(liquidoRescisao(linhas, itens));
     edtExtenso->setText(liquidoPorExtenso(edtLiquido->text()));
     // 6
-    if (PESSOAL && temLinha(DM->PS_Folha) && PESSOAL->DBGrid1->multiSelect())
+    if (PESSOAL && temLinhaRescisaoForm(DM->PS_Folha) && PESSOAL->DBGrid1->multiSelect())
         PESSOAL->DBGrid1->setMarked(DM->PS_Folha->recNo() - 1, true);
     // 7, 8
     const Signatario s = signatario(m_cadastros.socios);

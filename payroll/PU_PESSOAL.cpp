@@ -87,12 +87,12 @@ QString estiloCp(const QString &cor)
 
 const QString MsgNadaTomador = QStringLiteral("Não foi encontrado nenhum empregado alocado neste mês p/ este tomador");
 
-QString texto(Dataset *ds, const char *coluna)
+QString textoPessoal(Dataset *ds, const char *coluna)
 {
     return ds->field(QLatin1String(coluna))->asString().trimmed();
 }
 
-bool temLinha(Dataset *ds)
+bool temLinhaPessoal(Dataset *ds)
 {
     return ds->isOpen() && ds->hasCurrentRow();
 }
@@ -261,10 +261,10 @@ TPESSOAL::TPESSOAL(QWidget *parent)
           [this] { ModuleRegistry::abre(QStringLiteral("TCalculatorForm"), QStringLiteral("Calculadora"), this); });
     onKey(Qt::Key_F11, [this] {
         QVariantMap valores;
-        if (temLinha(DM->OS_Empresas))
-            valores.insert(QStringLiteral("para"), texto(DM->OS_Empresas, "EMAIL"));
-        if (temLinha(DM->OS_Variavel))
-            valores.insert(QStringLiteral("nomeRemetente"), texto(DM->OS_Variavel, "RAZAO_SOCIAL"));
+        if (temLinhaPessoal(DM->OS_Empresas))
+            valores.insert(QStringLiteral("para"), textoPessoal(DM->OS_Empresas, "EMAIL"));
+        if (temLinhaPessoal(DM->OS_Variavel))
+            valores.insert(QStringLiteral("nomeRemetente"), textoPessoal(DM->OS_Variavel, "RAZAO_SOCIAL"));
         ModuleRegistry::abre(QStringLiteral("TFrmEmail"), QStringLiteral("E-mail"), this, 0, valores);
     });
 
@@ -854,7 +854,7 @@ void TPESSOAL::montaNavegacao()
 void TPESSOAL::navega(int passo)
 {
     Dataset *folha = DM->PS_Folha;
-    if (!temLinha(folha))
+    if (!temLinhaPessoal(folha))
         return;
     bool inicio = false, fim = false;
     switch (passo) {
@@ -900,7 +900,7 @@ void TPESSOAL::FormShow()
     cp->setText(kx::payroll::competenciaInicial(emp->field(QStringLiteral("DIAS_CULTO"))->asString(),
                                                 kx::clock::today()));
     vFap = kx::payroll::fatorFap(emp->value(QStringLiteral("FAP")));
-    lblEmpresa->setText(texto(emp, "COD_EMP") + QStringLiteral(" - ") + texto(emp, "RAZAO_SOCIAL"));
+    lblEmpresa->setText(textoPessoal(emp, "COD_EMP") + QStringLiteral(" - ") + textoPessoal(emp, "RAZAO_SOCIAL"));
 
     kx::payroll::PersonnelOpening abertura(*DM, m_tabtxti);
     abertura.ajustaTomadores();
@@ -984,13 +984,13 @@ void TPESSOAL::FormClose()
         DM->Q->close();
     }
     Dataset *emp = DM->OS_Empresas;
-    if (temLinha(emp)) {
+    if (temLinhaPessoal(emp)) {
         emp->edit();
         emp->setValue(QStringLiteral("DIAS_CULTO"), cp->text());
         emp->post();
     }
     Dataset *var = DM->OS_Variavel;
-    if (temLinha(var)) {
+    if (temLinhaPessoal(var)) {
         var->edit();
         var->setValue(QStringLiteral("ORDEM_PESSOAL"), RadioGroup9->itemIndex());
         var->post();
@@ -1008,9 +1008,9 @@ void TPESSOAL::guardaMatricula()
 {
     Dataset *folha = DM->PS_Folha;
     Dataset *emp = DM->OS_Empresas;
-    if (!temLinha(folha) || !temLinha(emp))
+    if (!temLinhaPessoal(folha) || !temLinhaPessoal(emp))
         return;
-    m_matriculaLembrada = texto(folha, "MAT");
+    m_matriculaLembrada = textoPessoal(folha, "MAT");
     emp->edit();
     emp->setValue(QStringLiteral("MAT"), folha->value(QStringLiteral("MAT")));
     emp->post();
@@ -1118,7 +1118,7 @@ void TPESSOAL::cpExit()
         abertura.indices();
 
     Dataset *var = DM->OS_Variavel;
-    if (temLinha(var) && !var->field(QStringLiteral("ORDEM_PESSOAL"))->isNull())
+    if (temLinhaPessoal(var) && !var->field(QStringLiteral("ORDEM_PESSOAL"))->isNull())
         RadioGroup9->setItemIndex(var->field(QStringLiteral("ORDEM_PESSOAL"))->asInteger());
     abrefolha();
     abertura.movimentoDoMes();
@@ -1136,7 +1136,7 @@ void TPESSOAL::cpExit()
 void TPESSOAL::mostraEstadoMes()
 {
     Dataset *acm = DM->OS_Acm;
-    m_mesEncerrado = temLinha(acm) && texto(acm, "FECHA_FOLHA") == QLatin1String("*");
+    m_mesEncerrado = temLinhaPessoal(acm) && textoPessoal(acm, "FECHA_FOLHA") == QLatin1String("*");
     lblEnc->setText(m_mesEncerrado ? QStringLiteral("Encerrado") : QStringLiteral("Em Aberto"));
     for (QPushButton *b : {btnInc_prov, btnAlt_prov, btnExc_prov, btnExr_prov})
         b->setEnabled(!m_mesEncerrado);
@@ -1230,10 +1230,10 @@ void TPESSOAL::RadioGroup8Click()
         if (!tom->isOpen() || tom->isEmpty())
             return;
         ModuleRegistry::abre(QStringLiteral("TPF_tomador"), QStringLiteral("Tomadores (S-1020)"), this, 1);
-        if (!temLinha(tom))
+        if (!temLinhaPessoal(tom))
             return;
         kx::data::ConsultaSql c = kx::payroll::consultaTomadorMes(
-            DM->OS_Empresas->value(QStringLiteral("COD_EMP")), texto(tom, "COD_TOMADOR"), RadioGroup9->itemIndex(),
+            DM->OS_Empresas->value(QStringLiteral("COD_EMP")), textoPessoal(tom, "COD_TOMADOR"), RadioGroup9->itemIndex(),
             dIniMes, dFimMes);
         Query q(DM->DB_Main, DM->Tran_Main);
         q.setSql(c.sql);
@@ -1270,7 +1270,7 @@ void TPESSOAL::DBGrid1CellClick()
 {
     atualiza();
     Dataset *folha = DM->PS_Folha;
-    const bool demitido = temLinha(folha) && !folha->field(QStringLiteral("DEMISSAO"))->isNull();
+    const bool demitido = temLinhaPessoal(folha) && !folha->field(QStringLiteral("DEMISSAO"))->isNull();
     if (demitido)
         PanelDemitido->setText(QStringLiteral("Empregado Demitido em ")
                                + folha->field(QStringLiteral("DEMISSAO"))->asDate().toString(QStringLiteral("dd/MM/yyyy")));
@@ -1292,7 +1292,7 @@ void TPESSOAL::limpaTotais()
 
 void TPESSOAL::atualiza()
 {
-    if (!temLinha(DM->PS_Folha) || !dIniMes.isValid()) {
+    if (!temLinhaPessoal(DM->PS_Folha) || !dIniMes.isValid()) {
         limpaTotais();
         return;
     }
@@ -1327,7 +1327,7 @@ void TPESSOAL::atualiza()
 
 void TPESSOAL::atualiza_ficha()
 {
-    if (temLinha(DM->PS_Folha))
+    if (temLinhaPessoal(DM->PS_Folha))
         kx::payroll::recarregaFicha(*DM);
 }
 
@@ -1362,7 +1362,7 @@ kx::payroll::ParametrosExecucao TPESSOAL::parametrosDoPainel() const
 void TPESSOAL::Calcular()
 {
     Dataset *folha = DM->PS_Folha;
-    if (!temLinha(folha))
+    if (!temLinhaPessoal(folha))
         return;
     const kx::payroll::ParametrosExecucao p = parametrosDoPainel();
     QSet<QString> marcados;
@@ -1404,7 +1404,7 @@ void TPESSOAL::Calcular()
 
 void TPESSOAL::cal_vdtr()
 {
-    if (temLinha(DM->PS_Folha))
+    if (temLinhaPessoal(DM->PS_Folha))
         kx::payroll::calculaDiasTrabalhados(estado, kx::payroll::leDadosDoMes(*DM));
 }
 
@@ -1422,11 +1422,11 @@ void TPESSOAL::btnRelClick()
 
 void TPESSOAL::mostraMedias()
 {
-    if (!temLinha(DM->PS_Folha))
+    if (!temLinhaPessoal(DM->PS_Folha))
         return;
     const QString relatorio =
         kx::payroll::relatorioDeMedias(*DM, estado).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    const QString mat = temLinha(DM->OS_Empresas) ? texto(DM->OS_Empresas, "MAT") : QString();
+    const QString mat = temLinhaPessoal(DM->OS_Empresas) ? textoPessoal(DM->OS_Empresas, "MAT") : QString();
     QFile arquivo(kx::sys::programFile(QStringLiteral("Editor.txt")));
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(kx::win1252::encode(relatorio)) < 0) {
         dialogs().message(MessageKind::Error,
@@ -1471,10 +1471,10 @@ void TPESSOAL::btneSocialClick()
 {
     Dataset *emp = DM->OS_Empresas;
     Dataset *var = DM->OS_Variavel;
-    const QString serieParametros = temLinha(var) ? texto(var, "NUM_SERIE") : QString();
+    const QString serieParametros = temLinhaPessoal(var) ? textoPessoal(var, "NUM_SERIE") : QString();
     const kx::payroll::ChecagemESocial c = kx::payroll::checaESocial(
-        texto(emp, "CPF_CNPJ"), QDir(kx::sys::programFolder()).exists(QStringLiteral("eSocial/Schemas")),
-        texto(emp, "NUM_SERIE"), serieParametros);
+        textoPessoal(emp, "CPF_CNPJ"), QDir(kx::sys::programFolder()).exists(QStringLiteral("eSocial/Schemas")),
+        textoPessoal(emp, "NUM_SERIE"), serieParametros);
     if (!c.recusa.isEmpty()) {
         dialogs().message(MessageKind::Information, c.recusa);
         return;
@@ -1496,9 +1496,9 @@ bool TPESSOAL::DBGrid1KeyPress()
 {
     Dataset *tom = DM->PS_Tomador;
     Dataset *folha = DM->PS_Folha;
-    if (!tom->isOpen() || tom->isEmpty() || !temLinha(folha))
+    if (!tom->isOpen() || tom->isEmpty() || !temLinhaPessoal(folha))
         return false;
-    const QString mat = texto(folha, "MAT");
+    const QString mat = textoPessoal(folha, "MAT");
     const kx::payroll::MesTomador mes = kx::payroll::leMesTomador(*DM, mat, dIniMes, dFimMes);
     if (mes.entradas.temLinhas)
         tom->locate(QStringLiteral("COD_TOMADOR"), mes.entradas.primeiro);
@@ -1506,7 +1506,7 @@ bool TPESSOAL::DBGrid1KeyPress()
         mes,
         [this, tom] {
             ModuleRegistry::abre(QStringLiteral("TPF_tomador"), QStringLiteral("Tomadores (S-1020)"), this, 1);
-            return temLinha(tom) ? texto(tom, "COD_TOMADOR") : QString();
+            return temLinhaPessoal(tom) ? textoPessoal(tom, "COD_TOMADOR") : QString();
         },
         [](const QString &pergunta) { return dialogs().confirm(pergunta); });
     if (t.decisao.grava && !gravaTomador(mat, t.decisao.codigo))
@@ -1533,21 +1533,21 @@ void TPESSOAL::AlocarTomadorClick()
 {
     Dataset *folha = DM->PS_Folha;
     Dataset *tom = DM->PS_Tomador;
-    if (!temLinha(folha) || !tom->isOpen())
+    if (!temLinhaPessoal(folha) || !tom->isOpen())
         return;
     if (!dialogs().confirm(QStringLiteral("Confirma a alocação de tomador ao empregado:\r\n\r\n")
-                           + texto(folha, "EMPREGADO")))
+                           + textoPessoal(folha, "EMPREGADO")))
         return;
     dialogs().message(MessageKind::Information, QStringLiteral("Escolha o tomador e tecle ENTER para selecioná-lo."));
-    const QString mat = texto(folha, "MAT");
+    const QString mat = textoPessoal(folha, "MAT");
     const kx::payroll::MesTomador mes = kx::payroll::leMesTomador(*DM, mat, dIniMes, dFimMes);
     if (mes.entradas.temLinhas)
         tom->locate(QStringLiteral("COD_TOMADOR"), mes.entradas.primeiro);
     ModuleRegistry::abre(QStringLiteral("TPF_tomador"), QStringLiteral("Tomadores (S-1020)"), this, 1);
-    if (!temLinha(tom))
+    if (!temLinhaPessoal(tom))
         return;
     const kx::payroll::DecisaoTomador d = kx::payroll::decideAlocacao(
-        mes, texto(tom, "COD_TOMADOR"), [](const QString &pergunta) { return dialogs().confirm(pergunta); });
+        mes, textoPessoal(tom, "COD_TOMADOR"), [](const QString &pergunta) { return dialogs().confirm(pergunta); });
     if (!d.grava)
         return;
     if (gravaTomador(mat, d.codigo))
@@ -1557,11 +1557,11 @@ void TPESSOAL::AlocarTomadorClick()
 void TPESSOAL::ExcluirTomadorClick()
 {
     Dataset *folha = DM->PS_Folha;
-    if (!temLinha(folha)
+    if (!temLinhaPessoal(folha)
         || !dialogs().confirm(QStringLiteral("Confirma a exclusão de tomador do empregado:\r\n\r\n")
-                              + texto(folha, "EMPREGADO")))
+                              + textoPessoal(folha, "EMPREGADO")))
         return;
-    if (gravaTomador(texto(folha, "MAT"), QString()))
+    if (gravaTomador(textoPessoal(folha, "MAT"), QString()))
         atualiza();
 }
 
@@ -1578,7 +1578,7 @@ void TPESSOAL::excluiConfirmado(Dataset *ds)
 void TPESSOAL::btnExcClick()
 {
     Dataset *folha = DM->PS_Folha;
-    if (!temLinha(folha))
+    if (!temLinhaPessoal(folha))
         return;
     if (!dialogs().confirm(QStringLiteral("Elimina o registro corrente ?"))
         || !dialogs().confirm(
@@ -1592,7 +1592,7 @@ void TPESSOAL::btnExcClick()
 void TPESSOAL::btnExc_provClick()
 {
     Dataset *prov = DM->PS_Prov;
-    if (!temLinha(prov) || !dialogs().confirm(QStringLiteral("Elimina o registro corrente ?")))
+    if (!temLinhaPessoal(prov) || !dialogs().confirm(QStringLiteral("Elimina o registro corrente ?")))
         return;
     excluiConfirmado(prov);
 }
@@ -1604,7 +1604,7 @@ void TPESSOAL::btnObsClick()
     chkRepete->setChecked(false);
     Dataset *folha = DM->PS_Folha;
     for (int i = 0; i < 4; ++i)
-        edtObs[i]->setText(temLinha(folha) ? folha->field(QStringLiteral("OBS%1").arg(i + 1))->asString() : QString());
+        edtObs[i]->setText(temLinhaPessoal(folha) ? folha->field(QStringLiteral("OBS%1").arg(i + 1))->asString() : QString());
     GroupBox21->show();
     GroupBox21->raise();
     edtObs[0]->setFocus();
@@ -1613,7 +1613,7 @@ void TPESSOAL::btnObsClick()
 void TPESSOAL::aplicaObservacoes(bool todos)
 {
     Dataset *folha = DM->PS_Folha;
-    if (!temLinha(folha))
+    if (!temLinhaPessoal(folha))
         return;
     auto aplica = [this](Dataset &ds) {
         ds.edit();
@@ -1664,7 +1664,7 @@ void TPESSOAL::imprimeAniversariantes()
         kx::print::useDefaultPrinter(job);
         job.setTitle(QStringLiteral("Aniversariantes"));
         job.setPreview(false);
-        kx::payroll::escreveAniversariantes(job, texto(DM->OS_Empresas, "RAZAO_SOCIAL"), empregados, meses);
+        kx::payroll::escreveAniversariantes(job, textoPessoal(DM->OS_Empresas, "RAZAO_SOCIAL"), empregados, meses);
         job.saveText(kx::sys::programFile(QStringLiteral("Editor.txt")));
         job.close();
     } catch (const kx::print::PrintError &e) {
@@ -1683,9 +1683,9 @@ void TPESSOAL::SpeedButton1Click()
     GroupBox6->setVisible(GroupBox6->isHidden());
     GroupBox6->raise();
     Dataset *folha = DM->PS_Folha;
-    if (temLinha(folha) && !folha->field(QStringLiteral("DEMISSAO"))->isNull()) {
+    if (temLinhaPessoal(folha) && !folha->field(QStringLiteral("DEMISSAO"))->isNull()) {
         const QDate proposta = kx::payroll::propostaPagamentoRescisao(
-            folha->field(QStringLiteral("DEMISSAO"))->asDate(), texto(folha, "AVISO") == QLatin1String("I") ? 10 : 1,
+            folha->field(QStringLiteral("DEMISSAO"))->asDate(), textoPessoal(folha, "AVISO") == QLatin1String("I") ? 10 : 1,
             dFimMes);
         edtPgtoR->setText(proposta.toString(QStringLiteral("dd/MM/yyyy")));
     }
@@ -1703,9 +1703,9 @@ void TPESSOAL::RadioGroup1Click()
     switch (RadioGroup1->itemIndex()) {
     case 1: {
         Dataset *folha = DM->PS_Folha;
-        if (temLinha(folha) && DM->TS_Caf->isOpen() && !texto(folha, "CAUSA").isEmpty())
-            DM->TS_Caf->locate(QStringLiteral("COD_CAF"), texto(folha, "CAUSA"));
-        if (temLinha(folha))
+        if (temLinhaPessoal(folha) && DM->TS_Caf->isOpen() && !textoPessoal(folha, "CAUSA").isEmpty())
+            DM->TS_Caf->locate(QStringLiteral("COD_CAF"), textoPessoal(folha, "CAUSA"));
+        if (temLinhaPessoal(folha))
             kx::payroll::preparaRescisao(*DM, estado);
         carregaRescisao();
         mostra(GroupBox22);
@@ -1713,7 +1713,7 @@ void TPESSOAL::RadioGroup1Click()
         break;
     }
     case 10:
-        if (temLinha(DM->PS_Folha)) {
+        if (temLinhaPessoal(DM->PS_Folha)) {
             try {
                 kx::payroll::transfereSemRescisao(*DM, estado,
                                                   [](const QString &caption, const QString &prompt, QString &valor) {
@@ -1746,8 +1746,8 @@ void TPESSOAL::RadioGroup1Click()
                                                            edDiasVend, DBGrid7})
             w->setVisible(!coletivas);
         Dataset *folha = DM->PS_Folha;
-        DBText24->setText(temLinha(folha) ? texto(folha, "MAT") : QString());
-        DBText25->setText(temLinha(folha) ? texto(folha, "EMPREGADO") : QString());
+        DBText24->setText(temLinhaPessoal(folha) ? textoPessoal(folha, "MAT") : QString());
+        DBText25->setText(temLinhaPessoal(folha) ? textoPessoal(folha, "EMPREGADO") : QString());
         edDfi->setText(dIniMes.toString(QStringLiteral("dd/MM/yyyy")));
         mostra(GroupBox25);
         edDfi->setFocus();
@@ -1792,7 +1792,7 @@ void TPESSOAL::T_CafCellClick()
 {
     Dataset *folha = DM->PS_Folha;
     Dataset *caf = DM->TS_Caf;
-    if (!temLinha(folha) || !temLinha(caf))
+    if (!temLinhaPessoal(folha) || !temLinhaPessoal(caf))
         return;
     const QDate aviso = folha->field(QStringLiteral("DTAVISO"))->asDate();
     if (!aviso.isValid()) {
@@ -1802,9 +1802,9 @@ void TPESSOAL::T_CafCellClick()
     }
     // the notice days and the worked notice's end by the one rule of the panel
     kx::payroll::LancamentoRescisao rescisao(*DM);
-    const kx::payroll::TipoAviso tipo = kx::payroll::tipoAvisoDe(texto(folha, "AVISO"));
+    const kx::payroll::TipoAviso tipo = kx::payroll::tipoAvisoDe(textoPessoal(folha, "AVISO"));
     nDiasAviso = rescisao.diasAviso(tipo, aviso, folha->field(QStringLiteral("DEMISSAO"))->asDate(),
-                                    texto(caf, "COD_CAF"));
+                                    textoPessoal(caf, "COD_CAF"));
     folha->edit();
     folha->setValue(QStringLiteral("DEMISSAO"),
                     kx::payroll::demissaoPeloAviso(aviso, tipo, nDiasAviso, rescisao.anoAvisoTrabalhado()));
@@ -1817,7 +1817,7 @@ void TPESSOAL::T_CafCellClick()
 bool TPESSOAL::T_CafExit()
 {
     Dataset *caf = DM->TS_Caf;
-    if (!temLinha(caf) || !texto(caf, "DESCRICAO").isEmpty())
+    if (!temLinhaPessoal(caf) || !textoPessoal(caf, "DESCRICAO").isEmpty())
         return true;
     dialogs().message(MessageKind::Warning, QStringLiteral("Este código não é válido, escolha um código válido para "
                                                            "Rescisão"));

@@ -33,12 +33,12 @@ namespace {
 
 constexpr int TipoFeriasColetivas = 8;
 
-QDate dataDe(kx::ui::MaskedEdit *e)
+QDate dataDePessoalFerias(kx::ui::MaskedEdit *e)
 {
     return e->isBlank() ? QDate() : StrToDate(e->editText());
 }
 
-QString textoData(const QDate &d)
+QString textoDataPessoalFerias(const QDate &d)
 {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
@@ -161,42 +161,42 @@ void TPESSOAL::edDfiExit()
     if (edDfi->isBlank() || !GroupBox25->isVisible())
         return;
     const bool coletivas = RadioGroup1->itemIndex() == TipoFeriasColetivas;
-    const QDate inicio = dataDe(edDfi);
+    const QDate inicio = dataDePessoalFerias(edDfi);
     const kx::payroll::PropostaFerias p = LancamentoFerias(*DM).propoe(inicio, dFimMes, coletivas);
     m_feriasEncontrada = p.encontrada;
     if (!p.encontrada || !coletivas)
-        edPfi->setValue(textoData(p.pfi));
+        edPfi->setValue(textoDataPessoalFerias(p.pfi));
     if (p.outroMes) {
         dialogs().message(MessageKind::Error, kx::payroll::mensagemMesFerias(edDfi->editText()));
         GroupBox25->hide();
         cp->setFocus();
     }
-    edDff->setValue(textoData(p.dff));
+    edDff->setValue(textoDataPessoalFerias(p.dff));
     Dias_gozo->setText(QString::number(kx::payroll::diasCorridos(inicio, p.dff)));
-    edtPgtoF->setValue(textoData(p.pagamento));
+    edtPgtoF->setValue(textoDataPessoalFerias(p.pagamento));
 }
 
 void TPESSOAL::edDffExit()
 {
-    Dias_gozo->setText(QString::number(kx::payroll::diasCorridos(dataDe(edDfi), dataDe(edDff))));
+    Dias_gozo->setText(QString::number(kx::payroll::diasCorridos(dataDePessoalFerias(edDfi), dataDePessoalFerias(edDff))));
 }
 
 void TPESSOAL::edPfiExit()
 {
-    const int dias = kx::payroll::diasCorridos(dataDe(edDfi), dataDe(edDff));
-    m_fimAquisitivo = kx::payroll::fimAquisitivo(dataDe(edPfi), dias);
-    edPff->setValue(textoData(m_fimAquisitivo));
-    dias_periodo->setText(QString::number(kx::payroll::diasCorridos(dataDe(edPfi), m_fimAquisitivo)));
+    const int dias = kx::payroll::diasCorridos(dataDePessoalFerias(edDfi), dataDePessoalFerias(edDff));
+    m_fimAquisitivo = kx::payroll::fimAquisitivo(dataDePessoalFerias(edPfi), dias);
+    edPff->setValue(textoDataPessoalFerias(m_fimAquisitivo));
+    dias_periodo->setText(QString::number(kx::payroll::diasCorridos(dataDePessoalFerias(edPfi), m_fimAquisitivo)));
 }
 
 void TPESSOAL::edPffExit()
 {
-    const QDate fim = dataDe(edPff);
+    const QDate fim = dataDePessoalFerias(edPff);
     if (m_fimAquisitivo.isValid() && fim > m_fimAquisitivo) {
         dialogs().message(MessageKind::Information, kx::payroll::MsgPeriodoExcede);
         edPfi->setFocus();
     }
-    dias_periodo->setText(QString::number(kx::payroll::diasCorridos(dataDe(edPfi), fim)));
+    dias_periodo->setText(QString::number(kx::payroll::diasCorridos(dataDePessoalFerias(edPfi), fim)));
 }
 
 void TPESSOAL::edDiasVendExit()
@@ -207,9 +207,9 @@ void TPESSOAL::edDiasVendExit()
         edDiasVend->setFocus();
     }
     if (edDiasVend->text().trimmed().toInt() > 0 && !edPfi->isBlank()) {
-        const QDate fim = dataDe(edPfi).addDays(364);
-        edPff->setValue(textoData(fim));
-        dias_periodo->setText(QString::number(kx::payroll::diasCorridos(dataDe(edPfi), fim)));
+        const QDate fim = dataDePessoalFerias(edPfi).addDays(364);
+        edPff->setValue(textoDataPessoalFerias(fim));
+        dias_periodo->setText(QString::number(kx::payroll::diasCorridos(dataDePessoalFerias(edPfi), fim)));
     }
 }
 
@@ -218,10 +218,10 @@ void TPESSOAL::btnConfirmaFerClick()
     const bool coletivas = RadioGroup1->itemIndex() == TipoFeriasColetivas;
     try {
         kx::payroll::PeriodoFerias p;
-        p.dfi = dataDe(edDfi);
-        p.dff = dataDe(edDff);
-        p.pfi = dataDe(edPfi);
-        p.pff = dataDe(edPff);
+        p.dfi = dataDePessoalFerias(edDfi);
+        p.dff = dataDePessoalFerias(edDff);
+        p.pfi = dataDePessoalFerias(edPfi);
+        p.pff = dataDePessoalFerias(edPff);
         // Nothing is recorded or calculated over a period typed wrong.
         const QString falta = kx::payroll::faltaNoPeriodoFerias(p.dfi, p.dff, edDiasVend->text());
         if (!falta.isEmpty()) {

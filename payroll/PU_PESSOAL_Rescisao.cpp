@@ -29,24 +29,24 @@ using kx::ui::MessageKind;
 
 namespace {
 
-QString texto(Dataset *ds, const char *coluna)
+QString textoPessoalRescisao(Dataset *ds, const char *coluna)
 {
     return ds->field(QLatin1String(coluna))->asString().trimmed();
 }
 
-bool temLinha(Dataset *ds)
+bool temLinhaPessoalRescisao(Dataset *ds)
 {
     return ds->isOpen() && ds->hasCurrentRow();
 }
 
 // A blank edit is no date; a typed one that does not read raises the
 // conversion error, as every date edit.
-QDate dataDe(kx::ui::MaskedEdit *e)
+QDate dataDePessoalRescisao(kx::ui::MaskedEdit *e)
 {
     return e->isBlank() ? QDate() : StrToDate(e->editText());
 }
 
-QString textoData(const QDate &d)
+QString textoDataPessoalRescisao(const QDate &d)
 {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
@@ -61,7 +61,7 @@ TipoAviso tipoDoGrupo(int indice, Dataset *folha)
     case 2:
         return TipoAviso::Descontado;
     default:
-        return kx::payroll::tipoAvisoDe(texto(folha, "AVISO"));
+        return kx::payroll::tipoAvisoDe(textoPessoalRescisao(folha, "AVISO"));
     }
 }
 
@@ -71,8 +71,8 @@ void propoePagamento(TPESSOAL &f, const QDate &demissao, int diasIndenizado)
 {
     if (!demissao.isValid())
         return;
-    const bool indenizado = kx::payroll::tipoAvisoDe(texto(DM->PS_Folha, "AVISO")) == TipoAviso::Indenizado;
-    f.edtPgtoR->setValue(textoData(kx::payroll::propostaPagamentoRescisao(demissao, indenizado ? diasIndenizado : 1,
+    const bool indenizado = kx::payroll::tipoAvisoDe(textoPessoalRescisao(DM->PS_Folha, "AVISO")) == TipoAviso::Indenizado;
+    f.edtPgtoR->setValue(textoDataPessoalRescisao(kx::payroll::propostaPagamentoRescisao(demissao, indenizado ? diasIndenizado : 1,
                                                                   f.dFimMes)));
 }
 
@@ -82,7 +82,7 @@ void gravaAviso(TPESSOAL &f, TipoAviso tipo, bool gravaTipo, bool propoe = true)
 {
     Dataset *folha = DM->PS_Folha;
     LancamentoRescisao r(*DM);
-    const QDate aviso = dataDe(f.DBEdit83);
+    const QDate aviso = dataDePessoalRescisao(f.DBEdit83);
     f.nDiasAviso = r.diasAviso(tipo, aviso, folha->field(QStringLiteral("DEMISSAO"))->asDate());
     r.gravaAviso({tipo, aviso, f.nDiasAviso, gravaTipo});
     f.carregaRescisao();
@@ -96,7 +96,7 @@ void gravaAviso(TPESSOAL &f, TipoAviso tipo, bool gravaTipo, bool propoe = true)
 ChecagemDemissao trataDemissao(TPESSOAL &f)
 {
     LancamentoRescisao r(*DM);
-    const QDate demissao = dataDe(f.DBEdit84);
+    const QDate demissao = dataDePessoalRescisao(f.DBEdit84);
     const ChecagemDemissao c =
         kx::payroll::checaDemissao(demissao, DM->PS_Folha->field(QStringLiteral("ADMISSAO"))->asDate(), f.dFimMes);
     switch (c) {
@@ -183,10 +183,10 @@ void TPESSOAL::montaRescisao()
 void TPESSOAL::carregaRescisao()
 {
     Dataset *folha = DM->PS_Folha;
-    if (!temLinha(folha))
+    if (!temLinhaPessoalRescisao(folha))
         return;
-    DBEdit83->setValue(textoData(folha->field(QStringLiteral("DTAVISO"))->asDate()));
-    DBEdit84->setValue(textoData(folha->field(QStringLiteral("DEMISSAO"))->asDate()));
+    DBEdit83->setValue(textoDataPessoalRescisao(folha->field(QStringLiteral("DTAVISO"))->asDate()));
+    DBEdit84->setValue(textoDataPessoalRescisao(folha->field(QStringLiteral("DEMISSAO"))->asDate()));
     DBEdit40->setText(folha->field(QStringLiteral("DIAS_AVISO"))->isNull()
                           ? QString()
                           : QString::number(folha->field(QStringLiteral("DIAS_AVISO"))->asInteger()));
@@ -202,7 +202,7 @@ void TPESSOAL::carregaRescisao()
 void TPESSOAL::DBRadioGroup10Click()
 {
     Dataset *folha = DM->PS_Folha;
-    if (!temLinha(folha))
+    if (!temLinhaPessoalRescisao(folha))
         return;
     const TipoAviso tipo = tipoDoGrupo(DBRadioGroup10->itemIndex(), folha);
     RadioGroup10->setVisible(tipo == TipoAviso::Descontado);
@@ -215,7 +215,7 @@ void TPESSOAL::DBRadioGroup10Click()
 void TPESSOAL::DBRadioGroup10Exit()
 {
     Dataset *folha = DM->PS_Folha;
-    if (!temLinha(folha) || DBRadioGroup10->itemIndex() < 0)
+    if (!temLinhaPessoalRescisao(folha) || DBRadioGroup10->itemIndex() < 0)
         return;
     const TipoAviso tipo = tipoDoGrupo(DBRadioGroup10->itemIndex(), folha);
     RadioGroup10->setVisible(tipo == TipoAviso::Descontado);
@@ -226,22 +226,22 @@ void TPESSOAL::DBRadioGroup10Exit()
 void TPESSOAL::DBEdit83KeyDown()
 {
     Dataset *folha = DM->PS_Folha;
-    if (!temLinha(folha))
+    if (!temLinhaPessoalRescisao(folha))
         return;
-    gravaAviso(*this, kx::payroll::tipoAvisoDe(texto(folha, "AVISO")), false);
+    gravaAviso(*this, kx::payroll::tipoAvisoDe(textoPessoalRescisao(folha, "AVISO")), false);
     DBEdit84->setFocus();
 }
 
 void TPESSOAL::DBEdit83Exit()
 {
     if (!DBEdit84->isBlank())
-        propoePagamento(*this, dataDe(DBEdit84), 10);
+        propoePagamento(*this, dataDePessoalRescisao(DBEdit84), 10);
 }
 
 void TPESSOAL::DBEdit40KeyDown()
 {
     Dataset *folha = DM->PS_Folha;
-    if (!temLinha(folha))
+    if (!temLinhaPessoalRescisao(folha))
         return;
     bool ok = false;
     const int dias = DBEdit40->text().trimmed().toInt(&ok);
@@ -252,26 +252,26 @@ void TPESSOAL::DBEdit40KeyDown()
         return;
     }
     nDiasAviso = dias;
-    LancamentoRescisao(*DM).gravaDiasAviso(tipoDoGrupo(DBRadioGroup10->itemIndex(), folha), dataDe(DBEdit83), dias);
+    LancamentoRescisao(*DM).gravaDiasAviso(tipoDoGrupo(DBRadioGroup10->itemIndex(), folha), dataDePessoalRescisao(DBEdit83), dias);
     carregaRescisao();
     DBEdit84->setFocus();
 }
 
 void TPESSOAL::DBEdit84KeyDown()
 {
-    if (temLinha(DM->PS_Folha))
+    if (temLinhaPessoalRescisao(DM->PS_Folha))
         trataDemissao(*this);
 }
 
 void TPESSOAL::DBEdit84Exit()
 {
     if (!DBEdit84->isBlank())
-        propoePagamento(*this, dataDe(DBEdit84), 9);
+        propoePagamento(*this, dataDePessoalRescisao(DBEdit84), 9);
 }
 
 void TPESSOAL::btnConfirmaResClick()
 {
-    if (!temLinha(DM->PS_Folha) || trataDemissao(*this) != ChecagemDemissao::Valida)
+    if (!temLinhaPessoalRescisao(DM->PS_Folha) || trataDemissao(*this) != ChecagemDemissao::Valida)
         return;
     LancamentoRescisao r(*DM);
     // Long enjoyments are deleted only when the user says so.
@@ -279,14 +279,14 @@ void TPESSOAL::btnConfirmaResClick()
     if (!longas.isEmpty()) {
         QStringList periodos;
         for (const auto &f : longas)
-            periodos << textoData(f.dfi) + QStringLiteral(" a ") + textoData(f.dff);
+            periodos << textoDataPessoalRescisao(f.dfi) + QStringLiteral(" a ") + textoDataPessoalRescisao(f.dff);
         if (dialogs().confirm(QStringLiteral("Existem férias com gozo de mais de 35 dias:\r\n")
                               + periodos.join(QStringLiteral("\r\n"))
                               + QStringLiteral("\r\nDeseja eliminá-las antes do cálculo da rescisão ?")))
             r.excluiFerias(longas);
     }
-    if (temLinha(DM->TS_Caf))
-        r.gravaCausa(texto(DM->TS_Caf, "COD_CAF"));
+    if (temLinhaPessoalRescisao(DM->TS_Caf))
+        r.gravaCausa(textoPessoalRescisao(DM->TS_Caf, "COD_CAF"));
     GroupBox22->hide();
     Calcular();
 }
@@ -299,7 +299,7 @@ void TPESSOAL::btnCancelaResClick()
 void TPESSOAL::btnExr_provClick()
 {
     Dataset *folha = DM->PS_Folha;
-    if (!temLinha(folha))
+    if (!temLinhaPessoalRescisao(folha))
         return;
     if (!kx::payroll::noMesDaCompetencia(folha->field(QStringLiteral("DEMISSAO"))->asDate(), dFimMes)) {
         dialogs().message(MessageKind::Warning, kx::payroll::MsgExclusaoForaDoMes);

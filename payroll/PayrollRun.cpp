@@ -26,7 +26,7 @@ struct Cancelamento
 {
 };
 
-QString texto(Dataset *ds, const char *coluna)
+QString textoExecucao(Dataset *ds, const char *coluna)
 {
     return ds->field(QLatin1String(coluna))->asString().trimmed();
 }
@@ -128,7 +128,7 @@ QVector<FalhaEmpregado> ExecucaoFolha::executa(const ParametrosExecucao &p, cons
 
     // The current employee always counts as marked.
     QSet<QString> marcados = marcadosNaLista;
-    marcados.insert(texto(folha, "MAT"));
+    marcados.insert(textoExecucao(folha, "MAT"));
 
     m_e.linha_ferias = QStringLiteral("N");
     m_e.parte_ferias.clear();
@@ -184,7 +184,7 @@ QVector<FalhaEmpregado> ExecucaoFolha::executa(const ParametrosExecucao &p, cons
         m_e.parte_ferias.clear();
         normaliza();
         if (!salta(p, marcados)) {
-            const QString mat = texto(folha, "MAT");
+            const QString mat = textoExecucao(folha, "MAT");
             // the employee's lines and their deletion log go in together, or not at all
             m_e.mes_dividido = {};
             m_respostas.clear();
@@ -232,7 +232,7 @@ QVector<FalhaEmpregado> ExecucaoFolha::executa(const ParametrosExecucao &p, cons
         folha->next();
     }
 
-    const QString ultima = texto(m_dm.OS_Empresas, "MAT");
+    const QString ultima = textoExecucao(m_dm.OS_Empresas, "MAT");
     if (!individual && !ultima.isEmpty())
         folha->locate(QStringLiteral("MAT"), ultima);
     datasDoMes(m_e, p.cp);
@@ -330,19 +330,19 @@ void ExecucaoFolha::normaliza()
             folha->edit();
         folha->setValue(QLatin1String(coluna), v);
     };
-    const QString sind = texto(folha, "CDSIND"), piso = texto(folha, "CDPISO");
-    if (!texto(folha, "MSIND").isEmpty()
+    const QString sind = textoExecucao(folha, "CDSIND"), piso = textoExecucao(folha, "CDPISO");
+    if (!textoExecucao(folha, "MSIND").isEmpty()
         && (sind.isEmpty() || sind == QLatin1String("00") || piso.isEmpty() || piso == QLatin1String("00")))
         poe("MSIND", QVariant());
-    if (texto(folha, "TIPO_CONTR") <= QLatin1String("1") && texto(folha, "TIPO_CONTR") != QLatin1String("1"))
+    if (textoExecucao(folha, "TIPO_CONTR") <= QLatin1String("1") && textoExecucao(folha, "TIPO_CONTR") != QLatin1String("1"))
         poe("TIPO_CONTR", QStringLiteral("1"));
-    const QString adesao = texto(folha, "TPADESAO");
+    const QString adesao = textoExecucao(folha, "TPADESAO");
     if (!adesao.isEmpty() && adesao != QLatin1String("0") && adesao != QLatin1String("1"))
         poe("TPADESAO", QVariant());
     Field *meses = folha->field(QStringLiteral("MESES_DURACAO"));
     if (!meses->isNull() && meses->asInteger() > 0 && meses->asInteger() <= 4)
         poe("MESES_DURACAO", meses->asInteger() * 30);
-    const QString coda = texto(folha, "CODA");
+    const QString coda = textoExecucao(folha, "CODA");
     if (coda == QLatin1String("10"))
         poe("CODA", QStringLiteral("01"));
     else if (coda == QLatin1String("20"))
@@ -360,7 +360,7 @@ bool ExecucaoFolha::salta(const ParametrosExecucao &p, const QSet<QString> &marc
     if (demissao.isValid() && demissao.toString(QStringLiteral("MM/yyyy")) == p.cp.trimmed()
         && !umDe(m_e.tipo_calc, {"R", "T"}))
         return true;
-    return m_e.modo_calc != QLatin1String("T") && !marcados.contains(texto(folha, "MAT"));
+    return m_e.modo_calc != QLatin1String("T") && !marcados.contains(textoExecucao(folha, "MAT"));
 }
 
 QStringList ExecucaoFolha::tomadoresDoMes()
@@ -368,7 +368,7 @@ QStringList ExecucaoFolha::tomadoresDoMes()
     Dataset *folha = m_dm.PS_Folha;
     Dataset *var = m_dm.OS_Variavel;
     const double horas = folha->field(QStringLiteral("QTD_SAL"))->asDouble();
-    if (var->isOpen() && var->hasCurrentRow() && texto(var, "ENVIA") == QLatin1String("S") && horas > 179
+    if (var->isOpen() && var->hasCurrentRow() && textoExecucao(var, "ENVIA") == QLatin1String("S") && horas > 179
         && horas < 193) {
         const int normal = m_e.mes_ini.daysInMonth() == 31 ? 192 : 180;
         if (horas != normal) {
@@ -386,7 +386,7 @@ QStringList ExecucaoFolha::tomadoresDoMes()
                             "AND (P_Tomador.ativo is null OR P_Tomador.ativo <> 'N') "
                             "Group By P_MOVIMENTACAO.cod_tomador ORDER BY P_MOVIMENTACAO.cod_tomador"));
     q.setParams({{QStringLiteral("emp"), m_dm.OS_Empresas->value(QStringLiteral("COD_EMP"))},
-                 {QStringLiteral("mat"), texto(folha, "MAT")},
+                 {QStringLiteral("mat"), textoExecucao(folha, "MAT")},
                  {QStringLiteral("vmesi"), inicioDoDia(m_e.mes_ini)},
                  {QStringLiteral("vmesf"), fimDoDia(m_e.mes_fim)}});
     QStringList tomadores;
@@ -414,16 +414,16 @@ void ExecucaoFolha::carregaFilhos(const QString &mat)
 void ExecucaoFolha::pisoDoSindicato()
 {
     Dataset *folha = m_dm.PS_Folha;
-    const QString sind = texto(folha, "CDSIND");
+    const QString sind = textoExecucao(folha, "CDSIND");
     if (sind.isEmpty())
         return;
     Dataset *piso = m_dm.OS_Piso;
     kx::data::reabre(piso, {QStringLiteral("select * from O_PISO WHERE cdsind = :s ORDER BY cdsind,cdpiso"),
                             {{QStringLiteral("s"), sind}}});
     piso->first();
-    if (texto(folha, "MSIND") == QLatin1String("S"))
-        piso->locate(QStringLiteral("CDPISO"), texto(folha, "CDPISO"));
-    if (piso->hasCurrentRow() && texto(piso, "TIPOPG") == QLatin1String("H"))
+    if (textoExecucao(folha, "MSIND") == QLatin1String("S"))
+        piso->locate(QStringLiteral("CDPISO"), textoExecucao(folha, "CDPISO"));
+    if (piso->hasCurrentRow() && textoExecucao(piso, "TIPOPG") == QLatin1String("H"))
         m_e.piso_hora = QStringLiteral("S");
 }
 
@@ -431,7 +431,7 @@ void ExecucaoFolha::abreMovimento()
 {
     QString sql = QStringLiteral("select * from P_MOVIMENTACAO where cod_emp = :emp AND mat = :mat");
     QVariantMap params = {{QStringLiteral("emp"), m_dm.OS_Empresas->value(QStringLiteral("COD_EMP"))},
-                          {QStringLiteral("mat"), texto(m_dm.PS_Folha, "MAT")},
+                          {QStringLiteral("mat"), textoExecucao(m_dm.PS_Folha, "MAT")},
                           {QStringLiteral("ini"), inicioDoDia(m_e.mes_ini)},
                           {QStringLiteral("fim"), fimDoDia(m_e.mes_fim)}};
     if (!m_e.tomador_atual.isEmpty()) {
@@ -445,7 +445,7 @@ void ExecucaoFolha::abreMovimento()
 void ExecucaoFolha::passagem(const ParametrosExecucao &p)
 {
     Dataset *folha = m_dm.PS_Folha;
-    const QString mat = texto(folha, "MAT");
+    const QString mat = textoExecucao(folha, "MAT");
     datasDoMes(m_e, p.cp);
     m_e.impostos_do_mes = false;
     carregaFilhos(mat);
@@ -480,14 +480,14 @@ void ExecucaoFolha::passagem(const ParametrosExecucao &p)
         if (folha->field(QStringLiteral("AVISO"))->asString() == QLatin1String(" "))
             desconta_aviso = p.descontaAvisoSemAviso ? QStringLiteral("S") : QStringLiteral("N");
         const QVariant cd = m_dm.TS_Caf->isOpen()
-                                ? m_dm.TS_Caf->lookup(QStringLiteral("COD_CAF"), {texto(folha, "CAUSA")},
+                                ? m_dm.TS_Caf->lookup(QStringLiteral("COD_CAF"), {textoExecucao(folha, "CAUSA")},
                                                       QStringLiteral("CD_FGTS"))
                                 : QVariant();
         if (!cd.isNull())
             m_e.cd_fgts_causa = cd.toString();
     }
     if (m_e.tipo_calc == QLatin1String("T")) {
-        const QString nome = texto(folha, "EMPREGADO");
+        const QString nome = textoExecucao(folha, "EMPREGADO");
         QString diferenca;
         pergunta(nome, QStringLiteral("Entre com o valor da diferença do Salário Base:"), diferenca);
         QString data = kx::clock::today().toString(QStringLiteral("dd/MM/yyyy"));
@@ -518,7 +518,7 @@ void ExecucaoFolha::passagem(const ParametrosExecucao &p)
     ultimo_codch_mov.clear();
     if (!mov->isEmpty()) {
         mov->last();
-        ultimo_codch_mov = texto(mov, "CODCH");
+        ultimo_codch_mov = textoExecucao(mov, "CODCH");
     }
     contaFaltas();
     m_e.media_total = m_e.total_faltas = m_e.base_inss = m_e.base_ir = m_e.base_inss_13 = m_e.total_inss = 0;
@@ -539,13 +539,13 @@ void ExecucaoFolha::notaItensAusentes()
     QStringList faltam;
     Dataset *mov = m_dm.PS_Mov;
     for (mov->first(); !mov->eof(); mov->next()) {
-        const QString codch = texto(mov, "CODCH");
+        const QString codch = textoExecucao(mov, "CODCH");
         if (!codch.isEmpty() && !m_codigosItens->contains(codch) && !faltam.contains(codch))
             faltam << codch;
     }
     if (faltam.isEmpty())
         return;
-    const QString mat = texto(m_dm.PS_Folha, "MAT");
+    const QString mat = textoExecucao(m_dm.PS_Folha, "MAT");
     // a second pass of the same employee (another service taker) adds to his line
     if (!m_ausentes.isEmpty() && m_ausentes.last().mat == mat) {
         for (const QString &c : faltam)
@@ -553,7 +553,7 @@ void ExecucaoFolha::notaItensAusentes()
                 m_ausentes.last().codigos << c;
         return;
     }
-    m_ausentes.append({mat, texto(m_dm.PS_Folha, "EMPREGADO"), faltam});
+    m_ausentes.append({mat, textoExecucao(m_dm.PS_Folha, "EMPREGADO"), faltam});
 }
 
 QString mensagemItensAusentes(const QVector<ItensAusentes> &ausentes)
@@ -574,13 +574,13 @@ void ExecucaoFolha::contaFaltas()
     tem_faltas = false;
     Dataset *mov = m_dm.PS_Mov;
     Dataset *ptrd = m_dm.PS_Ptrd;
-    const QString mat = texto(m_dm.PS_Folha, "MAT");
+    const QString mat = textoExecucao(m_dm.PS_Folha, "MAT");
     for (mov->first(); !mov->eof(); mov->next()) {
         const QDate d = mov->field(QStringLiteral("DATAM"))->asDate();
-        if (d.year() != m_e.mes_ini.year() || d.month() != m_e.mes_ini.month() || texto(mov, "MAT") != mat)
+        if (d.year() != m_e.mes_ini.year() || d.month() != m_e.mes_ini.month() || textoExecucao(mov, "MAT") != mat)
             continue;
         const QVariantList item =
-            ptrd->lookup(QStringLiteral("CODCH"), {texto(mov, "CODCH")}, QStringLiteral("GPROV;UN")).toList();
+            ptrd->lookup(QStringLiteral("CODCH"), {textoExecucao(mov, "CODCH")}, QStringLiteral("GPROV;UN")).toList();
         if (item.size() != 2 || item.at(0).toString().trimmed() != QLatin1String("FA"))
             continue;
         const QString un = item.at(1).toString().trimmed();
@@ -597,9 +597,9 @@ void ExecucaoFolha::executaPassos()
 {
     Dataset *folha = m_dm.PS_Folha;
     const QString &t = m_e.tipo_calc;
-    const QString contrato = texto(folha, "TIPO_CONTR");
+    const QString contrato = textoExecucao(folha, "TIPO_CONTR");
     const int cat = folha->field(QStringLiteral("CAT"))->asInteger();
-    const QString causa = texto(folha, "CAUSA");
+    const QString causa = textoExecucao(folha, "CAUSA");
 
     if (umDe(t, {"A", "1", "2", "3", "4"}))
         m_passos.adiantamento(*this);
@@ -617,7 +617,7 @@ void ExecucaoFolha::executaPassos()
         m_passos.decimoTerceiro(*this);
 
     const QString ferProp = m_dm.OS_Variavel->isOpen() && m_dm.OS_Variavel->hasCurrentRow()
-                                ? texto(m_dm.OS_Variavel, "CAL_FERIAS_PROP")
+                                ? textoExecucao(m_dm.OS_Variavel, "CAL_FERIAS_PROP")
                                 : QString();
     const bool intermitente = contrato == QLatin1String("4");
     if (!(rescisao && causa == QLatin1String("21"))

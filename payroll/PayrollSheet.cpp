@@ -13,7 +13,7 @@ using namespace kx::payroll::recibo;
 
 namespace {
 
-const int Colunas = 160;
+const int ColunasFolha = 160;
 
 QString ddmmaa(const QDate &d)
 {
@@ -28,7 +28,7 @@ QString ddmmaaaa(const QDate &d)
 // A line of fixed columns: the frame's bars and fixed texts first, then each
 // field in its columns (counted from 1), padded or cut to its width.
 template <class Dados>
-struct Coluna
+struct ColunaFolha
 {
     int inicio;
     int largura;
@@ -36,9 +36,9 @@ struct Coluna
 };
 
 template <class Dados, std::size_t N>
-QString linhaDeColunas(QString base, const Coluna<Dados> (&colunas)[N], const Dados &d)
+QString linhaDeColunas(QString base, const ColunaFolha<Dados> (&colunas)[N], const Dados &d)
 {
-    for (const Coluna<Dados> &c : colunas)
+    for (const ColunaFolha<Dados> &c : colunas)
         base.replace(c.inicio - 1, c.largura, AlinhaEsq(c.texto(d), c.largura));
     return base;
 }
@@ -64,7 +64,7 @@ QString baseLista()
 }
 const QString BaseLista = baseLista();
 
-const Coluna<LinhaLista> ColunasLista[] = {
+const ColunaFolha<LinhaLista> ColunasLista[] = {
     {2, 6, [](const LinhaLista &l) { return l.p.mat; }},
     {9, 30, [](const LinhaLista &l) { return TiraAcentos(l.p.empregado); }},
     {40, 13, [](const LinhaLista &l) { return TiraAcentos(l.p.cargo); }},
@@ -96,13 +96,13 @@ const QString ReguaLista = QStringLiteral(
 
 // --- the person blocks --------------------------------------------------------
 
-struct LinhaBloco
+struct LinhaBlocoFolha
 {
-    const LinhaResultado &l;
-    const ItemFolha &item;
+    const recibo::LinhaResultado &l;
+    const recibo::ItemFolha &item;
 };
 
-QString descricaoBloco(const LinhaBloco &b)
+QString descricaoBloco(const LinhaBlocoFolha &b)
 {
     if (b.item.informativo)
         return TiraAcentos(b.item.descricao.trimmed()) + QLatin1Char(' ') + TiraAcentos(b.l.comp.trimmed())
@@ -113,12 +113,12 @@ QString descricaoBloco(const LinhaBloco &b)
 const QString BaseBloco = QStringLiteral(
     "|     |                                        |       |                |                |");
 
-const Coluna<LinhaBloco> ColunasBloco[] = {
-    {3, 3, [](const LinhaBloco &b) { return b.l.codch; }},
+const ColunaFolha<LinhaBlocoFolha> ColunasBloco[] = {
+    {3, 3, [](const LinhaBlocoFolha &b) { return b.l.codch; }},
     {9, 38, descricaoBloco},
-    {50, 5, [](const LinhaBloco &b) { return TiraAcentos(b.l.referencia).trimmed(); }},
-    {58, 14, [](const LinhaBloco &b) { return b.item.desconto() ? QString() : valorColuna(b.l.valor, 14); }},
-    {75, 14, [](const LinhaBloco &b) { return b.item.desconto() ? valorColuna(b.l.valor, 14) : QString(); }},
+    {50, 5, [](const LinhaBlocoFolha &b) { return TiraAcentos(b.l.referencia).trimmed(); }},
+    {58, 14, [](const LinhaBlocoFolha &b) { return b.item.desconto() ? QString() : valorColuna(b.l.valor, 14); }},
+    {75, 14, [](const LinhaBlocoFolha &b) { return b.item.desconto() ? valorColuna(b.l.valor, 14) : QString(); }},
 };
 
 const QString CabecalhoBloco = QStringLiteral(
@@ -165,8 +165,8 @@ QString mesDoTitulo(const OpcoesFolha &o)
 FigurasPessoa figurasPessoa(const PessoaFolha &p, const MesFolha &mes)
 {
     // A line counts with its value only when the value is above zero.
-    QList<LinhaResultado> linhas = p.linhas;
-    for (LinhaResultado &l : linhas)
+    QList<recibo::LinhaResultado> linhas = p.linhas;
+    for (recibo::LinhaResultado &l : linhas)
         l.valor = l.valor > 0 ? l.valor : 0;
     OpcoesFiguras opcoes;
     opcoes.fgtsMenosFaltas = true;
@@ -195,7 +195,7 @@ FolhaPagamentoTexto::FolhaPagamentoTexto(kx::print::TextPrintJob &job, const Opc
 void FolhaPagamentoTexto::preparaJob(kx::print::TextPrintJob &job)
 {
     job.setLinesPerPage(LinhasPagina);
-    job.setColumns(Colunas);
+    job.setColumns(ColunasFolha);
     job.setCharsPerInch(20);
     job.setLinesPerInch(8);
     job.setFoldAccents(true);
@@ -354,10 +354,10 @@ void FolhaPagamentoTexto::blocos()
         const PessoaFolha &p = pessoas.at(i);
         titulom(p);
         const FigurasPessoa &f = m_figuras.at(i);
-        for (const LinhaResultado &l : p.linhas) {
-            const ItemFolha *item = l.codch.trimmed().isEmpty() ? nullptr : m_mes->itens.busca(l.codch);
+        for (const recibo::LinhaResultado &l : p.linhas) {
+            const recibo::ItemFolha *item = l.codch.trimmed().isEmpty() ? nullptr : m_mes->itens.busca(l.codch);
             if (item)
-                escreve(linhaDeColunas(BaseBloco, ColunasBloco, LinhaBloco{l, *item}));
+                escreve(linhaDeColunas(BaseBloco, ColunasBloco, LinhaBlocoFolha{l, *item}));
             progresso(++feitas);
         }
         const FigurasFolha &g = f.figuras;

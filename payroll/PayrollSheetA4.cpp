@@ -53,7 +53,7 @@ QList<SecaoFolhaA4> secoesFolhaA4(const QList<PessoaFolha> &pessoas, bool separa
 {
     QList<std::pair<QString, QString>> chaves;
     for (const PessoaFolha &p : pessoas)
-        for (const LinhaResultado &l : p.linhas) {
+        for (const recibo::LinhaResultado &l : p.linhas) {
             const std::pair<QString, QString> k(l.codTomador.trimmed(), separaCategoria ? p.cat : QString());
             if (!chaves.contains(k))
                 chaves.append(k);
@@ -69,7 +69,7 @@ QList<SecaoFolhaA4> secoesFolhaA4(const QList<PessoaFolha> &pessoas, bool separa
                 continue;
             PessoaFolha q = p;
             q.linhas.clear();
-            for (const LinhaResultado &l : p.linhas)
+            for (const recibo::LinhaResultado &l : p.linhas)
                 if (l.codTomador.trimmed() == tomador)
                     q.linhas.append(l);
             if (!q.linhas.isEmpty())
@@ -83,7 +83,7 @@ QList<SecaoFolhaA4> secoesFolhaA4(const QList<PessoaFolha> &pessoas, bool separa
 void calculaSecoesA4(QList<SecaoFolhaA4> &secoes, const DadosFolhaA4 &dados, const OpcoesFolhaA4 &o,
                      QStringList *ausentes)
 {
-    const TabelaItens &itens = dados.mes.itens;
+    const recibo::TabelaItens &itens = dados.mes.itens;
     for (SecaoFolhaA4 &s : secoes) {
         s.textoTomador.clear();
         for (const TomadorFolha &t : dados.tomadores)
@@ -99,10 +99,10 @@ void calculaSecoesA4(QList<SecaoFolhaA4> &secoes, const DadosFolhaA4 &dados, con
         for (const PessoaFolha &p : s.pessoas) {
             s.figuras.append(figurasPessoaA4(p, dados.mes));
             const PessoaFechamento pf{p.mat, p.cat, p.demissao, p.causa, p.agno, p.valet};
-            for (const LinhaResultado &l : p.linhas) {
+            for (const recibo::LinhaResultado &l : p.linhas) {
                 const QString cod = l.codch.trimmed();
                 totais[cod] += l.valor;
-                const ItemFolha *item = cod.isEmpty() ? nullptr : itens.busca(cod);
+                const recibo::ItemFolha *item = cod.isEmpty() ? nullptr : itens.busca(cod);
                 if (!item) {
                     if (ausentes && !ausentes->contains(cod))
                         ausentes->append(cod);
@@ -117,7 +117,7 @@ void calculaSecoesA4(QList<SecaoFolhaA4> &secoes, const DadosFolhaA4 &dados, con
             LinhaResumoA4 r;
             r.codch = it.key();
             r.total = RoundHalfEven(it.value(), 2);
-            const ItemFolha *item = r.codch.isEmpty() ? nullptr : itens.busca(r.codch);
+            const recibo::ItemFolha *item = r.codch.isEmpty() ? nullptr : itens.busca(r.codch);
             if (!item) {
                 // Shown under the earnings with its code, counted in nothing.
                 r.descricao = r.codch;
@@ -184,23 +184,23 @@ FolhaA4 FolhaA4::carrega(Database *db, Transaction *tr, int empresa, const Datas
 
 namespace {
 
-ReportFont arial(int altura, bool negrito = false)
+ReportFont arialFolhaA4(int altura, bool negrito = false)
 {
     return {QStringLiteral("Arial"), altura, negrito, false};
 }
 
-const ReportFont Normal = arial(11);
-const ReportFont Negrito = arial(11, true);
-const ReportFont Titulo = arial(13, true);
-const ReportFont Pequena = arial(9);
+const ReportFont Normal = arialFolhaA4(11);
+const ReportFont Negrito = arialFolhaA4(11, true);
+const ReportFont TituloFolhaA4 = arialFolhaA4(13, true);
+const ReportFont Pequena = arialFolhaA4(9);
 
-QString data(const QDate &d)
+QString dataFolhaA4(const QDate &d)
 {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
 // A row of an employee block: his header, one result line, his summary.
-struct LinhaBloco
+struct LinhaBlocoFolhaA4
 {
     enum Tipo { Cabecalho, Linha, Resumo } tipo;
     int pessoa;
@@ -235,10 +235,10 @@ public:
             m_lista.setCount(int(m_secao->pessoas.size()));
             m_linhas.clear();
             for (int i = 0; i < m_secao->pessoas.size(); ++i) {
-                m_linhas.append({LinhaBloco::Cabecalho, i, -1});
+                m_linhas.append({LinhaBlocoFolhaA4::Cabecalho, i, -1});
                 for (int j = 0; j < m_secao->pessoas.at(i).linhas.size(); ++j)
-                    m_linhas.append({LinhaBloco::Linha, i, j});
-                m_linhas.append({LinhaBloco::Resumo, i, -1});
+                    m_linhas.append({LinhaBlocoFolhaA4::Linha, i, j});
+                m_linhas.append({LinhaBlocoFolhaA4::Resumo, i, -1});
             }
             m_blocos.setCount(int(m_linhas.size()));
             m_itens.setCount(int(m_secao->resumo.size()));
@@ -246,7 +246,7 @@ public:
         };
         titulo.draw = [this](ReportDocument &d) {
             corpo(d);
-            d.text(0, 0, QStringLiteral("FOLHA DE PAGAMENTO"), Titulo);
+            d.text(0, 0, QStringLiteral("FOLHA DE PAGAMENTO"), TituloFolhaA4);
             cabecalhoSecao(d);
         };
 
@@ -258,7 +258,7 @@ public:
                 {0, "Matrícula"}, {52, "Nome do Funcionário"}, {230, "Cargo"}, {368, "CBO"},
                 {420, "Sal. Base"}, {488, "PIS"}, {570, "Admissão"}, {628, "CAT"}, {660, "Demissão"}};
             for (const auto &[x, t] : colunas)
-                d.text(x, 4, QString::fromUtf8(t), arial(9, true));
+                d.text(x, 4, QString::fromUtf8(t), arialFolhaA4(9, true));
         };
         lista.addDetail(17, QStringLiteral("funcionario")).draw = [this](ReportDocument &d) {
             corpo(d);
@@ -270,9 +270,9 @@ public:
             d.text(368, 2, p.cbo.trimmed(), Pequena);
             d.text(480, 2, valorA4(m_secao->figuras.at(i).salarioBase), Pequena, TextAlign::Right);
             d.text(488, 2, p.pis.trimmed(), Pequena);
-            d.text(570, 2, data(p.admissao), Pequena);
+            d.text(570, 2, dataFolhaA4(p.admissao), Pequena);
             d.text(628, 2, p.cat, Pequena);
-            d.text(660, 2, data(p.demissao), Pequena);
+            d.text(660, 2, dataFolhaA4(p.demissao), Pequena);
         };
         lista.addFooter(20, QStringLiteral("total")).draw = [this](ReportDocument &d) {
             corpo(d);
@@ -284,17 +284,17 @@ public:
         kx::report::SubDetail &blocos = m_r.addSubDetail(&m_blocos);
         Band &bloco = blocos.addDetail(16, QStringLiteral("bloco"));
         bloco.beforePrint = [this](Band &b) {
-            const LinhaBloco &l = m_linhas.at(m_blocos.index());
-            b.height = l.tipo == LinhaBloco::Cabecalho ? 81 : l.tipo == LinhaBloco::Linha ? 16 : 90;
+            const LinhaBlocoFolhaA4 &l = m_linhas.at(m_blocos.index());
+            b.height = l.tipo == LinhaBlocoFolhaA4::Cabecalho ? 81 : l.tipo == LinhaBlocoFolhaA4::Linha ? 16 : 90;
             return true;
         };
         bloco.draw = [this](ReportDocument &d) {
             const bool inicioDePagina = d.currentPage() != m_paginaCorpo;
             corpo(d);
-            const LinhaBloco &l = m_linhas.at(m_blocos.index());
-            if (l.tipo == LinhaBloco::Cabecalho)
+            const LinhaBlocoFolhaA4 &l = m_linhas.at(m_blocos.index());
+            if (l.tipo == LinhaBlocoFolhaA4::Cabecalho)
                 cabecalhoPessoa(d, l.pessoa, inicioDePagina);
-            else if (l.tipo == LinhaBloco::Linha)
+            else if (l.tipo == LinhaBlocoFolhaA4::Linha)
                 linhaPessoa(d, l.pessoa, l.linha);
             else
                 resumoPessoa(d, l.pessoa);
@@ -305,7 +305,7 @@ public:
         tituloResumo.newPageBefore = true;
         tituloResumo.draw = [this](ReportDocument &d) {
             corpo(d);
-            d.text(0, 0, QStringLiteral("RESUMO DA FOLHA DE PAGAMENTO"), Titulo);
+            d.text(0, 0, QStringLiteral("RESUMO DA FOLHA DE PAGAMENTO"), TituloFolhaA4);
             cabecalhoSecao(d);
             d.fill(QRectF(0, 84, m_r.bodyWidth(), 18), QColor(230, 230, 230));
             d.text(0, 86, QStringLiteral("Código"), Negrito);
@@ -347,13 +347,13 @@ private:
 
     void cabecalhoSecao(ReportDocument &d)
     {
-        d.text(330, 0, QStringLiteral("Mês: ") + m_o.cp, Titulo);
+        d.text(330, 0, QStringLiteral("Mês: ") + m_o.cp, TituloFolhaA4);
         d.text(m_r.bodyWidth(), 0, QStringLiteral("Página: ") + QString::number(m_r.pageNumber()), Pequena,
                TextAlign::Right);
         d.text(0, 22, QStringLiteral("Fonte Pagadora: ") + m_folha.dados.empresa.razaoSocial.trimmed(), Normal);
         d.text(470, 22, QStringLiteral("CNPJ/CEI: ") + m_folha.dados.empresa.cpfCnpj.trimmed(), Normal);
         if (!m_secao->textoTomador.isEmpty())
-            d.text(0, 42, m_secao->textoTomador, Titulo);
+            d.text(0, 42, m_secao->textoTomador, TituloFolhaA4);
         d.line(QPointF(0, 64), QPointF(m_r.bodyWidth(), 64));
     }
 
@@ -368,7 +368,7 @@ private:
                           + QLatin1Char('-') + p.ectps.trimmed(),
                Normal);
         d.text(130, 22, QStringLiteral("Cargo: ") + p.cargo.trimmed(), Normal);
-        d.text(520, 22, QStringLiteral("Admissão: ") + data(p.admissao), Normal);
+        d.text(520, 22, QStringLiteral("Admissão: ") + dataFolhaA4(p.admissao), Normal);
         d.text(0, 38, QStringLiteral("Conta Bancária: ") + p.banco.trimmed() + QLatin1Char('-') + p.agencia.trimmed()
                           + QLatin1Char('/') + p.conta.trimmed(),
                Normal);
@@ -386,10 +386,10 @@ private:
 
     void linhaPessoa(ReportDocument &d, int i, int j)
     {
-        const LinhaResultado &l = m_secao->pessoas.at(i).linhas.at(j);
+        const recibo::LinhaResultado &l = m_secao->pessoas.at(i).linhas.at(j);
         d.text(0, 2, l.codch.trimmed(), Normal);
         d.text(330, 2, l.referencia.trimmed(), Normal);
-        const ItemFolha *item = l.codch.trimmed().isEmpty() ? nullptr : m_folha.dados.mes.itens.busca(l.codch);
+        const recibo::ItemFolha *item = l.codch.trimmed().isEmpty() ? nullptr : m_folha.dados.mes.itens.busca(l.codch);
         if (!item)
             return;
         QString descricao = item->descricao.trimmed();
@@ -524,7 +524,7 @@ private:
     CountSource m_lista{0};
     CountSource m_blocos{0};
     CountSource m_itens{0};
-    QList<LinhaBloco> m_linhas;
+    QList<LinhaBlocoFolhaA4> m_linhas;
     const SecaoFolhaA4 *m_secao = nullptr;
     int m_paginaCorpo = 0;
 };

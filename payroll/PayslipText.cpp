@@ -19,14 +19,14 @@ const QString Mascara10 = QStringLiteral("###,##0.00;;0.00");
 
 const int LinhasContinuo = 33;
 const int LinhasAvulso = 88;
-const int Colunas = 96;
+const int ColunasRecibo = 96;
 
 QString ddmm(const QDate &d)
 {
     return d.toString(QStringLiteral("dd/MM"));
 }
 
-QString ddmmyyyy(const QDate &d)
+QString ddmmyyyyRecibo(const QDate &d)
 {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
@@ -124,12 +124,12 @@ QString modeloForaDaPagina(const ModeloContinuo &m)
     const int colunaMenor = std::min({m.colInicio - 2, m.colRef, m.colVenc, m.colDesc});
     const int colunaMaior = std::max({m.colInicio + 56, m.colRef, m.colVenc, m.colDesc}) + 13;
     if (menor < 0 || m.linhaInicial < 1 || m.qtdLinhasCorpo < 1 || t + 4 > LinhasContinuo || colunaMenor < 1
-        || colunaMaior > Colunas)
+        || colunaMaior > ColunasRecibo)
         return QStringLiteral("O modelo \"%1\" não cabe no formulário contínuo (%2 linhas por %3 colunas); "
                               "corrija as linhas e colunas do modelo.")
             .arg(m.codigo)
             .arg(LinhasContinuo)
-            .arg(Colunas);
+            .arg(ColunasRecibo);
     return {};
 }
 
@@ -177,7 +177,7 @@ QString notaAcordo(const EmpregadoContraCheque &e, const QDate &competencia)
 {
     if (!acordoVigente(e, competencia))
         return {};
-    const QString data = ddmmyyyy(e.dataAcordo);
+    const QString data = ddmmyyyyRecibo(e.dataAcordo);
     if (e.tpadesao == QLatin1String("1"))
         return QStringLiteral("Acordo(Covid19): Redução carga horária-Data:") + data + QStringLiteral("-Dias:")
                + QString::number(e.diasAcordo) + QStringLiteral("-Red:") + QString::number(e.percReducao)
@@ -245,7 +245,7 @@ ContraChequeContinuo::ContraChequeContinuo(kx::print::TextPrintJob &job, const M
 void ContraChequeContinuo::preparaJob(kx::print::TextPrintJob &job)
 {
     job.setLinesPerPage(LinhasContinuo);
-    job.setColumns(Colunas);
+    job.setColumns(ColunasRecibo);
     job.setCharsPerInch(12);
     job.setLinesPerInch(6);
     job.setFoldAccents(true);
@@ -301,7 +301,7 @@ void ContraChequeContinuo::cabecalho(const DadosContraCheque &d)
         }
     }
     m_job.print(a + 1, 71, QStringLiteral("ADM:"));
-    m_job.print(a + 1, 76, ddmmyyyy(e.admissao));
+    m_job.print(a + 1, 76, ddmmyyyyRecibo(e.admissao));
 }
 
 void ContraChequeContinuo::rodape(const DadosContraCheque &d, int t)
@@ -396,7 +396,7 @@ QString v15(double v)
     return AlinhaDir(FormatFloat(QStringLiteral("#,##0.00"), v), 15);
 }
 
-QString v14(double v)
+QString v14Recibo(double v)
 {
     return AlinhaDir(FormatFloat(QStringLiteral("#,##0.00"), v), 14);
 }
@@ -422,7 +422,7 @@ bool temTomador(const Avulso &a)
     return !a.d.tomador.isEmpty();
 }
 
-const LinhaMoldura Cabecalho[] = {
+const LinhaMoldura CabecalhoRecibo[] = {
     {false, [](const Avulso &) { return Igual90; }},
     {true,
      [](const Avulso &a) {
@@ -457,7 +457,7 @@ const LinhaMoldura Cabecalho[] = {
          const EmpregadoContraCheque &e = a.d.empregado;
          return QStringLiteral("| Cargo.........: ") + e.cargo + QStringLiteral("    CTPS: ") + e.nctps.trimmed()
                 + QLatin1Char('/') + e.sctps.trimmed() + QLatin1Char('-') + e.ectps.trimmed()
-                + QStringLiteral("      ADM: ") + ddmmyyyy(e.admissao);
+                + QStringLiteral("      ADM: ") + ddmmyyyyRecibo(e.admissao);
      }},
     {false, [](const Avulso &) { return Traco; }},
     {false,
@@ -480,7 +480,7 @@ const LinhaMoldura Totais[] = {
     {true,
      [](const Avulso &a) {
          return QStringLiteral("|          SALARIO BASE: ") + v15(a.d.salarioBase) + QStringLiteral("               |")
-                + v15(a.d.figuras.proventos) + QStringLiteral(" | ") + v14(a.d.figuras.descontos) + QStringLiteral(" |");
+                + v15(a.d.figuras.proventos) + QStringLiteral(" | ") + v14Recibo(a.d.figuras.descontos) + QStringLiteral(" |");
      }},
     {false,
      [](const Avulso &a) {
@@ -588,7 +588,7 @@ ContraChequeAvulso::ContraChequeAvulso(kx::print::TextPrintJob &job, const Model
 void ContraChequeAvulso::preparaJob(kx::print::TextPrintJob &job)
 {
     job.setLinesPerPage(LinhasAvulso);
-    job.setColumns(Colunas);
+    job.setColumns(ColunasRecibo);
     job.setCharsPerInch(12);
     job.setLinesPerInch(8);
     job.setFoldAccents(true);
@@ -647,7 +647,7 @@ void ContraChequeAvulso::slip(const DadosContraCheque &d, int primeira, int ulti
             linha(l.fechada ? fechada(texto) : texto);
         }
     };
-    escreveTabela(Cabecalho, 0, int(std::size(Cabecalho)));
+    escreveTabela(CabecalhoRecibo, 0, int(std::size(CabecalhoRecibo)));
     int contador = 1;
     if (continua) {
         linha(fechada(QStringLiteral("|     | ") + AlinhaEsq(QStringLiteral("Continuacao..."), 38)

@@ -12,12 +12,12 @@ namespace kx::payroll {
 
 namespace {
 
-QString digitos(const QString &documento)
+QString digitosImplantacao(const QString &documento)
 {
     return PreparaSefip(documento.trimmed()).trimmed();
 }
 
-QString texto(Dataset *ds, const char *coluna)
+QString textoImplantacao(Dataset *ds, const char *coluna)
 {
     return ds->field(QLatin1String(coluna))->asString().trimmed();
 }
@@ -30,7 +30,7 @@ void grava(TDM &dm, Dataset *ds)
     dm.Tran_Main->commitRetaining();
 }
 
-void poe(Dataset *ds, const char *coluna, const QVariant &valor)
+void poeImplantacao(Dataset *ds, const char *coluna, const QVariant &valor)
 {
     if (ds->state() == Dataset::State::Browse)
         ds->edit();
@@ -40,7 +40,7 @@ void poe(Dataset *ds, const char *coluna, const QVariant &valor)
 // The type of inscription by its digit count, empty when it tells nothing.
 QString tipoInscricao(const QString &documento)
 {
-    const int n = digitos(documento).size();
+    const int n = digitosImplantacao(documento).size();
     return n == 14 ? QStringLiteral("1") : n == 12 ? QStringLiteral("2") : QString();
 }
 
@@ -84,7 +84,7 @@ double fatorFap(const QVariant &fap)
 
 std::optional<QString> documentoPontuado(const QString &documento)
 {
-    const QString d = digitos(documento);
+    const QString d = digitosImplantacao(documento);
     const int tamanho = documento.trimmed().size();
     if (d.size() == 14 && tamanho != 18) {
         if (ValidaCNPJ(d))
@@ -100,7 +100,7 @@ std::optional<QString> documentoPontuado(const QString &documento)
 
 QString mascaraDocumento(const QString &documento)
 {
-    const QString d = digitos(documento);
+    const QString d = digitosImplantacao(documento);
     if (d.size() == 14)
         return ValidaCNPJ(d) ? QStringLiteral("00.000.000/0000-00;1;_") : QStringLiteral("000.000.000/000-00;1;_");
     if (d.size() == 11)
@@ -112,7 +112,7 @@ QString mascaraDocumento(const QString &documento)
 
 QString mascaraDocumentoEmpresa(const QString &documento)
 {
-    const QString d = digitos(documento);
+    const QString d = digitosImplantacao(documento);
     if (d.size() == 14)
         return documento.mid(10, 1) == QLatin1String("/") ? QStringLiteral("00.000.000/0000-00;1;_") : QString();
     if (d.size() == 11)
@@ -138,7 +138,7 @@ QVariant PersonnelOpening::empresa() const
 
 QString PersonnelOpening::raizCnpj() const
 {
-    return digitos(m_dm.OS_Empresas->field(QStringLiteral("CPF_CNPJ"))->asString()).left(8);
+    return digitosImplantacao(m_dm.OS_Empresas->field(QStringLiteral("CPF_CNPJ"))->asString()).left(8);
 }
 
 void PersonnelOpening::ajustaTomadores()
@@ -153,11 +153,11 @@ void PersonnelOpening::ajustaTomadores()
     tom->open();
 
     for (tom->first(); !tom->eof(); tom->next()) {
-        if (texto(tom, "TIP_INSCT").toInt() >= 1)
+        if (textoImplantacao(tom, "TIP_INSCT").toInt() >= 1)
             continue;
         const QString tipo = tipoInscricao(tom->field(QStringLiteral("CEI_CNPJ"))->asString());
         if (!tipo.isEmpty()) {
-            poe(tom, "TIP_INSCT", tipo);
+            poeImplantacao(tom, "TIP_INSCT", tipo);
             grava(m_dm, tom);
         }
     }
@@ -178,15 +178,15 @@ void PersonnelOpening::ajustaTomadores()
         bool temProprio = tom->locate(QStringLiteral("COD_TOMADOR"), codigoEmpresa);
         const QString raiz = raizCnpj();
         for (tom->first(); !tom->eof(); tom->next()) {
-            if (!temProprio && !raiz.isEmpty() && texto(tom, "COD_TOMADOR") == raiz) {
-                poe(tom, "COD_TOMADOR", codigoEmpresa);
-                poe(tom, "TPLOTACAO", tipoLotacaoPadrao(fpas));
+            if (!temProprio && !raiz.isEmpty() && textoImplantacao(tom, "COD_TOMADOR") == raiz) {
+                poeImplantacao(tom, "COD_TOMADOR", codigoEmpresa);
+                poeImplantacao(tom, "TPLOTACAO", tipoLotacaoPadrao(fpas));
                 temProprio = true;
             }
-            if (texto(tom, "TPLOTACAO").isEmpty())
-                poe(tom, "TPLOTACAO", tipoLotacaoPadrao(fpas));
+            if (textoImplantacao(tom, "TPLOTACAO").isEmpty())
+                poeImplantacao(tom, "TPLOTACAO", tipoLotacaoPadrao(fpas));
             if (const auto doc = documentoPontuado(tom->field(QStringLiteral("CEI_CNPJ"))->asString())) {
-                poe(tom, "CEI_CNPJ", *doc);
+                poeImplantacao(tom, "CEI_CNPJ", *doc);
                 // The field's mask follows the last document rewritten.
                 tom->field(QStringLiteral("CEI_CNPJ"))->setEditMask(mascaraDocumento(*doc));
             }
@@ -244,11 +244,11 @@ void PersonnelOpening::ajustaLotacoes()
     }
     for (lot->first(); !lot->eof(); lot->next()) {
         if (const auto doc = documentoPontuado(lot->field(QStringLiteral("NRINSC"))->asString())) {
-            poe(lot, "NRINSC", *doc);
+            poeImplantacao(lot, "NRINSC", *doc);
             lot->field(QStringLiteral("NRINSC"))->setEditMask(mascaraDocumento(*doc));
         }
-        if (texto(lot, "NRINSC").isEmpty() && !documento.trimmed().isEmpty()) {
-            poe(lot, "NRINSC", documento);
+        if (textoImplantacao(lot, "NRINSC").isEmpty() && !documento.trimmed().isEmpty()) {
+            poeImplantacao(lot, "NRINSC", documento);
             lot->field(QStringLiteral("NRINSC"))->setEditMask(mascaraDocumentoEmpresa(documento));
         }
         grava(m_dm, lot);
@@ -354,11 +354,11 @@ void PersonnelOpening::ajustaParametros()
         var->open();
     if (!var->hasCurrentRow())
         return;
-    if (texto(var, "ANO_AVISO") < QLatin1String("N"))
-        poe(var, "ANO_AVISO", QStringLiteral("S"));
-    const QString tcf = texto(var, "TCF");
+    if (textoImplantacao(var, "ANO_AVISO") < QLatin1String("N"))
+        poeImplantacao(var, "ANO_AVISO", QStringLiteral("S"));
+    const QString tcf = textoImplantacao(var, "TCF");
     if (tcf == QLatin1String("*") || tcf == QLatin1String("#"))
-        poe(var, "TCF", QStringLiteral("S"));
+        poeImplantacao(var, "TCF", QStringLiteral("S"));
     grava(m_dm, var);
 }
 

@@ -10,7 +10,7 @@ namespace kx::payroll {
 
 namespace {
 
-QString texto(Dataset *ds, const char *coluna)
+QString textoFichas(Dataset *ds, const char *coluna)
 {
     return ds->field(QLatin1String(coluna))->asString().trimmed();
 }
@@ -31,13 +31,13 @@ void novoAfastamento(TDM &dm)
     af->setValue(QStringLiteral("TPACIDTRANSITO"), QStringLiteral("4"));
     af->setValue(QStringLiteral("INFOMESMOMTV"), QStringLiteral("N"));
     af->setValue(QStringLiteral("IDEOC"), QStringLiteral("1"));
-    af->setValue(QStringLiteral("UFOC"), texto(dm.OS_Empresas, "ESTADO"));
+    af->setValue(QStringLiteral("UFOC"), textoFichas(dm.OS_Empresas, "ESTADO"));
 }
 
 void alteraAfastamento(TDM &dm)
 {
     Dataset *af = dm.PS_Afast;
-    if (texto(af, "INFOMESMOMTV") != QLatin1String("S"))
+    if (textoFichas(af, "INFOMESMOMTV") != QLatin1String("S"))
         af->setValue(QStringLiteral("INFOMESMOMTV"), QStringLiteral("N"));
 }
 

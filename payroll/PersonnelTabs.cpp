@@ -33,12 +33,12 @@ namespace kx::payroll {
 
 namespace {
 
-QString texto(Dataset *ds, const char *coluna)
+QString textoAbas(Dataset *ds, const char *coluna)
 {
     return ds->field(QLatin1String(coluna))->asString().trimmed();
 }
 
-QDate dataDe(kx::ui::MaskedEdit *e)
+QDate dataDeAbas(kx::ui::MaskedEdit *e)
 {
     return e->isBlank() ? QDate() : StrToDate(e->editText());
 }
@@ -55,7 +55,7 @@ int inteiroDe(QLineEdit *e)
     return v;
 }
 
-QString textoData(const QDate &d)
+QString textoDataAbas(const QDate &d)
 {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
@@ -183,24 +183,24 @@ void AbaFerias::montaFerias(QWidget *pai)
         // the row is in edit already; its values fill the edits
         LancamentoFerias lf(m_dm);
         const Dataset *fer = m_dm.PS_Ferias;
-        edtPfi->setValue(textoData(fer->field(QStringLiteral("PFI"))->asDate()));
-        edtPff->setValue(textoData(fer->field(QStringLiteral("PFF"))->asDate()));
-        edtDfi->setValue(textoData(fer->field(QStringLiteral("DFI"))->asDate()));
-        edtDff->setValue(textoData(fer->field(QStringLiteral("DFF"))->asDate()));
+        edtPfi->setValue(textoDataAbas(fer->field(QStringLiteral("PFI"))->asDate()));
+        edtPff->setValue(textoDataAbas(fer->field(QStringLiteral("PFF"))->asDate()));
+        edtDfi->setValue(textoDataAbas(fer->field(QStringLiteral("DFI"))->asDate()));
+        edtDff->setValue(textoDataAbas(fer->field(QStringLiteral("DFF"))->asDate()));
         const std::pair<QLineEdit *, const char *> numeros[] = {
             {edtDiasVend, "DIASVENDIDOS"}, {edtFaltas, "FALTAS"}, {edtRemu, "DIASREMU"}};
         for (const auto &[e, col] : numeros)
             if (!fer->field(QLatin1String(col))->isNull())
                 e->setText(QString::number(fer->field(QLatin1String(col))->asInteger()));
-        edtEnviou->setText(texto(m_dm.PS_Ferias, "ENVIOU"));
+        edtEnviou->setText(textoAbas(m_dm.PS_Ferias, "ENVIOU"));
         edtPfi->setFocus();
     };
     Ferias->grava = [this] {
         PeriodoFerias p;
-        p.pfi = dataDe(edtPfi);
-        p.pff = dataDe(edtPff);
-        p.dfi = dataDe(edtDfi);
-        p.dff = dataDe(edtDff);
+        p.pfi = dataDeAbas(edtPfi);
+        p.pff = dataDeAbas(edtPff);
+        p.dfi = dataDeAbas(edtDfi);
+        p.dff = dataDeAbas(edtDff);
         p.diasVendidos = inteiroDe(edtDiasVend);
         p.faltas = inteiroDe(edtFaltas);
         p.diasRemu = inteiroDe(edtRemu);
@@ -209,11 +209,11 @@ void AbaFerias::montaFerias(QWidget *pai)
     };
     aoEnter(edtPfi, [this] {
         if (!edtPfi->isBlank())
-            edtPff->setValue(textoData(StrToDate(edtPfi->editText()).addDays(365)));
+            edtPff->setValue(textoDataAbas(StrToDate(edtPfi->editText()).addDays(365)));
     });
     aoEnter(edtDfi, [this] {
         if (!edtDfi->isBlank())
-            edtDff->setValue(textoData(StrToDate(edtDfi->editText()).addDays(29)));
+            edtDff->setValue(textoDataAbas(StrToDate(edtDfi->editText()).addDays(29)));
     });
     aoSair(edtDiasVend, [this] { edtDiasVendExit(); });
     aoSair(edtFaltas, [this] { edtFaltasExit(); });
@@ -277,8 +277,8 @@ void AbaFerias::montaSalario(QWidget *pai)
     SalarioBase->campos->addRow(QStringLiteral("Função :"),
                                 pesquisa(edtPesFuncaoSB, btnFuncaoSB, lblFuncaoSB, "edtPesFuncaoSB", "btnFuncaoSB"));
     auto mostraCargo = [this] {
-        lblCargoSB->setText(texto(m_dm.PS_SBASE, "CARGO"));
-        lblFuncaoSB->setText(texto(m_dm.PS_SBASE, "FUNCAO"));
+        lblCargoSB->setText(textoAbas(m_dm.PS_SBASE, "CARGO"));
+        lblFuncaoSB->setText(textoAbas(m_dm.PS_SBASE, "FUNCAO"));
     };
     SalarioBase->aoIncluir = [this, mostraCargo] {
         cmbDescSB->clear();
@@ -290,7 +290,7 @@ void AbaFerias::montaSalario(QWidget *pai)
     SalarioBase->aoAlterar = [this, mostraCargo] {
         cmbDescSB->clear();
         cmbDescSB->addItems(sugestoesDescricao(m_dm, ListaDescricao::SalarioBase));
-        cmbDescSB->setEditText(texto(m_dm.PS_SBASE, "DESCRICAO"));
+        cmbDescSB->setEditText(textoAbas(m_dm.PS_SBASE, "DESCRICAO"));
         mostraCargo();
         SalarioBase->ficha->controle(QStringLiteral("DATA"))->setFocus();
     };
@@ -322,8 +322,8 @@ void AbaFerias::edtPesCargoSBExit()
     if (sb->state() == Dataset::State::Browse)
         sb->edit();
     Dataset *cargo = m_dm.PS_Cargo;
-    sb->setValue(QStringLiteral("CARGO"), cargo->isOpen() && cargo->hasCurrentRow() ? texto(cargo, "CARGO") : QString());
-    lblCargoSB->setText(texto(sb, "CARGO"));
+    sb->setValue(QStringLiteral("CARGO"), cargo->isOpen() && cargo->hasCurrentRow() ? textoAbas(cargo, "CARGO") : QString());
+    lblCargoSB->setText(textoAbas(sb, "CARGO"));
 }
 
 void AbaFerias::edtPesFuncaoSBExit()
@@ -338,8 +338,8 @@ void AbaFerias::edtPesFuncaoSBExit()
         sb->edit();
     Dataset *funcao = m_dm.PS_Funcao;
     sb->setValue(QStringLiteral("FUNCAO"),
-                 funcao->isOpen() && funcao->hasCurrentRow() ? texto(funcao, "FUNCAO") : QString());
-    lblFuncaoSB->setText(texto(sb, "FUNCAO"));
+                 funcao->isOpen() && funcao->hasCurrentRow() ? textoAbas(funcao, "FUNCAO") : QString());
+    lblFuncaoSB->setText(textoAbas(sb, "FUNCAO"));
 }
 
 void AbaFerias::montaEventos(QWidget *pai)
@@ -364,7 +364,7 @@ void AbaFerias::montaEventos(QWidget *pai)
         Eventos->ficha->controle(QStringLiteral("DATA"))->setFocus();
     };
     Eventos->aoIncluir = [prepara] { prepara(QString()); };
-    Eventos->aoAlterar = [this, prepara] { prepara(texto(m_dm.PS_Eventos, "DESCRICAO")); };
+    Eventos->aoAlterar = [this, prepara] { prepara(textoAbas(m_dm.PS_Eventos, "DESCRICAO")); };
     Eventos->grava = [this] {
         Dataset *ev = m_dm.PS_Eventos;
         if (ev->state() == Dataset::State::Browse)
@@ -416,44 +416,44 @@ AbaAfastamento::AbaAfastamento(TDM &dm, QWidget *parent)
     btnFec_Afastamento->setObjectName(QStringLiteral("btnFec_Afastamento"));
     l->addWidget(btnFec_Afastamento);
 
-    using C = CampoFicha;
+    using CAbas = CampoFicha;
     Afastamentos->usaFicha({
-        {QStringLiteral("AFI"), QStringLiteral("Data de início do afastamento:"), C::Data},
-        {QStringLiteral("AFICA"), QStringLiteral("Afastamento -> Código:"), C::Escolha},
-        {QStringLiteral("AFF"), QStringLiteral("Data do término do afastamento:"), C::Data},
-        {QStringLiteral("AFFCA"), QStringLiteral("Retorno -> Código:"), C::Escolha},
-        {QStringLiteral("PERC_REDUCAO"), QStringLiteral("% redução"), C::Escolha,
+        {QStringLiteral("AFI"), QStringLiteral("Data de início do afastamento:"), CAbas::Data},
+        {QStringLiteral("AFICA"), QStringLiteral("Afastamento -> Código:"), CAbas::Escolha},
+        {QStringLiteral("AFF"), QStringLiteral("Data do término do afastamento:"), CAbas::Data},
+        {QStringLiteral("AFFCA"), QStringLiteral("Retorno -> Código:"), CAbas::Escolha},
+        {QStringLiteral("PERC_REDUCAO"), QStringLiteral("% redução"), CAbas::Escolha,
          {{"25", "25"}, {"50", "50"}, {"70", "70"}}},
         {QStringLiteral("DIAS_DURACAO"),
-         QStringLiteral("Quantidade de dias de afastamento concedidos pelo médico (Dias Duração):"), C::Inteiro},
-        {QStringLiteral("CODMOTAFAST"), QStringLiteral("Código Motivo de Afastamento(E-Social):"), C::Escolha},
+         QStringLiteral("Quantidade de dias de afastamento concedidos pelo médico (Dias Duração):"), CAbas::Inteiro},
+        {QStringLiteral("CODMOTAFAST"), QStringLiteral("Código Motivo de Afastamento(E-Social):"), CAbas::Escolha},
         {QStringLiteral("INFOMESMOMTV"),
          QStringLiteral("Houve afastamento decorre de mesmo motivo de afastamento anterior  (acidente/doença - "
                         "{codMotAfast} = [01, 03]) dentro de 60 dias ?"),
-         C::Escolha, {{"S", "Sim"}, {"N", "Não"}}},
-        {QStringLiteral("TPACIDTRANSITO"), QStringLiteral("Tipo de Acidente de Trânsito"), C::Escolha,
+         CAbas::Escolha, {{"S", "Sim"}, {"N", "Não"}}},
+        {QStringLiteral("TPACIDTRANSITO"), QStringLiteral("Tipo de Acidente de Trânsito"), CAbas::Escolha,
          {{"1", " 1 - Atropelamento;"}, {"2", " 2 - Colisão;"}, {"3", " 3 - Outros"}, {"4", " 4 - Nenhum"}}},
-        {QStringLiteral("OBSERVACAO"), QStringLiteral("Observação:"), C::Memo},
-        {QStringLiteral("NMEMIT"), QStringLiteral("Nome do médico/dentista que emitiu o atestado"), C::Texto, {}, 70},
-        {QStringLiteral("IDEOC"), QStringLiteral("Órgão de classe"), C::Escolha,
+        {QStringLiteral("OBSERVACAO"), QStringLiteral("Observação:"), CAbas::Memo},
+        {QStringLiteral("NMEMIT"), QStringLiteral("Nome do médico/dentista que emitiu o atestado"), CAbas::Texto, {}, 70},
+        {QStringLiteral("IDEOC"), QStringLiteral("Órgão de classe"), CAbas::Escolha,
          {{"1", " 1 - Conselho Regional de Medicina (CRM);"},
           {"2", " 2 - Conselho Regional de Odontologia (CRO);"},
           {"3", " 3 - Registro do Ministério da Saúde (RMS)."}}},
-        {QStringLiteral("NROC"), QStringLiteral("Número de Inscrição no órgão de classe:"), C::Texto, {}, 14},
-        {QStringLiteral("UFOC"), QStringLiteral("Sigla da UF do órgão de classe:"), C::Texto, {}, 2},
+        {QStringLiteral("NROC"), QStringLiteral("Número de Inscrição no órgão de classe:"), CAbas::Texto, {}, 14},
+        {QStringLiteral("UFOC"), QStringLiteral("Sigla da UF do órgão de classe:"), CAbas::Texto, {}, 2},
         {QStringLiteral("CNPJCESS"),
          QStringLiteral("Preencher com o CNPJ do órgão/entidade para o qual o trabalhador foi  cedido/requisitado:"),
-         C::Texto, {}, 14},
-        {QStringLiteral("INFONUS"), QStringLiteral("Ônus da cessão/requisição"), C::Escolha,
+         CAbas::Texto, {}, 14},
+        {QStringLiteral("INFONUS"), QStringLiteral("Ônus da cessão/requisição"), CAbas::Escolha,
          {{"1", "1 - Cedente"}, {"2", "2 - Cessionário"}, {"3", "3 - Ambos"}}},
-        {QStringLiteral("ORIGRETIF"), QStringLiteral("Origem da retificação"), C::Escolha,
+        {QStringLiteral("ORIGRETIF"), QStringLiteral("Origem da retificação"), CAbas::Escolha,
          {{"1", "1 - Empregador"}, {"2", "2 - Revisão administrativa"}, {"3", "3 - Determinação judicial"}}},
-        {QStringLiteral("TPPROC"), QStringLiteral("Código correspondente ao tipo de processo"), C::Escolha,
+        {QStringLiteral("TPPROC"), QStringLiteral("Código correspondente ao tipo de processo"), CAbas::Escolha,
          {{"1", "1 - Administrativo"}, {"2", "2 - Judicial"}, {"3", "3 - Número de benefício (NB) do INSS"}}},
         {QStringLiteral("NRPROC"),
          QStringLiteral("Número do processo administrativo/judicial   ou do benefício de  acordo com o tipo informado "
                         "em {tpProc}:"),
-         C::Texto, {}, 21},
+         CAbas::Texto, {}, 21},
     });
     connect(btnAcordo, &QPushButton::clicked, this, &AbaAfastamento::imprimeAcordo);
     FichaCampos *ficha = Afastamentos->ficha;
@@ -503,8 +503,8 @@ void AbaAfastamento::imprimeAcordo()
     Dataset *af = m_dm.PS_Afast;
     const QDate inicio = af->isOpen() && af->hasCurrentRow() ? af->field(QStringLiteral("AFI"))->asDate() : QDate();
     // a cancelled prompt keeps the proposed date
-    QString assinatura = textoData(inicio);
-    dialogs().inputQuery(texto(m_dm.PS_Folha, "EMPREGADO"), QStringLiteral("Data da Assinatura do Contrato: "),
+    QString assinatura = textoDataAbas(inicio);
+    dialogs().inputQuery(textoAbas(m_dm.PS_Folha, "EMPREGADO"), QStringLiteral("Data da Assinatura do Contrato: "),
                          assinatura);
     QDate data;
     try {
@@ -530,31 +530,31 @@ void AbaAfastamento::mostra()
 
 namespace {
 
-using C = CampoFicha;
-using Itens = QList<QPair<QString, QString>>;
+using CAbas = CampoFicha;
+using ItensAbas = QList<QPair<QString, QString>>;
 
-const Itens SimNao = {{"S", "Sim"}, {"N", "Não"}};
-const Itens OrgaoClasse = {{"1", "1 - CRM"}, {"2", "2 - CRO"}, {"3", "3 - RMS"}};
+const ItensAbas SimNaoAbas = {{"S", "Sim"}, {"N", "Não"}};
+const ItensAbas OrgaoClasse = {{"1", "1 - CRM"}, {"2", "2 - CRO"}, {"3", "3 - RMS"}};
 
 QList<CampoFicha> camposAcidente()
 {
     return {
-        {"DTACID", "Data do Acidente:", C::Data},
-        {"HRACID", "Hora do Acidente:", C::Hora},
-        {"HRSTRABANTESACID", "Horas trabalhadas antes da ocorrência do acidente:", C::Hora},
-        {"COD_CODACI", "Tipo de Acidente:", C::Escolha, {{"1", " 1 - Típico"}, {"2", " 2 - Doença"}, {"3", " 3 - Trajeto"}}},
-        {"TPCAT", "Tipo de CAT", C::Escolha,
+        {"DTACID", "Data do Acidente:", CAbas::Data},
+        {"HRACID", "Hora do Acidente:", CAbas::Hora},
+        {"HRSTRABANTESACID", "Horas trabalhadas antes da ocorrência do acidente:", CAbas::Hora},
+        {"COD_CODACI", "Tipo de Acidente:", CAbas::Escolha, {{"1", " 1 - Típico"}, {"2", " 2 - Doença"}, {"3", " 3 - Trajeto"}}},
+        {"TPCAT", "Tipo de CAT", CAbas::Escolha,
          {{"1", " 1 - Inicial;"}, {"2", " 2 - Reabertura;"}, {"3", " 3 - Comunicação de Óbito"}}},
-        {"INDCATOBITO", "Houve Óbito ?", C::Marca},
-        {"DTOBITO", "Data do óbito:", C::Data},
-        {"INDCOMUNPOLICIA", "Houve comunicação à autoridade policial ?", C::Marca},
-        {"COD_SITGER", "Cód.Situação Geradora:", C::Escolha},
-        {"INICIATCAT", " A CAT foi emitida por", C::Escolha,
+        {"INDCATOBITO", "Houve Óbito ?", CAbas::Marca},
+        {"DTOBITO", "Data do óbito:", CAbas::Data},
+        {"INDCOMUNPOLICIA", "Houve comunicação à autoridade policial ?", CAbas::Marca},
+        {"COD_SITGER", "Cód.Situação Geradora:", CAbas::Escolha},
+        {"INICIATCAT", " A CAT foi emitida por", CAbas::Escolha,
          {{"1", " 1 - Empregador"}, {"2", " 2 - Ordem judicial;"}, {"3", " 3 - Determinação de órgão fiscalizador."}}},
-        {"OBS_CAT", "Observação:", C::Memo},
-        {"ULTDIATRAB", "Último dia trabalhado:", C::Data},
-        {"HOUVEAFAST", "Houve afastamento ?", C::Marca},
-        {"TPLOCAL", " Tipo de Local do acidente", C::Escolha,
+        {"OBS_CAT", "Observação:", CAbas::Memo},
+        {"ULTDIATRAB", "Último dia trabalhado:", CAbas::Data},
+        {"HOUVEAFAST", "Houve afastamento ?", CAbas::Marca},
+        {"TPLOCAL", " Tipo de Local do acidente", CAbas::Escolha,
          {{"1", " 1 - Estabelecimento do empregador no Brasil;"},
           {"2", " 2 - Estabelecimento do empregador no Exterior; "},
           {"3", " 3 - Estabelecimento de terceiros onde o empregador presta serviços;"},
@@ -562,73 +562,73 @@ QList<CampoFicha> camposAcidente()
           {"5", " 5 - Área rural;"},
           {"6", " 6 - Embarcação;"},
           {"9", " 9 - Outros."}}},
-        {"DSCLOCAL", "Local Acidente:", C::Texto, {}, 80},
-        {"DSCLOGRAD", "Descrição do logradouro:", C::Texto, {}, 80},
-        {"NRLOGRAD", "Número do logradouro:", C::Texto, {}, 10},
-        {"COMPLEMENTO", "Complemento:", C::Texto, {}, 30},
-        {"BAIRRO", "Bairro:", C::Texto, {}, 90},
-        {"CEP", "CEP:", C::Texto, {}, 9},
-        {"CODMUNIC", "Código do Município:", C::Texto, {}, 7},
-        {"UF", "UF:", C::Texto, {}, 2},
-        {"CNPJLOCALACID", "Local onde ocorreu o acidente(CNPJ/CAEPF/CNO):", C::Texto, {}, 14},
-        {"COD_PARCOR", "Cód.Parte Atingida:", C::Escolha},
-        {"LATERALIDADE", "Lateralidade", C::Escolha,
+        {"DSCLOCAL", "Local Acidente:", CAbas::Texto, {}, 80},
+        {"DSCLOGRAD", "Descrição do logradouro:", CAbas::Texto, {}, 80},
+        {"NRLOGRAD", "Número do logradouro:", CAbas::Texto, {}, 10},
+        {"COMPLEMENTO", "Complemento:", CAbas::Texto, {}, 30},
+        {"BAIRRO", "Bairro:", CAbas::Texto, {}, 90},
+        {"CEP", "CEP:", CAbas::Texto, {}, 9},
+        {"CODMUNIC", "Código do Município:", CAbas::Texto, {}, 7},
+        {"UF", "UF:", CAbas::Texto, {}, 2},
+        {"CNPJLOCALACID", "Local onde ocorreu o acidente(CNPJ/CAEPF/CNO):", CAbas::Texto, {}, 14},
+        {"COD_PARCOR", "Cód.Parte Atingida:", CAbas::Escolha},
+        {"LATERALIDADE", "Lateralidade", CAbas::Escolha,
          {{"1", " 0 - Não aplicável; "}, {"2", " 1 - Esquerda;"}, {"3", " 2 - Direita;"}, {"4", " 3 - Ambas."}}},
-        {"COD_AGECAU", "Cód.Agente Causador:", C::Escolha},
-        {"DTATENDIMENTO", "Data do atendimento:", C::Data},
-        {"HRATENDIMENTO", "Hora do atendimento:", C::Hora},
-        {"INDINTERNACAO", "Indicativo de Internação ?", C::Marca},
-        {"DURTRAT", "Duração estimada do tratamento, em dias:", C::Texto, {}, 4},
-        {"INDAFAST", "Indicativo de afastamento do trabalho durante o tratamento ?", C::Marca},
-        {"COD_NATLES", "Cód.Natureza da lesão:", C::Escolha},
-        {"DSCCOMPLESAO", "Descrição complementar da lesão:", C::Texto, {}, 200},
-        {"DIAGPROVAVEL", "Diagnóstico Provável:", C::Texto, {}, 100},
-        {"CODCID", "Informar o código na tabela de Classificação Internacional de Doenças - CID:", C::Texto, {}, 4},
-        {"OBS_ATESTADO", "Observação:", C::Memo},
-        {"NMEMIT", "Nome do médico/dentista que emitiu o atestado:", C::Texto, {}, 70},
-        {"IDEOC", "Órgão de classe", C::Escolha, OrgaoClasse},
-        {"NROC", "Número de Inscrição no órgão de classe:", C::Texto, {}, 14},
-        {"UFOC", "UF do órgão de classe:", C::Texto, {}, 2},
-        {"DTCATORIG", "Data da CAT de origem:", C::Data},
+        {"COD_AGECAU", "Cód.Agente Causador:", CAbas::Escolha},
+        {"DTATENDIMENTO", "Data do atendimento:", CAbas::Data},
+        {"HRATENDIMENTO", "Hora do atendimento:", CAbas::Hora},
+        {"INDINTERNACAO", "Indicativo de Internação ?", CAbas::Marca},
+        {"DURTRAT", "Duração estimada do tratamento, em dias:", CAbas::Texto, {}, 4},
+        {"INDAFAST", "Indicativo de afastamento do trabalho durante o tratamento ?", CAbas::Marca},
+        {"COD_NATLES", "Cód.Natureza da lesão:", CAbas::Escolha},
+        {"DSCCOMPLESAO", "Descrição complementar da lesão:", CAbas::Texto, {}, 200},
+        {"DIAGPROVAVEL", "Diagnóstico Provável:", CAbas::Texto, {}, 100},
+        {"CODCID", "Informar o código na tabela de Classificação Internacional de Doenças - CID:", CAbas::Texto, {}, 4},
+        {"OBS_ATESTADO", "Observação:", CAbas::Memo},
+        {"NMEMIT", "Nome do médico/dentista que emitiu o atestado:", CAbas::Texto, {}, 70},
+        {"IDEOC", "Órgão de classe", CAbas::Escolha, OrgaoClasse},
+        {"NROC", "Número de Inscrição no órgão de classe:", CAbas::Texto, {}, 14},
+        {"UFOC", "UF do órgão de classe:", CAbas::Texto, {}, 2},
+        {"DTCATORIG", "Data da CAT de origem:", CAbas::Data},
         {"NRCATORIG",
-         "Número da CAT de origem, quando tratar-se de CAT de reabertura ou de comunicação de óbito:", C::Texto, {}, 40},
+         "Número da CAT de origem, quando tratar-se de CAT de reabertura ou de comunicação de óbito:", CAbas::Texto, {}, 40},
     };
 }
 
 QList<CampoFicha> camposSaude()
 {
     return {
-        {"DTASO", "Data do Atestado de Saúde Ocupacional:", C::Data},
-        {"TPASO", " Tipo do exame médico ocupacional", C::Escolha,
+        {"DTASO", "Data do Atestado de Saúde Ocupacional:", CAbas::Data},
+        {"TPASO", " Tipo do exame médico ocupacional", CAbas::Escolha,
          {{"0", "0 - Exame médico admissional"},
           {"1", "1 - Exame médico periódico, conforme NR7 do MTb e/ou planejamento do PCMSO"},
           {"2", "2 - Exame médico de retorno ao trabalho"},
           {"3", "3 - Exame médico de mudança de função"},
           {"4", "4 - Exame médico de monitoração pontual, não enquadrado nos demais casos"},
           {"9", "9 - Exame médico demissional"}}},
-        {"RESASO", "Resultado do ASO", C::Escolha, {{"1", "1 - Apto"}, {"2", "2 - Inapto"}}},
-        {"DTEXM", "Data do exame realizado:", C::Data},
-        {"PROCREALIZADO", "Procedimento realizado:", C::Texto, {}, 8},
-        {"OBSPROC", "Observação do procedimento:", C::Texto, {}, 200},
-        {"ORDEXAME", "Ordem do exame", C::Escolha, {{"1", "1 - Referencial"}, {"2", "2 - Sequencial"}}},
-        {"INDRESULT", "Resultado do exame", C::Escolha,
+        {"RESASO", "Resultado do ASO", CAbas::Escolha, {{"1", "1 - Apto"}, {"2", "2 - Inapto"}}},
+        {"DTEXM", "Data do exame realizado:", CAbas::Data},
+        {"PROCREALIZADO", "Procedimento realizado:", CAbas::Texto, {}, 8},
+        {"OBSPROC", "Observação do procedimento:", CAbas::Texto, {}, 200},
+        {"ORDEXAME", "Ordem do exame", CAbas::Escolha, {{"1", "1 - Referencial"}, {"2", "2 - Sequencial"}}},
+        {"INDRESULT", "Resultado do exame", CAbas::Escolha,
          {{"1", "1 - Normal"}, {"2", "2 - Alterado"}, {"3", "3 - Estável"}, {"4", "4 - Agravamento"}}},
-        {"NMMED", "Nome do médico emitente:", C::Texto, {}, 70},
-        {"NRCRM", "CRM:", C::Texto, {}, 8},
-        {"UFCRM", "UF do CRM:", C::Texto, {}, 2},
-        {"CPFMED", "CPF do médico:", C::Texto, {}, 14},
-        {"NISMED", "NIS do médico:", C::Texto, {}, 11},
-        {"NRCONSCLASSE", "Conselho do responsável pelo PCMSO:", C::Texto, {}, 8},
-        {"UFCONSCLASSE", "UF do conselho:", C::Texto, {}, 2},
-        {"NMRESP", "Médico responsável pelo PCMSO:", C::Texto, {}, 70},
-        {"CPFRESP", "CPF do responsável:", C::Texto, {}, 14},
+        {"NMMED", "Nome do médico emitente:", CAbas::Texto, {}, 70},
+        {"NRCRM", "CRM:", CAbas::Texto, {}, 8},
+        {"UFCRM", "UF do CRM:", CAbas::Texto, {}, 2},
+        {"CPFMED", "CPF do médico:", CAbas::Texto, {}, 14},
+        {"NISMED", "NIS do médico:", CAbas::Texto, {}, 11},
+        {"NRCONSCLASSE", "Conselho do responsável pelo PCMSO:", CAbas::Texto, {}, 8},
+        {"UFCONSCLASSE", "UF do conselho:", CAbas::Texto, {}, 2},
+        {"NMRESP", "Médico responsável pelo PCMSO:", CAbas::Texto, {}, 70},
+        {"CPFRESP", "CPF do responsável:", CAbas::Texto, {}, 14},
     };
 }
 
 QList<CampoFicha> camposAgenteNocivo()
 {
-    const Itens uso = {{"0", " 0 - Não se aplica;"}, {"1", " 1 - Não utilizado;"}, {"2", " 2 - Utilizado"}};
-    Itens unidades;
+    const ItensAbas uso = {{"0", " 0 - Não se aplica;"}, {"1", " 1 - Não utilizado;"}, {"2", " 2 - Utilizado"}};
+    ItensAbas unidades;
     const char *nomes[] = {"dose diária de ruído", "decibel linear (dB (linear))", "decibel (C) (dB(C))",
                            "decibel (A) (dB(A))", "metro por segundo ao quadrado (m/s2)",
                            "metro por segundo elevado a 1,75 (m/s1,75)", "parte de vapor ou gás por milhão de partes "
@@ -644,37 +644,37 @@ QList<CampoFicha> camposAgenteNocivo()
     for (int i = 0; i < 30; ++i)
         unidades.append({QString::number(i + 1), QStringLiteral("%1 - %2").arg(i + 1, 2).arg(QString::fromUtf8(nomes[i]))});
     return {
-        {"DTINICONDICAO", "Data de início da condição:", C::Data},
-        {"DTFIMCONDICAO", "Data final da condição:", C::Data},
-        {"LOCALAMB", "Tipo de estabelecimento", C::Escolha,
+        {"DTINICONDICAO", "Data de início da condição:", CAbas::Data},
+        {"DTFIMCONDICAO", "Data final da condição:", CAbas::Data},
+        {"LOCALAMB", "Tipo de estabelecimento", CAbas::Escolha,
          {{"1", "1 - Estabelecimento do próprio empregador"}, {"2", "2 - Estabelecimento de terceiros"}}},
-        {"DSCSETOR", "Descrição do lugar administrativo:", C::Memo},
-        {"TPINSC", "Tipo Inscrição", C::Escolha, {{"1", "1 - CNPJ"}, {"3", "3 - CAEPF"}, {"4", "4 - CNO"}}},
-        {"NRINSC", "Número de inscrição:", C::Texto, {}, 14},
-        {"DSCATIVDES", "Descrição das Atividades Desempenhadas:", C::Memo},
-        {"CODAGNOC", "Código do agente nocivo:", C::Escolha},
-        {"TPAVAL", "Tipo de avaliação", C::Escolha, {{"1", "1 - Quantitativo"}, {"2", "2 - Qualitativo"}}},
-        {"INTCONC", "Intensidade/concentração:", C::Numero},
-        {"LIMTOL", "Limite de tolerância:", C::Numero},
-        {"UNMED", "Unidade de medida", C::Escolha, unidades},
-        {"TECMEDICAO", "Técnica de medição:", C::Texto, {}, 40},
-        {"UTILIZEPC", "Utilização de EPC", C::Escolha, uso},
-        {"EFICEPC", "EPC eficaz ?", C::Marca},
-        {"UTILIZEPI", "Utilização de EPI", C::Escolha, uso},
-        {"EFICEPI", "EPI eficaz ?", C::Marca},
-        {"DOCAVAL", "Certificado de Aprovação - CA ou documento de avaliação do EPI.:", C::Texto, {}, 255},
-        {"MEDPROTECAO", "Medida de proteção coletiva tentada ?", C::Marca},
-        {"CONDFUNCTO", "Condições de funcionamento observadas ?", C::Marca},
-        {"USOININT", "Uso ininterrupto observado ?", C::Marca},
-        {"PRZVALID", "Prazo de validade observado ?", C::Marca},
-        {"PERIODICTROCA", "Periodicidade de troca observada ?", C::Marca},
-        {"HIGIENIZACAO", "Higienização observada ?", C::Marca},
-        {"CPFRESP", "CPF do responsável pelos registros ambientais:", C::Texto, {}, 11},
-        {"IDEOC", "Órgão de classe", C::Escolha, {{"1", "1 - CRM"}, {"4", "4 - CREA"}, {"9", "9 - Outros"}}},
-        {"DSCOC", "Descrição do órgão de classe:", C::Texto, {}, 20},
-        {"NROC", "Número de inscrição no órgão de classe:", C::Texto, {}, 14},
-        {"UFOC", "UF do órgão de classe:", C::Texto, {}, 2},
-        {"OBSCOMPL", "Observação complementar:", C::Memo},
+        {"DSCSETOR", "Descrição do lugar administrativo:", CAbas::Memo},
+        {"TPINSC", "Tipo Inscrição", CAbas::Escolha, {{"1", "1 - CNPJ"}, {"3", "3 - CAEPF"}, {"4", "4 - CNO"}}},
+        {"NRINSC", "Número de inscrição:", CAbas::Texto, {}, 14},
+        {"DSCATIVDES", "Descrição das Atividades Desempenhadas:", CAbas::Memo},
+        {"CODAGNOC", "Código do agente nocivo:", CAbas::Escolha},
+        {"TPAVAL", "Tipo de avaliação", CAbas::Escolha, {{"1", "1 - Quantitativo"}, {"2", "2 - Qualitativo"}}},
+        {"INTCONC", "Intensidade/concentração:", CAbas::Numero},
+        {"LIMTOL", "Limite de tolerância:", CAbas::Numero},
+        {"UNMED", "Unidade de medida", CAbas::Escolha, unidades},
+        {"TECMEDICAO", "Técnica de medição:", CAbas::Texto, {}, 40},
+        {"UTILIZEPC", "Utilização de EPC", CAbas::Escolha, uso},
+        {"EFICEPC", "EPC eficaz ?", CAbas::Marca},
+        {"UTILIZEPI", "Utilização de EPI", CAbas::Escolha, uso},
+        {"EFICEPI", "EPI eficaz ?", CAbas::Marca},
+        {"DOCAVAL", "Certificado de Aprovação - CA ou documento de avaliação do EPI.:", CAbas::Texto, {}, 255},
+        {"MEDPROTECAO", "Medida de proteção coletiva tentada ?", CAbas::Marca},
+        {"CONDFUNCTO", "Condições de funcionamento observadas ?", CAbas::Marca},
+        {"USOININT", "Uso ininterrupto observado ?", CAbas::Marca},
+        {"PRZVALID", "Prazo de validade observado ?", CAbas::Marca},
+        {"PERIODICTROCA", "Periodicidade de troca observada ?", CAbas::Marca},
+        {"HIGIENIZACAO", "Higienização observada ?", CAbas::Marca},
+        {"CPFRESP", "CPF do responsável pelos registros ambientais:", CAbas::Texto, {}, 11},
+        {"IDEOC", "Órgão de classe", CAbas::Escolha, {{"1", "1 - CRM"}, {"4", "4 - CREA"}, {"9", "9 - Outros"}}},
+        {"DSCOC", "Descrição do órgão de classe:", CAbas::Texto, {}, 20},
+        {"NROC", "Número de inscrição no órgão de classe:", CAbas::Texto, {}, 14},
+        {"UFOC", "UF do órgão de classe:", CAbas::Texto, {}, 2},
+        {"OBSCOMPL", "Observação complementar:", CAbas::Memo},
     };
 }
 
@@ -685,14 +685,14 @@ QList<CampoFicha> camposPericulosidade()
     for (const auto &[bloco, s] : {std::pair{"PERICULOSIDADE / INSALUBRIDADE", "P"}, std::pair{"APOSENTADORIA", "A"}}) {
         const QString b = QString::fromUtf8(bloco) + QStringLiteral(" - ");
         const QString x = QLatin1String(s);
-        campos << CampoFicha{QStringLiteral("DTINICONDICAO_%1I").arg(x), b + QStringLiteral("Inicio"), C::Data}
-               << CampoFicha{QStringLiteral("CODAMB_%1I").arg(x), QString::fromUtf8(ambiente), C::Escolha}
-               << CampoFicha{QStringLiteral("CODFATRIS_%1I").arg(x), QStringLiteral("Fator de risco:"), C::Escolha}
-               << CampoFicha{QStringLiteral("DTALTCONDICAO_%1A").arg(x), b + QStringLiteral("Alteração"), C::Data}
-               << CampoFicha{QStringLiteral("CODAMB_%1A").arg(x), QString::fromUtf8(ambiente), C::Escolha}
-               << CampoFicha{QStringLiteral("CODFATRIS_%1A").arg(x), QStringLiteral("Fator de risco:"), C::Escolha}
-               << CampoFicha{QStringLiteral("DTFIMCONDICAO_%1F").arg(x), b + QStringLiteral("Fim"), C::Data}
-               << CampoFicha{QStringLiteral("CODAMB_%1F").arg(x), QString::fromUtf8(ambiente), C::Escolha};
+        campos << CampoFicha{QStringLiteral("DTINICONDICAO_%1I").arg(x), b + QStringLiteral("Inicio"), CAbas::Data}
+               << CampoFicha{QStringLiteral("CODAMB_%1I").arg(x), QString::fromUtf8(ambiente), CAbas::Escolha}
+               << CampoFicha{QStringLiteral("CODFATRIS_%1I").arg(x), QStringLiteral("Fator de risco:"), CAbas::Escolha}
+               << CampoFicha{QStringLiteral("DTALTCONDICAO_%1A").arg(x), b + QStringLiteral("Alteração"), CAbas::Data}
+               << CampoFicha{QStringLiteral("CODAMB_%1A").arg(x), QString::fromUtf8(ambiente), CAbas::Escolha}
+               << CampoFicha{QStringLiteral("CODFATRIS_%1A").arg(x), QStringLiteral("Fator de risco:"), CAbas::Escolha}
+               << CampoFicha{QStringLiteral("DTFIMCONDICAO_%1F").arg(x), b + QStringLiteral("Fim"), CAbas::Data}
+               << CampoFicha{QStringLiteral("CODAMB_%1F").arg(x), QString::fromUtf8(ambiente), CAbas::Escolha};
     }
     return campos;
 }

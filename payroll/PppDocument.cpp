@@ -14,19 +14,19 @@ namespace kx::payroll {
 
 namespace {
 
-constexpr double Esq = 71, Dir = 724;
+constexpr double EsqPpp = 71, DirPpp = 724;
 
 ReportFont times(int pt, bool negrito = false)
 {
     return {QStringLiteral("Times New Roman"), pt * 96 / 72, negrito, false};
 }
 
-ReportFont arial(int pt, bool negrito = false, bool italico = false)
+ReportFont arialPpp(int pt, bool negrito = false, bool italico = false)
 {
     return {QStringLiteral("Arial"), pt * 96 / 72, negrito, italico};
 }
 
-QString data(const QDate &d)
+QString dataPpp(const QDate &d)
 {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
@@ -35,7 +35,7 @@ QString periodo(const QDate &inicio, const QDate &fim)
 {
     if (!inicio.isValid() && !fim.isValid())
         return {};
-    return data(inicio) + QStringLiteral(" a ") + data(fim);
+    return dataPpp(inicio) + QStringLiteral(" a ") + dataPpp(fim);
 }
 
 // The emblem at the top: a plain seal of our own drawing.
@@ -67,14 +67,14 @@ public:
     void titulo(double y, double h, const QString &numero, const QString &nome, double corte = 144,
                 const ReportFont &f = times(11, true))
     {
-        caixa(Esq, corte, y, h);
-        caixa(corte, Dir, y, h);
-        texto((Esq + corte) / 2, y + 4, numero, f, TextAlign::Center);
-        texto((corte + Dir) / 2, y + 4, nome, f, TextAlign::Center);
+        caixa(EsqPpp, corte, y, h);
+        caixa(corte, DirPpp, y, h);
+        texto((EsqPpp + corte) / 2, y + 4, numero, f, TextAlign::Center);
+        texto((corte + DirPpp) / 2, y + 4, nome, f, TextAlign::Center);
     }
     // A box with its caption (one or two lines) and, below, its value.
     void campo(double x1, double x2, double y, double h, const QStringList &legenda, const QString &valor,
-               const ReportFont &fv = arial(10))
+               const ReportFont &fv = arialPpp(10))
     {
         caixa(x1, x2, y, h);
         double ly = y + 2;
@@ -123,7 +123,7 @@ const char *const Declaracao[6] = {
 
 void responsaveis(Pagina &p, double y, const QString &n, const QList<ResponsavelPpp> &lista)
 {
-    const double cols[] = {Esq, 205, 321, 473, Dir};
+    const double cols[] = {EsqPpp, 205, 321, 473, DirPpp};
     const QStringList legendas[] = {{n + QStringLiteral(".1- Período")},
                                     {n + QStringLiteral(".2- NIT")},
                                     {n + QStringLiteral(".3- Registro Conselho de"), QStringLiteral("Classe")},
@@ -144,34 +144,34 @@ void responsaveis(Pagina &p, double y, const QString &n, const QList<Responsavel
         const ResponsavelPpp &r = vagas[i];
         const QString valores[] = {periodo(r.inicio, r.fim), r.nit, r.registro, r.nome};
         for (int c = 0; c < 4; ++c)
-            p.texto(cols[c] + 3, ly + 3, valores[c], arial(8));
+            p.texto(cols[c] + 3, ly + 3, valores[c], arialPpp(8));
     }
 }
 
 void paginaUm(Pagina &p, const DadosPpp &d)
 {
     ReportDocument &doc = p.doc();
-    p.texto(397, 43, QStringLiteral("ANEXO XV"), arial(10, true), TextAlign::Center);
-    p.texto(397, 58, QStringLiteral("INSTRUÇÃO NORMATIVA INSS/DC Nº 99/2003"), arial(10, true), TextAlign::Center);
+    p.texto(397, 43, QStringLiteral("ANEXO XV"), arialPpp(10, true), TextAlign::Center);
+    p.texto(397, 58, QStringLiteral("INSTRUÇÃO NORMATIVA INSS/DC Nº 99/2003"), arialPpp(10, true), TextAlign::Center);
     doc.image(QRectF(397 - 47, 76, 94, 58), emblema());
     p.texto(397, 140, QStringLiteral("PERFIL PROFISSIOGRÁFICO PREVIDENCIÁRIO - PPP"), times(11, true),
             TextAlign::Center);
 
     p.titulo(164, 29, QStringLiteral("I"), QStringLiteral("SEÇÃO DE DADOS ADMINISTRATIVOS"));
-    p.campo(Esq, 239, 193, 52, {QStringLiteral("1- CNPJ do Domicílio"), QStringLiteral("Tributário/CEI")}, d.cnpj);
+    p.campo(EsqPpp, 239, 193, 52, {QStringLiteral("1- CNPJ do Domicílio"), QStringLiteral("Tributário/CEI")}, d.cnpj);
     p.campo(239, 608, 193, 52, {QStringLiteral("2-Nome Empresarial")}, d.razaoSocial);
-    p.campo(608, Dir, 193, 52, {QStringLiteral("3- CNAE")}, d.cnae);
-    p.campo(Esq, 478, 245, 38, {QStringLiteral("4- Nome do Trabalhador")}, d.empregado);
+    p.campo(608, DirPpp, 193, 52, {QStringLiteral("3- CNAE")}, d.cnae);
+    p.campo(EsqPpp, 478, 245, 38, {QStringLiteral("4- Nome do Trabalhador")}, d.empregado);
     p.campo(478, 608, 245, 38, {QStringLiteral("5- BR/PDH")}, QString());
-    p.campo(608, Dir, 245, 38, {QStringLiteral("6- NIT")}, d.nit);
-    p.campo(Esq, 228, 283, 50, {QStringLiteral("7- Data do Nascimento")}, data(d.nascimento));
+    p.campo(608, DirPpp, 245, 38, {QStringLiteral("6- NIT")}, d.nit);
+    p.campo(EsqPpp, 228, 283, 50, {QStringLiteral("7- Data do Nascimento")}, dataPpp(d.nascimento));
     p.campo(228, 316, 283, 50, {QStringLiteral("8- Sexo (F/M)")}, d.sexo);
     p.campo(316, 478, 283, 50, {QStringLiteral("9- CTPS (Nº, Série e UF)")}, d.ctps);
-    p.campo(478, 608, 283, 50, {QStringLiteral("10- Data de Admissão")}, data(d.admissao));
-    p.campo(608, Dir, 283, 50, {QStringLiteral("11- Regime"), QStringLiteral("Revezamento")}, d.regime);
+    p.campo(478, 608, 283, 50, {QStringLiteral("10- Data de Admissão")}, dataPpp(d.admissao));
+    p.campo(608, DirPpp, 283, 50, {QStringLiteral("11- Regime"), QStringLiteral("Revezamento")}, d.regime);
 
     p.titulo(333, 17, QStringLiteral("12"), QStringLiteral("CAT REGISTRADA"), 144, times(10, true));
-    const double catCols[] = {Esq, 205, 397, 543, Dir};
+    const double catCols[] = {EsqPpp, 205, 397, 543, DirPpp};
     const QString catLegendas[] = {QStringLiteral("12.1- Data do Registro"), QStringLiteral("12.2- Número da CAT"),
                                    QStringLiteral("12.1- Data do Registro"), QStringLiteral("12.2- Número da CAT")};
     for (int c = 0; c < 4; ++c) {
@@ -180,14 +180,14 @@ void paginaUm(Pagina &p, const DadosPpp &d)
         for (int r = 0; r < 2; ++r) {
             p.caixa(catCols[c], catCols[c + 1], 368 + 18 * r, 18);
             const CatPpp &cat = d.cats[r * 2 + c / 2];
-            p.texto(catCols[c] + 3, 370 + 18 * r, c % 2 == 0 ? cat.data : cat.numero, arial(10));
+            p.texto(catCols[c] + 3, 370 + 18 * r, c % 2 == 0 ? cat.data : cat.numero, arialPpp(10));
         }
     }
 
     p.titulo(404, 17, QStringLiteral("13"), QStringLiteral("LOTAÇÃO E ATRIBUIÇÃO"), 144, times(10, true));
     const QList<LotacaoPpp> lotacoes = ultimos(d.lotacoes, 2);
     for (int s = 0; s < 2; ++s) {
-        const double x1 = s == 0 ? Esq : 397, x2 = s == 0 ? 397 : Dir;
+        const double x1 = s == 0 ? EsqPpp : 397, x2 = s == 0 ? 397 : DirPpp;
         p.caixa(x1, x2, 421, 101);
         const LotacaoPpp l = s < lotacoes.size() ? lotacoes[s] : LotacaoPpp{};
         const bool tem = s < lotacoes.size();
@@ -200,37 +200,37 @@ void paginaUm(Pagina &p, const DadosPpp &d)
         double y = 423;
         for (const auto &[legenda, valor] : linhas) {
             p.texto(x1 + 3, y, legenda, times(10));
-            p.texto(x1 + 95, y, valor, arial(10));
+            p.texto(x1 + 95, y, valor, arialPpp(10));
             y += 16;
         }
         p.texto(x1 + 3, y, QStringLiteral("13.6- CBO :"), times(10));
-        p.texto(x1 + 70, y, l.cbo, arial(10));
+        p.texto(x1 + 70, y, l.cbo, arialPpp(10));
         p.texto(x1 + 170, y, QStringLiteral("13.7- Cód. GFIP :"), times(10));
-        p.texto(x1 + 270, y, l.gfip, arial(10));
+        p.texto(x1 + 270, y, l.gfip, arialPpp(10));
     }
 
     p.titulo(522, 17, QStringLiteral("14"), QStringLiteral("PROFISSIOGRAFIA"), 144, times(10, true));
-    p.caixa(Esq, 205, 539, 17);
-    p.caixa(205, Dir, 539, 17);
-    p.texto(Esq + 3, 541, QStringLiteral("14.1- Período"), times(10));
+    p.caixa(EsqPpp, 205, 539, 17);
+    p.caixa(205, DirPpp, 539, 17);
+    p.texto(EsqPpp + 3, 541, QStringLiteral("14.1- Período"), times(10));
     p.texto(208, 541, QStringLiteral("14.2- Descrição das Atividades"), times(10));
     const QList<LotacaoPpp> profissiografia = ultimos(d.lotacoes, 4);
     for (int i = 0; i < 4; ++i) {
         const double y = 556 + 38 * i;
-        p.caixa(Esq, 205, y, 38);
-        p.caixa(205, Dir, y, 38);
+        p.caixa(EsqPpp, 205, y, 38);
+        p.caixa(205, DirPpp, y, 38);
         if (i >= profissiografia.size())
             continue;
         const LotacaoPpp &l = profissiografia[i];
-        p.texto(Esq + 3, y + 2, data(l.inicio), arial(10));
-        p.texto(Esq + 75, y + 11, QStringLiteral("a"), arial(10));
-        p.texto(Esq + 3, y + 20, data(l.fim), arial(10));
-        p.memo(QRectF(208, y + 2, Dir - 211, 34), l.atividade, arial(10));
+        p.texto(EsqPpp + 3, y + 2, dataPpp(l.inicio), arialPpp(10));
+        p.texto(EsqPpp + 75, y + 11, QStringLiteral("a"), arialPpp(10));
+        p.texto(EsqPpp + 3, y + 20, dataPpp(l.fim), arialPpp(10));
+        p.memo(QRectF(208, y + 2, DirPpp - 211, 34), l.atividade, arialPpp(10));
     }
 
     p.titulo(708, 27, QStringLiteral("II"), QStringLiteral("SEÇÃO DE REGISTROS AMBIENTAIS"));
     p.titulo(735, 17, QStringLiteral("15"), QStringLiteral("EXPOSIÇÃO A FATORES DE RISCOS"), 144, times(10, true));
-    const double expCols[] = {Esq, 205, 291, 374, 448, 535, 606, 674, Dir};
+    const double expCols[] = {EsqPpp, 205, 291, 374, 448, 535, 606, 674, DirPpp};
     const QStringList expLegendas[] = {{QStringLiteral("15.1- Período")},
                                        {QStringLiteral("15.2-"), QStringLiteral("Tipo")},
                                        {QStringLiteral("15.3- Fator"), QStringLiteral("de Risco")},
@@ -255,21 +255,21 @@ void paginaUm(Pagina &p, const DadosPpp &d)
         const QString valores[] = {periodo(e.inicio, e.fim), e.tipo, e.fator, e.intensidade,
                                    e.tecnica, e.epc,  e.epi,   e.ca};
         for (int c = 0; c < 8; ++c)
-            p.memo(QRectF(expCols[c] + 2, y + 2, expCols[c + 1] - expCols[c] - 4, 24), valores[c], arial(8));
+            p.memo(QRectF(expCols[c] + 2, y + 2, expCols[c + 1] - expCols[c] - 4, 24), valores[c], arialPpp(8));
     }
 
-    p.caixa(Esq, 674, 897, 18);
-    p.caixa(674, Dir, 897, 18);
-    p.texto(Esq + 3, 899,
+    p.caixa(EsqPpp, 674, 897, 18);
+    p.caixa(674, DirPpp, 897, 18);
+    p.texto(EsqPpp + 3, 899,
             QStringLiteral("15.9 - Atendimento aos requisitos das NR-06 e NR-09 do MTE pelos EPI informados"),
             times(10));
     p.texto(699, 899, QStringLiteral("S/N"), times(10), TextAlign::Center);
     for (int i = 0; i < 5; ++i) {
         const double y = 915 + 30 * i;
-        p.caixa(Esq, 674, y, 30);
-        p.caixa(674, Dir, y, 30);
-        p.memo(QRectF(Esq + 3, y + 2, 674 - Esq - 6, 28), QString::fromUtf8(Requisitos[i]), times(8));
-        p.texto(699, y + 8, d.requisitos[i] ? QStringLiteral("S") : QStringLiteral("N"), arial(10, true),
+        p.caixa(EsqPpp, 674, y, 30);
+        p.caixa(674, DirPpp, y, 30);
+        p.memo(QRectF(EsqPpp + 3, y + 2, 674 - EsqPpp - 6, 28), QString::fromUtf8(Requisitos[i]), times(8));
+        p.texto(699, y + 8, d.requisitos[i] ? QStringLiteral("S") : QStringLiteral("N"), arialPpp(10, true),
                 TextAlign::Center);
     }
 }
@@ -284,7 +284,7 @@ void paginaDois(Pagina &p, const DadosPpp &d)
     p.titulo(191, 18, QStringLiteral("17"),
              QStringLiteral("EXAMES MÉDICOS CLÍNICOS E COMPLEMENTARES (Quadros I e II, da NR-07)"), 144,
              times(10, true));
-    const double cols[] = {Esq, 175, 245, 333, 437, Dir};
+    const double cols[] = {EsqPpp, 175, 245, 333, 437, DirPpp};
     const QString legendas[] = {QStringLiteral("17.1- Data"), QStringLiteral("17.2- Tipo"),
                                 QStringLiteral("17.3- Natureza"), QStringLiteral("17.4- Exame (R/S)"),
                                 QStringLiteral("17.5- Indicação de Resultados")};
@@ -310,14 +310,14 @@ void paginaDois(Pagina &p, const DadosPpp &d)
         if (i >= exames.size())
             continue;
         const ExamePpp &ex = exames[i];
-        p.texto(cols[0] + 3, y + 6, data(ex.data), arial(9));
-        p.texto(cols[1] + 3, y + 6, ex.tipo, arial(9));
-        p.memo(QRectF(cols[2] + 2, y + 4, cols[3] - cols[2] - 4, 55), ex.natureza, arial(9));
-        p.texto(cols[3] + 3, y + 6, ex.refSeq, arial(9));
+        p.texto(cols[0] + 3, y + 6, dataPpp(ex.data), arialPpp(9));
+        p.texto(cols[1] + 3, y + 6, ex.tipo, arialPpp(9));
+        p.memo(QRectF(cols[2] + 2, y + 4, cols[3] - cols[2] - 4, 55), ex.natureza, arialPpp(9));
+        p.texto(cols[3] + 3, y + 6, ex.refSeq, arialPpp(9));
         const QSet<QString> marcas = marcasResultado(ex.resultado);
         for (const auto &e : escolhas)
             if (marcas.contains(QString::fromUtf8(e.nome)))
-                p.texto(e.x + 7, y + 5 + 18 * e.linha, QStringLiteral("X"), arial(11, true));
+                p.texto(e.x + 7, y + 5 + 18 * e.linha, QStringLiteral("X"), arialPpp(11, true));
     }
 
     p.titulo(476, 17, QStringLiteral("18"), QStringLiteral("RESPONSÁVEL PELA MONITORAÇÃO BIOLÓGICA"), 144,
@@ -325,26 +325,26 @@ void paginaDois(Pagina &p, const DadosPpp &d)
     responsaveis(p, 493, QStringLiteral("18"), d.biologicos);
 
     p.titulo(594, 29, QStringLiteral("IV"), QStringLiteral("RESPONSÁVEIS PELAS INFORMAÇÕES"));
-    p.caixa(Esq, Dir, 623, 97);
+    p.caixa(EsqPpp, DirPpp, 623, 97);
     for (int i = 0; i < 6; ++i)
-        p.texto(Esq + 4, 628 + 15 * i, QString::fromUtf8(Declaracao[i]), arial(9, false, true));
+        p.texto(EsqPpp + 4, 628 + 15 * i, QString::fromUtf8(Declaracao[i]), arialPpp(9, false, true));
 
-    p.caixa(Esq, 209, 719, 130);
-    p.caixa(209, Dir, 719, 130);
-    p.texto(Esq + 3, 721, QStringLiteral("19"), times(10, true));
+    p.caixa(EsqPpp, 209, 719, 130);
+    p.caixa(209, DirPpp, 719, 130);
+    p.texto(EsqPpp + 3, 721, QStringLiteral("19"), times(10, true));
     p.texto(140, 721, QStringLiteral("Data Emissão PPP"), times(10), TextAlign::Center);
-    p.texto(140, 760, data(d.emissao), arial(10), TextAlign::Center);
+    p.texto(140, 760, dataPpp(d.emissao), arialPpp(10), TextAlign::Center);
     p.texto(212, 721, QStringLiteral("20"), times(10, true));
     p.texto(466, 721, QStringLiteral("REPRESENTANTE LEGAL DA EMPRESA"), times(10), TextAlign::Center);
-    p.campo(209, 448, 737, 40, {QStringLiteral("20.1-NIT")}, d.nitRepresentante, arial(9));
-    p.campo(448, Dir, 737, 40, {QStringLiteral("20.2- Nome")}, d.nomeRepresentante, arial(9));
+    p.campo(209, 448, 737, 40, {QStringLiteral("20.1-NIT")}, d.nitRepresentante, arialPpp(9));
+    p.campo(448, DirPpp, 737, 40, {QStringLiteral("20.2- Nome")}, d.nomeRepresentante, arialPpp(9));
     p.texto(328, 800, QStringLiteral("(Carimbo)"), times(10), TextAlign::Center);
     p.texto(586, 800, QStringLiteral("__________________________________"), times(10), TextAlign::Center);
     p.texto(586, 816, QStringLiteral("(Assinatura)"), times(10), TextAlign::Center);
 
-    p.texto(Esq + 3, 858, QStringLiteral("OBSERVAÇÕES"), times(11, true));
+    p.texto(EsqPpp + 3, 858, QStringLiteral("OBSERVAÇÕES"), times(11, true));
     p.caixa(74, 74 + 530, 876, 70);
-    p.memo(QRectF(76, 878, 526, 66), d.observacoes.trimmed(), arial(8));
+    p.memo(QRectF(76, 878, 526, 66), d.observacoes.trimmed(), arialPpp(8));
 }
 
 } // namespace
@@ -404,12 +404,12 @@ ReportDocument documentoPpp(const DadosPpp &d)
 
 namespace {
 
-QString texto(Dataset *ds, const char *coluna)
+QString textoPpp(Dataset *ds, const char *coluna)
 {
     return ds->field(QLatin1String(coluna))->asString().trimmed();
 }
 
-QDate dataDe(Dataset *ds, const char *coluna)
+QDate dataDePpp(Dataset *ds, const char *coluna)
 {
     return ds->field(QLatin1String(coluna))->asDate();
 }
@@ -431,21 +431,21 @@ DadosPpp leDadosPpp(TDM &dm, const CatPpp (&cats)[4], const bool (&requisitos)[5
     DadosPpp d;
     Dataset *emp = dm.OS_Empresas;
     Dataset *folha = dm.PS_Folha;
-    d.cnpj = texto(emp, "CPF_CNPJ");
-    d.razaoSocial = texto(emp, "RAZAO_SOCIAL");
-    d.cnae = texto(emp, "ATIVI");
-    d.empregado = texto(folha, "EMPREGADO");
-    d.nit = texto(folha, "PIS");
-    d.nascimento = dataDe(folha, "DAT_NAS");
-    d.admissao = dataDe(folha, "ADMISSAO");
-    d.sexo = sexoPpp(texto(folha, "SEXO"));
-    d.ctps = ctpsPpp(texto(folha, "NCTPS"), texto(folha, "SCTPS"), texto(folha, "ECTPS"));
-    const QString codHorario = texto(folha, "COD_HORARIO");
+    d.cnpj = textoPpp(emp, "CPF_CNPJ");
+    d.razaoSocial = textoPpp(emp, "RAZAO_SOCIAL");
+    d.cnae = textoPpp(emp, "ATIVI");
+    d.empregado = textoPpp(folha, "EMPREGADO");
+    d.nit = textoPpp(folha, "PIS");
+    d.nascimento = dataDePpp(folha, "DAT_NAS");
+    d.admissao = dataDePpp(folha, "ADMISSAO");
+    d.sexo = sexoPpp(textoPpp(folha, "SEXO"));
+    d.ctps = ctpsPpp(textoPpp(folha, "NCTPS"), textoPpp(folha, "SCTPS"), textoPpp(folha, "ECTPS"));
+    const QString codHorario = textoPpp(folha, "COD_HORARIO");
     Dataset *escala = dm.PS_Escala;
     if (codHorario != QLatin1String("M") && escala->isOpen()
-        && escala->locate(QStringLiteral("LETRA"), texto(folha, "LETRA"))) {
-        const EscalaPpp e{texto(escala, "HORAS"), texto(escala, "FOLGA_HORAS"), texto(escala, "QTD_DIAS"),
-                          texto(escala, "FOLGA_DIAS"), texto(escala, "TIPO_REVEZ")};
+        && escala->locate(QStringLiteral("LETRA"), textoPpp(folha, "LETRA"))) {
+        const EscalaPpp e{textoPpp(escala, "HORAS"), textoPpp(escala, "FOLGA_HORAS"), textoPpp(escala, "QTD_DIAS"),
+                          textoPpp(escala, "FOLGA_DIAS"), textoPpp(escala, "TIPO_REVEZ")};
         d.regime = regimePpp(codHorario, &e);
     }
     for (int i = 0; i < 4; ++i)
@@ -458,7 +458,7 @@ DadosPpp leDadosPpp(TDM &dm, const CatPpp (&cats)[4], const bool (&requisitos)[5
     Dataset *mov = dm.PS_Mov;
     if (mov->isOpen()) {
         for (mov->first(); !mov->eof(); mov->next()) {
-            const QString tomador = texto(mov, "COD_TOMADOR");
+            const QString tomador = textoPpp(mov, "COD_TOMADOR");
             if (tomador.isEmpty())
                 continue;
             const QVariant cei = dm.PS_Tomador->isOpen()
@@ -472,30 +472,30 @@ DadosPpp leDadosPpp(TDM &dm, const CatPpp (&cats)[4], const bool (&requisitos)[5
         mov->first();
     }
     percorre(dm.PS_Atribuicao, [&](Dataset *ds) {
-        d.lotacoes.append({dataDe(ds, "PERIODOI"), dataDe(ds, "PERIODOF"), cnpj, texto(ds, "SETOR"),
-                           texto(ds, "CARGO"), texto(ds, "FUNCAO"), texto(ds, "CBO"), texto(ds, "GFIP"),
-                           texto(ds, "ATIVIDADE")});
+        d.lotacoes.append({dataDePpp(ds, "PERIODOI"), dataDePpp(ds, "PERIODOF"), cnpj, textoPpp(ds, "SETOR"),
+                           textoPpp(ds, "CARGO"), textoPpp(ds, "FUNCAO"), textoPpp(ds, "CBO"), textoPpp(ds, "GFIP"),
+                           textoPpp(ds, "ATIVIDADE")});
     });
     percorre(dm.PS_Exposicao, [&](Dataset *ds) {
-        d.exposicoes.append({dataDe(ds, "PERIODOI"), dataDe(ds, "PERIODOF"), texto(ds, "TIPO"),
-                             texto(ds, "FATORRISCO"), texto(ds, "INTENS_CONC"), texto(ds, "TECNICA"),
-                             texto(ds, "PE_EPC"), texto(ds, "PE_EPI"), texto(ds, "CA_EPI")});
+        d.exposicoes.append({dataDePpp(ds, "PERIODOI"), dataDePpp(ds, "PERIODOF"), textoPpp(ds, "TIPO"),
+                             textoPpp(ds, "FATORRISCO"), textoPpp(ds, "INTENS_CONC"), textoPpp(ds, "TECNICA"),
+                             textoPpp(ds, "PE_EPC"), textoPpp(ds, "PE_EPI"), textoPpp(ds, "CA_EPI")});
     });
     auto responsavel = [](Dataset *ds) {
-        return ResponsavelPpp{dataDe(ds, "PERIODOI"), dataDe(ds, "PERIODOF"), texto(ds, "NIT"), texto(ds, "REGISTRO"),
-                              texto(ds, "NOME")};
+        return ResponsavelPpp{dataDePpp(ds, "PERIODOI"), dataDePpp(ds, "PERIODOF"), textoPpp(ds, "NIT"), textoPpp(ds, "REGISTRO"),
+                              textoPpp(ds, "NOME")};
     };
     percorre(dm.PS_RespAmb, [&](Dataset *ds) { d.ambientais.append(responsavel(ds)); });
     percorre(dm.PS_RespBio, [&](Dataset *ds) { d.biologicos.append(responsavel(ds)); });
     percorre(dm.PS_Exames, [&](Dataset *ds) {
-        d.exames.append({dataDe(ds, "DATAE"), texto(ds, "TIPOEXAME"), texto(ds, "NATUREZA"), texto(ds, "REF_SEQ"),
-                         texto(ds, "RESULTADO")});
+        d.exames.append({dataDePpp(ds, "DATAE"), textoPpp(ds, "TIPOEXAME"), textoPpp(ds, "NATUREZA"), textoPpp(ds, "REF_SEQ"),
+                         textoPpp(ds, "RESULTADO")});
     });
     d.emissao = emissao;
     Dataset *socios = dm.OS_Socios;
     if (socios->isOpen() && socios->hasCurrentRow()) {
-        d.nitRepresentante = texto(socios, "INSC_INSS");
-        d.nomeRepresentante = texto(socios, "NOME_SOCIO");
+        d.nitRepresentante = textoPpp(socios, "INSC_INSS");
+        d.nomeRepresentante = textoPpp(socios, "NOME_SOCIO");
     }
     d.observacoes = observacoes;
     return d;

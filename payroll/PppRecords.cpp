@@ -8,12 +8,12 @@ namespace kx::payroll {
 
 namespace {
 
-QString texto(Dataset *ds, const char *coluna)
+QString textoPppFichas(Dataset *ds, const char *coluna)
 {
     return ds->field(QLatin1String(coluna))->asString().trimmed();
 }
 
-QString corta(const QString &t, Dataset *ds, const char *coluna)
+QString cortaPppFichas(const QString &t, Dataset *ds, const char *coluna)
 {
     const int tamanho = ds->field(QLatin1String(coluna))->size();
     return tamanho > 0 ? t.left(tamanho) : t;
@@ -63,18 +63,18 @@ void novaAtribuicao(TDM &dm, const QDate &hoje)
         a->setValue(QStringLiteral("PERIODOI"), hoje);
         a->setValue(QStringLiteral("PERIODOF"), hoje);
     }
-    a->setValue(QStringLiteral("CARGO"), corta(texto(folha, "CARGO"), a, "CARGO"));
-    a->setValue(QStringLiteral("CBO"), corta(texto(folha, "CBO"), a, "CBO"));
-    a->setValue(QStringLiteral("FUNCAO"), corta(texto(folha, "FUNCAO"), a, "FUNCAO"));
+    a->setValue(QStringLiteral("CARGO"), cortaPppFichas(textoPppFichas(folha, "CARGO"), a, "CARGO"));
+    a->setValue(QStringLiteral("CBO"), cortaPppFichas(textoPppFichas(folha, "CBO"), a, "CBO"));
+    a->setValue(QStringLiteral("FUNCAO"), cortaPppFichas(textoPppFichas(folha, "FUNCAO"), a, "FUNCAO"));
     QString setor;
     Dataset *mov = dm.PS_Mov;
     if (mov->isOpen()) {
         for (mov->first(); !mov->eof() && setor.isEmpty(); mov->next())
-            setor = texto(mov, "COD_TOMADOR");
+            setor = textoPppFichas(mov, "COD_TOMADOR");
         mov->first();
     }
-    a->setValue(QStringLiteral("SETOR"), corta(setor, a, "SETOR"));
-    a->setValue(QStringLiteral("GFIP"), corta(texto(folha, "AGNO"), a, "GFIP"));
+    a->setValue(QStringLiteral("SETOR"), cortaPppFichas(setor, a, "SETOR"));
+    a->setValue(QStringLiteral("GFIP"), cortaPppFichas(textoPppFichas(folha, "AGNO"), a, "GFIP"));
 }
 
 void alteraAtribuicao(TDM &dm)
@@ -113,7 +113,7 @@ void cargoEscolhido(TDM &dm, const QString &cargo)
     const QVariant cbo = dm.PS_Cargo->isOpen()
                              ? dm.PS_Cargo->lookup(QStringLiteral("CARGO"), {cargo}, QStringLiteral("CBO"))
                              : QVariant();
-    dm.PS_Atribuicao->setValue(QStringLiteral("CBO"), corta(cbo.toString().trimmed(), dm.PS_Atribuicao, "CBO"));
+    dm.PS_Atribuicao->setValue(QStringLiteral("CBO"), cortaPppFichas(cbo.toString().trimmed(), dm.PS_Atribuicao, "CBO"));
 }
 
 void funcaoEscolhida(TDM &dm, const QString &funcao)
@@ -172,7 +172,7 @@ void gravaFuncao(TDM &dm, const QString &textoDigitado)
         kx::data::reabre(funcoes, {QStringLiteral("select * from P_Funcao\nORDER BY funcao"), {}});
     if (!funcoes->locate(QStringLiteral("FUNCAO"), f.funcao.left(funcoes->field(QStringLiteral("FUNCAO"))->size()))) {
         funcoes->append();
-        funcoes->setValue(QStringLiteral("FUNCAO"), corta(f.funcao, funcoes, "FUNCAO"));
+        funcoes->setValue(QStringLiteral("FUNCAO"), cortaPppFichas(f.funcao, funcoes, "FUNCAO"));
         funcoes->post();
     }
 }

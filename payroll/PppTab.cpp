@@ -33,17 +33,17 @@ namespace kx::payroll {
 
 namespace {
 
-using C = CampoFicha;
-using Itens = QList<QPair<QString, QString>>;
+using CPppAba = CampoFicha;
+using ItensPppAba = QList<QPair<QString, QString>>;
 
-QString texto(Dataset *ds, const char *coluna)
+QString textoPppAba(Dataset *ds, const char *coluna)
 {
     return ds->field(QLatin1String(coluna))->asString().trimmed();
 }
 
-Itens valoresDe(Dataset *ds, const char *coluna)
+ItensPppAba valoresDe(Dataset *ds, const char *coluna)
 {
-    Itens itens;
+    ItensPppAba itens;
     if (!ds->isOpen())
         return itens;
     const int i = ds->field(QLatin1String(coluna))->index();
@@ -66,7 +66,7 @@ const QStringList TextosRequisitos = {
     QStringLiteral("Foi observada a higienização."),
 };
 
-PaginasRegistro *paginas(QWidget *pai, QVBoxLayout *l, const QString &grupo, Dataset *ds, const Itens &colunas,
+PaginasRegistro *paginas(QWidget *pai, QVBoxLayout *l, const QString &grupo, Dataset *ds, const ItensPppAba &colunas,
                          bool legendasCurtas)
 {
     auto *g = new QGroupBox(grupo, pai);
@@ -124,14 +124,14 @@ AbaPpp::AbaPpp(TDM &dm, QWidget *parent)
                           {"CARGO", "Cargo"}, {"FUNCAO", "Função"}, {"CBO", {}}, {"GFIP", {}},
                           {"ATIVIDADE", "Atividade"}},
                          true);
-    Atribuicao->usaFicha({{"PERIODOI", "Periodo Inicial :", C::Data},
-                          {"PERIODOF", "Periodo Final :", C::Data},
-                          {"SETOR", "Setor :", C::Escolha},
-                          {"CARGO", "Cargo :", C::Escolha},
-                          {"FUNCAO", "Função :", C::Escolha},
-                          {"GFIP", "Gfip :", C::Texto, {}, 2},
-                          {"CBO", "CBO :", C::Texto, {}, 7},
-                          {"ATIVIDADE", "Atividades :", C::Memo}});
+    Atribuicao->usaFicha({{"PERIODOI", "Periodo Inicial :", CPppAba::Data},
+                          {"PERIODOF", "Periodo Final :", CPppAba::Data},
+                          {"SETOR", "Setor :", CPppAba::Escolha},
+                          {"CARGO", "Cargo :", CPppAba::Escolha},
+                          {"FUNCAO", "Função :", CPppAba::Escolha},
+                          {"GFIP", "Gfip :", CPppAba::Texto, {}, 2},
+                          {"CBO", "CBO :", CPppAba::Texto, {}, 7},
+                          {"ATIVIDADE", "Atividades :", CPppAba::Memo}});
     for (int i = 0; i < 5; ++i) {
         chkRequisito[i] = new QCheckBox(TextosRequisitos[i].left(100), f1);
         chkRequisito[i]->setToolTip(TextosRequisitos[i]);
@@ -148,26 +148,26 @@ AbaPpp::AbaPpp(TDM &dm, QWidget *parent)
                          {"TECNICA", "Técnica Utilizada"}, {"PE_EPC", "EPC Eficaz(S/N)"},
                          {"PE_EPI", "EPI Eficaz(S/N)"}, {"CA_EPI", "CA EPI"}},
                         true);
-    const Itens simNao = {{"S", "Sim"}, {"N", "Não"}};
-    Exposicao->usaFicha({{"PERIODOI", "Periodo Inicial :", C::Data},
-                         {"PERIODOF", "Periodo Final :", C::Data},
-                         {"TIPO", "Tipo :", C::Leitura},
-                         {"FATORRISCO", "Fator de Risco :", C::Escolha},
-                         {"TECNICA", "Técnica :", C::Escolha},
-                         {"INTENS_CONC", " Int./Conc. ", C::Escolha,
+    const ItensPppAba simNao = {{"S", "Sim"}, {"N", "Não"}};
+    Exposicao->usaFicha({{"PERIODOI", "Periodo Inicial :", CPppAba::Data},
+                         {"PERIODOF", "Periodo Final :", CPppAba::Data},
+                         {"TIPO", "Tipo :", CPppAba::Leitura},
+                         {"FATORRISCO", "Fator de Risco :", CPppAba::Escolha},
+                         {"TECNICA", "Técnica :", CPppAba::Escolha},
+                         {"INTENS_CONC", " Int./Conc. ", CPppAba::Escolha,
                           {{"NA", "NA"}, {"Intensidade", "Intensidade"}, {"Concentração", "Concentração"}}},
-                         {"PE_EPC", " EPC Eficaz ", C::Escolha, simNao},
-                         {"PE_EPI", " EPI Eficaz ", C::Escolha, simNao},
-                         {"CA_EPI", "CA EPI :", C::Texto, {}, 5}});
-    const Itens colunasResp = {{"PERIODOI", "Periodo Ini."}, {"PERIODOF", "Período Fim"}, {"NOME", "Nome"},
+                         {"PE_EPC", " EPC Eficaz ", CPppAba::Escolha, simNao},
+                         {"PE_EPI", " EPI Eficaz ", CPppAba::Escolha, simNao},
+                         {"CA_EPI", "CA EPI :", CPppAba::Texto, {}, 5}});
+    const ItensPppAba colunasResp = {{"PERIODOI", "Periodo Ini."}, {"PERIODOF", "Período Fim"}, {"NOME", "Nome"},
                                {"NIT", {}}, {"REGISTRO", "Registro"}};
     RespAmb = paginas(f2, l2, QStringLiteral(" Responsável pelos registros ambientais "), dm.PS_RespAmb, colunasResp,
                       false);
-    RespAmb->usaFicha({{"PERIODOI", "Periodo Inicial :", C::Data},
-                       {"PERIODOF", "Periodo Final :", C::Data},
-                       {"NIT", "NIT :", C::Texto, {}, 14},
-                       {"NOME", "Nome :", C::Texto, {}, 50},
-                       {"REGISTRO", "Registro :", C::Texto, {}, 20}});
+    RespAmb->usaFicha({{"PERIODOI", "Periodo Inicial :", CPppAba::Data},
+                       {"PERIODOF", "Periodo Final :", CPppAba::Data},
+                       {"NIT", "NIT :", CPppAba::Texto, {}, 14},
+                       {"NOME", "Nome :", CPppAba::Texto, {}, 50},
+                       {"REGISTRO", "Registro :", CPppAba::Texto, {}, 20}});
 
     auto *f3 = new QWidget(folhas);
     auto *l3 = new QVBoxLayout(f3);
@@ -177,32 +177,32 @@ AbaPpp::AbaPpp(TDM &dm, QWidget *parent)
                       {"REF_SEQ", "Exame (R=Referencial, S=Sequencial)"}, {"RESULTADO", "Resultado"},
                       {"REGISTRO", {}}},
                      true);
-    Exames->usaFicha({{"DATAE", "Data :", C::Data},
-                      {"TIPOEXAME", "Tipo de Exame", C::Escolha,
+    Exames->usaFicha({{"DATAE", "Data :", CPppAba::Data},
+                      {"TIPOEXAME", "Tipo de Exame", CPppAba::Escolha,
                        {{"A", "Adimissional"}, {"P", "Periódico"}, {"R", "Retorno ao Trabalho"},
                         {"M", "Mudança Função"}, {"D", "Demissional"}}},
-                      {"NATUREZA", "Natureza :", C::Escolha},
-                      {"COD_EXAME", "Cod.Exame : (17 difitos AAAAAAAA999999999, 8 Letras e 9 Números)", C::Texto,
+                      {"NATUREZA", "Natureza :", CPppAba::Escolha},
+                      {"COD_EXAME", "Cod.Exame : (17 difitos AAAAAAAA999999999, 8 Letras e 9 Números)", CPppAba::Texto,
                        {}, 17},
-                      {"REF_SEQ", "Tipo de Exame", C::Escolha, {{"R", "Referêncial"}, {"S", "Sequencial"}}},
-                      {"RESULTADO", "Resultado", C::Escolha,
+                      {"REF_SEQ", "Tipo de Exame", CPppAba::Escolha, {{"R", "Referêncial"}, {"S", "Sequencial"}}},
+                      {"RESULTADO", "Resultado", CPppAba::Escolha,
                        {{"N", "(X) Normal"},
                         {"AE", "(X) Alterado  (X) Estável"},
                         {"AAO", "(X) Alterado  (X) Agravamento  (X) Ocupacional"},
                         {"AAN", "(X) Alterado  (X) Agravamento  (X) Não Ocupacional"}}},
-                      {"REGISTRO", "Registro :", C::Escolha}});
+                      {"REGISTRO", "Registro :", CPppAba::Escolha}});
     RespBio = paginas(f3, l3, QStringLiteral(" Responsável pela monitoração biológica "), dm.PS_RespBio,
-                      colunasResp + Itens{{"CNPJ_LAB", "CNPJ LAB"}, {"UF_CRM", "UF CRM"}}, false);
-    Itens estados;
+                      colunasResp + ItensPppAba{{"CNPJ_LAB", "CNPJ LAB"}, {"UF_CRM", "UF CRM"}}, false);
+    ItensPppAba estados;
     for (const QString &uf : kx::registers::siglasEstados())
         estados.append({uf, uf});
-    RespBio->usaFicha({{"PERIODOI", "Periodo Inicial :", C::Data},
-                       {"PERIODOF", "Periodo Final :", C::Data},
-                       {"NIT", "NIT :", C::Texto, {}, 14},
-                       {"NOME", "Nome :", C::Texto, {}, 50},
-                       {"REGISTRO", "Registro : (Só numerico p/ CAGED)", C::Texto, {}, 20},
-                       {"CNPJ_LAB", "CNPJ_LAB :", C::Texto, {}, 18},
-                       {"UF_CRM", "UF_CRM :", C::Escolha, estados}});
+    RespBio->usaFicha({{"PERIODOI", "Periodo Inicial :", CPppAba::Data},
+                       {"PERIODOF", "Periodo Final :", CPppAba::Data},
+                       {"NIT", "NIT :", CPppAba::Texto, {}, 14},
+                       {"NOME", "Nome :", CPppAba::Texto, {}, 50},
+                       {"REGISTRO", "Registro : (Só numerico p/ CAGED)", CPppAba::Texto, {}, 20},
+                       {"CNPJ_LAB", "CNPJ_LAB :", CPppAba::Texto, {}, 18},
+                       {"UF_CRM", "UF_CRM :", CPppAba::Escolha, estados}});
     checaNit(RespAmb);
     checaNit(RespBio);
 
@@ -280,16 +280,16 @@ AbaPpp::AbaPpp(TDM &dm, QWidget *parent)
     };
     aoEscolher(Atribuicao->ficha, QStringLiteral("CARGO"), [this](const QString &cargo) {
         cargoEscolhido(m_dm, cargo);
-        Atribuicao->ficha->defineTexto(QStringLiteral("CBO"), texto(m_dm.PS_Atribuicao, "CBO"));
+        Atribuicao->ficha->defineTexto(QStringLiteral("CBO"), textoPppAba(m_dm.PS_Atribuicao, "CBO"));
     });
     aoEscolher(Atribuicao->ficha, QStringLiteral("FUNCAO"), [this](const QString &funcao) {
         funcaoEscolhida(m_dm, funcao);
-        Atribuicao->ficha->defineTexto(QStringLiteral("ATIVIDADE"), texto(m_dm.PS_Atribuicao, "ATIVIDADE"));
+        Atribuicao->ficha->defineTexto(QStringLiteral("ATIVIDADE"), textoPppAba(m_dm.PS_Atribuicao, "ATIVIDADE"));
     });
     aoEscolher(Exposicao->ficha, QStringLiteral("FATORRISCO"), [this](const QString &agente) {
         agenteEscolhido(m_dm, agente);
-        Exposicao->ficha->defineTexto(QStringLiteral("TIPO"), texto(m_dm.PS_Exposicao, "TIPO"));
-        Exposicao->ficha->defineTexto(QStringLiteral("INTENS_CONC"), texto(m_dm.PS_Exposicao, "INTENS_CONC"));
+        Exposicao->ficha->defineTexto(QStringLiteral("TIPO"), textoPppAba(m_dm.PS_Exposicao, "TIPO"));
+        Exposicao->ficha->defineTexto(QStringLiteral("INTENS_CONC"), textoPppAba(m_dm.PS_Exposicao, "INTENS_CONC"));
     });
 
     aoSair(cmbFuncao, [this] { cmbFuncaoExit(); });
@@ -325,11 +325,11 @@ void AbaPpp::mostra()
     for (PaginasRegistro *p : {Atribuicao, Exposicao, RespAmb, Exames, RespBio})
         p->listagem();
     lblEmpregado->setText(QStringLiteral("Mat.: %1   Empregado: %2   Cargo: %3   Admissão: %4")
-                              .arg(texto(folha, "MAT"), texto(folha, "EMPREGADO"), texto(folha, "CARGO"),
+                              .arg(textoPppAba(folha, "MAT"), textoPppAba(folha, "EMPREGADO"), textoPppAba(folha, "CARGO"),
                                    folha->field(QStringLiteral("ADMISSAO"))->asDate().toString(
                                        QStringLiteral("dd/MM/yyyy"))));
     memoObs->setPlainText(folha->field(QStringLiteral("OBSERVACOES_PPP"))->asString());
-    cmbFuncao->setEditText(texto(folha, "FUNCAO"));
+    cmbFuncao->setEditText(textoPppAba(folha, "FUNCAO"));
 }
 
 // The lists are re-queried on every show, so leaving the tab lets them go.

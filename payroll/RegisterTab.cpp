@@ -35,31 +35,31 @@ namespace kx::payroll {
 
 namespace {
 
-using Itens = QList<QPair<QString, QString>>;
+using ItensAbaRegistro = QList<QPair<QString, QString>>;
 
-const Itens SimNao = {{QStringLiteral("S"), QStringLiteral("Sim")}, {QStringLiteral("N"), QStringLiteral("Não")}};
+const ItensAbaRegistro SimNaoAbaRegistro = {{QStringLiteral("S"), QStringLiteral("Sim")}, {QStringLiteral("N"), QStringLiteral("Não")}};
 
-Itens estados()
+ItensAbaRegistro estados()
 {
-    Itens r;
+    ItensAbaRegistro r;
     for (const char *uf : {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
                            "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"})
         r.append({QLatin1String(uf), QLatin1String(uf)});
     return r;
 }
 
-Itens itens(std::initializer_list<std::pair<const char *, const char *>> lista)
+ItensAbaRegistro itens(std::initializer_list<std::pair<const char *, const char *>> lista)
 {
-    Itens r;
+    ItensAbaRegistro r;
     for (const auto &[valor, legenda] : lista)
         r.append({QString::fromUtf8(valor), QString::fromUtf8(legenda)});
     return r;
 }
 
 // The rows of a code table as "code - description" items.
-Itens itensTabela(TDM &dm, const char *sql)
+ItensAbaRegistro itensTabela(TDM &dm, const char *sql)
 {
-    Itens r;
+    ItensAbaRegistro r;
     Query q(dm.DB_Main, dm.Tran_Main);
     q.setSql(QLatin1String(sql));
     for (q.open(); !q.eof(); q.next()) {
@@ -141,7 +141,7 @@ AbaCadastro::AbaCadastro(TDM &dm, QWidget *parent)
                          {QStringLiteral("RACA"), QStringLiteral("Raça / Cor :"), C::Escolha},
                          {QStringLiteral("DFISICO"), QStringLiteral("Defic.Físico?"), C::Escolha,
                           itens({{"1", "Sim"}, {"2", "Não"}})},
-                         {QStringLiteral("ATIVO"), QStringLiteral("Ativo ?"), C::Escolha, SimNao}}));
+                         {QStringLiteral("ATIVO"), QStringLiteral("Ativo ?"), C::Escolha, SimNaoAbaRegistro}}));
     c1->addWidget(grupo(this, QStringLiteral(" Endereço "),
                         {{QStringLiteral("ENDERECO"), QStringLiteral("Endereço :"), C::Texto, {}, 50},
                          {QStringLiteral("NUMERO"), QStringLiteral("Nº:"), C::Texto, {}, 6},
@@ -281,7 +281,7 @@ AbaCadastro::AbaCadastro(TDM &dm, QWidget *parent)
                             {{QStringLiteral("CDSIND"), QStringLiteral("Sindicato:"), C::Escolha},
                              {QStringLiteral("SINDICALIZADO"), QStringLiteral("Sindicalizado?"), C::Marca},
                              {QStringLiteral("ISIND"), QStringLiteral("Já rec.1 dia Sind.Ano?"), C::Marca},
-                             {QStringLiteral("MSIND"), QStringLiteral("Usa Piso Sindicato? "), C::Escolha, SimNao}});
+                             {QStringLiteral("MSIND"), QStringLiteral("Usa Piso Sindicato? "), C::Escolha, SimNaoAbaRegistro}});
     c3->addWidget(sindicato);
     gbSind = new QGroupBox(this);
     gbSind->setObjectName(QStringLiteral("gbSind"));
@@ -540,20 +540,20 @@ void AbaCadastro::defineTexto(const QString &coluna, const QString &t)
 
 void AbaCadastro::preencheListas()
 {
-    auto define = [this](const QString &coluna, const Itens &lista) {
+    auto define = [this](const QString &coluna, const ItensAbaRegistro &lista) {
         for (FichaCampos *f : std::as_const(m_fichas))
             if (f->controle(coluna))
                 f->defineItens(coluna, lista);
     };
     for (const Consulta &c : Consultas)
         define(QLatin1String(c.coluna), itensTabela(m_dm, c.sql));
-    const Itens horarios = itensTabela(m_dm, "select LETRA, HENT || ' ' || HSAI from P_HORARIO order by LETRA");
+    const ItensAbaRegistro horarios = itensTabela(m_dm, "select LETRA, HENT || ' ' || HSAI from P_HORARIO order by LETRA");
     for (const char *coluna : ColunasDia)
         define(QLatin1String(coluna), horarios);
 
     Query q(m_dm.DB_Main, m_dm.Tran_Main);
     const QVariant emp = m_dm.OS_Empresas->value(QStringLiteral("COD_EMP"));
-    Itens lotacoes;
+    ItensAbaRegistro lotacoes;
     q.setSql(QStringLiteral("select CODLOTACAO from O_LOTACAO where COD_EMP = :emp order by CODLOTACAO"));
     q.setParams({{QStringLiteral("emp"), emp}});
     for (q.open(); !q.eof(); q.next())
@@ -566,7 +566,7 @@ void AbaCadastro::preencheListas()
 
 void AbaCadastro::preenchePisos()
 {
-    Itens pisos;
+    ItensAbaRegistro pisos;
     Query q(m_dm.DB_Main, m_dm.Tran_Main);
     q.setSql(QStringLiteral("select CDPISO, DESCR from O_PISO where CDSIND = :sind order by CDSIND, CDPISO"));
     q.setParams({{QStringLiteral("sind"), texto(QStringLiteral("CDSIND"))}});

@@ -93,7 +93,7 @@ const Layout &ArquivoCredito::trailer()
     return l;
 }
 
-ArquivoCredito::ArquivoCredito(const DadosCredito &dados, const TabelaItens &itens)
+ArquivoCredito::ArquivoCredito(const DadosCredito &dados, const recibo::TabelaItens &itens)
     : m_d(dados)
     , m_itens(itens)
 {

@@ -21,9 +21,9 @@ QVariantMap parametros(TDM &dm, const QString &mat, const QDate &iniMes, const Q
             {QStringLiteral("fim"), QDateTime(fimMes, QTime(23, 59, 59, 999))}};
 }
 
-LinhasDoMes leLinhas(Query &q)
+LinhasDoTomador leLinhasTomador(Query &q)
 {
-    LinhasDoMes l;
+    LinhasDoTomador l;
     for (q.open(); !q.eof(); q.next()) {
         const QString tomador = q.value(0).toString().trimmed();
         if (!l.temLinhas) {
@@ -53,19 +53,19 @@ MesTomador leMesTomador(TDM &dm, const QString &mat, const QDate &iniMes, const 
                             "where m.cod_emp = :emp and m.mat = :mat and m.datam >= :ini and m.datam <= :fim "
                             "order by m.cod_tomador, m.codch"));
     q.setParams(parametros(dm, mat, iniMes, fimMes));
-    m.entradas = leLinhas(q);
+    m.entradas = leLinhasTomador(q);
     q.setSql(QStringLiteral("select r.COD_TOMADOR, p.GPROV from P_PROVENTOS r left join P_PTRD p on p.CODCH = r.CODCH "
                             "where r.cod_emp = :emp and r.mat = :mat and r.datap >= :ini and r.datap <= :fim "
                             "order by r.cod_tomador, r.tipo, r.codch"));
     q.setParams(parametros(dm, mat, iniMes, fimMes));
-    m.resultados = leLinhas(q);
+    m.resultados = leLinhasTomador(q);
     return m;
 }
 
 DecisaoTomador decideAlocacao(const MesTomador &m, const QString &escolhido, const Pergunta &pergunta)
 {
     const QString chosen = escolhido.trimmed();
-    for (const LinhasDoMes *l : {&m.entradas, &m.resultados}) {
+    for (const LinhasDoTomador *l : {&m.entradas, &m.resultados}) {
         if (!l->temSalario || l->tomadorSalario == chosen)
             continue;
         if (l->tomadorSalario.isEmpty() || pergunta(QStringLiteral("Quer Trocar de Tomador ?")))
@@ -88,7 +88,7 @@ TrocaTomador decideTrocaTomador(const MesTomador &m, const std::function<QString
     const QString chosen = escolhe().trimmed();
 
     // Inputs first; the result lines only when the inputs decided nothing.
-    auto caso = [&](const LinhasDoMes &l, bool resultados, DecisaoTomador &d) -> Caso {
+    auto caso = [&](const LinhasDoTomador &l, bool resultados, DecisaoTomador &d) -> Caso {
         if (!l.temSalario)
             return Caso::Seguir;
         const bool calculado = resultados || m.resultados.temLinhas;

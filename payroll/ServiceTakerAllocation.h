@@ -14,7 +14,7 @@ namespace kx::payroll {
 // What the decisions read of the month: each set's first row and its
 // salary line (the first row of an item of group "SM" or "SH"), in the
 // order the personnel form lists them.
-struct LinhasDoMes
+struct LinhasDoTomador
 {
     bool temLinhas = false;
     QString primeiro;           // the taker of the first row
@@ -23,7 +23,7 @@ struct LinhasDoMes
 };
 struct MesTomador
 {
-    LinhasDoMes entradas, resultados;
+    LinhasDoTomador entradas, resultados;
 };
 MesTomador leMesTomador(TDM &dm, const QString &mat, const QDate &iniMes, const QDate &fimMes);
 

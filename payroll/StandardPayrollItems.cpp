@@ -42,12 +42,12 @@ const Padrao kInformativos[] = {
     {"445", "SEGURO VIDA EMPREGADOR", "SEG EMP", "R", "OR", "V", "9910"},
 };
 
-struct Afastamento
+struct AfastamentoPadrao
 {
     const char *codch, *descricao, *gprov, *rd, *fgts;
 };
 
-QString L(const char *s)
+QString LPadrao(const char *s)
 {
     return QString::fromUtf8(s);
 }
@@ -219,18 +219,18 @@ void StandardPayrollItems::executa()
 
     // 3
     for (const char *c : {"180", "190", "200", "210", "400"})
-        corrige(QStringLiteral("IR"), L(c), [&] { return troca(QStringLiteral("IR"), S, N); });
+        corrige(QStringLiteral("IR"), LPadrao(c), [&] { return troca(QStringLiteral("IR"), S, N); });
     corrige(QStringLiteral("RD"), QStringLiteral("137"), [&] { return define(QStringLiteral("RD"), QStringLiteral("R")); });
     corrige(QStringLiteral("IR"), QStringLiteral("310"), [&] { return troca(QStringLiteral("IR"), N, S); });
     corrige(QStringLiteral("RD"), QStringLiteral("720"), [&] { return define(QStringLiteral("RD"), QStringLiteral("D")); });
 
     // 4
     for (const Padrao &p : kPadrao)
-        garantePadrao(L(p.codch), L(p.descricao), L(p.descr), [&] {
-            poe(QStringLiteral("RD"), L(p.rd));
-            poe(QStringLiteral("GPROV"), L(p.gprov));
-            poe(QStringLiteral("UN"), L(p.un));
-            poe(QStringLiteral("RUBRICA_ESOCIAL"), L(p.rubrica));
+        garantePadrao(LPadrao(p.codch), LPadrao(p.descricao), LPadrao(p.descr), [&] {
+            poe(QStringLiteral("RD"), LPadrao(p.rd));
+            poe(QStringLiteral("GPROV"), LPadrao(p.gprov));
+            poe(QStringLiteral("UN"), LPadrao(p.un));
+            poe(QStringLiteral("RUBRICA_ESOCIAL"), LPadrao(p.rubrica));
         });
 
     // 5: the maternity-pay deduction.
@@ -246,17 +246,17 @@ void StandardPayrollItems::executa()
     auto intermitente = [&](const char *codch, const char *descricao, const char *descr, const char *gprov,
                             const char *rubrica) {
         anexa([&] {
-            poe(QStringLiteral("CODCH"), L(codch));
-            poe(QStringLiteral("DESCRICAO"), L(descricao));
-            poe(QStringLiteral("DESCR"), L(descr));
-            poe(QStringLiteral("GPROV"), L(gprov));
+            poe(QStringLiteral("CODCH"), LPadrao(codch));
+            poe(QStringLiteral("DESCRICAO"), LPadrao(descricao));
+            poe(QStringLiteral("DESCR"), LPadrao(descr));
+            poe(QStringLiteral("GPROV"), LPadrao(gprov));
             poe(QStringLiteral("RD"), QStringLiteral("R"));
             poe(QStringLiteral("UN"), QStringLiteral("V"));
             poe(QStringLiteral("MOV"), N);
             poe(QStringLiteral("INSS"), S);
             poe(QStringLiteral("IR"), S);
             poe(QStringLiteral("FGTS"), S);
-            poe(QStringLiteral("RUBRICA_ESOCIAL"), L(rubrica));
+            poe(QStringLiteral("RUBRICA_ESOCIAL"), LPadrao(rubrica));
         });
     };
     if (existe(QStringLiteral("275")))
@@ -307,41 +307,41 @@ void StandardPayrollItems::executa()
 
     // 9
     for (const Padrao &p : kInformativos)
-        garantePadrao(L(p.codch), L(p.descricao), L(p.descr), [&] {
-            poe(QStringLiteral("RD"), L(p.rd));
-            poe(QStringLiteral("UN"), L(p.un));
-            poe(QStringLiteral("GPROV"), L(p.gprov));
+        garantePadrao(LPadrao(p.codch), LPadrao(p.descricao), LPadrao(p.descr), [&] {
+            poe(QStringLiteral("RD"), LPadrao(p.rd));
+            poe(QStringLiteral("UN"), LPadrao(p.un));
+            poe(QStringLiteral("GPROV"), LPadrao(p.gprov));
             poe(QStringLiteral("MOV"), N);
             poe(QStringLiteral("INSS"), N);
             poe(QStringLiteral("IR"), N);
             poe(QStringLiteral("FGTS"), N);
             poe(QStringLiteral("VERBAS_INFO"), S);
-            poe(QStringLiteral("RUBRICA_ESOCIAL"), L(p.rubrica));
+            poe(QStringLiteral("RUBRICA_ESOCIAL"), LPadrao(p.rubrica));
         });
 
     // 10: leave and paid-leave items.
-    const Afastamento afastamentos[] = {
+    const AfastamentoPadrao afastamentos[] = {
         {"316", "AFAST.ACID.TRABALHO(SEM REM)", "AA", "R", "S"},
         {"916", "AFAST.LICENÇA SEM REMUNERAÇÂO", "AB", "D", "N"},
         {"317", "AFAST.LICENÇA SEM REMUNERAÇÂO", "AO", "R", "N"},
     };
     for (const char *c : {"405", "314"})
-        if (!existe(L(c)))
+        if (!existe(LPadrao(c)))
             faltaItem = true;
     corrige(QStringLiteral("GPROV"), QStringLiteral("405"), [&] { return define(QStringLiteral("GPROV"), QStringLiteral("AC")); });
     corrige(QStringLiteral("GPROV"), QStringLiteral("314"), [&] { return define(QStringLiteral("GPROV"), QStringLiteral("LR")); });
-    for (const Afastamento &a : afastamentos) {
-        if (!existe(L(a.codch))) {
+    for (const AfastamentoPadrao &a : afastamentos) {
+        if (!existe(LPadrao(a.codch))) {
             faltaItem = true;
             continue;
         }
-        corrige(QStringLiteral("AFASTAMENTO"), L(a.codch), [&] {
+        corrige(QStringLiteral("AFASTAMENTO"), LPadrao(a.codch), [&] {
             bool mudou = false;
             const std::pair<QString, QString> valores[] = {
-                {QStringLiteral("DESCRICAO"), L(a.descricao)}, {QStringLiteral("GPROV"), L(a.gprov)},
-                {QStringLiteral("RD"), L(a.rd)},               {QStringLiteral("UN"), QStringLiteral("V")},
+                {QStringLiteral("DESCRICAO"), LPadrao(a.descricao)}, {QStringLiteral("GPROV"), LPadrao(a.gprov)},
+                {QStringLiteral("RD"), LPadrao(a.rd)},               {QStringLiteral("UN"), QStringLiteral("V")},
                 {QStringLiteral("MOV"), N},                    {QStringLiteral("PERALT"), N},
-                {QStringLiteral("INSS"), N},                   {QStringLiteral("FGTS"), L(a.fgts)},
+                {QStringLiteral("INSS"), N},                   {QStringLiteral("FGTS"), LPadrao(a.fgts)},
                 {QStringLiteral("IR"), N}};
             for (const auto &[coluna, valor] : valores)
                 mudou = define(coluna, valor) || mudou;

@@ -7,7 +7,7 @@ namespace kx::payroll {
 
 namespace {
 
-bool rescisao(const EstadoCalculo &e)
+bool rescisaoLinhasRescisao(const EstadoCalculo &e)
 {
     return e.tipo_calc == QLatin1String("R");
 }
@@ -21,7 +21,7 @@ bool semAviso(const EmpregadoCalculo &emp)
 
 void linhasExperienciaAviso(EstadoCalculo &e, Passagem &p, const RotinaMedias &medias)
 {
-    if (!rescisao(e))
+    if (!rescisaoLinhasRescisao(e))
         return;
     const EmpregadoCalculo &emp = p.emp;
     const QString aviso = emp.aviso.trimmed();
@@ -107,7 +107,7 @@ void estimativaMultaFgts(EstadoCalculo &e, Passagem &p)
 {
     const EmpregadoCalculo &emp = p.emp;
     const QString &cd = e.cd_fgts_causa;
-    if (!rescisao(e) || !(cd.startsWith(QLatin1Char('I')) || (cd == QLatin1String("L ") && !semAviso(emp))))
+    if (!rescisaoLinhasRescisao(e) || !(cd.startsWith(QLatin1Char('I')) || (cd == QLatin1String("L ") && !semAviso(emp))))
         return;
     const ItemCalculo *item = p.itens.primeiroDoGrupo(QStringLiteral("MF"));
     if (!item || !emp.admissao.isValid() || !emp.demissao.isValid())
@@ -154,7 +154,7 @@ void indenizacaoDissidio(EstadoCalculo &e, Passagem &p)
 {
     const EmpregadoCalculo &emp = p.emp;
     const QString mes = p.cfg.mesDissidio.trimmed();
-    if (!rescisao(e) || mes.isEmpty() || !emp.demissao.isValid())
+    if (!rescisaoLinhasRescisao(e) || mes.isEmpty() || !emp.demissao.isValid())
         return;
     if (!e.cd_fgts_causa.startsWith(QLatin1Char('I')) && !emp.aviso.left(1).toUpper().startsWith(QLatin1Char('I')))
         return;

@@ -10,14 +10,14 @@ namespace kx::payroll::rescisao {
 
 namespace {
 
-constexpr double Esq = 30, Dir = 764, Largura = Dir - Esq;
+constexpr double EsqTrct = 30, DirTrct = 764, LarguraTrct = DirTrct - EsqTrct;
 
-ReportFont fonte(int altura, bool negrito = false)
+ReportFont fonteTrct(int altura, bool negrito = false)
 {
     return {QStringLiteral("DejaVu Sans"), altura, negrito, false};
 }
 
-QString data(const QDate &d)
+QString dataTrct(const QDate &d)
 {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
@@ -36,9 +36,9 @@ public:
     // A shaded band with the section's title.
     double secao(double y, const QString &titulo)
     {
-        m_doc.fill(QRectF(Esq, y, Largura, 14), QColor(220, 220, 220));
-        m_doc.box(QRectF(Esq, y, Largura, 14));
-        texto((Esq + Dir) / 2, y + 2, titulo, fonte(10, true), TextAlign::Center);
+        m_doc.fill(QRectF(EsqTrct, y, LarguraTrct, 14), QColor(220, 220, 220));
+        m_doc.box(QRectF(EsqTrct, y, LarguraTrct, 14));
+        texto((EsqTrct + DirTrct) / 2, y + 2, titulo, fonteTrct(10, true), TextAlign::Center);
         return y + 14;
     }
     // Boxes side by side from the left margin, widths in parts of the line.
@@ -52,12 +52,12 @@ public:
         double total = 0;
         for (const Campo &c : campos)
             total += c.largura;
-        double x = Esq;
+        double x = EsqTrct;
         for (const Campo &c : campos) {
-            const double w = Largura * c.largura / total;
+            const double w = LarguraTrct * c.largura / total;
             m_doc.box(QRectF(x, y, w, altura));
-            texto(x + 2, y + 1, c.legenda, fonte(7));
-            texto(x + 3, y + altura - 14, c.valor, fonte(10));
+            texto(x + 2, y + 1, c.legenda, fonteTrct(7));
+            texto(x + 3, y + altura - 14, c.valor, fonteTrct(10));
             x += w;
         }
         return y + altura;
@@ -81,26 +81,26 @@ struct Celula
 
 double grade(Folha &f, double y, const QList<Celula> &celulas, const QString &rubrica, double altura = 28)
 {
-    const double w = Largura / 3;
+    const double w = LarguraTrct / 3;
     for (int c = 0; c < 3; ++c) {
-        f.doc().box(QRectF(Esq + c * w, y, w, 13));
-        f.texto(Esq + c * w + 3, y + 2, rubrica, fonte(8, true));
-        f.texto(Esq + (c + 1) * w - 4, y + 2, QStringLiteral("Valor"), fonte(8, true), TextAlign::Right);
+        f.doc().box(QRectF(EsqTrct + c * w, y, w, 13));
+        f.texto(EsqTrct + c * w + 3, y + 2, rubrica, fonteTrct(8, true));
+        f.texto(EsqTrct + (c + 1) * w - 4, y + 2, QStringLiteral("Valor"), fonteTrct(8, true), TextAlign::Right);
     }
     y += 13;
     for (int i = 0; i < celulas.size(); ++i) {
-        const double x = Esq + (i % 3) * w;
+        const double x = EsqTrct + (i % 3) * w;
         const double top = y + (i / 3) * altura;
         f.doc().box(QRectF(x, top, w, altura));
         f.doc().line(QPointF(x + w - 80, top), QPointF(x + w - 80, top + altura), 0.5);
         // Long texts of the numbered lines wrap inside the caption's part of the cell.
-        f.memo(QRectF(x + 2, top + 1, w - 84, altura - 2), celulas[i].legendas, fonte(7), TextAlign::Left);
-        f.texto(x + w - 3, top + altura / 2 - 6, celulas[i].valor, fonte(9), TextAlign::Right);
+        f.memo(QRectF(x + 2, top + 1, w - 84, altura - 2), celulas[i].legendas, fonteTrct(7), TextAlign::Left);
+        f.texto(x + w - 3, top + altura / 2 - 6, celulas[i].valor, fonteTrct(9), TextAlign::Right);
     }
     return y + ((celulas.size() + 2) / 3) * altura;
 }
 
-QString valorCampo(double v)
+QString valorCampoTrct(double v)
 {
     return v > 0 ? valorTexto(v) : QString();
 }
@@ -113,7 +113,7 @@ Celula celula(const ModeloTrct &m, const QString &numero, const QString &nome, c
     for (const QString &e : extras)
         if (!m.legendas.value(e).isEmpty())
             c.legendas << m.legendas.value(e);
-    c.valor = valorCampo(m.campo(numero));
+    c.valor = valorCampoTrct(m.campo(numero));
     return c;
 }
 
@@ -122,7 +122,7 @@ QList<Celula> numeradas(const QList<LinhaNumerada> &linhas, int primeira)
     QList<Celula> c;
     for (int i = 0; i < LinhasPorPagina; ++i) {
         if (i < linhas.size())
-            c.append({{linhas[i].texto}, valorCampo(linhas[i].valor)});
+            c.append({{linhas[i].texto}, valorCampoTrct(linhas[i].valor)});
         else
             c.append({{linhaLivre(primeira + i)}, {}});
     }
@@ -194,12 +194,12 @@ double identificacao(Folha &f, double y, const CabecalhoRescisao &c)
                     {2, QStringLiteral("18 CPF"), c.f18}});
     y = f.linha(y, {{2, QStringLiteral("19 Data de Nascimento"), c.f19}, {5, QStringLiteral("20 Nome da Mãe"), c.f20}});
     y = f.secao(y, QStringLiteral("DADOS DO CONTRATO"));
-    f.doc().box(QRectF(Esq, y, Largura * 4 / 7, 30));
-    f.texto(Esq + 2, y + 1, QStringLiteral("21 Tipo de Contrato"), fonte(7));
-    f.memo(QRectF(Esq + 3, y + 9, Largura * 4 / 7 - 6, 21), {c.f21}, fonte(8), TextAlign::Left);
-    f.doc().box(QRectF(Esq + Largura * 4 / 7, y, Largura * 3 / 7, 30));
-    f.texto(Esq + Largura * 4 / 7 + 2, y + 1, QStringLiteral("22 Causa do Afastamento"), fonte(7));
-    f.memo(QRectF(Esq + Largura * 4 / 7 + 3, y + 9, Largura * 3 / 7 - 6, 21), {c.f22}, fonte(8), TextAlign::Left);
+    f.doc().box(QRectF(EsqTrct, y, LarguraTrct * 4 / 7, 30));
+    f.texto(EsqTrct + 2, y + 1, QStringLiteral("21 Tipo de Contrato"), fonteTrct(7));
+    f.memo(QRectF(EsqTrct + 3, y + 9, LarguraTrct * 4 / 7 - 6, 21), {c.f21}, fonteTrct(8), TextAlign::Left);
+    f.doc().box(QRectF(EsqTrct + LarguraTrct * 4 / 7, y, LarguraTrct * 3 / 7, 30));
+    f.texto(EsqTrct + LarguraTrct * 4 / 7 + 2, y + 1, QStringLiteral("22 Causa do Afastamento"), fonteTrct(7));
+    f.memo(QRectF(EsqTrct + LarguraTrct * 4 / 7 + 3, y + 9, LarguraTrct * 3 / 7 - 6, 21), {c.f22}, fonteTrct(8), TextAlign::Left);
     y += 30;
     y = f.linha(y, {{2, QStringLiteral("23 Remuneração Mês Ant."), c.f23}, {2, QStringLiteral("24 Data de Admissão"), c.f24},
                     {2, QStringLiteral("25 Data do Aviso Prévio"), c.f25},
@@ -216,23 +216,23 @@ double identificacao(Folha &f, double y, const CabecalhoRescisao &c)
 
 void totais(Folha &f, double y, const ModeloTrct &m, bool ultima)
 {
-    const double w = Largura / 3;
+    const double w = LarguraTrct / 3;
     const QString titulos[] = {QStringLiteral("TOTAL BRUTO"), QStringLiteral("TOTAL DEDUÇÕES"),
                                QStringLiteral("VALOR LÍQUIDO")};
     const double valores[] = {m.bruto, m.deducoes, m.liquido};
     for (int i = 0; i < 3; ++i) {
-        f.doc().box(QRectF(Esq + i * w, y, w, 24));
-        f.texto(Esq + i * w + 3, y + 6, titulos[i], fonte(9, true));
+        f.doc().box(QRectF(EsqTrct + i * w, y, w, 24));
+        f.texto(EsqTrct + i * w + 3, y + 6, titulos[i], fonteTrct(9, true));
         if (ultima)
-            f.texto(Esq + (i + 1) * w - 4, y + 6, valorTexto(valores[i]), fonte(10, true), TextAlign::Right);
+            f.texto(EsqTrct + (i + 1) * w - 4, y + 6, valorTexto(valores[i]), fonteTrct(10, true), TextAlign::Right);
     }
     if (!ultima)
-        f.texto(Dir, y + 28, QStringLiteral("Continua na folha seguinte"), fonte(8), TextAlign::Right);
+        f.texto(DirTrct, y + 28, QStringLiteral("Continua na folha seguinte"), fonteTrct(8), TextAlign::Right);
 }
 
 double cabecalhoTermo(Folha &f, double y, const QString &titulo, const CabecalhoRescisao &c, bool sindicato)
 {
-    f.texto((Esq + Dir) / 2, y, titulo, fonte(16, true), TextAlign::Center);
+    f.texto((EsqTrct + DirTrct) / 2, y, titulo, fonteTrct(16, true), TextAlign::Center);
     y += 28;
     y = f.secao(y, QStringLiteral("Empregador"));
     y = f.linha(y, {{2, QStringLiteral("01 CNPJ/CEI"), c.f01}, {5, QStringLiteral("02 Razão Social/Nome"), c.f02}});
@@ -258,18 +258,18 @@ double cabecalhoTermo(Folha &f, double y, const QString &titulo, const Cabecalho
 // A signature field: the line, its caption and, for the employer, the signer.
 double assinaturas(Folha &f, double y, const CabecalhoRescisao &c, bool assistente)
 {
-    const double meio = (Esq + Dir) / 2;
+    const double meio = (EsqTrct + DirTrct) / 2;
     auto campo = [&f](double x1, double x2, double yy, const QString &legenda, const QString &nome = {}) {
         f.doc().line(QPointF(x1 + 10, yy + 30), QPointF(x2 - 10, yy + 30), 0.7);
-        f.texto((x1 + x2) / 2, yy + 33, legenda, fonte(8), TextAlign::Center);
-        f.texto((x1 + x2) / 2, yy + 45, nome, fonte(8), TextAlign::Center);
+        f.texto((x1 + x2) / 2, yy + 33, legenda, fonteTrct(8), TextAlign::Center);
+        f.texto((x1 + x2) / 2, yy + 45, nome, fonteTrct(8), TextAlign::Center);
     };
-    campo(Esq, meio, y, QStringLiteral("150 Assinatura do empregador ou preposto"), c.signatario);
-    campo(meio, Dir, y, QStringLiteral("151 Assinatura do trabalhador"));
+    campo(EsqTrct, meio, y, QStringLiteral("150 Assinatura do empregador ou preposto"), c.signatario);
+    campo(meio, DirTrct, y, QStringLiteral("151 Assinatura do trabalhador"));
     y += 62;
-    campo(Esq, meio, y, QStringLiteral("152 Assinatura do responsável legal do trabalhador"));
+    campo(EsqTrct, meio, y, QStringLiteral("152 Assinatura do responsável legal do trabalhador"));
     if (assistente) {
-        campo(meio, Dir, y, QStringLiteral("153 Carimbo e assinatura do assistente"));
+        campo(meio, DirTrct, y, QStringLiteral("153 Carimbo e assinatura do assistente"));
         y += 62;
         f.linha(y, {{1, QStringLiteral("154 Nome do Órgão Homologador"), QString()}}, 30);
         y += 30;
@@ -284,13 +284,13 @@ double assinaturas(Folha &f, double y, const CabecalhoRescisao &c, bool assisten
 
 void avisos(Folha &f, double y)
 {
-    f.texto((Esq + Dir) / 2, y, QStringLiteral("A ASSISTÊNCIA NO ATO DE RESCISÃO CONTRATUAL É GRATUITA."),
-            fonte(9, true), TextAlign::Center);
-    f.memo(QRectF(Esq, y + 16, Largura, 30),
+    f.texto((EsqTrct + DirTrct) / 2, y, QStringLiteral("A ASSISTÊNCIA NO ATO DE RESCISÃO CONTRATUAL É GRATUITA."),
+            fonteTrct(9, true), TextAlign::Center);
+    f.memo(QRectF(EsqTrct, y + 16, LarguraTrct, 30),
            {QStringLiteral("Pode o trabalhador iniciar ação judicial quanto aos créditos resultantes das relações de "
                            "trabalho até o limite de dois anos após a extinção do contrato de trabalho (Inc. XXIX, "
                            "Art. 7º da Constituição Federal/1988).")},
-           fonte(9), TextAlign::Center);
+           fonteTrct(9), TextAlign::Center);
 }
 
 } // namespace
@@ -346,12 +346,12 @@ CabecalhoRescisao cabecalho(const Cadastros &c, const EntradasCabecalho &entrada
     h.f16 = e.cep;
     h.f17 = ctpsTrct(e);
     h.f18 = e.cpf;
-    h.f19 = data(e.nascimento);
+    h.f19 = dataTrct(e.nascimento);
     h.f20 = e.mae;
     h.f21 = tipoContrato(e.tipoContrato);
     h.f22 = entradas.tipoDispensa.trimmed();
     h.f23 = entradas.remuneracao.trimmed();
-    h.f24 = data(e.admissao);
+    h.f24 = dataTrct(e.admissao);
     const DatasTrct datas = datasTrct(e.aviso, e.dtaviso, e.demissao, e.diasAviso, entradas.escolhaData);
     h.f25 = datas.aviso;
     h.f26 = datas.afastamento;
@@ -379,14 +379,14 @@ ReportDocument documentoTrct(const CabecalhoRescisao &c, const ModeloTrct &m, bo
         doc.newPage();
         double y = 24;
         if (complementar)
-            f.texto((Esq + Dir) / 2, y,
+            f.texto((EsqTrct + DirTrct) / 2, y,
                     QStringLiteral("TERMO DE RESCISÃO DO CONTRATO DE TRABALHO (RESCISÃO COMPLEMENTAR)"),
-                    fonte(16, true), TextAlign::Center);
+                    fonteTrct(16, true), TextAlign::Center);
         else
-            f.texto((Esq + Dir) / 2, y, QStringLiteral("TERMO DE RESCISÃO DO CONTRATO DE TRABALHO"),
-                    fonte(19, true), TextAlign::Center);
+            f.texto((EsqTrct + DirTrct) / 2, y, QStringLiteral("TERMO DE RESCISÃO DO CONTRATO DE TRABALHO"),
+                    fonteTrct(19, true), TextAlign::Center);
         if (paginas > 1)
-            f.texto(Dir, y + 4, QStringLiteral("Folha %1/%2").arg(p).arg(paginas), fonte(8), TextAlign::Right);
+            f.texto(DirTrct, y + 4, QStringLiteral("Folha %1/%2").arg(p).arg(paginas), fonteTrct(8), TextAlign::Right);
         y = identificacao(f, y + 28, c);
         y = f.secao(y + 4, QStringLiteral("DISCRIMINAÇÃO DAS VERBAS RESCISÓRIAS"));
         y = f.secao(y, QStringLiteral("VERBAS RESCISÓRIAS"));
@@ -430,20 +430,20 @@ ReportDocument documentoHomologacao(const CabecalhoRescisao &c, const QStringLis
     Folha f(doc);
     doc.newPage();
     double y = cabecalhoTermo(f, 30, QStringLiteral("TERMO DE HOMOLOGAÇÃO DO CONTRATO DE TRABALHO"), c, true);
-    f.memo(QRectF(Esq, y, Largura, 60), {memo.join(QString())}, fonte(10));
+    f.memo(QRectF(EsqTrct, y, LarguraTrct, 60), {memo.join(QString())}, fonteTrct(10));
     y += 66;
-    f.memo(QRectF(Esq, y, Largura, 30),
+    f.memo(QRectF(EsqTrct, y, LarguraTrct, 30),
            {QStringLiteral("As partes assistidas no presente ato de rescisão contratual foram identificadas como "
                            "legítimas conforme previsto na Instrução Normativa/SRT n.º 15/2010.")},
-           fonte(10));
+           fonteTrct(10));
     y += 34;
-    f.memo(QRectF(Esq, y, Largura, 20),
+    f.memo(QRectF(EsqTrct, y, LarguraTrct, 20),
            {QStringLiteral("Fica ressalvado o direito de o trabalhador pleitear judicialmente os direitos informados no "
                            "campo 155, abaixo.")},
-           fonte(10));
+           fonteTrct(10));
     y += 30;
-    f.texto((Esq + Dir) / 2, y,
-            QStringLiteral("____________________,   _____ de _______________________ de ________."), fonte(10),
+    f.texto((EsqTrct + DirTrct) / 2, y,
+            QStringLiteral("____________________,   _____ de _______________________ de ________."), fonteTrct(10),
             TextAlign::Center);
     y = assinaturas(f, y + 20, c, true);
     avisos(f, y);
@@ -457,15 +457,15 @@ ReportDocument documentoQuitacao(const CabecalhoRescisao &c, const QString &memo
     doc.newPage();
     double y = cabecalhoTermo(f, 30, QStringLiteral("TERMO DE QUITAÇÃO DE RESCISÃO DO CONTRATO DE TRABALHO"), c,
                               false);
-    f.memo(QRectF(Esq, y, Largura, 30),
+    f.memo(QRectF(EsqTrct, y, LarguraTrct, 30),
            {QStringLiteral("Foi realizada a rescisão do contrato de trabalho do trabalhador acima qualificado, nos "
                            "termos do artigo n.º 477 da Consolidação das Leis do Trabalho (CLT).")},
-           fonte(10));
+           fonteTrct(10));
     y += 36;
-    f.memo(QRectF(Esq, y, Largura, 60), {memo}, fonte(10));
+    f.memo(QRectF(EsqTrct, y, LarguraTrct, 60), {memo}, fonteTrct(10));
     y += 70;
-    f.texto((Esq + Dir) / 2, y,
-            QStringLiteral("____________________/___, ____ de _______________________ de _______."), fonte(10),
+    f.texto((EsqTrct + DirTrct) / 2, y,
+            QStringLiteral("____________________/___, ____ de _______________________ de _______."), fonteTrct(10),
             TextAlign::Center);
     y = assinaturas(f, y + 20, c, false);
     avisos(f, y);

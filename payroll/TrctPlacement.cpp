@@ -7,12 +7,12 @@ namespace kx::payroll::rescisao {
 
 namespace {
 
-QString data(const QDate &d)
+QString dataPosicao(const QDate &d)
 {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-bool comeca(const QString &descricao, std::initializer_list<const char *> prefixos)
+bool comecaPosicao(const QString &descricao, std::initializer_list<const char *> prefixos)
 {
     for (const char *p : prefixos)
         if (descricao.startsWith(QString::fromUtf8(p)))
@@ -174,9 +174,9 @@ void Colocacao::coloca(const LinhaTrct &l)
         soma(QStringLiteral("58"), l.valor);
     } else if (d.startsWith(QLatin1String("REFLEXO"))) {
         soma(QStringLiteral("59"), l.valor);
-    } else if (comeca(d, {"MULTA ART. 477", "MULTA ART.477", "MULTA ART 477"})) {
+    } else if (comecaPosicao(d, {"MULTA ART. 477", "MULTA ART.477", "MULTA ART 477"})) {
         soma(QStringLiteral("60"), l.valor);
-    } else if (comeca(d, {"MULTA ART. 479", "MULTA ART.479", "MULTA ART 479"})) {
+    } else if (comecaPosicao(d, {"MULTA ART. 479", "MULTA ART.479", "MULTA ART 479"})) {
         soma(QStringLiteral("61"), l.valor);
     } else if (grupo("PA")) {
         soma(QStringLiteral("100"), l.valor);
@@ -286,20 +286,20 @@ QString linhaLivre(int numero)
 DatasTrct datasTrct(const QString &aviso, const QDate &dtaviso, const QDate &demissao, int diasAviso,
                     int escolhaData)
 {
-    DatasTrct d{data(dtaviso), data(demissao)};
+    DatasTrct d{dataPosicao(dtaviso), dataPosicao(demissao)};
     if (aviso.trimmed() != QLatin1String("I"))
         return d;
     if (escolhaData == 4)
         d.aviso.clear();
     switch (escolhaData) {
     case 0:
-        d.afastamento = data(dtaviso);
+        d.afastamento = dataPosicao(dtaviso);
         break;
     case 1:
-        d.afastamento = dtaviso.isValid() ? data(dtaviso.addDays(30)) : QString();
+        d.afastamento = dtaviso.isValid() ? dataPosicao(dtaviso.addDays(30)) : QString();
         break;
     case 2:
-        d.afastamento = dtaviso.isValid() ? data(dtaviso.addDays(diasAviso)) : QString();
+        d.afastamento = dtaviso.isValid() ? dataPosicao(dtaviso.addDays(diasAviso)) : QString();
         break;
     default:
         break;

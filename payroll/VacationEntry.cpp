@@ -9,7 +9,7 @@ namespace kx::payroll {
 
 namespace {
 
-QVariant dataOuNulo(const QDate &d)
+QVariant dataOuNuloEntradaFerias(const QDate &d)
 {
     return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
 }
@@ -120,10 +120,10 @@ bool LancamentoFerias::registraPagamento(const PeriodoFerias &p, bool encontrada
 void LancamentoFerias::grava(const PeriodoFerias &p, bool todos)
 {
     Dataset *fer = m_dm.PS_Ferias;
-    fer->setValue(QStringLiteral("DFI"), dataOuNulo(p.dfi));
-    fer->setValue(QStringLiteral("DFF"), dataOuNulo(p.dff));
-    fer->setValue(QStringLiteral("PFI"), dataOuNulo(p.pfi));
-    fer->setValue(QStringLiteral("PFF"), dataOuNulo(p.pff));
+    fer->setValue(QStringLiteral("DFI"), dataOuNuloEntradaFerias(p.dfi));
+    fer->setValue(QStringLiteral("DFF"), dataOuNuloEntradaFerias(p.dff));
+    fer->setValue(QStringLiteral("PFI"), dataOuNuloEntradaFerias(p.pfi));
+    fer->setValue(QStringLiteral("PFF"), dataOuNuloEntradaFerias(p.pff));
     if (todos) {
         fer->setValue(QStringLiteral("DIASVENDIDOS"), p.diasVendidos);
         fer->setValue(QStringLiteral("FALTAS"), p.faltas);

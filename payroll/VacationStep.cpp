@@ -19,7 +19,7 @@ QDate noAno(const QDate &d, int ano)
     return r.isValid() ? r : QDate(ano, 3, 1);
 }
 
-QString data(const QDate &d)
+QString dataPassoFerias(const QDate &d)
 {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
@@ -205,7 +205,7 @@ void Ferias::periodoDoMes()
     QStringList longas;
     for (const LinhaFerias &l : p.ferias) {
         if (l.dfi.isValid() && l.dff.isValid() && l.dfi.daysTo(l.dff) > 45)
-            longas << data(l.dfi) + QStringLiteral(" a ") + data(l.dff);
+            longas << dataPassoFerias(l.dfi) + QStringLiteral(" a ") + dataPassoFerias(l.dff);
         else
             linhas.append(l);
     }
@@ -317,8 +317,8 @@ void Ferias::vencidas()
             QString texto = textoNumero(valor_vencidas);
             if (p.confirma)
                 p.confirma(QStringLiteral("Ferias Vencidas"),
-                           QStringLiteral(" Período Inicial: ") + data(periodo_ini) + QStringLiteral("\r\n")
-                               + QStringLiteral(" Período Final..: ") + data(periodo_ini.addDays(offset))
+                           QStringLiteral(" Período Inicial: ") + dataPassoFerias(periodo_ini) + QStringLiteral("\r\n")
+                               + QStringLiteral(" Período Final..: ") + dataPassoFerias(periodo_ini.addDays(offset))
                                + QStringLiteral("\r\n\r\n Confirme o valor: "),
                            texto);
             valor_vencidas = numeroDigitado(texto);

@@ -50,17 +50,17 @@ QString textoDaUnidade(const QString &un)
 }
 
 // An amount of the report: two decimals, thousands separated, in 14 columns.
-QString v14(double v)
+QString v14Medias(double v)
 {
     return NumberField(v, 12, 14);
 }
 
-QString corta(const QString &t, int n)
+QString cortaMedias(const QString &t, int n)
 {
     return t.leftJustified(n, QLatin1Char(' '), true);
 }
 
-QString data(const QDate &d)
+QString dataMedias(const QDate &d)
 {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
@@ -180,7 +180,7 @@ void linhaDetalhada(EstadoCalculo &e, Passagem &p, const ItemCalculo &item, doub
         gravaLinha(e, p, e.codch_linha, valor, ref, comp, e.tipo_calc);
 }
 
-void entradasDoMes(EstadoCalculo &e, Passagem &p, const bool relatorio)
+void entradasDoMesMedias(EstadoCalculo &e, Passagem &p, const bool relatorio)
 {
     QVector<EntradaMes> entradas = p.entradas;
     std::stable_sort(entradas.begin(), entradas.end(),
@@ -213,14 +213,14 @@ void entradasDoMes(EstadoCalculo &e, Passagem &p, const bool relatorio)
         }
         if (e.valor_linha <= 0)
             continue;
-        p.memoMedias << corta(TiraAcentos(m.codch), 3) + QLatin1Char(' ') + corta(TiraAcentos(item->descricao), 30)
+        p.memoMedias << cortaMedias(TiraAcentos(m.codch), 3) + QLatin1Char(' ') + cortaMedias(TiraAcentos(item->descricao), 30)
                             + QStringLiteral("   ") + item->un + QLatin1Char('=') + textoDaUnidade(item->un)
-                            + QStringLiteral("  ") + corta(TiraAcentos(e.ref_linha), 5) + QLatin1Char(' ')
-                            + v14(e.valor_linha)
+                            + QStringLiteral("  ") + cortaMedias(TiraAcentos(e.ref_linha), 5) + QLatin1Char(' ')
+                            + v14Medias(e.valor_linha)
                      << QStringLiteral(" ");
         if (relatorio)
-            p.relatorioMedias << margem + corta(m.codch, 3) + QLatin1Char(' ') + corta(item->descricao, 30)
-                                     + QLatin1Char(' ') + corta(e.ref_linha, 5) + QLatin1Char(' ') + v14(e.valor_linha)
+            p.relatorioMedias << margem + cortaMedias(m.codch, 3) + QLatin1Char(' ') + cortaMedias(item->descricao, 30)
+                                     + QLatin1Char(' ') + cortaMedias(e.ref_linha, 5) + QLatin1Char(' ') + v14Medias(e.valor_linha)
                               << QString();
         e.media_total += e.valor_linha;
         if (detalhado(e, p))
@@ -302,7 +302,7 @@ int resultadosPassados(EstadoCalculo &e, Passagem &p, const bool relatorio)
                 textoMeses += mes + QStringLiteral(": ") + textoNumero(r.valor) + QStringLiteral("   ");
                 if (relatorio)
                     p.relatorioMedias << margem + mes + QStringLiteral("    ") + QString(15, QLatin1Char(' '))
-                                             + v14(r.valor);
+                                             + v14Medias(r.valor);
             } else {
                 QString lida;
                 if (const auto q = quantidadeDaReferencia(r.referencia, lida)) {
@@ -313,8 +313,8 @@ int resultadosPassados(EstadoCalculo &e, Passagem &p, const bool relatorio)
                         quantidade += *q;
                     textoMeses += mes + QStringLiteral(": ") + lida + QStringLiteral("   ");
                     if (relatorio)
-                        p.relatorioMedias << margem + mes + QStringLiteral("    ") + v14(*q) + QLatin1Char(' ')
-                                                 + v14(r.valor);
+                        p.relatorioMedias << margem + mes + QStringLiteral("    ") + v14Medias(*q) + QLatin1Char(' ')
+                                                 + v14Medias(r.valor);
                 }
             }
             const bool mesAdmissao = adm.isValid() && r.datap.year() == adm.year() && r.datap.month() == adm.month();
@@ -334,8 +334,8 @@ int resultadosPassados(EstadoCalculo &e, Passagem &p, const bool relatorio)
             e.total_sh_intermitente += valorTotal;
         if (relatorio)
             p.relatorioMedias << margem + QStringLiteral("           -------------- --------------")
-                              << margem + QStringLiteral("Total      ") + v14(quantidade) + QLatin1Char(' ')
-                                     + v14(valorTotal) + QLatin1Char(' ');
+                              << margem + QStringLiteral("Total      ") + v14Medias(quantidade) + QLatin1Char(' ')
+                                     + v14Medias(valorTotal) + QLatin1Char(' ');
         const int divisor = divisorDaMedia(e, p);
         ultimoDivisor = divisor;
         int multiplicador = e.avos;
@@ -363,11 +363,11 @@ int resultadosPassados(EstadoCalculo &e, Passagem &p, const bool relatorio)
                + QStringLiteral("    S-T = ");
         QString linhaDivisao;
         if (relatorio) {
-            const QString d = pisoHora ? corta(QString::number(divisor) + QStringLiteral(" /") + QString::number(meses)
+            const QString d = pisoHora ? cortaMedias(QString::number(divisor) + QStringLiteral(" /") + QString::number(meses)
                                                    + QStringLiteral(" *") + QString::number(multiplicador),
                                                14)
                                        : QString::number(divisor).rightJustified(14);
-            linhaDivisao = margem + QStringLiteral("Dividido p/") + d + QLatin1Char('=') + v14(mostrada) + QLatin1Char(' ');
+            linhaDivisao = margem + QStringLiteral("Dividido p/") + d + QLatin1Char('=') + v14Medias(mostrada) + QLatin1Char(' ');
         }
         double valor = valorDaMedia(e, p, *item, Q, A, P);
         if (pisoHora) {
@@ -384,7 +384,7 @@ int resultadosPassados(EstadoCalculo &e, Passagem &p, const bool relatorio)
                                QString::number(divisor) + QStringLiteral("/12"));
             total += textoNumero(centavos(valor));
             p.memoMedias << total << QStringLiteral(" ");
-            linhaDivisao += v14(valor);
+            linhaDivisao += v14Medias(valor);
             e.media_total += valor;
         }
         if (relatorio)
@@ -432,22 +432,22 @@ void cal_media(EstadoCalculo &e, Passagem &p)
     p.relatorioMedias.clear();
     if (relatorio) {
         p.relatorioMedias << margem + QStringLiteral("MEDIAS INCIDENTES NA REMUNERAÇÃO                    PERIODO: ")
-                                 + data(e.media_ini) + QStringLiteral(" a ") + data(fimRelatorio)
+                                 + dataMedias(e.media_ini) + QStringLiteral(" a ") + dataMedias(fimRelatorio)
                           << QString() << margem + QStringLiteral("Empresa..: ") + p.cfg.razaoSocial.trimmed()
                           << margem + QStringLiteral("Empregado: ") + p.emp.nome.trimmed()
-                          << margem + QStringLiteral("Admissão.: ") + data(adm)
-                                 + QStringLiteral("             Salário Base:") + v14(e.salario_base);
+                          << margem + QStringLiteral("Admissão.: ") + dataMedias(adm)
+                                 + QStringLiteral("             Salário Base:") + v14Medias(e.salario_base);
         if (p.emp.demissao.isValid())
-            p.relatorioMedias << margem + QStringLiteral("Demissão.: ") + data(p.emp.demissao);
+            p.relatorioMedias << margem + QStringLiteral("Demissão.: ") + dataMedias(p.emp.demissao);
         p.relatorioMedias << QString() << margem + QStringLiteral("Mês/Ano        Referência          Valor      Qtd Meses")
                           << QString();
     }
     p.memoMedias = QStringList{QStringLiteral("Empregado: ") + p.emp.nome + QStringLiteral("    Salário..:")
-                                   + v14(e.salario_base) + QStringLiteral("    Admissão.: ") + data(adm),
-                               QStringLiteral("Período: ") + data(e.media_ini) + QStringLiteral(" a ") + data(e.media_fim),
+                                   + v14Medias(e.salario_base) + QStringLiteral("    Admissão.: ") + dataMedias(adm),
+                               QStringLiteral("Período: ") + dataMedias(e.media_ini) + QStringLiteral(" a ") + dataMedias(e.media_fim),
                                QStringLiteral(" ")};
 
-    entradasDoMes(e, p, relatorio);
+    entradasDoMesMedias(e, p, relatorio);
     const int divisor = resultadosPassados(e, p, relatorio);
 
     e.media_texto = textoNumero(centavos(e.media_total));
@@ -482,7 +482,7 @@ void cal_media(EstadoCalculo &e, Passagem &p)
         e.salario_mes = e.salario_resc_compl;
     if (relatorio)
         p.relatorioMedias << margem + QStringLiteral("                   ==============")
-                          << margem + QStringLiteral("MEDIA TOTAL        ") + v14(e.media_total);
+                          << margem + QStringLiteral("MEDIA TOTAL        ") + v14Medias(e.media_total);
     if (t == QLatin1String("R") || t == QLatin1String("F"))
         e.media_calculada = QStringLiteral("S");
 }

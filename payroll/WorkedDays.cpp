@@ -99,7 +99,7 @@ void calculaDiasTrabalhados(EstadoCalculo &e, const DadosDoMes &d)
     // 4. Vacation days in the month.
     if (e.tipo_calc != QLatin1String("F")) {
         double diasFerias = 0;
-        for (const PeriodoFerias &f : d.ferias) {
+        for (const FeriasRegistradas &f : d.ferias) {
             const bool comeca = noMes(f.dfi, ini), termina = noMes(f.dff, ini);
             if (!comeca && !termina)
                 continue;
@@ -194,7 +194,7 @@ void calculaDiasTrabalhados(EstadoCalculo &e, const DadosDoMes &d)
     if (e.tipo_calc == QLatin1String("F") && !d.afastamentos.isEmpty()) {
         e.dias_afast_aquis = 0;
         if (!d.ferias.isEmpty()) {
-            const PeriodoFerias &f = d.ferias.first();
+            const FeriasRegistradas &f = d.ferias.first();
             for (const Afastamento &a : d.afastamentos) {
                 if (!reduzAvos(a.cdFgts))
                     continue;

@@ -23,7 +23,7 @@ struct LinhaJaGravada
     double valor = 0;
 };
 
-struct PeriodoFerias
+struct FeriasRegistradas
 {
     QDate dfi, dff, pfi, pff;
 };
@@ -42,7 +42,7 @@ struct DadosDoMes
     QString aviso;
     QString codchAdiantamento; // first item of group AD, empty when none
     QVector<LinhaJaGravada> linhas;  // the month's lines left by the removal
-    QVector<PeriodoFerias> ferias;   // latest first
+    QVector<FeriasRegistradas> ferias;   // latest first
     QVector<Afastamento> afastamentos; // in order of start
     QDate hoje;
 };

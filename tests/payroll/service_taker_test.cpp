@@ -21,7 +21,7 @@ struct Respostas
     }
 };
 
-LinhasDoMes linhas(const char *tomadorSalario, bool temLinhas = true)
+LinhasDoTomador linhas(const char *tomadorSalario, bool temLinhas = true)
 {
     if (!temLinhas)
         return {};

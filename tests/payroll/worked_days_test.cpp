@@ -49,7 +49,7 @@ TEST(WorkedDaysTest, AdmissionVacationAndDismissal)
     const struct
     {
         const char *nome, *cp, *tipo, *admissao, *demissao;
-        QVector<PeriodoFerias> ferias;
+        QVector<FeriasRegistradas> ferias;
         double dias;
     } casos[] = {
         {"mes inteiro de 31", "03/2024", "M", "01/02/2020", nullptr, {}, 30},
