@@ -53,7 +53,7 @@ const QString TemplateNotice =
                    " - Utiliza dígito verificador na conta\r\n"
                    " - Não utiliza dígito verificador no código reduzido");
 
-int loggedUser()
+int loggedUserPlanoImporta()
 {
     Dataset *user = DM->OS_Usuario;
     return user->isOpen() && !user->isEmpty() ? user->field(QStringLiteral("COD_USUARIO"))->asInteger() : 0;
@@ -425,7 +425,7 @@ bool TCF_CONTABIL::searchOrigin(QLineEdit *search, QLabel *originLabel)
 
 void TCF_CONTABIL::Button9Click()
 {
-    kx::chart::ChartCopy copy(DM->DB_Main, DM->Tran_Main, nEmpDestino, loggedUser());
+    kx::chart::ChartCopy copy(DM->DB_Main, DM->Tran_Main, nEmpDestino, loggedUserPlanoImporta());
     const kx::chart::CopyDialogs copyDialogs = copyDialogsFor(GaugeImp);
     const bool fromCompany = chkSoFaltantes->isChecked() || RadioGroup6->itemIndex() == 1;
     if (fromCompany && nEmpOrigem <= 0)
@@ -488,7 +488,7 @@ bool TCF_CONTABIL::importaPadrao()
     }
     const kx::chart::CopyDialogs copyDialogs = copyDialogsFor(GaugeImp);
     try {
-        kx::chart::ChartCopy(DM->DB_Main, DM->Tran_Main, destination, loggedUser()).importTemplate(contents, copyDialogs);
+        kx::chart::ChartCopy(DM->DB_Main, DM->Tran_Main, destination, loggedUserPlanoImporta()).importTemplate(contents, copyDialogs);
     } catch (const DbError &err) {
         // What was posted before the failing line stays, as the sections
         // before it did.
@@ -508,7 +508,7 @@ void TCF_CONTABIL::Button11Click()
         return;
     const kx::chart::CopyDialogs copyDialogs = copyDialogsFor(GaugeImp2);
     try {
-        kx::chart::ChartCopy(DM->DB_Main, DM->Tran_Main, nEmpDestino, loggedUser())
+        kx::chart::ChartCopy(DM->DB_Main, DM->Tran_Main, nEmpDestino, loggedUserPlanoImporta())
             .copyDescriptions(nEmpOrigem, chkSoFaltantes2->isChecked(), copyDialogs);
     } catch (const DbError &err) {
         dialogs().message(MessageKind::Error, err.message() + Undone);

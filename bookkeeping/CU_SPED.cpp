@@ -57,7 +57,7 @@ const QString MascaraData = QStringLiteral("!90/99/0000;1;_");
 const QString MascaraDataFinal = QStringLiteral("!99/99/0000;1;_");
 const QString MascaraCnpj = QStringLiteral("00.000.000/0000-00;1;_");
 const QString ValidadorEcd = QStringLiteral("Sped Contabil.exe");
-const QString SemValidador = QStringLiteral(
+const QString SemValidadorSped = QStringLiteral(
     "Não Existe o Programa Validador ECD - Escrituração Contabil Digital (SPED CONTÁBIL),\r\nInstale e Retorne");
 
 const QStringList PlanosReferenciais = {
@@ -73,7 +73,7 @@ const QStringList PlanosReferenciais = {
     QStringLiteral("10- Financeiras Lucro Presumido "),
 };
 
-kx::ui::RadioGroup *radio(QWidget *parent, const char *name, const QString &title, const QStringList &items,
+kx::ui::RadioGroup *radioSped(QWidget *parent, const char *name, const QString &title, const QStringList &items,
                           int chosen)
 {
     auto *g = new kx::ui::RadioGroup(title, items, parent);
@@ -204,14 +204,14 @@ void TCF_SPED::buildEcdTab()
     edt_eCNPJ->setEditMask(MascaraCnpj);
     assinaturaLayout->addRow(QStringLiteral("e-CNPJ:"), edt_eCNPJ);
     col1->addWidget(assinatura);
-    RadioGroup1 = radio(content, "RadioGroup1", QStringLiteral(" Ind. Situação Especial "),
+    RadioGroup1 = radioSped(content, "RadioGroup1", QStringLiteral(" Ind. Situação Especial "),
                         {QStringLiteral(" 1 - Cisão"), QStringLiteral(" 2 - Fusão"), QStringLiteral(" 3 - Incorporação"),
                          QStringLiteral(" 4 - Extinção"), QStringLiteral(" 5 - Transformação"),
                          QStringLiteral(" 6 - Transferência de Sede")},
                         -1);
     RadioGroup1->setColumns(2);
     col1->addWidget(RadioGroup1);
-    RadioGroup2 = radio(content, "RadioGroup2", QStringLiteral("Situação no Início do Período"),
+    RadioGroup2 = radioSped(content, "RadioGroup2", QStringLiteral("Situação no Início do Período"),
                         {QStringLiteral(" 0 - Normal (Início no primeiro dia do ano)"), QStringLiteral(" 1 - Abertura"),
                          QStringLiteral(" 2 - Resultante cisão/fusão ou reman. cisão, ou realizou incorporação"),
                          QStringLiteral(" 3 - Início obrigatoriedade entrega ECD no curso do ano calendário")},
@@ -222,11 +222,11 @@ void TCF_SPED::buildEcdTab()
 
     // Second column: the referential chart, the purpose and kind of the book.
     auto *col2 = new QVBoxLayout;
-    RadioGroup6 = radio(content, "RadioGroup6",
+    RadioGroup6 = radioSped(content, "RadioGroup6",
                         QStringLiteral("Cód Plano Contas Referencial p/mapeamento todas contas analíticas"),
                         PlanosReferenciais, RefImunesIsentas);
     col2->addWidget(RadioGroup6);
-    RadioGroup4 = radio(content, "RadioGroup4", QStringLiteral("Indicador de finalidade da escrituração"),
+    RadioGroup4 = radioSped(content, "RadioGroup4", QStringLiteral("Indicador de finalidade da escrituração"),
                         {QStringLiteral(" 0 - Original"), QStringLiteral(" 1 - Substituta")}, 0);
     RadioGroup4->setColumns(2);
     col2->addWidget(RadioGroup4);
@@ -236,7 +236,7 @@ void TCF_SPED::buildEcdTab()
     lblHash = new QLabel(QStringLiteral("Hash da escrituração substituída (40 dígitos):"), content);
     hashes->addRow(lblHash, edtHash);
     col2->addLayout(hashes);
-    RadioGroup3 = radio(content, "RadioGroup3", QStringLiteral("Indicador do tipo de ECD"),
+    RadioGroup3 = radioSped(content, "RadioGroup3", QStringLiteral("Indicador do tipo de ECD"),
                         {QStringLiteral(" 0 - ECD de empresa não participante de SCP como sócio ostensivo"),
                          QStringLiteral(" 1 - ECD de empresa participante de SCP como sócio ostensivo"),
                          QStringLiteral(" 2 - ECD da SCP")},
@@ -259,7 +259,7 @@ void TCF_SPED::buildEcdTab()
 
     // Third column: the form of the book, the notes' kind, the buttons.
     auto *col3 = new QVBoxLayout;
-    RadioGroup8 = radio(content, "RadioGroup8", QStringLiteral(" FORMAS DE ESCRITURAÇÃO"),
+    RadioGroup8 = radioSped(content, "RadioGroup8", QStringLiteral(" FORMAS DE ESCRITURAÇÃO"),
                         {QStringLiteral(" G - Livro Diário (Completo, sem escrituração auxiliar)"),
                          QStringLiteral(" R - Livro Diário c/ Escrituração Resumida (c/ escrituração auxiliar)"),
                          QStringLiteral(" A - Livro Diário Auxiliar ao Diário com Escrituração Resumida"),
@@ -276,7 +276,7 @@ void TCF_SPED::buildEcdTab()
     CheckBox1 = new QCheckBox(QStringLiteral("Gera ECD com DMPL(Reg. J210)"), content);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     col3->addWidget(CheckBox1);
-    RadioGroup5 = radio(content, "RadioGroup5", QStringLiteral("Tipo de documento: (p/ Notas Explicativas)"),
+    RadioGroup5 = radioSped(content, "RadioGroup5", QStringLiteral("Tipo de documento: (p/ Notas Explicativas)"),
                         {QStringLiteral(" 001 : Demonst.Resultado Abrang.Período"),
                          QStringLiteral(" 002 : Demonstração dos Fluxos de Caixa"),
                          QStringLiteral(" 003 : Demonstração do Valor Adicionado"),
@@ -351,7 +351,7 @@ void TCF_SPED::buildEcdTab()
     notas2->addWidget(RichEdit2);
     grid->addLayout(notas2, 1, 2);
 
-    RadioGroup9 = radio(content, "RadioGroup9", QStringLiteral(" Código do motivo da substituição"),
+    RadioGroup9 = radioSped(content, "RadioGroup9", QStringLiteral(" Código do motivo da substituição"),
                         {QStringLiteral(" 001 Mudanças de saldos das contas que não podem ser realizadas por meio de "
                                         "lançamentos extemporâneos"),
                          QStringLiteral(" 002 Alteração de assinatura"),
@@ -427,7 +427,7 @@ void TCF_SPED::buildAllocationTab()
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     PageControl1->addTab(TabSheet2, QStringLiteral("Alocação do Plano de Contas - Receita Federal"));
-    RadioGroup7 = radio(TabSheet2, "RadioGroup7", QStringLiteral("Forma de Alocar"),
+    RadioGroup7 = radioSped(TabSheet2, "RadioGroup7", QStringLiteral("Forma de Alocar"),
                         {QStringLiteral("Contas c/ Mov. no ano"), QStringLiteral("Todo Plano")},
                         ReferentialAllocation::TodoPlano);
     RadioGroup7->setColumns(2);
@@ -467,7 +467,7 @@ void TCF_SPED::buildGuidanceTab()
                   QStringLiteral("informado somente nos livros R e B, com as contas cujos lançamentos estão "
                                  "detalhados nos livros auxiliares.")}, false);
     layout->addWidget(Memo4, 2, 0);
-    RadioGroup10 = radio(TabSheet3, "RadioGroup10", QStringLiteral("Códigos do Plano Referencial"), PlanosReferenciais, -1);
+    RadioGroup10 = radioSped(TabSheet3, "RadioGroup10", QStringLiteral("Códigos do Plano Referencial"), PlanosReferenciais, -1);
     layout->addWidget(RadioGroup10, 2, 1);
 }
 
@@ -614,7 +614,7 @@ void TCF_SPED::AbrePlano()
 
 void TCF_SPED::BitBtn2Click()
 {
-    runSpedValidator(ValidadorEcd, SemValidador);
+    runSpedValidator(ValidadorEcd, SemValidadorSped);
 }
 
 void TCF_SPED::BtSairClick()

@@ -15,10 +15,10 @@ namespace kx::bookkeeping {
 
 namespace {
 
-const QString Indent = QStringLiteral("     ");
-constexpr int AmountColumn = 56;
-constexpr int PreviousColumn = 41;
-constexpr int CurrentColumn = 58;
+const QString IndentCashBanks = QStringLiteral("     ");
+constexpr int AmountColumnCashBanks = 56;
+constexpr int PreviousColumnCashBanks = 41;
+constexpr int CurrentColumnCashBanks = 58;
 // A section's accounts start a new page past this line.
 constexpr int LastSectionLine = 61;
 
@@ -27,7 +27,7 @@ QString amountText(double value, int precision, int width)
     return FloatToStrF(value, FloatFormat::Number, precision, 2).left(width).rightJustified(width);
 }
 
-QString money(double value)
+QString moneyCashBanks(double value)
 {
     return amountText(value, 16, 18);
 }
@@ -161,9 +161,9 @@ void writeCashBanksSummary(kx::print::TextPrintJob &job, const CashBanksInput &i
     const QString months = in.firstMonth != in.lastMonth
                                ? firstName + QStringLiteral(" a ") + MostraMes(QDate(in.year, in.lastMonth, 15))
                                : firstName;
-    const QString title = Indent + QStringLiteral("BALANCETE (CAIXA E BANCOS)                  ") + months
+    const QString title = IndentCashBanks + QStringLiteral("BALANCETE (CAIXA E BANCOS)                  ") + months
                           + QStringLiteral("/") + QString::number(in.year);
-    const QString rule = Indent + QString(90, QLatin1Char('-'));
+    const QString rule = IndentCashBanks + QString(90, QLatin1Char('-'));
     kx::print::TextPageLayout layout(job);
     layout.setTopLine(2);
     layout.setHeader([&](kx::print::TextPageLayout &) {
@@ -171,10 +171,10 @@ void writeCashBanksSummary(kx::print::TextPrintJob &job, const CashBanksInput &i
         layout.put(title);
         layout.skip();
         if (layout.firstPage()) {
-            layout.put(Indent + c.name.leftJustified(58, QLatin1Char(' '), true) + QStringLiteral("        CNPJ: ") + c.cnpj);
-            layout.put(Indent + supplierAddressLine(c));
+            layout.put(IndentCashBanks + c.name.leftJustified(58, QLatin1Char(' '), true) + QStringLiteral("        CNPJ: ") + c.cnpj);
+            layout.put(IndentCashBanks + supplierAddressLine(c));
         } else {
-            layout.put(Indent + c.name.leftJustified(58, QLatin1Char(' '), true));
+            layout.put(IndentCashBanks + c.name.leftJustified(58, QLatin1Char(' '), true));
         }
         layout.put(rule);
     });
@@ -183,21 +183,21 @@ void writeCashBanksSummary(kx::print::TextPrintJob &job, const CashBanksInput &i
     auto section = [&](const CashBanksSection &s, const QString &name, const QString &total) {
         if (!s.present)
             return 0.0;
-        layout.put(Indent + name);
-        layout.put(Indent + QString(name.size(), QLatin1Char('=')));
+        layout.put(IndentCashBanks + name);
+        layout.put(IndentCashBanks + QString(name.size(), QLatin1Char('=')));
         double sum = 0;
         for (const CashBanksAmount &a : s.accounts) {
             layout.newPageIfPast(LastSectionLine);
-            layout.place(1, Indent + QStringLiteral(".") + a.title.leftJustified(49, QLatin1Char(' '), true));
-            layout.place(AmountColumn, money(a.amount));
+            layout.place(1, IndentCashBanks + QStringLiteral(".") + a.title.leftJustified(49, QLatin1Char(' '), true));
+            layout.place(AmountColumnCashBanks, moneyCashBanks(a.amount));
             layout.skip();
             sum += a.amount;
         }
         sum = roundCents(sum);
-        layout.place(AmountColumn, QString(18, QLatin1Char('-')));
+        layout.place(AmountColumnCashBanks, QString(18, QLatin1Char('-')));
         layout.skip();
-        layout.place(1, Indent + total);
-        layout.place(AmountColumn, money(sum));
+        layout.place(1, IndentCashBanks + total);
+        layout.place(AmountColumnCashBanks, moneyCashBanks(sum));
         layout.skip();
         return sum;
     };
@@ -205,15 +205,15 @@ void writeCashBanksSummary(kx::print::TextPrintJob &job, const CashBanksInput &i
     const double payments = section(in.figures.payments, QStringLiteral("DESPESAS"), QStringLiteral("TOTAL DE DESPESAS"));
 
     layout.skip();
-    layout.place(AmountColumn, QString(18, QLatin1Char('=')));
+    layout.place(AmountColumnCashBanks, QString(18, QLatin1Char('=')));
     layout.skip();
     const double result = roundCents(receipts - payments);
-    layout.place(1, Indent + QStringLiteral("SALDO (RECEITAS-DESPESAS)"));
-    const QString resultText = result > 0 ? money(result)
+    layout.place(1, IndentCashBanks + QStringLiteral("SALDO (RECEITAS-DESPESAS)"));
+    const QString resultText = result > 0 ? moneyCashBanks(result)
                                           : (QStringLiteral("(") + FloatToStrF(std::abs(result), FloatFormat::Number, 16, 2)
                                              + QStringLiteral(")"))
                                                 .rightJustified(18);
-    job.print(layout.line(), AmountColumn, resultText, false, kx::print::Ink::Red);
+    job.print(layout.line(), AmountColumnCashBanks, resultText, false, kx::print::Ink::Red);
     layout.skip(3);
 
     layout.place(35, QStringLiteral("        SALDO ANTERIOR      SALDO ATUAL"));
@@ -221,12 +221,12 @@ void writeCashBanksSummary(kx::print::TextPrintJob &job, const CashBanksInput &i
     double previousTotal = 0, currentTotal = 0;
     for (const QList<CashBanksBalance> *group : {&in.figures.cash, &in.figures.banks}) {
         for (const CashBanksBalance &b : *group) {
-            layout.place(1, Indent + QStringLiteral(".") + b.title.leftJustified(35, QLatin1Char(' '), true));
+            layout.place(1, IndentCashBanks + QStringLiteral(".") + b.title.leftJustified(35, QLatin1Char(' '), true));
             // An overdrawn account prints and counts with its minus sign.
             if (b.previous != 0)
-                layout.place(PreviousColumn, balance(b.previous));
+                layout.place(PreviousColumnCashBanks, balance(b.previous));
             if (b.current != 0)
-                layout.place(CurrentColumn, balance(b.current));
+                layout.place(CurrentColumnCashBanks, balance(b.current));
             previousTotal += b.previous;
             currentTotal += b.current;
             layout.skip();
@@ -236,12 +236,12 @@ void writeCashBanksSummary(kx::print::TextPrintJob &job, const CashBanksInput &i
     currentTotal = roundCents(currentTotal);
     layout.place(35, QStringLiteral("        --------------   --------------"));
     layout.skip();
-    layout.place(PreviousColumn, balance(previousTotal));
-    layout.place(CurrentColumn, balance(currentTotal));
+    layout.place(PreviousColumnCashBanks, balance(previousTotal));
+    layout.place(CurrentColumnCashBanks, balance(currentTotal));
     layout.skip();
     const double change = roundCents(currentTotal - previousTotal);
-    layout.place(1, change > 0 ? Indent + QStringLiteral("Houve aumento no saldo(Caixa+Bancos) de    ") + balance(change)
-                               : Indent + QStringLiteral("Houve diminuição no saldo(Caixa+Bancos) de ")
+    layout.place(1, change > 0 ? IndentCashBanks + QStringLiteral("Houve aumento no saldo(Caixa+Bancos) de    ") + balance(change)
+                               : IndentCashBanks + QStringLiteral("Houve diminuição no saldo(Caixa+Bancos) de ")
                                      + balance(std::abs(change)));
     layout.skip(5);
 
@@ -252,7 +252,7 @@ void writeCashBanksSummary(kx::print::TextPrintJob &job, const CashBanksInput &i
     if (in.withAccountant) {
         const Accountant &a = in.accountant;
         auto pair = [&](const QString &left, const QString &right) {
-            layout.put(Indent + Centraliza(left, 40) + QStringLiteral("  ") + Centraliza(right, 40));
+            layout.put(IndentCashBanks + Centraliza(left, 40) + QStringLiteral("  ") + Centraliza(right, 40));
         };
         pair(line40, line40);
         pair(signer->name, a.name);
@@ -261,7 +261,7 @@ void writeCashBanksSummary(kx::print::TextPrintJob &job, const CashBanksInput &i
         pair(QStringLiteral("CPF: ") + signer->cpf, QStringLiteral("CPF: ") + a.cpf);
     } else {
         for (const QString &text : {line40, signer->name, signer->position, QStringLiteral("CPF: ") + signer->cpf})
-            layout.put(Indent + Centraliza(text, 80));
+            layout.put(IndentCashBanks + Centraliza(text, 80));
     }
 }
 

@@ -26,20 +26,20 @@ bool withPlan(const Valores &v)
     return v.contains(QStringLiteral("COD_PLAN_REF"));
 }
 
-const Registro RI050{QStringLiteral("I050"),
+const Registro RI050Chart{QStringLiteral("I050"),
                      {val("DT_ALT", Forma::Data), val("COD_NAT"), val("IND_CTA"), val("NIVEL", Forma::Contagem),
                       val("COD_CTA", Forma::Aparado), val("COD_CTA_SUP", Forma::Aparado), val("CTA", Forma::Aparado)}};
-const Registro RI051{QStringLiteral("I051"),
+const Registro RI051Chart{QStringLiteral("I051"),
                      {val("COD_PLAN_REF", Forma::ComoGravado, withPlan), lit(""), val("COD_CTA_REF", Forma::Aparado)}};
-const Registro RI052{QStringLiteral("I052"), {lit(""), val("COD_AGL", Forma::Aparado)}};
-const Registro RI100{QStringLiteral("I100"),
+const Registro RI052Chart{QStringLiteral("I052"), {lit(""), val("COD_AGL", Forma::Aparado)}};
+const Registro RI100Chart{QStringLiteral("I100"),
                      {val("DT_ALT", Forma::Data), val("COD_CCUS", Forma::Aparado), val("CCUS", Forma::Aparado)}};
-const Registro RI150{QStringLiteral("I150"), {val("DT_INI", Forma::Data), val("DT_FIN", Forma::Data)}};
-const Registro RI155{QStringLiteral("I155"),
+const Registro RI150Chart{QStringLiteral("I150"), {val("DT_INI", Forma::Data), val("DT_FIN", Forma::Data)}};
+const Registro RI155Chart{QStringLiteral("I155"),
                      {val("COD_CTA", Forma::Aparado), lit(""), val("VL_SLD_INI"), val("IND_DC_INI"), val("VL_DEB"),
                       val("VL_CRED"), val("VL_SLD_FIN"), val("IND_DC_FIN")}};
 
-QString two(int n)
+QString twoChart(int n)
 {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
@@ -121,7 +121,7 @@ void accounts(EcdRun &run)
         const QString title = rows.text("TITULO").trimmed();
         const int grade = rows.grade();
         const EcdChartLinks links = walk.next({account, grade});
-        run.writer().escreve(RI050, {{QStringLiteral("DT_ALT"), run.inputs().periodStart},
+        run.writer().escreve(RI050Chart, {{QStringLiteral("DT_ALT"), run.inputs().periodStart},
                                      {QStringLiteral("COD_NAT"), nature.code(account, title)},
                                      {QStringLiteral("IND_CTA"), grade == highest ? QStringLiteral("A") : QStringLiteral("S")},
                                      {QStringLiteral("NIVEL"), grade},
@@ -139,10 +139,10 @@ void accounts(EcdRun &run)
             Valores v{{QStringLiteral("COD_CTA_REF"), referential}};
             if (withPlanCode)
                 v.insert(QStringLiteral("COD_PLAN_REF"), plan);
-            run.writer().escreve(RI051, v);
+            run.writer().escreve(RI051Chart, v);
         }
         if (aggregates)
-            run.writer().escreve(RI052, {{QStringLiteral("COD_AGL"), links.aggregation}});
+            run.writer().escreve(RI052Chart, {{QStringLiteral("COD_AGL"), links.aggregation}});
     }
 }
 
@@ -152,7 +152,7 @@ void costCentres(EcdRun &run)
     q.setSql(QStringLiteral("select COD_CCUSTO, DESCRICAO from O_CCUSTO where COD_EMP = :emp order by COD_CCUSTO"));
     q.setParam(QStringLiteral("emp"), run.bookkeeping().company);
     for (q.open(); !q.eof(); q.next())
-        run.writer().escreve(RI100, {{QStringLiteral("DT_ALT"), run.inputs().periodStart},
+        run.writer().escreve(RI100Chart, {{QStringLiteral("DT_ALT"), run.inputs().periodStart},
                                      {QStringLiteral("COD_CCUS"), q.asString(QStringLiteral("COD_CCUSTO"))},
                                      {QStringLiteral("CCUS"), q.asString(QStringLiteral("DESCRICAO"))}});
 }
@@ -164,7 +164,7 @@ void balances(EcdRun &run)
     if (!ok)
         throw EConvertError(("'" + run.inputs().periodEnd.mid(6, 4) + "' não é um valor inteiro válido").toStdString());
     for (const EcdMonth &m : ecdMonths(run.inputs().periodStart, run.inputs().periodEnd)) {
-        const QString mm = two(m.month);
+        const QString mm = twoChart(m.month);
         // Column names from the month number alone.
         Query q(run.dm()->DB_Main, run.dm()->Tran_Main);
         q.setSql(QStringLiteral("select a.N_CONTA, a.S_ANT_%1 as S_ANT, a.V_DEB_%1 as V_DEB, a.V_CRE_%1 as V_CRE, "
@@ -178,7 +178,7 @@ void balances(EcdRun &run)
         q.open();
         if (q.eof())
             continue;
-        run.writer().escreve(RI150, {{QStringLiteral("DT_INI"), m.firstDay}, {QStringLiteral("DT_FIN"), m.lastDay}});
+        run.writer().escreve(RI150Chart, {{QStringLiteral("DT_INI"), m.firstDay}, {QStringLiteral("DT_FIN"), m.lastDay}});
         for (; !q.eof(); q.next()) {
             const QString account = q.asString(QStringLiteral("N_CONTA")).trimmed();
             const double start = q.asDouble(QStringLiteral("S_ANT")), debits = q.asDouble(QStringLiteral("V_DEB")),
@@ -190,7 +190,7 @@ void balances(EcdRun &run)
             }
             if (!ecdBalanceWritten(account, start, debits, credits, end))
                 continue;
-            run.writer().escreve(RI155, {{QStringLiteral("COD_CTA"), account},
+            run.writer().escreve(RI155Chart, {{QStringLiteral("COD_CTA"), account},
                                          {QStringLiteral("VL_SLD_INI"), ecdBalanceAmount(start)},
                                          {QStringLiteral("IND_DC_INI"), ecdDebitCredit(start)},
                                          {QStringLiteral("VL_DEB"), ecdBalanceAmount(debits)},
@@ -256,7 +256,7 @@ std::vector<EcdMonth> ecdMonths(const QString &periodStart, const QString &perio
     const QString year = periodStart.mid(6, 4);
     const int last = periodEnd.mid(3, 2).toInt();
     for (int m = periodStart.mid(3, 2).toInt(); m >= 1 && m <= last && m <= 12; ++m) {
-        const QString tail = QLatin1Char('/') + two(m) + QLatin1Char('/') + year;
+        const QString tail = QLatin1Char('/') + twoChart(m) + QLatin1Char('/') + year;
         const QString first = QStringLiteral("01") + tail;
         months.push_back({m, first, UltimoDia(first) + tail});
     }

@@ -42,11 +42,11 @@ Campo no(kx::sped::Condicao when = {})
     return {QStringLiteral("N"), Forma::Literal, std::move(when)};
 }
 
-const Registro R0000{QStringLiteral("0000"),
+const Registro R0000Ecf{QStringLiteral("0000"),
                      {lit("LECF"), val("VERSAO"), val("CNPJ"), val("NOME"), val("IND_SIT_INI_PER"), val("SIT_ESPECIAL"),
                       lit(""), lit(""), val("DT_INI"), val("DT_FIN"), val("RETIFICADORA"), val("NUM_REC"), lit("0"),
                       lit("")}};
-const Registro R0001{QStringLiteral("0001"), {lit("0")}};
+const Registro R0001Ecf{QStringLiteral("0001"), {lit("0")}};
 const Registro R0010{QStringLiteral("0010"),
                      {lit(""), val("OPT_REFIS"), val("OPT_PAES", Forma::ComoGravado, upTo2019), val("FORMA_TRIB"),
                       val("FORMA_APUR"), val("COD_QUALIF_PJ"), val("FORMA_TRIB_PER"), lit(""), val("TIP_ESC_PRE"),
@@ -67,7 +67,7 @@ const Registro R0030{QStringLiteral("0030"),
                       val("COD_MUN"), val("CEP"), val("FONE"), val("EMAIL")}};
 const Registro R0930{QStringLiteral("0930"),
                      {val("NOME"), val("CPF_CNPJ"), val("QUALIF"), val("CRC"), val("EMAIL"), val("FONE")}};
-const Registro R0990{QStringLiteral("0990"), {{QString(), Forma::LinhasDoBloco, {}}}};
+const Registro R0990Ecf{QStringLiteral("0990"), {{QString(), Forma::LinhasDoBloco, {}}}};
 
 Registro opening(QChar block, const char *indicator)
 {
@@ -271,7 +271,7 @@ void EcfRun::blockZero()
     q.close();
 
     const QString year = QString::number(m_year);
-    out().escreve(R0000, {{QStringLiteral("VERSAO"), ecfVersion(m_year)},
+    out().escreve(R0000Ecf, {{QStringLiteral("VERSAO"), ecfVersion(m_year)},
                           {QStringLiteral("CNPJ"), clean(company("CPF_CNPJ"))},
                           {QStringLiteral("NOME"), company("RAZAO_SOCIAL").trimmed()},
                           {QStringLiteral("IND_SIT_INI_PER"), m_in.startIndicator.left(1)},
@@ -280,7 +280,7 @@ void EcfRun::blockZero()
                           {QStringLiteral("DT_FIN"), clean(m_in.periodEnd) + year},
                           {QStringLiteral("RETIFICADORA"), m_in.rectifying ? QStringLiteral("S") : QStringLiteral("N")},
                           {QStringLiteral("NUM_REC"), m_in.rectifying ? m_in.previousReceipt.trimmed() : QString()}});
-    out().escreve(R0001);
+    out().escreve(R0001Ecf);
 
     const int r = m_in.regime;
     const bool ex = exempt();
@@ -385,7 +385,7 @@ void EcfRun::blockZero()
                               {QStringLiteral("EMAIL"), companyEmail.isEmpty() ? email : companyEmail},
                               {QStringLiteral("FONE"), companyPhone.isEmpty() ? phone : AlinhaEsq(clean(companyPhone), 14)}});
     }
-    out().escreve(R0990);
+    out().escreve(R0990Ecf);
 }
 
 void EcfRun::blockP()

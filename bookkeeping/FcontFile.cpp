@@ -23,40 +23,40 @@ namespace {
 using ecd::lit;
 using ecd::val;
 
-const Registro R0000{QStringLiteral("0000"),
+const Registro R0000Fcont{QStringLiteral("0000"),
                      {lit("LALU"), val("DT_INI", Forma::Data), val("DT_FIN", Forma::Data), val("NOME", Forma::Aparado),
                       val("CNPJ", Forma::Normalizado), val("UF"), val("IE", Forma::Normalizado),
                       val("COD_MUN", Forma::Aparado), val("IM", Forma::Normalizado), val("IND_SIT_ESP"),
                       val("IND_SIT_INI_PER", Forma::Contagem)}};
-const Registro RI001{QStringLiteral("I001"), {lit("0")}};
-const Registro RI050{QStringLiteral("I050"),
+const Registro RI001Fcont{QStringLiteral("I001"), {lit("0")}};
+const Registro RI050Fcont{QStringLiteral("I050"),
                      {val("DT_ALT", Forma::Data), val("COD_NAT"), val("IND_CTA"), val("NIVEL", Forma::Contagem),
                       val("COD_CTA", Forma::Aparado), val("COD_CTA_SUP", Forma::Aparado), val("CTA", Forma::Aparado)}};
-const Registro RI051{QStringLiteral("I051"), {lit("10"), lit(""), val("COD_CTA_REF", Forma::Aparado)}};
-const Registro RI052{QStringLiteral("I052"), {lit(""), val("COD_AGL", Forma::Aparado)}};
-const Registro RI100{QStringLiteral("I100"),
+const Registro RI051Fcont{QStringLiteral("I051"), {lit("10"), lit(""), val("COD_CTA_REF", Forma::Aparado)}};
+const Registro RI052Fcont{QStringLiteral("I052"), {lit(""), val("COD_AGL", Forma::Aparado)}};
+const Registro RI100Fcont{QStringLiteral("I100"),
                      {val("DT_ALT", Forma::Data), val("COD_CCUS", Forma::Aparado), val("CCUS", Forma::Aparado)}};
-const Registro RI150{QStringLiteral("I150"), {val("DT_INI", Forma::Data), val("DT_FIN", Forma::Data)}};
-const Registro RI155{QStringLiteral("I155"),
+const Registro RI150Fcont{QStringLiteral("I150"), {val("DT_INI", Forma::Data), val("DT_FIN", Forma::Data)}};
+const Registro RI155Fcont{QStringLiteral("I155"),
                      {val("COD_CTA", Forma::Aparado), lit(""), val("VL_SLD_INI"), val("IND_DC_INI"), val("VL_DEB"),
                       val("VL_CRED"), val("VL_SLD_FIN"), val("IND_DC_FIN")}};
 const Registro RI156{QStringLiteral("I156"), {val("COD_CTA_REF"), val("VL_DEB"), val("VL_CRED")}};
-const Registro RI200{QStringLiteral("I200"),
+const Registro RI200Fcont{QStringLiteral("I200"),
                      {val("NUM_LCTO", Forma::Aparado), val("DT_LCTO", Forma::Data), val("VL_LCTO"), lit("X")}};
-const Registro RI250{QStringLiteral("I250"),
+const Registro RI250Fcont{QStringLiteral("I250"),
                      {val("COD_CTA", Forma::Aparado), val("COD_CCUS", Forma::Aparado), val("VL_DC"), val("IND_DC"),
                       lit(""), lit(""), val("HIST"), lit("")}};
 const Registro RI256{QStringLiteral("I256"), {val("COD_CTA_REF"), val("VL_DC"), val("IND_DC")}};
-const Registro RI350{QStringLiteral("I350"), {val("DT_RES", Forma::Data)}};
-const Registro RI355{QStringLiteral("I355"), {val("COD_CTA", Forma::Aparado), lit(""), val("VL_CTA"), val("IND_DC")}};
+const Registro RI350Fcont{QStringLiteral("I350"), {val("DT_RES", Forma::Data)}};
+const Registro RI355Fcont{QStringLiteral("I355"), {val("COD_CTA", Forma::Aparado), lit(""), val("VL_CTA"), val("IND_DC")}};
 const Registro RI356{QStringLiteral("I356"), {val("COD_CTA_REF"), val("VL_CTA"), val("IND_DC")}};
-const Registro RI990{QStringLiteral("I990"), {{QString(), Forma::LinhasDoBloco, {}}}};
-const Registro RJ001{QStringLiteral("J001"), {lit("0")}};
+const Registro RI990Fcont{QStringLiteral("I990"), {{QString(), Forma::LinhasDoBloco, {}}}};
+const Registro RJ001Fcont{QStringLiteral("J001"), {lit("0")}};
 const Registro RJ930{QStringLiteral("J930"),
                      {val("IDENT_NOM"), val("IDENT_CPF"), val("IDENT_QUALIF"), val("COD_ASSIN"), val("IND_CRC")}};
-const Registro RJ990{QStringLiteral("J990"), {{QString(), Forma::LinhasDoBloco, {}}}};
+const Registro RJ990Fcont{QStringLiteral("J990"), {{QString(), Forma::LinhasDoBloco, {}}}};
 
-QString two(int n)
+QString twoFcont(int n)
 {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
@@ -97,13 +97,13 @@ std::vector<FcontQuarter> fcontQuarters(const QString &periodStart, const QStrin
     const QString year = periodStart.mid(5, 5); // "/yyyy"
     for (int q = first; q <= last; ++q) {
         FcontQuarter quarter;
-        quarter.start = q == first ? periodStart.left(10) : QStringLiteral("01/") + two(q * 3 - 2) + year;
+        quarter.start = q == first ? periodStart.left(10) : QStringLiteral("01/") + twoFcont(q * 3 - 2) + year;
         quarter.firstMonth = q == first ? start.month() : q * 3 - 2;
         if (q == last && end.year() == start.year()) {
             quarter.end = periodEnd.left(10);
             quarter.lastMonth = end.month();
         } else {
-            const QString firstOfLast = QStringLiteral("01/") + two(q * 3) + year;
+            const QString firstOfLast = QStringLiteral("01/") + twoFcont(q * 3) + year;
             quarter.end = UltimoDia(firstOfLast) + firstOfLast.mid(2);
             quarter.lastMonth = q * 3;
         }
@@ -198,13 +198,13 @@ void FcontRun::write()
     m_entrega = std::make_unique<kx::sped::Entrega>();
     blockZero();
     m_highestGrade = ecdChartHighestGrade(m_dm, m_in.company);
-    out().escreve(RI001);
+    out().escreve(RI001Fcont);
     chart();
     costCentres();
     quarters();
     entries();
     closingMonths();
-    out().escreve(RI990);
+    out().escreve(RI990Fcont);
     blockJ();
     out().fechaBloco9({QStringLiteral("0000"), QStringLiteral("I001"), QStringLiteral("I050"), QStringLiteral("I051"),
                        QStringLiteral("I052"), QStringLiteral("I100"), QStringLiteral("I150"), QStringLiteral("I155"),
@@ -222,7 +222,7 @@ void FcontRun::blockZero()
     const auto company = [companies](const char *column) {
         return companies->field(QLatin1String(column))->asString();
     };
-    out().escreve(R0000,
+    out().escreve(R0000Fcont,
                   {{QStringLiteral("DT_INI"), m_in.periodStart},
                    {QStringLiteral("DT_FIN"), m_in.periodEnd},
                    {QStringLiteral("NOME"), company("RAZAO_SOCIAL")},
@@ -260,7 +260,7 @@ void FcontRun::chart()
         const int grade = q.asInteger(QStringLiteral("GRAU"));
         m_referential.insert(account, ref);
         const EcdChartLinks links = walk.next({account, grade});
-        out().escreve(RI050, {{QStringLiteral("DT_ALT"), m_in.periodStart},
+        out().escreve(RI050Fcont, {{QStringLiteral("DT_ALT"), m_in.periodStart},
                               {QStringLiteral("COD_NAT"), fcontNature(account, title)},
                               {QStringLiteral("IND_CTA"), grade == m_highestGrade ? QStringLiteral("A") : QStringLiteral("S")},
                               {QStringLiteral("NIVEL"), grade},
@@ -271,8 +271,8 @@ void FcontRun::chart()
             error(stored + QStringLiteral(" - Conta com título em branco"));
         if (grade != m_highestGrade)
             continue;
-        out().escreve(RI051, {{QStringLiteral("COD_CTA_REF"), ref}});
-        out().escreve(RI052, {{QStringLiteral("COD_AGL"), links.aggregation}});
+        out().escreve(RI051Fcont, {{QStringLiteral("COD_CTA_REF"), ref}});
+        out().escreve(RI052Fcont, {{QStringLiteral("COD_AGL"), links.aggregation}});
     }
 }
 
@@ -282,7 +282,7 @@ void FcontRun::costCentres()
     q.setSql(QStringLiteral("select COD_CCUSTO, DESCRICAO from O_CCUSTO where COD_EMP = :emp order by COD_CCUSTO"));
     q.setParam(QStringLiteral("emp"), m_in.company);
     for (q.open(); !q.eof(); q.next())
-        out().escreve(RI100, {{QStringLiteral("DT_ALT"), m_in.periodStart},
+        out().escreve(RI100Fcont, {{QStringLiteral("DT_ALT"), m_in.periodStart},
                               {QStringLiteral("COD_CCUS"), q.asString(QStringLiteral("COD_CCUSTO"))},
                               {QStringLiteral("CCUS"), q.asString(QStringLiteral("DESCRICAO"))}});
 }
@@ -290,14 +290,14 @@ void FcontRun::costCentres()
 void FcontRun::quarters()
 {
     for (const FcontQuarter &quarter : fcontQuarters(m_in.periodStart, m_in.periodEnd)) {
-        const QString a = two(quarter.firstMonth), b = two(quarter.lastMonth);
+        const QString a = twoFcont(quarter.firstMonth), b = twoFcont(quarter.lastMonth);
         // Column names from the month numbers alone.
         QStringList moved, debits, credits;
         for (int m = quarter.firstMonth; m <= quarter.lastMonth; ++m) {
             for (const char *column : {"S_ANT", "V_DEB", "V_CRE", "S_ATU"})
-                moved << QStringLiteral("%1_%2 <> 0").arg(QLatin1String(column), two(m));
-            debits << QStringLiteral("coalesce(V_DEB_%1, 0)").arg(two(m));
-            credits << QStringLiteral("coalesce(V_CRE_%1, 0)").arg(two(m));
+                moved << QStringLiteral("%1_%2 <> 0").arg(QLatin1String(column), twoFcont(m));
+            debits << QStringLiteral("coalesce(V_DEB_%1, 0)").arg(twoFcont(m));
+            credits << QStringLiteral("coalesce(V_CRE_%1, 0)").arg(twoFcont(m));
         }
         Query q(m_dm->DB_Main, m_dm->Tran_Main);
         q.setSql(QStringLiteral("select N_CONTA, S_ANT_%1 as S_ANT, %3 as V_DEB, %4 as V_CRE, S_ATU_%2 as S_ATU "
@@ -309,7 +309,7 @@ void FcontRun::quarters()
         q.open();
         if (q.eof())
             continue;
-        out().escreve(RI150, {{QStringLiteral("DT_INI"), quarter.start}, {QStringLiteral("DT_FIN"), quarter.end}});
+        out().escreve(RI150Fcont, {{QStringLiteral("DT_INI"), quarter.start}, {QStringLiteral("DT_FIN"), quarter.end}});
         for (; !q.eof(); q.next()) {
             const QString account = q.asString(QStringLiteral("N_CONTA")).trimmed();
             const double start = q.asDouble(QStringLiteral("S_ANT")), debit = q.asDouble(QStringLiteral("V_DEB")),
@@ -323,7 +323,7 @@ void FcontRun::quarters()
                 || account.at(0) >= QLatin1Char('3'))
                 continue;
             const QString debits = fcontAmount(debit), credits = fcontAmount(credit);
-            out().escreve(RI155, {{QStringLiteral("COD_CTA"), account},
+            out().escreve(RI155Fcont, {{QStringLiteral("COD_CTA"), account},
                                   {QStringLiteral("VL_SLD_INI"), fcontAmount(start)},
                                   {QStringLiteral("IND_DC_INI"), fcontDebitCredit(start)},
                                   {QStringLiteral("VL_DEB"), debits},
@@ -349,14 +349,14 @@ void FcontRun::entries()
     pass.error = [this](const QString &line) { error(line); };
     splitEcdJournal(pass, [this](const JournalEntry &e) {
         const JournalRow &first = e.rows.front();
-        out().escreve(RI200, {{QStringLiteral("NUM_LCTO"), QString::number(first.number)},
+        out().escreve(RI200Fcont, {{QStringLiteral("NUM_LCTO"), QString::number(first.number)},
                               {QStringLiteral("DT_LCTO"), first.date},
                               {QStringLiteral("VL_LCTO"), fcontAmount(e.debits)}});
         for (const JournalRow &r : e.rows) {
             const QString amount = fcontAmount(r.isDebit() ? r.debit : r.credit);
             const QString side = r.isDebit() ? QStringLiteral("D") : QStringLiteral("C");
             const QString history = ecdHistory(r.history);
-            out().escreve(RI250, {{QStringLiteral("COD_CTA"), r.account},
+            out().escreve(RI250Fcont, {{QStringLiteral("COD_CTA"), r.account},
                                   {QStringLiteral("COD_CCUS"), r.costCentre},
                                   {QStringLiteral("VL_DC"), amount},
                                   {QStringLiteral("IND_DC"), side},
@@ -382,21 +382,21 @@ void FcontRun::closingMonths()
         probe.setParam(QStringLiteral("emp"), m_in.company);
         probe.setParam(QStringLiteral("di"), start.startOfDay());
         probe.setParam(QStringLiteral("df"), end.addDays(1).startOfDay());
-        probe.setParam(QStringLiteral("lote"), QStringLiteral("F") + two(month));
+        probe.setParam(QStringLiteral("lote"), QStringLiteral("F") + twoFcont(month));
         probe.open();
         const bool closed = !probe.eof();
         probe.close();
         if (!closed)
             continue;
-        const QString firstDay = QStringLiteral("01/") + two(month) + QLatin1Char('/') + QString::number(m_year);
-        out().escreve(RI350, {{QStringLiteral("DT_RES"), UltimoDia(firstDay) + firstDay.mid(2)}});
+        const QString firstDay = QStringLiteral("01/") + twoFcont(month) + QLatin1Char('/') + QString::number(m_year);
+        out().escreve(RI350Fcont, {{QStringLiteral("DT_RES"), UltimoDia(firstDay) + firstDay.mid(2)}});
 
         // Only the accounts with a balance row of the year.
         Query q(m_dm->DB_Main, m_dm->Tran_Main);
         q.setSql(QStringLiteral("select p.N_CONTA, p.TITULO, p.GRAU, a.X_ATU_%1 as X_ATU from C_PLANO p "
                                 "inner join C_PLANOAUX a on a.COD_EMP = p.COD_EMP and a.N_CONTA = p.N_CONTA "
                                 "where p.COD_EMP = :emp and a.ANO = :vanoc order by p.N_CONTA")
-                     .arg(two(month)));
+                     .arg(twoFcont(month)));
         q.setParam(QStringLiteral("emp"), m_in.company);
         q.setParam(QStringLiteral("vanoc"), m_year);
         std::vector<EcdResultRow> rows;
@@ -406,7 +406,7 @@ void FcontRun::closingMonths()
         for (const int heading : {ecdRevenueGroup(rows), ecdGroupHeading(rows, QStringLiteral("DES"))})
             for (const EcdResultLine &line : ecdGroupLines(rows, heading, m_highestGrade)) {
                 const QString amount = kx::sped::valorGeral(line.value);
-                out().escreve(RI355, {{QStringLiteral("COD_CTA"), line.account},
+                out().escreve(RI355Fcont, {{QStringLiteral("COD_CTA"), line.account},
                                       {QStringLiteral("VL_CTA"), amount},
                                       {QStringLiteral("IND_DC"), line.indicator}});
                 out().escreve(RI356, {{QStringLiteral("COD_CTA_REF"), referential(line.account)},
@@ -418,7 +418,7 @@ void FcontRun::closingMonths()
 
 void FcontRun::blockJ()
 {
-    out().escreve(RJ001);
+    out().escreve(RJ001Fcont);
     Query q(m_dm->DB_Main, m_dm->Tran_Main);
     q.setSql(QStringLiteral("select first 1 CONTADOR, CPF_CNPJ_CONTADOR, QUALIFICACAO, NUM_CRC from O_VARIAVEL"));
     q.open();
@@ -445,7 +445,7 @@ void FcontRun::blockJ()
                           {QStringLiteral("COD_ASSIN"), QStringLiteral("205")},
                           {QStringLiteral("IND_CRC"), QString()}});
     q.close();
-    out().escreve(RJ990);
+    out().escreve(RJ990Fcont);
 }
 
 } // namespace kx::bookkeeping

@@ -12,12 +12,12 @@ namespace kx::bookkeeping {
 
 namespace {
 
-const QString Margin = QString(12, QLatin1Char(' '));
-constexpr int AmountWidth = 18;
+const QString MarginJournal = QString(12, QLatin1Char(' '));
+constexpr int AmountWidthJournal = 18;
 constexpr int HistoryWidth = 40;
-constexpr int RuleWidth = 140;
+constexpr int RuleWidthJournal = 140;
 
-enum Column { Dia, Lanc, Conta, Titulo, Historico, Doc, Debito, Credito };
+enum ColumnJournal { Dia, Lanc, ContaJournal, TituloJournal, HistoricoJournal, DocJournal, DebitoJournal, CreditoJournal };
 
 ColumnTable journalColumns(int m, int s)
 {
@@ -29,8 +29,8 @@ ColumnTable journalColumns(int m, int s)
         {23 + m, 35, A::Left, QStringLiteral("-------------TITULO----------------")},
         {59 + m, HistoryWidth, A::Left, QStringLiteral("---------------HISTORICO----------------")},
         {100 + m, s ? 5 : 0, A::Right, s ? QStringLiteral("N DOC") : QString()},
-        {100 + m + s, AmountWidth, A::Right, QStringLiteral("------DEBITO------")},
-        {119 + m + s, AmountWidth, A::Right, QStringLiteral("------CREDITO-----")},
+        {100 + m + s, AmountWidthJournal, A::Right, QStringLiteral("------DEBITO------")},
+        {119 + m + s, AmountWidthJournal, A::Right, QStringLiteral("------CREDITO-----")},
     };
 }
 
@@ -145,16 +145,16 @@ void JournalBook::TITULO_DIA()
 
 void JournalBook::writeHeading(kx::print::TextPageLayout &layout)
 {
-    QString title = Margin + AlinhaEsq(m_company.party.name, 50) + QStringLiteral("            D I A R I O    No. ")
+    QString title = MarginJournal + AlinhaEsq(m_company.party.name, 50) + QStringLiteral("            D I A R I O    No. ")
                     + orderNumberText(m_options.orderNumber) + QStringLiteral("               ")
                     + AlinhaEsq(m_monthName + QLatin1Char('/') + QString::number(m_options.year), 14);
     if (!m_options.digitalFile)
         title += QStringLiteral("               Pagina: ") + layout.pageNumber(4);
     layout.put(title);
     if (layout.firstPage()) {
-        layout.put(bookCnpjLine(Margin, m_company.party));
+        layout.put(bookCnpjLine(MarginJournal, m_company.party));
         if (m_options.addressLine)
-            layout.put(bookAddressLine(Margin, m_company.party));
+            layout.put(bookAddressLine(MarginJournal, m_company.party));
     }
     layout.put(rule());
     placeHeadings(layout, m_columns);
@@ -164,7 +164,7 @@ void JournalBook::writeHeading(kx::print::TextPageLayout &layout)
 
 QString JournalBook::rule() const
 {
-    return Margin + QString(RuleWidth + m_s, QLatin1Char('-'));
+    return MarginJournal + QString(RuleWidthJournal + m_s, QLatin1Char('-'));
 }
 
 void JournalBook::writeCopy(bool firstCopy)
@@ -239,15 +239,15 @@ void JournalBook::printEntry()
     const Row &row = *m_row;
     placeInColumn(layout, m_columns[Dia], row.date.toString(QStringLiteral("dd")));
     placeInColumn(layout, m_columns[Lanc], QString::number(row.entry));
-    placeInColumn(layout, m_columns[Conta], row.account);
-    placeInColumn(layout, m_columns[Titulo], row.title);
-    placeHistory(layout, m_columns[Historico], row.history);
-    placeInColumn(layout, m_columns[Doc], row.document);
+    placeInColumn(layout, m_columns[ContaJournal], row.account);
+    placeInColumn(layout, m_columns[TituloJournal], row.title);
+    placeHistory(layout, m_columns[HistoricoJournal], row.history);
+    placeInColumn(layout, m_columns[DocJournal], row.document);
     if (row.debit > 0) {
-        placeInColumn(layout, m_columns[Debito], bookAmount(row.debit, AmountWidth));
+        placeInColumn(layout, m_columns[DebitoJournal], bookAmount(row.debit, AmountWidthJournal));
         m_dayDebit += row.debit;
     } else if (row.credit > 0) {
-        placeInColumn(layout, m_columns[Credito], bookAmount(row.credit, AmountWidth));
+        placeInColumn(layout, m_columns[CreditoJournal], bookAmount(row.credit, AmountWidthJournal));
         m_dayCredit += row.credit;
     }
     if (!row.inChart && m_firstCopy && !m_result.entriesWithoutAccount.contains(row.entry))
@@ -256,10 +256,10 @@ void JournalBook::printEntry()
 
 void JournalBook::printTotal(const QString &label, double debit, double credit)
 {
-    const BookColumn &debitColumn = m_columns[Debito];
+    const BookColumn &debitColumn = m_columns[DebitoJournal];
     m_layout->place(debitColumn.column - 2 - label.size(), label);
-    placeInColumn(*m_layout, debitColumn, bookAmount(debit, AmountWidth));
-    placeInColumn(*m_layout, m_columns[Credito], bookAmount(credit, AmountWidth));
+    placeInColumn(*m_layout, debitColumn, bookAmount(debit, AmountWidthJournal));
+    placeInColumn(*m_layout, m_columns[CreditoJournal], bookAmount(credit, AmountWidthJournal));
 }
 
 void JournalBook::cancelRestOfPage()

@@ -20,12 +20,12 @@ namespace {
 
 constexpr int DescriptionLimit = 199;
 
-QVariant orNull(const QString &text)
+QVariant orNullLalur(const QString &text)
 {
     return text.trimmed().isEmpty() ? QVariant() : QVariant(text.trimmed());
 }
 
-QString stored(const QVariant &v)
+QString storedLalur(const QVariant &v)
 {
     return v.isNull() ? QString() : v.toString().trimmed();
 }
@@ -127,11 +127,11 @@ int LalurEntries::insert(const LalurEntry &entry, int user)
     q.setParam(QStringLiteral("id"), newId);
     q.setParam(QStringLiteral("emp"), m_ledger.company);
     q.setParam(QStringLiteral("datal"), QDateTime(entry.data, QTime(0, 0)));
-    q.setParam(QStringLiteral("a"), orNull(entry.contaA));
-    q.setParam(QStringLiteral("bd"), orNull(entry.contaBDb));
-    q.setParam(QStringLiteral("bc"), orNull(entry.contaBCr));
+    q.setParam(QStringLiteral("a"), orNullLalur(entry.contaA));
+    q.setParam(QStringLiteral("bd"), orNullLalur(entry.contaBDb));
+    q.setParam(QStringLiteral("bc"), orNullLalur(entry.contaBCr));
     q.setParam(QStringLiteral("nlance"), entry.nLance);
-    q.setParam(QStringLiteral("hist"), orNull(entry.historico));
+    q.setParam(QStringLiteral("hist"), orNullLalur(entry.historico));
     q.setParam(QStringLiteral("valor"), entry.valor);
     q.setParam(QStringLiteral("usuario"), user ? QVariant(user) : QVariant());
     q.exec();
@@ -154,11 +154,11 @@ void LalurEntries::update(const LalurEntry &entry, const LalurEntry &asRead)
     q.setParam(QStringLiteral("id"), asRead.id);
     q.setParam(QStringLiteral("emp"), m_ledger.company);
     q.setParam(QStringLiteral("datal"), QDateTime(entry.data, QTime(0, 0)));
-    q.setParam(QStringLiteral("a"), orNull(entry.contaA));
-    q.setParam(QStringLiteral("bd"), orNull(entry.contaBDb));
-    q.setParam(QStringLiteral("bc"), orNull(entry.contaBCr));
+    q.setParam(QStringLiteral("a"), orNullLalur(entry.contaA));
+    q.setParam(QStringLiteral("bd"), orNullLalur(entry.contaBDb));
+    q.setParam(QStringLiteral("bc"), orNullLalur(entry.contaBCr));
     q.setParam(QStringLiteral("nlance"), entry.nLance);
-    q.setParam(QStringLiteral("hist"), orNull(entry.historico));
+    q.setParam(QStringLiteral("hist"), orNullLalur(entry.historico));
     q.setParam(QStringLiteral("valor"), entry.valor);
     q.setParam(QStringLiteral("oDatal"), QDateTime(asRead.data, QTime(0, 0)));
     q.setParam(QStringLiteral("oA"), asRead.contaA.trimmed());
@@ -201,11 +201,11 @@ LalurEntry LalurEntries::read(int id) const
         return e;
     e.id = q.value(QStringLiteral("ID")).toInt();
     e.data = q.value(QStringLiteral("DATAL")).toDateTime().date();
-    e.contaA = stored(q.value(QStringLiteral("CONTA_LALUR_A")));
-    e.contaBDb = stored(q.value(QStringLiteral("CONTA_LALUR_B_DB")));
-    e.contaBCr = stored(q.value(QStringLiteral("CONTA_LALUR_B_CR")));
+    e.contaA = storedLalur(q.value(QStringLiteral("CONTA_LALUR_A")));
+    e.contaBDb = storedLalur(q.value(QStringLiteral("CONTA_LALUR_B_DB")));
+    e.contaBCr = storedLalur(q.value(QStringLiteral("CONTA_LALUR_B_CR")));
     e.nLance = q.value(QStringLiteral("N_LANCE"));
-    e.historico = stored(q.value(QStringLiteral("HISTORICO")));
+    e.historico = storedLalur(q.value(QStringLiteral("HISTORICO")));
     const QVariant v = q.value(QStringLiteral("VALOR"));
     e.valor = v.isNull() ? 0.0 : v.toDouble();
     return e;

@@ -14,12 +14,12 @@ namespace kx::bookkeeping {
 
 namespace {
 
-const QString Margin = QString(17, QLatin1Char(' '));
-constexpr int AmountWidth = 17;
-constexpr int PageLines = 88;
+const QString MarginLedger = QString(17, QLatin1Char(' '));
+constexpr int AmountWidthLedger = 17;
+constexpr int PageLinesLedger = 88;
 
-enum Column { Data, Lote, NLanc, CParti, Historico, Doc, Debito, Credito, Saldo, Marca,
-              Conta, Titulo, TotDebito, TotCredito, TotSaldo, TotMarca };
+enum ColumnLedger { Data, Lote, NLanc, CParti, HistoricoLedger, DocLedger, DebitoLedger, CreditoLedger, Saldo, Marca,
+              ContaLedger, TituloLedger, TotDebito, TotCredito, TotSaldo, TotMarca };
 
 // m: account width; H: history width; s: shift of the entry and heading
 // amounts; t: shift of the totals and widening of the rules. Entry amounts
@@ -35,25 +35,25 @@ ColumnTable ledgerColumns(int m, int h, int s, int t)
         {36, m, A::Left, {}},
         {37 + m, h, A::Left, {}},
         {40 + m + h, s ? 5 : 0, A::Right, {}},
-        {38 + m + h + s, AmountWidth, A::Right, {}},
-        {56 + m + h + s, AmountWidth, A::Right, {}},
-        {74 + m + h + s, AmountWidth, A::Right, {}},
+        {38 + m + h + s, AmountWidthLedger, A::Right, {}},
+        {56 + m + h + s, AmountWidthLedger, A::Right, {}},
+        {74 + m + h + s, AmountWidthLedger, A::Right, {}},
         {92 + m + h + s, 1, A::Left, {}},
         {18, 20, A::Left, {}},
         {39, 35, A::Left, {}},
-        {80 + m + t, AmountWidth, A::Right, {}},
-        {98 + m + t, AmountWidth, A::Right, {}},
-        {116 + m + t, AmountWidth, A::Right, {}},
+        {80 + m + t, AmountWidthLedger, A::Right, {}},
+        {98 + m + t, AmountWidthLedger, A::Right, {}},
+        {116 + m + t, AmountWidthLedger, A::Right, {}},
         {134 + m + t, 1, A::Left, {}},
     };
 }
 
-QDateTime dayStart(const QDate &d)
+QDateTime dayStartLedger(const QDate &d)
 {
     return QDateTime(d, QTime(0, 0));
 }
 
-double positive(double v)
+double positiveLedger(double v)
 {
     return v > 0 ? v : 0.0;
 }
@@ -119,8 +119,8 @@ QVariantMap LedgerBook::selectionParams() const
             {QStringLiteral("ano"), m_ledger.year},
             {QStringLiteral("contai"), m_options.initialAccount.trimmed()},
             {QStringLiteral("contaf"), m_options.finalAccount.trimmed()},
-            {QStringLiteral("vdiai"), dayStart(monthStart)},
-            {QStringLiteral("vdiaf"), dayStart(m_options.last.addDays(1))}};
+            {QStringLiteral("vdiai"), dayStartLedger(monthStart)},
+            {QStringLiteral("vdiaf"), dayStartLedger(m_options.last.addDays(1))}};
 }
 
 int LedgerBook::countAccounts() const
@@ -153,10 +153,10 @@ QDate LedgerBook::firstPrintedDate() const
     const QVariantMap p = selectionParams();
     for (const char *name : {"emp", "ano", "contai", "contaf", "vdiaf"})
         q.setParam(QString::fromLatin1(name), p.value(QString::fromLatin1(name)));
-    q.setParam(QStringLiteral("primeiro"), dayStart(m_options.first));
+    q.setParam(QStringLiteral("primeiro"), dayStartLedger(m_options.first));
     if (m_options.stoppedAt.isValid()) {
-        q.setParam(QStringLiteral("parou"), dayStart(m_options.stoppedAt));
-        q.setParam(QStringLiteral("parou_fim"), dayStart(m_options.stoppedAt.addDays(1)));
+        q.setParam(QStringLiteral("parou"), dayStartLedger(m_options.stoppedAt));
+        q.setParam(QStringLiteral("parou_fim"), dayStartLedger(m_options.stoppedAt.addDays(1)));
         q.setParam(QStringLiteral("proximo"), m_options.nextEntry);
     }
     q.open();
@@ -241,7 +241,7 @@ void LedgerBook::writeAccount(bool firstAccount)
 
     // Days of the start month before the period are the opening's.
     while (entryRemains() && row.date < m_options.first) {
-        m_opening += positive(row.debit) - positive(row.credit);
+        m_opening += positiveLedger(row.debit) - positiveLedger(row.credit);
         readRow();
     }
     m_debits = m_credits = 0;
@@ -256,7 +256,7 @@ void LedgerBook::writeAccount(bool firstAccount)
     if (sign(m_balance) != 0 || entryRemains()) {
         if (entryRemains())
             m_monthName = MostraMes(row.date);
-        if (layout.line() > PageLines - 5)
+        if (layout.line() > PageLinesLedger - 5)
             CB_RAZAO();
         // Without a balance the heading waits for the first entry.
         if (sign(m_balance) != 0)
@@ -264,7 +264,7 @@ void LedgerBook::writeAccount(bool firstAccount)
     }
     while (entryRemains()) {
         m_monthName = MostraMes(row.date);
-        if (layout.line() > PageLines - 5)
+        if (layout.line() > PageLinesLedger - 5)
             CB_RAZAO();
         if (m_first)
             Transporte();
@@ -279,25 +279,25 @@ void LedgerBook::writeAccount(bool firstAccount)
         if (m_first)
             Transporte();
         layout.skip();
-        layout.place(1, Margin + QString(m_m, QLatin1Char(' '))
+        layout.place(1, MarginLedger + QString(m_m, QLatin1Char(' '))
                             + QStringLiteral("               TOTAIS DOS LANCAMENTOS E SALDO ATUAL         "));
-        placeInColumn(layout, m_columns[TotDebito], bookAmount(m_debits, AmountWidth));
-        placeInColumn(layout, m_columns[TotCredito], bookAmount(m_credits, AmountWidth));
+        placeInColumn(layout, m_columns[TotDebito], bookAmount(m_debits, AmountWidthLedger));
+        placeInColumn(layout, m_columns[TotCredito], bookAmount(m_credits, AmountWidthLedger));
         placeBalance(TotSaldo, TotMarca, m_balance);
         layout.skip(2);
         layout.put(rule());
-        if (layout.line() > PageLines - 6)
+        if (layout.line() > PageLinesLedger - 6)
             CB_RAZAO();
     } else if (sign(m_balance) != 0) {
         layout.put(rule());
-        if (layout.line() > PageLines - 6)
+        if (layout.line() > PageLinesLedger - 6)
             CB_RAZAO();
     }
 }
 
 void LedgerBook::placeBalance(int amountColumn, int markColumn, double balance)
 {
-    placeInColumn(*m_layout, m_columns[amountColumn], bookAmount(std::abs(balance), AmountWidth));
+    placeInColumn(*m_layout, m_columns[amountColumn], bookAmount(std::abs(balance), AmountWidthLedger));
     const int s = sign(balance);
     if (s != 0)
         placeInColumn(*m_layout, m_columns[markColumn], s > 0 ? QStringLiteral("D") : QStringLiteral("C"));
@@ -320,29 +320,29 @@ QString LedgerBook::periodText() const
 
 QString LedgerBook::rule() const
 {
-    return Margin + QString(m_m + 117 + m_t, QLatin1Char('-'));
+    return MarginLedger + QString(m_m + 117 + m_t, QLatin1Char('-'));
 }
 
 void LedgerBook::writeHeading(kx::print::TextPageLayout &layout)
 {
-    QString title = Margin + AlinhaEsq(m_company.party.name, m_m + 40) + QStringLiteral("   ")
+    QString title = MarginLedger + AlinhaEsq(m_company.party.name, m_m + 40) + QStringLiteral("   ")
                     + m_options.title.trimmed() + QStringLiteral("  No. ") + orderNumberText(m_options.orderNumber)
                     + QStringLiteral("   ") + periodText();
     if (!m_options.digitalFile)
         title += QStringLiteral(" Pagina: ") + layout.pageNumber(4);
     layout.put(title);
     if (layout.firstPage()) {
-        layout.put(bookCnpjLine(Margin, m_company.party));
+        layout.put(bookCnpjLine(MarginLedger, m_company.party));
         if (m_options.addressLine)
-            layout.put(bookAddressLine(Margin, m_company.party));
+            layout.put(bookAddressLine(MarginLedger, m_company.party));
     }
     const QString blanks(m_m, QLatin1Char(' '));
     const bool doc = m_company.documents;
     layout.put(rule());
-    layout.put(Margin + QStringLiteral("CONTA                T I T U L O  D A  C O N T A ") + blanks
+    layout.put(MarginLedger + QStringLiteral("CONTA                T I T U L O  D A  C O N T A ") + blanks
                + (doc ? QStringLiteral("                                                             SALDO ANT.   ")
                       : QStringLiteral("                                                       SALDO ANT.   ")));
-    layout.put(Margin + QStringLiteral("DATA  LOTE N.LANC ")
+    layout.put(MarginLedger + QStringLiteral("DATA  LOTE N.LANC ")
                + (m_options.counterpart ? QStringLiteral("-C.PARTIDA----------").left(m_m) : blanks)
                + (doc ? QStringLiteral(" -------------H I S T O R I C O------------ N DOC -----------DEBITO "
                                        "----------CREDITO ------SALDO ATUAL--")
@@ -354,8 +354,8 @@ void LedgerBook::writeHeading(kx::print::TextPageLayout &layout)
 void LedgerBook::Transporte()
 {
     kx::print::TextPageLayout &layout = *m_layout;
-    placeInColumn(layout, m_columns[Conta], m_account);
-    placeInColumn(layout, m_columns[Titulo], m_title);
+    placeInColumn(layout, m_columns[ContaLedger], m_account);
+    placeInColumn(layout, m_columns[TituloLedger], m_title);
     placeBalance(Saldo, Marca, m_balance);
     layout.skip(2);
     m_first = false;
@@ -370,14 +370,14 @@ void LedgerBook::ImprNormal()
     placeInColumn(layout, m_columns[NLanc], QString::number(row.entry));
     if (m_options.counterpart && !row.counterpart.isEmpty())
         placeInColumn(layout, m_columns[CParti], row.counterpart);
-    placeHistory(layout, m_columns[Historico], row.history);
-    placeInColumn(layout, m_columns[Doc], row.document);
+    placeHistory(layout, m_columns[HistoricoLedger], row.history);
+    placeInColumn(layout, m_columns[DocLedger], row.document);
     if (row.debit > 0) {
-        placeInColumn(layout, m_columns[Debito], bookAmount(row.debit, AmountWidth));
+        placeInColumn(layout, m_columns[DebitoLedger], bookAmount(row.debit, AmountWidthLedger));
         m_debits += row.debit;
     }
     if (row.credit > 0) {
-        placeInColumn(layout, m_columns[Credito], bookAmount(row.credit, AmountWidth));
+        placeInColumn(layout, m_columns[CreditoLedger], bookAmount(row.credit, AmountWidthLedger));
         m_credits += row.credit;
     }
     m_balance = m_opening + m_debits - m_credits;
@@ -388,8 +388,8 @@ void LedgerBook::ImprNormal()
 void LedgerBook::ApenasSoma()
 {
     // Both sides, as a printed entry would move the balance.
-    m_debits += positive(m_row->debit);
-    m_credits += positive(m_row->credit);
+    m_debits += positiveLedger(m_row->debit);
+    m_credits += positiveLedger(m_row->credit);
     m_balance = m_opening + m_debits - m_credits;
 }
 

@@ -11,17 +11,17 @@ namespace kx::bookkeeping {
 
 namespace {
 
-QString mm(int month0)
+QString mmMonthly(int month0)
 {
     return QStringLiteral("%1").arg(month0 + 1, 2, 10, QLatin1Char('0'));
 }
 
-QDateTime dayStart(const QDate &d)
+QDateTime dayStartMonthly(const QDate &d)
 {
     return QDateTime(d, QTime(0, 0));
 }
 
-QDateTime dayEnd(const QDate &d)
+QDateTime dayEndMonthly(const QDate &d)
 {
     return QDateTime(d, QTime(23, 59, 59));
 }
@@ -33,11 +33,11 @@ QStringList figureColumns(bool withSnapshot)
     QStringList cols;
     for (const char *p : {"S_ANT_", "V_DEB_", "V_CRE_", "S_ATU_"})
         for (int m = 0; m < 12; ++m)
-            cols << QString::fromLatin1(p) + mm(m);
+            cols << QString::fromLatin1(p) + mmMonthly(m);
     if (withSnapshot)
         for (const char *p : {"X_ANT_", "X_DEB_", "X_CRE_", "X_ATU_"})
             for (int m = 0; m < 12; ++m)
-                cols << QString::fromLatin1(p) + mm(m);
+                cols << QString::fromLatin1(p) + mmMonthly(m);
     return cols;
 }
 
@@ -199,8 +199,8 @@ void MonthlyBalances::recompute(const QString &account, const QDate &date, Closi
                             "group by 1"));
     q.setParam(QStringLiteral("emp"), m_ledger.company);
     q.setParam(QStringLiteral("conta"), account.trimmed());
-    q.setParam(QStringLiteral("ini"), dayStart(from));
-    q.setParam(QStringLiteral("fim"), dayEnd(to));
+    q.setParam(QStringLiteral("ini"), dayStartMonthly(from));
+    q.setParam(QStringLiteral("fim"), dayEndMonthly(to));
     for (q.open(); !q.eof(); q.next()) {
         const int m = q.asInteger(QStringLiteral("M")) - 1;
         row.vDeb[m] += q.asDouble(QStringLiteral("D"));
@@ -304,8 +304,8 @@ bool MonthlyBalances::rebuild(const RebuildCallbacks &callbacks)
                                 "sum(coalesce(VR_CREDITO, 0)) as C from C_LANCAMENTOS "
                                 "where COD_EMP = :emp and DATAL between :ini and :fim group by 1, 2 order by 1, 2"));
         q.setParam(QStringLiteral("emp"), m_ledger.company);
-        q.setParam(QStringLiteral("ini"), dayStart(m_ledger.yearStart()));
-        q.setParam(QStringLiteral("fim"), dayEnd(m_ledger.yearEnd()));
+        q.setParam(QStringLiteral("ini"), dayStartMonthly(m_ledger.yearStart()));
+        q.setParam(QStringLiteral("fim"), dayEndMonthly(m_ledger.yearEnd()));
         for (q.open(); !q.eof(); q.next()) {
             Sums &s = sums[q.asString(QStringLiteral("N_CONTA")).trimmed()];
             const int m = q.asInteger(QStringLiteral("M")) - 1;
@@ -349,8 +349,8 @@ bool MonthlyBalances::rebuild(const RebuildCallbacks &callbacks)
                                         "and DATAL between :ini and :fim order by DATAL"));
                 e.setParam(QStringLiteral("emp"), m_ledger.company);
                 e.setParam(QStringLiteral("conta"), code);
-                e.setParam(QStringLiteral("ini"), dayStart(m_ledger.yearStart()));
-                e.setParam(QStringLiteral("fim"), dayEnd(m_ledger.yearEnd()));
+                e.setParam(QStringLiteral("ini"), dayStartMonthly(m_ledger.yearStart()));
+                e.setParam(QStringLiteral("fim"), dayEndMonthly(m_ledger.yearEnd()));
                 for (e.open(); !e.eof(); e.next())
                     callbacks.entryOnSyntheticAccount(e.asDate(QStringLiteral("DATAL")), code);
             }
@@ -395,8 +395,8 @@ void MonthlyBalances::renumber()
     q.setSql(QStringLiteral("select ID, VR_DEBITO, VR_CREDITO from C_LANCAMENTOS where COD_EMP = :emp "
                             "and DATAL between :ini and :fim order by DATAL, LOTE, N_LANCE"));
     q.setParam(QStringLiteral("emp"), m_ledger.company);
-    q.setParam(QStringLiteral("ini"), dayStart(m_ledger.yearStart()));
-    q.setParam(QStringLiteral("fim"), dayEnd(m_ledger.yearEnd()));
+    q.setParam(QStringLiteral("ini"), dayStartMonthly(m_ledger.yearStart()));
+    q.setParam(QStringLiteral("fim"), dayEndMonthly(m_ledger.yearEnd()));
     for (q.open(); !q.eof(); q.next())
         entries.push_back({q.asLargeInt(QStringLiteral("ID")), q.value(QStringLiteral("VR_DEBITO")),
                            q.value(QStringLiteral("VR_CREDITO"))});

@@ -18,7 +18,7 @@ namespace kx::bookkeeping {
 
 namespace {
 
-constexpr int CodeWidth = 20;
+constexpr int CodeWidthReferential = 20;
 constexpr int DescriptionWidth = 80;
 
 bool before(const ReferentialAccount &a, const ReferentialAccount &b)
@@ -43,7 +43,7 @@ std::optional<std::vector<ReferentialAccount>> storedRows(Database *database, Tr
     return rows;
 }
 
-QString chopTrailing(QString text)
+QString chopTrailingReferential(QString text)
 {
     while (text.endsWith(QLatin1Char(' ')))
         text.chop(1);
@@ -76,7 +76,7 @@ std::optional<ReferentialAccount> parseReferentialLine(const QString &line, cons
             code = collected;
             collected.clear();
         } else {
-            return ReferentialAccount{trib, code.left(CodeWidth), collected.left(DescriptionWidth)};
+            return ReferentialAccount{trib, code.left(CodeWidthReferential), collected.left(DescriptionWidth)};
         }
     }
     return std::nullopt;
@@ -100,7 +100,7 @@ ReloadResult reloadReferentialChart(Database *database, Transaction *transaction
                 line.chop(1);
             const auto row = parseReferentialLine(line, QString::fromLatin1(file.trib));
             // The database ignores trailing blanks when it compares keys.
-            if (row && seen.insert({row->trib, chopTrailing(row->code), chopTrailing(row->description)}).second)
+            if (row && seen.insert({row->trib, chopTrailingReferential(row->code), chopTrailingReferential(row->description)}).second)
                 rows.push_back(*row);
         }
     }

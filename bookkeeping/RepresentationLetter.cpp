@@ -10,8 +10,8 @@ namespace kx::bookkeeping {
 
 namespace {
 
-const QString Margin = QString(4, QLatin1Char(' '));
-const QString Indent = QString(36, QLatin1Char(' '));
+const QString MarginLetter = QString(4, QLatin1Char(' '));
+const QString IndentLetter = QString(36, QLatin1Char(' '));
 const QString Continued = QString(5, QLatin1Char(' '));
 
 // The fourteen declarations; a line beginning with a blank continues the item above.
@@ -71,7 +71,7 @@ int writeRepresentationLetter(kx::print::TextPrintJob &job, const LetterInput &i
     kx::print::TextPageLayout layout(job);
     layout.setTopLine(2);
     layout.setFirstPage(in.page);
-    auto put = [&](const QString &text) { layout.put(Margin + text); };
+    auto put = [&](const QString &text) { layout.put(MarginLetter + text); };
     layout.setHeader([&](kx::print::TextPageLayout &) {
         if (in.digitalFile)
             layout.skip();
@@ -85,10 +85,10 @@ int writeRepresentationLetter(kx::print::TextPrintJob &job, const LetterInput &i
     if (!in.auditorAddress.trimmed().isEmpty())
         put(in.auditorAddress);
     const QDate end = in.signature.periodEnd;
-    put(Indent + QStringLiteral("REFERENTE: Carta de  Responsabilidade da Administração"));
-    put(Indent + QStringLiteral("de ") + in.officeName);
-    put(Indent + QStringLiteral("referente às  Demonstrações  Contábeis  levantadas"));
-    put(Indent + QStringLiteral("em ") + end.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('.'));
+    put(IndentLetter + QStringLiteral("REFERENTE: Carta de  Responsabilidade da Administração"));
+    put(IndentLetter + QStringLiteral("de ") + in.officeName);
+    put(IndentLetter + QStringLiteral("referente às  Demonstrações  Contábeis  levantadas"));
+    put(IndentLetter + QStringLiteral("em ") + end.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('.'));
     layout.skip();
     put(QStringLiteral("A presente refere-se aos exames procedidos por V. Sas. nas demonstrações contábeis de nossa"));
     put(QStringLiteral("entidade, correspondentes ao exercício (ou período - quando se tratar de menos de 12 meses)"));
@@ -104,7 +104,7 @@ int writeRepresentationLetter(kx::print::TextPrintJob &job, const LetterInput &i
     layout.skip();
     put(QString(28, QLatin1Char(' ')) + QStringLiteral("Atenciosamente,"));
     SignatureInput signature = in.signature;
-    signature.margin = Margin;
+    signature.margin = MarginLetter;
     printSignature(layout, signature);
     return layout.page();
 }

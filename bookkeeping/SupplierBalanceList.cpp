@@ -9,7 +9,7 @@ namespace kx::bookkeeping {
 
 namespace {
 
-const QString Margin = QString(11, QLatin1Char(' '));
+const QString MarginSuppliers = QString(11, QLatin1Char(' '));
 constexpr int LastListLine = 84;
 
 PartyRecord partyFrom(const Query &q)
@@ -85,17 +85,17 @@ void writeSupplierList(kx::print::TextPrintJob &job, const SupplierListInput &in
     layout.setTopLine(2);
     layout.setHeader([&](kx::print::TextPageLayout &) {
         const PartyRecord &c = in.company;
-        layout.put(Margin + c.name.leftJustified(50, QLatin1Char(' '), true)
+        layout.put(MarginSuppliers + c.name.leftJustified(50, QLatin1Char(' '), true)
                    + QStringLiteral("         LISTA DE FORNECEDORE COM SALDO         Ano: ") + QString::number(in.year)
                    + QStringLiteral("         Pagina: ") + layout.pageNumber());
         QString ids = QStringLiteral("                            CNPJ: ") + c.cnpj;
         if (!c.stateRegistration.trimmed().isEmpty())
             ids += QStringLiteral("                     INSCRICAO ESTADUAL: ") + c.stateRegistration;
-        layout.put(Margin + ids);
-        layout.put(Margin + supplierAddressLine(c));
-        layout.put(Margin + QString(128, QLatin1Char('=')));
-        layout.put(Margin + QStringLiteral("RAZÃO SOCIAL / ENDEREÇO") + QString(97, QLatin1Char(' ')) + QStringLiteral("SALDO"));
-        layout.put(Margin + QString(128, QLatin1Char('-')));
+        layout.put(MarginSuppliers + ids);
+        layout.put(MarginSuppliers + supplierAddressLine(c));
+        layout.put(MarginSuppliers + QString(128, QLatin1Char('=')));
+        layout.put(MarginSuppliers + QStringLiteral("RAZÃO SOCIAL / ENDEREÇO") + QString(97, QLatin1Char(' ')) + QStringLiteral("SALDO"));
+        layout.put(MarginSuppliers + QString(128, QLatin1Char('-')));
     });
     for (int copy = 1; copy <= in.copies; ++copy) {
         // Each copy starts on a page of its own; the pages are numbered on.
@@ -110,13 +110,13 @@ void writeSupplierList(kx::print::TextPrintJob &job, const SupplierListInput &in
             const auto supplier = std::find_if(in.suppliers.cbegin(), in.suppliers.cend(),
                                                [&](const PartyRecord &s) { return s.name.trimmed() == title; });
             if (supplier != in.suppliers.cend()) {
-                layout.put((Margin + supplier->name.leftJustified(40, QLatin1Char(' '), true)
+                layout.put((MarginSuppliers + supplier->name.leftJustified(40, QLatin1Char(' '), true)
                             + QStringLiteral("     CNPJ: ") + supplier->cnpj + QStringLiteral("     INSCRICAO ESTADUAL: ")
                             + supplier->stateRegistration)
                                .left(117));
-                layout.place(1, (Margin + supplierAddressLine(*supplier)).left(117));
+                layout.place(1, (MarginSuppliers + supplierAddressLine(*supplier)).left(117));
             } else {
-                layout.place(1, Margin + account.title);
+                layout.place(1, MarginSuppliers + account.title);
             }
             layout.place(120, NumberField(std::abs(account.balance), 15, 20).trimmed().rightJustified(18)
                                   + (account.balance > 0 ? QStringLiteral(" D") : QStringLiteral(" C")));

@@ -14,16 +14,16 @@ namespace kx::bookkeeping {
 
 namespace {
 
-const QString Margin = QString(17, QLatin1Char(' '));
-constexpr int CodeWidth = 20;
-constexpr int AmountWidth = 18;
-constexpr int RuleWidth = 136;
-constexpr int PageLines = 82;
+const QString MarginTrial = QString(17, QLatin1Char(' '));
+constexpr int CodeWidthTrial = 20;
+constexpr int AmountWidthTrial = 18;
+constexpr int RuleWidthTrial = 136;
+constexpr int PageLinesTrial = 82;
 
 const QString Analitico = QStringLiteral("Analítico Grau: ");
 const QString Sintetico = QStringLiteral("Sintético Grau: ");
 
-enum Column { Conta, Titulo, Anterior, Debito, Credito, Atual, TituloGrupo, Rotulo };
+enum ColumnTrial { ContaTrial, TituloTrial, Anterior, DebitoTrial, CreditoTrial, Atual, TituloGrupo, Rotulo };
 
 // Account lines, title lines, total lines and the grand total share the
 // columns; the headings stand over the amounts with their marks.
@@ -31,12 +31,12 @@ const ColumnTable &trialColumns()
 {
     using A = Align;
     static const ColumnTable columns = {
-        {18, CodeWidth, A::Left, QStringLiteral("-----C O N T A------")},
+        {18, CodeWidthTrial, A::Left, QStringLiteral("-----C O N T A------")},
         {39, 36, A::Left, QStringLiteral("-----------T I T U L O-------------")},
-        {75, AmountWidth + 3, A::Left, QStringLiteral("---SALDO ANTERIOR---")},
-        {96, AmountWidth + 1, A::Left, QStringLiteral("----D E B I T O---")},
-        {115, AmountWidth + 1, A::Left, QStringLiteral("---C R E D I T O--")},
-        {134, AmountWidth + 2, A::Left, QStringLiteral("----SALDO ATUAL-----")},
+        {75, AmountWidthTrial + 3, A::Left, QStringLiteral("---SALDO ANTERIOR---")},
+        {96, AmountWidthTrial + 1, A::Left, QStringLiteral("----D E B I T O---")},
+        {115, AmountWidthTrial + 1, A::Left, QStringLiteral("---C R E D I T O--")},
+        {134, AmountWidthTrial + 2, A::Left, QStringLiteral("----SALDO ATUAL-----")},
         {39, 39, A::Left, QString()}, // a group's title
         {18, 57, A::Left, QString()}, // a total's label, blanks up to the opening
     };
@@ -55,14 +55,14 @@ struct TotalRule
 const TotalRule &totalRule(int level)
 {
     static const TotalRule rules[] = {
-        {"T O T A L   D E   ", '=', 3, PageLines - 5},
-        {"TOTAL DE ", '=', 2, PageLines - 8},
-        {"TOTAL DE ", '-', 1, PageLines - 8},
+        {"T O T A L   D E   ", '=', 3, PageLinesTrial - 5},
+        {"TOTAL DE ", '=', 2, PageLinesTrial - 8},
+        {"TOTAL DE ", '-', 1, PageLinesTrial - 8},
     };
     return rules[std::min(level, 3) - 1];
 }
 
-QString mm(int month)
+QString mmTrial(int month)
 {
     return StrZero(QString::number(month), 2);
 }
@@ -92,10 +92,10 @@ QVector<TrialAccount> readTrialAccounts(const Ledger &ledger)
         a.title = q.asString(QStringLiteral("TITULO"));
         a.grade = q.asInteger(QStringLiteral("GRAU"));
         for (int m = 0; m < 12; ++m) {
-            a.sAnt[m] = amount(q.value(QStringLiteral("S_ANT_") + mm(m + 1)));
-            a.vDeb[m] = amount(q.value(QStringLiteral("V_DEB_") + mm(m + 1)));
-            a.vCre[m] = amount(q.value(QStringLiteral("V_CRE_") + mm(m + 1)));
-            a.sAtu[m] = amount(q.value(QStringLiteral("S_ATU_") + mm(m + 1)));
+            a.sAnt[m] = amount(q.value(QStringLiteral("S_ANT_") + mmTrial(m + 1)));
+            a.vDeb[m] = amount(q.value(QStringLiteral("V_DEB_") + mmTrial(m + 1)));
+            a.vCre[m] = amount(q.value(QStringLiteral("V_CRE_") + mmTrial(m + 1)));
+            a.sAtu[m] = amount(q.value(QStringLiteral("S_ATU_") + mmTrial(m + 1)));
         }
         accounts << a;
     }
@@ -107,7 +107,7 @@ QString TrialBalanceBook::selectionSql()
     QStringList figures;
     for (const char *p : {"S_ANT_", "V_DEB_", "V_CRE_", "S_ATU_"})
         for (int m = 1; m <= 12; ++m)
-            figures << QStringLiteral("A.") + QString::fromLatin1(p) + mm(m);
+            figures << QStringLiteral("A.") + QString::fromLatin1(p) + mmTrial(m);
     return QStringLiteral("select P.N_CONTA, P.TITULO, P.GRAU, ") + figures.join(QStringLiteral(", "))
            + QStringLiteral(" from C_PLANO P inner join C_PLANOAUX A on A.N_CONTA = P.N_CONTA "
                             "where P.COD_EMP = :emp and A.COD_EMP = :emp and A.ANO = :vanoc order by P.N_CONTA");
@@ -195,24 +195,24 @@ void TrialBalanceBook::CB_BALANCETE(kx::print::TextPageLayout &layout)
     const TrialBalanceOptions &o = m_options;
     const QString level = o.breakText.trimmed();
     if (layout.firstPage()) {
-        QString title = Margin + AlinhaEsq(m_company.name, 40) + QStringLiteral("         Balancete ") + level
+        QString title = MarginTrial + AlinhaEsq(m_company.name, 40) + QStringLiteral("         Balancete ") + level
                         + QStringLiteral("          ") + AlinhaEsq(m_period, 31);
         if (!o.digitalFile)
             title += QStringLiteral("       Pagina: ") + layout.pageNumber(4);
         layout.put(title);
         layout.put(QStringLiteral("                                      CNPJ: ") + m_company.cnpj
                    + QStringLiteral("       INSC. ESTADUAL: ") + m_company.stateRegistration);
-        layout.put(bookAddressLine(Margin, m_company));
+        layout.put(bookAddressLine(MarginTrial, m_company));
     } else {
         // The period is never cut: the year must stand whole on every page.
-        QString title = Margin + AlinhaEsq(m_company.name, 45) + QStringLiteral("         Balancete ") + level
+        QString title = MarginTrial + AlinhaEsq(m_company.name, 45) + QStringLiteral("         Balancete ") + level
                         + QStringLiteral("      ") + m_period;
         if (!o.digitalFile)
             title += (o.accumulated ? QStringLiteral("  Pagina: ") : QStringLiteral("            Pagina: "))
                      + layout.pageNumber(4);
         layout.put(title);
     }
-    layout.put(Margin + Replica(QLatin1Char('-'), RuleWidth));
+    layout.put(MarginTrial + Replica(QLatin1Char('-'), RuleWidthTrial));
     placeHeadings(layout, m_columns);
     layout.skip(3);
 }
@@ -239,7 +239,7 @@ void TrialBalanceBook::writeCopy(bool firstCopy, const QVector<TrialAccount> &ac
         if (row.grade != previousGrade)
             closeGroups(row.grade);
         // A group's title is not parted from the amounts that go on its line.
-        if (layout.line() > PageLines - 5 && !m_titleAwaitsTotal)
+        if (layout.line() > PageLinesTrial - 5 && !m_titleAwaitsTotal)
             layout.newPage();
         account(row);
         previousGrade = row.grade;
@@ -279,7 +279,7 @@ void TrialBalanceBook::account(const TrialAccount &row)
             Level &l = level(k);
             if (!l.pending)
                 continue;
-            placeInColumn(layout, m_columns[Conta], l.code);
+            placeInColumn(layout, m_columns[ContaTrial], l.code);
             placeInColumn(layout, m_columns[TituloGrupo], l.title);
             m_titleLine = n == k ? layout.line() : layout.line() + 1;
             if (n == k)
@@ -288,8 +288,8 @@ void TrialBalanceBook::account(const TrialAccount &row)
             layout.skip();
         }
         if (n == m) {
-            placeInColumn(layout, m_columns[Conta], row.code);
-            placeInColumn(layout, m_columns[Titulo], row.title);
+            placeInColumn(layout, m_columns[ContaTrial], row.code);
+            placeInColumn(layout, m_columns[TituloTrial], row.title);
             printSums(values);
             layout.skip();
         }
@@ -341,18 +341,18 @@ void TrialBalanceBook::printSums(const Sums &sums)
     kx::print::TextPageLayout &layout = *m_layout;
     const QString blank3 = QStringLiteral("   ");
     placeInColumn(layout, m_columns[Anterior],
-                  bookAmount(std::fabs(sums.opening), AmountWidth)
+                  bookAmount(std::fabs(sums.opening), AmountWidthTrial)
                       + balanceMark(sums.opening, QStringLiteral(" D "), QStringLiteral(" C "), blank3));
-    placeInColumn(layout, m_columns[Debito], bookAmount(sums.debit, AmountWidth));
-    placeInColumn(layout, m_columns[Credito], bookAmount(sums.credit, AmountWidth));
+    placeInColumn(layout, m_columns[DebitoTrial], bookAmount(sums.debit, AmountWidthTrial));
+    placeInColumn(layout, m_columns[CreditoTrial], bookAmount(sums.credit, AmountWidthTrial));
     placeInColumn(layout, m_columns[Atual],
-                  bookAmount(std::fabs(sums.closing), AmountWidth)
+                  bookAmount(std::fabs(sums.closing), AmountWidthTrial)
                       + balanceMark(sums.closing, QStringLiteral(" D"), QStringLiteral(" C"), QString()));
 }
 
 void TrialBalanceBook::printRule(QChar character)
 {
-    m_layout->place(1, Margin + Replica(character, RuleWidth));
+    m_layout->place(1, MarginTrial + Replica(character, RuleWidthTrial));
 }
 
 void TrialBalanceBook::grandTotal()

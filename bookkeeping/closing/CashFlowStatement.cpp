@@ -12,7 +12,7 @@ namespace kx::cashflow {
 
 namespace {
 
-QString folded(const QString &text)
+QString foldedCashFlow(const QString &text)
 {
     return PreparaSefip(text).trimmed().toUpper();
 }
@@ -170,12 +170,12 @@ CashFlowFigures CashFlowStatement::compute() const
     }
 
     // Grade-4 accounts with a balance that no item names, up to the equity.
-    for (; k < accounts.size() && folded(accounts[k].title) != QStringLiteral("PATRIMONIO LIQUIDO"); ++k) {
+    for (; k < accounts.size() && foldedCashFlow(accounts[k].title) != QStringLiteral("PATRIMONIO LIQUIDO"); ++k) {
         if (accounts[k].grade != 4)
             continue;
-        const QString root = folded(accounts[k].code);
+        const QString root = foldedCashFlow(accounts[k].code);
         double opening = 0, closing = 0;
-        for (size_t s = k; s < accounts.size() && folded(accounts[s].code).startsWith(root); ++s) {
+        for (size_t s = k; s < accounts.size() && foldedCashFlow(accounts[s].code).startsWith(root); ++s) {
             const Balances b = balances(accounts[s].code, m_year);
             opening += b.opening;
             closing += b.closing;

@@ -171,8 +171,8 @@ QString equityAmountField(double value, bool last)
 
 namespace {
 
-constexpr int Width = 124;
-const QString Margin(9, QLatin1Char(' '));
+constexpr int WidthEquity = 124;
+const QString MarginEquity(9, QLatin1Char(' '));
 const QString EmptyRow = QStringLiteral(
     "|                                     |                |                |                |                |"
     "                |");
@@ -191,19 +191,19 @@ public:
     void header()
     {
         m_job.print(2, 1,
-                    Margin + m_page.company.leftJustified(40, QLatin1Char(' '), true)
+                    MarginEquity + m_page.company.leftJustified(40, QLatin1Char(' '), true)
                         + QStringLiteral("         DMPL - Demonstração das Mutações do Patrimônio Líquido ")
                         + QStringLiteral("       Pagina: ") + StrZero(QString::number(m_number), 4));
         m_job.print(4, 1,
                     QStringLiteral("                                      CNPJ: ") + m_page.cnpj
                         + QStringLiteral("                                      Período: ") + m_page.from
                         + QStringLiteral(" a ") + m_page.to);
-        m_job.print(6, 1, Margin + QString(Width, QLatin1Char('-')));
-        m_job.print(7, 1, Margin + QStringLiteral("|                                     |                |     RESERVA    "
+        m_job.print(6, 1, MarginEquity + QString(WidthEquity, QLatin1Char('-')));
+        m_job.print(7, 1, MarginEquity + QStringLiteral("|                                     |                |     RESERVA    "
                                                   "|     RESERVA    |     LUCROS     |                |"));
-        m_job.print(8, 1, Margin + QStringLiteral("|               DESCRIÇÃO             | CAPITAL SOCIAL |   DE CAPITAL   "
+        m_job.print(8, 1, MarginEquity + QStringLiteral("|               DESCRIÇÃO             | CAPITAL SOCIAL |   DE CAPITAL   "
                                                   "|    DE LUCROS   |    ACUMULADOS  |     TOTAL      |"));
-        m_job.print(9, 1, Margin + QStringLiteral("|-------------------------------------|----------------|--------------"
+        m_job.print(9, 1, MarginEquity + QStringLiteral("|-------------------------------------|----------------|--------------"
                                                   "--|----------------|----------------|----------------|"));
         line = 10;
     }
@@ -218,11 +218,11 @@ public:
             header();
         }
         m_job.print(line, 1,
-                    Margin + QStringLiteral("| ") + description.leftJustified(35, QLatin1Char(' '), true)
+                    MarginEquity + QStringLiteral("| ") + description.leftJustified(35, QLatin1Char(' '), true)
                         + QStringLiteral(" | "));
         for (size_t c = 0; c < 5; ++c)
             m_job.print(line, AmountColumns[c], equityAmountField(amounts[c], c == 4));
-        m_job.print(line + 1, 1, Margin + EmptyRow);
+        m_job.print(line + 1, 1, MarginEquity + EmptyRow);
         line += 2;
     }
 
@@ -232,7 +232,7 @@ public:
             m_job.newPage();
             line = 2;
         }
-        m_job.print(line, 1, Margin + QString(Width, QLatin1Char('-')));
+        m_job.print(line, 1, MarginEquity + QString(WidthEquity, QLatin1Char('-')));
         ++line;
     }
 
@@ -257,7 +257,7 @@ void printEquityStatement(kx::print::TextPrintJob &job, const EquityFigures &f, 
     p.rule();
 
     SignatureInput s = page.signature;
-    s.margin = Margin;
+    s.margin = MarginEquity;
     s.periodEnd = page.issued;
     s.finalMonthName = MostraMes(page.issued);
     s.signatures = true;

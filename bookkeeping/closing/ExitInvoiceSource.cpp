@@ -20,10 +20,10 @@ struct Sale
     bool analytic = false; // the instalment account is itself analytic: the texts name the customer
 };
 
-class InvoiceWriter
+class InvoiceWriterExit
 {
 public:
-    explicit InvoiceWriter(InvoiceBooks &books)
+    explicit InvoiceWriterExit(InvoiceBooks &books)
         : m_books(books)
     {
     }
@@ -148,7 +148,7 @@ private:
 IntegrationSource::Outcome ExitInvoiceSource::writeMonth(const IntegrationMonth &month, IntegrationWriter &writer)
 {
     return writeInvoices(month, writer, ExitInvoices, Customers, [](InvoiceBooks &books, const FiscalDocument &invoice) {
-        InvoiceWriter(books).write(invoice);
+        InvoiceWriterExit(books).write(invoice);
     });
 }
 

@@ -47,7 +47,7 @@ GroupCompany companyOf(const Ledger &ledger, int code)
     return found.value(0);
 }
 
-QDateTime dayStart(const QDate &day)
+QDateTime dayStartIntegration(const QDate &day)
 {
     return QDateTime(day, QTime(0, 0));
 }
@@ -141,8 +141,8 @@ IntegrationRun::Replaced IntegrationRun::replacedRows(const QDate &first, const 
     QString sql = QStringLiteral("select ID, N_CONTA, VR_DEBITO, VR_CREDITO, HISTORICO from C_LANCAMENTOS "
                                  "where COD_EMP = :emp and DATAL >= :ini and DATAL < :fim and LOTE = :lote");
     QVariantMap params{{QStringLiteral("emp"), ledger.company},
-                       {QStringLiteral("ini"), dayStart(first)},
-                       {QStringLiteral("fim"), dayStart(last.addDays(1))},
+                       {QStringLiteral("ini"), dayStartIntegration(first)},
+                       {QStringLiteral("fim"), dayStartIntegration(last.addDays(1))},
                        {QStringLiteral("lote"), department(m_request.department)->code}};
     if (!wholeGroup) {
         // Only the rows of the companies that write again: a branch's

@@ -15,7 +15,7 @@ using kx::ui::MessageKind;
 
 namespace {
 
-QDateTime dayStart(const QDate &day)
+QDateTime dayStartPayroll(const QDate &day)
 {
     return QDateTime(day, QTime(0, 0));
 }
@@ -237,8 +237,8 @@ std::shared_ptr<PayrollSource::Prepared> PayrollSource::prepare(const Integratio
         "and F.ATIVO <> 'N' and P.TIPO <> 'A' and P.DATAP >= :ini and P.DATAP < :fim "
         "order by P.CODCH, P.COD_ID"));
     q.setParam(QStringLiteral("emp"), month.company.code);
-    q.setParam(QStringLiteral("ini"), dayStart(month.first));
-    q.setParam(QStringLiteral("fim"), dayStart(month.last.addDays(1)));
+    q.setParam(QStringLiteral("ini"), dayStartPayroll(month.first));
+    q.setParam(QStringLiteral("fim"), dayStartPayroll(month.last.addDays(1)));
     for (q.open(); !q.eof(); q.next())
         prepared->lines << PayrollLine{q.asString(QStringLiteral("CODCH")).trimmed(), q.asInteger(QStringLiteral("CAT")),
                                        q.asDouble(QStringLiteral("VALOR")), q.asString(QStringLiteral("TIPO")).trimmed(),
