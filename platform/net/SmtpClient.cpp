@@ -22,7 +22,7 @@ size_t readUpload(char *buffer, size_t size, size_t count, void *self)
     return size_t(n);
 }
 
-size_t discard(char *, size_t size, size_t count, void *)
+size_t discardSmtp(char *, size_t size, size_t count, void *)
 {
     return size * count;
 }
