@@ -10,16 +10,22 @@
 namespace kx::esocial {
 
 // A sub-record its owner creates with itself and frees with itself.
+//
+// These and the lists hold plain pointers: a smart pointer per record type
+// made every header of records slow to compile.
 template <class T>
 class TOwned
 {
 public:
-    TOwned() : m_objeto(std::make_unique<T>()) {}
+    TOwned() : m_objeto(new T()) {}
+    ~TOwned() { delete m_objeto; }
+    TOwned(const TOwned &) = delete;
+    TOwned &operator=(const TOwned &) = delete;
     T &operator()() { return *m_objeto; }
     const T &operator()() const { return *m_objeto; }
 
 private:
-    std::unique_ptr<T> m_objeto;
+    T *m_objeto;
 };
 
 // A sub-record that only exists once somebody asks for it: writers that
@@ -28,10 +34,14 @@ template <class T>
 class TOnFirstUse
 {
 public:
+    TOnFirstUse() = default;
+    ~TOnFirstUse() { delete m_objeto; }
+    TOnFirstUse(const TOnFirstUse &) = delete;
+    TOnFirstUse &operator=(const TOnFirstUse &) = delete;
     T &operator()()
     {
         if (!m_objeto)
-            m_objeto = std::make_unique<T>();
+            m_objeto = new T();
         return *m_objeto;
     }
     bool exists() const { return m_objeto != nullptr; }
@@ -39,7 +49,7 @@ public:
     const T &get() const { return *m_objeto; }
 
 private:
-    std::unique_ptr<T> m_objeto;
+    T *m_objeto = nullptr;
 };
 
 // An owning list: it frees its items with itself or when cleared.
@@ -50,19 +60,31 @@ public:
     TKdxObjectList() = default;
     TKdxObjectList(const TKdxObjectList &) = delete;
     TKdxObjectList &operator=(const TKdxObjectList &) = delete;
-    virtual ~TKdxObjectList() = default;
+    virtual ~TKdxObjectList() { Clear(); }
 
     int Count() const { return int(m_itens.size()); }
-    Item &Items(int indice) { return *m_itens.at(checked(indice)); }
-    const Item &Items(int indice) const { return *m_itens.at(checked(indice)); }
-    void Clear() { m_itens.clear(); }
+    Item &Items(int indice) { return *static_cast<Item *>(m_itens.at(checked(indice))); }
+    const Item &Items(int indice) const { return *static_cast<const Item *>(m_itens.at(checked(indice))); }
+    void Clear()
+    {
+        for (void *item : m_itens)
+            delete static_cast<Item *>(item);
+        m_itens.clear();
+    }
 
 protected:
-    Item &append(std::unique_ptr<Item> item)
+    // The list owns item from here on, even when it cannot keep it.
+    Item &append(Item *item)
     {
-        m_itens.push_back(std::move(item));
-        return *m_itens.back();
+        try {
+            m_itens.push_back(item);
+        } catch (...) {
+            delete item;
+            throw;
+        }
+        return *item;
     }
+    Item &append(std::unique_ptr<Item> item) { return append(item.release()); }
 
 private:
     std::size_t checked(int indice) const
@@ -72,7 +94,7 @@ private:
         return std::size_t(indice);
     }
 
-    std::vector<std::unique_ptr<Item>> m_itens;
+    std::vector<void *> m_itens; // each an Item; one vector type for every list
 };
 
 // A list whose callers append empty items and fill them.
@@ -80,7 +102,7 @@ template <class Item>
 class TRecordList : public TKdxObjectList<Item>
 {
 public:
-    Item &New() { return this->append(std::make_unique<Item>()); }
+    Item &New() { return this->append(new Item()); }
     Item &Add() { return New(); }
 };
 
