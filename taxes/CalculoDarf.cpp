@@ -21,7 +21,7 @@ ParcelasRetidas parcelasRetidas(double retido)
 
 namespace {
 
-double centavos(double v)
+double centavosDarf(double v)
 {
     return RoundHalfEven(v, 2);
 }
@@ -175,18 +175,18 @@ ResultadoDarf CalculoDarf::calcula(const EntradaDarf &e)
                 if (lpCom) {
                     caixa("edtAlc", textoPercentual(alCom));
                     pc = lpCom->ALBC * s.X / 100;
-                    imposto += centavos(leCaixa(e.edtPic) * s.X / 100 * alCom / 100);
+                    imposto += centavosDarf(leCaixa(e.edtPic) * s.X / 100 * alCom / 100);
                 }
                 if (lpSer) {
                     caixa("edtAls", textoPercentual(alSer));
                     if (!hospital) {
                         const double pis = leCaixa(e.edtPis);
                         ps = pis * s.Y / 100;
-                        imposto += centavos(pis * s.Y / 100 * alSer / 100);
+                        imposto += centavosDarf(pis * s.Y / 100 * alSer / 100);
                     } else {
                         caixa("edtPis", textoPercentual(8));
                         ps = s.Y * 8 / 100;
-                        imposto += centavos(alSer / 100 * s.Y * 8 / 100);
+                        imposto += centavosDarf(alSer / 100 * s.Y * 8 / 100);
                     }
                     if (s.W > 0)
                         vira = encostaNoImposto(s.W, imposto);
@@ -200,7 +200,7 @@ ResultadoDarf CalculoDarf::calcula(const EntradaDarf &e)
                 const double media = (pc + ps) / n;
                 if (media > 20000) {
                     const double excesso = n * media - n * 20000.0;
-                    const double adicional = centavos(excesso * 10 / 100);
+                    const double adicional = centavosDarf(excesso * 10 / 100);
                     imposto += adicional;
                     r.Label36Visivel = true;
                     r.Label36 = QStringLiteral("Atenção:Ad.IR(10%)fat>") + textoValor(n * 20000.0);
@@ -209,7 +209,7 @@ ResultadoDarf CalculoDarf::calcula(const EntradaDarf &e)
             }
             const ParcelasRetidas parcelas = parcelasRetidas(s.A);
             auto contribuicao = [&](ColunaBase venda, ColunaBase servico, double parcela) {
-                imposto = centavos(alCom / 100 * b(venda, m)) + centavos(alSer / 100 * b(servico, m));
+                imposto = centavosDarf(alCom / 100 * b(venda, m)) + centavosDarf(alSer / 100 * b(servico, m));
                 if (s.A > 0)
                     vira = parcelaRetida(parcela, imposto);
                 caixa("edtVMes", textoMes(b(venda, m)));
@@ -226,15 +226,15 @@ ResultadoDarf CalculoDarf::calcula(const EntradaDarf &e)
                     if (lpCom) {
                         caixa("edtAlc", textoPercentual(alCom));
                         caixa("edtVMes", textoMes(s.Lc));
-                        imposto = centavos(leCaixa(e.edtCic) * s.Lc / 100 * alCom / 100);
+                        imposto = centavosDarf(leCaixa(e.edtCic) * s.Lc / 100 * alCom / 100);
                     }
                     if (lpSer) {
                         caixa("edtAls", textoPercentual(alSer));
                         if (!hospital) {
-                            imposto += centavos(leCaixa(e.edtCis) * s.Ls / 100 * alSer / 100);
+                            imposto += centavosDarf(leCaixa(e.edtCis) * s.Ls / 100 * alSer / 100);
                         } else {
                             caixa("edtCis", textoPercentual(12));
-                            imposto += centavos(alSer / 100 * s.Ls * 12 / 100);
+                            imposto += centavosDarf(alSer / 100 * s.Ls * 12 / 100);
                         }
                     }
                 }
@@ -265,7 +265,7 @@ ResultadoDarf CalculoDarf::calcula(const EntradaDarf &e)
     // 13: a real-profit company deducts the month's purchases at the rate shown.
     if (emp.COD_TRIB.trimmed() == QLatin1String("R") && r.compras > 0) {
         const QString alc = r.caixas.value(QStringLiteral("edtAlc"), e.edtAlc);
-        const double deducao = centavos(leCaixa(alc) / 100 * r.compras);
+        const double deducao = centavosDarf(leCaixa(alc) / 100 * r.compras);
         moeda("edtDed_Real", deducao);
         moeda("edtCompras", r.compras);
         // What the purchases give beyond the tax is no refund on this slip.

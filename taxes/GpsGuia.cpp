@@ -13,7 +13,7 @@ namespace kx::taxes {
 
 namespace {
 
-qint64 outros(const CamposGuia &c)
+qint64 outrosGuia(const CamposGuia &c)
 {
     return c.outVr1 + c.outVr2 + c.outEnt + c.multa + c.juros;
 }
@@ -62,14 +62,14 @@ QString codigoOutrasEntidades(qint64 total, qint64 outrasEntidades, const QStrin
 // as well, whenever the two differ, would pay the retained month twice.
 qint64 totalCampo7(const CamposGuia &c)
 {
-    return c.vrInssRet + outros(c) - c.compRest;
+    return c.vrInssRet + outrosGuia(c) - c.compRest;
 }
 
 TotalCodigo totalCampo9(const CamposGuia &c, const EmpresaGps &empresa)
 {
     const qint64 total = totalCampo7(c);
     if (total < 0 && c.outEnt > 0)
-        return {outros(c), QStringLiteral("2119")};
+        return {outrosGuia(c), QStringLiteral("2119")};
     QString codigo = empresa.codGps;
     if (codigo.isEmpty())
         codigo = empresa.codTrib == QLatin1String("Y") ? QStringLiteral("2003") : QStringLiteral("2100");

@@ -14,7 +14,7 @@ constexpr double Esquerda = 30;
 constexpr double Largura = 734;
 const QString Arial = QStringLiteral("Arial");
 
-ReportFont fonte(int altura, bool negrito = false)
+ReportFont fonteGrcs(int altura, bool negrito = false)
 {
     ReportFont f;
     f.family = Arial;
@@ -28,24 +28,24 @@ void campo(ReportDocument &doc, double x, double y, double w, double h, const QS
            TextAlign alinha = TextAlign::Left)
 {
     doc.box(QRectF(x, y, w, h), 0.5);
-    doc.text(x + 3, y + 2, titulo, fonte(8));
+    doc.text(x + 3, y + 2, titulo, fonteGrcs(8));
     if (alinha == TextAlign::Right)
-        doc.text(x + w - 4, y + h - 15, conteudo, fonte(11), TextAlign::Right);
+        doc.text(x + w - 4, y + h - 15, conteudo, fonteGrcs(11), TextAlign::Right);
     else
-        doc.text(x + 4, y + h - 15, conteudo, fonte(11));
+        doc.text(x + 4, y + h - 15, conteudo, fonteGrcs(11));
 }
 
 void tituloBloco(ReportDocument &doc, double y, const QString &titulo)
 {
     doc.fill(QRectF(Esquerda, y, Largura, 15), QColor(220, 220, 220));
-    doc.text(Esquerda + 4, y + 1, titulo, fonte(10, true));
+    doc.text(Esquerda + 4, y + 1, titulo, fonteGrcs(10, true));
 }
 
 void marca(ReportDocument &doc, double x, double y, bool marcado, const QString &titulo)
 {
     doc.box(QRectF(x, y, 12, 12), 0.5);
-    doc.text(x + 2, y, marcado ? QStringLiteral("X") : QStringLiteral(" "), fonte(10, true));
-    doc.text(x + 16, y, titulo, fonte(9));
+    doc.text(x + 2, y, marcado ? QStringLiteral("X") : QStringLiteral(" "), fonteGrcs(10, true));
+    doc.text(x + 16, y, titulo, fonteGrcs(9));
 }
 
 } // namespace
@@ -71,8 +71,8 @@ void escreveGuiaGrcs(ReportDocument &doc, const GuiaGrcs &g)
     double y = 24;
 
     // Heading.
-    doc.text(x, y, QStringLiteral("GRCS - Guia de Recolhimento de Contribuição Sindical"), fonte(14, true));
-    doc.text(x, y + 18, QStringLiteral("Urbana - GRCSU"), fonte(14, true));
+    doc.text(x, y, QStringLiteral("GRCS - Guia de Recolhimento de Contribuição Sindical"), fonteGrcs(14, true));
+    doc.text(x, y + 18, QStringLiteral("Urbana - GRCSU"), fonteGrcs(14, true));
     campo(doc, x + w - 220, y, 110, 34, QStringLiteral("Vencimento"), g.vencimento);
     campo(doc, x + w - 110, y, 110, 34, QStringLiteral("Exercício"), g.exercicio);
     y += 44;
@@ -112,7 +112,7 @@ void escreveGuiaGrcs(ReportDocument &doc, const GuiaGrcs &g)
     tituloBloco(doc, y, QStringLiteral("Dados de Referência da Contribuição"));
     y += 15;
     doc.box(QRectF(x, y, w / 2, 102), 0.5);
-    doc.text(x + 3, y + 2, QStringLiteral("Categoria"), fonte(8));
+    doc.text(x + 3, y + 2, QStringLiteral("Categoria"), fonteGrcs(8));
     marca(doc, x + 10, y + 20, g.categoria == 0, QStringLiteral("Patronal/Empregador"));
     marca(doc, x + 10, y + 40, g.categoria == 1 || g.categoria == 2, QStringLiteral("Empregados"));
     marca(doc, x + 10, y + 60, g.categoria == 3, QStringLiteral("Prof. Liberal"));
@@ -146,20 +146,20 @@ void escreveGuiaGrcs(ReportDocument &doc, const GuiaGrcs &g)
     y += 44;
 
     // Receipt strip.
-    doc.text(x, y, QStringLiteral("104-0"), fonte(14, true));
+    doc.text(x, y, QStringLiteral("104-0"), fonteGrcs(14, true));
     campo(doc, x + 70, y, 140, 34, QStringLiteral("Código do Cedente"), e.codEnt);
     campo(doc, x + 210, y, 130, 34, QStringLiteral("Nosso Número"), QString());
     campo(doc, x + 340, y, 130, 34, QStringLiteral("Valor do Documento"), g.valorCobrado, TextAlign::Right);
     campo(doc, x + 470, y, 110, 34, QStringLiteral("Data Vencimento"), g.vencimento);
     campo(doc, x + 580, y, 70, 34, QStringLiteral("Exercício"), g.exercicio);
     y += 36;
-    doc.text(x + w, y, QStringLiteral("|  Autenticação mecânica"), fonte(8), TextAlign::Right);
+    doc.text(x + w, y, QStringLiteral("|  Autenticação mecânica"), fonteGrcs(8), TextAlign::Right);
     y += 30;
     doc.line(QPointF(x, y), QPointF(x + w, y), 0.5, true);
     y += 12;
 
     // Bank block.
-    doc.text(x, y, QStringLiteral("104-0"), fonte(16, true));
+    doc.text(x, y, QStringLiteral("104-0"), fonteGrcs(16, true));
     y += 24;
     const double wb = w - 180;
     const double xb = x + wb;
@@ -184,22 +184,22 @@ void escreveGuiaGrcs(ReportDocument &doc, const GuiaGrcs &g)
     campo(doc, xb, y, 180, 30, QStringLiteral("(=) Valor do Documento"), g.valorCobrado, TextAlign::Right);
     y += 30;
     doc.box(QRectF(x, y, wb, 150), 0.5);
-    doc.text(x + 3, y + 2, QStringLiteral("Instruções"), fonte(8));
-    doc.text(x + 10, y + 40, QStringLiteral("BLOQUETO DE CONTRIBUIÇÃO SINDICAL URBANA"), fonte(12, true));
+    doc.text(x + 3, y + 2, QStringLiteral("Instruções"), fonteGrcs(8));
+    doc.text(x + 10, y + 40, QStringLiteral("BLOQUETO DE CONTRIBUIÇÃO SINDICAL URBANA"), fonteGrcs(12, true));
     for (const char *t : {"(-) Desconto/Abatimento", "(-) Outras Deduções", "(+) Mora/Multa", "(+) Outros Acréscimos",
                           "(=) Valor Cobrado"}) {
         campo(doc, xb, y, 180, 30, QString::fromUtf8(t), QString());
         y += 30;
     }
     doc.box(QRectF(x, y, w, 64), 0.5);
-    doc.text(x + 3, y + 2, QStringLiteral("Sacado"), fonte(8));
-    doc.text(x + 50, y + 4, c.razaoSocial, fonte(10));
-    doc.text(x + w - 230, y + 4, QStringLiteral("CPF / CNPJ:"), fonte(10));
-    doc.text(x + w - 160, y + 4, c.cpfCnpj, fonte(10));
-    doc.text(x + 50, y + 22, enderecoSacado1(c), fonte(10));
-    doc.text(x + 50, y + 40, enderecoSacado2(c), fonte(10));
+    doc.text(x + 3, y + 2, QStringLiteral("Sacado"), fonteGrcs(8));
+    doc.text(x + 50, y + 4, c.razaoSocial, fonteGrcs(10));
+    doc.text(x + w - 230, y + 4, QStringLiteral("CPF / CNPJ:"), fonteGrcs(10));
+    doc.text(x + w - 160, y + 4, c.cpfCnpj, fonteGrcs(10));
+    doc.text(x + 50, y + 22, enderecoSacado1(c), fonteGrcs(10));
+    doc.text(x + 50, y + 40, enderecoSacado2(c), fonteGrcs(10));
     y += 66;
-    doc.text(x, y, QStringLiteral("Código de Barras"), fonte(8));
+    doc.text(x, y, QStringLiteral("Código de Barras"), fonteGrcs(8));
 }
 
 } // namespace kx::taxes

@@ -111,7 +111,7 @@ QHash<int, double> folhaBruta(TDM &dm, int emp, const QDate &de, const QDate &at
     return r;
 }
 
-QString texto(Dataset *ds, const char *coluna)
+QString textoDas(Dataset *ds, const char *coluna)
 {
     return ds->field(QLatin1String(coluna))->asString().trimmed();
 }
@@ -122,14 +122,14 @@ EmpresaDas EmpresaDas::de(Dataset *e)
 {
     EmpresaDas r;
     r.COD_EMP = e->value(QStringLiteral("COD_EMP")).toInt();
-    r.RAZAO_SOCIAL = texto(e, "RAZAO_SOCIAL");
-    r.CPF_CNPJ = texto(e, "CPF_CNPJ");
-    r.CPF_RESP = texto(e, "CPF_RESP");
-    r.COD_ACESSO = texto(e, "COD_ACESSO");
-    r.COD_SN = texto(e, "COD_SN");
-    r.COD_SN_SEC = texto(e, "COD_SN_SEC");
-    r.MICMS = texto(e, "MICMS");
-    r.MISS = texto(e, "MISS");
+    r.RAZAO_SOCIAL = textoDas(e, "RAZAO_SOCIAL");
+    r.CPF_CNPJ = textoDas(e, "CPF_CNPJ");
+    r.CPF_RESP = textoDas(e, "CPF_RESP");
+    r.COD_ACESSO = textoDas(e, "COD_ACESSO");
+    r.COD_SN = textoDas(e, "COD_SN");
+    r.COD_SN_SEC = textoDas(e, "COD_SN_SEC");
+    r.MICMS = textoDas(e, "MICMS");
+    r.MISS = textoDas(e, "MISS");
     r.DATAF = e->value(QStringLiteral("DATAF")).toDate();
     return r;
 }

@@ -30,7 +30,7 @@ TRF_DAS *RF_DAS = nullptr;
 
 namespace {
 
-QPushButton *botao(QWidget *pai, const QString &texto, const char *nome)
+QPushButton *botaoDas(QWidget *pai, const QString &texto, const char *nome)
 {
     auto *b = new QPushButton(texto, pai);
     b->setObjectName(QLatin1String(nome));
@@ -98,24 +98,24 @@ void TRF_DAS::montaTela()
     direita->addWidget(Memo1, 1);
 
     auto *botoes = new QHBoxLayout;
-    Calcula_Servico = botao(this, QStringLiteral("Calcula_Servico"), "Calcula_Servico");
-    Calcula_Comercio = botao(this, QStringLiteral("Calcula_Comercio"), "Calcula_Comercio");
+    Calcula_Servico = botaoDas(this, QStringLiteral("Calcula_Servico"), "Calcula_Servico");
+    Calcula_Comercio = botaoDas(this, QStringLiteral("Calcula_Comercio"), "Calcula_Comercio");
     Calcula_Servico->setVisible(false);
     Calcula_Comercio->setVisible(false);
-    BitBtnImprimir = botao(this, QStringLiteral("&Imprimir"), "BitBtnImprimir");
+    BitBtnImprimir = botaoDas(this, QStringLiteral("&Imprimir"), "BitBtnImprimir");
 
     auto *web = new QGroupBox(QStringLiteral("WebBrowser(Sem imagem Cód.)"), this);
     auto *lw = new QVBoxLayout(web);
-    BitBtnPortal1 = botao(web, QStringLiteral("Acessar Portal DAS 1"), "BitBtnPortal1");
+    BitBtnPortal1 = botaoDas(web, QStringLiteral("Acessar Portal DAS 1"), "BitBtnPortal1");
     lw->addWidget(BitBtnPortal1);
     botoes->addWidget(web);
 
     auto *direto = new QGroupBox(QStringLiteral("Acesso Direto (Copiar e Colar(CTRL+V)"), this);
     auto *ld = new QVBoxLayout(direto);
-    BitBtnPortal2 = botao(direto, QStringLiteral("Acessar Portal DAS 2"), "BitBtnPortal2");
-    BitBtnCnpj = botao(direto, QStringLiteral("Copiar CNPJ"), "BitBtnCnpj");
-    BitBtnCpf = botao(direto, QStringLiteral("Copiar CPF do Responsável"), "BitBtnCpf");
-    BitBtnAcesso = botao(direto, QStringLiteral("Copiar Código de Acesso"), "BitBtnAcesso");
+    BitBtnPortal2 = botaoDas(direto, QStringLiteral("Acessar Portal DAS 2"), "BitBtnPortal2");
+    BitBtnCnpj = botaoDas(direto, QStringLiteral("Copiar CNPJ"), "BitBtnCnpj");
+    BitBtnCpf = botaoDas(direto, QStringLiteral("Copiar CPF do Responsável"), "BitBtnCpf");
+    BitBtnAcesso = botaoDas(direto, QStringLiteral("Copiar Código de Acesso"), "BitBtnAcesso");
     for (QPushButton *b : {BitBtnPortal2, BitBtnCnpj, BitBtnCpf, BitBtnAcesso})
         ld->addWidget(b);
     botoes->addWidget(direto);
@@ -129,7 +129,7 @@ void TRF_DAS::montaTela()
                                             "Declaração e clique na \nsegunda chavinha \"PGDAS-D \n...\""));
     instrucoes->setMaximumHeight(fontMetrics().lineSpacing() * 10);
     botoes->addWidget(instrucoes, 1);
-    BtSair = botao(this, QStringLiteral("&Fechar"), "BtSair");
+    BtSair = botaoDas(this, QStringLiteral("&Fechar"), "BtSair");
     BtSair->setAttribute(Qt::WA_Hover);
     BtSair->installEventFilter(this);
     auto *acoes = new QHBoxLayout;

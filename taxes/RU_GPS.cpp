@@ -57,7 +57,7 @@ bool dataDigitada(kx::ui::MaskedEdit *caixa, const QString &diaNaFrente, const Q
     }
 }
 
-QPushButton *botao(QWidget *pai, const QString &texto, const char *nome)
+QPushButton *botaoGps(QWidget *pai, const QString &texto, const char *nome)
 {
     auto *b = new QPushButton(texto, pai);
     b->setObjectName(QLatin1String(nome));
@@ -90,7 +90,7 @@ kx::ui::RadioGroup *opcoes(QWidget *pai, const char *nome, const QString &titulo
     return r;
 }
 
-QLabel *link(QWidget *pai, const char *nome, const QString &texto)
+QLabel *rotuloLigacaoGps(QWidget *pai, const char *nome, const QString &texto)
 {
     auto *l = new QLabel(QStringLiteral("<a href=\"#\">") + texto + QStringLiteral("</a>"), pai);
     l->setObjectName(QLatin1String(nome));
@@ -179,7 +179,7 @@ void TRF_GPS::montaTela()
     cp->setMaxLength(7);
     cp->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00000")) + 12);
     linhaCp->addWidget(cp);
-    btnCalcular = botao(this, QStringLiteral("Calcular"), "btnCalcular");
+    btnCalcular = botaoGps(this, QStringLiteral("Calcular"), "btnCalcular");
     linhaCp->addWidget(btnCalcular);
     linhaCp->addStretch();
     meio->addLayout(linhaCp);
@@ -225,7 +225,7 @@ void TRF_GPS::montaTela()
     l4->addWidget(new QLabel(QStringLiteral("Digite Qualquer Parte do Nome do Emitente:"), GroupBox4));
     auto *linhaAvulso = new QHBoxLayout;
     edtAvulsoE = caixa(GroupBox4, "edtAvulsoE");
-    BitBtn4 = botao(GroupBox4, QStringLiteral("..."), "BitBtn4");
+    BitBtn4 = botaoGps(GroupBox4, QStringLiteral("..."), "BitBtn4");
     linhaAvulso->addWidget(edtAvulsoE, 1);
     linhaAvulso->addWidget(BitBtn4);
     l4->addLayout(linhaAvulso);
@@ -256,7 +256,7 @@ void TRF_GPS::montaTela()
                      {QStringLiteral("BINSS"), QStringLiteral("BINSS")}});
     DBGrid7->setEditable(true);
     l7->addWidget(DBGrid7);
-    btnExcluiTomador = botao(GroupBox7, QStringLiteral("Excluir"), "btnExcluiTomador");
+    btnExcluiTomador = botaoGps(GroupBox7, QStringLiteral("Excluir"), "btnExcluiTomador");
     l7->addWidget(btnExcluiTomador, 0, Qt::AlignLeft);
     meio->addWidget(GroupBox7, 1);
     meio->addStretch();
@@ -372,16 +372,16 @@ void TRF_GPS::montaTela()
     cbEnvia = new QCheckBox(QStringLiteral("Enviar por E-mail ?"), this);
     cbEnvia->setObjectName(QStringLiteral("cbEnvia"));
     acoes->addWidget(cbEnvia);
-    BitBtn1 = botao(this, QStringLiteral("&Imprimir"), "BitBtn1");
+    BitBtn1 = botaoGps(this, QStringLiteral("&Imprimir"), "BitBtn1");
     acoes->addWidget(BitBtn1);
-    BtSair = botao(this, QStringLiteral("&Fechar"), "BtSair");
+    BtSair = botaoGps(this, QStringLiteral("&Fechar"), "BtSair");
     acoes->addWidget(BtSair);
     impressao->addLayout(acoes);
     direita->addLayout(impressao);
     auto *atraso = new QHBoxLayout;
     atraso->addWidget(new QLabel(QStringLiteral("GPS Atraso -> "), this));
-    Label20 = link(this, "Label20", QStringLiteral("C.Individual"));
-    Label31 = link(this, "Label31", QStringLiteral("Empresa"));
+    Label20 = rotuloLigacaoGps(this, "Label20", QStringLiteral("C.Individual"));
+    Label31 = rotuloLigacaoGps(this, "Label31", QStringLiteral("Empresa"));
     atraso->addWidget(Label20);
     atraso->addWidget(Label31);
     atraso->addStretch();

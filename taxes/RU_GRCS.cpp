@@ -39,7 +39,7 @@ const QString FormatoValor = QStringLiteral(",0.00;(,0.00)");
 
 using kx::ui::nomeado;
 
-QString texto(Dataset *ds, const char *campo)
+QString textoGrcs(Dataset *ds, const char *campo)
 {
     return ds->isOpen() && ds->hasCurrentRow() ? ds->value(QLatin1String(campo)).toString() : QString();
 }
@@ -288,7 +288,7 @@ void TRF_GRCS::cpExit()
 
 void TRF_GRCS::empresaEscolhida()
 {
-    posicionaSindicato(texto(DM->OS_Empresas, "CDSIND"));
+    posicionaSindicato(textoGrcs(DM->OS_Empresas, "CDSIND"));
     Calcula();
 }
 
@@ -370,13 +370,13 @@ GuiaGrcs TRF_GRCS::guia()
     g.dataDocumento = kx::clock::today().toString(QStringLiteral("dd/MM/yyyy"));
     g.categoria = RadioGroup1->itemIndex();
     Dataset *s = DM->OS_Sind;
-    g.entidade = {texto(s, "NOMENT"), texto(s, "CODENT"), texto(s, "RUA"),    texto(s, "NUMERO"),
-                  texto(s, "COMPLEMENTO"), texto(s, "CNPJENT"), texto(s, "BAIRRO"), texto(s, "CEP"),
-                  texto(s, "CIDADE"), texto(s, "ESTADO")};
+    g.entidade = {textoGrcs(s, "NOMENT"), textoGrcs(s, "CODENT"), textoGrcs(s, "RUA"),    textoGrcs(s, "NUMERO"),
+                  textoGrcs(s, "COMPLEMENTO"), textoGrcs(s, "CNPJENT"), textoGrcs(s, "BAIRRO"), textoGrcs(s, "CEP"),
+                  textoGrcs(s, "CIDADE"), textoGrcs(s, "ESTADO")};
     Dataset *e = DM->OS_Empresas;
-    g.contribuinte = {texto(e, "RAZAO_SOCIAL"), texto(e, "CPF_CNPJ"), texto(e, "ENDERECO"), texto(e, "NUMERO"),
-                      texto(e, "COMPLEMENTO"),  texto(e, "CEP"),      texto(e, "BAIRRO"),   texto(e, "CIDADE"),
-                      texto(e, "ESTADO"),       texto(e, "ATIVI")};
+    g.contribuinte = {textoGrcs(e, "RAZAO_SOCIAL"), textoGrcs(e, "CPF_CNPJ"), textoGrcs(e, "ENDERECO"), textoGrcs(e, "NUMERO"),
+                      textoGrcs(e, "COMPLEMENTO"),  textoGrcs(e, "CEP"),      textoGrcs(e, "BAIRRO"),   textoGrcs(e, "CIDADE"),
+                      textoGrcs(e, "ESTADO"),       textoGrcs(e, "ATIVI")};
     g.capitalEmpresa = mostrado(edtCap_Soc_Emp);
     g.capitalEstabelecimento = mostrado(edtCap_Soc_Est);
     g.empregadosContribuintes = edtNum_Emp_Cont->text();

@@ -50,7 +50,7 @@ kx::ui::MaskedEdit *dataEdit(QWidget *pai, const char *nome)
     return e;
 }
 
-kx::ui::RadioGroup *grupo(QWidget *pai, const char *nome, const QString &titulo, const QStringList &itens,
+kx::ui::RadioGroup *grupoSefip(QWidget *pai, const char *nome, const QString &titulo, const QStringList &itens,
                           int colunas = 1)
 {
     auto *g = new kx::ui::RadioGroup(titulo, itens, pai);
@@ -115,7 +115,7 @@ TRF_Sefip::TRF_Sefip(QWidget *parent)
     m_geracao->jogaMemos = [this](const QString &marca) { consolidacao.jogaMemos(marca, edt_vdir->text().trimmed()); };
     m_geracao->geraRE = [this](int) {
         QList<EmpresaDaGeracao> empresas;
-        for (const Empresa &e : m_geracao->empresas())
+        for (const kx::taxes::sefip::Empresa &e : m_geracao->empresas())
             empresas.push_back({e.codEmp, e.razaoSocial});
         const Fechamento f =
             consolidacao.geraRE(edt_vdir->text().trimmed(), Destino(RadioGroup1->itemIndex()), kx::sys::programFolder(),
@@ -165,19 +165,19 @@ void TRF_Sefip::montaTela()
                                          "relacionadas")}});
     DBGrid1->setMaximumHeight(110);
     esquerda->addWidget(DBGrid1);
-    RadioGroup9 = grupo(this, "RadioGroup9", QStringLiteral(" Modalidade FGTS "),
+    RadioGroup9 = grupoSefip(this, "RadioGroup9", QStringLiteral(" Modalidade FGTS "),
                         {QStringLiteral("Branco - Recolhimento ao FGTS e Declaração à Previdência"),
                          QStringLiteral("1 - Declaração ao FGTS e à Previdência"),
                          QStringLiteral("9 - Confirmação de informações anteriores - Rec/Decl FGTS e à Previdência")});
     esquerda->addWidget(RadioGroup9);
     auto *opcoesLinha = new QHBoxLayout;
-    RadioGroup2 = grupo(this, "RadioGroup2", QStringLiteral(" Indicador de Envio "),
+    RadioGroup2 = grupoSefip(this, "RadioGroup2", QStringLiteral(" Indicador de Envio "),
                         {QStringLiteral("&Responsável"), QStringLiteral("&Estabelecimento")});
     opcoesLinha->addWidget(RadioGroup2);
-    RadioGroup3 = grupo(this, "RadioGroup3", QStringLiteral(" FGTS no prazo ? "),
+    RadioGroup3 = grupoSefip(this, "RadioGroup3", QStringLiteral(" FGTS no prazo ? "),
                         {QStringLiteral("&Sim"), QStringLiteral("&Não")});
     opcoesLinha->addWidget(RadioGroup3);
-    RadioGroup4 = grupo(this, "RadioGroup4", QStringLiteral(" INSS no prazo ? "),
+    RadioGroup4 = grupoSefip(this, "RadioGroup4", QStringLiteral(" INSS no prazo ? "),
                         {QStringLiteral("&Sim"), QStringLiteral("&Não")});
     opcoesLinha->addWidget(RadioGroup4);
     esquerda->addLayout(opcoesLinha);
@@ -201,20 +201,20 @@ void TRF_Sefip::montaTela()
     periodoLinha->addWidget(cp);
     periodoLinha->addStretch();
     esquerda->addLayout(periodoLinha);
-    RadioGroup8 = grupo(this, "RadioGroup8", QStringLiteral(" SEFIP - MÊS 12 "),
+    RadioGroup8 = grupoSefip(this, "RadioGroup8", QStringLiteral(" SEFIP - MÊS 12 "),
                         {QStringLiteral("Normal com 13° Salário"), QStringLiteral("Normal sem 13° Salário"),
                          QStringLiteral("Normal    - Só 13° Salário (FGTS)"),
                          QStringLiteral("Comp 13 - Só 13° Salário (INSS)")},
                         2);
     esquerda->addWidget(RadioGroup8);
     auto *tomadorLinha = new QHBoxLayout;
-    RadioGroup5 = grupo(this, "RadioGroup5", QStringLiteral("Tomador"), {QStringLiteral("Todos"), QStringLiteral("Indiv.")}, 2);
-    RadioGroup7 = grupo(this, "RadioGroup7", QStringLiteral("CNPJ/CEI ? "),
+    RadioGroup5 = grupoSefip(this, "RadioGroup5", QStringLiteral("Tomador"), {QStringLiteral("Todos"), QStringLiteral("Indiv.")}, 2);
+    RadioGroup7 = grupoSefip(this, "RadioGroup7", QStringLiteral("CNPJ/CEI ? "),
                         {QStringLiteral("Todos (150/155)"), QStringLiteral("150"), QStringLiteral("155")}, 3);
     tomadorLinha->addWidget(RadioGroup5);
     tomadorLinha->addWidget(RadioGroup7);
     esquerda->addLayout(tomadorLinha);
-    RadioGroup1 = grupo(this, "RadioGroup1", QStringLiteral("Destino de gravação"),
+    RadioGroup1 = grupoSefip(this, "RadioGroup1", QStringLiteral("Destino de gravação"),
                         {QStringLiteral("L (local) "), QStringLiteral("S (Servidor)"), QStringLiteral("N |(Não gravar)")},
                         3);
     esquerda->addWidget(RadioGroup1);

@@ -6,7 +6,7 @@ namespace kx::taxes::sefip {
 
 namespace {
 
-const QString S = QStringLiteral("S");
+const QString SimTrabalhador = QStringLiteral("S");
 
 bool entre(const QDate &d, const QDate &ini, const QDate &fim)
 {
@@ -53,21 +53,21 @@ SomasTrabalhador somaTrabalhador(const QList<LinhaResultado> &linhas, const QHas
         if (it == itens.constEnd())
             continue;
         const ItemFolha &item = *it;
-        const bool inss = item.inss == S;
+        const bool inss = item.inss == SimTrabalhador;
         if (inss)
             s.baseInss += l.valor;
         if (item.gprov == QLatin1String("AA"))
             s.somaAcidente += l.valor;
         if (item.gprov == QLatin1String("FA"))
             s.somaFaltas += l.valor;
-        if (item.fgts == S) {
+        if (item.fgts == SimTrabalhador) {
             if (grupos13.contains(item.gprov) || l.tipo == QLatin1String("D")) {
                 s.rem13 += l.valor;
                 if (inss)
                     s.baseInss13 += l.valor;
                 if (comp13)
                     s.rem13Comp += l.valor;
-            } else if (inss || (item.inss == QLatin1String("N") && l.tipo == S)) {
+            } else if (inss || (item.inss == QLatin1String("N") && l.tipo == SimTrabalhador)) {
                 if (item.rd != QLatin1String("D")) {
                     if (l.valor > 0)
                         s.remSem13 += l.valor;
