@@ -13,7 +13,7 @@ namespace {
 
 const QString Golden = (kx::test::sourceDir() + QStringLiteral("/tests/taxes/golden/"));
 
-QByteArray golden(const QString &name)
+QByteArray goldenNisPis(const QString &name)
 {
     QFile f(Golden + name);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
@@ -33,7 +33,7 @@ DadosLote dados()
     return d;
 }
 
-LinhaTrabalhador padaria(bool marcado = true)
+LinhaTrabalhador padariaNisPis(bool marcado = true)
 {
     LinhaTrabalhador l;
     l.codEmp = 1;
@@ -103,13 +103,13 @@ QStringList camposDoTrabalhador(const Lote &lote)
 TEST(LoteNisPis, OneCompanyFileMatchesItsGoldenFile)
 {
     // An unmarked worker of the same company writes nothing.
-    LinhaTrabalhador outro = padaria(false);
+    LinhaTrabalhador outro = padariaNisPis(false);
     outro.folha[QStringLiteral("EMPREGADO")] = QStringLiteral("Outro Empregado");
     DadosLote d = dados();
     d.individual = true;
     int progresso = 0;
-    const Lote lote = geraLote(d, {padaria(), outro}, &municipios, [&](int n) { progresso = n; });
-    EXPECT_EQ(bytes(lote), golden(QStringLiteral("uma_empresa.txt")));
+    const Lote lote = geraLote(d, {padariaNisPis(), outro}, &municipios, [&](int n) { progresso = n; });
+    EXPECT_EQ(bytes(lote), goldenNisPis(QStringLiteral("uma_empresa.txt")));
     EXPECT_FALSE(lote.variasEmpresas);
     EXPECT_EQ(progresso, 1);
     EXPECT_EQ(lote.erros, QStringList{QString(51, u'-')});
@@ -120,13 +120,13 @@ TEST(LoteNisPis, AllCompaniesWithTwoMarkedCompaniesMatchesItsGoldenFile)
     // The first and last listed companies have no marked worker: no block of
     // theirs, and the header names the first company with a marked worker.
     const QList<LinhaTrabalhador> linhas = {
-        semMarca(padaria(), QStringLiteral("00.111.222/0001-00"), QStringLiteral("PRIMEIRA SEM MARCA")),
-        padaria(),
+        semMarca(padariaNisPis(), QStringLiteral("00.111.222/0001-00"), QStringLiteral("PRIMEIRA SEM MARCA")),
+        padariaNisPis(),
         comercio(),
         semMarca(comercio(), QStringLiteral("99.888.777/0001-00"), QStringLiteral("ULTIMA SEM MARCA")),
     };
     const Lote lote = geraLote(dados(), linhas, &municipios);
-    EXPECT_EQ(bytes(lote), golden(QStringLiteral("duas_empresas.txt")));
+    EXPECT_EQ(bytes(lote), goldenNisPis(QStringLiteral("duas_empresas.txt")));
     EXPECT_TRUE(lote.variasEmpresas);
     EXPECT_EQ(lote.empresas, 2);
     const QString regua(51, u'-');
@@ -138,13 +138,13 @@ TEST(LoteNisPis, AllCompaniesWithTwoMarkedCompaniesMatchesItsGoldenFile)
 
 TEST(LoteNisPis, AllCompaniesWithMarksInOneCompanyIsAOneCompanyFile)
 {
-    const Lote lote = geraLote(dados(), {padaria(), comercio(false)}, &municipios);
-    EXPECT_EQ(bytes(lote), golden(QStringLiteral("uma_empresa.txt")));
+    const Lote lote = geraLote(dados(), {padariaNisPis(), comercio(false)}, &municipios);
+    EXPECT_EQ(bytes(lote), goldenNisPis(QStringLiteral("uma_empresa.txt")));
 }
 
 TEST(LoteNisPis, EveryRecordIs280CharactersAndOnlyTheLastHasNoLineEnd)
 {
-    const Lote lote = geraLote(dados(), {padaria(), comercio()}, &municipios);
+    const Lote lote = geraLote(dados(), {padariaNisPis(), comercio()}, &municipios);
     const QByteArray arquivo = bytes(lote);
     const QList<QByteArray> linhas = arquivo.split('\n');
     ASSERT_EQ(linhas.size(), lote.registros.size());
@@ -169,9 +169,9 @@ TEST(LoteNisPis, BlankColumnsLeaveTheirRecordsOutAndTheItemsCloseUp)
     };
     for (const Caso &c : {Caso{"SEXO", "0201/00"}, Caso{"RACA", "0206/00"}, Caso{"GI", "0008/00"},
                           Caso{"CIVIL", "0389/00"}}) {
-        LinhaTrabalhador l = padaria();
+        LinhaTrabalhador l = padariaNisPis();
         l.folha[QLatin1String(c.coluna)] = QStringLiteral("  ");
-        const QStringList completo = camposDoTrabalhador(geraLote(dados(), {padaria()}, &municipios));
+        const QStringList completo = camposDoTrabalhador(geraLote(dados(), {padariaNisPis()}, &municipios));
         const QStringList sem = camposDoTrabalhador(geraLote(dados(), {l}, &municipios));
         ASSERT_EQ(sem.size() + 1, completo.size()) << c.coluna;
         qsizetype fora = -1;
@@ -205,7 +205,7 @@ TEST(LoteNisPis, ValueTablesOfRaceSchoolingAndMaritalStatus)
         {"CIVIL", "VIUVO", "0389/00", "05"}, {"SEXO", "1", "0201/00", "M"},   {"SEXO", "2", "0201/00", "F"},
     };
     for (const Caso &c : casos) {
-        LinhaTrabalhador l = padaria();
+        LinhaTrabalhador l = padariaNisPis();
         l.folha[QLatin1String(c.coluna)] = QString::fromUtf8(c.valor);
         const QStringList campos = camposDoTrabalhador(geraLote(dados(), {l}, &municipios));
         const auto it = std::find_if(campos.cbegin(), campos.cend(),
@@ -218,7 +218,7 @@ TEST(LoteNisPis, ValueTablesOfRaceSchoolingAndMaritalStatus)
 TEST(LoteNisPis, RaceOrMaritalStatusOutsideTheTableIsLeftOutAndListed)
 {
     for (const char *coluna : {"RACA", "CIVIL"}) {
-        LinhaTrabalhador l = padaria();
+        LinhaTrabalhador l = padariaNisPis();
         l.folha[QLatin1String(coluna)] = QStringLiteral("Z");
         const Lote lote = geraLote(dados(), {l}, &municipios);
         for (const QString &r : lote.registros)
@@ -238,15 +238,15 @@ TEST(LoteNisPis, RaceOrMaritalStatusOutsideTheTableIsLeftOutAndListed)
 TEST(LoteNisPis, IdentityCardNeedsAllFourColumnsAndBraziliansHaveNo0391)
 {
     for (const char *coluna : {"CI", "CI_UF", "CI_EMISSAO", "CI_EMISSOR"}) {
-        LinhaTrabalhador l = padaria();
+        LinhaTrabalhador l = padariaNisPis();
         l.folha[QLatin1String(coluna)] = QVariant();
         for (const QString &s : camposDoTrabalhador(geraLote(dados(), {l}, &municipios)))
             EXPECT_NE(s.mid(4, 4), QStringLiteral("0372")) << coluna;
     }
-    const QStringList brasileiro = camposDoTrabalhador(geraLote(dados(), {padaria()}, &municipios));
+    const QStringList brasileiro = camposDoTrabalhador(geraLote(dados(), {padariaNisPis()}, &municipios));
     EXPECT_EQ(brasileiro.filter(QStringLiteral(" 0372/")).size(), 5);
     EXPECT_TRUE(brasileiro.filter(QStringLiteral(" 0391/")).isEmpty());
-    LinhaTrabalhador estrangeiro = padaria();
+    LinhaTrabalhador estrangeiro = padariaNisPis();
     estrangeiro.folha[QStringLiteral("CODNAC")] = QStringLiteral("20");
     EXPECT_EQ(camposDoTrabalhador(geraLote(dados(), {estrangeiro}, &municipios)).filter(QStringLiteral(" 0391/00=01062005")).size(), 1);
 }

@@ -3,17 +3,19 @@
 #include <gtest/gtest.h>
 
 using namespace kx::taxes::sefip;
+using EmpresaSefip = kx::taxes::sefip::Empresa;
+using EscritorioSefip = kx::taxes::sefip::Escritorio;
 
 namespace {
 
-std::string s(const QString &t)
+std::string stdTexto(const QString &t)
 {
     return t.toStdString();
 }
 
-Escritorio escritorio()
+EscritorioSefip escritorioSefip()
 {
-    Escritorio e;
+    EscritorioSefip e;
     e.razaoSocial = QStringLiteral("ESCRITÓRIO CONTÁBIL");
     e.contador = QStringLiteral("JOSÉ DA SILVA");
     e.cpfCnpjContador = QStringLiteral("123.456.789-09");
@@ -21,9 +23,9 @@ Escritorio escritorio()
     return e;
 }
 
-Empresa empresa()
+EmpresaSefip empresaSefip()
 {
-    Empresa e;
+    EmpresaSefip e;
     e.codEmp = 7;
     e.razaoSocial = QStringLiteral("PADARIA BOM PÃO LTDA");
     e.cpfCnpj = QStringLiteral("11.222.333/0001-81");
@@ -36,9 +38,9 @@ Empresa empresa()
 }
 
 // Positions de..ate (from 1).
-std::string pos(const QString &registro, int de, int ate)
+std::string posSefip(const QString &registro, int de, int ate)
 {
-    return s(registro.mid(de - 1, ate - de + 1));
+    return stdTexto(registro.mid(de - 1, ate - de + 1));
 }
 
 OpcoesCabecalho cabecalho()
@@ -54,26 +56,26 @@ OpcoesCabecalho cabecalho()
 TEST(SefipHeader, SenderIndicatorsAndModality)
 {
     const Periodo marco = Periodo::de(QStringLiteral("03/2024"));
-    auto r = registro00(cabecalho(), marco, 1, escritorio(), empresa());
+    auto r = registro00(cabecalho(), marco, 1, escritorioSefip(), empresaSefip());
     ASSERT_TRUE(r.cabe());
     ASSERT_EQ(r.texto.size(), 360);
-    EXPECT_EQ(pos(r.texto, 54, 69), "13   12345678909") << "office without CEI/CNPJ: the accountant's CPF";
-    EXPECT_EQ(pos(r.texto, 70, 99), "JOSE DA SILVA                 ");
-    EXPECT_EQ(pos(r.texto, 220, 231), "  27 3222111");
-    EXPECT_EQ(pos(r.texto, 292, 302), "2024031151 ");
-    EXPECT_EQ(pos(r.texto, 327, 341), "111222333000181");
+    EXPECT_EQ(posSefip(r.texto, 54, 69), "13   12345678909") << "office without CEI/CNPJ: the accountant's CPF";
+    EXPECT_EQ(posSefip(r.texto, 70, 99), "JOSE DA SILVA                 ");
+    EXPECT_EQ(posSefip(r.texto, 220, 231), "  27 3222111");
+    EXPECT_EQ(posSefip(r.texto, 292, 302), "2024031151 ");
+    EXPECT_EQ(posSefip(r.texto, 327, 341), "111222333000181");
 
     // The name falls back on the office's own when no accountant is named.
-    Escritorio semContador = escritorio();
+    EscritorioSefip semContador = escritorioSefip();
     semContador.contador.clear();
-    EXPECT_EQ(pos(registro00(cabecalho(), marco, 1, semContador, empresa()).texto, 70, 88), "ESCRITORIO CONTABIL");
+    EXPECT_EQ(posSefip(registro00(cabecalho(), marco, 1, semContador, empresaSefip()).texto, 70, 88), "ESCRITORIO CONTABIL");
 
     // "&Estabelecimento": the company is the sender.
     OpcoesCabecalho estab = cabecalho();
     estab.responsavel = false;
-    r = registro00(estab, marco, 1, escritorio(), empresa());
-    EXPECT_EQ(pos(r.texto, 55, 69), "111222333000181");
-    EXPECT_EQ(pos(r.texto, 70, 89), "PADARIA BOM PAO LTDA");
+    r = registro00(estab, marco, 1, escritorioSefip(), empresaSefip());
+    EXPECT_EQ(posSefip(r.texto, 55, 69), "111222333000181");
+    EXPECT_EQ(posSefip(r.texto, 70, 89), "PADARIA BOM PAO LTDA");
 
     const struct
     {
@@ -85,22 +87,22 @@ TEST(SefipHeader, SenderIndicatorsAndModality)
         OpcoesCabecalho o = cabecalho();
         o.inssNoPrazo = c.inssNoPrazo;
         o.dataInss = QDate(2024, 4, 25);
-        r = registro00(o, Periodo::de(QLatin1String(c.cp)), 1, escritorio(), empresa());
-        EXPECT_EQ(pos(r.texto, 311, 311), c.indicador) << c.cp;
-        EXPECT_EQ(pos(r.texto, 312, 319), c.inssNoPrazo ? "        " : "25042024") << c.cp;
+        r = registro00(o, Periodo::de(QLatin1String(c.cp)), 1, escritorioSefip(), empresaSefip());
+        EXPECT_EQ(posSefip(r.texto, 311, 311), c.indicador) << c.cp;
+        EXPECT_EQ(posSefip(r.texto, 312, 319), c.inssNoPrazo ? "        " : "25042024") << c.cp;
     }
 
     // FGTS not on time with its date; late without a date does not fit.
     OpcoesCabecalho tarde = cabecalho();
     tarde.fgtsNoPrazo = false;
-    EXPECT_EQ(registro00(tarde, marco, 1, escritorio(), empresa()).naoCabem,
+    EXPECT_EQ(registro00(tarde, marco, 1, escritorioSefip(), empresaSefip()).naoCabem,
               QStringList{QStringLiteral("data de pagamento do FGTS")});
     tarde.dataFgts = QDate(2024, 4, 20);
-    r = registro00(tarde, marco, 1, escritorio(), empresa());
-    EXPECT_EQ(pos(r.texto, 301, 310), "2 20042024");
+    r = registro00(tarde, marco, 1, escritorioSefip(), empresaSefip());
+    EXPECT_EQ(posSefip(r.texto, 301, 310), "2 20042024");
     OpcoesCabecalho cod211 = cabecalho();
     cod211.codRecolhimento = QStringLiteral("211");
-    EXPECT_EQ(pos(registro00(cod211, marco, 1, escritorio(), empresa()).texto, 298, 301), "211 ");
+    EXPECT_EQ(posSefip(registro00(cod211, marco, 1, escritorioSefip(), empresaSefip()).texto, 298, 301), "211 ");
 
     const struct
     {
@@ -120,7 +122,7 @@ TEST(SefipHeader, SenderIndicatorsAndModality)
         OpcoesCabecalho o = cabecalho();
         o.modalidade = m.radio;
         o.mes12 = m.mes12;
-        EXPECT_EQ(s(modalidade(o, Periodo::de(QLatin1String(m.cp)), m.passada, QLatin1String(m.fpas))), m.valor)
+        EXPECT_EQ(stdTexto(modalidade(o, Periodo::de(QLatin1String(m.cp)), m.passada, QLatin1String(m.fpas))), m.valor)
             << m.radio << " " << m.cp << " " << m.passada << " " << m.fpas;
     }
 }
@@ -130,13 +132,13 @@ TEST(SefipHeader, SenderIndicatorsAndModality)
 TEST(SefipHeader, OfficeInscriptionOfOtherLengths)
 {
     const Periodo p = Periodo::de(QStringLiteral("03/2024"));
-    Escritorio e = escritorio();
+    EscritorioSefip e = escritorioSefip();
     e.ceiCnpjVal = QStringLiteral("1234567890123");
-    EXPECT_EQ(pos(registro00(cabecalho(), p, 1, e, empresa()).texto, 55, 69), "3   12345678901");
+    EXPECT_EQ(posSefip(registro00(cabecalho(), p, 1, e, empresaSefip()).texto, 55, 69), "3   12345678901");
     e.ceiCnpjVal = QStringLiteral("123.456.789.012");
-    EXPECT_EQ(pos(registro00(cabecalho(), p, 1, e, empresa()).texto, 55, 69), "2  123456789012");
+    EXPECT_EQ(posSefip(registro00(cabecalho(), p, 1, e, empresaSefip()).texto, 55, 69), "2  123456789012");
     e.ceiCnpjVal = QStringLiteral("12345");
-    EXPECT_FALSE(registro00(cabecalho(), p, 1, e, empresa()).cabe());
+    EXPECT_FALSE(registro00(cabecalho(), p, 1, e, empresaSefip()).cabe());
 }
 
 TEST(SefipCompanyRecord, TableOfTheCompanyFields)
@@ -144,56 +146,56 @@ TEST(SefipCompanyRecord, TableOfTheCompanyFields)
     SomasEmpresa somas;
     somas.salFamilia = 62.04;
     somas.salMaternidade = 1412;
-    auto r10 = [&](const Empresa &e, const char *cp, Mes12 m = Mes12::ComTreze, const char *cod = "115",
+    auto r10 = [&](const EmpresaSefip &e, const char *cp, Mes12 m = Mes12::ComTreze, const char *cod = "115",
                    bool tomadores = false) {
         const auto r = registro10(e, Periodo::de(QLatin1String(cp)), m, QLatin1String(cod), somas, tomadores);
-        EXPECT_TRUE(r.cabe()) << s(r.naoCabem.join(QLatin1Char(',')));
+        EXPECT_TRUE(r.cabe()) << stdTexto(r.naoCabem.join(QLatin1Char(',')));
         EXPECT_EQ(r.texto.size(), 360);
         return r.texto;
     };
-    QString r = r10(empresa(), "03/2024");
-    EXPECT_EQ(pos(r, 1, 17), "10111222333000181");
-    EXPECT_EQ(pos(r, 207, 234), "1091102P2001515    2100     ");
-    EXPECT_EQ(pos(r, 235, 264), "000000000006204000000000141200");
+    QString r = r10(empresaSefip(), "03/2024");
+    EXPECT_EQ(posSefip(r, 1, 17), "10111222333000181");
+    EXPECT_EQ(posSefip(r, 207, 234), "1091102P2001515    2100     ");
+    EXPECT_EQ(posSefip(r, 235, 264), "000000000006204000000000141200");
 
-    EXPECT_EQ(pos(r10(empresa(), "11/2008"), 214, 214), "N");
-    EXPECT_EQ(pos(r10(empresa(), "12/2008"), 214, 214), "P");
-    EXPECT_EQ(pos(r10(empresa(), "12/2024", Mes12::Comp13), 214, 214), "N");
-    EXPECT_EQ(pos(r10(empresa(), "08/2003"), 250, 264), "000000000000000");
-    EXPECT_EQ(pos(r10(empresa(), "09/2003"), 250, 264), "000000000141200");
-    EXPECT_EQ(pos(r10(empresa(), "03/2024", Mes12::ComTreze, "115", true), 235, 249), "000000000000000")
+    EXPECT_EQ(posSefip(r10(empresaSefip(), "11/2008"), 214, 214), "N");
+    EXPECT_EQ(posSefip(r10(empresaSefip(), "12/2008"), 214, 214), "P");
+    EXPECT_EQ(posSefip(r10(empresaSefip(), "12/2024", Mes12::Comp13), 214, 214), "N");
+    EXPECT_EQ(posSefip(r10(empresaSefip(), "08/2003"), 250, 264), "000000000000000");
+    EXPECT_EQ(posSefip(r10(empresaSefip(), "09/2003"), 250, 264), "000000000141200");
+    EXPECT_EQ(posSefip(r10(empresaSefip(), "03/2024", Mes12::ComTreze, "115", true), 235, 249), "000000000000000")
         << "family allowance goes to the takers";
-    EXPECT_EQ(pos(r10(empresa(), "03/2024", Mes12::ComTreze, "155"), 226, 229), "    ");
-    EXPECT_EQ(pos(r10(empresa(), "09/1998"), 222, 229), "        ");
+    EXPECT_EQ(posSefip(r10(empresaSefip(), "03/2024", Mes12::ComTreze, "155"), 226, 229), "    ");
+    EXPECT_EQ(posSefip(r10(empresaSefip(), "09/1998"), 222, 229), "        ");
 
-    Empresa filantropica = empresa();
+    EmpresaSefip filantropica = empresaSefip();
     filantropica.fpas = QStringLiteral("639");
-    EXPECT_EQ(pos(r10(filantropica, "03/2024"), 219, 234), "639    210010000");
+    EXPECT_EQ(posSefip(r10(filantropica, "03/2024"), 219, 234), "639    210010000");
 
-    Empresa simples = empresa();
+    EmpresaSefip simples = empresaSefip();
     simples.codTrib = QStringLiteral("Y");
     simples.codGps.clear();
     simples.codTer = QStringLiteral("0115");
     r = r10(simples, "03/2024");
-    EXPECT_EQ(pos(r, 215, 229), "0002515    2003");
+    EXPECT_EQ(posSefip(r, 215, 229), "0002515    2003");
 
-    Empresa anexoIV = simples;
+    EmpresaSefip anexoIV = simples;
     anexoIV.codSn = QStringLiteral("AX IV ");
     anexoIV.sat = QStringLiteral("S");
     anexoIV.codGps = QStringLiteral("2100");
     anexoIV.pat = 1.5;
-    EXPECT_EQ(pos(r10(anexoIV, "03/2024"), 215, 229), "150151500002100");
+    EXPECT_EQ(posSefip(r10(anexoIV, "03/2024"), 215, 229), "150151500002100");
 
-    Empresa mei = empresa();
+    EmpresaSefip mei = empresaSefip();
     mei.codTrib = QStringLiteral("M");
     mei.codTer = QStringLiteral("0115");
-    EXPECT_EQ(pos(r10(mei, "03/2024"), 222, 225), "0000");
-    Empresa rural = empresa();
+    EXPECT_EQ(posSefip(r10(mei, "03/2024"), 222, 225), "0000");
+    EmpresaSefip rural = empresaSefip();
     rural.fpas = QStringLiteral("868");
-    EXPECT_EQ(pos(r10(rural, "03/2024"), 215, 216), "00");
+    EXPECT_EQ(posSefip(r10(rural, "03/2024"), 215, 216), "00");
 
     // Faults of the register don't fit.
-    Empresa ruim = empresa();
+    EmpresaSefip ruim = empresaSefip();
     ruim.codGps.clear();
     ruim.pat = 0.5;
     ruim.cpfCnpj = QStringLiteral("123");
@@ -203,21 +205,21 @@ TEST(SefipCompanyRecord, TableOfTheCompanyFields)
                                               QStringLiteral("código de pagamento da GPS")}));
     SomasEmpresa negativa;
     negativa.salFamilia = -1;
-    EXPECT_FALSE(registro10(empresa(), Periodo::de(QStringLiteral("03/2024")), Mes12::ComTreze, QStringLiteral("115"),
+    EXPECT_FALSE(registro10(empresaSefip(), Periodo::de(QStringLiteral("03/2024")), Mes12::ComTreze, QStringLiteral("115"),
                             negativa, false)
                      .cabe());
 }
 
 TEST(SefipCompanyRecord, CeiInTheRegistryComesFirst)
 {
-    Empresa e = empresa();
+    EmpresaSefip e = empresaSefip();
     e.cartorio = QStringLiteral("12.345.67890/12");
-    EXPECT_EQ(pos(registro12(e, 10).texto, 1, 17), "122  123456789012");
-    EXPECT_EQ(pos(registro12(e, 10).texto, 54, 68), "000000000001000");
+    EXPECT_EQ(posSefip(registro12(e, 10).texto, 1, 17), "122  123456789012");
+    EXPECT_EQ(posSefip(registro12(e, 10).texto, 54, 68), "000000000001000");
     e.cartorio = QStringLiteral("JUNTA 123");
-    EXPECT_EQ(pos(registro12(e, 0).texto, 3, 17), "111222333000181");
+    EXPECT_EQ(posSefip(registro12(e, 0).texto, 3, 17), "111222333000181");
     EXPECT_EQ(registro90().size(), 360);
-    EXPECT_EQ(s(registro90().left(54)), "90" + std::string(51, '9') + " ");
+    EXPECT_EQ(stdTexto(registro90().left(54)), "90" + std::string(51, '9') + " ");
 }
 
 namespace {
@@ -225,7 +227,7 @@ namespace {
 // A worker of company 7 with its tables; lines and leaves as the test says.
 struct Caso
 {
-    Empresa emp = empresa();
+    EmpresaSefip emp = empresaSefip();
     QHash<QString, ItemFolha> itens{
         {QStringLiteral("001"), {QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("P"), QStringLiteral("SA")}},
         {QStringLiteral("020"), {QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("D"), QStringLiteral("FA")}},
@@ -265,7 +267,7 @@ struct Caso
         ContextoTrabalhador c{&emp, t, Periodo::de(QLatin1String(cp)), comp13, &itens, &motivos, &categorias};
         const BlocoTrabalhador b = blocoTrabalhador(c, d);
         for (const QString &r : b.registros)
-            EXPECT_EQ(r.size(), 360) << s(r.left(2));
+            EXPECT_EQ(r.size(), 360) << stdTexto(r.left(2));
         return b;
     }
 };
@@ -280,27 +282,27 @@ TEST(SefipWorkerRecord, RemunerationFields)
     auto b = c.bloco("03/2024");
     ASSERT_EQ(b.registros.size(), 1);
     const QString r = b.registros[0];
-    EXPECT_EQ(pos(r, 1, 53), "30111222333000181               12345678901010220200" "1");
-    EXPECT_EQ(pos(r, 124, 167), "      00001123456700012010220201505199007841");
-    EXPECT_EQ(pos(r, 168, 197), "000000000190000000000000000000");
-    EXPECT_EQ(pos(r, 198, 261), "  " "  " + std::string(15, '0') + std::string(45, '0'));
+    EXPECT_EQ(posSefip(r, 1, 53), "30111222333000181               12345678901010220200" "1");
+    EXPECT_EQ(posSefip(r, 124, 167), "      00001123456700012010220201505199007841");
+    EXPECT_EQ(posSefip(r, 168, 197), "000000000190000000000000000000");
+    EXPECT_EQ(posSefip(r, 198, 261), "  " "  " + std::string(15, '0') + std::string(45, '0'));
 
     // An earning of FGTS without INSS counts only on a line of a worker on leave.
     Caso he;
     he.linha("001", 1000);
     he.linha("050", 300);
-    EXPECT_EQ(pos(he.bloco("03/2024").registros[0], 168, 182), "000000000100000");
+    EXPECT_EQ(posSefip(he.bloco("03/2024").registros[0], 168, 182), "000000000100000");
     Caso heAfastado;
     heAfastado.linha("001", 1000);
     heAfastado.linha("050", 300, "S");
-    EXPECT_EQ(pos(heAfastado.bloco("03/2024").registros[0], 168, 182), "000000000130000");
+    EXPECT_EQ(posSefip(heAfastado.bloco("03/2024").registros[0], 168, 182), "000000000130000");
 
     // The 13th advance less its deduction: nothing of the 13th.
     Caso treze;
     treze.linha("001", 2000);
     treze.linha("3R1", 1000);
     treze.linha("3D1", 1000);
-    EXPECT_EQ(pos(treze.bloco("06/2024").registros[0], 168, 197), "000000000200000000000000000000");
+    EXPECT_EQ(posSefip(treze.bloco("06/2024").registros[0], 168, 197), "000000000200000000000000000000");
 }
 
 TEST(SefipWorkerRecord, ContributorsAndRegistration)
@@ -310,25 +312,25 @@ TEST(SefipWorkerRecord, ContributorsAndRegistration)
     autonomo.d.w.admissao = QDate();
     autonomo.linha("001", 1500);
     const auto b = autonomo.bloco("03/2024");
-    ASSERT_EQ(b.registros.size(), 1) << s(b.recusa);
-    EXPECT_EQ(pos(b.registros[0], 44, 53), "        13");
-    EXPECT_EQ(pos(b.registros[0], 124, 162), std::string(39, ' '));
+    ASSERT_EQ(b.registros.size(), 1) << stdTexto(b.recusa);
+    EXPECT_EQ(posSefip(b.registros[0], 44, 53), "        13");
+    EXPECT_EQ(posSefip(b.registros[0], 124, 162), std::string(39, ' '));
 
     Caso rural;
     rural.emp.fpas = QStringLiteral("868");
     rural.linha("001", 1500);
-    EXPECT_EQ(pos(rural.bloco("03/2024").registros[0], 124, 134), std::string(11, ' '));
+    EXPECT_EQ(posSefip(rural.bloco("03/2024").registros[0], 124, 134), std::string(11, ' '));
 
     Caso ocorrencia;
     ocorrencia.d.w.agno = QStringLiteral("4");
     ocorrencia.linha("001", 1500);
-    EXPECT_EQ(pos(ocorrencia.bloco("03/2024").registros[0], 198, 201), "  04");
+    EXPECT_EQ(posSefip(ocorrencia.bloco("03/2024").registros[0], 198, 201), "  04");
 
     Tomador t;
     t.ceiCnpj = QStringLiteral("12.345.67890/12");
     Caso doTomador;
     doTomador.linha("001", 1500);
-    EXPECT_EQ(pos(doTomador.bloco("03/2024", false, &t).registros[0], 18, 32), "2  123456789012");
+    EXPECT_EQ(posSefip(doTomador.bloco("03/2024", false, &t).registros[0], 18, 32), "2  123456789012");
 }
 
 // A leave from 10/02 to 20/03/2024: February gives the departure dated the
@@ -339,15 +341,15 @@ TEST(SefipWorkerRecord, LeaveMovements)
     c.linha("001", 1000);
     c.d.afastamentos = {{QDate(2024, 2, 10), QDate(2024, 3, 20), QStringLiteral("P1"), QStringLiteral("RT")}};
     auto b = c.bloco("02/2024");
-    ASSERT_EQ(b.registros.size(), 2) << s(b.recusa);
-    EXPECT_EQ(pos(b.registros[1], 1, 2), "32");
-    EXPECT_EQ(pos(b.registros[1], 33, 53), "123456789010102202001");
-    EXPECT_EQ(pos(b.registros[1], 124, 135), "P109022024  ");
+    ASSERT_EQ(b.registros.size(), 2) << stdTexto(b.recusa);
+    EXPECT_EQ(posSefip(b.registros[1], 1, 2), "32");
+    EXPECT_EQ(posSefip(b.registros[1], 33, 53), "123456789010102202001");
+    EXPECT_EQ(posSefip(b.registros[1], 124, 135), "P109022024  ");
 
     b = c.bloco("03/2024");
     ASSERT_EQ(b.registros.size(), 3);
-    EXPECT_EQ(pos(b.registros[1], 124, 134), "P109022024 ");
-    EXPECT_EQ(pos(b.registros[2], 124, 134), "Z520032024 ");
+    EXPECT_EQ(posSefip(b.registros[1], 124, 134), "P109022024 ");
+    EXPECT_EQ(posSefip(b.registros[2], 124, 134), "Z520032024 ");
 
     // A return of a reduced-hours agreement gives no movement.
     c.d.afastamentos[0].affca = QStringLiteral("91");
@@ -359,7 +361,7 @@ TEST(SefipWorkerRecord, LeaveMovements)
     aberto.d.afastamentos = {{QDate(2024, 1, 15), QDate(), QStringLiteral("P1"), QString()}};
     b = aberto.bloco("03/2024");
     ASSERT_EQ(b.registros.size(), 2);
-    EXPECT_EQ(pos(b.registros[1], 124, 133), "P114012024");
+    EXPECT_EQ(posSefip(b.registros[1], 124, 133), "P114012024");
 
     // Over the whole month, ending on its last day: one departure, one return.
     Caso mesInteiro;
@@ -367,8 +369,8 @@ TEST(SefipWorkerRecord, LeaveMovements)
     mesInteiro.d.afastamentos = {{QDate(2024, 2, 1), QDate(2024, 3, 31), QStringLiteral("P1"), QStringLiteral("RT")}};
     b = mesInteiro.bloco("03/2024");
     ASSERT_EQ(b.registros.size(), 3);
-    EXPECT_EQ(pos(b.registros[1], 124, 133), "P131012024");
-    EXPECT_EQ(pos(b.registros[2], 124, 133), "Z531032024");
+    EXPECT_EQ(posSefip(b.registros[1], 124, 133), "P131012024");
+    EXPECT_EQ(posSefip(b.registros[2], 124, 133), "Z531032024");
 
     // Comp 13: no movement at all.
     Caso comp13;
@@ -387,8 +389,8 @@ TEST(SefipWorkerRecord, BaseDuringLeave)
     c.linha("001", 800);
     c.d.afastamentos = {{QDate(2024, 1, 10), QDate(), QStringLiteral("O1"), QString()}};
     const auto b = c.bloco("03/2024");
-    ASSERT_FALSE(b.registros.isEmpty()) << s(b.recusa);
-    EXPECT_EQ(pos(b.registros[0], 217, 231), "000000000080000");
+    ASSERT_FALSE(b.registros.isEmpty()) << stdTexto(b.recusa);
+    EXPECT_EQ(posSefip(b.registros[0], 217, 231), "000000000080000");
 }
 
 // A dismissal in the month: the motive's FGTS code, "I5" written "I2", the
@@ -401,17 +403,17 @@ TEST(SefipWorkerRecord, DismissalMovement)
     c.d.w.causa = QStringLiteral("01");
     auto b = c.bloco("05/2024");
     ASSERT_EQ(b.registros.size(), 2);
-    EXPECT_EQ(pos(b.registros[1], 124, 135), "I110052024S ");
+    EXPECT_EQ(posSefip(b.registros[1], 124, 135), "I110052024S ");
 
     c.d.w.causa = QStringLiteral("02");
     b = c.bloco("05/2024");
     ASSERT_EQ(b.registros.size(), 2);
-    EXPECT_EQ(pos(b.registros[1], 124, 134), "I210052024 ");
+    EXPECT_EQ(posSefip(b.registros[1], 124, 134), "I210052024 ");
 
     // 13th-salary lines of a worker dismissed in the month: its base at 232-246.
     c.linha("013", 500);
     b = c.bloco("05/2024");
-    EXPECT_EQ(pos(b.registros[0], 232, 246), "000000000050000");
+    EXPECT_EQ(posSefip(b.registros[0], 232, 246), "000000000050000");
 }
 
 // What would not give 360 characters leaves the worker out with the reason.
@@ -448,6 +450,6 @@ TEST(SefipWorkerRecord, Refusals)
         caso.altera(c);
         const auto b = c.bloco("03/2024");
         EXPECT_TRUE(b.registros.isEmpty()) << caso.nome;
-        EXPECT_EQ(s(b.recusa), caso.recusa) << caso.nome;
+        EXPECT_EQ(stdTexto(b.recusa), caso.recusa) << caso.nome;
     }
 }
