@@ -144,7 +144,7 @@ QString registro(QChar tipo, const Valores &valores)
 }
 
 // An amount as the file carries it: whole centavos, nothing below zero.
-double centavos(double v)
+double centavosDief(double v)
 {
     return v > 0 ? RoundHalfEven(v, 2) : 0.0;
 }
@@ -183,7 +183,7 @@ double somaPositivos(const QHash<QString, QVariant> &rap, const QString &prefixo
     double soma = 0;
     for (int i = 1; i <= 3; ++i) {
         const QVariant v = rap.value(prefixo + QString::number(i));
-        soma += centavos(v.isNull() ? 0.0 : v.toDouble());
+        soma += centavosDief(v.isNull() ? 0.0 : v.toDouble());
     }
     return soma;
 }
@@ -213,17 +213,17 @@ ArquivoDief geraDief(const DadosDief &d)
     r2.insert(Inscricao, d.inscricaoEstadual);
     r2.insert(Referencia, d.datai.mid(3, 2) + d.datai.mid(6, 4));
     r2.insert(Tipo, QString::number(d.tipoDocumento + 1));
-    r2.insert(Debito, centavos(coluna(d, QStringLiteral("DEB"))));
+    r2.insert(Debito, centavosDief(coluna(d, QStringLiteral("DEB"))));
     r2.insert(OutrosDebitos, soNormal(positivos(d, QStringLiteral("DEBITO_VOD"))));
     r2.insert(EstornoCreditos, soNormal(positivos(d, QStringLiteral("DEBITO_VEC"))));
     r2.insert(DescricaoDebitos, normal ? primeiraDescricao(d, QStringLiteral("DEBITO_DOD")) : QString());
-    r2.insert(Credito, soNormal(centavos(coluna(d, QStringLiteral("CRED")))));
+    r2.insert(Credito, soNormal(centavosDief(coluna(d, QStringLiteral("CRED")))));
     r2.insert(OutrosCreditos, soNormal(positivos(d, QStringLiteral("CREDITO_VOC"))));
     r2.insert(EstornoDebitos, soNormal(positivos(d, QStringLiteral("CREDITO_VED"))));
     r2.insert(DescricaoCreditos, normal ? primeiraDescricao(d, QStringLiteral("CREDITO_DOC")) : QString());
-    r2.insert(SaldoAnterior, soNormal(centavos(coluna(d, QStringLiteral("SCPA")))));
-    r2.insert(ARecolher, centavos(coluna(d, QStringLiteral("IREC"))));
-    r2.insert(SaldoSeguinte, soNormal(centavos(coluna(d, QStringLiteral("SCRED")))));
+    r2.insert(SaldoAnterior, soNormal(centavosDief(coluna(d, QStringLiteral("SCPA")))));
+    r2.insert(ARecolher, centavosDief(coluna(d, QStringLiteral("IREC"))));
+    r2.insert(SaldoSeguinte, soNormal(centavosDief(coluna(d, QStringLiteral("SCRED")))));
     r2.insert(Regime, QString::number(d.regime));
     a.registros << registro(QLatin1Char('2'), r2);
 
@@ -232,15 +232,15 @@ ArquivoDief geraDief(const DadosDief &d)
                                d.aluguel,     d.proLabore, d.tributosFederais,
                                d.previdencia, d.tributosMunicipais, d.folha};
     for (int i = 0; i < Despesas.size(); ++i)
-        r3.insert(Despesas.at(i), centavos(despesas[i]));
+        r3.insert(Despesas.at(i), centavosDief(despesas[i]));
     const bool comOd1 = !d.od1.trimmed().isEmpty(), comOd2 = !d.od2.trimmed().isEmpty();
     r3.insert(Od1, d.od1);
-    r3.insert(Vod1, comOd1 ? centavos(d.vod1) : 0.0);
+    r3.insert(Vod1, comOd1 ? centavosDief(d.vod1) : 0.0);
     r3.insert(Od2, d.od2);
-    r3.insert(Vod2, comOd2 ? centavos(d.vod2) : 0.0);
+    r3.insert(Vod2, comOd2 ? centavosDief(d.vod2) : 0.0);
     const double estoques[] = {d.estoqueIniAnterior, d.estoqueFimAnterior, d.estoqueIniCorrente, d.estoqueFimCorrente};
     for (int i = 0; i < Estoques.size(); ++i)
-        r3.insert(Estoques.at(i), centavos(estoques[i]));
+        r3.insert(Estoques.at(i), centavosDief(estoques[i]));
     a.registros << registro(QLatin1Char('3'), r3);
 
     Valores r4;
@@ -248,7 +248,7 @@ ArquivoDief geraDief(const DadosDief &d)
         const bool paga = d.valor[i] > 0;
         r4.insert(codigoGuia(i), paga ? d.codigoReceita : QString());
         r4.insert(vencimentoGuia(i), paga ? d.vencimento[i] : QString());
-        r4.insert(valorGuia(i), centavos(d.valor[i]));
+        r4.insert(valorGuia(i), centavosDief(d.valor[i]));
     }
     a.registros << registro(QLatin1Char('4'), r4);
 
@@ -272,8 +272,8 @@ ArquivoDief geraDief(const DadosDief &d)
 
     for (const QList<SomaCfop> *lista : {&d.entradas, &d.saidas})
         for (const SomaCfop &g : *lista) {
-            const double v[] = {centavos(g.valorContabil), centavos(g.base), centavos(g.icms), centavos(g.isentas),
-                                centavos(g.outras)};
+            const double v[] = {centavosDief(g.valorContabil), centavosDief(g.base), centavosDief(g.icms), centavosDief(g.isentas),
+                                centavosDief(g.outras)};
             if (!(v[0] > 0 || v[1] > 0 || v[2] > 0 || v[3] > 0 || v[4] > 0))
                 continue;
             a.registros << registro(QLatin1Char('5'), {{Grupo, g.codigo},

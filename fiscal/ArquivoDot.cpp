@@ -11,7 +11,7 @@ namespace kx::fiscal {
 
 namespace {
 
-enum class Formato { Texto, Valor, Zero, Vazio };
+enum class FormatoDot { Texto, Valor, Zero, Vazio };
 
 using TextoDot = QString (*)(const DadosDot &);
 
@@ -20,14 +20,14 @@ using TextoDot = QString (*)(const DadosDot &);
 struct CampoDot
 {
     const char *elemento;
-    Formato formato;
+    FormatoDot formato;
     TextoDot texto = nullptr;
     double DadosDot::*valor = nullptr;
 };
 
 const QList<CampoDot> &campos()
 {
-    using F = Formato;
+    using F = FormatoDot;
     static const QList<CampoDot> c = {
         {"NUM_INSCEST", F::Texto, [](const DadosDot &d) { return inscricaoDot(d.inscricaoEstadual); }},
         {"DATA_INICIO_DECLARACAO", F::Texto, [](const DadosDot &d) { return QString::number(d.ano) + "0101"; }},
@@ -101,16 +101,16 @@ QList<ElementoDot> elementosDot(const DadosDot &d)
     for (const CampoDot &c : campos()) {
         QString valor;
         switch (c.formato) {
-        case Formato::Texto:
+        case FormatoDot::Texto:
             valor = c.texto(d);
             break;
-        case Formato::Valor:
+        case FormatoDot::Valor:
             valor = valorDot(d.*c.valor);
             break;
-        case Formato::Zero:
+        case FormatoDot::Zero:
             valor = QStringLiteral("0.00");
             break;
-        case Formato::Vazio:
+        case FormatoDot::Vazio:
             break;
         }
         r.append({QLatin1String(c.elemento), valor});

@@ -15,7 +15,7 @@ namespace kx::fiscal {
 
 namespace {
 
-void executa(TDM &dm, const QString &sql, const QVariantMap &params)
+void executaDocumento(TDM &dm, const QString &sql, const QVariantMap &params)
 {
     Query q(dm.DB_Main, dm.Tran_Main);
     q.setSql(sql);
@@ -52,7 +52,7 @@ void excluiFilhos(TDM &dm, Lado lado, const QVariant &id)
 {
     const TabelasDocumento &t = tabelasDocumento(lado);
     for (const QString &filho : t.filhos)
-        executa(dm, QStringLiteral("delete from %1 where %2 = :id").arg(filho, t.chave), {{QStringLiteral("id"), id}});
+        executaDocumento(dm, QStringLiteral("delete from %1 where %2 = :id").arg(filho, t.chave), {{QStringLiteral("id"), id}});
 }
 
 // A new document of this desk, undone: nobody else has seen it.
@@ -61,7 +61,7 @@ void apagaProprio(TDM &dm, Lado lado, const QVariant &id)
     const TabelasDocumento &t = tabelasDocumento(lado);
     kx::data::inSavepoint(dm.DB_Main, dm.Tran_Main, QStringLiteral("APAGA_DOCUMENTO"), [&] {
         excluiFilhos(dm, lado, id);
-        executa(dm, QStringLiteral("delete from %1 where %2 = :id").arg(t.cabecalho, t.chave),
+        executaDocumento(dm, QStringLiteral("delete from %1 where %2 = :id").arg(t.cabecalho, t.chave),
                 {{QStringLiteral("id"), id}});
     });
 }
@@ -140,7 +140,7 @@ int excluiDocumentosListados(TDM &dm, Lado lado, Dataset *documentos, const std:
 
 void travaEmpresa(TDM &dm)
 {
-    executa(dm, QStringLiteral("update O_EMPRESA set COD_EMP = COD_EMP where COD_EMP = :emp"),
+    executaDocumento(dm, QStringLiteral("update O_EMPRESA set COD_EMP = COD_EMP where COD_EMP = :emp"),
             {{QStringLiteral("emp"), empresa(dm)}});
 }
 
@@ -184,7 +184,7 @@ void RegistroDocumento::insere(const QString &tabela, const QVariantMap &linha) 
         marcas << QStringLiteral(":c%1").arg(i);
         params.insert(QStringLiteral("c%1").arg(i), linha.value(colunas[i]));
     }
-    executa(m_dm,
+    executaDocumento(m_dm,
             QStringLiteral("insert into %1 (%2) values (%3)")
                 .arg(tabela, colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
             params);
@@ -241,7 +241,7 @@ void RegistroDocumento::voltaAoConfirmado()
     for (int i = int(tabelas.size()) - 1; i >= 0; --i)
         for (auto it = pendentes[i].cbegin(); it != pendentes[i].cend(); ++it)
             if (mudou(pendentes[i], confirmadas[i], it.key()))
-                executa(m_dm, QStringLiteral("delete from %1 where %2 = :k").arg(tabelas[i], chave(i)),
+                executaDocumento(m_dm, QStringLiteral("delete from %1 where %2 = :k").arg(tabelas[i], chave(i)),
                         {{QStringLiteral("k"), it.key()}});
     for (int i = 0; i < tabelas.size(); ++i)
         for (auto it = confirmadas[i].cbegin(); it != confirmadas[i].cend(); ++it)
@@ -325,11 +325,11 @@ QStringList verificaDocumentos(TDM &dm, Dataset *entradas, Dataset *saidas, bool
                 // Only amounts above zero are rounded; an empty one stays empty.
                 if (l.vap > 0) {
                     l.vap = RoundHalfEven(l.vap);
-                    executa(dm, QStringLiteral("update %1 set VAP = :v where ID = :id").arg(t.filhos.first()),
+                    executaDocumento(dm, QStringLiteral("update %1 set VAP = :v where ID = :id").arg(t.filhos.first()),
                             {{QStringLiteral("v"), l.vap}, {QStringLiteral("id"), l.id}});
                 }
                 if (l.icm > 0)
-                    executa(dm, QStringLiteral("update %1 set ICM = :v where ID = :id").arg(t.filhos.first()),
+                    executaDocumento(dm, QStringLiteral("update %1 set ICM = :v where ID = :id").arg(t.filhos.first()),
                             {{QStringLiteral("v"), RoundHalfEven(l.icm)}, {QStringLiteral("id"), l.id}});
                 verificadas << LinhaVerificada{l.st, l.vap};
             }
@@ -352,7 +352,7 @@ QStringList verificaDocumentos(TDM &dm, Dataset *entradas, Dataset *saidas, bool
                                                               : QStringLiteral("ENT "),
                                               data, enf, nnf, v);
                 if (corrige)
-                    executa(dm, QStringLiteral("update F_ENTRADA_SITR set VAP = :vap where ID = :id"),
+                    executaDocumento(dm, QStringLiteral("update F_ENTRADA_SITR set VAP = :vap where ID = :id"),
                             {{QStringLiteral("vap"), valorc}, {QStringLiteral("id"), linhas.first().id}});
             }
             if (!saida && !docs->value(QStringLiteral("BCIPI")).isNull() && !mipi) {

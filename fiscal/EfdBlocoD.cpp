@@ -15,7 +15,7 @@ namespace kx::fiscal::efd {
 
 namespace {
 
-const QString Zero = QStringLiteral("0,00");
+const QString ZeroBlocoD = QStringLiteral("0,00");
 
 const Registro RD001 = registro("D001", {"IND_MOV"});
 const Registro RD100 = registro(
@@ -32,9 +32,9 @@ struct Lado
     QString tabela, data, participante, colunaParticipante, chaveParticipante;
 };
 
-const Lado Entradas{true, QStringLiteral("ENTRADA"), QStringLiteral("DATAE"), QStringLiteral("F_FORNECEDOR"),
+const Lado EntradasBlocoD{true, QStringLiteral("ENTRADA"), QStringLiteral("DATAE"), QStringLiteral("F_FORNECEDOR"),
                     QStringLiteral("COD_FORNECEDOR"), QStringLiteral("COD_FOR")};
-const Lado Saidas{false, QStringLiteral("SAIDA"), QStringLiteral("DATAS"), QStringLiteral("F_CLIENTE"),
+const Lado SaidasBlocoD{false, QStringLiteral("SAIDA"), QStringLiteral("DATAS"), QStringLiteral("F_CLIENTE"),
                   QStringLiteral("COD_CLIENTE"), QStringLiteral("COD_CLI")};
 
 QString condicao(const Lado &l)
@@ -49,12 +49,12 @@ QString ordem(const Lado &l)
     return QStringLiteral("d.%1, d.ENF, d.SNF, d.NNF, d.ID_%2").arg(l.data, l.tabela);
 }
 
-struct Documento : DocumentoEfd
+struct DocumentoBlocoD : DocumentoEfd
 {
     QString estado, cidade;
 };
 
-QVector<Documento> documentos(const Execucao &e, const Lado &l)
+QVector<DocumentoBlocoD> documentosBlocoD(const Execucao &e, const Lado &l)
 {
     Query q(DM->DB_Main, DM->Tran_Main);
     e.abreNoPeriodo(q, QStringLiteral("select d.ID_%1 as ID, d.ENF, d.SNF, d.NNF, d.%2 as DATA, d.VALORC, d.CIF_FOB, "
@@ -62,9 +62,9 @@ QVector<Documento> documentos(const Execucao &e, const Lado &l)
                                       "from F_%1 d\nleft join %4 p on p.COD_EMP = d.COD_EMP and p.%3 = d.%5\nwhere ")
                                .arg(l.tabela, l.data, l.colunaParticipante, l.participante, l.chaveParticipante)
                            + condicao(l) + QStringLiteral("order by ") + ordem(l));
-    QVector<Documento> lista;
+    QVector<DocumentoBlocoD> lista;
     for (; !q.eof(); q.next()) {
-        Documento d{leDocumento(q)};
+        DocumentoBlocoD d{leDocumento(q)};
         d.estado = q.asString(QStringLiteral("ESTADO"));
         d.cidade = q.asString(QStringLiteral("CIDADE"));
         lista.append(d);
@@ -84,17 +84,17 @@ public:
 
     void escreve()
     {
-        const QVector<Documento> entradas = documentos(m_e, Entradas);
-        const QVector<Documento> saidas = documentos(m_e, Saidas);
+        const QVector<DocumentoBlocoD> entradas = documentosBlocoD(m_e, EntradasBlocoD);
+        const QVector<DocumentoBlocoD> saidas = documentosBlocoD(m_e, SaidasBlocoD);
         // The indicator says whether records follow, as C001 does.
         const bool comDados = !entradas.isEmpty() || !saidas.isEmpty();
         m_e.escreve(RD001, {{QStringLiteral("IND_MOV"), comDados ? QStringLiteral("0") : QStringLiteral("1")}});
-        lista(Entradas, entradas);
-        lista(Saidas, saidas);
+        lista(EntradasBlocoD, entradas);
+        lista(SaidasBlocoD, saidas);
     }
 
 private:
-    void lista(const Lado &l, const QVector<Documento> &docs)
+    void lista(const Lado &l, const QVector<DocumentoBlocoD> &docs)
     {
         m_e.iniciaLinhas(int(docs.size()));
         if (docs.isEmpty())
@@ -108,13 +108,13 @@ private:
                                       + condicao(l) + QStringLiteral("order by ") + ordem(l)
                                       + QStringLiteral(", i.ST, i.ID"),
                                   QStringLiteral("ID"));
-        for (const Documento &d : docs) {
+        for (const DocumentoBlocoD &d : docs) {
             documento(l, d, linhas);
             m_e.avancaLinha();
         }
     }
 
-    void documento(const Lado &l, const Documento &d, LinhasPorDocumento &linhas)
+    void documento(const Lado &l, const DocumentoBlocoD &d, LinhasPorDocumento &linhas)
     {
         struct Linha
         {
@@ -152,12 +152,12 @@ private:
                      // A CT-e is declared a normal one; other models carry no type.
                      {QStringLiteral("TP_CTE"), serie.modelo == QLatin1String("57") ? QStringLiteral("0") : QString()},
                      {QStringLiteral("VL_DOC"), valorPositivo(d.valorc)},
-                     {QStringLiteral("VL_DESC"), Zero},
+                     {QStringLiteral("VL_DESC"), ZeroBlocoD},
                      {QStringLiteral("IND_FRT"), indicadorFrete(d.cifFob)},
                      {QStringLiteral("VL_SERV"), valorPositivo(d.valorc)},
                      {QStringLiteral("VL_BC_ICMS"), valorPositivo(base)},
                      {QStringLiteral("VL_ICMS"), valorPositivo(icms)},
-                     {QStringLiteral("VL_NT"), Zero},
+                     {QStringLiteral("VL_NT"), ZeroBlocoD},
                      {QStringLiteral("COD_MUN_ORIG"), l.entrada ? municipio : m_municipioEmpresa},
                      {QStringLiteral("COD_MUN_DEST"), l.entrada ? m_municipioEmpresa : municipio}});
 
@@ -170,7 +170,7 @@ private:
                                 {QStringLiteral("VL_OPR"), valorPositivo(x.vap)},
                                 {QStringLiteral("VL_BC_ICMS"), valorPositivo(x.vap)},
                                 {QStringLiteral("VL_ICMS"), valorPositivo(x.icm)},
-                                {QStringLiteral("VL_RED_BC"), Zero}});
+                                {QStringLiteral("VL_RED_BC"), ZeroBlocoD}});
         }
     }
 

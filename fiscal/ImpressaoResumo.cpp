@@ -10,7 +10,7 @@ namespace kx::fiscal {
 
 namespace {
 
-constexpr int Margem = 7;
+constexpr int MargemResumo = 7;
 constexpr int Corpo = 87;
 constexpr int LinhasPorPagina = 88;
 // The one page check of the summary, before the exits of the breakdown.
@@ -76,7 +76,7 @@ ImpressaoResumo::~ImpressaoResumo() = default;
 
 QString ImpressaoResumo::linha(const QString &texto, QChar fecho)
 {
-    return Espacos(Margem) + ajusta(texto, Corpo) + fecho;
+    return Espacos(MargemResumo) + ajusta(texto, Corpo) + fecho;
 }
 
 void ImpressaoResumo::put(const QString &texto, QChar fecho)

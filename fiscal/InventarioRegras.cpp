@@ -23,7 +23,7 @@ namespace kx::fiscal {
 namespace {
 
 // Empty, zero and negative quantities and values all count as zero.
-double positivo(const QVariant &v)
+double positivoInventario(const QVariant &v)
 {
     const double d = v.isNull() ? 0.0 : v.toDouble();
     return d > 0 ? d : 0.0;
@@ -159,8 +159,8 @@ QMap<QString, Somado> somaDocumentos(TDM &dm, bool entradas, const QVariant &emp
         if (codigo.isEmpty())
             continue;
         Somado &s = r[codigo];
-        s.quantidade += positivo(q.value(QStringLiteral("QTD")));
-        s.valor = qMax(s.valor, positivo(q.value(QStringLiteral("VALOR"))));
+        s.quantidade += positivoInventario(q.value(QStringLiteral("QTD")));
+        s.valor = qMax(s.valor, positivoInventario(q.value(QStringLiteral("VALOR"))));
     }
     if (progresso)
         progresso(documentos, documentos);
@@ -225,7 +225,7 @@ ResultadoExtracao extrai(TDM &dm, bool entradas, int ano, const Progresso &progr
                 // The year's exits replace what the row held, so that running
                 // the extraction again leaves the same exits.
                 muda.insert(QStringLiteral("QTD_SAI"), qtd);
-                muda.insert(QStringLiteral("QTD_ATU"), positivo(linha->qtdAnt) + positivo(linha->qtdEnt) - qtd);
+                muda.insert(QStringLiteral("QTD_ATU"), positivoInventario(linha->qtdAnt) + positivoInventario(linha->qtdEnt) - qtd);
                 muda.insert(QStringLiteral("VALOR"), valor);
             }
             alteraLinha(dm, emp, ano, it.key(), muda);
@@ -341,8 +341,8 @@ int recuperaSaldoAnterior(TDM &dm, int ano, const Progresso &progresso)
     q.setSql(QStringLiteral("SELECT * FROM F_Inventario\nWhere cod_emp = :emp\nAND Ano = :vanoc\nORDER BY cod_prod"));
     q.setParams(anoEmpresa(emp, ano - 1));
     for (q.open(); !q.eof(); q.next())
-        anteriores << Saldo{q.asString(QStringLiteral("COD_PROD")).trimmed(), positivo(q.value(QStringLiteral("QTD_ATU"))),
-                            positivo(q.value(QStringLiteral("VALOR")))};
+        anteriores << Saldo{q.asString(QStringLiteral("COD_PROD")).trimmed(), positivoInventario(q.value(QStringLiteral("QTD_ATU"))),
+                            positivoInventario(q.value(QStringLiteral("VALOR")))};
     q.close();
     emUmaVez(dm, [&] {
         const QMap<QString, Linha> linhas = linhasDoAno(dm, emp, ano);
@@ -358,7 +358,7 @@ int recuperaSaldoAnterior(TDM &dm, int ano, const Progresso &progresso)
                 alteraLinha(dm, emp, ano, s.codProd,
                             {{QStringLiteral("QTD_ANT"), s.quantidade},
                              {QStringLiteral("QTD_ATU"),
-                              s.quantidade + positivo(linha->qtdEnt) - positivo(linha->qtdSai)},
+                              s.quantidade + positivoInventario(linha->qtdEnt) - positivoInventario(linha->qtdSai)},
                              {QStringLiteral("VALOR"), s.valor}});
             if (progresso)
                 progresso(++feitos, int(anteriores.size()));
@@ -388,7 +388,7 @@ void gravaItemInventario(TDM &dm, Dataset *inv, int ano, const QString &codProd,
     if (saida > 0)
         inv->setValue(QStringLiteral("QTD_SAI"), saida);
     inv->setValue(QStringLiteral("VALOR"), valor);
-    inv->setValue(QStringLiteral("QTD_ATU"), positivo(inv->value(QStringLiteral("QTD_ANT"))) + entrada - saida);
+    inv->setValue(QStringLiteral("QTD_ATU"), positivoInventario(inv->value(QStringLiteral("QTD_ANT"))) + entrada - saida);
     inv->setValue(QStringLiteral("OBS"), obs);
     inv->setValue(QStringLiteral("ANO"), ano);
     inv->post();
@@ -409,9 +409,9 @@ void atualizaQuantidadeAtual(TDM &dm, int ano)
     };
     QList<Muda> mudancas;
     for (q.open(); !q.eof(); q.next()) {
-        const double ant = positivo(q.value(QStringLiteral("QTD_ANT")));
-        const double ent = positivo(q.value(QStringLiteral("QTD_ENT")));
-        const double sai = positivo(q.value(QStringLiteral("QTD_SAI")));
+        const double ant = positivoInventario(q.value(QStringLiteral("QTD_ANT")));
+        const double ent = positivoInventario(q.value(QStringLiteral("QTD_ENT")));
+        const double sai = positivoInventario(q.value(QStringLiteral("QTD_SAI")));
         QVariantMap v{{QStringLiteral("QTD_ANT"), ant}, {QStringLiteral("QTD_ENT"), ent},
                       {QStringLiteral("QTD_SAI"), sai}};
         const double quantidade = ant + ent - sai;

@@ -44,7 +44,7 @@ double baseTributada(const DocumentoLivro &nota, const QHash<QString, QString> &
     return base;
 }
 
-QString texto(Dataset *ds, const char *coluna)
+QString textoResumo(Dataset *ds, const char *coluna)
 {
     return ds->value(QLatin1String(coluna)).toString();
 }
@@ -60,19 +60,19 @@ EmpresaResumo EmpresaResumo::de(Dataset *e)
 {
     EmpresaResumo r;
     r.COD_EMP = e->value(QStringLiteral("COD_EMP")).toInt();
-    r.RAZAO_SOCIAL = texto(e, "RAZAO_SOCIAL");
-    r.COD_TRIB = texto(e, "COD_TRIB");
-    r.MICMS = texto(e, "MICMS");
-    r.MISS = texto(e, "MISS");
-    r.ESTADO = texto(e, "ESTADO");
-    r.TELEFONES = texto(e, "TELEFONES");
-    r.ENDERECO = texto(e, "ENDERECO");
-    r.NUMERO = texto(e, "NUMERO");
-    r.COMPLEMENTO = texto(e, "COMPLEMENTO");
-    r.BAIRRO = texto(e, "BAIRRO");
-    r.CIDADE = texto(e, "CIDADE");
-    r.CPF_CNPJ = texto(e, "CPF_CNPJ");
-    r.INSCRICAO_ESTADUAL = texto(e, "INSCRICAO_ESTADUAL");
+    r.RAZAO_SOCIAL = textoResumo(e, "RAZAO_SOCIAL");
+    r.COD_TRIB = textoResumo(e, "COD_TRIB");
+    r.MICMS = textoResumo(e, "MICMS");
+    r.MISS = textoResumo(e, "MISS");
+    r.ESTADO = textoResumo(e, "ESTADO");
+    r.TELEFONES = textoResumo(e, "TELEFONES");
+    r.ENDERECO = textoResumo(e, "ENDERECO");
+    r.NUMERO = textoResumo(e, "NUMERO");
+    r.COMPLEMENTO = textoResumo(e, "COMPLEMENTO");
+    r.BAIRRO = textoResumo(e, "BAIRRO");
+    r.CIDADE = textoResumo(e, "CIDADE");
+    r.CPF_CNPJ = textoResumo(e, "CPF_CNPJ");
+    r.INSCRICAO_ESTADUAL = textoResumo(e, "INSCRICAO_ESTADUAL");
     return r;
 }
 
