@@ -20,7 +20,7 @@ using kx::ui::Button;
 
 namespace {
 
-QByteArray leGolden(const char *nome)
+QByteArray leGoldenParceiros(const char *nome)
 {
     QFile f((kx::test::fixturesDir() + QStringLiteral("/fiscal/")) + QLatin1String(nome));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -157,7 +157,7 @@ TEST_F(ListaParceirosTest, EtiquetasGolden)
     l << ParceiroLista{"2", "ZEBRA LTDA", "", "", "", "", "AV. BRASIL", "1500", "", "CENTRO", "CAMPINAS", "SP",
                        "13010-000"};
     l << ParceiroLista{"3", "ALFA ME", "", "", "", "", "RUA A", "S/N", "", "CENTRO", "BELO HORIZONTE", "MG", "30110-000"};
-    EXPECT_EQ(etiquetasParceiros(l), leGolden("etiquetas_parceiros.txt"));
+    EXPECT_EQ(etiquetasParceiros(l), leGoldenParceiros("etiquetas_parceiros.txt"));
 }
 
 // The form sends the labels of the chosen selection to the port named in

@@ -13,9 +13,9 @@ using namespace kx::fiscal;
 
 namespace {
 
-const QHash<QString, QString> Classes = {{"1700", "TR"}, {"1200", "TR"}, {"ISEN", "IS"}, {"OUTR", "OU"}};
+const QHash<QString, QString> ClassesImpressao = {{"1700", "TR"}, {"1200", "TR"}, {"ISEN", "IS"}, {"OUTR", "OU"}};
 
-DocumentoLivro nota(int mes, const QString &uf, double valorc, QList<LinhaLivro> linhas)
+DocumentoLivro notaImpressao(int mes, const QString &uf, double valorc, QList<LinhaLivro> linhas)
 {
     return {QDate(2024, mes, 10), "1", valorc, std::move(linhas), QStringLiteral("NF"), uf, 0};
 }
@@ -62,15 +62,15 @@ FigurasAnuais figurasDoAno()
                                 "MA", "MG", "MS", "MT", "PA", "PB", "PE", "PI"};
     for (int k = 0; k < outros.size(); ++k) {
         const double valor = k == 16 ? 10 : 15;
-        entradas << nota(1 + k % 12, outros[k], valor, {{"1200", "2.102", valor, valor * 0.12}});
+        entradas << notaImpressao(1 + k % 12, outros[k], valor, {{"1200", "2.102", valor, valor * 0.12}});
     }
-    entradas << nota(2, "SP", 300, {{"1700", "1.102", 250, 42.5}, {"ISEN", "1.102", 50, 0}});
-    entradas << nota(6, "SP", 200, {{"1700", "1.102", 150, 25.5}, {"OUTR", "1.949", 50, 0}});
+    entradas << notaImpressao(2, "SP", 300, {{"1700", "1.102", 250, 42.5}, {"ISEN", "1.102", 50, 0}});
+    entradas << notaImpressao(6, "SP", 200, {{"1700", "1.102", 150, 25.5}, {"OUTR", "1.949", 50, 0}});
     const QList<DocumentoLivro> saidas = {
-        nota(4, "MG", 40, {{"1200", "6.102", 40, 4.8}}),
-        nota(5, "RJ", 60, {{"1200", "6.102", 60, 7.2}}),
-        nota(3, "SP", 600, {{"1700", "5.102", 600, 102}}),
-        nota(11, "SP", 300, {{"ISEN", "5.102", 300, 0}}),
+        notaImpressao(4, "MG", 40, {{"1200", "6.102", 40, 4.8}}),
+        notaImpressao(5, "RJ", 60, {{"1200", "6.102", 60, 7.2}}),
+        notaImpressao(3, "SP", 600, {{"1700", "5.102", 600, 102}}),
+        notaImpressao(11, "SP", 300, {{"ISEN", "5.102", 300, 0}}),
     };
     QList<DocumentoLivro> comBase = saidas;
     comBase[2].bcimp = 600;
@@ -78,7 +78,7 @@ FigurasAnuais figurasDoAno()
     const QList<ServicoResumo> servicos = {{QDate(2024, 3, 15), 1234.56, 1234.56, 1234.56},
                                            {QDate(2024, 12, 1), 2000, 2000, 1500}};
     FigurasAnuais f;
-    somaDocumentos(f, QStringLiteral("SP"), entradas, comBase, servicos, Classes, {});
+    somaDocumentos(f, QStringLiteral("SP"), entradas, comBase, servicos, ClassesImpressao, {});
     f.entradas = entradas;
     f.saidas = comBase;
     f.empregadosInicio = 3;
@@ -125,7 +125,7 @@ TEST(ResumoImpressao, OneCompanyWithPartnersGoodsAccountAndStatesOverTwoPages)
 {
     kx::print::TextPrintJob j = job();
     const FigurasAnuais f = figurasDoAno();
-    ImpressaoResumo(j).empresa(empresa(), f, Classes, parametros());
+    ImpressaoResumo(j).empresa(empresa(), f, ClassesImpressao, parametros());
 
     ASSERT_EQ(j.pageCount(), 2);
     EXPECT_TRUE(linhaCom(j, 1, "| SUBTOTAL A").endsWith(" 1.750,00"));
@@ -149,8 +149,8 @@ TEST(ResumoImpressao, WithoutGoodsNeitherTheAccountNorTheStates)
 {
     kx::print::TextPrintJob j = job();
     FigurasAnuais f;
-    somaDocumentos(f, "SP", {}, {}, {{QDate(2024, 5, 2), 800, 800, 800}}, Classes, {});
-    ImpressaoResumo(j).empresa(empresa(), f, Classes, parametros());
+    somaDocumentos(f, "SP", {}, {}, {{QDate(2024, 5, 2), 800, 800, 800}}, ClassesImpressao, {});
+    ImpressaoResumo(j).empresa(empresa(), f, ClassesImpressao, parametros());
     ASSERT_EQ(j.pageCount(), 1);
     EXPECT_TRUE(linhaCom(j, 1, "| DOT").isEmpty());
     EXPECT_TRUE(linhaCom(j, 1, "| DESDOBRAMENTO").isEmpty());
@@ -162,13 +162,13 @@ TEST(ResumoImpressao, TheDarfsRunLabelsTheMonthsWithTheirYearAndEachCompanyStart
 {
     kx::print::TextPrintJob j = job();
     FigurasAnuais f;
-    somaDocumentos(f, "SP", {nota(2, "SP", 1234.5, {})}, {}, {}, Classes, {});
+    somaDocumentos(f, "SP", {notaImpressao(2, "SP", 1234.5, {})}, {}, {}, ClassesImpressao, {});
     ParametrosResumo p = parametros();
     p.servico = true;
     p.periodoIni = QDate(2025, 1, 1);
     ImpressaoResumo impressao(j);
-    impressao.empresa(empresa(), f, Classes, p);
-    impressao.empresa(empresa(), FigurasAnuais{}, Classes, p);
+    impressao.empresa(empresa(), f, ClassesImpressao, p);
+    impressao.empresa(empresa(), FigurasAnuais{}, ClassesImpressao, p);
     ASSERT_EQ(j.pageCount(), 2);
     const QString fevereiro = linhaCom(j, 1, "| 02/2025");
     EXPECT_TRUE(fevereiro.startsWith("| 02/2025    1.234,50            0,00")) << fevereiro.toStdString();
@@ -180,8 +180,8 @@ TEST(ResumoImpressao, TheDarfsRunLabelsTheMonthsWithTheirYearAndEachCompanyStart
 TEST(DeclaracaoFaturamento, MonthsWithRevenueTheTotalAndTheSignatures)
 {
     FigurasAnuais f;
-    somaDocumentos(f, "SP", {nota(1, "SP", 999, {})}, {nota(3, "SP", 1500, {})},
-                   {{QDate(2024, 3, 9), 500, 0, 0}, {QDate(2024, 5, 9), 12345.67, 0, 0}}, Classes, {});
+    somaDocumentos(f, "SP", {notaImpressao(1, "SP", 999, {})}, {notaImpressao(3, "SP", 1500, {})},
+                   {{QDate(2024, 3, 9), 500, 0, 0}, {QDate(2024, 5, 9), 12345.67, 0, 0}}, ClassesImpressao, {});
     const QList<SocioResumo> socios = {
         {QStringLiteral("ANTONIO CARLOS PEREIRA DA SILVA").left(30), {}, QStringLiteral("SÓCIO ADMINISTRADOR"),
          QStringLiteral("S"), 50},

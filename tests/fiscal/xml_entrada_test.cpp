@@ -18,7 +18,7 @@ using kx::fiscal::ImportaXmlEntrada;
 using kx::fiscal::ItemEntrada;
 using kx::fiscal::LinhaEntrada;
 using kx::fiscal::ResultadoXml;
-using Situacao = ResultadoXml::Situacao;
+using SituacaoXml = ResultadoXml::Situacao;
 
 namespace {
 
@@ -214,15 +214,13 @@ protected:
 
 };
 
-} // namespace
-
 // A purchase from another state: the supplier created from the emitter, the
 // products and items, a line per rate and CFOP, the remainder on the side's
 // ".949", the nature of operation and the instalments, all committed.
 TEST_F(XmlEntrada, NotaDeCompraComFornecedorItensLinhasEParcelas)
 {
     const ResultadoXml r = importa(fixture("entrada_nfe_compra.xml"));
-    ASSERT_EQ(r.situacao, Situacao::Lancado) << r.mensagem.toStdString();
+    ASSERT_EQ(r.situacao, SituacaoXml::Lancado) << r.mensagem.toStdString();
     soOConfirmado();
 
     EXPECT_EQ(linhasDe("select NNF, ENF, SNF, SSNF, DATAD, DATAE, CHAVE, UF, VALORC, BCIPI, CIF_FOB, COD_NATU, COD_USUARIO "
@@ -264,7 +262,7 @@ TEST_F(XmlEntrada, IpiDaEmpresaContribuinte)
     const QString a = grava("ipi.xml", nfe("77", {{"5101", "", "", "5.00"}, {"5101", "", "", "3.00"}}, "108.00", "0.00",
                                             "44555666000172", QString(), "2024-03-05",
                                             "<vBC>0.00</vBC><vIPI>8.00</vIPI>"));
-    ASSERT_EQ(importa(a).situacao, Situacao::Lancado);
+    ASSERT_EQ(importa(a).situacao, SituacaoXml::Lancado);
     EXPECT_EQ(linhasDe("select COD_CFOP, VALORIPI from F_ENTRADA_PRODUTOS order by ITEM"),
               QStringList({"1.101|5.00", "1.101|3.00"}));
     EXPECT_EQ(linhasDe("select ST, CF, VAP from F_ENTRADA_SITR order by ID"),
@@ -280,12 +278,12 @@ TEST_F(XmlEntrada, SegundaImportacaoListaJaLancadas)
     const QString a = grava("a.xml", nfe("88", {{"5102", "18.00", "100.00"}}, "100.00", "0.00", "44555666000172", chaveNfe));
     const QString b = grava("b.xml", nfe("88", {{"5102", "18.00", "100.00"}}, "100.00", "0.00", "44555666000172", chaveNfe,
                                           "2024-03-20T08:00:00-03:00"));
-    ASSERT_EQ(importa(a).situacao, Situacao::Lancado);
-    ASSERT_EQ(importa(fixture("entrada_cte_frete.xml")).situacao, Situacao::Lancado);
+    ASSERT_EQ(importa(a).situacao, SituacaoXml::Lancado);
+    ASSERT_EQ(importa(fixture("entrada_cte_frete.xml")).situacao, SituacaoXml::Lancado);
     const int linhasAntes = contagem("F_ENTRADA_SITR");
 
     const ResultadoXml r1 = importa(a), r2 = importa(b), r3 = importa(fixture("entrada_cte_frete.xml"));
-    EXPECT_EQ(r1.situacao, Situacao::JaLancado);
+    EXPECT_EQ(r1.situacao, SituacaoXml::JaLancado);
     EXPECT_EQ(r1.mensagem, QStringLiteral("Nota já lançada-> Entrada: 05/03/2024 Nota: NFE 1 88"));
     EXPECT_EQ(r2.mensagem, QStringLiteral("Nota já lançada-> Entrada: 05/03/2024 Nota: NFE 1 88"));
     EXPECT_EQ(r3.mensagem, QStringLiteral("Nota já lançada-> Entrada: 06/03/2024 Nota: CTE 1 321"));
@@ -309,7 +307,7 @@ TEST_F(XmlEntrada, Seguranca)
     const QString injetado = grava("inj.xml", nfe("1", {{"5102", "18.00", "10.00", "", "X' OR '1'='1"},
                                                         {"5102", "18.00", "10.00", "", "P1"}},
                                                   "20.00"));
-    ASSERT_EQ(importa(injetado).situacao, Situacao::Lancado);
+    ASSERT_EQ(importa(injetado).situacao, SituacaoXml::Lancado);
     EXPECT_EQ(linhasDe("select COD_PRODUTO, DESCRICAO, UNIDADE, CL_FISC, AL_ICMS, AL_IPI, AL_RED_BC, BCICMS_ST "
                        "from F_PRODUTO where COD_EMP = :p0 order by COD_PRODUTO",
                        {Company}),
@@ -318,7 +316,7 @@ TEST_F(XmlEntrada, Seguranca)
 
     const ResultadoXml outra = importa(grava("outra.xml", nfe("2", {{"5102", "18.00", "10.00"}}, "10.00", "0.00",
                                                               "11111111000191")));
-    EXPECT_EQ(outra.situacao, Situacao::OutroDestinatario);
+    EXPECT_EQ(outra.situacao, SituacaoXml::OutroDestinatario);
     EXPECT_EQ(outra.mensagem, QStringLiteral("Documento não destinado à empresa-> Arquivo: outra.xml"));
 
     // The third item's quantity is not a number.
@@ -326,10 +324,10 @@ TEST_F(XmlEntrada, Seguranca)
                                                                     {"5102", "18.00", "10.00", "", "N2"},
                                                                     {"5102", "18.00", "10.00", "", "N3", "1,5"}},
                                                               "30.00")));
-    EXPECT_EQ(falha.situacao, Situacao::Erro);
+    EXPECT_EQ(falha.situacao, SituacaoXml::Erro);
     EXPECT_TRUE(falha.mensagem.startsWith(QStringLiteral("Erro ao lançar-> Arquivo: falha.xml"))) << falha.mensagem.toStdString();
     ASSERT_EQ(importa(grava("depois.xml", nfe("4", {{"5102", "18.00", "10.00", "", "N4"}}, "10.00"))).situacao,
-              Situacao::Lancado);
+              SituacaoXml::Lancado);
     soOConfirmado();
     EXPECT_EQ(linhasDe("select NNF from F_ENTRADA where COD_EMP = :p0 order by NNF", {Company}), QStringList({"1", "4"}));
     EXPECT_EQ(scalar("select count(*) from F_PRODUTO where COD_PRODUTO in ('N1', 'N2', 'N3')").toInt(), 0);
@@ -347,7 +345,7 @@ TEST_F(XmlEntrada, FornecedorPelosDigitos)
     exec(QStringLiteral("insert into F_FORNECEDOR (COD_EMP, COD_FORNECEDOR, RAZAO_SOCIAL, CPF_CNPJ, ESTADO, COD_USUARIO) "
                         "values (:p0, 5, 'OUTRO', '961222333000144', 'RJ', 1)"),
          {Company});
-    ASSERT_EQ(importa(grava("a.xml", nfe("5", {{"5102", "18.00", "10.00"}}, "10.00"))).situacao, Situacao::Lancado);
+    ASSERT_EQ(importa(grava("a.xml", nfe("5", {{"5102", "18.00", "10.00"}}, "10.00"))).situacao, SituacaoXml::Lancado);
     EXPECT_EQ(linhasDe("select COD_FOR, UF from F_ENTRADA"), QStringList({"12|SP"}));
     EXPECT_EQ(linhasDe("select RAZAO_SOCIAL from F_FORNECEDOR where COD_FORNECEDOR = 12"),
               QStringList({"ATACADO CADASTRADO"}));
@@ -363,7 +361,7 @@ TEST_F(XmlEntrada, CasosDoItemEDaData)
                        "15.00", "0.00", "44555666000172", QString(), QString());
     x.replace("</total>", "</total><cobr><dup><nDup>ABCDEFGHIJ</nDup><vDup>15.00</vDup></dup></cobr>");
     const ResultadoXml r = importa(grava("casos.xml", x));
-    ASSERT_EQ(r.situacao, Situacao::Lancado) << r.mensagem.toStdString();
+    ASSERT_EQ(r.situacao, SituacaoXml::Lancado) << r.mensagem.toStdString();
     EXPECT_EQ(linhasDe("select DATAD, DATAE, VALORC from F_ENTRADA"), QStringList({"04/03/2024|04/03/2024|15.00"}));
     EXPECT_EQ(linhasDe("select ITEM, COD_PRODUTO, QTD from F_ENTRADA_PRODUTOS order by ITEM"),
               QStringList({"1.00|DUP|", "2.00|DUP|1.00"}));
@@ -441,7 +439,7 @@ TEST_F(XmlEntrada, ConhecimentoDeFrete)
             x.replace("<vICMS>30.00</vICMS>", "<vICMS>0.00</vICMS>");
         }
         const ResultadoXml r = importa(grava(QStringLiteral("cte%1.xml").arg(n), x));
-        ASSERT_EQ(r.situacao, Situacao::Lancado) << c.nome << r.mensagem.toStdString();
+        ASSERT_EQ(r.situacao, SituacaoXml::Lancado) << c.nome << r.mensagem.toStdString();
         EXPECT_EQ(linhasDe("select NNF, ENF, DATAD, DATAE, CIF_FOB, UF, VALORC, COD_NATU from F_ENTRADA "
                            "where ID_ENTRADA = :p0",
                            {r.id}),
@@ -462,7 +460,7 @@ TEST_F(XmlEntrada, ConhecimentoDeFrete)
     // A freight bill the company is no party to.
     QByteArray alheio = base;
     alheio.replace("<CNPJ>44555666000172</CNPJ>", "<CNPJ>11111111000191</CNPJ>");
-    EXPECT_EQ(importa(grava("alheio.xml", alheio)).situacao, Situacao::OutroDestinatario);
+    EXPECT_EQ(importa(grava("alheio.xml", alheio)).situacao, SituacaoXml::OutroDestinatario);
 }
 
 // Two desks on the office server: the second finds what the first recorded,
@@ -483,26 +481,26 @@ TEST_F(XmlEntrada, DuasMesas)
     const QString b = grava("b.xml", outraFornecedora);
 
     ImportaXmlEntrada i1(*mesa1), i2(*mesa2);
-    EXPECT_EQ(i1.importa(a).situacao, Situacao::Lancado);
+    EXPECT_EQ(i1.importa(a).situacao, SituacaoXml::Lancado);
     const ResultadoXml repetida = i2.importa(a);
-    EXPECT_EQ(repetida.situacao, Situacao::JaLancado) << repetida.mensagem.toStdString();
-    EXPECT_EQ(i2.importa(b).situacao, Situacao::Lancado);
-    EXPECT_EQ(i1.importa(fixture("entrada_cte_frete.xml")).situacao, Situacao::Lancado);
+    EXPECT_EQ(repetida.situacao, SituacaoXml::JaLancado) << repetida.mensagem.toStdString();
+    EXPECT_EQ(i2.importa(b).situacao, SituacaoXml::Lancado);
+    EXPECT_EQ(i1.importa(fixture("entrada_cte_frete.xml")).situacao, SituacaoXml::Lancado);
 
     comEmpresaTravada(servidor, caminho, [&] {
         i2.tentativas(3, 50);
         const ResultadoXml esperou = i2.importa(fixture("entrada_nfe_compra.xml"));
-        EXPECT_EQ(esperou.situacao, Situacao::Erro);
+        EXPECT_EQ(esperou.situacao, SituacaoXml::Erro);
         EXPECT_TRUE(esperou.mensagem.startsWith(QStringLiteral("Erro ao lançar-> Arquivo: entrada_nfe_compra.xml")));
     });
-    EXPECT_EQ(i2.importa(fixture("entrada_nfe_compra.xml")).situacao, Situacao::Lancado);
+    EXPECT_EQ(i2.importa(fixture("entrada_nfe_compra.xml")).situacao, SituacaoXml::Lancado);
 
     // A document that fails lets go of the company at once.
     const QString falha = grava("falha.xml", nfe("12", {{"5102", "18.00", "10.00", "", "Z1", "x"}}, "10.00"));
-    EXPECT_EQ(i2.importa(falha).situacao, Situacao::Erro);
+    EXPECT_EQ(i2.importa(falha).situacao, SituacaoXml::Erro);
     i1.tentativas(1, 0);
     EXPECT_EQ(i1.importa(grava("c.xml", nfe("13", {{"5102", "18.00", "10.00"}}, "10.00"))).situacao,
-              Situacao::Lancado);
+              SituacaoXml::Lancado);
 
     EXPECT_EQ(naMesa(servidor, caminho, "select count(*), count(distinct NNF) from F_ENTRADA where COD_EMP = 7"),
               QList<int>({5, 5}));
@@ -537,15 +535,13 @@ TEST_F(XmlEntrada, MotivoDoArquivoNaoLancado)
     };
     for (const auto &c : casos) {
         const ResultadoXml r = importa(grava(QString::fromLatin1(c.arquivo), c.conteudo));
-        EXPECT_EQ(r.situacao, Situacao::NaoFiscal) << c.arquivo;
+        EXPECT_EQ(r.situacao, SituacaoXml::NaoFiscal) << c.arquivo;
         EXPECT_TRUE(r.mensagem.startsWith(QString::fromUtf8(c.inicio))) << r.mensagem.toStdString();
         EXPECT_TRUE(r.mensagem.endsWith(QString::fromUtf8(c.fim))) << r.mensagem.toStdString();
     }
     EXPECT_EQ(contagem("F_ENTRADA"), 0);
-    EXPECT_EQ(importa(grava("valida.xml", valida)).situacao, Situacao::Lancado);
+    EXPECT_EQ(importa(grava("valida.xml", valida)).situacao, SituacaoXml::Lancado);
 }
-
-namespace {
 
 class XmlEntradaForm : public XmlEntrada
 {
@@ -554,8 +550,6 @@ protected:
 
     void mostraForm(const std::function<void(TFF_XML *)> &acao) { mostraFormXml(dialogos, acao); }
 };
-
-} // namespace
 
 // "Lança Entrada(s)" over the month's folder: each file recorded or listed
 // in the memo, the gauge back to zero; an empty folder is told.
@@ -665,3 +659,5 @@ TEST_F(XmlEntradaForm, LeituraEmSegundoPlanoECancelamento)
     });
     EXPECT_EQ(linhasDe("select ENF, NNF from F_ENTRADA order by ID_ENTRADA"), QStringList({"NFE|456", "CTE|321"}));
 }
+
+} // namespace

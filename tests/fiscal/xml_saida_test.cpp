@@ -14,11 +14,11 @@ using kx::fiscal::ImportaXmlSaida;
 using kx::fiscal::ItemSaida;
 using kx::fiscal::LinhaSaida;
 using kx::fiscal::ResultadoXml;
-using Situacao = ResultadoXml::Situacao;
+using SituacaoXml = ResultadoXml::Situacao;
 
 namespace {
 
-QStringList linhas(const GeraSitrSaida &g)
+QStringList linhasVenda(const GeraSitrSaida &g)
 {
     QStringList r;
     for (const LinhaSaida &l : g.linhas()) {
@@ -31,7 +31,7 @@ QStringList linhas(const GeraSitrSaida &g)
 }
 
 // An item of a built sale.
-struct Item
+struct ItemVenda
 {
     QString cfop = QStringLiteral("5102");
     QString aliquota = QStringLiteral("18.00"); // pICMS
@@ -44,7 +44,7 @@ struct Item
 // A sale of company 7 (CNPJ 44.555.666/0001-72) with the items, totals and
 // recipient group given; extra goes inside infNFe after the totals, fim
 // after NFe.
-QByteArray venda(const QString &numero, const QList<Item> &itens, const QString &vnf, const QString &dest,
+QByteArray venda(const QString &numero, const QList<ItemVenda> &itens, const QString &vnf, const QString &dest,
                  const QString &chave = QString(), const QString &extra = QString(), const QString &fim = QString(),
                  const QString &modelo = "55", const QString &data = "2024-03-10", const QString &emitente = "44555666000172")
 {
@@ -53,7 +53,7 @@ QByteArray venda(const QString &numero, const QList<Item> &itens, const QString 
                                "<emit><CNPJ>%5</CNPJ><xNome>PADARIA</xNome><enderEmit><UF>SP</UF></enderEmit></emit>%6")
                     .arg(chave, modelo, numero, data, emitente, dest);
     for (int i = 0; i < itens.size(); ++i) {
-        const Item &it = itens.at(i);
+        const ItemVenda &it = itens.at(i);
         x += QStringLiteral("<det nItem=\"%1\"><prod><cProd>%2</cProd><xProd>PRODUTO %1</xProd><CFOP>%3</CFOP>"
                             "<uCom>un</uCom><qCom>%4</qCom><vUnCom>%5</vUnCom></prod><imposto><ICMS><ICMS00>"
                             "<CST>00</CST><vBC>%6</vBC><pICMS>%7</pICMS></ICMS00></ICMS></imposto></det>")
@@ -106,7 +106,7 @@ TEST(XmlSaidaDiscriminacao, Exemplos)
     };
     for (const auto &c : casos) {
         const GeraSitrSaida g(c.itens, c.cancelada, c.desconto, c.total);
-        EXPECT_EQ(linhas(g), c.linhas) << c.nome;
+        EXPECT_EQ(linhasVenda(g), c.linhas) << c.nome;
         EXPECT_EQ(g.bcimp(), c.bcimp) << c.nome;
     }
 }
@@ -205,7 +205,7 @@ TEST(XmlSaidaCancelamento, PeloProtocoloOuEvento)
         {"evento de outra nota", evento.arg(QString(chave).replace(40, 1, QLatin1Char('9')), "135", "110111"), false},
     };
     for (const auto &c : casos) {
-        const auto doc = kx::fiscal::leDocumentoXml(venda("1", {Item{}}, "10.00", Maria, chave, QString(), c.fim));
+        const auto doc = kx::fiscal::leDocumentoXml(venda("1", {ItemVenda{}}, "10.00", Maria, chave, QString(), c.fim));
         EXPECT_EQ(kx::fiscal::documentoCancelado(doc), c.cancelada) << c.nome;
     }
 }
@@ -233,8 +233,6 @@ protected:
     }
 };
 
-} // namespace
-
 // The fixture sale: the customer of a CPF with its cleaned name, the
 // products by the 14-character rule, the items as issued, a line per
 // situation and CFOP with the remainder, the nature of the last item that
@@ -242,7 +240,7 @@ protected:
 TEST_F(XmlSaida, VendaComClienteItensLinhasEParcelas)
 {
     const ResultadoXml r = importa(fixture("saida_nfe_venda.xml"));
-    ASSERT_EQ(r.situacao, Situacao::Lancado) << r.mensagem.toStdString();
+    ASSERT_EQ(r.situacao, SituacaoXml::Lancado) << r.mensagem.toStdString();
     EXPECT_TRUE(r.avisos.isEmpty());
     soOConfirmado();
 
@@ -280,27 +278,27 @@ TEST_F(XmlSaida, VendaComClienteItensLinhasEParcelas)
 // "Clientes Diversos" and told.
 TEST_F(XmlSaida, Clientes)
 {
-    ASSERT_EQ(importa(grava("a.xml", venda("1", {Item{}}, "10.00", cpf("12345678901", "ALFA & BETA LTDA.")))).situacao,
-              Situacao::Lancado);
+    ASSERT_EQ(importa(grava("a.xml", venda("1", {ItemVenda{}}, "10.00", cpf("12345678901", "ALFA & BETA LTDA.")))).situacao,
+              SituacaoXml::Lancado);
     EXPECT_EQ(linhasDe("select CPF_CNPJ, RAZAO_SOCIAL, ENDERECO from F_CLIENTE"),
               QStringList({"123.456.789-01|ALFA BETA LTDA|RUA A"}));
     exec(QStringLiteral("update F_CLIENTE set CPF_CNPJ = '12345678901'"));
-    ASSERT_EQ(importa(grava("b.xml", venda("2", {Item{}}, "10.00", cpf("12345678901", "ALFA E BETA", "RUA NOVA"))))
+    ASSERT_EQ(importa(grava("b.xml", venda("2", {ItemVenda{}}, "10.00", cpf("12345678901", "ALFA E BETA", "RUA NOVA"))))
                   .situacao,
-              Situacao::Lancado);
+              SituacaoXml::Lancado);
     EXPECT_EQ(linhasDe("select COD_CLIENTE, CPF_CNPJ, RAZAO_SOCIAL, ENDERECO from F_CLIENTE"),
               QStringList({"1|12345678901|ALFA E BETA|RUA NOVA"}));
 
-    const ResultadoXml semNome = importa(grava("c.xml", venda("3", {Item{}}, "10.00", cpf("98765432100", "&."))));
+    const ResultadoXml semNome = importa(grava("c.xml", venda("3", {ItemVenda{}}, "10.00", cpf("98765432100", "&."))));
     EXPECT_EQ(semNome.avisos,
               QStringList({"Razão Social em branco(importado como Clientes Diversos): c.xml"}));
     EXPECT_EQ(linhasDe("select RAZAO_SOCIAL, CPF_CNPJ from F_CLIENTE where COD_CLIENTE = 2"),
               QStringList({"Clientes Diversos|987.654.321-00"}));
 
     // The register left on customer 2 by the last file.
-    const ResultadoXml consumidor = importa(grava("d.xml", venda("4", {Item{}}, "10.00", QString(), QString(), QString(),
+    const ResultadoXml consumidor = importa(grava("d.xml", venda("4", {ItemVenda{}}, "10.00", QString(), QString(), QString(),
                                                                  QString(), "65")));
-    ASSERT_EQ(consumidor.situacao, Situacao::Lancado);
+    ASSERT_EQ(consumidor.situacao, SituacaoXml::Lancado);
     EXPECT_TRUE(consumidor.avisos.isEmpty());
     EXPECT_EQ(linhasDe("select NNF, ENF, COD_CLI, UF from F_SAIDA order by NNF"),
               QStringList({"1|NFE|1|SP", "2|NFE|1|SP", "3|NFE|2|SP", "4|NFC||"}));
@@ -313,10 +311,10 @@ TEST_F(XmlSaida, Clientes)
 TEST_F(XmlSaida, Duplicadas)
 {
     const QString chave = QStringLiteral("35240344555666000172550010000001231000001236");
-    const QByteArray x = venda("123", {Item{}}, "10.00", Maria, chave);
-    ASSERT_EQ(importa(grava("a.xml", x)).situacao, Situacao::Lancado);
+    const QByteArray x = venda("123", {ItemVenda{}}, "10.00", Maria, chave);
+    ASSERT_EQ(importa(grava("a.xml", x)).situacao, SituacaoXml::Lancado);
     const ResultadoXml copia = importa(grava("copia de a.xml", x));
-    EXPECT_EQ(copia.situacao, Situacao::JaLancado);
+    EXPECT_EQ(copia.situacao, SituacaoXml::JaLancado);
     EXPECT_EQ(copia.mensagem, QStringLiteral("Nota já lançada -> Saida..: 10/03/2024 Nota: NFE 1 123"));
     QByteArray outraData = x;
     outraData.replace("2024-03-10", "2024-04-02");
@@ -325,7 +323,7 @@ TEST_F(XmlSaida, Duplicadas)
     // Typed by hand, without a key, in February.
     documento(false, QDate(2024, 2, 20), QStringLiteral("55"), 10);
     exec(QStringLiteral("update F_SAIDA set ENF = 'NFE', SNF = '1' where NNF = '55'"));
-    const ResultadoXml digitada = importa(grava("c.xml", venda("55", {Item{}}, "10.00", Maria,
+    const ResultadoXml digitada = importa(grava("c.xml", venda("55", {ItemVenda{}}, "10.00", Maria,
                                                                "35240244555666000172550010000000551000000553", QString(),
                                                                QString(), "55", "2024-02-20")));
     EXPECT_EQ(digitada.mensagem, QStringLiteral("Nota já lançada -> Saida..: 20/02/2024 Nota: NFE 1 55"));
@@ -335,12 +333,12 @@ TEST_F(XmlSaida, Duplicadas)
         const char *nome;
         QByteArray x;
     } novas[] = {
-        {"12 com 123 lançada", venda("12", {Item{}}, "10.00", Maria)},
-        {"NFC-e 123", venda("123", {Item{}}, "10.00", Maria, QString(), QString(), QString(), "65")},
-        {"outra chave", venda("123", {Item{}}, "10.00", Maria, "35240344555666000172550020000001231000001230")},
+        {"12 com 123 lançada", venda("12", {ItemVenda{}}, "10.00", Maria)},
+        {"NFC-e 123", venda("123", {ItemVenda{}}, "10.00", Maria, QString(), QString(), QString(), "65")},
+        {"outra chave", venda("123", {ItemVenda{}}, "10.00", Maria, "35240344555666000172550020000001231000001230")},
     };
     for (const auto &n : novas)
-        EXPECT_EQ(importa(grava(QString::fromLatin1(n.nome) + ".xml", n.x)).situacao, Situacao::Lancado) << n.nome;
+        EXPECT_EQ(importa(grava(QString::fromLatin1(n.nome) + ".xml", n.x)).situacao, SituacaoXml::Lancado) << n.nome;
     soOConfirmado();
     EXPECT_EQ(linhasDe("select ENF, NNF from F_SAIDA where CHAVE is not null or NNF <> '55' order by ID_SAIDA"),
               QStringList({"NFE|123", "NFE|12", "NFC|123", "NFE|123"}));
@@ -362,9 +360,9 @@ TEST_F(XmlSaida, ParcelasEAliquotas)
     int n = 1;
     for (const auto &p : pagamentos) {
         const ResultadoXml r =
-            importa(grava(QStringLiteral("p%1.xml").arg(n), venda(QString::number(n), {Item{}}, "30.00", Maria, QString(),
+            importa(grava(QStringLiteral("p%1.xml").arg(n), venda(QString::number(n), {ItemVenda{}}, "30.00", Maria, QString(),
                                                                    cobr + QString::fromLatin1(p.indPag))));
-        ASSERT_EQ(r.situacao, Situacao::Lancado);
+        ASSERT_EQ(r.situacao, SituacaoXml::Lancado);
         EXPECT_EQ(scalar("select count(*) from F_SAIDA_FATU where ID_SAIDA = :p0", {r.id}).toInt(), p.parcelas)
             << p.indPag;
         ++n;
@@ -372,10 +370,10 @@ TEST_F(XmlSaida, ParcelasEAliquotas)
     EXPECT_EQ(linhasDe("select DUP, DATAV, VALOR from F_SAIDA_FATU order by ID"),
               QStringList({"001|10/04/2024|10.00", "002||10.00", "1-3||10.00"}));
 
-    Item a, b, c, d;
+    ItemVenda a, b, c, d;
     a.aliquota = "18", b.aliquota = "18.00", c.aliquota = "18.0000", d.aliquota = "4.5";
     const ResultadoXml r = importa(grava("aliq.xml", venda("10", {a, b, c, d}, "40.00", Maria)));
-    ASSERT_EQ(r.situacao, Situacao::Lancado);
+    ASSERT_EQ(r.situacao, SituacaoXml::Lancado);
     EXPECT_EQ(linhasDe("select AL_ICMS from F_SAIDA_PRODUTOS where ID_SAIDA = :p0 order by ITEM", {r.id}),
               QStringList({"18.00", "18.00", "18.00", "4.50"}));
     EXPECT_EQ(linhasDe("select ST, VAP, AL, ICM from F_SAIDA_SITR where ID_SAIDA = :p0 order by ID", {r.id}),
@@ -383,11 +381,11 @@ TEST_F(XmlSaida, ParcelasEAliquotas)
 
     const int saidas = contagem("F_SAIDA"), produtos = contagem("F_PRODUTO");
     for (const char *aliquota : {"4.625", "100.00", "12.34567"}) {
-        Item e;
+        ItemVenda e;
         e.aliquota = QString::fromLatin1(aliquota);
         e.codigo = QStringLiteral("NOVO");
-        const ResultadoXml recusada = importa(grava("recusada.xml", venda("11", {Item{}, e}, "20.00", Maria)));
-        EXPECT_EQ(recusada.situacao, Situacao::Recusado) << aliquota;
+        const ResultadoXml recusada = importa(grava("recusada.xml", venda("11", {ItemVenda{}, e}, "20.00", Maria)));
+        EXPECT_EQ(recusada.situacao, SituacaoXml::Recusado) << aliquota;
         EXPECT_EQ(recusada.mensagem,
                   QStringLiteral("Não foi importado(Alíquota de ICMS inválida: %1): recusada.xml").arg(aliquota));
     }
@@ -400,7 +398,7 @@ TEST_F(XmlSaida, ParcelasEAliquotas)
 // with no ICMS, "Cancelada", and no revenue base.
 TEST_F(XmlSaida, VendaCancelada)
 {
-    Item a, b, c;
+    ItemVenda a, b, c;
     a.cfop = b.cfop = "6102";
     c.cfop = "6405";
     c.aliquota = "0.00";
@@ -409,7 +407,7 @@ TEST_F(XmlSaida, VendaCancelada)
         grava("canc.xml", venda("7", {a, b, c}, "30.00", Maria, chave, QString(),
                                 "<protNFe><infProt><cStat>101</cStat><xMotivo>Cancelamento de NF-e homologado</xMotivo>"
                                 "</infProt></protNFe>")));
-    ASSERT_EQ(r.situacao, Situacao::Lancado) << r.mensagem.toStdString();
+    ASSERT_EQ(r.situacao, SituacaoXml::Lancado) << r.mensagem.toStdString();
     EXPECT_EQ(linhasDe("select ST, CF, VAP, AL, ICM from F_SAIDA_SITR where ID_SAIDA = :p0 order by ID", {r.id}),
               QStringList({"CANC|6.949|10.00||", "CANC|6.949|10.00||", "CANC|6.949|10.00||"}));
     EXPECT_EQ(linhasDe("select OBS, VALORC, BCIMP from F_SAIDA where ID_SAIDA = :p0", {r.id}),
@@ -425,20 +423,20 @@ TEST_F(XmlSaida, ArquivosNaoLancados)
     {
         const char *arquivo;
         QByteArray conteudo;
-        Situacao situacao;
+        SituacaoXml situacao;
         const char *mensagem;
     } casos[] = {
-        {"alheia.xml", venda("1", {Item{}}, "10.00", Maria, QString(), QString(), QString(), "55", "2024-03-10",
+        {"alheia.xml", venda("1", {ItemVenda{}}, "10.00", Maria, QString(), QString(), QString(), "55", "2024-03-10",
                              "61222333000144"),
-         Situacao::OutroEmitente, "Não foi importado(Não emitido pela empresa): alheia.xml"},
-        {"compra.xml", leArquivo(fixture("entrada_nfe_compra.xml")), Situacao::OutroEmitente,
+         SituacaoXml::OutroEmitente, "Não foi importado(Não emitido pela empresa): alheia.xml"},
+        {"compra.xml", leArquivo(fixture("entrada_nfe_compra.xml")), SituacaoXml::OutroEmitente,
          "Não foi importado(Não emitido pela empresa): compra.xml"},
-        {"sem data.xml", "<nfeProc><infNFe><ide><nNF>5</nNF></ide></infNFe></nfeProc>", Situacao::NaoFiscal,
+        {"sem data.xml", "<nfeProc><infNFe><ide><nNF>5</nNF></ide></infNFe></nfeProc>", SituacaoXml::NaoFiscal,
          "Não foi importado(Sem dados): sem data.xml"},
         {"sem numero.xml", "<nfeProc><infNFe><ide><dhEmi>2024-03-01</dhEmi></ide></infNFe></nfeProc>",
-         Situacao::NaoFiscal, "Não foi importado(Sem dados): sem numero.xml"},
-        {"texto.xml", "isto não é XML <", Situacao::NaoFiscal, "Não foi importado(Arquivo XML com erro (linha 1, coluna 1: Start tag expected, '<' not found)): texto.xml"},
-        {"vazio.xml", " \r\n", Situacao::Vazio, ""},
+         SituacaoXml::NaoFiscal, "Não foi importado(Sem dados): sem numero.xml"},
+        {"texto.xml", "isto não é XML <", SituacaoXml::NaoFiscal, "Não foi importado(Arquivo XML com erro (linha 1, coluna 1: Start tag expected, '<' not found)): texto.xml"},
+        {"vazio.xml", " \r\n", SituacaoXml::Vazio, ""},
     };
     for (const auto &c : casos) {
         const ResultadoXml r = importa(grava(QString::fromUtf8(c.arquivo), c.conteudo));
@@ -454,7 +452,7 @@ TEST_F(XmlSaida, ArquivosNaoLancados)
 TEST_F(XmlSaida, ConhecimentoDeTransporte)
 {
     const ResultadoXml r = importa(fixture("saida_cte_frete.xml"));
-    ASSERT_EQ(r.situacao, Situacao::Lancado) << r.mensagem.toStdString();
+    ASSERT_EQ(r.situacao, SituacaoXml::Lancado) << r.mensagem.toStdString();
     soOConfirmado();
     EXPECT_EQ(linhasDe("select NNF, ENF, SNF, DATAS, CIF_FOB, COD_IR, COD_CLI, UF, VALORC, BCIMP, COD_NATU, CHAVE "
                        "from F_SAIDA"),
@@ -476,7 +474,7 @@ TEST_F(XmlSaida, ConhecimentoDeTransporte)
     x.replace("<CNPJ>33444555000166</CNPJ>", "").replace("<UF>RJ</UF>", "<UF>SP</UF>");
     x.replace("<vICMS>0.00</vICMS>", "<vICMS>21.60</vICMS>").replace("<forPag>1</forPag>", "<forPag>0</forPag>");
     const ResultadoXml s = importa(grava("cte2.xml", x));
-    ASSERT_EQ(s.situacao, Situacao::Lancado);
+    ASSERT_EQ(s.situacao, SituacaoXml::Lancado);
     EXPECT_EQ(s.avisos, QStringList({"CNPJ ou CPF em branco(Não foi importado dados do cliente): cte2.xml"}));
     EXPECT_EQ(linhasDe("select CIF_FOB, COD_CLI, UF from F_SAIDA where ID_SAIDA = :p0", {s.id}), QStringList({"1||SP"}));
     EXPECT_EQ(linhasDe("select COD_PRODUTO, DESCRICAO from F_PRODUTO where COD_PRODUTO = '99999'"),
@@ -501,25 +499,25 @@ TEST_F(XmlSaida, DuasMesas)
     auto mesa1 = mesa(servidor, caminho);
     auto mesa2 = mesa(servidor, caminho);
     const QString a = fixture("saida_nfe_venda.xml");
-    const QString b = grava("b.xml", venda("20", {Item{}}, "10.00", cpf("11122233344", "JOAO")));
-    const QString c = grava("c.xml", venda("21", {Item{}}, "10.00", cpf("55566677788", "ANA")));
+    const QString b = grava("b.xml", venda("20", {ItemVenda{}}, "10.00", cpf("11122233344", "JOAO")));
+    const QString c = grava("c.xml", venda("21", {ItemVenda{}}, "10.00", cpf("55566677788", "ANA")));
 
     ImportaXmlSaida i1(*mesa1), i2(*mesa2);
-    EXPECT_EQ(i1.importa(a).situacao, Situacao::Lancado);
+    EXPECT_EQ(i1.importa(a).situacao, SituacaoXml::Lancado);
     const ResultadoXml repetida = i2.importa(a);
-    EXPECT_EQ(repetida.situacao, Situacao::JaLancado) << repetida.mensagem.toStdString();
-    EXPECT_EQ(i1.importa(a).situacao, Situacao::JaLancado);
-    EXPECT_EQ(i2.importa(b).situacao, Situacao::Lancado);
-    EXPECT_EQ(i1.importa(c).situacao, Situacao::Lancado);
+    EXPECT_EQ(repetida.situacao, SituacaoXml::JaLancado) << repetida.mensagem.toStdString();
+    EXPECT_EQ(i1.importa(a).situacao, SituacaoXml::JaLancado);
+    EXPECT_EQ(i2.importa(b).situacao, SituacaoXml::Lancado);
+    EXPECT_EQ(i1.importa(c).situacao, SituacaoXml::Lancado);
 
     comEmpresaTravada(servidor, caminho, [&] {
         i2.tentativas(3, 50);
         const ResultadoXml esperou = i2.importa(fixture("saida_cte_frete.xml"));
-        EXPECT_EQ(esperou.situacao, Situacao::Erro);
+        EXPECT_EQ(esperou.situacao, SituacaoXml::Erro);
         EXPECT_TRUE(esperou.mensagem.startsWith(QStringLiteral("Erro ao lançar-> Arquivo: saida_cte_frete.xml")));
     });
-    EXPECT_EQ(i2.importa(fixture("saida_cte_frete.xml")).situacao, Situacao::Lancado);
-    EXPECT_EQ(i1.importa(fixture("saida_cte_frete.xml")).situacao, Situacao::JaLancado);
+    EXPECT_EQ(i2.importa(fixture("saida_cte_frete.xml")).situacao, SituacaoXml::Lancado);
+    EXPECT_EQ(i1.importa(fixture("saida_cte_frete.xml")).situacao, SituacaoXml::JaLancado);
 
     EXPECT_EQ(naMesa(servidor, caminho, "select count(*), count(distinct NNF) from F_SAIDA where COD_EMP = 7"),
               QList<int>({4, 4}));
@@ -530,8 +528,6 @@ TEST_F(XmlSaida, DuasMesas)
     EXPECT_EQ(naMesa(servidor, caminho, "select count(*) from F_SAIDA_SITR where COD_EMP = 7"), QList<int>({3 + 1 + 1 + 1}));
 }
 
-namespace {
-
 class XmlSaidaForm : public XmlSaida
 {
 protected:
@@ -539,8 +535,6 @@ protected:
 
     void mostraForm(const std::function<void(TFF_XML *)> &acao) { mostraFormXml(dialogos, acao); }
 };
-
-} // namespace
 
 // "Lança Saida(s)" over the month's exit folder: each file recorded or
 // listed in the memo with an empty line after it, earlier lines kept, the
@@ -594,9 +588,11 @@ TEST_F(XmlSaida, EmpresaDoSimplesComIpi)
     QByteArray x = leArquivo(fixture("saida_nfe_venda.xml"));
     x.replace("<vIPI>0.00</vIPI>", "<vIPI>7.50</vIPI>");
     const ResultadoXml r = importa(grava("ipi.xml", x));
-    ASSERT_EQ(r.situacao, Situacao::Lancado) << r.mensagem.toStdString();
+    ASSERT_EQ(r.situacao, SituacaoXml::Lancado) << r.mensagem.toStdString();
     EXPECT_EQ(linhasDe("select COD_IR, BCIPI, IDIPI, VALORC from F_SAIDA"), QStringList({"S|150.50|7.50|160.88"}));
     EXPECT_EQ(linhasDe("select VALORIPI from F_SAIDA_PRODUTOS order by ITEM"), QStringList({"0.00", "0.00", "0.00"}));
     EXPECT_EQ(linhasDe("select DESCRICAO, VALOR from F_PRODUTO where COD_PRODUTO = 'P2'"),
               QStringList({"CADASTRADO|1.00"}));
 }
+
+} // namespace
