@@ -6,6 +6,7 @@ namespace {
 constexpr long kDeadlock = 335544336L;
 constexpr long kLockConflict = 335544345L;
 constexpr long kUpdateConflict = 335544451L;
+constexpr long kLockTimeout = 335544878L;
 constexpr long kNoDuplicate = 335544349L;          // unique index
 constexpr long kUniqueKeyViolation = 335544665L; // primary or unique key constraint
 }
@@ -25,7 +26,8 @@ bool DbError::hasGdsCode(long code) const
 
 bool DbError::isLockConflict() const
 {
-    return hasGdsCode(kLockConflict) || hasGdsCode(kUpdateConflict) || hasGdsCode(kDeadlock);
+    return hasGdsCode(kLockConflict) || hasGdsCode(kUpdateConflict) || hasGdsCode(kDeadlock)
+        || hasGdsCode(kLockTimeout);
 }
 
 bool DbError::isDuplicateKey(const QString &keyName) const

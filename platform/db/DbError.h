@@ -17,7 +17,7 @@ public:
     long gdsCode() const { return m_gdsCodes.empty() ? 0 : m_gdsCodes.front(); }
     bool hasGdsCode(long code) const;
 
-    // Another attachment holds the row (no-wait transaction: fails at once).
+    // Another attachment holds the row (no-wait: fails at once; else once the lock timeout passed).
     bool isLockConflict() const;
 
     // A unique key or unique index refused the row; with a name, only that

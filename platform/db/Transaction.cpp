@@ -7,6 +7,18 @@
 
 using namespace Firebird;
 
+namespace {
+
+// The seconds of a "lock_timeout=N" line, 0 when N is not a number above 0.
+int lockTimeout(const QString &line)
+{
+    bool ok = false;
+    const int seconds = line.mid(line.indexOf(QLatin1Char('=')) + 1).toInt(&ok);
+    return ok && seconds > 0 ? seconds : 0;
+}
+
+} // namespace
+
 Transaction::Transaction(Database *database, QObject *parent)
     : QObject(parent)
 {
@@ -74,6 +86,8 @@ void Transaction::start()
                 tpb->insertTag(&st, isc_tpb_read);
             else if (p == QLatin1String("write"))
                 tpb->insertTag(&st, isc_tpb_write);
+            else if (p.startsWith(QLatin1String("lock_timeout=")) && lockTimeout(p) > 0)
+                tpb->insertInt(&st, isc_tpb_lock_timeout, lockTimeout(p));
             else
                 throw DbError(QStringLiteral("Parâmetro de transação desconhecido: %1").arg(p));
         }

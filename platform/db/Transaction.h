@@ -21,8 +21,8 @@ public:
     void setDatabase(Database *database);
     Database *database() const { return m_database; }
 
-    // Parameter lines: "read_committed", "rec_version", "no_rec_version",
-    // "nowait", "wait", "concurrency", "consistency", "read", "write".
+    // Lines: "read_committed", "rec_version", "no_rec_version", "nowait", "wait", "concurrency",
+    // "consistency", "read", "write", "lock_timeout=N" (a wait gives up after N > 0 seconds).
     void setParams(const QStringList &lines);
     QStringList params() const { return m_params; }
 

@@ -84,4 +84,38 @@ TEST_F(ConcurrencyTest, CommittedRowsOfOneAttachmentAreSeenByTheOther)
     EXPECT_EQ(q.value(0).toInt(), 2);
 }
 
+// A transaction told to wait for a held row waits, but only as long as its
+// lock timeout, and then reports the conflict; a timeout that is not a number
+// of seconds is refused before anything starts.
+TEST_F(ConcurrencyTest, AWaitingTransactionGivesUpAfterItsLockTimeout)
+{
+    exec("update o_empresa set razao = 'Minha' where cod_emp = 1"); // held, not committed
+
+    Transaction waiting(&other);
+    waiting.setDefaultAction(Transaction::Action::Rollback);
+    // The server counts whole seconds: a timeout of 2 ends between 1 and 2 seconds later.
+    waiting.setParams({"read_committed", "rec_version", "wait", "lock_timeout=2"});
+    waiting.start();
+    Query q(&other, &waiting);
+    q.setSql("update o_empresa set razao = 'Deles' where cod_emp = 1");
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        q.exec();
+        ADD_FAILURE() << "updated a row another transaction holds";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.isLockConflict()) << e.message().toStdString();
+    }
+    EXPECT_GE(timer.elapsed(), 900) << "gave up before its timeout: it did not wait";
+    EXPECT_LT(timer.elapsed(), 5000);
+    waiting.rollback();
+
+    for (const char *bad : {"lock_timeout=0", "lock_timeout=-3", "lock_timeout=x", "lock_timeout="}) {
+        Transaction refused(&other);
+        refused.setParams({"read_committed", "wait", bad});
+        EXPECT_THROW(refused.start(), DbError) << bad;
+        EXPECT_FALSE(refused.isActive()) << bad;
+    }
+}
+
 } // namespace
