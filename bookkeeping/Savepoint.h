@@ -19,19 +19,20 @@ void inRetriedSavepoint(const Ledger &ledger, const QString &name, int attempts,
 
 // Runs a step in a savepoint, tried again while another desk holds or has
 // meanwhile stored a key the step inserts: the step reads afresh what it
-// decides on. After the last attempt the error is thrown; nothing is committed.
+// decides on. Paced as every other retry, for as long as attempts tries
+// delayMs apart would take; then the error is thrown; nothing is committed.
 template <typename Step>
 void inSavepointRetriedOnKey(Database *database, Transaction *transaction, const QString &name, Step step,
                              int attempts = 50, int delayMs = 100)
 {
-    for (int attempt = 1;; ++attempt) {
+    kx::data::RetryPacing pacing(attempts, delayMs);
+    for (;;) {
         try {
             inSavepoint(database, transaction, name, step);
             return;
         } catch (const DbError &e) {
-            if (!(e.isDuplicateKey() || e.isLockConflict()) || attempt >= attempts)
+            if (!(e.isDuplicateKey() || e.isLockConflict()) || !pacing.pause())
                 throw;
-            QThread::msleep(static_cast<unsigned long>(delayMs));
         }
     }
 }

@@ -35,18 +35,57 @@ void inSavepoint(Database *database, Transaction *transaction, const QString &na
     }
 }
 
-// The same, tried again while another desk holds what the work locks (no
-// wait), for as long as attempts tries waitMs apart would take; then its lock
-// conflict is raised. The pauses are random, a few milliseconds growing to at
-// most 32 (waitMs when shorter): desks queued on one row do not wake together,
-// and a row freed is taken again within milliseconds, not a whole waitMs later.
-template <class Work>
-void inSavepointRetried(Database *database, Transaction *transaction, const QString &name, int attempts, int waitMs,
-                        Work work)
+// The pauses between the tries of a step another desk keeps from going
+// through: random, a few milliseconds growing to at most 32 (waitMs when
+// shorter), so that desks queued on one row do not wake together and a row
+// freed is taken again within milliseconds, not a whole waitMs later; all of
+// them together last as long as attempts tries waitMs apart would.
+class RetryPacing
 {
-    const qint64 budgetMs = qint64(std::max(attempts - 1, 0)) * std::max(waitMs, 0);
-    QElapsedTimer waited;
-    int longest = 2;
+public:
+    RetryPacing(int attempts, int waitMs)
+        : m_budgetMs(qint64(std::max(attempts - 1, 0)) * std::max(waitMs, 0))
+        , m_waitMs(std::max(waitMs, 1))
+    {
+    }
+
+    // What is left of the wait, counted from the first failed try.
+    qint64 leftMs()
+    {
+        if (!m_waited.isValid())
+            m_waited.start();
+        return m_budgetMs - m_waited.elapsed();
+    }
+
+    // Pauses before the next try; false, without pausing, once the wait is spent.
+    bool pause()
+    {
+        const qint64 left = leftMs();
+        if (left <= 0)
+            return false;
+        const int pause = QRandomGenerator::global()->bounded(1, m_longest + 1);
+        m_longest = std::min({m_waitMs, m_longest * 2, 32});
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(pause, left)));
+        return true;
+    }
+
+private:
+    qint64 m_budgetMs;
+    int m_waitMs;
+    int m_longest = 2;
+    QElapsedTimer m_waited;
+};
+
+// The same, tried again while another desk holds what the work locks (no
+// wait), paced by RetryPacing; then its lock conflict is raised. Between
+// tries waitForRelease(leftMs) may queue for what the work found held,
+// returning true once it is free (or its own wait ended): the next try then
+// comes at once; false leaves the pause to the pacing.
+template <class Work, class WaitForRelease>
+void inSavepointRetried(Database *database, Transaction *transaction, const QString &name, int attempts, int waitMs,
+                        Work work, WaitForRelease waitForRelease)
+{
+    RetryPacing pacing(attempts, waitMs);
     for (;;) {
         try {
             inSavepoint(database, transaction, name, work);
@@ -54,16 +93,18 @@ void inSavepointRetried(Database *database, Transaction *transaction, const QStr
         } catch (const DbError &e) {
             if (!e.isLockConflict())
                 throw;
-            if (!waited.isValid())
-                waited.start();
-            const qint64 left = budgetMs - waited.elapsed();
-            if (left <= 0)
+            const qint64 left = pacing.leftMs();
+            if (left <= 0 || (!waitForRelease(left) && !pacing.pause()))
                 throw;
-            const int pause = QRandomGenerator::global()->bounded(1, longest + 1);
-            longest = std::min({std::max(waitMs, 1), longest * 2, 32});
-            QThread::msleep(static_cast<unsigned long>(std::min<qint64>(pause, left)));
         }
     }
+}
+
+template <class Work>
+void inSavepointRetried(Database *database, Transaction *transaction, const QString &name, int attempts, int waitMs,
+                        Work work)
+{
+    inSavepointRetried(database, transaction, name, attempts, waitMs, work, [](qint64) { return false; });
 }
 
 } // namespace kx::data
