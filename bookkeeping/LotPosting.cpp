@@ -19,10 +19,26 @@ double lotSum(double value)
     return RoundHalfEven(value, 4);
 }
 
-// The year's largest N_LANCE, 0 when the year has no entry.
+// The key of IX_C_LANCAMENTOS_NUMERO, written exactly as the index is (the
+// server uses the index only for the same expression): company, year and
+// number, each padded to a fixed width (the number shifted past zero), so
+// that its text order is the number's order within a company-year.
+const QString NumberKey = QStringLiteral(
+    "LPAD(COD_EMP, 11, '0') || LPAD(EXTRACT(YEAR FROM DATAL), 4, '0') || LPAD(N_LANCE + 2147483648, 10, '0')");
+
+// The year's largest N_LANCE, 0 when the year has no entry: the first entry
+// of the descending index on the company-year, however many it holds.
 int largestNumber(const Ledger &ledger)
 {
-    return entriesOfYear(ledger, QStringLiteral("max(N_LANCE)")).toInt();
+    const QString prefix = QString::number(ledger.company).rightJustified(11, QLatin1Char('0'))
+                           + QString::number(ledger.year).rightJustified(4, QLatin1Char('0'));
+    Query q(ledger.database, ledger.transaction);
+    q.setSql(QStringLiteral("select first 1 N_LANCE from C_LANCAMENTOS where %1 between :lo and :hi order by %1 desc")
+                 .arg(NumberKey));
+    q.setParam(QStringLiteral("lo"), prefix + QStringLiteral("0000000000"));
+    q.setParam(QStringLiteral("hi"), prefix + QStringLiteral("9999999999"));
+    q.open();
+    return q.eof() ? 0 : q.asInteger(QStringLiteral("N_LANCE"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "bk_fixture.h"
 
 #include "bookkeeping/LotPosting.h"
+#include "bookkeeping/Savepoint.h"
 #include "platform/db/DbError.h"
 
 #include <QElapsedTimer>
@@ -54,13 +55,17 @@ protected:
 
 TEST_F(LotPostingTest, LotContinuesFromTheYearsLargestNumber)
 {
-    const struct { QList<int> existing; int lot; } cases[] = {{{}, 1}, {{3, 120, 57}, 121}};
+    // The largest by value, not by its digits: 99 is below 1.000.000.000.
+    const struct { QList<int> existing; int lot; } cases[] = {
+        {{}, 1}, {{9, 1000000000, 99}, 1000000001}, {{3, 120, 57}, 121}};
     for (const auto &c : cases) {
         exec(QStringLiteral("delete from C_LANCAMENTOS"));
         for (int n : c.existing)
             addEntry(QDate(Year, 1, 2), Caixa, 1.0, QVariant(), n, n);
         addEntry(QDate(Year - 1, 12, 31), Caixa, 1.0, QVariant(), 900, 900);              // another year
+        addEntry(QDate(Year + 1, 1, 1), Caixa, 1.0, QVariant(), 2000000000, 2000000000);  // the next year
         addEntry(QDate(Year, 1, 2), Caixa, 1.0, QVariant(), 800, 800, QVariant(), 99);    // another company
+        addEntry(QDate(Year, 1, 2), Caixa, 1.0, QVariant(), 2100000000, 1, QVariant(), 70); // a company sharing digits
 
         LotPosting lot(ledger, 3);
         lot.start();
@@ -81,6 +86,38 @@ TEST_F(LotPostingTest, LotContinuesFromTheYearsLargestNumber)
     EXPECT_EQ(scalar(QStringLiteral("select VR_CREDITO from C_LANCAMENTOS where N_CONTA = :p0 and N_LANCE = 122"), {Caixa}),
               QVariant()) << "the other side stays empty";
     EXPECT_EQ(scalar(QStringLiteral("select COD_USUARIO from C_LANCAMENTOS where N_LANCE = 122")).toInt(), 3);
+}
+
+// The next number comes from the index on company, year and number: a few
+// rows read however many entries the year holds, where a scan of the year
+// reads every one of them.
+TEST_F(LotPostingTest, NextNumberReadsAFewRowsHoweverManyEntriesTheYearHolds)
+{
+    constexpr int Entries = 3000;
+    exec(QStringLiteral("insert into C_LANCAMENTOS (ID, COD_EMP, DATAL, N_CONTA, VR_DEBITO, N_LANCE, LOTED, ID_PLANO) "
+                        "select gen_id(GEN_C_LANCA, 1), :p0, dateadd(mod(N, 365) day to cast(:p1 as timestamp)), :p2, "
+                        "1, N, N, 0 from (select first %1 row_number() over () as N from RDB$TYPES a cross join "
+                        "RDB$TYPES b)")
+             .arg(Entries),
+         {Company, QDateTime(QDate(Year, 1, 1), QTime(0, 0)), Caixa});
+    // Rows this connection has read so far; each look is a snapshot of its own.
+    auto reads = [&] {
+        Transaction look(db.database());
+        look.setDefaultAction(Transaction::Action::Rollback);
+        look.start();
+        const qint64 n = scalar(QStringLiteral("select s.MON$RECORD_SEQ_READS + s.MON$RECORD_IDX_READS from "
+                                               "MON$ATTACHMENTS a join MON$RECORD_STATS s on s.MON$STAT_ID = "
+                                               "a.MON$STAT_ID where a.MON$ATTACHMENT_ID = current_connection"),
+                                {}, db.database(), &look)
+                             .toLongLong();
+        look.rollback();
+        return n;
+    };
+    const qint64 first = reads(), looking = reads() - first; // what a look itself reads
+    const qint64 before = reads();
+    EXPECT_EQ(kx::bookkeeping::takeEntryNumbering(ledger), Entries);
+    const qint64 read = reads() - before - looking;
+    EXPECT_LT(read, 20) << "rows read to find the next number among " << Entries;
 }
 
 TEST_F(LotPostingTest, OneDebitAgainstSeveralCredits)

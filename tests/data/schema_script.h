@@ -82,7 +82,7 @@ inline Script parseScript(const QStringList &lines)
     static const QRegularExpression pk(QStringLiteral(R"(^CONSTRAINT (\w+) PRIMARY KEY \(([\w, ]+)\)$)"));
     static const QRegularExpression gen(QStringLiteral(R"(^CREATE GENERATOR (\w+);$)"));
     static const QRegularExpression index(
-        QStringLiteral(R"(^CREATE (UNIQUE )?INDEX (\w+) ON (\w+) (?:\(([\w, ]+)\)|COMPUTED BY \((.+)\));$)"));
+        QStringLiteral(R"(^CREATE (UNIQUE )?(?:DESCENDING )?INDEX (\w+) ON (\w+) (?:\(([\w, ]+)\)|COMPUTED BY \((.+)\));$)"));
     Script script;
     for (const QStringList &block : ScriptInstaller::splitBlocks(lines)) {
         QStringList body;

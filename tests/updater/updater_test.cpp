@@ -359,7 +359,7 @@ QStringList withoutIndexes(const QStringList &script)
 QStringList scriptIndexes(const QStringList &script)
 {
     QStringList names;
-    static const QRegularExpression index(QStringLiteral("^CREATE (?:UNIQUE )?INDEX (\\w+) "));
+    static const QRegularExpression index(QStringLiteral("^CREATE (?:UNIQUE )?(?:DESCENDING )?INDEX (\\w+) "));
     for (const QString &line : script)
         if (const auto m = index.match(line); m.hasMatch())
             names << m.captured(1);
