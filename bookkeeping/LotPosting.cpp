@@ -51,6 +51,30 @@ void holdCompany(const Ledger &ledger)
     lock.exec();
 }
 
+bool waitForCompany(const Ledger &ledger, qint64 leftMs)
+{
+    const qint64 seconds = std::min<qint64>(leftMs / 1000, 3600);
+    if (seconds < 1)
+        return false;
+    Transaction queue(ledger.database);
+    queue.setDefaultAction(Transaction::Action::Rollback);
+    queue.setParams({QStringLiteral("read_committed"), QStringLiteral("rec_version"), QStringLiteral("wait"),
+                     QStringLiteral("lock_timeout=%1").arg(seconds)});
+    queue.start();
+    try {
+        holdCompany({ledger.database, &queue, ledger.company, ledger.year});
+    } catch (const DbError &e) {
+        // Taken by the other desk's commit or still held when the time ran
+        // out: either way the next try tells.
+        queue.rollback();
+        if (!e.isLockConflict())
+            throw;
+        return true;
+    }
+    queue.rollback();
+    return true;
+}
+
 int takeEntryNumbering(const Ledger &ledger)
 {
     holdCompany(ledger);
@@ -182,9 +206,10 @@ LotPosting::Outcome LotPosting::post(const LotEntry &e)
     return Outcome::Posted;
 }
 
+// Runs with the company held (save), so no other desk numbers meanwhile.
 QList<LotRow> LotPosting::writeOnce()
 {
-    const int last = takeEntryNumbering(m_ledger);
+    const int last = largestNumber(m_ledger);
 
     Query settle(m_ledger.database, m_ledger.transaction);
     settle.setSql(QStringLiteral("delete from C_CONC where ID = (select first 1 ID from C_CONC where COD_EMP = :emp "
@@ -264,7 +289,8 @@ QList<LotRow> LotPosting::save()
         return {};
     }
     QList<LotRow> saved;
-    inRetriedSavepoint(QStringLiteral("KX_LOTE"), [&] { saved = writeOnce(); });
+    inRetriedSavepointHoldingCompany(m_ledger, QStringLiteral("KX_LOTE"), m_attempts, m_delayMs,
+                                     [&] { saved = writeOnce(); });
     reset();
     if (m_keepBalances)
         m_balancesOutdated = !updateBalances(saved);
