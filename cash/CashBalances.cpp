@@ -26,7 +26,7 @@ QString mm(int month)
     return QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
 }
 
-double cents(double value)
+double centsSaldo(double value)
 {
     return RoundHalfAway(value, 2);
 }
@@ -96,10 +96,10 @@ BalanceSet balanceSet(CashView view)
 
 void TwelveMonths::chain()
 {
-    double running = cents(opening[0]);
+    double running = centsSaldo(opening[0]);
     for (int m = 0; m < 12; ++m) {
         opening[m] = running;
-        closing[m] = cents(running + debit[m] - credit[m]);
+        closing[m] = centsSaldo(running + debit[m] - credit[m]);
         running = closing[m];
     }
 }
@@ -127,10 +127,10 @@ TwelveMonths allBankAccountsYear(CashView view, const QList<ColumnValue> &rows)
     const BalanceSet set = balanceSet(view);
     TwelveMonths t;
     for (const ColumnValue &row : rows) {
-        t.opening[0] = cents(t.opening[0] + row(set.column(set.opening, 1)));
+        t.opening[0] = centsSaldo(t.opening[0] + row(set.column(set.opening, 1)));
         for (int m = 1; m <= 12; ++m) {
-            t.debit[m - 1] = cents(t.debit[m - 1] + row(set.column(set.debit, m)));
-            t.credit[m - 1] = cents(t.credit[m - 1] + row(set.column(set.credit, m)));
+            t.debit[m - 1] = centsSaldo(t.debit[m - 1] + row(set.column(set.debit, m)));
+            t.credit[m - 1] = centsSaldo(t.credit[m - 1] + row(set.column(set.credit, m)));
         }
     }
     t.chain();
@@ -195,7 +195,7 @@ CashBalances::Sums CashBalances::movementSums(const CashState &state, int cashCo
         const int m = q.value(1).toInt() - 1;
         if (m < 0 || m > 11)
             continue;
-        const double value = cents(q.value(3).toDouble());
+        const double value = centsSaldo(q.value(3).toDouble());
         if (q.value(2).toString() == QLatin1String("R"))
             t.debit[m] = value;
         else

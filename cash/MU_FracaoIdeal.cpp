@@ -23,7 +23,7 @@ using kx::ui::nomeado;
 
 namespace {
 
-BarraRegistro::Opcoes opcoes()
+BarraRegistro::Opcoes opcoesFracao()
 {
     BarraRegistro::Opcoes o;
     o.titulo = QStringLiteral("Cadastro de Fração Ideal e Despesas");
@@ -58,7 +58,7 @@ QFormLayout *paginaCadastro(QWidget *pagina, QPushButton *salvar, QPushButton *c
 } // namespace
 
 TMF_FracaoIdeal::TMF_FracaoIdeal(QWidget *parent)
-    : FormRegistro(QStringLiteral("MF_FracaoIdeal"), opcoes(), &TDM::MS_FracaoIdeal, parent)
+    : FormRegistro(QStringLiteral("MF_FracaoIdeal"), opcoesFracao(), &TDM::MS_FracaoIdeal, parent)
 {
     nomeado(btnNov, "btnNovFracao")->setText(QStringLiteral("&Nova Fração Ideal"));
     nomeado(btnEdi, "btnEdiFracao")->setText(QStringLiteral("E&ditar Fração Ideal"));

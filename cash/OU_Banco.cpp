@@ -46,7 +46,7 @@ namespace {
 
 const int PaginaContas = 2;
 
-kx::registers::BarraRegistro::Opcoes opcoes()
+kx::registers::BarraRegistro::Opcoes opcoesBanco()
 {
     kx::registers::BarraRegistro::Opcoes o;
     o.titulo = QStringLiteral("Cadastro de Banco e Contas");
@@ -82,7 +82,7 @@ const Posicao Posicoes[] = {
 } // namespace
 
 TOF_Banco::TOF_Banco(QWidget *parent)
-    : FormRegistro(QStringLiteral("OF_Banco"), opcoes(), &TDM::OS_Banco, parent)
+    : FormRegistro(QStringLiteral("OF_Banco"), opcoesBanco(), &TDM::OS_Banco, parent)
 {
     btnNov_banco = nomeado(btnNov, "btnNov_banco");
     btnEdi_banco = nomeado(btnEdi, "btnEdi_banco");

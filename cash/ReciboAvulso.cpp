@@ -16,10 +16,10 @@ QString pad(const QString &text, int n)
     return text.leftJustified(n, QLatin1Char(' '));
 }
 
-const QString Margem = QStringLiteral("          ");
-const QString Borda = Margem + QStringLiteral("=========================================================================");
-const QString Divisa = Margem + QStringLiteral("|-----------------------------------------------------------------------|");
-const QString Vazia = Margem + QStringLiteral("|                                                                       |");
+const QString MargemRecibo = QStringLiteral("          ");
+const QString Borda = MargemRecibo + QStringLiteral("=========================================================================");
+const QString Divisa = MargemRecibo + QStringLiteral("|-----------------------------------------------------------------------|");
+const QString Vazia = MargemRecibo + QStringLiteral("|                                                                       |");
 
 // The amount in words without the joining " e " the routine leaves before
 // amounts under a thousand.
@@ -37,27 +37,27 @@ QString reciboAvulso(const EmitenteRecibo &emitente, const RecebivelRecibo &rece
 {
     QStringList l;
     l << pad(Borda, 85);
-    l << pad(Margem + QStringLiteral("| RECIBO                N.º DOC.: "), 40) + pad(recebivel.numDocumento, 8)
+    l << pad(MargemRecibo + QStringLiteral("| RECIBO                N.º DOC.: "), 40) + pad(recebivel.numDocumento, 8)
              + pad(QStringLiteral("      Vencimento: "), 15) + pad(recebivel.vencimento.toString(QStringLiteral("dd/MM/yyyy")), 10)
              + QStringLiteral("  |");
     l << pad(Divisa, 85);
-    l << pad(Margem + QStringLiteral("| Emitente: ") + emitente.razaoSocial, 82) + QLatin1Char('|');
-    l << pad(Margem + QStringLiteral("| CPF/CNPJ: ") + emitente.cpfCnpj, 82) + QLatin1Char('|');
+    l << pad(MargemRecibo + QStringLiteral("| Emitente: ") + emitente.razaoSocial, 82) + QLatin1Char('|');
+    l << pad(MargemRecibo + QStringLiteral("| CPF/CNPJ: ") + emitente.cpfCnpj, 82) + QLatin1Char('|');
     l << pad(Vazia, 85);
-    l << pad(Margem + QStringLiteral("| Sito na: ") + emitente.endereco + QStringLiteral(" - ") + emitente.bairro
+    l << pad(MargemRecibo + QStringLiteral("| Sito na: ") + emitente.endereco + QStringLiteral(" - ") + emitente.bairro
                  + QStringLiteral(" - ") + emitente.estado,
              82)
              + QLatin1Char('|');
     l << pad(Divisa, 85) << pad(Vazia, 85) << QStringLiteral("|") << pad(Divisa, 85);
-    l << pad(Margem + QStringLiteral("| A importancia de: "), 30)
+    l << pad(MargemRecibo + QStringLiteral("| A importancia de: "), 30)
              + QStringLiteral("                                      |").rightJustified(39, QLatin1Char(' '));
-    l << pad(Margem + QStringLiteral("| ") + porExtenso(recebivel.valor), 82) + QLatin1Char('|');
-    l << pad(Margem + QStringLiteral("|=======================================================================|"), 85);
-    l << pad(Margem + QStringLiteral("| Declaro ter recebido a importancia liquida discriminada neste recibo. |"), 85);
-    l << pad(Margem + QStringLiteral("| Para maior clareza e devidos fins de direito firmo o presente.        |"), 85);
+    l << pad(MargemRecibo + QStringLiteral("| ") + porExtenso(recebivel.valor), 82) + QLatin1Char('|');
+    l << pad(MargemRecibo + QStringLiteral("|=======================================================================|"), 85);
+    l << pad(MargemRecibo + QStringLiteral("| Declaro ter recebido a importancia liquida discriminada neste recibo. |"), 85);
+    l << pad(MargemRecibo + QStringLiteral("| Para maior clareza e devidos fins de direito firmo o presente.        |"), 85);
     l << pad(Vazia, 85) << pad(Vazia, 85) << pad(Vazia, 85);
-    l << pad(Margem + QStringLiteral("| Recebido Em:____/____/______          ______________________________  |"), 85);
-    l << pad(Margem + QStringLiteral("|                                                 ASSINATURA            |"), 85);
+    l << pad(MargemRecibo + QStringLiteral("| Recebido Em:____/____/______          ______________________________  |"), 85);
+    l << pad(MargemRecibo + QStringLiteral("|                                                 ASSINATURA            |"), 85);
     l << pad(Vazia, 85) << pad(Vazia, 85) << pad(Borda, 85);
     l << QString() << QString() << QString() << QString();
     l << pad(QStringLiteral("- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -"), 85);

@@ -43,7 +43,7 @@ namespace {
 
 const QString DateFormat = QStringLiteral("dd/MM/yyyy");
 
-QPushButton *namedButton(const char *name, const QString &caption, QWidget *parent)
+QPushButton *botaoBoleto(const char *name, const QString &caption, QWidget *parent)
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
@@ -115,7 +115,7 @@ TXF_Boleto::TXF_Boleto(QWidget *parent)
     accountLayout->addWidget(DBGrid3);
     left->addWidget(accountBox, 1);
 
-    Button1 = namedButton("Button1", QStringLiteral("...Bancos"), this);
+    Button1 = botaoBoleto("Button1", QStringLiteral("...Bancos"), this);
     left->addWidget(Button1);
 
     auto *qty = new QHBoxLayout;
@@ -172,7 +172,7 @@ TXF_Boleto::TXF_Boleto(QWidget *parent)
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setMultiSelect(true);
     cprLayout->addWidget(DBGrid1);
-    BitBtn6 = namedButton("BitBtn6", QStringLiteral("Transfere"), cprBox);
+    BitBtn6 = botaoBoleto("BitBtn6", QStringLiteral("Transfere"), cprBox);
     BitBtn6->setEnabled(false);
     cprLayout->addWidget(BitBtn6, 0, Qt::AlignRight);
     grid->addWidget(cprBox, 0, 1);
@@ -206,9 +206,9 @@ TXF_Boleto::TXF_Boleto(QWidget *parent)
     cbEnvia->setObjectName(QStringLiteral("cbEnvia"));
     buttons->addWidget(cbEnvia);
     buttons->addStretch();
-    BitBtn4 = namedButton("BitBtn4", QStringLiteral("Bol A4"), this);
-    BitBtn3 = namedButton("BitBtn3", QStringLiteral("Avulso"), this);
-    BitBtn2 = namedButton("BitBtn2", QStringLiteral("Fechar"), this);
+    BitBtn4 = botaoBoleto("BitBtn4", QStringLiteral("Bol A4"), this);
+    BitBtn3 = botaoBoleto("BitBtn3", QStringLiteral("Avulso"), this);
+    BitBtn2 = botaoBoleto("BitBtn2", QStringLiteral("Fechar"), this);
     for (QPushButton *b : {BitBtn4, BitBtn3}) {
         b->setEnabled(false);
         buttons->addWidget(b);

@@ -50,7 +50,7 @@ const QString &TXF_PlanoConta::MsgGrauMaior = kx::cash::LigacaoContabil::MsgGrau
 
 namespace {
 
-kx::registers::BarraRegistro::Opcoes opcoes()
+kx::registers::BarraRegistro::Opcoes opcoesPlano()
 {
     kx::registers::BarraRegistro::Opcoes o;
     o.titulo = QStringLiteral("Cadastro de Plano de Contas no Financeiro");
@@ -68,7 +68,7 @@ QString textoCampo(Dataset *ds, const char *coluna)
 } // namespace
 
 TXF_PlanoConta::TXF_PlanoConta(QWidget *parent)
-    : FormRegistro(QStringLiteral("XF_PlanoConta"), opcoes(), &TDM::XS_CAP, parent)
+    : FormRegistro(QStringLiteral("XF_PlanoConta"), opcoesPlano(), &TDM::XS_CAP, parent)
 {
     Dataset *cap = DM->XS_CAP;
 
