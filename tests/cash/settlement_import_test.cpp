@@ -13,8 +13,8 @@ using kx::cash::ImportSource;
 
 namespace {
 
-const QString Sales = QStringLiteral("1.01.01");
-const QString Expenses = QStringLiteral("2.01.07");
+const QString ImportSales = QStringLiteral("1.01.01");
+const QString ImportExpenses = QStringLiteral("2.01.07");
 
 } // namespace
 
@@ -31,7 +31,7 @@ protected:
         kx::cash::CashYearOpening opening(*dm);
         opening.openYear(state, 0);
         for (const char *batch : {"ENT", "SAI", "SER"}) {
-            const QString account = QLatin1String(batch) == QLatin1String("ENT") ? Expenses : Sales;
+            const QString account = QLatin1String(batch) == QLatin1String("ENT") ? ImportExpenses : ImportSales;
             exec(QStringLiteral("insert into X_CHI (COD_HIST, COD_EMP, COD_LOTE, HISTORICO, COD_CONTA) values ('Z01', 7, "
                                 ":p0, :p1, :p2)"),
                  {QLatin1String(batch), QStringLiteral("VR %1").arg(QLatin1String(batch)), account});
@@ -197,9 +197,9 @@ TEST_F(CashImportTest, DocumentsBecomeOpenItemsAndCashMovements)
                       {account})
             .toDouble();
     };
-    EXPECT_EQ(cax(QStringLiteral("V_DEB_03"), Sales), 100 + 30 + 30 + 500 + 80);
-    EXPECT_EQ(cax(QStringLiteral("PV_CRE_05"), Expenses), 100);
-    EXPECT_EQ(cax(QStringLiteral("RV_DEB_04"), Sales), 60);
+    EXPECT_EQ(cax(QStringLiteral("V_DEB_03"), ImportSales), 100 + 30 + 30 + 500 + 80);
+    EXPECT_EQ(cax(QStringLiteral("PV_CRE_05"), ImportExpenses), 100);
+    EXPECT_EQ(cax(QStringLiteral("RV_DEB_04"), ImportSales), 60);
 }
 
 // What the import creates is listed, whatever its counterpart: the
@@ -217,7 +217,7 @@ TEST_F(CashImportTest, ImportedRowsAreListed)
         f.view = view;
         f.company = Company;
         f.year = 2024;
-        f.cashAccount = Expenses;
+        f.cashAccount = ImportExpenses;
         const auto sql = kx::cash::cashListQuery(f);
         Query q(dm->DB_Main, dm->Tran_Main);
         q.setSql(sql.sql);
@@ -260,7 +260,7 @@ TEST_F(CashImportTest, AMonthImportedAgain)
     r.ids << scalar(QStringLiteral("select ID_CPR from X_CPR where NUM_DOCUMENTO = '200/1'"));
     r.date = QDate(2024, 3, 26);
     r.paid = 40;
-    r.account = Sales;
+    r.account = ImportSales;
     kx::cash::BaixaTitulos(*dm).settle(receivables, Company, r);
 
     answer = true;
@@ -296,11 +296,11 @@ TEST_F(CashImportTest, AFailedMonthLeavesNothing)
     EXPECT_EQ(text(rows(QStringLiteral("SAI"))),
               text({QStringLiteral("300     |05/02|10|10|05/02|99999|VR SAI - NF 300 |R|1.01.01|05/02")}));
     EXPECT_EQ(scalar(QStringLiteral("select V_DEB_02 from X_CAX where COD_EMP = 7 and ANO = 2024 and COD_CONTA = :p0"),
-                     {Sales})
+                     {ImportSales})
                   .toDouble(),
               10);
     EXPECT_EQ(scalar(QStringLiteral("select V_DEB_03 from X_CAX where COD_EMP = 7 and ANO = 2024 and COD_CONTA = :p0"),
-                     {Sales})
+                     {ImportSales})
                   .toDouble(),
               0);
 

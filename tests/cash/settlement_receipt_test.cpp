@@ -12,7 +12,7 @@ using kx::cash::ReciboBaixa;
 
 namespace {
 
-QByteArray readAll(const QString &path)
+QByteArray readReceiptFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -52,9 +52,9 @@ TEST(CashSettlementReceipt, GoldenFiles)
     };
     for (const auto &c : cases) {
         kx::cash::gravaReciboBaixa(c.recibo);
-        const QByteArray got = readAll(program.filePath(QStringLiteral("Editor.txt")));
+        const QByteArray got = readReceiptFile(program.filePath(QStringLiteral("Editor.txt")));
         const QString golden = (kx::test::sourceDir() + QStringLiteral("/tests/fixtures/cash/")) + QLatin1String(c.golden);
-        const QByteArray want = readAll(golden);
+        const QByteArray want = readReceiptFile(golden);
         if (got != want) {
             QFile out(golden + QStringLiteral(".actual"));
             if (out.open(QIODevice::WriteOnly))
