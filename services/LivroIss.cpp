@@ -33,7 +33,7 @@ QString valor12(double v)
     return NumberField(v, 10, 12);
 }
 
-double positivo(double v)
+double positivoLivro(double v)
 {
     return v > 0 ? v : 0;
 }
@@ -57,12 +57,12 @@ struct Totais
 
     void soma(const NotaDesdobramento &n)
     {
-        valor += positivo(n.valor);
-        valorbc += positivo(n.valorbc);
-        bcimp += positivo(n.bcimp);
-        iss += positivo(n.iss);
-        issRetido += positivo(n.issRetido);
-        vntis += positivo(n.vntis);
+        valor += positivoLivro(n.valor);
+        valorbc += positivoLivro(n.valorbc);
+        bcimp += positivoLivro(n.bcimp);
+        iss += positivoLivro(n.iss);
+        issRetido += positivoLivro(n.issRetido);
+        vntis += positivoLivro(n.vntis);
     }
     void soma(const Totais &t)
     {
@@ -95,11 +95,11 @@ QString linhaDoDia(int dia, const std::vector<NotaLivro> &doDia, double &valor, 
     valor = base = retido = 0;
     QString canceladas;
     for (const NotaLivro &n : doDia) {
-        valor += positivo(n.valor);
-        vntis += positivo(n.vntis);
-        vmater += positivo(n.vmater);
-        retido += positivo(n.issRetido);
-        base += positivo(n.valorbc);
+        valor += positivoLivro(n.valor);
+        vntis += positivoLivro(n.vntis);
+        vmater += positivoLivro(n.vmater);
+        retido += positivoLivro(n.issRetido);
+        base += positivoLivro(n.valorbc);
         if (n.valor < 1)
             canceladas += n.nota.trimmed() + QLatin1Char('-');
     }

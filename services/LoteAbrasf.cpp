@@ -16,7 +16,7 @@ namespace {
 
 const char *const NsAbrasf = "http://www.abrasf.org.br/nfse.xsd";
 
-QString limpo(const QString &t)
+QString limpoLote(const QString &t)
 {
     return PreparaSefip(t).trimmed();
 }
@@ -72,7 +72,7 @@ private:
 
 // Under Cnpj or Cpf by the document's length; a document of neither length
 // is left out, as the schema takes no other.
-void documento(Arvore &a, xmlNodePtr pai, const QString &caminho, const QString &doc)
+void documentoLote(Arvore &a, xmlNodePtr pai, const QString &caminho, const QString &doc)
 {
     if (doc.size() == 14)
         a.texto(pai, caminho + QStringLiteral("/Cnpj"), doc);
@@ -83,9 +83,9 @@ void documento(Arvore &a, xmlNodePtr pai, const QString &caminho, const QString 
 QString enderecoTomador(const ClienteArquivo &c)
 {
     // The schema takes at most 125 characters.
-    return (limpo(c.endereco) + QStringLiteral(", ") + limpo(c.numero) + QStringLiteral(" - ") + limpo(c.complemento)
-            + QLatin1Char(' ') + limpo(c.cep) + QStringLiteral(" - ") + limpo(c.bairro) + QStringLiteral(" - ")
-            + limpo(c.cidade) + QLatin1Char('/') + limpo(c.estado))
+    return (limpoLote(c.endereco) + QStringLiteral(", ") + limpoLote(c.numero) + QStringLiteral(" - ") + limpoLote(c.complemento)
+            + QLatin1Char(' ') + limpoLote(c.cep) + QStringLiteral(" - ") + limpoLote(c.bairro) + QStringLiteral(" - ")
+            + limpoLote(c.cidade) + QLatin1Char('/') + limpoLote(c.estado))
         .left(125);
 }
 
@@ -128,13 +128,13 @@ LoteRps loteAbrasf(const EmpresaArquivo &e, const std::vector<NotaArquivo> &nota
     xmlNewNs(raiz, x("http://www.w3.org/2001/XMLSchema"), x("xsd"));
     Arvore a(ns);
 
-    const QString docEmpresa = limpo(e.cpfCnpj), imEmpresa = limpo(e.inscricaoMunicipal);
-    const QString municipio = limpo(e.codMunir);
+    const QString docEmpresa = limpoLote(e.cpfCnpj), imEmpresa = limpoLote(e.inscricaoMunicipal);
+    const QString municipio = limpoLote(e.codMunir);
     xmlNodePtr loteRps = a.no(raiz, QStringLiteral("LoteRps"));
     xmlNewProp(loteRps, x("Id"), x("1"));
     xmlNewProp(loteRps, x("versao"), x("2.01"));
     a.texto(loteRps, QStringLiteral("NumeroLote"), fimPeriodo.toString(QStringLiteral("yyyyMMdd")));
-    documento(a, loteRps, QStringLiteral("CpfCnpj"), docEmpresa);
+    documentoLote(a, loteRps, QStringLiteral("CpfCnpj"), docEmpresa);
     a.seHouver(loteRps, QStringLiteral("InscricaoMunicipal"), imEmpresa);
     a.texto(loteRps, QStringLiteral("QuantidadeRps"), QString::number(lote.quantidade));
     xmlNodePtr listaRps = a.no(loteRps, QStringLiteral("ListaRps"));
@@ -168,20 +168,20 @@ LoteRps loteAbrasf(const EmpresaArquivo &e, const std::vector<NotaArquivo> &nota
         a.texto(inf, v + QStringLiteral("DescontoCondicionado"), QStringLiteral("0.00"));
         a.texto(inf, QStringLiteral("Servico/IssRetido"), n->issRetido > 0 ? QStringLiteral("1") : QStringLiteral("2"));
         a.texto(inf, QStringLiteral("Servico/ItemListaServico"), e.codServ.trimmed());
-        a.seHouver(inf, QStringLiteral("Servico/CodigoCnae"), limpo(e.ativi));
+        a.seHouver(inf, QStringLiteral("Servico/CodigoCnae"), limpoLote(e.ativi));
         a.texto(inf, QStringLiteral("Servico/Discriminacao"), descricaoServico(*n));
         a.texto(inf, QStringLiteral("Servico/CodigoMunicipio"), municipio);
         a.texto(inf, QStringLiteral("Servico/ExigibilidadeISS"), QStringLiteral("1"));
         a.texto(inf, QStringLiteral("Servico/MunicipioIncidencia"), municipio);
 
-        documento(a, inf, QStringLiteral("Prestador/CpfCnpj"), docEmpresa);
+        documentoLote(a, inf, QStringLiteral("Prestador/CpfCnpj"), docEmpresa);
         a.seHouver(inf, QStringLiteral("Prestador/InscricaoMunicipal"), imEmpresa);
 
         const ClienteArquivo &c = n->cliente;
-        documento(a, inf, QStringLiteral("Tomador/IdentificacaoTomador/CpfCnpj"), limpo(c.cpfCnpj));
-        a.seHouver(inf, QStringLiteral("Tomador/RazaoSocial"), limpo(c.razaoSocial));
+        documentoLote(a, inf, QStringLiteral("Tomador/IdentificacaoTomador/CpfCnpj"), limpoLote(c.cpfCnpj));
+        a.seHouver(inf, QStringLiteral("Tomador/RazaoSocial"), limpoLote(c.razaoSocial));
         a.texto(inf, QStringLiteral("Tomador/Endereco/Endereco"), enderecoTomador(c));
-        a.seHouver(inf, QStringLiteral("Tomador/Endereco/CodigoMunicipio"), limpo(c.codMunir));
+        a.seHouver(inf, QStringLiteral("Tomador/Endereco/CodigoMunicipio"), limpoLote(c.codMunir));
         a.texto(inf, QStringLiteral("OptanteSimplesNacional"),
                 e.codTrib.trimmed() == QLatin1String("Y") ? QStringLiteral("1") : QStringLiteral("2"));
         a.texto(inf, QStringLiteral("IncentivoFiscal"), QStringLiteral("2"));

@@ -11,7 +11,7 @@ namespace kx::services {
 
 namespace {
 
-const QString Margem = QStringLiteral("     ");
+const QString MargemRelatorio = QStringLiteral("     ");
 
 QString dataTexto(const QDate &d)
 {
@@ -19,12 +19,12 @@ QString dataTexto(const QDate &d)
 }
 
 // Filled with blanks or cut to n characters.
-QString ajusta(const QString &t, int n)
+QString ajustaRelatorio(const QString &t, int n)
 {
     return t.leftJustified(n, QLatin1Char(' '), true);
 }
 
-QString valor14(double v)
+QString valor14Relatorio(double v)
 {
     return NumberField(v, 12, 14);
 }
@@ -49,14 +49,14 @@ void geometria(kx::print::TextPrintJob &job, bool larga, const QString &titulo)
 
 void escreveEmpresa(kx::print::TextPrintJob &job, const EmpresaRelatorio &e)
 {
-    job.print(6, 1, Margem + QStringLiteral("Empresa.: ") + QString::number(e.codEmp) + QStringLiteral(" - ")
+    job.print(6, 1, MargemRelatorio + QStringLiteral("Empresa.: ") + QString::number(e.codEmp) + QStringLiteral(" - ")
                         + e.razaoSocial);
-    job.print(7, 1, Margem + QStringLiteral("                       CNPJ: ") + e.cpfCnpj
+    job.print(7, 1, MargemRelatorio + QStringLiteral("                       CNPJ: ") + e.cpfCnpj
                         + QStringLiteral("       INSCRICAO MUNICIPAL: ") + e.inscricaoMunicipal);
-    job.print(9, 1, Margem + QStringLiteral("Endereco: ") + e.endereco.trimmed() + QStringLiteral(", ")
+    job.print(9, 1, MargemRelatorio + QStringLiteral("Endereco: ") + e.endereco.trimmed() + QStringLiteral(", ")
                         + e.numero.trimmed() + QStringLiteral(" - ") + e.complemento.trimmed() + QStringLiteral(" - ")
                         + e.bairro.left(33).trimmed());
-    job.print(10, 1, Margem + Espacos(10) + e.cidade.left(23).trimmed() + QStringLiteral(" - ")
+    job.print(10, 1, MargemRelatorio + Espacos(10) + e.cidade.left(23).trimmed() + QStringLiteral(" - ")
                          + e.estado.left(14).trimmed() + QStringLiteral(" - ") + e.cep.left(10).trimmed());
 }
 
@@ -73,12 +73,12 @@ void escreveListaNotas(kx::print::TextPrintJob &job, const std::vector<LinhaServ
     pagina.setTopLine(3);
     pagina.setHeader([&](kx::print::TextPageLayout &p) {
         job.print(3, 1,
-                  Margem + QStringLiteral("LISTA DAS NOTAS LANÇADAS NO LIVRO DE ISS             Mes: ") + inicio
+                  MargemRelatorio + QStringLiteral("LISTA DAS NOTAS LANÇADAS NO LIVRO DE ISS             Mes: ") + inicio
                       + QStringLiteral("           Pagina: ") + p.pageNumber(4));
         escreveEmpresa(job, e);
-        job.print(12, 1, Margem + Replica(QLatin1Char('-'), 145));
+        job.print(12, 1, MargemRelatorio + Replica(QLatin1Char('-'), 145));
         job.print(13, 1,
-                  Margem
+                  MargemRelatorio
                       + QStringLiteral("   DATA     NOTA         VALOR          VALORBC        ISS ISS-RETIDO   "
                                        "IRPJ-RET    IMP.ANT CD.IR         BCIMP TOMADOR   VL RET.INSS  OBS "));
         p.setLine(14);
@@ -90,7 +90,7 @@ void escreveListaNotas(kx::print::TextPrintJob &job, const std::vector<LinhaServ
     auto quantia = [&](int linha, int coluna, double v, double &total, bool largo) {
         if (!(v > 0))
             return;
-        job.print(linha, coluna, largo ? valor14(v) : valor10(v));
+        job.print(linha, coluna, largo ? valor14Relatorio(v) : valor10(v));
         total += v;
     };
     bool primeira = true;
@@ -130,9 +130,9 @@ void escreveListaNotas(kx::print::TextPrintJob &job, const std::vector<LinhaServ
     if (!primeira)
         pagina.skip();
     int lin = pagina.line();
-    job.print(lin, 1, Margem + Replica(QLatin1Char('-'), 145));
+    job.print(lin, 1, MargemRelatorio + Replica(QLatin1Char('-'), 145));
     ++lin;
-    job.print(lin, 1, Margem + QStringLiteral(" TOTAL                  "));
+    job.print(lin, 1, MargemRelatorio + QStringLiteral(" TOTAL                  "));
     double nada = 0;
     quantia(lin, 24, tValor, nada, true);
     quantia(lin, 39, tBc, nada, true);
@@ -143,7 +143,7 @@ void escreveListaNotas(kx::print::TextPrintJob &job, const std::vector<LinhaServ
     quantia(lin, 103, tBcimp, nada, true);
     quantia(lin, 129, tRti, nada, false);
     ++lin;
-    job.print(lin, 1, Margem + Replica(QLatin1Char('-'), 145));
+    job.print(lin, 1, MargemRelatorio + Replica(QLatin1Char('-'), 145));
 }
 
 void escreveDemonstrativoInss(kx::print::TextPrintJob &job, const std::vector<LinhaServico> &notas,
@@ -159,9 +159,9 @@ void escreveDemonstrativoInss(kx::print::TextPrintJob &job, const std::vector<Li
         tracos,
         QStringLiteral("| DEMONSTRATIVO DE NOTAS FISCAIS DE SERVICOS PRESTADOS                                    |"),
         vazia,
-        ajusta(QStringLiteral("| 1-RAZAO SOCIAL DO CONTRATADO: ") + e.razaoSocial, 90) + QLatin1Char('|'),
+        ajustaRelatorio(QStringLiteral("| 1-RAZAO SOCIAL DO CONTRATADO: ") + e.razaoSocial, 90) + QLatin1Char('|'),
         vazia,
-        ajusta(QStringLiteral("| 2-CNPJ/CEI: ") + e.cpfCnpj + QStringLiteral("       3-Competencia: ")
+        ajustaRelatorio(QStringLiteral("| 2-CNPJ/CEI: ") + e.cpfCnpj + QStringLiteral("       3-Competencia: ")
                    + MostraMes(inicio) + QLatin1Char('/') + QString::number(inicio.year()),
                90)
             + QLatin1Char('|'),
@@ -173,7 +173,7 @@ void escreveDemonstrativoInss(kx::print::TextPrintJob &job, const std::vector<Li
     job.open();
     auto escreveCabeca = [&] {
         for (int i = 0; i < cabeca.size(); ++i)
-            job.print(i + 1, 1, Margem + cabeca[i]);
+            job.print(i + 1, 1, MargemRelatorio + cabeca[i]);
     };
     escreveCabeca();
     int lin = 11;
@@ -191,8 +191,8 @@ void escreveDemonstrativoInss(kx::print::TextPrintJob &job, const std::vector<Li
             job.print(lin, coluna, QStringLiteral("|"));
         job.print(lin, 8, StrZero(n.nota, 6));
         job.print(lin, 17, dataTexto(n.data));
-        job.print(lin, 30, valor14(n.valor));
-        job.print(lin, 47, valor14(n.valorRti));
+        job.print(lin, 30, valor14Relatorio(n.valor));
+        job.print(lin, 47, valor14Relatorio(n.valorRti));
         const auto t = tomadores.constFind(n.codTomador.trimmed());
         if (t != tomadores.cend())
             job.print(lin, 64, t->ceiCnpj + QStringLiteral("  ") + n.codTomador);
@@ -201,13 +201,13 @@ void escreveDemonstrativoInss(kx::print::TextPrintJob &job, const std::vector<Li
         ++lin;
     }
     for (; lin <= 49; ++lin)
-        job.print(lin, 1, Margem + linhaVazia);
+        job.print(lin, 1, MargemRelatorio + linhaVazia);
     job.print(lin++, 1,
-              Margem
+              MargemRelatorio
                   + QStringLiteral("------------------------------------------------------------------------------------------|"));
-    job.print(lin, 1, Margem + QStringLiteral("| TOTAL                  "));
-    job.print(lin, 31, valor14(tValor));
-    job.print(lin, 47, valor14(tRti));
+    job.print(lin, 1, MargemRelatorio + QStringLiteral("| TOTAL                  "));
+    job.print(lin, 31, valor14Relatorio(tValor));
+    job.print(lin, 47, valor14Relatorio(tRti));
     job.print(lin++, 63, QStringLiteral("                                 |"));
     const QStringList pe = {
         separador,
@@ -223,7 +223,7 @@ void escreveDemonstrativoInss(kx::print::TextPrintJob &job, const std::vector<Li
         tracos,
     };
     for (const QString &l : pe)
-        job.print(lin++, 1, Margem + l);
+        job.print(lin++, 1, MargemRelatorio + l);
 }
 
 void escreveNotas(kx::print::TextPrintJob &job, const std::vector<LinhaServico> &notas, const Clientes &clientes)
@@ -239,12 +239,12 @@ void escreveNotas(kx::print::TextPrintJob &job, const std::vector<LinhaServico> 
         job.print(10, 2, c.razaoSocial);
         job.print(12, 2, c.endereco.trimmed() + QStringLiteral(", ") + c.numero.trimmed() + QStringLiteral(" - ")
                              + c.complemento.trimmed() + QStringLiteral(" - ") + c.bairro.trimmed());
-        job.print(14, 6, ajusta(c.cidade.trimmed(), 60) + c.estado.trimmed());
-        job.print(16, 8, ajusta(c.cpfCnpj.trimmed(), 35) + ajusta(c.inscricaoMunicipal.trimmed(), 25)
+        job.print(14, 6, ajustaRelatorio(c.cidade.trimmed(), 60) + c.estado.trimmed());
+        job.print(16, 8, ajustaRelatorio(c.cpfCnpj.trimmed(), 35) + ajustaRelatorio(c.inscricaoMunicipal.trimmed(), 25)
                              + dataTexto(n.data));
         for (int linha : {20, 42, 47}) {
-            job.print(linha, 50, valor14(n.valor));
-            job.print(linha, 64, valor14(n.valor));
+            job.print(linha, 50, valor14Relatorio(n.valor));
+            job.print(linha, 64, valor14Relatorio(n.valor));
         }
     }
 }

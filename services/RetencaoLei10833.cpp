@@ -10,7 +10,7 @@ namespace {
 
 constexpr qint64 MinimoRetido = 1000; // R$ 10,00 or less is not withheld
 
-qint64 centavos(double reais)
+qint64 centavosRetencao(double reais)
 {
     return std::llround(RoundHalfEven(reais, 2) * 100);
 }
@@ -19,13 +19,13 @@ qint64 centavos(double reais)
 // the shared rounding takes it to the cent.
 qint64 parte(qint64 base, qint64 numerador, qint64 denominador)
 {
-    return centavos(double(base * numerador) / double(denominador * 100));
+    return centavosRetencao(double(base * numerador) / double(denominador * 100));
 }
 
 // The three rates on the payment, before the minimum.
 RetencaoLei10833 pelasAliquotas(double valorPago)
 {
-    const qint64 base = centavos(valorPago);
+    const qint64 base = centavosRetencao(valorPago);
     RetencaoLei10833 r;
     r.pis = parte(base, 65, 10000);
     r.cofins = parte(base, 3, 100);
@@ -43,7 +43,7 @@ RetencaoLei10833 retencaoLei10833(double valorPago)
 
 RetencaoLei10833 parcelasDoRetido(double retido, double valorPago)
 {
-    const qint64 total = centavos(retido);
+    const qint64 total = centavosRetencao(retido);
     const RetencaoLei10833 lei = pelasAliquotas(valorPago);
     if (lei.total() == total)
         return lei;
