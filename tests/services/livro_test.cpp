@@ -12,12 +12,12 @@ namespace {
 
 const QString Golden = (kx::test::sourceDir() + QStringLiteral("/tests/services/golden/"));
 
-EmpresaRelatorio empresa()
+EmpresaRelatorio empresaLivro()
 {
     return empresaRelatorioTeste();
 }
 
-NotaLivro nota(int mes, int dia, const QString &numero, double valor)
+NotaLivro notaLivro(int mes, int dia, const QString &numero, double valor)
 {
     NotaLivro n;
     n.data = QDate(2024, mes, dia);
@@ -30,15 +30,15 @@ NotaLivro nota(int mes, int dia, const QString &numero, double valor)
 // Invoices 101 and 102 on the 3rd (102 cancelled, with retained ISS on 101), 105 on the 10th covering up to 110.
 MesLivro marco()
 {
-    NotaLivro a = nota(3, 3, QStringLiteral("101"), 1234.56);
+    NotaLivro a = notaLivro(3, 3, QStringLiteral("101"), 1234.56);
     a.vntis = 34.56;
     a.vmater = 200;
     a.valorbc = 1000;
     a.issRetido = 24.69;
     a.obs = QStringLiteral("CONTRATO 12");
-    NotaLivro b = nota(3, 3, QStringLiteral("102"), 0);
+    NotaLivro b = notaLivro(3, 3, QStringLiteral("102"), 0);
     b.obs = QStringLiteral("ERRO");
-    NotaLivro c = nota(3, 10, QStringLiteral("105"), 5000);
+    NotaLivro c = notaLivro(3, 10, QStringLiteral("105"), 5000);
     c.notaf = QStringLiteral("110");
     return {3, {a, b, c}};
 }
@@ -58,7 +58,7 @@ QString linha(const kx::print::TextPrintJob &job, int pagina, int l)
 TEST(LivroIss, PaginaDoMesComNotasNosDias3E10)
 {
     kx::print::TextPrintJob job;
-    escreveLivroIss(job, parametros(), empresa(), 2, {marco()}, {});
+    escreveLivroIss(job, parametros(), empresaLivro(), 2, {marco()}, {});
     ASSERT_EQ(job.pageCount(), 1);
     // The book goes to the printer without accents.
     EXPECT_TRUE(job.foldAccents());
@@ -104,7 +104,7 @@ TEST(LivroIss, PaginaDoMesComNotasNosDias3E10)
 TEST(LivroIss, FevereiroTemTrintaEUmDias)
 {
     kx::print::TextPrintJob job;
-    escreveLivroIss(job, parametros(), empresa(), 0, {{2, {nota(2, 29, QStringLiteral("7"), 10)}}}, {});
+    escreveLivroIss(job, parametros(), empresaLivro(), 0, {{2, {notaLivro(2, 29, QStringLiteral("7"), 10)}}}, {});
     ASSERT_EQ(job.pageCount(), 1);
     for (int dia = 1; dia <= 31; ++dia)
         EXPECT_TRUE(linha(job, 1, 18 + dia).startsWith(QStringLiteral("     | %1 | ").arg(dia, 2, 10, QLatin1Char('0'))))
@@ -118,10 +118,10 @@ TEST(LivroIss, FevereiroTemTrintaEUmDias)
 
 TEST(LivroIss, SemAliquotaCincoPorCentoEIssDevidoNegativo)
 {
-    NotaLivro n = nota(4, 2, QStringLiteral("9"), 100);
+    NotaLivro n = notaLivro(4, 2, QStringLiteral("9"), 100);
     n.issRetido = 10;
     kx::print::TextPrintJob job;
-    escreveLivroIss(job, parametros(), empresa(), 0, {{4, {n}}}, {});
+    escreveLivroIss(job, parametros(), empresaLivro(), 0, {{4, {n}}}, {});
     EXPECT_TRUE(linha(job, 1, 12).contains(QStringLiteral("    Aliquota: 5%      Natureza")));
     EXPECT_EQ(linha(job, 1, 53).mid(30, 14), QStringLiteral("         -5,00"));
     EXPECT_DOUBLE_EQ(issDevido(100, 0, 10), -5);
@@ -136,7 +136,7 @@ TEST(LivroIss, ViasNumeradasEmSeguidaEMesSemMovimento)
     p.proximaPagina = 7;
     p.numeroOrdem = QStringLiteral(" 12 ");
     kx::print::TextPrintJob job;
-    escreveLivroIss(job, p, empresa(), 2, {marco(), {4, {}}}, {});
+    escreveLivroIss(job, p, empresaLivro(), 2, {marco(), {4, {}}}, {});
     ASSERT_EQ(job.pageCount(), 4);
     for (int pagina = 1; pagina <= 4; ++pagina)
         EXPECT_TRUE(linha(job, pagina, 3).endsWith(QStringLiteral("No. 012                                        "
@@ -147,11 +147,11 @@ TEST(LivroIss, ViasNumeradasEmSeguidaEMesSemMovimento)
 
     p.paginaSemMovimento = false;
     kx::print::TextPrintJob semAbril;
-    escreveLivroIss(semAbril, p, empresa(), 2, {marco(), {4, {}}}, {});
+    escreveLivroIss(semAbril, p, empresaLivro(), 2, {marco(), {4, {}}}, {});
     EXPECT_EQ(semAbril.pageCount(), 2);
 
     kx::print::TextPrintJob vazio;
-    escreveLivroIss(vazio, p, empresa(), 2, {{4, {}}}, {});
+    escreveLivroIss(vazio, p, empresaLivro(), 2, {{4, {}}}, {});
     EXPECT_FALSE(vazio.isOpen());
     EXPECT_EQ(vazio.pageCount(), 0);
 }
@@ -178,7 +178,7 @@ TEST(LivroIss, DesdobramentoPorEstadoEMunicipio)
                                                servico("ES", "VITORIA", 1000), servico("MG", "UBERABA", 10),
                                                servico("", "", 7, true),       servico("", "", -3, true)};
     kx::print::TextPrintJob job;
-    escreveLivroIss(job, p, empresa(), 2, {{5, {}}}, notas);
+    escreveLivroIss(job, p, empresaLivro(), 2, {{5, {}}}, notas);
     ASSERT_EQ(job.pageCount(), 2);
     EXPECT_EQ(job.page(1).charsPerInch, 12);
     EXPECT_EQ(linha(job, 2, 2), QStringLiteral("     |") + QString(104, QLatin1Char('-')) + QLatin1Char('|'));
@@ -221,7 +221,7 @@ TEST(LivroIss, DesdobramentoLongoContinuaEmNovaPagina)
     for (int i = 0; i < 60; ++i)
         notas.push_back(servico("ES", qPrintable(QStringLiteral("CIDADE %1").arg(i, 2, 10, QLatin1Char('0'))), 1));
     kx::print::TextPrintJob job;
-    escreveLivroIss(job, p, empresa(), 2, {}, notas);
+    escreveLivroIss(job, p, empresaLivro(), 2, {}, notas);
     ASSERT_EQ(job.pageCount(), 2);
     // Lines 7 (the state) to 60 hold the state and 53 cities, line 61 the rule.
     EXPECT_TRUE(linha(job, 1, 60).contains(QStringLiteral("CIDADE 52")));

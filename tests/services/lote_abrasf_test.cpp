@@ -12,7 +12,7 @@ namespace {
 
 const QString Esquema = (kx::test::fixturesDir() + QStringLiteral("/abrasf/2.01/nfse_v2-01.xsd"));
 
-EmpresaArquivo empresa()
+EmpresaArquivo empresaLote()
 {
     EmpresaArquivo e = empresaArquivoTeste();
     e.ativi = QStringLiteral("6920-6/01");
@@ -23,7 +23,7 @@ EmpresaArquivo empresa()
     return e;
 }
 
-NotaArquivo nota(const QString &numero, double valor, const QString &doc = QStringLiteral("11.222.333/0001-44"))
+NotaArquivo notaLote(const QString &numero, double valor, const QString &doc = QStringLiteral("11.222.333/0001-44"))
 {
     NotaArquivo n;
     n.nota = numero;
@@ -85,7 +85,7 @@ const QString Inf = QStringLiteral("LoteRps/ListaRps/Rps/InfDeclaracaoPrestacaoS
 
 TEST(LoteAbrasf, LoteDeUmaEmpresaValidaNoEsquema)
 {
-    NotaArquivo retida = nota(QStringLiteral("101"), 12345.5);
+    NotaArquivo retida = notaLote(QStringLiteral("101"), 12345.5);
     retida.issRetido = 246.91;
     retida.valord = 185.18;
     retida.valorRti = 1358.01;
@@ -93,13 +93,13 @@ TEST(LoteAbrasf, LoteDeUmaEmpresaValidaNoEsquema)
     retida.bcimp = 1000;
     retida.codIr = QStringLiteral("SPCLI");
     retida.valorIra = 46.50;
-    NotaArquivo cpf = nota(QStringLiteral("102"), 0.01, QStringLiteral("123.456.789-01"));
-    NotaArquivo semProduto = nota(QStringLiteral("103"), 0);
+    NotaArquivo cpf = notaLote(QStringLiteral("102"), 0.01, QStringLiteral("123.456.789-01"));
+    NotaArquivo semProduto = notaLote(QStringLiteral("103"), 0);
     semProduto.itens.clear();
     semProduto.cliente.cidade = QStringLiteral("LUGAR NENHUM");
     semProduto.cliente.codMunir.clear();
     semProduto.cliente.cpfCnpj.clear();
-    const LoteRps lote = loteAbrasf(empresa(), {retida, cpf, semProduto}, QDate(2024, 3, 31));
+    const LoteRps lote = loteAbrasf(empresaLote(), {retida, cpf, semProduto}, QDate(2024, 3, 31));
     ASSERT_TRUE(lote.xml.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<EnviarLoteRpsEnvio "
                                     "xmlns=\"http://www.abrasf.org.br/nfse.xsd\" "
                                     "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
@@ -168,14 +168,14 @@ TEST(LoteAbrasf, RetencoesFederaisSaoAsDoQueFoiRetido)
                  {215.05, 0, "PCL", "0.00", "0.00", "0.00"}};
     std::vector<NotaArquivo> notas;
     for (const auto &c : casos) {
-        NotaArquivo n = nota(QString::number(notas.size() + 1), c.valor);
+        NotaArquivo n = notaLote(QString::number(notas.size() + 1), c.valor);
         n.iss = 0;
         n.valorIra = c.retido;
         n.bcimp = c.valor;
         n.codIr = QLatin1String(c.codIr);
         notas.push_back(n);
     }
-    const LoteRps lote = loteAbrasf(empresa(), notas, QDate(2024, 3, 31));
+    const LoteRps lote = loteAbrasf(empresaLote(), notas, QDate(2024, 3, 31));
     const QStringList erros = kx::xml::validaEsquema(Esquema, lote.xml);
     EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
     const QString v = Inf + QStringLiteral("Servico/Valores/");
@@ -195,11 +195,11 @@ TEST(LoteAbrasf, RetencoesFederaisSaoAsDoQueFoiRetido)
 // batch cut there, so that the batch is still taken.
 TEST(LoteAbrasf, DescricaoLongaCortadaNosDoisMil)
 {
-    NotaArquivo n = nota(QStringLiteral("1"), 100);
+    NotaArquivo n = notaLote(QStringLiteral("1"), 100);
     const QString longa = QStringLiteral("MANUTENCAO PREDIAL ").repeated(132).left(2500);
     n.itens.front().descricao = longa;
     const std::vector<NotaArquivo> notas{n};
-    const LoteRps lote = loteAbrasf(empresa(), notas, QDate(2024, 3, 31));
+    const LoteRps lote = loteAbrasf(empresaLote(), notas, QDate(2024, 3, 31));
     const QStringList erros = kx::xml::validaEsquema(Esquema, lote.xml);
     EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(valores(lote.xml, Inf + QStringLiteral("Servico/Discriminacao")),
@@ -208,15 +208,15 @@ TEST(LoteAbrasf, DescricaoLongaCortadaNosDoisMil)
 
 TEST(LoteAbrasf, TomadasESemClienteFicamForaEOptanteDoSimples)
 {
-    NotaArquivo tomada = nota(QStringLiteral("1"), 10);
+    NotaArquivo tomada = notaLote(QStringLiteral("1"), 10);
     tomada.tomada = true;
-    NotaArquivo semCliente = nota(QStringLiteral("2"), 10);
+    NotaArquivo semCliente = notaLote(QStringLiteral("2"), 10);
     semCliente.codCliente = 0;
-    NotaArquivo foraDoCadastro = nota(QStringLiteral("3"), 10);
+    NotaArquivo foraDoCadastro = notaLote(QStringLiteral("3"), 10);
     foraDoCadastro.cliente = {};
-    NotaArquivo negativa = nota(QStringLiteral("4"), -12.5);
+    NotaArquivo negativa = notaLote(QStringLiteral("4"), -12.5);
     negativa.iss = 0;
-    EmpresaArquivo e = empresa();
+    EmpresaArquivo e = empresaLote();
     e.codTrib = QStringLiteral("Y");
     e.inscricaoMunicipal.clear();
     e.ativi.clear();
@@ -240,7 +240,7 @@ TEST(LoteAbrasf, TomadasESemClienteFicamForaEOptanteDoSimples)
 
 TEST(LoteAbrasf, PeriodoSemNotasDaLoteVazioQueOEsquemaRecusa)
 {
-    const LoteRps lote = loteAbrasf(empresa(), {}, QDate(2024, 2, 29));
+    const LoteRps lote = loteAbrasf(empresaLote(), {}, QDate(2024, 2, 29));
     EXPECT_EQ(lote.quantidade, 0);
     EXPECT_EQ(valores(lote.xml, QStringLiteral("LoteRps/QuantidadeRps")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(valores(lote.xml, QStringLiteral("LoteRps/ListaRps")), QStringList{QString()});

@@ -9,7 +9,7 @@ using namespace kx::services;
 
 namespace {
 
-QByteArray fixture(const char *nome)
+QByteArray fixtureLeitura(const char *nome)
 {
     QFile f((kx::test::fixturesDir() + QStringLiteral("/services/nfse/")) + QLatin1String(nome));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
@@ -71,7 +71,7 @@ TEST(LeituraNfse, ValoresSaoNumerosDecimaisEmTodosOsLayouts)
 
 TEST(LeituraNfse, Abrasf204LeTomadorComoClienteEValoresDoBloco)
 {
-    const LeituraNfse l = leNfse(fixture("abrasf_duas.xml"), LayoutNfse::Abrasf204);
+    const LeituraNfse l = leNfse(fixtureLeitura("abrasf_duas.xml"), LayoutNfse::Abrasf204);
     ASSERT_TRUE(l.erro.isEmpty());
     ASSERT_EQ(l.notas.size(), 2);
     const NotaNfse &a = l.notas[0];
@@ -105,7 +105,7 @@ TEST(LeituraNfse, Abrasf204LeTomadorComoClienteEValoresDoBloco)
 TEST(LeituraNfse, NotaSemOProprioNumeroFicaSemNumero)
 {
     for (LayoutNfse layout : {LayoutNfse::Abrasf204, LayoutNfse::Pmv}) {
-        QByteArray x = fixture("abrasf_duas.xml");
+        QByteArray x = fixtureLeitura("abrasf_duas.xml");
         x.replace("<Numero>101</Numero>", "");
         x.replace("<InfDeclaracaoPrestacaoServico Id=\"rps55\">",
                   "<InfDeclaracaoPrestacaoServico Id=\"rps55\"><Rps><IdentificacaoRps><Numero>55</Numero>"
@@ -121,7 +121,7 @@ TEST(LeituraNfse, NotaSemOProprioNumeroFicaSemNumero)
 // Prefixed namespaces on one line read as the indented file does.
 TEST(LeituraNfse, UmaLinhaComPrefixoLeComoIndentado)
 {
-    const LeituraNfse l = leNfse(fixture("abrasf_cancelada.xml"), LayoutNfse::Abrasf204);
+    const LeituraNfse l = leNfse(fixtureLeitura("abrasf_cancelada.xml"), LayoutNfse::Abrasf204);
     ASSERT_TRUE(l.erro.isEmpty());
     ASSERT_EQ(l.notas.size(), 1);
     EXPECT_EQ(l.notas[0].numero, QStringLiteral("103"));
@@ -133,7 +133,7 @@ TEST(LeituraNfse, UmaLinhaComPrefixoLeComoIndentado)
 
 TEST(LeituraNfse, ArquivoTruncadoOuQuebradoEhRecusado)
 {
-    for (const QByteArray &conteudo : {fixture("abrasf_truncado.xml"), QByteArray("<Nfse><Numero>1</Nfse>"),
+    for (const QByteArray &conteudo : {fixtureLeitura("abrasf_truncado.xml"), QByteArray("<Nfse><Numero>1</Nfse>"),
                                        QByteArray(), QByteArray("texto qualquer")}) {
         const LeituraNfse l = leNfse(conteudo, LayoutNfse::Abrasf204);
         EXPECT_FALSE(l.erro.isEmpty()) << conteudo.left(40).toStdString();
@@ -143,7 +143,7 @@ TEST(LeituraNfse, ArquivoTruncadoOuQuebradoEhRecusado)
 
 TEST(LeituraNfse, PmcIgnoraTimbreEFormataDocumentoPeloTamanho)
 {
-    const LeituraNfse l = leNfse(fixture("pmc_duas.xml"), LayoutNfse::Pmc);
+    const LeituraNfse l = leNfse(fixtureLeitura("pmc_duas.xml"), LayoutNfse::Pmc);
     ASSERT_EQ(l.notas.size(), 2);
     EXPECT_EQ(l.notas[0].numero, QStringLiteral("501"));
     EXPECT_DOUBLE_EQ(l.notas[0].valor, 1500.5);
@@ -159,7 +159,7 @@ TEST(LeituraNfse, PmcIgnoraTimbreEFormataDocumentoPeloTamanho)
 
 TEST(LeituraNfse, AracruzIndicaCnpjOuCpf)
 {
-    const LeituraNfse l = leNfse(fixture("aracruz_duas.xml"), LayoutNfse::Aracruz);
+    const LeituraNfse l = leNfse(fixtureLeitura("aracruz_duas.xml"), LayoutNfse::Aracruz);
     ASSERT_EQ(l.notas.size(), 2);
     EXPECT_EQ(l.notas[0].tomador.documento, QStringLiteral("33.444.555/0001-66"));
     EXPECT_EQ(l.notas[0].tomador.nome, QStringLiteral("Comercio Acao Ltda"));
@@ -170,7 +170,7 @@ TEST(LeituraNfse, AracruzIndicaCnpjOuCpf)
 
 TEST(LeituraNfse, PmvCortaDescricaoNoBrancoDuplo)
 {
-    const LeituraNfse l = leNfse(fixture("pmv_duas.xml"), LayoutNfse::Pmv);
+    const LeituraNfse l = leNfse(fixtureLeitura("pmv_duas.xml"), LayoutNfse::Pmv);
     ASSERT_EQ(l.notas.size(), 2);
     EXPECT_EQ(l.notas[0].descricao, QStringLiteral("Assessoria tecnica"));
     EXPECT_EQ(l.notas[0].codServico, QStringLiteral("Assessoria tec"));
@@ -181,8 +181,8 @@ TEST(LeituraNfse, PmvCortaDescricaoNoBrancoDuplo)
 // A file of one layout holds no note of another.
 TEST(LeituraNfse, LayoutTrocadoNaoLeNotas)
 {
-    EXPECT_TRUE(leNfse(fixture("pmc_duas.xml"), LayoutNfse::Abrasf204).notas.isEmpty());
-    EXPECT_TRUE(leNfse(fixture("abrasf_duas.xml"), LayoutNfse::Pmc).notas.isEmpty());
+    EXPECT_TRUE(leNfse(fixtureLeitura("pmc_duas.xml"), LayoutNfse::Abrasf204).notas.isEmpty());
+    EXPECT_TRUE(leNfse(fixtureLeitura("abrasf_duas.xml"), LayoutNfse::Pmc).notas.isEmpty());
 }
 
 } // namespace
