@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 namespace {
-kx::registers::TabelaCodigo descricao()
+kx::registers::TabelaCodigo descricaoCbo()
 {
     kx::registers::TabelaCodigo t;
     t.objeto = QStringLiteral("TF_Cbo");
@@ -25,7 +25,7 @@ const QString SelecaoCbo = QStringLiteral("select * from T_CBO ");
 } // namespace
 
 TTF_Cbo::TTF_Cbo(QWidget *parent)
-    : kx::registers::TabelaCodigoForm(descricao(), parent)
+    : kx::registers::TabelaCodigoForm(descricaoCbo(), parent)
 {
     auto *grupo = new QGroupBox(QStringLiteral("ORDEM (Descrição ou CBO)"), this);
     auto *l = new QHBoxLayout(grupo);
