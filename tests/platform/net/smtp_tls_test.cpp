@@ -12,7 +12,7 @@ namespace {
 
 // One SMTP session, TLS from the first byte ("implicit") or after STARTTLS;
 // the message received is written to received.eml.
-const char *const ServerScript = R"(
+const char *const SmtpServerScript = R"(
 import socket, ssl, sys
 port, d, mode = int(sys.argv[1]), sys.argv[2], sys.argv[3]
 ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
@@ -69,7 +69,7 @@ TEST(SmtpTls, StartTlsAndImplicitTlsWithVerifiedServer)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(kxtest::makeLoopbackServerCertificate(dir.path()));
-    ASSERT_TRUE(kxtest::writeFile(dir.filePath(QStringLiteral("server.py")), ServerScript));
+    ASSERT_TRUE(kxtest::writeFile(dir.filePath(QStringLiteral("server.py")), SmtpServerScript));
 
     MailMessage m;
     m.fromAddress = QStringLiteral("contato@escritorio.com.br");
