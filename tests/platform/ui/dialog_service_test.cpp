@@ -29,7 +29,7 @@ using namespace kx::ui;
 using Kind = ScriptedDialogService::Kind;
 
 namespace {
-std::string s(const QString &q) { return q.toStdString(); }
+std::string textoDialogo(const QString &q) { return q.toStdString(); }
 }
 
 TEST(ScriptedDialogs, AnswersInOrderAndRecordsWhatWasShown)
@@ -51,37 +51,37 @@ TEST(ScriptedDialogs, AnswersInOrderAndRecordsWhatWasShown)
     EXPECT_EQ(d.ask(MessageKind::Confirmation, QStringLiteral("OK para subscrever x"),
                     Button::Yes | Button::No | Button::Cancel),
               Button::Cancel);
-    EXPECT_EQ(s(d.inputBox(QStringLiteral("ORDEM"), QStringLiteral("Numérica(N), Alfabética(A): "), QStringLiteral("N"))), "123");
+    EXPECT_EQ(textoDialogo(d.inputBox(QStringLiteral("ORDEM"), QStringLiteral("Numérica(N), Alfabética(A): "), QStringLiteral("N"))), "123");
     // Cancel gives back the default.
-    EXPECT_EQ(s(d.inputBox(QStringLiteral("Listagem do Plano de Contas"), QStringLiteral("Número: "), QStringLiteral("0"))), "0");
-    EXPECT_EQ(s(d.password(QStringLiteral("ACESSO RESTRITO"), QStringLiteral("Entre com a senha"))), "segredo");
-    EXPECT_EQ(s(d.password(QStringLiteral("Senha"), QStringLiteral("digite a senha: "))), "");
+    EXPECT_EQ(textoDialogo(d.inputBox(QStringLiteral("Listagem do Plano de Contas"), QStringLiteral("Número: "), QStringLiteral("0"))), "0");
+    EXPECT_EQ(textoDialogo(d.password(QStringLiteral("ACESSO RESTRITO"), QStringLiteral("Entre com a senha"))), "segredo");
+    EXPECT_EQ(textoDialogo(d.password(QStringLiteral("Senha"), QStringLiteral("digite a senha: "))), "");
     d.message(MessageKind::Information, QStringLiteral("CPF Inválido."));
-    EXPECT_EQ(s(d.openFile(QStringLiteral("Abrir"), QStringLiteral("/tmp"), QStringLiteral("Texto|*.txt"))), "/tmp/entrada.txt");
-    EXPECT_EQ(s(d.saveFile(QStringLiteral("Salvar"), QStringLiteral("/tmp/x.txt"), QString())), "");
+    EXPECT_EQ(textoDialogo(d.openFile(QStringLiteral("Abrir"), QStringLiteral("/tmp"), QStringLiteral("Texto|*.txt"))), "/tmp/entrada.txt");
+    EXPECT_EQ(textoDialogo(d.saveFile(QStringLiteral("Salvar"), QStringLiteral("/tmp/x.txt"), QString())), "");
     EXPECT_TRUE(d.preview(QStringLiteral("Balancete"), {}));
 
     const QList<ScriptedDialogService::Shown> &shown = script.shown();
     ASSERT_EQ(shown.size(), 10);
     EXPECT_EQ(shown[0].kind, Kind::Question);
-    EXPECT_EQ(s(shown[0].caption), "Confirmação");
-    EXPECT_EQ(s(shown[0].text), "Elimina o registro corrente ?");
+    EXPECT_EQ(textoDialogo(shown[0].caption), "Confirmação");
+    EXPECT_EQ(textoDialogo(shown[0].text), "Elimina o registro corrente ?");
     EXPECT_EQ(shown[0].buttons, Button::Yes | Button::No);
     EXPECT_EQ(shown[1].buttons, Button::Yes | Button::No | Button::Cancel);
     EXPECT_EQ(shown[2].kind, Kind::Input);
-    EXPECT_EQ(s(shown[2].caption), "ORDEM");
-    EXPECT_EQ(s(shown[2].value), "N");
+    EXPECT_EQ(textoDialogo(shown[2].caption), "ORDEM");
+    EXPECT_EQ(textoDialogo(shown[2].value), "N");
     EXPECT_EQ(shown[4].kind, Kind::Password);
-    EXPECT_EQ(s(shown[4].caption), "ACESSO RESTRITO");
+    EXPECT_EQ(textoDialogo(shown[4].caption), "ACESSO RESTRITO");
     EXPECT_EQ(shown[6].kind, Kind::Message);
     EXPECT_EQ(shown[6].messageKind, MessageKind::Information);
-    EXPECT_EQ(s(shown[6].caption), "Informação");
+    EXPECT_EQ(textoDialogo(shown[6].caption), "Informação");
     EXPECT_EQ(shown[7].kind, Kind::OpenFile);
-    EXPECT_EQ(s(shown[7].value), "/tmp");
+    EXPECT_EQ(textoDialogo(shown[7].value), "/tmp");
     EXPECT_EQ(shown[8].kind, Kind::SaveFile);
     EXPECT_EQ(shown[9].kind, Kind::Preview);
     for (const auto &one : shown)
-        EXPECT_TRUE(one.answered) << s(ScriptedDialogService::describe(one));
+        EXPECT_TRUE(one.answered) << textoDialogo(ScriptedDialogService::describe(one));
     EXPECT_EQ(script.pending(), 0);
 }
 
@@ -121,7 +121,7 @@ TEST(ScriptedDialogs, UnscriptedOrMismatchedDialogFailsAndIsDismissed)
     for (const Case &c : cases) {
         failures.clear();
         c.queue(script);
-        EXPECT_EQ(s(c.show()), std::string(c.expected)) << c.what;
+        EXPECT_EQ(textoDialogo(c.show()), std::string(c.expected)) << c.what;
         ASSERT_EQ(failures.size(), 1) << c.what;
         EXPECT_TRUE(failures.first().contains(QStringLiteral("sem resposta prevista"))) << c.what;
         // The mismatched answer stays queued: drop it for the next case.
@@ -206,8 +206,8 @@ TEST_F(QtDialogs, QuestionShowsPortugueseButtonsAndReturnsThePressedOne)
         });
         EXPECT_EQ(qt.ask(MessageKind::Confirmation, QStringLiteral("Linha 1\r\nLinha 2\rLinha 3"), c.buttons), c.expected)
             << c.press;
-        EXPECT_EQ(s(text), "Linha 1\nLinha 2\nLinha 3");
-        EXPECT_EQ(s(caption), "Confirmação");
+        EXPECT_EQ(textoDialogo(text), "Linha 1\nLinha 2\nLinha 3");
+        EXPECT_EQ(textoDialogo(caption), "Confirmação");
         EXPECT_EQ(labels.size(), (c.buttons & 1) + !!(c.buttons & 2) + !!(c.buttons & 4) + !!(c.buttons & 8));
     }
 }
@@ -227,7 +227,7 @@ TEST_F(QtDialogs, EscapeAnswersCancelOrNo)
         });
         EXPECT_EQ(qt.ask(MessageKind::Warning, QStringLiteral("Continua ?"), c.buttons, QStringLiteral("Atenção!")),
                   c.expected);
-        EXPECT_EQ(s(caption), "Atenção!");
+        EXPECT_EQ(textoDialogo(caption), "Atenção!");
     }
 }
 
@@ -239,7 +239,7 @@ TEST_F(QtDialogs, InputBoxCancelKeepsTheDefaultAndOkTakesTheText)
         dialog->setTextValue(QStringLiteral("digitado"));
         dialog->reject();
     });
-    EXPECT_EQ(s(qt.inputBox(QStringLiteral("Servidor"), QStringLiteral("Nome: "), QStringLiteral("padrao"))), "padrao");
+    EXPECT_EQ(textoDialogo(qt.inputBox(QStringLiteral("Servidor"), QStringLiteral("Nome: "), QStringLiteral("padrao"))), "padrao");
 
     whenShown([](QWidget *w) {
         auto *dialog = qobject_cast<QInputDialog *>(w);
@@ -248,7 +248,7 @@ TEST_F(QtDialogs, InputBoxCancelKeepsTheDefaultAndOkTakesTheText)
         dialog->setTextValue(QStringLiteral("outro"));
         dialog->accept();
     });
-    EXPECT_EQ(s(qt.inputBox(QStringLiteral("Servidor"), QStringLiteral("Nome: "), QStringLiteral("padrao"))), "outro");
+    EXPECT_EQ(textoDialogo(qt.inputBox(QStringLiteral("Servidor"), QStringLiteral("Nome: "), QStringLiteral("padrao"))), "outro");
 }
 
 TEST_F(QtDialogs, PasswordIsMaskedAndCancelGivesEmpty)
@@ -268,7 +268,7 @@ TEST_F(QtDialogs, PasswordIsMaskedAndCancelGivesEmpty)
             QTest::keyClicks(edit, QString::fromUtf8(c.typed));
             buttonLabelled(w, c.ok ? QStringLiteral("OK") : QStringLiteral("Cancel"))->click();
         });
-        EXPECT_EQ(s(qt.password(QStringLiteral("ACESSO RESTRITO"),
+        EXPECT_EQ(textoDialogo(qt.password(QStringLiteral("ACESSO RESTRITO"),
                                 QStringLiteral("Rotina autorizada somente para o ADMINISTRADOR.\r\nEntre com a senha do Administrador."))),
                   std::string(c.expected));
     }
@@ -285,7 +285,7 @@ TEST(FileDialogFilter, TakesThePipeFormAndKeepsQtForm)
         {"", ""},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(s(fileDialogFilter(QString::fromUtf8(c.in))), std::string(c.out)) << c.in;
+        EXPECT_EQ(textoDialogo(fileDialogFilter(QString::fromUtf8(c.in))), std::string(c.out)) << c.in;
 }
 
 TEST_F(QtDialogs, FileDialogsReturnTheChosenPathOrEmpty)
@@ -304,10 +304,10 @@ TEST_F(QtDialogs, FileDialogsReturnTheChosenPathOrEmpty)
         dialog->selectFile(existing);
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    EXPECT_EQ(s(qt.openFile(QStringLiteral("Abrir"), tmp.path(), QStringLiteral("Text Files (*.TXT)|*.TXT"))), s(existing));
+    EXPECT_EQ(textoDialogo(qt.openFile(QStringLiteral("Abrir"), tmp.path(), QStringLiteral("Text Files (*.TXT)|*.TXT"))), textoDialogo(existing));
 
     whenShown([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
-    EXPECT_EQ(s(qt.openFile(QStringLiteral("Abrir"), tmp.path(), QString())), "");
+    EXPECT_EQ(textoDialogo(qt.openFile(QStringLiteral("Abrir"), tmp.path(), QString())), "");
 
     // Saving over an existing file asks nothing here: the callers ask.
     whenShown([&](QWidget *w) {
@@ -316,7 +316,7 @@ TEST_F(QtDialogs, FileDialogsReturnTheChosenPathOrEmpty)
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    EXPECT_EQ(s(qt.saveFile(QStringLiteral("Salvar"), existing, QStringLiteral("Text Files (*.TXT)|*.TXT"))), s(existing));
+    EXPECT_EQ(textoDialogo(qt.saveFile(QStringLiteral("Salvar"), existing, QStringLiteral("Text Files (*.TXT)|*.TXT"))), textoDialogo(existing));
 
     whenShown([&](QWidget *w) {
         auto *dialog = qobject_cast<QFileDialog *>(w);
@@ -343,7 +343,7 @@ TEST_F(QtDialogs, PreviewPaintsThePagesAndClosingPrintsNothing)
         p.drawText(100, 100, QStringLiteral("Página 1"));
     }));
     EXPECT_GE(painted, 1);
-    EXPECT_EQ(s(title), "Balancete");
+    EXPECT_EQ(textoDialogo(title), "Balancete");
 }
 
 // A printed document's file name: short, without accents or signs.
@@ -362,7 +362,7 @@ TEST(PrintFolder, ShortNamesForPrintedDocuments)
         {"", "Documento.pdf"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(s(shortPdfName(QString::fromUtf8(c.title))), c.name) << c.title;
+        EXPECT_EQ(textoDialogo(shortPdfName(QString::fromUtf8(c.title))), c.name) << c.title;
 }
 
 // Printing from the preview to a file proposes the short name in the work's
@@ -401,9 +401,9 @@ TEST_F(QtDialogs, PrintingToAFileGoesToTheWorksFolderUnderAShortName)
     };
     EXPECT_TRUE(qt.preview(QStringLiteral("Impressão do Recibo de Pagamento de Salário - Contracheque"), page));
     const QString expected = QDir(folder).filePath(QStringLiteral("Contracheque.pdf"));
-    EXPECT_EQ(s(proposed), s(expected));
+    EXPECT_EQ(textoDialogo(proposed), textoDialogo(expected));
     QFile pdf(expected);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << s(expected);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << textoDialogo(expected);
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
 
     setPrintFolderProvider({});
@@ -412,7 +412,7 @@ TEST_F(QtDialogs, PrintingToAFileGoesToTheWorksFolderUnderAShortName)
         QTimer::singleShot(0, w, [w] { static_cast<QDialog *>(w)->reject(); });
     });
     EXPECT_FALSE(qt.preview(QStringLiteral("Balancete"), page));
-    EXPECT_TRUE(proposed.isEmpty()) << s(proposed);
+    EXPECT_TRUE(proposed.isEmpty()) << textoDialogo(proposed);
     setPrintFolderProvider(previous);
 }
 
