@@ -10,7 +10,7 @@ using namespace kx::lookup;
 
 namespace {
 
-QString padded(const QString &name, const QString &rest)
+QString paddedLookup(const QString &name, const QString &rest)
 {
     return name.leftJustified(20) + rest;
 }
@@ -20,9 +20,9 @@ QString padded(const QString &name, const QString &rest)
 TEST(LookupStamps, NameAndStampByColumnsAndTheLastLineCounts)
 {
     const QList<TableStamp> stamps = parseStamps({
-        padded(QStringLiteral("T_CNAE"), QStringLiteral("2024.01   ")),
-        padded(QStringLiteral("T_RACA"), QStringLiteral("")),
-        padded(QStringLiteral("T_CNAE"), QStringLiteral("2024.02XXXXXX")), // columns 21-30 only
+        paddedLookup(QStringLiteral("T_CNAE"), QStringLiteral("2024.01   ")),
+        paddedLookup(QStringLiteral("T_RACA"), QStringLiteral("")),
+        paddedLookup(QStringLiteral("T_CNAE"), QStringLiteral("2024.02XXXXXX")), // columns 21-30 only
         QString(),
     });
     ASSERT_EQ(stamps.size(), 3);
@@ -35,7 +35,7 @@ TEST(LookupStamps, NameAndStampByColumnsAndTheLastLineCounts)
 TEST(LookupLayout, HeaderSpecificationsAndTheirWorkFileText)
 {
     const QList<ColumnSpec> specs = parseColumnSpecs(
-        padded(QStringLiteral("T_X"), QStringLiteral("COD(001,005,N);DESCRICAO(007,060,C);INICIO(068,010,d)   ")));
+        paddedLookup(QStringLiteral("T_X"), QStringLiteral("COD(001,005,N);DESCRICAO(007,060,C);INICIO(068,010,d)   ")));
     ASSERT_EQ(specs.size(), 3);
     EXPECT_EQ(specs[0].name, QStringLiteral("COD"));
     EXPECT_EQ(specs[0].start, 1);
@@ -57,17 +57,17 @@ TEST(LookupLayout, NonNumericStartOrLengthIsRefused)
 {
     for (const QString &layout : {QStringLiteral("COD(0x1,005,N)"), QStringLiteral("COD(001,  a,N)")}) {
         SCOPED_TRACE(layout.toStdString());
-        EXPECT_THROW(parseColumnSpecs(padded(QStringLiteral("T_X"), layout)), LookupError);
+        EXPECT_THROW(parseColumnSpecs(paddedLookup(QStringLiteral("T_X"), layout)), LookupError);
     }
 }
 
 TEST(LookupGenericSection, ValuesByPositionWithTypes)
 {
     const LookupDataFile file({
-        padded(QStringLiteral("T_OTHER"), QStringLiteral("A(001,002,C)")),
+        paddedLookup(QStringLiteral("T_OTHER"), QStringLiteral("A(001,002,C)")),
         QStringLiteral("zz"),
         QStringLiteral("*"),
-        padded(QStringLiteral("T_X"), QStringLiteral("COD(001,005,N);NOME(007,030,C);DATA(038,010,D);TAXA(049,006,N)")),
+        paddedLookup(QStringLiteral("T_X"), QStringLiteral("COD(001,005,N);NOME(007,030,C);DATA(038,010,D);TAXA(049,006,N)")),
         QStringLiteral("00012 Copo d'água                    31/12/2023 12.5"),
         QStringLiteral("7     Sem data"),
         QStringLiteral(""), // a blank line also ends the section
@@ -92,11 +92,11 @@ TEST(LookupGenericSection, ValuesByPositionWithTypes)
 TEST(LookupGenericSection, EveryHeaderOfTheTableStartsASection)
 {
     const LookupDataFile file({
-        padded(QStringLiteral("T_X"), QStringLiteral("COD(001,002,C)")),
+        paddedLookup(QStringLiteral("T_X"), QStringLiteral("COD(001,002,C)")),
         QStringLiteral("01"),
         QStringLiteral("02"),
         QStringLiteral("*"),
-        padded(QStringLiteral("T_X"), QStringLiteral("COD(001,002,C)")),
+        paddedLookup(QStringLiteral("T_X"), QStringLiteral("COD(001,002,C)")),
         QStringLiteral("03"),
     });
     const QList<LookupSection> sections = file.sectionsOf(QStringLiteral("T_X"));
@@ -117,7 +117,7 @@ TEST(LookupGenericSection, BadValuesNameTheLine)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.row);
-        const LookupDataFile file({padded(QStringLiteral("T_X"), QStringLiteral("V(001,008,N);D(011,010,D)")),
+        const LookupDataFile file({paddedLookup(QStringLiteral("T_X"), QStringLiteral("V(001,008,N);D(011,010,D)")),
                                    QString::fromUtf8(c.row)});
         try {
             file.sectionsOf(QStringLiteral("T_X"));
@@ -130,14 +130,14 @@ TEST(LookupGenericSection, BadValuesNameTheLine)
 
 TEST(LookupGenericSection, ColumnNamesMustBePlainIdentifiers)
 {
-    const LookupDataFile file({padded(QStringLiteral("T_X"), QStringLiteral("A B(001,002,C)")), QStringLiteral("01")});
+    const LookupDataFile file({paddedLookup(QStringLiteral("T_X"), QStringLiteral("A B(001,002,C)")), QStringLiteral("01")});
     EXPECT_THROW(file.sectionsOf(QStringLiteral("T_X")), LookupError);
 }
 
 TEST(LookupCnaeSection, RowsParsedByTheirOwnFormat)
 {
     const LookupDataFile file({
-        padded(QStringLiteral("T_CNAE"), QStringLiteral("COD_CNAE(001,010,C)")),
+        paddedLookup(QStringLiteral("T_CNAE"), QStringLiteral("COD_CNAE(001,010,C)")),
         QStringLiteral("Seção A - agricultura"),
         QStringLiteral("01.11-3/01 Cultivo de arroz       604 3 3,00 N"),
         QStringLiteral("01.11-3/01 Cultivo de arroz (repetido)  604 3 3,00 N"),
@@ -168,7 +168,7 @@ TEST(LookupCnaeSection, RowsParsedByTheirOwnFormat)
 
 TEST(LookupCnaeSection, MissingRiskFiguresAreRefused)
 {
-    const LookupDataFile file({padded(QStringLiteral("T_CNAE"), QString()),
+    const LookupDataFile file({paddedLookup(QStringLiteral("T_CNAE"), QString()),
                                QStringLiteral("01.11-3/01 Cultivo de arroz")});
     EXPECT_THROW(file.sectionsOf(QStringLiteral("T_CNAE")), LookupError);
 }
@@ -176,7 +176,7 @@ TEST(LookupCnaeSection, MissingRiskFiguresAreRefused)
 TEST(LookupRubricaSection, ThreeLinesPerEntryUntilStar)
 {
     const LookupDataFile file({
-        padded(QStringLiteral("T_RUBRICA"), QString()),
+        paddedLookup(QStringLiteral("T_RUBRICA"), QString()),
         QStringLiteral("1000 "),
         QStringLiteral("  Salário, vencimento, soldo"),
         QStringLiteral("Remuneração do trabalhador's"),

@@ -7,6 +7,7 @@
 #include "updater/lookup/LookupFiles.h"
 #include "data/SchemaCatalog.h"
 #include "updater/UpdaterError.h"
+#include "updater/ScriptTables.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
