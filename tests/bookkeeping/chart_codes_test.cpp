@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace kx::chart;
+using CodesAccount = kx::chart::ChartAccount;
 
 namespace {
 const QString Mask = QStringLiteral("9.9.9.99.999");
@@ -73,7 +74,7 @@ TEST(ChartCodes, ReducedCodeProposals)
 {
     const CodeSettings group{Mask, true, false, true};
     const CodeSettings running{Mask, false, false, false};
-    std::vector<ChartAccount> chart;
+    std::vector<CodesAccount> chart;
     EXPECT_EQ(proposeReducedCode(QStringLiteral("1.1.1.01.001"), chart, 5, group), QStringLiteral("1001"));
     EXPECT_EQ(proposeReducedCode(QStringLiteral("1.1.1.01.001"), chart, 5, running), QStringLiteral("1"));
 
@@ -101,7 +102,7 @@ TEST(ChartCodes, ReducedDisplayAndDuplicates)
               QStringLiteral("1001-") + Modulo11(QStringLiteral("1001")));
     EXPECT_EQ(reducedDisplay(QStringLiteral("  "), CodeSettings{}), QString());
 
-    const std::vector<ChartAccount> chart = {{QStringLiteral("1.1.1.01.001-2"), QStringLiteral("1001"), 5}};
+    const std::vector<CodesAccount> chart = {{QStringLiteral("1.1.1.01.001-2"), QStringLiteral("1001"), 5}};
     EXPECT_TRUE(reducedCodeTaken(QStringLiteral("1001"), QStringLiteral("1.1.1.01.002-0"), chart));
     // The account keeping its own reduced code is no duplicate.
     EXPECT_FALSE(reducedCodeTaken(QStringLiteral("1001"), QStringLiteral("1.1.1.01.001-2"), chart));

@@ -7,6 +7,7 @@
 #include <set>
 
 using namespace kx::bookkeeping::lalur;
+using LalurAccount = kx::bookkeeping::lalur::ChartAccount;
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST(LalurStandardChart, TheShippedFileHoldsTheFourGroups)
 {
     const auto rows = standardChart(kx::tabtxt::readLines((kx::test::sourceDir() + QStringLiteral("/bookkeeping/files/TABTXTI.TXT"))));
     std::set<QString> groups;
-    for (const ChartAccount &a : rows)
+    for (const LalurAccount &a : rows)
         if (a.grau == 1) {
             EXPECT_EQ(codeKind(a.conta), CodeKind::Group) << a.conta.toStdString();
             groups.insert(a.conta.left(1));
@@ -106,7 +107,7 @@ TEST_F(LalurChartTest, SavesRefuseATakenCodeAndAChangeFromAnotherDesk)
     if (!shareThroughServer())
         GTEST_SKIP() << "no Firebird server on this machine";
     LalurChart chart(ledger);
-    const ChartAccount read{QStringLiteral("2.01.01"), QStringLiteral("MULTAS"), 3, 10.0};
+    const LalurAccount read{QStringLiteral("2.01.01"), QStringLiteral("MULTAS"), 3, 10.0};
     chart.insert(read, 1);
     ledger.transaction->commitRetaining();
     try {
@@ -121,7 +122,7 @@ TEST_F(LalurChartTest, SavesRefuseATakenCodeAndAChangeFromAnotherDesk)
     LalurChart(kx::bookkeeping::Ledger{desk->database.get(), desk->transaction.get(), Company, Year})
         .update({read.conta, QStringLiteral("MULTAS FISCAIS"), 3, 10.0}, read);
 
-    ChartAccount mine = read;
+    LalurAccount mine = read;
     mine.sdAnt = 99.0;
     try {
         chart.update(mine, read);
@@ -134,7 +135,7 @@ TEST_F(LalurChartTest, SavesRefuseATakenCodeAndAChangeFromAnotherDesk)
     EXPECT_DOUBLE_EQ(committed(QStringLiteral("select SD_ANT from C_PLANOL where COD_EMP = :p0"), {Company}).toDouble(), 10.0);
 
     // Read again, the alteration goes through, code included.
-    const ChartAccount again{read.conta, QStringLiteral("MULTAS FISCAIS"), 3, 10.0};
+    const LalurAccount again{read.conta, QStringLiteral("MULTAS FISCAIS"), 3, 10.0};
     chart.update({QStringLiteral("2.01.02"), QStringLiteral("MULTAS FISCAIS"), 3, 99.0}, again);
     EXPECT_EQ(committed(QStringLiteral("select CONTA from C_PLANOL where COD_EMP = :p0"), {Company}).toString(),
               QStringLiteral("2.01.02"));
