@@ -270,7 +270,7 @@ bool TPR_CH::eventFilter(QObject *watched, QEvent *event)
 
 void TPR_CH::competencia()
 {
-    m_inicio = competenciaPessoal();
+    m_inicio = ::competenciaPessoal();
     m_fim = m_inicio.addMonths(1).addDays(-1);
 }
 

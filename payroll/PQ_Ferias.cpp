@@ -219,7 +219,7 @@ bool TPR_Ferias::prepara(OpcoesReciboFerias &o, QList<Empregado> &empregados)
         return false;
     }
     o.periodo = periodoDoCadastro(*fer);
-    o.competencia = competenciaPessoal();
+    o.competencia = ::competenciaPessoal();
     o.aviso = dataComoDigitada(edtAviso);
     const QDate aviso = QDate::fromString(o.aviso.trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!aviso.isValid()) {

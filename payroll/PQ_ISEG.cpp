@@ -277,7 +277,7 @@ void TPR_ISEG::FormShow()
     s.qtdSal = folha->field(QStringLiteral("QTD_SAL"))->asDouble();
     const double cadastro = ultimoSalarioCadastro(
         s, folha->field(QStringLiteral("MEDIA"))->asDouble(),
-        rescisao::entradasDoMes(DM->DB_Main, DM->Tran_Main, codEmp, mat, rescisao::mesDe(competenciaPessoal())),
+        rescisao::entradasDoMes(DM->DB_Main, DM->Tran_Main, codEmp, mat, rescisao::mesDe(::competenciaPessoal())),
         recibo::TabelaItens::carrega(DM->DB_Main, DM->Tran_Main),
         recibo::TabelaPisos::carrega(DM->DB_Main, DM->Tran_Main));
     if (cadastro > 0)

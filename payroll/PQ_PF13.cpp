@@ -140,7 +140,7 @@ bool TPR_PF13::eventFilter(QObject *watched, QEvent *event)
 
 void TPR_PF13::FormShow()
 {
-    m_primeiroDia = competenciaPessoal();
+    m_primeiroDia = ::competenciaPessoal();
     const int ordem = PESSOAL ? PESSOAL->RadioGroup9->itemIndex() : 0;
     m_lista = listaEmpregados(DM->DB_Main, DM->Tran_Main, empresaDoCadastroPf13().codEmp, m_primeiroDia, ordem);
 }

@@ -242,7 +242,7 @@ bool TPR_Rescisao::eventFilter(QObject *watched, QEvent *event)
 
 QDate TPR_Rescisao::competencia() const
 {
-    return competenciaPessoal();
+    return ::competenciaPessoal(); // the personnel form's, as a date
 }
 
 void TPR_Rescisao::FormShow()

@@ -112,7 +112,7 @@ std::unique_ptr<documentos::DocumentoTexto> TPR_FichaSF::documento()
     doc->termo = m_termo;
     doc->vias = *vias;
     doc->emissao = *emissao;
-    doc->referencia = competenciaPessoal();
+    doc->referencia = ::competenciaPessoal();
     m_dependentes = dependentesDaEmpresa(DM->OS_Empresas->value(QStringLiteral("COD_EMP")).toInt());
     doc->dependentes = m_dependentes;
     return doc;

@@ -234,7 +234,7 @@ void TPR_LisFun::cbPeriodoClick()
     const bool com = cbPeriodo->isChecked();
     if (com) {
         cbDemissao->setChecked(false);
-        const QDate c = competenciaPessoal();
+        const QDate c = ::competenciaPessoal();
         edtDatai->setValue(textoDeData(c));
     }
     for (QWidget *w : {static_cast<QWidget *>(lblPeriodo), static_cast<QWidget *>(lblA),
@@ -269,7 +269,7 @@ std::unique_ptr<documentos::DocumentoTexto> TPR_LisFun::documento()
         o.inicio = *i;
         o.fim = *f;
     } else {
-        o.inicio = competenciaPessoal();
+        o.inicio = ::competenciaPessoal();
         o.fim = QDate(o.inicio.year(), o.inicio.month(), o.inicio.daysInMonth());
     }
     o.demissaoEmBranco = cbDemissao->isChecked();

@@ -149,7 +149,7 @@ TPR_LivroR::~TPR_LivroR() = default;
 void TPR_LivroR::FormShow()
 {
     DocumentForm::FormShow();
-    m_mes = documentos::mesDaCompetencia(competenciaPessoal());
+    m_mes = documentos::mesDaCompetencia(::competenciaPessoal());
     // The employee current at the opening is marked once, for every document.
     Dataset *folha = DM->PS_Folha;
     if (PESSOAL && PESSOAL->DBGrid1->dataset() == folha && folha->isOpen() && folha->hasCurrentRow())

@@ -196,7 +196,7 @@ std::unique_ptr<documentos::DocumentoTexto> TPR_Ponto::documento()
     doc->preencheFimDeSemana = CheckBox1->isChecked();
     doc->horario = &horarioDoCodigo;
     const int codEmp = DM->OS_Empresas->value(QStringLiteral("COD_EMP")).toInt();
-    const QDate competencia = competenciaPessoal();
+    const QDate competencia = ::competenciaPessoal();
     doc->localDeTrabalho = [codEmp, competencia](const documentos::Ficha &e) {
         return localDeTrabalhoNoMes(codEmp, e.texto(QStringLiteral("MAT")), competencia);
     };

@@ -104,7 +104,7 @@ TPR_RVale::TPR_RVale(QWidget *parent)
 void TPR_RVale::FormShow()
 {
     DocumentForm::FormShow();
-    m_competencia = competenciaPessoal();
+    m_competencia = ::competenciaPessoal();
 }
 
 void TPR_RVale::RadioGroup3Click()
@@ -138,7 +138,7 @@ std::unique_ptr<documentos::DocumentoTexto> TPR_RVale::documento()
     doc->tipo = cesta ? documentos::ReciboVales::CestaBasica : documentos::ReciboVales::ValeTransporte;
     doc->semanal = RadioGroup1->itemIndex() == 1;
     doc->todos = (cesta ? RadioGroup4 : RadioGroup2)->itemIndex() == 1;
-    doc->competencia = m_competencia.isValid() ? m_competencia : competenciaPessoal();
+    doc->competencia = m_competencia.isValid() ? m_competencia : ::competenciaPessoal();
     doc->passagens = {Edit1->text(), Edit2->text(), Edit3->text()};
     doc->dias = edtDias->text();
     if (const std::optional<QString> erro = doc->passagemInvalida()) {
