@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DatasetRegistry.h"
+#include "platform/db/DatasetRows.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
@@ -821,6 +822,53 @@ struct Dataset::Private : kxdb::Client
         cur = -1;
         try {
             fetch(1);
+        } catch (...) {
+            closeData(false);
+            throw;
+        }
+        cur = recs.empty() ? -1 : 0;
+        bof = true;
+        eof = recs.empty();
+        calcDirty = true;
+        extras.assign(fields.size(), QVariant());
+        setState(State::Browse);
+        emit q->opened();
+        emit q->currentChanged(cur);
+        if (q->afterOpen)
+            q->afterOpen(*q);
+        if (q->afterScroll)
+            q->afterScroll(*q);
+    }
+
+    void openWithRowsData(const QStringList &names, const QList<QVariantList> &rows)
+    {
+        if (open)
+            return;
+        Database *db = boundDatabase();
+        if (!db)
+            throw DbError(QStringLiteral("%1: nenhum banco de dados associado").arg(q->name()));
+        if (selectSql.trimmed().isEmpty())
+            throw DbError(QStringLiteral("%1: comando de seleção não informado").arg(q->name()));
+        select.prepare(db, activeTransaction(), selectSql);
+        columns = select.columns();
+        bindFields();
+        std::vector<int> from(columns.size(), -1);
+        for (size_t i = 0; i < columns.size(); ++i)
+            for (int k = 0; k < names.size(); ++k)
+                if (names[k].compare(columns[i].name, Qt::CaseInsensitive) == 0) {
+                    from[i] = k;
+                    break;
+                }
+        open = true;
+        fetchedAll = true;
+        recs.clear();
+        std::vector<QVariant> values(columns.size());
+        try {
+            for (const QVariantList &row : rows) {
+                for (size_t i = 0; i < columns.size(); ++i)
+                    values[i] = from[i] >= 0 && from[i] < row.size() ? row[from[i]] : QVariant();
+                recs.push_back({encodeValues(values), nextId++});
+            }
         } catch (...) {
             closeData(false);
             throw;
@@ -1869,4 +1917,18 @@ QVariant Dataset::fieldValue(const Field *field) const
 void Dataset::setFieldValue(Field *field, const QVariant &value)
 {
     d->setValue(field, value);
+}
+
+class DatasetClient
+{
+public:
+    static void openWithRows(Dataset &dataset, const QStringList &columns, const QList<QVariantList> &rows)
+    {
+        dataset.d->openWithRowsData(columns, rows);
+    }
+};
+
+void openWithRows(Dataset &dataset, const QStringList &columns, const QList<QVariantList> &rows)
+{
+    DatasetClient::openWithRows(dataset, columns, rows);
 }

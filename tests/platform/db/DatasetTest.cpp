@@ -1,9 +1,11 @@
 #include "TempDatabase.h"
 
 #include "platform/db/Dataset.h"
+#include "platform/db/DatasetRows.h"
 #include "platform/db/DbError.h"
 
 #include <QElapsedTimer>
+#include <QMap>
 
 namespace {
 
@@ -663,3 +665,69 @@ TEST_F(DatasetTest, ClosingTheConnectionLeavesEveryDatasetClosed)
 }
 
 } // namespace
+
+// Rows read beforehand by a wider select (many companies at once) stand for
+// the dataset's own select: the same values, and writes that still find the
+// row by what was read and report what changed since.
+TEST_F(DatasetTest, OpenedOnRowsReadBeforehandReadsAndWritesAsItsOwnSelect)
+{
+    addClient(1, 1, "Ana", "SP", 1234.56);
+    addClient(1, 2, "Bia", "R", 0.1);
+    addClient(2, 1, "Caio", "MG", 7);
+    exec("update f_cliente set nasc = '1990-05-17' where cod_cliente = 2");
+    QStringList colunas;
+    QMap<int, QList<QVariantList>> porEmpresa;
+    {
+        Query q(&db, &tr);
+        q.setSql("select cod_cliente, nome, limite, cod_emp, uf, nasc from f_cliente order by cod_emp, cod_cliente");
+        q.open();
+        for (int i = 0; i < q.fieldCount(); ++i)
+            colunas << q.fieldName(i);
+        for (; !q.eof(); q.next())
+            porEmpresa[q.value(3).toInt()] << QVariantList{q.value(0), q.value(1), q.value(2), q.value(3), q.value(4),
+                                                           q.value(5)};
+    }
+    colunas.removeLast(); // NASC is left unnamed: it reads as null
+    auto ds = clients();
+    ds->setSelectSql("select * from f_cliente where cod_emp = :e order by cod_cliente");
+    ds->setParam("e", 1);
+    openWithRows(*ds, colunas, porEmpresa.value(1));
+    ASSERT_TRUE(ds->isOpen());
+    EXPECT_EQ(ds->recordCount(), 2);
+    EXPECT_EQ(ds->field("NOME")->asString(), "Ana");
+    EXPECT_DOUBLE_EQ(ds->field("LIMITE")->asDouble(), 1234.56);
+    ds->next();
+    EXPECT_EQ(ds->field("UF")->value().toString(), "R "); // CHAR keeps its padding, as read from the table
+    EXPECT_TRUE(ds->field("NASC")->isNull());
+    EXPECT_EQ(scalar("select count(*) from f_cliente where nasc is not null").toInt(), 1); // nothing written
+
+    // an edit writes the changed column only, found by the key read
+    ds->first();
+    ds->edit();
+    ds->field("NOME")->setValue("Ana Maria");
+    ds->post();
+    EXPECT_EQ(count("cod_emp = 1 and cod_cliente = 1 and nome = 'Ana Maria' and limite = 1234.56"), 1);
+
+    // a row another desk changed after the read is reported, not overwritten
+    exec("update f_cliente set nome = 'Bruna' where cod_emp = 1 and cod_cliente = 2");
+    ds->next();
+    ds->edit();
+    ds->field("NOME")->setValue("Beatriz");
+    EXPECT_THROW(ds->post(), DbError);
+    ds->cancel();
+    EXPECT_EQ(count("cod_cliente = 2 and nome = 'Bruna'"), 1);
+
+    // refresh reads the table itself
+    ds->refresh();
+    ds->first();
+    ds->next();
+    EXPECT_EQ(ds->field("NOME")->asString(), "Bruna");
+    EXPECT_EQ(ds->field("NASC")->asDate(), QDate(1990, 5, 17));
+
+    // no rows: open and empty
+    ds->close();
+    openWithRows(*ds, colunas, {});
+    EXPECT_TRUE(ds->isOpen());
+    EXPECT_TRUE(ds->isEmpty());
+    EXPECT_TRUE(ds->eof());
+}
