@@ -8,6 +8,7 @@
 #include "payroll/PayrollPass.h"
 #include "payroll/WorkedDays.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/DatasetRows.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/StatementReuse.h"
@@ -50,12 +51,13 @@ double numeroDigitado(const QString &t)
     return v;
 }
 
-void seguraEmpregado(TDM &dm, const QString &mat)
+bool seguraEmpregado(TDM &dm, const QString &mat)
 {
     try {
-        kx::data::primeiro(dm, QStringLiteral("select MAT from P_FOLHA where COD_EMP = :emp and MAT = :mat with lock"),
-                           {{QStringLiteral("emp"), dm.OS_Empresas->value(QStringLiteral("COD_EMP"))},
-                            {QStringLiteral("mat"), mat}});
+        return !kx::data::primeiro(dm, QStringLiteral("select MAT from P_FOLHA where COD_EMP = :emp and MAT = :mat with lock"),
+                                   {{QStringLiteral("emp"), dm.OS_Empresas->value(QStringLiteral("COD_EMP"))},
+                                    {QStringLiteral("mat"), mat}})
+                    .isNull();
     } catch (const DbError &e) {
         if (!e.isLockConflict())
             throw;
@@ -179,57 +181,23 @@ QVector<FalhaEmpregado> ExecucaoFolha::executa(const ParametrosExecucao &p, cons
     const bool individual = m_e.modo_calc == QLatin1String("I");
     if (!individual)
         folha->first();
-    while (folha->hasCurrentRow() && !folha->eof()) {
-        m_e.piso_hora = QStringLiteral("N");
-        m_e.parte_ferias.clear();
-        normaliza();
-        if (!salta(p, marcados)) {
-            const QString mat = textoExecucao(folha, "MAT");
-            // the employee's lines and their deletion log go in together, or not at all
-            m_e.mes_dividido = {};
-            m_respostas.clear();
-            auto desfeito = [this] {
-                m_escritor.adiaGravacao(false);
-                m_dm.dropHeldLog();
-                m_dm.PS_Prov->close();
-            };
-            try {
-                m_dm.holdLog();
-                kx::data::inSavepoint(m_dm.DB_Main, m_dm.Tran_Main, QStringLiteral("KX_CALCULO"), [&] {
-                    seguraEmpregado(m_dm, mat);
-                    m_escritor.adiaGravacao(true);
-                    QStringList tomadores = tomadoresDoMes();
-                    if (tomadores.isEmpty())
-                        tomadores << QString();
-                    if (tomadores.size() > 1)
-                        passagensDoMesDividido(p, tomadores);
-                    else
-                        for (const QString &t : tomadores) {
-                            m_e.tomador_atual = t;
-                            passagem(p);
-                        }
-                    m_dm.writeHeldLog();
-                });
-                m_escritor.adiaGravacao(false);
-                m_dm.Tran_Main->commitRetaining();
-            } catch (const Cancelamento &) {
-                desfeito();
-                m_cancelada = true;
+    while (folha->hasCurrentRow() && !folha->eof() && !m_cancelada) {
+        // the next employees to calculate, each row of the list normalised on the way
+        QVector<Vez> vezes;
+        while (folha->hasCurrentRow() && !folha->eof() && vezes.size() < m_porBloco) {
+            normaliza();
+            if (!salta(p, marcados))
+                vezes.append({folha->bookmark(), textoExecucao(folha, "MAT")});
+            if (individual)
                 break;
-            } catch (const DbError &e) {
-                desfeito();
-                falhas.append({mat, e.message()});
-            } catch (const ErroEntrada &e) {
-                desfeito();
-                falhas.append({mat, e.mensagem()});
-            } catch (...) {
-                desfeito();
-                throw;
-            }
+            folha->next();
         }
-        if (individual)
+        const bool ultimo = individual || !folha->hasCurrentRow() || folha->eof();
+        const Dataset::Bookmark seguinte = ultimo ? Dataset::Bookmark() : folha->bookmark();
+        calculaBloco(p, vezes, falhas);
+        if (ultimo)
             break;
-        folha->next();
+        folha->gotoBookmark(seguinte);
     }
 
     const QString ultima = textoExecucao(m_dm.OS_Empresas, "MAT");
@@ -322,6 +290,122 @@ void ExecucaoFolha::passagensDoMesDividido(const ParametrosExecucao &p, const QS
     m_e.mes_dividido = {};
 }
 
+void ExecucaoFolha::calculaBloco(const ParametrosExecucao &p, const QVector<Vez> &vezes,
+                                 QVector<FalhaEmpregado> &falhas)
+{
+    // The block's employees stay held until its commit: another desk's change
+    // to one of them waits for it, and what a turn writes comes from what the
+    // block read under the hold.
+    QStringList seguros;
+    for (const Vez &v : vezes) {
+        try {
+            if (seguraEmpregado(m_dm, v.mat))
+                seguros << v.mat;
+            else
+                falhas.append({v.mat, MsgEmpregadoExcluido.arg(v.mat.trimmed())});
+        } catch (const ErroEntrada &e) {
+            falhas.append({v.mat, e.mensagem()});
+        } catch (const DbError &e) {
+            falhas.append({v.mat, e.message()});
+        }
+    }
+    m_bloco.limpa();
+    QDate ateLinhas = m_e.mes_fim;
+    bool leBloco = !seguros.isEmpty();
+    if (m_e.tipo_calc == QLatin1String("F")) {
+        // a vacation's lines reach the month it ends in; a bad date is each turn's error
+        const QDate d = QDate::fromString(p.fimFerias.trimmed(), QStringLiteral("dd/MM/yyyy"));
+        leBloco = leBloco && d.isValid();
+        ateLinhas = d.isValid() ? QDate(d.year(), d.month(), d.daysInMonth()) : QDate();
+    }
+    if (leBloco) {
+        try {
+            m_bloco.le(m_dm, seguros, m_e.mes_ini, m_e.mes_fim, ateLinhas);
+        } catch (const DbError &) {
+            m_bloco.limpa(); // each turn reads for itself, and tells its own error
+        }
+    }
+
+    Dataset *folha = m_dm.PS_Folha;
+    for (const Vez &v : vezes) {
+        if (!seguros.contains(v.mat))
+            continue;
+        folha->gotoBookmark(v.marca);
+        m_e.piso_hora = QStringLiteral("N");
+        m_e.parte_ferias.clear();
+        const QString &mat = v.mat;
+        // the employee's lines and their deletion log go in together, or not at all
+        m_e.mes_dividido = {};
+        m_respostas.clear();
+        m_doBloco = false;
+        auto desfeito = [this] {
+            m_doBloco = false;
+            m_escritor.adiaGravacao(false);
+            m_dm.dropHeldLog();
+            m_dm.PS_Prov->close();
+        };
+        try {
+            m_dm.holdLog();
+            kx::data::inSavepoint(m_dm.DB_Main, m_dm.Tran_Main, QStringLiteral("KX_CALCULO"), [&] {
+                m_escritor.adiaGravacao(true);
+                QStringList tomadores = tomadoresDoMes();
+                if (tomadores.isEmpty())
+                    tomadores << QString();
+                m_doBloco = m_bloco.contem(mat) && tomadores.size() == 1;
+                if (tomadores.size() > 1)
+                    passagensDoMesDividido(p, tomadores);
+                else
+                    for (const QString &t : tomadores) {
+                        m_e.tomador_atual = t;
+                        passagem(p);
+                    }
+                m_dm.writeHeldLog();
+            });
+            m_doBloco = false;
+        } catch (const Cancelamento &) {
+            desfeito();
+            m_cancelada = true;
+            break;
+        } catch (const DbError &e) {
+            desfeito();
+            falhas.append({mat, e.message()});
+        } catch (const ErroEntrada &e) {
+            desfeito();
+            falhas.append({mat, e.mensagem()});
+        } catch (...) {
+            desfeito();
+            m_bloco.limpa();
+            // the employees done before keep their lines
+            try {
+                m_dm.Tran_Main->commitRetaining();
+            } catch (const DbError &) {
+            }
+            throw;
+        }
+    }
+    m_escritor.adiaGravacao(false);
+    m_bloco.limpa();
+    m_dm.Tran_Main->commitRetaining();
+}
+
+const QVector<LinhaComItem> *ExecucaoFolha::linhasPassadasLidas() const
+{
+    return m_doBloco ? &m_bloco.linhasPassadas(textoExecucao(m_dm.PS_Folha, "MAT")) : nullptr;
+}
+
+QList<QVariantList> ExecucaoFolha::doTomador(const LinhasPorEmpregado &t, const QString &mat) const
+{
+    const QList<QVariantList> &linhas = t.de(mat);
+    if (m_e.tomador_atual.isEmpty())
+        return linhas;
+    const int c = t.coluna(QStringLiteral("COD_TOMADOR"));
+    QList<QVariantList> r;
+    for (const QVariantList &l : linhas)
+        if (c >= 0 && l.at(c).toString().trimmed() == m_e.tomador_atual)
+            r << l;
+    return r;
+}
+
 void ExecucaoFolha::normaliza()
 {
     Dataset *folha = m_dm.PS_Folha;
@@ -377,6 +461,8 @@ QStringList ExecucaoFolha::tomadoresDoMes()
             folha->post();
         }
     }
+    if (const QString mat = textoExecucao(folha, "MAT"); m_bloco.contem(mat))
+        return m_bloco.tomadores(mat);
     Query q(m_dm.DB_Main, m_dm.Tran_Main);
     q.setSql(QStringLiteral("select P_MOVIMENTACAO.cod_tomador from P_MOVIMENTACAO INNER JOIN P_Tomador "
                             "ON P_Tomador.cod_emp = P_MOVIMENTACAO.cod_emp "
@@ -399,16 +485,27 @@ void ExecucaoFolha::carregaFilhos(const QString &mat)
 {
     const QVariant emp = m_dm.OS_Empresas->value(QStringLiteral("COD_EMP"));
     const QVariantMap chave = {{QStringLiteral("emp"), emp}, {QStringLiteral("mat"), mat}};
-    kx::data::reabre(m_dm.PS_Depe, {QStringLiteral("select * from P_DEPENDENTE where cod_emp = :emp AND mat = :mat"), chave});
-    kx::data::reabre(m_dm.PS_Ferias, {QStringLiteral("select * from P_FERIAS where cod_emp = :emp AND mat = :mat "
-                                                     "ORDER BY pfi DESC, dfi DESC"),
-                                      chave});
-    kx::data::reabre(m_dm.PS_Afast,
-                     {QStringLiteral("select * from P_AFASTAMENTO where cod_emp = :emp AND mat = :mat ORDER BY afi"), chave});
+    auto abre = [&](Dataset *ds, const QString &sql, const LinhasPorEmpregado &lidas) {
+        if (!m_doBloco) {
+            kx::data::reabre(ds, {sql, chave});
+            return;
+        }
+        ds->close();
+        ds->setSelectSql(sql);
+        ds->setParams(chave);
+        openWithRows(*ds, lidas.colunas, lidas.de(mat));
+    };
+    abre(m_dm.PS_Depe, QStringLiteral("select * from P_DEPENDENTE where cod_emp = :emp AND mat = :mat"),
+         m_bloco.dependentes);
+    abre(m_dm.PS_Ferias,
+         QStringLiteral("select * from P_FERIAS where cod_emp = :emp AND mat = :mat ORDER BY pfi DESC, dfi DESC"),
+         m_bloco.ferias);
+    abre(m_dm.PS_Afast, QStringLiteral("select * from P_AFASTAMENTO where cod_emp = :emp AND mat = :mat ORDER BY afi"),
+         m_bloco.afastamentos);
     m_dm.PS_Afast->last();
-    kx::data::reabre(m_dm.PS_2210_Acidente, {QStringLiteral("select * from P_2210_ACIDENTE where cod_emp = :emp "
-                                                            "AND mat = :mat ORDER BY DTACID"),
-                                             chave});
+    abre(m_dm.PS_2210_Acidente,
+         QStringLiteral("select * from P_2210_ACIDENTE where cod_emp = :emp AND mat = :mat ORDER BY DTACID, ID"),
+         m_bloco.acidentes);
 }
 
 void ExecucaoFolha::pisoDoSindicato()
@@ -438,8 +535,16 @@ void ExecucaoFolha::abreMovimento()
         sql += QStringLiteral(" AND cod_tomador = :tomador");
         params.insert(QStringLiteral("tomador"), m_e.tomador_atual);
     }
-    sql += QStringLiteral(" AND datam >= :ini AND datam <= :fim ORDER BY codch");
-    kx::data::reabre(m_dm.PS_Mov, {sql, params});
+    sql += QStringLiteral(" AND datam >= :ini AND datam <= :fim ORDER BY codch, cod_id");
+    if (!m_doBloco) {
+        kx::data::reabre(m_dm.PS_Mov, {sql, params});
+        return;
+    }
+    Dataset *mov = m_dm.PS_Mov;
+    mov->close();
+    mov->setSelectSql(sql);
+    mov->setParams(params);
+    openWithRows(*mov, m_bloco.movimento.colunas, doTomador(m_bloco.movimento, textoExecucao(m_dm.PS_Folha, "MAT")));
 }
 
 void ExecucaoFolha::passagem(const ParametrosExecucao &p)
@@ -461,7 +566,11 @@ void ExecucaoFolha::passagem(const ParametrosExecucao &p)
         ate = QDate(d.year(), d.month(), d.daysInMonth());
     }
     m_e.mat_atual = mat;
-    m_escritor.abreLinhasDoMes(ate);
+    if (m_doBloco) {
+        const QList<QVariantList> linhas = doTomador(m_bloco.proventos, mat);
+        m_escritor.abreLinhasDoMes(ate, &m_bloco.proventos.colunas, &linhas);
+    } else
+        m_escritor.abreLinhasDoMes(ate);
 
     m_e.adiant_pagos = 0;
     m_e.base_fgts_resc = 0;

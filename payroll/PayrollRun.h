@@ -1,7 +1,9 @@
 #pragma once
 
 #include "payroll/CalculationState.h"
+#include "payroll/MonthBlock.h"
 #include "payroll/ResultLines.h"
+#include "platform/db/Dataset.h"
 
 #include <QHash>
 #include <QSet>
@@ -75,11 +77,14 @@ double numeroDigitado(const QString &t);
 // Holds the employee's register row in the shared transaction until its next
 // commit: two desks calculating, or capturing the inputs of, the same employee
 // at once would each write his lines beside the other's. ErroEntrada with
-// MsgEmpregadoEmUso when another desk holds it.
-void seguraEmpregado(TDM &dm, const QString &mat);
+// MsgEmpregadoEmUso when another desk holds it; false when the employee is no
+// longer registered (another desk removed him).
+bool seguraEmpregado(TDM &dm, const QString &mat);
 inline const QString MsgEmpregadoEmUso =
     QStringLiteral("O empregado %1 está em uso em outra estação (cálculo, captura de movimentação ou cadastro).\n"
                    "Tente de novo em instantes.");
+inline const QString MsgEmpregadoExcluido =
+    QStringLiteral("O empregado %1 foi excluído do cadastro em outra estação durante o cálculo; não foi calculado.");
 
 class ExecucaoFolha;
 
@@ -143,6 +148,9 @@ public:
     void confirma(const QString &caption, const QString &prompt, QString &valor);
     const ParametrosExecucao &parametros() const { return m_parametros; }
 
+    // How many employees the run holds and reads at once (1 to BlocoDoMes::Tamanho).
+    void setEmpregadosPorBloco(int n) { m_porBloco = qBound(1, n, BlocoDoMes::Tamanho); }
+
     bool cancelada() const { return m_cancelada; }
     // The inputs the last run left out, in the order the employees were reached.
     const QVector<ItensAusentes> &itensAusentes() const { return m_ausentes; }
@@ -162,6 +170,14 @@ public:
         return std::any_cast<const T &>(it->second);
     }
 
+    // The current employee's lines of the previous month and the year, with
+    // their items, as his block read them; nullptr when his turn reads them
+    // itself (a run of one employee, a month split between service takers).
+    const QVector<LinhaComItem> *linhasPassadasLidas() const;
+    // Whether the current turn's datasets hold what its block read; PS_Prov
+    // then holds the employee's lines of the month as they stand.
+    bool vezDoBloco() const { return m_doBloco; }
+
     EstadoCalculo &estado() { return m_e; }
     EscritorLinhas &escritor() { return m_escritor; }
     TDM &dm() { return m_dm; }
@@ -174,6 +190,13 @@ public:
     bool tem_faltas = false;
 
 private:
+    struct Vez
+    {
+        Dataset::Bookmark marca;
+        QString mat;
+    };
+    void calculaBloco(const ParametrosExecucao &p, const QVector<Vez> &vezes, QVector<FalhaEmpregado> &falhas);
+    QList<QVariantList> doTomador(const LinhasPorEmpregado &t, const QString &mat) const;
     void normaliza();
     bool salta(const ParametrosExecucao &p, const QSet<QString> &marcados) const;
     QStringList tomadoresDoMes();
@@ -202,6 +225,9 @@ private:
     bool m_emExecucao = false;
     std::map<QString, std::any> m_lidas;
     QHash<QString, QString> m_respostas; // of the employee's questions, while his month is split
+    BlocoDoMes m_bloco;
+    int m_porBloco = BlocoDoMes::Tamanho;
+    bool m_doBloco = false; // the current employee's turn reads from m_bloco
 };
 
 } // namespace kx::payroll

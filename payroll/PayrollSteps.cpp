@@ -6,6 +6,7 @@
 #include "payroll/ImpostoRenda.h"
 #include "payroll/InputEvaluation.h"
 #include "payroll/LiquidoFolha.h"
+#include "payroll/MonthBlock.h"
 #include "payroll/MonthSalary.h"
 #include "payroll/SalarioFamilia.h"
 #include "payroll/ThirteenthSalary.h"
@@ -145,28 +146,9 @@ IndicesMes leIndices(TDM &dm, const QDate &mesIni)
     return im;
 }
 
-// Lines of the employee between two days joined with their item.
-void leLinhas(TDM &dm, const QString &mat, const QDate &ini, const QDate &fim, const QString &condicao,
-              const std::function<void(const Query &)> &cadaUma)
+LinhaDoMes linhaDe(const LinhaComItem &l)
 {
-    Query q(dm.DB_Main, dm.Tran_Main);
-    q.setSql(QStringLiteral("SELECT P_PROVENTOS.*, P_PTRD.gprov, P_PTRD.rd, P_PTRD.un, P_PTRD.descricao FROM P_PROVENTOS "
-                            "LEFT OUTER JOIN P_PTRD "
-                            "ON P_PROVENTOS.codch = P_PTRD.codch WHERE P_PROVENTOS.cod_emp = :emp "
-                            "AND P_PROVENTOS.mat = :mat AND P_PROVENTOS.datap BETWEEN :vmesi AND :vmesf AND ")
-             + condicao + QStringLiteral(" ORDER BY P_PROVENTOS.codch"));
-    q.setParams({{QStringLiteral("emp"), empresa(dm)},
-                 {QStringLiteral("mat"), mat},
-                 {QStringLiteral("vmesi"), inicioDoDia(ini)},
-                 {QStringLiteral("vmesf"), fimDoDia(fim)}});
-    for (q.open(); !q.eof(); q.next())
-        cadaUma(q);
-}
-
-LinhaDoMes linhaDe(const Query &q)
-{
-    return {textoQ(q, "CODCH"), q.asString(QStringLiteral("TIPO")), q.asString(QStringLiteral("REFERENCIA")).trimmed(),
-            q.asString(QStringLiteral("COMP")), q.asDouble(QStringLiteral("VALOR")), q.asDate(QStringLiteral("DATAP"))};
+    return {l.codch, l.tipo, l.referencia.trimmed(), l.comp, l.valor, l.datap};
 }
 
 // The tax routines of the payroll run on its state and lines.
@@ -219,28 +201,27 @@ Passagem lePassagem(TDM &dm, const EstadoCalculo &e, ExecucaoFolha *x)
             p.entradas.append({texto(mov, "CODCH"), mov->field(QStringLiteral("QTD"))->asDouble(), texto(mov, "ACMHE")});
 
     const QDate antIni = e.mes_ini.addMonths(-1), antFim = e.mes_ini.addDays(-1);
-    leLinhas(dm, p.emp.mat, antIni, antFim, QStringLiteral("P_PTRD.gprov = 'LR' AND P_PROVENTOS.tipo = ' '"),
-             [&p](const Query &q) { p.licencasMesAnterior.append(linhaDe(q)); });
-    leLinhas(dm, p.emp.mat, QDate(e.mes_ini.year(), 1, 1), QDate(e.mes_ini.year(), 12, 31),
-             QStringLiteral("P_PROVENTOS.tipo = 'E'"), [&p](const Query &q) {
-                 p.complementares13.append({q.asDouble(QStringLiteral("VALOR")), q.asDate(QStringLiteral("DATAP")),
-                                            textoQ(q, "RD")});
-             });
-    leLinhas(dm, p.emp.mat, QDate(e.mes_ini.year(), 1, 1), QDate(e.mes_ini.year(), 12, 31),
-             QStringLiteral("P_PROVENTOS.tipo = 'D'"), [&p](const Query &q) {
-                 p.decimos13.append({q.asDouble(QStringLiteral("VALOR")), q.asDate(QStringLiteral("DATAP")),
-                                     textoQ(q, "RD")});
-             });
+    const QDate anoIni(e.mes_ini.year(), 1, 1), anoFim(e.mes_ini.year(), 12, 31);
+    const QVector<LinhaComItem> *lidas = x ? x->linhasPassadasLidas() : nullptr;
+    const QVector<LinhaComItem> passadas =
+        lidas ? *lidas
+              : linhasComItem(dm, p.emp.mat, inicioDasLinhasPassadas(e.mes_ini), fimDasLinhasPassadas(e.mes_ini));
+    for (const LinhaComItem &l : passadas) {
+        if (l.entre(antIni, antFim) && l.gprov == QLatin1String("LR") && l.tipoE(""))
+            p.licencasMesAnterior.append(linhaDe(l));
+        if (l.entre(anoIni, anoFim) && l.tipoE("E"))
+            p.complementares13.append({l.valor, l.datap, l.rd});
+        if (l.entre(anoIni, anoFim) && l.tipoE("D"))
+            p.decimos13.append({l.valor, l.datap, l.rd});
+        if (l.entre(antIni, antFim) && l.gprov == QLatin1String("WR") && !p.arredondamentoAnterior)
+            p.arredondamentoAnterior = l.valor;
+    }
     if (e.tipo_calc == QLatin1String("R") && p.emp.admissao.isValid())
-        leLinhas(dm, p.emp.mat, p.emp.admissao, antFim, QStringLiteral("P_PTRD.fgts = 'S'"), [&p](const Query &q) {
-            const QDate d = q.asDate(QStringLiteral("DATAP"));
-            const double v = q.asDouble(QStringLiteral("VALOR"));
-            p.basesFgts[QDate(d.year(), d.month(), 1)] += textoQ(q, "RD") == QLatin1String("R") ? v : -v;
-        });
-    leLinhas(dm, p.emp.mat, antIni, antFim, QStringLiteral("P_PTRD.gprov = 'WR'"), [&p](const Query &q) {
-        if (!p.arredondamentoAnterior)
-            p.arredondamentoAnterior = q.asDouble(QStringLiteral("VALOR"));
-    });
+        for (const LinhaComItem &l : linhasComItem(dm, p.emp.mat, p.emp.admissao, antFim))
+            if (l.fgts == QLatin1String("S")) {
+                const QDate d = l.datap;
+                p.basesFgts[QDate(d.year(), d.month(), 1)] += l.rd == QLatin1String("R") ? l.valor : -l.valor;
+            }
 
     if (Dataset *af = dm.PS_Afast; af->isOpen()) {
         for (af->first(); !af->eof(); af->next()) {
@@ -287,22 +268,16 @@ Passagem lePassagem(TDM &dm, const EstadoCalculo &e, ExecucaoFolha *x)
     };
     p.resultadosParaMedia = [&dm, mat](const QDate &ini, const QDate &fim) {
         QVector<ResultadoMedia> r;
-        leLinhas(dm, mat, ini, fim,
-                 QStringLiteral("P_PTRD.fe13 = 'M' AND P_PTRD.rd = 'R' AND P_PROVENTOS.tipo <> 'D'"),
-                 [&r](const Query &q) {
-                     r.append({textoQ(q, "CODCH"), q.asString(QStringLiteral("REFERENCIA")),
-                               q.asDouble(QStringLiteral("VALOR")), q.asDate(QStringLiteral("DATAP"))});
-                 });
+        for (const LinhaComItem &l : linhasComItem(dm, mat, ini, fim))
+            if (l.fe13 == QLatin1String("M") && l.rd == QLatin1String("R") && !l.tipoNulo && !l.tipoE("D"))
+                r.append({l.codch, l.referencia, l.valor, l.datap});
         return r;
     };
     p.faltas = [&dm, mat](const QDate &ini, const QDate &fim, bool soDias) {
         QVector<LinhaFalta> r;
-        leLinhas(dm, mat, ini, fim,
-                 soDias ? QStringLiteral("P_PTRD.gprov = 'FA' AND P_PTRD.un = 'D'") : QStringLiteral("P_PTRD.gprov = 'FA'"),
-                 [&r](const Query &q) {
-                     r.append({q.asString(QStringLiteral("REFERENCIA")), textoQ(q, "UN"),
-                               q.asString(QStringLiteral("DESCRICAO")), q.asDate(QStringLiteral("DATAP"))});
-                 });
+        for (const LinhaComItem &l : linhasComItem(dm, mat, ini, fim))
+            if (l.gprov == QLatin1String("FA") && (!soDias || l.un == QLatin1String("D")))
+                r.append({l.referencia, l.un, l.descricao, l.datap});
         return r;
     };
     if (Dataset *fer = dm.PS_Ferias; fer->isOpen()) {

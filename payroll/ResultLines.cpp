@@ -2,6 +2,7 @@
 
 #include "data/UDados.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/DatasetRows.h"
 #include "platform/db/Transaction.h"
 
 #include <QDateTime>
@@ -54,13 +55,13 @@ void EscritorLinhas::escreveLinhaPreparada(const QString &tipo)
     escreve({m_e.codch_linha, m_e.valor_linha, m_e.ref_linha, m_e.comp_linha, tipo, m_e.mes_fim, m_e.data_pagto});
 }
 
-void EscritorLinhas::abreLinhasDoMes(const QDate &ate)
+void EscritorLinhas::abreLinhasDoMes(const QDate &ate, const QStringList *colunas, const QList<QVariantList> *lidas)
 {
     Dataset *prov = m_dm.PS_Prov;
     QString sql = QStringLiteral("select * from P_PROVENTOS where cod_emp = :emp AND mat = :mat");
     if (!m_e.tomador_atual.isEmpty())
         sql += QStringLiteral(" AND cod_tomador = :tomador");
-    sql += QStringLiteral(" AND datap >= :ini AND datap <= :fim ORDER BY tipo,codch");
+    sql += QStringLiteral(" AND datap >= :ini AND datap <= :fim ORDER BY tipo,codch,cod_id");
     prov->close();
     prov->setSelectSql(sql);
     prov->setParam(QStringLiteral("emp"), m_dm.OS_Empresas->value(QStringLiteral("COD_EMP")));
@@ -70,7 +71,10 @@ void EscritorLinhas::abreLinhasDoMes(const QDate &ate)
     prov->setParam(QStringLiteral("ini"), inicioDoDia(m_e.mes_ini));
     // a line dated on the last day at any hour is still of the month
     prov->setParam(QStringLiteral("fim"), fimDoDia(ate));
-    prov->open();
+    if (colunas && lidas)
+        openWithRows(*prov, *colunas, *lidas);
+    else
+        prov->open();
 }
 
 int EscritorLinhas::removeLinhasAnteriores()

@@ -3,7 +3,10 @@
 #include "payroll/CalculationState.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 class TDM;
 
@@ -44,7 +47,10 @@ public:
     // Opens PS_Prov on the employee's lines from mes_ini to `ate` (mes_fim
     // unless the type says otherwise), of the current service taker when
     // there is one, in order of type and item.
-    void abreLinhasDoMes(const QDate &ate);
+    // With `lidas`, the lines read beforehand under the same conditions
+    // (named by `colunas`) stand for the select's.
+    void abreLinhasDoMes(const QDate &ate, const QStringList *colunas = nullptr,
+                         const QList<QVariantList> *lidas = nullptr);
 
     // Deletes the open lines the current run replaces; returns how many.
     int removeLinhasAnteriores();

@@ -479,3 +479,83 @@ TEST_F(PayrollRunTest, TwoDesksCalculatingOneEmployeeWriteHisLinesOnce)
     EXPECT_TRUE(roda().isEmpty());
     EXPECT_EQ(committed(QStringLiteral("select count(*) from P_PROVENTOS where MAT = '00012'")).toInt(), 1);
 }
+
+// The run holds a block of employees, reads their month at once and
+// calculates each from it: another desk's change made before an employee's
+// block is read is in his lines, a desk wanting an employee of the block
+// being calculated is told he is in use, and an employee removed or added
+// meanwhile is reported or left out, never calculated from a stale read.
+TEST_F(PayrollRunTest, AnotherDesksChangesDuringTheRunAreSeenOrReported)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    committedOnly();
+    exec(QStringLiteral("update P_FOLHA set TIPO_CONTR = '1'"));
+    employee(QStringLiteral("00015"), QStringLiteral("PEDRO ALVES"), QDate(2022, 1, 1));
+    employee(QStringLiteral("00016"), QStringLiteral("RITA GOMES"), QDate(2022, 1, 1));
+    exec(QStringLiteral("update P_FOLHA set TIPO_CONTR = '1'"));
+    auto falta = [this](const char *mat, int dias) {
+        exec(QStringLiteral("insert into P_MOVIMENTACAO (COD_ID, COD_EMP, MAT, CODCH, QTD, DATAM) values "
+                            "(gen_id(GEN_P_MOVIMENTACAO, 1), 7, :p0, '020', :p1, '2024-03-15')"),
+             {QString::fromLatin1(mat), dias});
+    };
+    for (const char *mat : {"00012", "00013", "00015", "00016"})
+        falta(mat, 2);
+    dm->PS_Ptrd->open();
+    dm->TS_Caf->open();
+    abreLista();
+    auto outra = deskModule(*server, db.path());
+
+    // writes the month's absence days it finds as the employee's line
+    struct PassosQueLeem : PassosGravados
+    {
+        std::function<void(const QString &)> naVez;
+        void fechamento(ExecucaoFolha &x) override
+        {
+            EstadoCalculo &e = x.estado();
+            if (naVez)
+                naVez(e.mat_atual);
+            double dias = 0;
+            Dataset *mov = x.dm().PS_Mov;
+            for (mov->first(); !mov->eof(); mov->next())
+                dias += mov->field(QStringLiteral("QTD"))->asDouble();
+            e.codch_linha = QStringLiteral("020");
+            e.valor_linha = dias;
+            e.ref_linha.clear();
+            e.comp_linha.clear();
+            x.escritor().escreveLinhaPreparada(e.tipo_calc);
+        }
+    } lendo;
+    QString emUso;
+    lendo.naVez = [&](const QString &mat) {
+        if (mat != QLatin1String("00012"))
+            return;
+        // 00013 shares the block of 00012: held until the block is done
+        try {
+            seguraEmpregado(*outra, QStringLiteral("00013"));
+        } catch (const ErroEntrada &erro) {
+            emUso = erro.mensagem();
+        }
+        outra->Tran_Main->rollbackRetaining();
+        // the next block is read after these
+        execElsewhere(QStringLiteral("update P_MOVIMENTACAO set QTD = 5 where MAT = '00015'"));
+        execElsewhere(QStringLiteral("delete from P_MOVIMENTACAO where MAT = '00016'"));
+        execElsewhere(QStringLiteral("delete from P_FOLHA where MAT = '00016'"));
+        execElsewhere(QStringLiteral("insert into P_FOLHA (COD_EMP, MAT, EMPREGADO, ADMISSAO, TIPO_CONTR) "
+                                     "values (7, '00017', 'NOVO', '2022-01-01', '1')"));
+    };
+    ExecucaoFolha x(*dm, e, lendo, [](const QString &, const QString &, QString &) { return true; });
+    x.setEmpregadosPorBloco(2);
+    const QVector<FalhaEmpregado> falhas = x.executa(p, {});
+
+    EXPECT_EQ(emUso, MsgEmpregadoEmUso.arg(QStringLiteral("00013")));
+    ASSERT_EQ(falhas.size(), 1);
+    EXPECT_EQ(falhas.first().mat, "00016");
+    EXPECT_EQ(falhas.first().mensagem, MsgEmpregadoExcluido.arg(QStringLiteral("00016")));
+    EXPECT_EQ(committed(QStringLiteral("select list(MAT || '=' || cast(VALOR as integer), ' ') from "
+                                       "(select * from P_PROVENTOS order by MAT)"))
+                  .toString(),
+              "00012=2 00013=2 00015=5");
+    // the block's employees are let go with its commit
+    EXPECT_NO_THROW(seguraEmpregado(*outra, QStringLiteral("00013")));
+}
