@@ -40,21 +40,25 @@ BaseDoMes baseDasLinhas(ExecucaoFolha &x)
 {
     EstadoCalculo &e = x.estado();
     BaseDoMes b;
-    const QString semDecimo = e.mes_ini.month() == 12 ? QStringLiteral("AND P_PROVENTOS.TIPO <> 'D'") : QString();
-    linhasDoMes(x, LinhasDoMes::TodasDoTomador, semDecimo, [&](Query &q) {
-        if (q.asString(QStringLiteral("GPROV")).trimmed() == QLatin1String("TA"))
+    // December's 13th salary has a base of its own
+    const bool semDecimo = e.mes_ini.month() == 12;
+    linhasDoMes(x, LinhasDoMes::TodasDoTomador, [&](const LinhaTributavel &l) {
+        if (semDecimo && (l.tipoNulo || l.tipoEntre({"D"})))
+            return;
+        if (l.gprov == QLatin1String("TA"))
             b.transportador = true;
-        if (q.asString(QStringLiteral("TIPO")) == e.tipo_calc && q.asString(QStringLiteral("INSS")) == QLatin1String("S"))
-            b.base += q.asDouble(QStringLiteral("VALOR"));
+        if (l.tipo == e.tipo_calc && l.inss)
+            b.base += l.valor;
     });
-    linhasDoMes(x, LinhasDoMes::ComRubricaDoTomador, QStringLiteral("AND P_PROVENTOS.TIPO IN ('F', 'S')"), [&](Query &q) {
-        const double valor = q.asDouble(QStringLiteral("VALOR"));
-        if (q.asString(QStringLiteral("INSS")) == QLatin1String("S")) {
-            b.base += valor;
-            e.base_inss += valor;
+    linhasDoMes(x, LinhasDoMes::ComRubricaDoTomador, [&](const LinhaTributavel &l) {
+        if (!l.tipoEntre({"F", "S"}))
+            return;
+        if (l.inss) {
+            b.base += l.valor;
+            e.base_inss += l.valor;
         }
-        if (q.asString(QStringLiteral("GPROV")).trimmed() == QLatin1String("IN"))
-            e.inss_ferias_afast += valor;
+        if (l.gprov == QLatin1String("IN"))
+            e.inss_ferias_afast += l.valor;
     });
     return b;
 }

@@ -15,11 +15,13 @@ namespace {
 
 bool temLinhaDeTransportador(ExecucaoFolha &x)
 {
-    const QString semDecimo =
-        x.estado().mes_ini.month() == 12 ? QStringLiteral("AND P_PROVENTOS.TIPO <> 'D'") : QString();
+    // December's 13th-salary lines are not the month's
+    const bool semDecimo = x.estado().mes_ini.month() == 12;
     bool tem = false;
-    linhasDoMes(x, LinhasDoMes::Todas, semDecimo, [&tem](Query &q) {
-        if (q.asString(QStringLiteral("GPROV")).trimmed() == QLatin1String("TA"))
+    linhasDoMes(x, LinhasDoMes::Todas, [&](const LinhaTributavel &l) {
+        if (semDecimo && (l.tipoNulo || l.tipoEntre({"D"})))
+            return;
+        if (l.gprov == QLatin1String("TA"))
             tem = true;
     });
     return tem;

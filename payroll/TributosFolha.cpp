@@ -97,20 +97,82 @@ QString textoDe(Dataset *ds, const char *coluna)
     return ds->field(QLatin1String(coluna))->asString().trimmed();
 }
 
-void linhasDoMes(ExecucaoFolha &x, LinhasDoMes quais, const QString &condicao,
-                 const std::function<void(Query &)> &cadaLinha)
+bool LinhaTributavel::tipoEntre(std::initializer_list<const char *> tipos) const
+{
+    if (tipoNulo)
+        return false;
+    const QString t = tipo.trimmed();
+    for (const char *c : tipos)
+        if (t == QLatin1String(c))
+            return true;
+    return false;
+}
+
+namespace {
+
+struct ItemTributavel
+{
+    bool inss = false, ir = false;
+    QString gprov;
+};
+
+QHash<QString, ItemTributavel> itensTributaveis(TDM &dm)
+{
+    QHash<QString, ItemTributavel> r;
+    Query q(dm.DB_Main, dm.Tran_Main);
+    q.setSql(QStringLiteral("select CODCH, INSS, IR, GPROV from P_PTRD"));
+    for (q.open(); !q.eof(); q.next())
+        r.insert(q.asString(QStringLiteral("CODCH")).trimmed(),
+                 {q.asString(QStringLiteral("INSS")) == QLatin1String("S"),
+                  q.asString(QStringLiteral("IR")) == QLatin1String("S"), q.asString(QStringLiteral("GPROV")).trimmed()});
+    return r;
+}
+
+} // namespace
+
+void linhasDoMes(ExecucaoFolha &x, LinhasDoMes quais, const std::function<void(const LinhaTributavel &)> &cadaLinha)
 {
     EstadoCalculo &e = x.estado();
     TDM &dm = x.dm();
     const bool doTomador = quais != LinhasDoMes::Todas && !e.tomador_atual.trimmed().isEmpty();
+    const bool soComItem = quais == LinhasDoMes::ComRubricaDoTomador;
+    // the turn's open lines are the employee's whole month when no service taker narrows them
+    Dataset *prov = dm.PS_Prov;
+    if (x.vezDoBloco() && prov->isOpen() && (quais != LinhasDoMes::Todas || e.tomador_atual.isEmpty())) {
+        const auto itens = x.lidaUmaVez<QHash<QString, ItemTributavel>>(QStringLiteral("P_PTRD tributos"),
+                                                                         [&dm] { return itensTributaveis(dm); });
+        QVector<std::pair<QString, LinhaTributavel>> linhas;
+        for (prov->first(); !prov->eof(); prov->next()) {
+            if (prov->field(QStringLiteral("DATAP"))->asDate() > e.mes_fim)
+                continue;
+            const QString codch = textoDe(prov, "CODCH");
+            const auto item = itens.constFind(codch);
+            if (soComItem && item == itens.cend())
+                continue;
+            LinhaTributavel l;
+            Field *tipo = prov->field(QStringLiteral("TIPO"));
+            l.tipoNulo = tipo->isNull();
+            l.tipo = tipo->asString();
+            l.valor = prov->field(QStringLiteral("VALOR"))->asDouble();
+            if (item != itens.cend()) {
+                l.inss = item->inss;
+                l.ir = item->ir;
+                l.gprov = item->gprov;
+            }
+            linhas.append({codch, l});
+        }
+        std::stable_sort(linhas.begin(), linhas.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (const auto &l : linhas)
+            cadaLinha(l.second);
+        return;
+    }
     QString sql = QStringLiteral("SELECT P_PROVENTOS.TIPO, P_PROVENTOS.VALOR, P_PTRD.INSS, P_PTRD.IR, P_PTRD.GPROV "
                                  "FROM P_PROVENTOS %1 JOIN P_PTRD ON P_PROVENTOS.CODCH = P_PTRD.CODCH "
                                  "WHERE P_PROVENTOS.COD_EMP = :emp AND P_PROVENTOS.MAT = :mat")
-                      .arg(quais == LinhasDoMes::ComRubricaDoTomador ? QStringLiteral("INNER") : QStringLiteral("LEFT OUTER"));
+                      .arg(soComItem ? QStringLiteral("INNER") : QStringLiteral("LEFT OUTER"));
     if (doTomador)
         sql += QStringLiteral(" AND P_PROVENTOS.COD_TOMADOR = :tomador");
-    sql += QStringLiteral(" AND P_PROVENTOS.DATAP BETWEEN :vmesi AND :vmesf ") + condicao
-           + QStringLiteral(" ORDER BY P_PROVENTOS.CODCH");
+    sql += QStringLiteral(" AND P_PROVENTOS.DATAP BETWEEN :vmesi AND :vmesf ORDER BY P_PROVENTOS.CODCH, P_PROVENTOS.COD_ID");
     Query q(dm.DB_Main, dm.Tran_Main);
     q.setSql(sql);
     q.setParam(QStringLiteral("emp"), dm.OS_Empresas->value(QStringLiteral("COD_EMP")));
@@ -119,8 +181,16 @@ void linhasDoMes(ExecucaoFolha &x, LinhasDoMes quais, const QString &condicao,
         q.setParam(QStringLiteral("tomador"), e.tomador_atual);
     q.setParam(QStringLiteral("vmesi"), inicioDoDia(e.mes_ini));
     q.setParam(QStringLiteral("vmesf"), fimDoDia(e.mes_fim));
-    for (q.open(); !q.eof(); q.next())
-        cadaLinha(q);
+    for (q.open(); !q.eof(); q.next()) {
+        LinhaTributavel l;
+        l.tipoNulo = q.isNull(QStringLiteral("TIPO"));
+        l.tipo = q.asString(QStringLiteral("TIPO"));
+        l.valor = q.asDouble(QStringLiteral("VALOR"));
+        l.inss = q.asString(QStringLiteral("INSS")) == QLatin1String("S");
+        l.ir = q.asString(QStringLiteral("IR")) == QLatin1String("S");
+        l.gprov = q.asString(QStringLiteral("GPROV")).trimmed();
+        cadaLinha(l);
+    }
 }
 
 bool dependenteNoMes(Dataset *dependentes, const QDate &mesIni)

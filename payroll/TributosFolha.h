@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <functional>
+#include <initializer_list>
 
 class Dataset;
 class Query;
@@ -87,10 +88,22 @@ enum class LinhasDoMes {
     Todas                // every line of the employee in the month
 };
 
-// Walks the current employee's result lines of the competence month with the
-// columns TIPO, VALOR and their item's INSS, IR and GPROV; `condicao` adds to
-// the filter (an "AND ..." on P_PROVENTOS).
-void linhasDoMes(ExecucaoFolha &x, LinhasDoMes quais, const QString &condicao,
-                 const std::function<void(Query &)> &cadaLinha);
+// A result line of the month as the tax steps weigh it: its type and value
+// and what its item says (nothing when the item is not registered).
+struct LinhaTributavel
+{
+    QString tipo; // as stored, CHAR(1)
+    bool tipoNulo = true;
+    double valor = 0;
+    bool inss = false, ir = false;
+    QString gprov;
+    // As the database compares a CHAR(1): null is none of them.
+    bool tipoEntre(std::initializer_list<const char *> tipos) const;
+};
+
+// Walks the current employee's result lines of the competence month in item
+// order. Inside a run's turn the lines come from the ones the turn holds open
+// (read with his block, less those removed, plus those written since).
+void linhasDoMes(ExecucaoFolha &x, LinhasDoMes quais, const std::function<void(const LinhaTributavel &)> &cadaLinha);
 
 } // namespace kx::payroll
