@@ -206,10 +206,9 @@ LotPosting::Outcome LotPosting::post(const LotEntry &e)
     return Outcome::Posted;
 }
 
-// Runs with the company held (save), so no other desk numbers meanwhile.
 QList<LotRow> LotPosting::writeOnce()
 {
-    const int last = largestNumber(m_ledger);
+    const int last = takeEntryNumbering(m_ledger);
 
     Query settle(m_ledger.database, m_ledger.transaction);
     settle.setSql(QStringLiteral("delete from C_CONC where ID = (select first 1 ID from C_CONC where COD_EMP = :emp "
@@ -289,8 +288,7 @@ QList<LotRow> LotPosting::save()
         return {};
     }
     QList<LotRow> saved;
-    inRetriedSavepointHoldingCompany(m_ledger, QStringLiteral("KX_LOTE"), m_attempts, m_delayMs,
-                                     [&] { saved = writeOnce(); });
+    inRetriedSavepoint(QStringLiteral("KX_LOTE"), [&] { saved = writeOnce(); });
     reset();
     if (m_keepBalances)
         m_balancesOutdated = !updateBalances(saved);

@@ -305,64 +305,9 @@ TEST_F(LotPostingTest, SaveGoesThroughSoonAfterTheOtherDeskCommits)
                                                << releasedAt.load() << " ms";
 }
 
-// A desk that finds the company held waits for it in the server's queue
-// (a statement waiting with a lock timeout) instead of trying again and
-// again, and saves once the other desk commits.
-TEST_F(LotPostingTest, ADeskFindingTheCompanyHeldQueuesForIt)
-{
-    if (!shareThroughServer())
-        GTEST_SKIP() << "no Firebird server on this machine";
-    auto holder = holdTheCompany();
-
-    auto saver = otherDesk();
-    const QVariant saverId = scalar(QStringLiteral("select current_connection from rdb$database"), {},
-                                    saver->database.get(), saver->transaction.get());
-    const kx::bookkeeping::Ledger saverLedger{saver->database.get(), saver->transaction.get(), Company, Year};
-    LotPosting lot(saverLedger, 3);
-    lot.setRetry(50, 100);
-    lot.start();
-    lot.post(entry(Caixa, Receita, 10));
-    std::atomic<bool> done{false};
-    QList<LotRow> saved;
-    QString error;
-    std::thread save([&] {
-        try {
-            saved = lot.save();
-        } catch (const DbError &e) {
-            error = e.message();
-        }
-        done = true;
-    });
-
-    auto watcher = otherDesk();
-    bool queued = false;
-    QElapsedTimer clock;
-    clock.start();
-    while (!queued && !done && clock.elapsed() < 4000) {
-        watcher->transaction->rollback(); // a fresh look at the server's activity
-        watcher->transaction->start();
-        queued = scalar(QStringLiteral("select count(*) from MON$STATEMENTS s join MON$TRANSACTIONS t on "
-                                       "t.MON$TRANSACTION_ID = s.MON$TRANSACTION_ID where s.MON$ATTACHMENT_ID = :p0 "
-                                       "and s.MON$STATE = 1 and t.MON$LOCK_TIMEOUT > 0"),
-                        {saverId}, watcher->database.get(), watcher->transaction.get())
-                     .toInt()
-                 > 0;
-    }
-    const bool finishedWhileHeld = done;
-    holder->transaction->commit();
-    save.join();
-
-    EXPECT_TRUE(queued) << "the desk never waited in the server's queue for the company";
-    EXPECT_FALSE(finishedWhileHeld);
-    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-    ASSERT_EQ(saved.size(), 2);
-    EXPECT_EQ(saved[0].nLance, 1);
-    EXPECT_EQ(committed(QStringLiteral("select count(*) from C_LANCAMENTOS where COD_EMP = :p0"), {Company}).toInt(), 2);
-}
-
-// Queued for a company another desk keeps, a desk gives up once the wait it
+// Waiting for a company another desk keeps, a desk gives up once the wait it
 // was given has passed, reports the conflict and keeps the lot as typed.
-TEST_F(LotPostingTest, AQueuedDeskGivesUpWhenItsWaitRunsOut)
+TEST_F(LotPostingTest, AWaitingDeskGivesUpWhenItsWaitRunsOut)
 {
     if (!shareThroughServer())
         GTEST_SKIP() << "no Firebird server on this machine";
