@@ -67,7 +67,10 @@ void inSavepointRetriedOnKey(Database *database, Transaction *transaction, const
             inSavepoint(database, transaction, name, step);
             return;
         } catch (const DbError &e) {
-            if (!(e.isDuplicateKey() || e.isLockConflict()) || !pacing.pause())
+            if (!(e.isDuplicateKey() || e.isLockConflict()) || pacing.leftMs() <= 0)
+                throw;
+            kx::data::reportLockMet();
+            if (!pacing.pause())
                 throw;
         }
     }

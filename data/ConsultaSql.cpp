@@ -1,5 +1,6 @@
 #include "data/ConsultaSql.h"
 
+#include "data/Savepoint.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -46,6 +47,7 @@ void insereSeFaltar(Query &insere, Transaction *tr)
             if (!(e.isDuplicateKey() || e.isLockConflict()) || tentativa == Tentativas)
                 throw;
         }
+        reportLockMet();
         QThread::msleep(150);
     }
 }

@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 
 class Database;
 class Transaction;
@@ -15,6 +16,17 @@ class Transaction;
 // Runs work inside a savepoint of the shared transaction, so that a failure
 // leaves nothing of it behind while earlier pending work stays.
 namespace kx::data {
+
+// Called, when set, by a retry loop each time its work met a row or key
+// another desk holds and is to be tried again: a test waits for that moment
+// instead of pausing a fixed time. Unset, it costs a load on the retry path.
+inline std::atomic<void (*)()> lockMetHook{nullptr};
+
+inline void reportLockMet()
+{
+    if (void (*hook)() = lockMetHook.load(std::memory_order_acquire))
+        hook();
+}
 
 template <class Work>
 void inSavepoint(Database *database, Transaction *transaction, const QString &name, Work work)
@@ -94,7 +106,10 @@ void inSavepointRetried(Database *database, Transaction *transaction, const QStr
             if (!e.isLockConflict())
                 throw;
             const qint64 left = pacing.leftMs();
-            if (left <= 0 || (!waitForRelease(left) && !pacing.pause()))
+            if (left <= 0)
+                throw;
+            reportLockMet();
+            if (!waitForRelease(left) && !pacing.pause())
                 throw;
         }
     }

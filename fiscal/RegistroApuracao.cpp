@@ -1,6 +1,7 @@
 #include "fiscal/RegistroApuracao.h"
 
 #include "common/NumberFormat.h"
+#include "data/Savepoint.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -147,6 +148,7 @@ void RegistroApuracao::abrePeriodo(int codEmp, const QDate &inicio, const QDate 
             if (m_rap->state() != Dataset::State::Browse)
                 m_rap->cancel();
         }
+        kx::data::reportLockMet();
         QThread::msleep(150);
     }
 }

@@ -241,6 +241,7 @@ bool PartnerAccounts::insert(const Account &account, int *attempt)
         // again, with what it committed, and number anew.
         if (!(e.isDuplicateKey() || e.isLockConflict()) || ++*attempt >= m_attempts)
             throw;
+        kx::data::reportLockMet();
         QThread::msleep(static_cast<unsigned long>(m_delayMs));
         load();
         return false;

@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/sys/Clock.h"
 #include "tests/backup/individual_fixture.h"
+#include "tests/support/LockMeetings.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <chrono>
@@ -231,8 +232,10 @@ TEST_F(LivroDosTest, DuasMesasGravamCadaDocumentoUmaVez)
     q.setSql(QStringLiteral("insert into F_ENTRADA (ID_ENTRADA, COD_EMP, ENF, SNF, NNF, DATAE, DATAD, UF, VALORC) "
                             "values (gen_id(GEN_F_ENTRADA, 1), 5, 'NF', '1', '10', '2024-03-10', '2024-03-08', 'SP', 1300)"));
     q.exec();
+    kx::test::LockMeetings encontros;
+    bool esperou = false;
     std::thread confirma([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        esperou = encontros.waitFor();
         outra->transaction->commit();
     });
     const QStringList arquivo = entrada(QStringLiteral("10"), QStringLiteral("1.000,00"), QStringLiteral("7"), QStringLiteral("70,00"),
@@ -246,6 +249,7 @@ TEST_F(LivroDosTest, DuasMesasGravamCadaDocumentoUmaVez)
     const ResultadoLivroDos r =
         livros.carrega(LivroDos::Entradas, arquivoDe(QStringLiteral("ENTRADAS.TXT"), arquivo), QStringLiteral("2024"));
     confirma.join();
+    EXPECT_TRUE(esperou) << "esta mesa não encontrou a trava da outra";
     EXPECT_EQ(r.documentos, 1);
     EXPECT_EQ(r.repetidos, 1);
     EXPECT_EQ(entradas(), (QStringList{QStringLiteral("10|||||"), QStringLiteral("11|0700|1000|7|70|1.102")}));

@@ -2,6 +2,7 @@
 
 #include "bookkeeping/ClosingSheet.h"
 #include "bookkeeping/SupplierBalanceList.h"
+#include "tests/support/LockMeetings.h"
 
 #include <QThread>
 #include <functional>
@@ -244,13 +245,17 @@ TEST_F(ClosingSheetDb, TwoDesksOpeningTheClosingAtOnceTakeTheRowsTheOtherMade)
         q.setSql(QString::fromLatin1(c.otherInserts));
         q.setParam(QStringLiteral("emp"), Company);
         q.exec();
+        // The other desk commits once this one has met its row.
+        kx::test::LockMeetings meetings;
+        bool waited = false;
         std::thread commit([&] {
-            QThread::msleep(300);
+            waited = meetings.waitFor();
             other->transaction->commit();
         });
         int got = -1;
         EXPECT_NO_THROW(got = c.here());
         commit.join();
+        EXPECT_TRUE(waited) << "this desk never met the other desk's row";
         EXPECT_EQ(got, c.expected);
         const QString rows = committed(QString::fromLatin1(c.rows), {Company}).toString();
         EXPECT_EQ(rows.count(QLatin1Char(',')), 0) << rows.toStdString(); // the other desk's row only

@@ -3,6 +3,7 @@
 #include "bookkeeping/LotPosting.h"
 #include "bookkeeping/Savepoint.h"
 #include "platform/db/DbError.h"
+#include "tests/support/LockMeetings.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -285,8 +286,11 @@ TEST_F(LotPostingTest, SaveGoesThroughSoonAfterTheOtherDeskCommits)
     QElapsedTimer clock;
     clock.start();
     std::atomic<qint64> releasedAt{-1};
+    // The other desk lets go once this one has met its lock.
+    kx::test::LockMeetings meetings;
+    bool waited = false;
     std::thread release([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        waited = meetings.waitFor();
         other.transaction->commitRetaining();
         releasedAt = clock.elapsed();
     });
@@ -299,6 +303,7 @@ TEST_F(LotPostingTest, SaveGoesThroughSoonAfterTheOtherDeskCommits)
     }
     const qint64 savedAt = clock.elapsed();
     release.join();
+    EXPECT_TRUE(waited) << "the save never met the other desk's lock";
     EXPECT_EQ(saved.size(), 2);
     ASSERT_GE(releasedAt.load(), 0);
     EXPECT_LT(savedAt - releasedAt.load(), 500) << "saved " << savedAt << " ms after the start, the company freed at "

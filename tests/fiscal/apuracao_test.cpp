@@ -5,6 +5,7 @@
 #include "fiscal/ApuracaoIcms.h"
 #include "fiscal/RegistroApuracao.h"
 #include "tests/fiscal/fiscal_fixture.h"
+#include "tests/support/LockMeetings.h"
 
 #include <QThread>
 #include <thread>
@@ -456,13 +457,16 @@ TEST_F(ApuracaoTest, TwoDesksOpeningTheSamePeriodShareOneRow)
     a->FS_Rap->setValue("PERIODOF", dia(31, 3, 2024));
     a->FS_Rap->setValue("DEBITO_DOD1", "DA MESA A");
     a->FS_Rap->post();
+    kx::test::LockMeetings encontros;
+    bool esperou = false;
     std::thread confirma([&] {
-        QThread::msleep(400);
+        esperou = encontros.waitFor();
         a->Tran_Main->commitRetaining();
     });
     RegistroApuracao rb(b->FS_Rap, b->DB_Main, b->Tran_Main);
     EXPECT_NO_THROW(rb.abrePeriodo(Company, ini, fim));
     confirma.join();
+    EXPECT_TRUE(esperou) << "a mesa B não encontrou a linha da mesa A";
     EXPECT_EQ(b->FS_Rap->value("DEBITO_DOD1").toString(), "DA MESA A");
 
     Query q(b->DB_Main, b->Tran_Main);

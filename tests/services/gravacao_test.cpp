@@ -1,5 +1,6 @@
 #include "services/ServicoGravacao.h"
 #include "servicos_fixture.h"
+#include "tests/support/LockMeetings.h"
 
 #include <QThread>
 #include <functional>
@@ -349,8 +350,11 @@ TEST_F(GravacaoServico, DuasMesasGravandoAMesmaNotaDeixamUma)
     trava.open();
     trava.close();
     QString erroB;
+    // B goes on once A has met its lock.
+    kx::test::LockMeetings encontros;
+    bool aEsperou = false;
     std::thread mesa([&] {
-        QThread::msleep(600);
+        aEsperou = encontros.waitFor();
         try {
             NotaServico b = nova(QStringLiteral("321"), QDate(2024, 3, 10), 700.0, 2);
             gravaNota(*mesaB, b, {});
@@ -366,6 +370,7 @@ TEST_F(GravacaoServico, DuasMesasGravandoAMesmaNotaDeixamUma)
         recusa = r.mensagem();
     }
     mesa.join();
+    EXPECT_TRUE(aEsperou) << "a mesa A não encontrou a trava da mesa B";
     EXPECT_TRUE(erroB.isEmpty()) << erroB.toStdString();
     EXPECT_TRUE(recusa.startsWith(QStringLiteral("A nota 321 de 10/03/2024 já está lançada (cliente 2 - BANANA")))
         << recusa.toStdString();
@@ -463,12 +468,16 @@ TEST_F(GravacaoServico, DuasMesasFazemASerieDeServicoUmaVez)
     serie.setSql(QStringLiteral("insert into F_AIDF (COD_AIDF, COD_EMP, ESPECIE, SERIE, COD_MODELO, DESCRICAO) "
                                 "values (50, 7, 'NFS', 'B1', '04', 'DA MESA B')"));
     serie.exec();
+    // B commits once this desk has met its lock.
+    kx::test::LockMeetings encontros;
+    bool esperou = false;
     std::thread confirma([&] {
-        QThread::msleep(300);
+        esperou = encontros.waitFor();
         mesaB->transaction->commit();
     });
     garanteSerieServico(*dm);
     confirma.join();
+    EXPECT_TRUE(esperou) << "esta mesa não encontrou a trava da mesa B";
     EXPECT_EQ(conta(QStringLiteral("select count(*) from F_AIDF where COD_EMP = 7 and ESPECIE = 'NFS' "
                                    "and SERIE = 'B1'")),
               1);

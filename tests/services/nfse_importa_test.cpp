@@ -2,6 +2,7 @@
 #include "tests/support/TestPaths.h"
 
 #include "servicos_fixture.h"
+#include "tests/support/LockMeetings.h"
 
 #include <gtest/gtest.h>
 
@@ -311,10 +312,12 @@ TEST_F(ImportaNfseTest, DuasMesasImportandoOMesmoArquivoGravamUmaVez)
     trava.setParam(QStringLiteral("e"), Company);
     trava.open();
     trava.close();
-    // B goes on with its import while A's waits for it.
+    // B goes on with its import once A's has met its lock.
     ImportacaoArquivo rb;
+    kx::test::LockMeetings encontros;
+    bool aEsperou = false;
     std::thread mesa([&] {
-        QThread::msleep(600);
+        aEsperou = encontros.waitFor();
         try {
             rb = b.importa(fixture("abrasf_duas.xml"), LayoutNfse::Abrasf204);
         } catch (const DbError &e) {
@@ -323,6 +326,7 @@ TEST_F(ImportaNfseTest, DuasMesasImportandoOMesmoArquivoGravamUmaVez)
     });
     const ImportacaoArquivo ra = importa("abrasf_duas.xml", LayoutNfse::Abrasf204);
     mesa.join();
+    EXPECT_TRUE(aEsperou) << "a mesa A não encontrou a trava da mesa B";
     EXPECT_EQ(rb.gravadas.size(), 2) << rb.resumo.toStdString();
     EXPECT_TRUE(ra.gravadas.isEmpty());
     EXPECT_EQ(ra.jaLancadas.size(), 2);

@@ -3,6 +3,7 @@
 #include "common/DateRoutines.h"
 #include "taxes/AcumuladoDarf.h"
 #include "taxes/ProtocoloDarf.h"
+#include "tests/support/LockMeetings.h"
 
 #include <chrono>
 #include <functional>
@@ -341,13 +342,15 @@ TEST_F(Acumulado, TwoDesksCreateOneMonthRow)
     if (!shareThroughServer())
         GTEST_SKIP() << "sem servidor Firebird";
     auto outra = deskModule(*server, db.path());
-    // The other desk inserts the month's row and commits a moment later.
+    // The other desk inserts the month's row and commits once this desk has met it.
     Query q(outra->DB_Main, outra->Tran_Main);
     q.setSql(QStringLiteral("insert into O_ACM_MES (COD_EMP, DATAA, GRPS) values (:e, '2024-03-31', 1)"));
     q.setParam(QStringLiteral("e"), Company);
     q.exec();
+    kx::test::LockMeetings encontros;
+    bool esperou = false;
     std::thread confirma([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        esperou = encontros.waitFor();
         outra->Tran_Main->commitRetaining();
     });
     QDateTime linhaMes;
@@ -358,6 +361,7 @@ TEST_F(Acumulado, TwoDesksCreateOneMonthRow)
         ADD_FAILURE() << e.message().toStdString();
     }
     confirma.join();
+    EXPECT_TRUE(esperou) << "esta mesa não encontrou a linha da outra";
     EXPECT_EQ(linhaMes, QDateTime(QDate(2024, 3, 31), QTime(0, 0)));
     EXPECT_EQ(committed(QStringLiteral("select count(*) from O_ACM_MES where COD_EMP = 7")).toInt(), 1);
     EXPECT_EQ(committed(QStringLiteral("select GRPS from O_ACM_MES where COD_EMP = 7")).toInt(), 1);

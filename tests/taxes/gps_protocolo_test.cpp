@@ -1,5 +1,6 @@
 #include "common/DateRoutines.h"
 #include "taxes/RU_GPS.h"
+#include "tests/support/LockMeetings.h"
 #include "tests/taxes/gps_fixture.h"
 
 #include <algorithm>
@@ -299,14 +300,16 @@ TEST_F(GpsTest, TwoDesksCalculatingTheSameMonthShareOneRow)
     folha(3, 3000, 258.82);
     auto outra = deskModule(*server, db.path());
 
-    // The other desk inserts the month's row and holds it a moment before committing.
+    // The other desk inserts the month's row and commits once this desk has met it.
     Query q(outra->DB_Main, outra->Tran_Main);
     q.setSql(QStringLiteral("insert into O_ACM_MES (COD_EMP, DATAA, GPSA) values (:e, :d, 1)"));
     q.setParam(QStringLiteral("e"), Empresa);
     q.setParam(QStringLiteral("d"), QDateTime(QDate(2024, 3, 31), QTime(0, 0)));
     q.exec();
+    kx::test::LockMeetings encontros;
+    bool esperou = false;
     std::thread confirma([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        esperou = encontros.waitFor();
         outra->Tran_Main->commitRetaining();
     });
     try {
@@ -317,6 +320,7 @@ TEST_F(GpsTest, TwoDesksCalculatingTheSameMonthShareOneRow)
         ADD_FAILURE() << e.message().toStdString();
     }
     confirma.join();
+    EXPECT_TRUE(esperou) << "esta mesa não encontrou a linha da outra";
 
     // Then the other desk calculates the same month on its own connection.
     {

@@ -1,6 +1,7 @@
 #include "bookkeeping/closing/CashFlowLayout.h"
 #include "data/TabTxtI.h"
 #include "tests/bookkeeping/bk_fixture.h"
+#include "tests/support/LockMeetings.h"
 
 #include <QFile>
 #include <algorithm>
@@ -249,13 +250,17 @@ TEST_F(CashFlowLayoutTest, TwoDesksAddingToTheLayoutAtOnceEachKeepTheirRow)
         q.setParam(QStringLiteral("item"), item);
         q.setParam(QStringLiteral("metodo"), item.isNull() ? QVariant() : QVariant(QStringLiteral("I")));
         q.exec();
+        // The other desk commits once this one has met its row.
+        kx::test::LockMeetings meetings;
+        bool waited = false;
         std::thread commit([&] {
-            QThread::msleep(300);
+            waited = meetings.waitFor();
             other->transaction->commit();
         });
         int got = 0;
         EXPECT_NO_THROW(got = action());
         commit.join();
+        EXPECT_TRUE(waited) << "this desk never met the other desk's row";
         return got;
     };
     EXPECT_EQ(whileAnotherDeskAdds(1, QVariant(), [&] { return layout().addGroup(QStringLiteral("OPERACIONAIS")); }),

@@ -3,11 +3,13 @@
 #include "bookkeeping/closing/IntegrationRun.h"
 #include "bookkeeping/closing/PartnerAccounts.h"
 #include "tests/bookkeeping/bk_fixture.h"
+#include "tests/support/LockMeetings.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <atomic>
 #include <latch>
 #include <thread>
 
@@ -200,6 +202,9 @@ protected:
                                  const QString &first, const QString &second)
     {
         std::latch ready(2);
+        // Each desk commits once one of them has met the other's uncommitted account.
+        kx::test::LockMeetings meetings;
+        std::atomic<int> waited{0};
         auto desk = [&](const QString &name, QString *code) {
             auto other = otherDesk();
             kx::bookkeeping::Ledger books{other->database.get(), other->transaction.get(), Company, Year};
@@ -207,13 +212,15 @@ protected:
             chart.setRetry(400, 10);
             ready.arrive_and_wait(); // both have read the same chart
             *code = chart.partnerAccount(control, name).code;
-            QThread::msleep(100); // the other desk meets the uncommitted account
+            if (meetings.waitFor())
+                ++waited;
             other->transaction->commit();
         };
         QString a, b;
         std::thread one(desk, first, &a), two(desk, second, &b);
         one.join();
         two.join();
+        EXPECT_EQ(waited.load(), 2) << "neither desk met the other's uncommitted account";
         return {a, b};
     }
 
