@@ -826,6 +826,12 @@ struct Dataset::Private : kxdb::Client
             closeData(false);
             throw;
         }
+        showOpened();
+    }
+
+    // The first row made current and the open announced, however the rows came.
+    void showOpened()
+    {
         cur = recs.empty() ? -1 : 0;
         bof = true;
         eof = recs.empty();
@@ -873,18 +879,7 @@ struct Dataset::Private : kxdb::Client
             closeData(false);
             throw;
         }
-        cur = recs.empty() ? -1 : 0;
-        bof = true;
-        eof = recs.empty();
-        calcDirty = true;
-        extras.assign(fields.size(), QVariant());
-        setState(State::Browse);
-        emit q->opened();
-        emit q->currentChanged(cur);
-        if (q->afterOpen)
-            q->afterOpen(*q);
-        if (q->afterScroll)
-            q->afterScroll(*q);
+        showOpened();
     }
 
     void closeData(bool events)
