@@ -51,30 +51,6 @@ void holdCompany(const Ledger &ledger)
     lock.exec();
 }
 
-bool waitForCompany(const Ledger &ledger, qint64 leftMs)
-{
-    const qint64 seconds = std::min<qint64>(leftMs / 1000, 3600);
-    if (seconds < 1)
-        return false;
-    Transaction queue(ledger.database);
-    queue.setDefaultAction(Transaction::Action::Rollback);
-    queue.setParams({QStringLiteral("read_committed"), QStringLiteral("rec_version"), QStringLiteral("wait"),
-                     QStringLiteral("lock_timeout=%1").arg(seconds)});
-    queue.start();
-    try {
-        holdCompany({ledger.database, &queue, ledger.company, ledger.year});
-    } catch (const DbError &e) {
-        // Taken by the other desk's commit or still held when the time ran
-        // out: either way the next try tells.
-        queue.rollback();
-        if (!e.isLockConflict())
-            throw;
-        return true;
-    }
-    queue.rollback();
-    return true;
-}
-
 int takeEntryNumbering(const Ledger &ledger)
 {
     holdCompany(ledger);

@@ -21,38 +21,6 @@ void inRetriedSavepoint(const Ledger &ledger, const QString &name, int attempts,
 // takes it meanwhile fails with a lock conflict until this one commits.
 void holdCompany(const Ledger &ledger);
 
-// Waits behind the desk that holds the company's row until it lets go, queued
-// with the other desks waiting for it, in a transaction of its own that takes
-// the row and gives it back at once. Waits whole seconds, at most leftMs:
-// false, without waiting, when less than one is left. True once the row was
-// free or the wait ran out.
-bool waitForCompany(const Ledger &ledger, qint64 leftMs);
-
-// Runs a step in a savepoint and commits, the company's row taken first
-// (holdCompany). While another desk holds the company this one queues for it
-// (waitForCompany) instead of trying again and again; anything else held is
-// retried as inRetriedSavepoint does. The last error is thrown, with nothing
-// of the step left.
-template <typename Step>
-void inRetriedSavepointHoldingCompany(const Ledger &ledger, const QString &name, int attempts, int delayMs, Step step)
-{
-    bool companyHeld = false;
-    kx::data::inSavepointRetried(
-        ledger.database, ledger.transaction, name, attempts, delayMs,
-        [&] {
-            companyHeld = false;
-            try {
-                holdCompany(ledger);
-            } catch (const DbError &e) {
-                companyHeld = e.isLockConflict();
-                throw;
-            }
-            step();
-        },
-        [&](qint64 leftMs) { return companyHeld && waitForCompany(ledger, leftMs); });
-    ledger.transaction->commitRetaining();
-}
-
 // Runs a step in a savepoint, tried again while another desk holds or has
 // meanwhile stored a key the step inserts: the step reads afresh what it
 // decides on. Paced as every other retry, for as long as attempts tries

@@ -800,15 +800,22 @@ struct Dataset::Private : kxdb::Client
         }
     }
 
-    void openData()
+    // The database the select runs on; refused without one or without a select.
+    Database *databaseForSelect()
     {
-        if (open)
-            return;
         Database *db = boundDatabase();
         if (!db)
             throw DbError(QStringLiteral("%1: nenhum banco de dados associado").arg(q->name()));
         if (selectSql.trimmed().isEmpty())
             throw DbError(QStringLiteral("%1: comando de seleção não informado").arg(q->name()));
+        return db;
+    }
+
+    void openData()
+    {
+        if (open)
+            return;
+        Database *db = databaseForSelect();
         Transaction *t = activeTransaction();
         select.prepare(db, t, selectSql);
         for (int i = 0; i < select.paramNames().size(); ++i)
@@ -850,11 +857,7 @@ struct Dataset::Private : kxdb::Client
     {
         if (open)
             return;
-        Database *db = boundDatabase();
-        if (!db)
-            throw DbError(QStringLiteral("%1: nenhum banco de dados associado").arg(q->name()));
-        if (selectSql.trimmed().isEmpty())
-            throw DbError(QStringLiteral("%1: comando de seleção não informado").arg(q->name()));
+        Database *db = databaseForSelect();
         select.prepare(db, activeTransaction(), selectSql);
         columns = select.columns();
         bindFields();
