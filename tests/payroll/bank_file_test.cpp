@@ -12,6 +12,7 @@ using kx::payroll::folha::geraCredito;
 namespace {
 
 using Campos = QHash<QString, QString>;
+using ItensRecibo = kx::payroll::recibo::TabelaItens;
 
 // The file's records read back through the layouts that wrote them: every
 // line 180 characters and CR LF, one header, details numbered on from
@@ -52,9 +53,9 @@ QByteArray editorTxt()
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-TabelaItens tabela()
+ItensRecibo tabela()
 {
-    TabelaItens t;
+    ItensRecibo t;
     t.insere({QStringLiteral("001"), QStringLiteral("SALARIO"), QStringLiteral("R")});
     t.insere({QStringLiteral("501"), QStringLiteral("INSS"), QStringLiteral("D")});
     ItemFolha vale{QStringLiteral("900"), QStringLiteral("VALE"), QStringLiteral("R")};
@@ -90,7 +91,7 @@ class BankFileTest : public NetPayDbTest
 protected:
     QList<Campos> gera(const SelecaoFolha &s, const DadosCredito &d, const QString &golden)
     {
-        const TabelaItens t = itens();
+        const ItensRecibo t = itens();
         ArquivoCredito arquivo(d, t);
         const QStringList registros = geraCredito(execucao(s), arquivo);
         EXPECT_TRUE(arquivo.problemas().isEmpty()) << arquivo.problemas().join(QLatin1Char('\n')).toStdString();
@@ -161,7 +162,7 @@ TEST_F(BankFileTest, SalaryCardAndRegistrationRemittance)
 
 TEST(BankFileRecords, NetsAndAccounts)
 {
-    const TabelaItens t = tabela();
+    const ItensRecibo t = tabela();
     struct Caso
     {
         const char *nome;
@@ -221,7 +222,7 @@ TEST(BankFileRecords, NetsAndAccounts)
 // and both are the list's total, to the cent.
 TEST(BankFileRecords, TrailerIsTheSumOfTheCreditsAndTheListsTotal)
 {
-    const TabelaItens t = tabela();
+    const ItensRecibo t = tabela();
     QRandomGenerator rng(86);
     for (int rodada = 0; rodada < 20; ++rodada) {
         QList<PessoaFolha> pessoas;
@@ -265,7 +266,7 @@ TEST_F(BankFileTest, ServiceTakersAndSeparation)
     for (const bool separa : {true, false}) {
         SelecaoFolha s = mensal();
         s.separa = separa;
-        const TabelaItens t = itens();
+        const ItensRecibo t = itens();
         ArquivoCredito arquivo(dados(), t);
         const QStringList r = geraCredito(execucao(s), arquivo);
         EXPECT_EQ(arquivo.creditos(), separa ? 4 : 5);

@@ -64,7 +64,7 @@ TEST_F(NetPayListTest, AllServiceTakersWithTheirSummaryPage)
 
 TEST(NetPayListNet, InformativeItemsAndTypes)
 {
-    TabelaItens t;
+    kx::payroll::recibo::TabelaItens t;
     t.insere({QStringLiteral("001"), QStringLiteral("SALARIO"), QStringLiteral("R")});
     ItemFolha vale{QStringLiteral("900"), QStringLiteral("VALE"), QStringLiteral("R")};
     vale.informativo = true;
@@ -93,7 +93,7 @@ TEST(NetPayListNet, InformativeItemsAndTypes)
 // heading. A cost centre takes the service taker's place in the heading.
 TEST(NetPayListPages, NewPageBeforeRow84AndCostCentreHeading)
 {
-    TabelaItens t;
+    kx::payroll::recibo::TabelaItens t;
     t.insere({QStringLiteral("001"), QStringLiteral("SALARIO"), QStringLiteral("R")});
     QList<PessoaFolha> pessoas;
     for (int i = 1; i <= 80; ++i) {

@@ -7,12 +7,11 @@
 
 using kx::payroll::recibo::ItemFolha;
 using kx::payroll::recibo::LinhaResultado;
-using kx::payroll::recibo::TabelaItens;
 
 namespace {
 
-ItemFolha item(const char *cod, const char *rd, const char *gprov, bool inss = true, bool fgts = true,
-               bool informativo = false)
+ItemFolha itemA4(const char *cod, const char *rd, const char *gprov, bool inss = true, bool fgts = true,
+                 bool informativo = false)
 {
     ItemFolha i;
     i.codch = QLatin1String(cod);
@@ -51,8 +50,8 @@ LinhaResultado linhaA4(const QString &mat, const char *cod, double valor, const 
 DadosFolhaA4 dadosA4()
 {
     DadosFolhaA4 d;
-    for (const ItemFolha &i : {item("001", "R", "SM"), item("002", "R", "HE"), item("040", "D", "FA"),
-                               item("501", "D", "IN", false, false), item("900", "R", "OR", false, false, true)})
+    for (const ItemFolha &i : {itemA4("001", "R", "SM"), itemA4("002", "R", "HE"), itemA4("040", "D", "FA"),
+                               itemA4("501", "D", "IN", false, false), itemA4("900", "R", "OR", false, false, true)})
         d.mes.itens.insere(i);
     d.mes.aliquotaFgts = 8;
     d.resumo.empresa.codTrib = QStringLiteral("P");
@@ -70,7 +69,7 @@ OpcoesFolhaA4 opcoesA4(bool separa = false)
     return o;
 }
 
-qint64 centavos(double v)
+qint64 centavosA4(double v)
 {
     return qRound64(v * 100);
 }
@@ -119,14 +118,14 @@ TEST(PayrollSheetA4, SectionTotalsAddUpToTheSheet)
                 const char *cod = codigos[rnd.bounded(6)];
                 const double valor = double(rnd.bounded(1, 500000)) / 100;
                 linhas << linhaA4(mat, cod, valor, QStringLiteral("T%1").arg(rnd.bounded(1, 4)));
-                todas[QLatin1String(cod)] += centavos(valor);
+                todas[QLatin1String(cod)] += centavosA4(valor);
             }
             pessoas << pessoaA4(mat, cats.at(int(rnd.bounded(4))), linhas);
         }
         const DadosFolhaA4 dados = dadosA4();
         qint64 liquidoPessoas = 0;
         for (const PessoaFolha &p : pessoas)
-            liquidoPessoas += centavos(figurasPessoaA4(p, dados.mes).liquido());
+            liquidoPessoas += centavosA4(figurasPessoaA4(p, dados.mes).liquido());
         for (bool separa : {false, true}) {
             QList<SecaoFolhaA4> secoes = secoesFolhaA4(pessoas, separa);
             QStringList ausentes;
@@ -136,11 +135,11 @@ TEST(PayrollSheetA4, SectionTotalsAddUpToTheSheet)
             for (const SecaoFolhaA4 &s : secoes) {
                 qint64 liquidoBlocos = 0;
                 for (const FigurasPessoaA4 &f : s.figuras)
-                    liquidoBlocos += centavos(f.liquido());
-                EXPECT_EQ(centavos(s.liquido()), liquidoBlocos);
+                    liquidoBlocos += centavosA4(f.liquido());
+                EXPECT_EQ(centavosA4(s.liquido()), liquidoBlocos);
                 for (const LinhaResumoA4 &r : s.resumo)
-                    soma[r.codch] += centavos(r.total);
-                liquidoSecoes += centavos(s.liquido());
+                    soma[r.codch] += centavosA4(r.total);
+                liquidoSecoes += centavosA4(s.liquido());
             }
             EXPECT_EQ(soma, todas) << rodada;
             EXPECT_EQ(liquidoSecoes, liquidoPessoas) << rodada;
@@ -381,7 +380,7 @@ TEST_F(PayrollSheetA4Test, BlockOpeningAPageShowsThePageLine)
     double soma = 0;
     for (const FigurasPessoaA4 &p : f.secoes.at(0).figuras)
         soma += p.liquido();
-    EXPECT_EQ(centavos(soma), centavos(f.secoes.at(0).liquido()));
+    EXPECT_EQ(centavosA4(soma), centavosA4(f.secoes.at(0).liquido()));
 }
 
 // --- the form ---------------------------------------------------------------------
@@ -501,9 +500,9 @@ TEST_F(PayrollSheetA4Test, LinesOfNoTakerHaveTheirOwnSectionInEveryOutput)
     calculaSecoesA4(empresa, f.dados, o, nullptr);
     qint64 gpsSecoes = 0;
     for (const SecaoFolhaA4 &s : f.secoes)
-        gpsSecoes += centavos(s.fechamento.totalGps);
+        gpsSecoes += centavosA4(s.fechamento.totalGps);
     EXPECT_GT(gpsSecoes, 0);
-    EXPECT_EQ(gpsSecoes, centavos(empresa.at(0).fechamento.totalGps));
+    EXPECT_EQ(gpsSecoes, centavosA4(empresa.at(0).fechamento.totalGps));
 
     // The text sheet by taker holds the employees of no taker once, and its
     // nets and bases are the whole sheet's.
@@ -533,7 +532,7 @@ TEST_F(PayrollSheetA4Test, LinesOfNoTakerHaveTheirOwnSectionInEveryOutput)
         d.formaPagamento = QStringLiteral("3");
         d.tipoRemessa = QStringLiteral("1");
         d.cp = c.periodo.cp;
-        const TabelaItens itens = TabelaItens::carrega(dm->DB_Main, dm->Tran_Main);
+        const kx::payroll::recibo::TabelaItens itens = kx::payroll::recibo::TabelaItens::carrega(dm->DB_Main, dm->Tran_Main);
         ArquivoCredito arquivo(d, itens);
         registros = geraCredito(ExecucaoPassos::doBanco(dm->DB_Main, dm->Tran_Main, c), arquivo);
         EXPECT_TRUE(arquivo.problemas().isEmpty());

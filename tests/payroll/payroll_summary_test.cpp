@@ -19,7 +19,7 @@ struct Linha
     QString ref;
 };
 
-PessoaFolha pessoa(const char *mat, const char *nome, const char *cat, const QList<Linha> &linhas)
+PessoaFolha pessoaResumo(const char *mat, const char *nome, const char *cat, const QList<Linha> &linhas)
 {
     PessoaFolha p;
     p.mat = QLatin1String(mat);
@@ -111,13 +111,13 @@ struct Folha
 TEST(PayrollSummaryTest, GoldenWithoutLeaveLines)
 {
     Folha f(ListaNomesResumo);
-    f.imprime({pessoa("00001", "ANA", "101",
-                      {{"001", 2000, "M", "1/2"}, {"002", 150.5, "M", "30"}, {"002", 10, "M", "8,5"},
-                       {"501", 180.04, "M", "9%"}, {"900", 300, "M", ""}, {"888", 50, "M", ""},
-                       {"510", -20, "M", ""}, {"001", 20, "B", ""}, {"501", 20, "B", ""}}),
-               pessoa("00002", "BETO", "101", {{"001", 1000, " ", "1,2,3"}, {"040", 33.33, "X", "1"}}),
-               pessoa("00003", "CAIO", "722", {{"001", 4000, "P", "30"}}),
-               pessoa("00004", "DORA", "701", {{"001", 1500, "P", ""}})});
+    f.imprime({pessoaResumo("00001", "ANA", "101",
+                            {{"001", 2000, "M", "1/2"}, {"002", 150.5, "M", "30"}, {"002", 10, "M", "8,5"},
+                             {"501", 180.04, "M", "9%"}, {"900", 300, "M", ""}, {"888", 50, "M", ""},
+                             {"510", -20, "M", ""}, {"001", 20, "B", ""}, {"501", 20, "B", ""}}),
+               pessoaResumo("00002", "BETO", "101", {{"001", 1000, " ", "1,2,3"}, {"040", 33.33, "X", "1"}}),
+               pessoaResumo("00003", "CAIO", "722", {{"001", 4000, "P", "30"}}),
+               pessoaResumo("00004", "DORA", "701", {{"001", 1500, "P", ""}})});
     ASSERT_TRUE(f.figuras);
     // Earnings 2.000 + 160,50 + 20 + 1.000 + 4.000 + 1.500; deductions
     // 180,04 + 20 + 33,33; "510" sums nothing above 0.
@@ -144,8 +144,8 @@ TEST(PayrollSummaryTest, GoldenWithoutLeaveLines)
 TEST(PayrollSummaryTest, GoldenWithLeaveLines)
 {
     Folha f(SoResumo);
-    f.imprime({pessoa("00001", "ANA", "101", {{"001", 1200, "M", "18"}, {"313", 800, "S", "12"}, {"501", 64, "S", ""}}),
-               pessoa("00002", "BETO", "101", {{"001", 2000, "M", "30"}, {"501", 150, "M", ""}})});
+    f.imprime({pessoaResumo("00001", "ANA", "101", {{"001", 1200, "M", "18"}, {"313", 800, "S", "12"}, {"501", 64, "S", ""}}),
+               pessoaResumo("00002", "BETO", "101", {{"001", 2000, "M", "30"}, {"501", 150, "M", ""}})});
     const int liquido = f.linhaCom(1, QStringLiteral("| LIQUIDO FOLHA.......")) ;
     ASSERT_GT(liquido, 0);
     EXPECT_TRUE(f.job.lineText(1, liquido).contains(QStringLiteral("3.786,00 (4.000,00 - 214,00)")));
@@ -160,18 +160,18 @@ TEST(PayrollSummaryTest, GoldenThirteenthTitle)
 {
     Folha f(SoResumo, "12/2024", DecimoTerceiro);
     f.resumoMes.codigos = {"001", "501"};
-    f.imprime({pessoa("00001", "ANA", "101", {{"001", 2500, "D", "12/12"}, {"501", 190.5, "D", ""}})});
+    f.imprime({pessoaResumo("00001", "ANA", "101", {{"001", 2500, "D", "12/12"}, {"501", 190.5, "D", ""}})});
     EXPECT_TRUE(f.job.lineText(1, 3).contains(QStringLiteral("MES: 13/2024 ")));
     golden(f.job, QStringLiteral("resumo_decimo_dezembro.txt"));
 
     Folha novembro(SoResumo, "11/2024", DecimoTerceiro);
-    novembro.imprime({pessoa("00001", "ANA", "101", {{"001", 1250, "D", ""}})});
+    novembro.imprime({pessoaResumo("00001", "ANA", "101", {{"001", 1250, "D", ""}})});
     EXPECT_TRUE(novembro.job.lineText(1, 3).contains(QStringLiteral("MES: 13/2024")));
     Folha complementar(SoResumo, "12/2024", DecimoTerceiroComplementar);
-    complementar.imprime({pessoa("00001", "ANA", "101", {{"001", 50, "E", ""}})});
+    complementar.imprime({pessoaResumo("00001", "ANA", "101", {{"001", 50, "E", ""}})});
     EXPECT_TRUE(complementar.job.lineText(1, 3).contains(QStringLiteral("MES: 13/2024 COMPLEMENTAR")));
     Folha mensal(SoResumo, "11/2024", Mensal);
-    mensal.imprime({pessoa("00001", "ANA", "101", {{"001", 50, "M", ""}})});
+    mensal.imprime({pessoaResumo("00001", "ANA", "101", {{"001", 50, "M", ""}})});
     EXPECT_TRUE(mensal.job.lineText(1, 3).contains(QStringLiteral("MES: 11/2024 ")));
     EXPECT_TRUE(mensal.job.lineText(1, 3).endsWith(QStringLiteral("       Pagina: 0001 |")));
 }
@@ -189,7 +189,7 @@ TEST(PayrollSummaryTest, LongListingContinuesUnderTheTitle)
         linhas.append({c, 10, QStringLiteral("M"), QString()});
     }
     f.resumoMes.codigos = codigos;
-    f.imprime({pessoa("00001", "ANA", "101", linhas)});
+    f.imprime({pessoaResumo("00001", "ANA", "101", linhas)});
     // Its first page is the sheet's: no empty page before it.
     ASSERT_GE(f.job.pageCount(), 2);
     EXPECT_TRUE(f.job.lineText(1, 3).contains(QStringLiteral("Pagina: 0001")));

@@ -19,6 +19,9 @@ using namespace kx::payroll::recibo;
 
 namespace {
 
+using ItensRecibo = kx::payroll::recibo::TabelaItens;
+using EntradaRecibo = kx::payroll::recibo::EntradaMes;
+
 LinhaResultado linha(const QString &codch, double valor, const QString &referencia = {})
 {
     LinhaResultado l;
@@ -31,9 +34,9 @@ LinhaResultado linha(const QString &codch, double valor, const QString &referenc
 }
 
 // Items 101.. are earnings, 501.. deductions, all with every incidence.
-TabelaItens itensNumerados()
+ItensRecibo itensNumerados()
 {
-    TabelaItens t;
+    ItensRecibo t;
     for (int i = 0; i < 60; ++i) {
         t.insere(item(QString::number(101 + i), QStringLiteral("PROVENTO %1").arg(i + 1), QStringLiteral("R"), true));
         t.insere(item(QString::number(501 + i), QStringLiteral("DESCONTO %1").arg(i + 1), QStringLiteral("D"), true));
@@ -84,9 +87,9 @@ EmpresaA4 empresa()
 }
 
 // The items of the golden slips.
-TabelaItens itensDoMes()
+ItensRecibo itensDoMes()
 {
-    TabelaItens t;
+    ItensRecibo t;
     t.insere(item("001", "SALARIO MENSAL", "R", true, "SM"));
     t.insere(item("110", "HORAS EXTRAS 50%", "R", true, "HE"));
     t.insere(item("150", "AJUDA DE CUSTO", "R", true, "OR", true));
@@ -103,9 +106,9 @@ QList<LinhaResultado> linhasDoMes()
             linha("300", 100, "1 d"), linha("501", 282.29, "9%"), linha("520", 49.05, "7,5%")};
 }
 
-QList<EntradaMes> entradasDoMes(const QString &tomador = {})
+QList<EntradaRecibo> entradasDoMes(const QString &tomador = {})
 {
-    return {EntradaMes{QStringLiteral("00001"), QStringLiteral("001"), 3000, tomador}};
+    return {EntradaRecibo{QStringLiteral("00001"), QStringLiteral("001"), 3000, tomador}};
 }
 
 OpcoesContraCheque opcoes(const QDate &competencia)
@@ -119,7 +122,7 @@ OpcoesContraCheque opcoes(const QDate &competencia)
 // The document of one employee's slip of the month.
 kx::report::ReportDocument documento(const EmpresaA4 &emp, const EmpregadoContraCheque &e, const QDate &mes,
                                      const OpcoesContraCheque &o, bool comLogo = false,
-                                     const QList<EntradaMes> &entradas = entradasDoMes())
+                                     const QList<EntradaRecibo> &entradas = entradasDoMes())
 {
     kx::report::ReportDocument doc;
     CabecalhoA4 c = cabecalhoA4(emp, e, mes, comLogo);
@@ -228,7 +231,7 @@ TEST(PayslipA4Slots, LinesThatWouldPassTheLastSlotGoOnInsteadOfBeingLost)
 TEST(PayslipA4Slots, EveryLineOnceAndTheColumnsAddUpToTheTotals)
 {
     QRandomGenerator rnd(83);
-    const TabelaItens itens = itensNumerados();
+    const ItensRecibo itens = itensNumerados();
     for (int caso = 0; caso < 300; ++caso) {
         QList<LinhaResultado> linhas;
         const int n = rnd.bounded(1, 61);
@@ -306,7 +309,7 @@ TEST(PayslipA4Figures, InformativeItemShownButOutOfTheNet)
 
 TEST(PayslipA4Figures, FgtsRateBracketAndFloor)
 {
-    TabelaItens itens;
+    ItensRecibo itens;
     itens.insere(item("001", "SALARIO", "R", true, "SM"));
     itens.insere(item("520", "IRRF", "D", false, "IR"));
     TabelaPisos pisos;
@@ -337,7 +340,7 @@ TEST(PayslipA4Figures, FgtsRateBracketAndFloor)
         QList<LinhaResultado> linhas = {linha("001", 1234.57)};
         if (*c.referenciaIr)
             linhas << linha("520", 10, QString::fromLatin1(c.referenciaIr));
-        const FigurasA4 f = figurasA4(e, linhas, {EntradaMes{e.mat, "001", 1234.57, {}}}, itens, pisos, c.aliquota);
+        const FigurasA4 f = figurasA4(e, linhas, {EntradaRecibo{e.mat, "001", 1234.57, {}}}, itens, pisos, c.aliquota);
         EXPECT_EQ(valorA4(f.fgtsMes), valorA4(c.fgts)) << c.cat << " " << c.aliquota;
         EXPECT_EQ(valorA4(f.salarioBase), valorA4(c.salario)) << c.sindicato << c.piso;
         EXPECT_EQ(f.faixaIrrf, QString::fromLatin1(c.faixa));
@@ -440,12 +443,12 @@ TEST(PayslipA4Head, ServiceTakerOrSector)
     porSetor.cadastro.marcaCcusto = QStringLiteral("S");
     EmpregadoContraCheque comCentro = empregado();
     comCentro.codCcusto = QStringLiteral(" 12 ");
-    const QList<EntradaMes> comTomador = {EntradaMes{"00001", "001", 1, "T1"}, EntradaMes{"00001", "110", 1, "T9"}};
+    const QList<EntradaRecibo> comTomador = {EntradaRecibo{"00001", "001", 1, "T1"}, EntradaRecibo{"00001", "110", 1, "T9"}};
     const struct
     {
         EmpresaA4 empresa;
         EmpregadoContraCheque e;
-        QList<EntradaMes> entradas;
+        QList<EntradaRecibo> entradas;
         const char *rotulo, *texto;
     } casos[] = {
         {empresa(), empregado(), comTomador, "TOMADOR :", "T9"}, // the last input's
@@ -619,7 +622,7 @@ TEST_F(PayslipA4RunTest, MonthlySlipListsItsMThenPThenSLinesWithBlankSlots)
     provento(QStringLiteral("P"), d, QStringLiteral("050"), 200);
     provento(QStringLiteral("M"), d, QStringLiteral("001"), 1000);
     provento(QStringLiteral("A"), d, QStringLiteral("001"), 400); // another kind
-    ContraChequeA4 run(dm->DB_Main, dm->Tran_Main, parametros(Mensal, QDate(2024, 3, 1)));
+    ContraChequeA4 run(dm->DB_Main, dm->Tran_Main, parametros(kx::payroll::recibo::Mensal, QDate(2024, 3, 1)));
     ASSERT_TRUE(run.imprime(empregadoDoCadastro(), QDate(2024, 3, 1)));
     ASSERT_EQ(run.documento().pageCount(), 1);
     const QString dump = run.documento().pageDump(1);
@@ -635,10 +638,10 @@ TEST_F(PayslipA4RunTest, MonthlySlipListsItsMThenPThenSLinesWithBlankSlots)
     EXPECT_EQ(run.documento().pageTexts(1).count(QStringLiteral("1.370,00")), 2); // 1000 + 200 + 300 - 130
     EXPECT_EQ(run.impressos(), QStringList{"00001"});
 
-    ContraChequeA4 adiantamento(dm->DB_Main, dm->Tran_Main, parametros(Adiantamento, QDate(2024, 3, 1)));
+    ContraChequeA4 adiantamento(dm->DB_Main, dm->Tran_Main, parametros(kx::payroll::recibo::Adiantamento, QDate(2024, 3, 1)));
     ASSERT_TRUE(adiantamento.imprime(empregadoDoCadastro(), QDate(2024, 3, 1)));
     EXPECT_TRUE(adiantamento.documento().pageTexts(1).contains(QStringLiteral("400,00")));
-    ContraChequeA4 decimo(dm->DB_Main, dm->Tran_Main, parametros(DecimoTerceiro, QDate(2024, 3, 1)));
+    ContraChequeA4 decimo(dm->DB_Main, dm->Tran_Main, parametros(kx::payroll::recibo::DecimoTerceiro, QDate(2024, 3, 1)));
     EXPECT_FALSE(decimo.imprime(empregadoDoCadastro(), QDate(2024, 3, 1)));
     EXPECT_EQ(decimo.documento().pageCount(), 0);
     EXPECT_TRUE(decimo.impressos().isEmpty());
@@ -649,7 +652,7 @@ TEST_F(PayslipA4RunTest, FloorOfTheEmployeesOwnUnionAndTheMonthsFgtsRate)
     provento(QStringLiteral("M"), QDate(2024, 3, 31), QStringLiteral("001"), 1234.57);
     entrada(QDate(2024, 3, 1), QStringLiteral("001"), 1234.57);
     exec(QStringLiteral("insert into O_IM (MES, ANO, ALFGTS) values (3, 2024, 0)"));
-    ContraChequeA4 run(dm->DB_Main, dm->Tran_Main, parametros(Mensal, QDate(2024, 3, 1)));
+    ContraChequeA4 run(dm->DB_Main, dm->Tran_Main, parametros(kx::payroll::recibo::Mensal, QDate(2024, 3, 1)));
     ASSERT_TRUE(run.imprime(empregadoDoCadastro(), QDate(2024, 3, 1)));
     const QString dump = run.documento().pageDump(1);
     EXPECT_TRUE(dump.contains(QStringLiteral("text 148,499 right bold \"1.800,00\""))) << dump.toStdString();
@@ -663,7 +666,7 @@ TEST_F(PayslipA4RunTest, EveryMonthSinceAdmissionWithLinesOnce)
     for (QDate m(2021, 1, 1); m <= QDate(2024, 1, 1); m = m.addMonths(1))
         if (m != QDate(2022, 6, 1))
             provento(QStringLiteral("M"), m.addDays(27), QStringLiteral("001"), 1000 + m.month());
-    ContraChequeA4 run(dm->DB_Main, dm->Tran_Main, parametros(Mensal, QDate(2023, 12, 1)));
+    ContraChequeA4 run(dm->DB_Main, dm->Tran_Main, parametros(kx::payroll::recibo::Mensal, QDate(2023, 12, 1)));
     const EmpregadoContraCheque e = empregadoDoCadastro();
     EXPECT_EQ(run.mesesDesdeAdmissao(e), 36);
     int meses = 0;

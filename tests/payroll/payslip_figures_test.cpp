@@ -8,8 +8,11 @@ using namespace kx::payroll::recibo;
 
 namespace {
 
-ItemFolha item(const QString &codch, const QString &rd, bool inss, bool ir, bool fgts, const QString &gprov = {},
-               bool informativo = false)
+using ItensRecibo = kx::payroll::recibo::TabelaItens;
+using EntradaRecibo = kx::payroll::recibo::EntradaMes;
+
+ItemFolha itemFiguras(const QString &codch, const QString &rd, bool inss, bool ir, bool fgts,
+                      const QString &gprov = {}, bool informativo = false)
 {
     ItemFolha i;
     i.codch = codch;
@@ -23,22 +26,22 @@ ItemFolha item(const QString &codch, const QString &rd, bool inss, bool ir, bool
     return i;
 }
 
-TabelaItens itens()
+ItensRecibo itens()
 {
-    TabelaItens t;
-    t.insere(item("001", "R", true, true, true, "SM"));
-    t.insere(item("002", "R", true, true, true, "SH"));
-    t.insere(item("050", "R", true, false, false, {}, true)); // informative earning, INSS only
-    t.insere(item("060", "D", false, true, false));            // deduction with IRRF incidence
-    t.insere(item("070", "D", true, true, true, "FA"));        // absences
-    t.insere(item("080", "D", false, false, true, "3D"));      // 13th-advance discount
-    t.insere(item("501", "D", false, false, false, "IN"));
-    t.insere(item("502", "D", false, false, false, "IA"));
-    t.insere(item("090", "X", false, false, false));           // neither R nor D: a deduction
+    ItensRecibo t;
+    t.insere(itemFiguras("001", "R", true, true, true, "SM"));
+    t.insere(itemFiguras("002", "R", true, true, true, "SH"));
+    t.insere(itemFiguras("050", "R", true, false, false, {}, true)); // informative earning, INSS only
+    t.insere(itemFiguras("060", "D", false, true, false));            // deduction with IRRF incidence
+    t.insere(itemFiguras("070", "D", true, true, true, "FA"));        // absences
+    t.insere(itemFiguras("080", "D", false, false, true, "3D"));      // 13th-advance discount
+    t.insere(itemFiguras("501", "D", false, false, false, "IN"));
+    t.insere(itemFiguras("502", "D", false, false, false, "IA"));
+    t.insere(itemFiguras("090", "X", false, false, false));           // neither R nor D: a deduction
     return t;
 }
 
-LinhaResultado linha(const QString &codch, double valor)
+LinhaResultado linhaFiguras(const QString &codch, double valor)
 {
     LinhaResultado l;
     l.mat = QStringLiteral("00001");
@@ -78,9 +81,9 @@ TEST(PayslipFiguresTest, FgtsDepositByCategoryRateAndHalfCents)
 
 TEST(PayslipFiguresTest, TotalsAndSignedBases)
 {
-    const QList<LinhaResultado> linhas = {linha("001", 2000), linha("050", 100), linha("060", 30),
-                                          linha("070", 50),   linha("080", 40),  linha("501", 150),
-                                          linha("502", 10),   linha("090", 5)};
+    const QList<LinhaResultado> linhas = {linhaFiguras("001", 2000), linhaFiguras("050", 100), linhaFiguras("060", 30),
+                                          linhaFiguras("070", 50),   linhaFiguras("080", 40),  linhaFiguras("501", 150),
+                                          linhaFiguras("502", 10),   linhaFiguras("090", 5)};
     const FigurasFolha f = calculaFiguras(linhas, itens(), QStringLiteral("101"));
     // The informative earning stays out of the earnings but raises the INSS base.
     EXPECT_TRUE(centavos(f.proventos, 2000));
@@ -98,8 +101,8 @@ TEST(PayslipFiguresTest, TotalsAndSignedBases)
 
 TEST(PayslipFiguresTest, InformativeEarningRaisesInssBaseNotTheEarnings)
 {
-    const FigurasFolha sem = calculaFiguras({linha("001", 1500)}, itens(), QStringLiteral("101"));
-    const FigurasFolha com = calculaFiguras({linha("001", 1500), linha("050", 100)}, itens(), QStringLiteral("101"));
+    const FigurasFolha sem = calculaFiguras({linhaFiguras("001", 1500)}, itens(), QStringLiteral("101"));
+    const FigurasFolha com = calculaFiguras({linhaFiguras("001", 1500), linhaFiguras("050", 100)}, itens(), QStringLiteral("101"));
     EXPECT_TRUE(centavos(com.baseInss - sem.baseInss, 100));
     EXPECT_TRUE(centavos(com.proventos, sem.proventos));
     EXPECT_TRUE(centavos(com.liquido(), sem.liquido()));
@@ -107,7 +110,7 @@ TEST(PayslipFiguresTest, InformativeEarningRaisesInssBaseNotTheEarnings)
 
 TEST(PayslipFiguresTest, EachReportChoosesWhatLeavesWhichBase)
 {
-    const QList<LinhaResultado> linhas = {linha("001", 1000), linha("070", 100), linha("080", 25)};
+    const QList<LinhaResultado> linhas = {linhaFiguras("001", 1000), linhaFiguras("070", 100), linhaFiguras("080", 25)};
     const FigurasFolha cru = calculaFiguras(linhas, itens(), QStringLiteral("101"));
     OpcoesFiguras o;
     o.inssMenosFaltas = true;
@@ -125,9 +128,9 @@ TEST(PayslipFiguresTest, EachReportChoosesWhatLeavesWhichBase)
 
 TEST(PayslipFiguresTest, AbsencesLeaveEachBaseOnceWithOrWithoutIncidence)
 {
-    TabelaItens t = itens();
-    t.insere(item("071", "D", false, false, false, "FA")); // absences bearing nothing
-    t.insere(item("081", "D", false, false, false, "3D")); // advance discount bearing nothing
+    ItensRecibo t = itens();
+    t.insere(itemFiguras("071", "D", false, false, false, "FA")); // absences bearing nothing
+    t.insere(itemFiguras("081", "D", false, false, false, "3D")); // advance discount bearing nothing
     OpcoesFiguras o;
     o.inssMenosFaltas = true;
     o.fgtsMenosFaltas = true;
@@ -145,8 +148,8 @@ TEST(PayslipFiguresTest, AbsencesLeaveEachBaseOnceWithOrWithoutIncidence)
         {"faltas sem incidência", "071", "081", 1234.56, 1234.56 - 25, 1328.69, 96.76},
     };
     for (const auto &c : casos) {
-        const QList<LinhaResultado> linhas = {linha("001", 1328.69), linha(QLatin1String(c.faltas), 94.13),
-                                              linha(QLatin1String(c.desconto13), 25)};
+        const QList<LinhaResultado> linhas = {linhaFiguras("001", 1328.69), linhaFiguras(QLatin1String(c.faltas), 94.13),
+                                              linhaFiguras(QLatin1String(c.desconto13), 25)};
         const FigurasFolha f = calculaFiguras(linhas, t, QStringLiteral("101"), o);
         EXPECT_TRUE(centavos(f.baseInss, c.inss)) << c.caso << " " << f.baseInss;
         EXPECT_TRUE(centavos(f.baseFgts, c.fgts)) << c.caso << " " << f.baseFgts;
@@ -159,7 +162,7 @@ TEST(PayslipFiguresTest, AbsencesLeaveEachBaseOnceWithOrWithoutIncidence)
 
 TEST(PayslipFiguresTest, ContributorsAndCategory700HaveNoFgtsBase)
 {
-    const QList<LinhaResultado> linhas = {linha("001", 1000)};
+    const QList<LinhaResultado> linhas = {linhaFiguras("001", 1000)};
     const struct
     {
         const char *categoria;
@@ -176,7 +179,7 @@ TEST(PayslipFiguresTest, ContributorsAndCategory700HaveNoFgtsBase)
 TEST(PayslipFiguresTest, LineWithoutItemIsNamedAndCountsNowhere)
 {
     const FigurasFolha f =
-        calculaFiguras({linha("001", 1000), linha("999", 77), linha("", 3)}, itens(), QStringLiteral("101"));
+        calculaFiguras({linhaFiguras("001", 1000), linhaFiguras("999", 77), linhaFiguras("", 3)}, itens(), QStringLiteral("101"));
     EXPECT_EQ(f.itensAusentes, (QStringList{"999", ""}));
     EXPECT_TRUE(centavos(f.proventos, 1000));
     EXPECT_TRUE(centavos(f.descontos, 0));
@@ -189,7 +192,7 @@ TEST(PayslipFiguresTest, SalaryBaseFromInputsAndFloors)
     pisos.insere(QStringLiteral("01"), QStringLiteral("01"), {QStringLiteral("H"), 10.00});
     pisos.insere(QStringLiteral("01"), QStringLiteral("02"), {QStringLiteral("M"), 1800.00});
     pisos.insere(QStringLiteral("01"), QStringLiteral("03"), {QStringLiteral("M"), 0});
-    const auto entrada = [](const QString &codch, double qtd) { return EntradaMes{QStringLiteral("00001"), codch, qtd, {}}; };
+    const auto entrada = [](const QString &codch, double qtd) { return EntradaRecibo{QStringLiteral("00001"), codch, qtd, {}}; };
     const auto empregado = [](bool msind, const QString &piso, double qtdSal) {
         return SalarioEmpregado{msind, QStringLiteral("01"), piso, qtdSal};
     };
@@ -197,7 +200,7 @@ TEST(PayslipFiguresTest, SalaryBaseFromInputsAndFloors)
     {
         const char *caso;
         SalarioEmpregado empregado;
-        QList<EntradaMes> entradas;
+        QList<EntradaRecibo> entradas;
         double base;
     } casos[] = {
         {"hourly floor without hours", empregado(true, "01", 0), {entrada("001", 1500)}, 2200.00},

@@ -105,7 +105,7 @@ protected:
 TEST_F(PayslipSelectionTest, KindSeparationAndCategory)
 {
     fixture();
-    using namespace kx::payroll::recibo;
+    using enum kx::payroll::recibo::TipoContraCheque;
     const struct
     {
         int tipo;

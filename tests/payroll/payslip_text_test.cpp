@@ -15,7 +15,7 @@ using namespace kx::payroll::recibo;
 
 namespace {
 
-EmpresaContraCheque empresa()
+EmpresaContraCheque empresaTexto()
 {
     EmpresaContraCheque e;
     e.razaoSocial = QStringLiteral("PADARIA SAO JOAO LTDA");
@@ -29,7 +29,7 @@ EmpresaContraCheque empresa()
     return e;
 }
 
-EmpregadoContraCheque empregado(const QString &mat, const QString &nome, const QString &cat = QStringLiteral("101"))
+EmpregadoContraCheque empregadoTexto(const QString &mat, const QString &nome, const QString &cat = QStringLiteral("101"))
 {
     EmpregadoContraCheque e;
     e.mat = mat;
@@ -71,7 +71,7 @@ struct Mes
 
     void salario(const QString &mat, double valor)
     {
-        mes.entradas[mat].append(EntradaMes{mat, QStringLiteral("001"), valor, {}});
+        mes.entradas[mat].append(kx::payroll::recibo::EntradaMes{mat, QStringLiteral("001"), valor, {}});
     }
 
     // The salary, `extras` earnings lines, then INSS and transport.
@@ -86,7 +86,7 @@ struct Mes
     }
 };
 
-OpcoesContraCheque opcoes(const QDate &competencia = QDate(2025, 6, 1))
+OpcoesContraCheque opcoesTexto(const QDate &competencia = QDate(2025, 6, 1))
 {
     OpcoesContraCheque o;
     o.competencia = competencia;
@@ -105,7 +105,7 @@ kx::print::TextPrintJob continuo(const Mes &m, const QList<EmpregadoContraCheque
 {
     kx::print::TextPrintJob job;
     ContraChequeContinuo::preparaJob(job);
-    ContraChequeContinuo c(job, jandaia(), empresa(), o);
+    ContraChequeContinuo c(job, jandaia(), empresaTexto(), o);
     for (const EmpregadoContraCheque &e : empregados)
         c.escreve(dadosContraCheque(e, m.mes));
     return job;
@@ -116,7 +116,7 @@ kx::print::TextPrintJob avulso(const Mes &m, const QList<EmpregadoContraCheque> 
 {
     kx::print::TextPrintJob job;
     ContraChequeAvulso::preparaJob(job);
-    ContraChequeAvulso c(job, jandaia(), empresa(), o);
+    ContraChequeAvulso c(job, jandaia(), empresaTexto(), o);
     for (const EmpregadoContraCheque &e : empregados)
         c.escreve(dadosContraCheque(e, m.mes));
     return job;
@@ -137,8 +137,8 @@ TEST(PayslipContinuousTest, BodyThatFillsTheFormTakesOneForm)
     // 14 earnings, the separator and 2 deductions: the 17 lines of "J".
     Mes m;
     m.padrao(QStringLiteral("00001"), 13);
-    const kx::print::TextPrintJob job = continuo(m, {empregado(QStringLiteral("00001"), QStringLiteral("ANA LIMA"))},
-                                                 opcoes());
+    const kx::print::TextPrintJob job = continuo(m, {empregadoTexto(QStringLiteral("00001"), QStringLiteral("ANA LIMA"))},
+                                                 opcoesTexto());
     EXPECT_EQ(job.pageCount(), 1);
     EXPECT_FALSE(job.plainText().contains(QStringLiteral("Continua")));
     golden(job, QStringLiteral("continuo_j_17.txt"));
@@ -148,8 +148,8 @@ TEST(PayslipContinuousTest, OneLineMoreGoesOnToASecondFormWithTheTotalsOfAll)
 {
     Mes m;
     m.padrao(QStringLiteral("00001"), 14);
-    const kx::print::TextPrintJob job = continuo(m, {empregado(QStringLiteral("00001"), QStringLiteral("ANA LIMA"))},
-                                                 opcoes());
+    const kx::print::TextPrintJob job = continuo(m, {empregadoTexto(QStringLiteral("00001"), QStringLiteral("ANA LIMA"))},
+                                                 opcoesTexto());
     ASSERT_EQ(job.pageCount(), 2);
     // Form 1: the body from line 10 on, "Continua..." where the totals go.
     EXPECT_TRUE(job.lineText(1, 27).contains(QStringLiteral("Continua...")));
@@ -171,10 +171,10 @@ TEST(PayslipContinuousTest, AddressOptions)
     Mes m;
     m.padrao(QStringLiteral("00001"), 0);
     for (const char *opcao : {"N", "S", "C"}) {
-        OpcoesContraCheque o = opcoes();
+        OpcoesContraCheque o = opcoesTexto();
         o.enderecoCh = QString::fromLatin1(opcao);
         const kx::print::TextPrintJob job =
-            continuo(m, {empregado(QStringLiteral("00001"), QStringLiteral("ANA LIMA"))}, o);
+            continuo(m, {empregadoTexto(QStringLiteral("00001"), QStringLiteral("ANA LIMA"))}, o);
         golden(job, QStringLiteral("continuo_endereco_%1.txt").arg(QLatin1String(opcao)));
     }
 }
@@ -183,7 +183,7 @@ TEST(PayslipContinuousTest, AgreementNoteWhileTheAgreementLasts)
 {
     Mes m;
     m.padrao(QStringLiteral("00001"), 0);
-    EmpregadoContraCheque e = empregado(QStringLiteral("00001"), QStringLiteral("ANA LIMA"));
+    EmpregadoContraCheque e = empregadoTexto(QStringLiteral("00001"), QStringLiteral("ANA LIMA"));
     e.obs[2] = QStringLiteral("NOTA TRES");
     e.tpadesao = QStringLiteral("1");
     e.dataAcordo = QDate(2020, 12, 1);
@@ -199,7 +199,7 @@ TEST(PayslipContinuousTest, AgreementNoteWhileTheAgreementLasts)
                   c.nota ? QStringLiteral("Acordo(Covid19): Redução carga horária-Data:01/12/2020-Dias:60-Red:25%")
                          : QString());
         // On the form the net pay, at the deductions column, covers the note's end.
-        const kx::print::TextPrintJob job = continuo(m, {e}, opcoes(c.competencia));
+        const kx::print::TextPrintJob job = continuo(m, {e}, opcoesTexto(c.competencia));
         const QString linha = job.lineText(1, 29);
         const QString inicio = c.nota ? QStringLiteral("Acordo(Covid19): Reducao carga horaria-Data:01/12/2020-Dias:60-Red:")
                                       : QStringLiteral("NOTA TRES ");
@@ -220,16 +220,16 @@ TEST(PayslipContinuousTest, BirthdayMessageInTheMonthChosen)
     Mes m;
     m.padrao(QStringLiteral("00001"), 0);
     m.padrao(QStringLiteral("00002"), 0);
-    EmpregadoContraCheque julho = empregado(QStringLiteral("00001"), QStringLiteral("ANA LIMA"));
+    EmpregadoContraCheque julho = empregadoTexto(QStringLiteral("00001"), QStringLiteral("ANA LIMA"));
     julho.nascimento = QDate(1990, 7, 21);
     julho.obs[0] = QStringLiteral("NOTA UM");
     julho.obs[1] = QStringLiteral("NOTA DOIS");
-    EmpregadoContraCheque junho = empregado(QStringLiteral("00002"), QStringLiteral("BRUNO SOUZA"));
+    EmpregadoContraCheque junho = empregadoTexto(QStringLiteral("00002"), QStringLiteral("BRUNO SOUZA"));
     junho.nascimento = QDate(1985, 6, 3);
     junho.obs[0] = QStringLiteral("NOTA UM");
     junho.obs[1] = QStringLiteral("NOTA DOIS");
 
-    OpcoesContraCheque anterior = opcoes(QDate(2025, 6, 1));
+    OpcoesContraCheque anterior = opcoesTexto(QDate(2025, 6, 1));
     const kx::print::TextPrintJob job = continuo(m, {julho, junho}, anterior);
     EXPECT_TRUE(job.lineText(1, 27).mid(5).startsWith(QStringLiteral("Especialmente no dia: 21/07")));
     EXPECT_TRUE(job.lineText(1, 28).mid(5).startsWith(QStringLiteral("PARABENS, FELIZ ANIVERSARIO !")));
@@ -258,9 +258,9 @@ TEST(PayslipContinuousTest, ContributorGetsNoFgtsFigures)
     m.padrao(QStringLiteral("00002"), 0);
     const kx::print::TextPrintJob job =
         continuo(m,
-                 {empregado(QStringLiteral("00001"), QStringLiteral("ANA LIMA")),
-                  empregado(QStringLiteral("00002"), QStringLiteral("CARLOS AUTONOMO"), QStringLiteral("701"))},
-                 opcoes());
+                 {empregadoTexto(QStringLiteral("00001"), QStringLiteral("ANA LIMA")),
+                  empregadoTexto(QStringLiteral("00002"), QStringLiteral("CARLOS AUTONOMO"), QStringLiteral("701"))},
+                 opcoesTexto());
     // Salary base (column 3), INSS base (20), FGTS base (34), deposit (51)
     // and IRRF base (61); the contributor's line has no FGTS base and deposit.
     const QString v = QStringLiteral("      2.000,00");
@@ -313,13 +313,13 @@ TEST(PayslipLooseTest, OneCopyTwoEmployeesShareAPage)
     Mes m;
     m.padrao(QStringLiteral("00001"), 2);
     m.padrao(QStringLiteral("00002"), 0);
-    OpcoesContraCheque o = opcoes();
+    OpcoesContraCheque o = opcoesTexto();
     o.vias = 1;
     o.enderecoCh = QStringLiteral("S");
-    EmpregadoContraCheque ana = empregado(QStringLiteral("00001"), QStringLiteral("ANA LIMA"));
+    EmpregadoContraCheque ana = empregadoTexto(QStringLiteral("00001"), QStringLiteral("ANA LIMA"));
     ana.obs[0] = QStringLiteral("FERIAS EM JULHO");
     const kx::print::TextPrintJob job =
-        avulso(m, {ana, empregado(QStringLiteral("00002"), QStringLiteral("BRUNO SOUZA"))}, o);
+        avulso(m, {ana, empregadoTexto(QStringLiteral("00002"), QStringLiteral("BRUNO SOUZA"))}, o);
     ASSERT_EQ(job.pageCount(), 1);
     EXPECT_EQ(job.lineText(1, 42), QString());
     EXPECT_TRUE(job.lineText(1, 46).endsWith(QString(90, QLatin1Char('='))));
@@ -332,12 +332,12 @@ TEST(PayslipLooseTest, TwoCopiesAreCutApartOnLine42)
     Mes m;
     m.padrao(QStringLiteral("00001"), 2);
     m.padrao(QStringLiteral("00002"), 0);
-    OpcoesContraCheque o = opcoes();
+    OpcoesContraCheque o = opcoesTexto();
     o.vias = 2;
     const kx::print::TextPrintJob job = avulso(
         m,
-        {empregado(QStringLiteral("00001"), QStringLiteral("ANA LIMA")),
-         empregado(QStringLiteral("00002"), QStringLiteral("BRUNO SOUZA"))},
+        {empregadoTexto(QStringLiteral("00001"), QStringLiteral("ANA LIMA")),
+         empregadoTexto(QStringLiteral("00002"), QStringLiteral("BRUNO SOUZA"))},
         o);
     ASSERT_EQ(job.pageCount(), 2);
     for (int p = 1; p <= 2; ++p) {
@@ -351,14 +351,14 @@ TEST(PayslipLooseTest, MarginOfMoreThan20GivesTwenty)
 {
     Mes m;
     m.padrao(QStringLiteral("00001"), 0);
-    OpcoesContraCheque o = opcoes();
+    OpcoesContraCheque o = opcoesTexto();
     o.vias = 1;
     o.margem = 25;
-    const kx::print::TextPrintJob job = avulso(m, {empregado(QStringLiteral("00001"), QStringLiteral("ANA LIMA"))}, o);
+    const kx::print::TextPrintJob job = avulso(m, {empregadoTexto(QStringLiteral("00001"), QStringLiteral("ANA LIMA"))}, o);
     EXPECT_EQ(job.lineText(1, 1), QString(20, QLatin1Char(' ')) + QString(90, QLatin1Char('=')));
     o.margem = 0;
     const kx::print::TextPrintJob semMargem =
-        avulso(m, {empregado(QStringLiteral("00001"), QStringLiteral("ANA LIMA"))}, o);
+        avulso(m, {empregadoTexto(QStringLiteral("00001"), QStringLiteral("ANA LIMA"))}, o);
     EXPECT_EQ(semMargem.lineText(1, 1), QString(90, QLatin1Char('=')));
 }
 
@@ -366,9 +366,9 @@ TEST(PayslipLooseTest, LinesBeyondTheBodyGoOnToAFurtherSlip)
 {
     Mes m;
     m.padrao(QStringLiteral("00001"), 15); // 16 earnings, separator, 2 deductions: 19 lines
-    OpcoesContraCheque o = opcoes();
+    OpcoesContraCheque o = opcoesTexto();
     o.vias = 1;
-    const kx::print::TextPrintJob job = avulso(m, {empregado(QStringLiteral("00001"), QStringLiteral("ANA LIMA"))}, o);
+    const kx::print::TextPrintJob job = avulso(m, {empregadoTexto(QStringLiteral("00001"), QStringLiteral("ANA LIMA"))}, o);
     const QString texto = pagina(job, 1, 88);
     EXPECT_EQ(texto.count(QStringLiteral("Continua...")), 1);
     EXPECT_EQ(texto.count(QStringLiteral("Continuacao...")), 1);

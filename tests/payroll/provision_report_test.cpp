@@ -10,7 +10,7 @@ using namespace kx::payroll::provisao;
 
 namespace {
 
-QDate d(const char *texto)
+QDate dt(const char *texto)
 {
     return QDate::fromString(QString::fromLatin1(texto), QStringLiteral("dd/MM/yyyy"));
 }
@@ -23,9 +23,9 @@ EmpregadoBase base(const char *mat, const char *nome, const char *cargo, const c
     b.empregado = QString::fromLatin1(nome);
     b.cargo = QString::fromLatin1(cargo);
     b.categoria = QString::fromLatin1(cat);
-    b.admissao = d(admissao);
+    b.admissao = dt(admissao);
     if (demissao)
-        b.demissao = d(demissao);
+        b.demissao = dt(demissao);
     b.ferias = ferias;
     b.salarioAdicionais = salario;
     return b;
@@ -51,11 +51,11 @@ DadosRelatorio cincoEmpregados(const QDate &primeiroDia, Secoes secoes)
     const QList<EmpregadoBase> bases = {
         base("00001", "ANA PAULA DE SOUZA", "VENDEDORA", "101", "10/03/2023", 2500),
         base("00002", "BRUNO CARVALHO MENDES", "GERENTE DE LOJA", "101", "11/10/2021", 4800.55,
-             {{d("11/10/2022"), d("10/10/2023"), d("02/01/2024"), d("31/01/2024")},
-              {d("11/10/2021"), d("10/10/2022"), d("01/02/2023"), d("02/03/2023")}}),
+             {{dt("11/10/2022"), dt("10/10/2023"), dt("02/01/2024"), dt("31/01/2024")},
+              {dt("11/10/2021"), dt("10/10/2022"), dt("01/02/2023"), dt("02/03/2023")}}),
         base("00003", "CARLA NUNES", "CAIXA", "101", "05/02/2024", 1850.40),
         base("00004", "DAVI ALVES RIBEIRO", "APRENDIZ", "103", "11/10/2022", 1100,
-             {{d("11/10/2022"), d("10/10/2023"), d("05/02/2024"), d("19/02/2024")}}),
+             {{dt("11/10/2022"), dt("10/10/2023"), dt("05/02/2024"), dt("19/02/2024")}}),
         base("00005", "EVA MARTINS", "ESTOQUISTA", "101", "01/06/2021", 2100, {}, "20/03/2024"),
     };
     for (const EmpregadoBase &b : bases)
@@ -68,19 +68,19 @@ DadosRelatorio cincoEmpregados(const QDate &primeiroDia, Secoes secoes)
 TEST(ProvisionReport, GeneralPagesByteForByte)
 {
     kx::print::TextPrintJob job;
-    escreveProvisao(job, cincoEmpregados(d("01/03/2024"), Secoes::Geral));
+    escreveProvisao(job, cincoEmpregados(dt("01/03/2024"), Secoes::Geral));
     golden(job, QStringLiteral("provisao_geral_032024.txt"));
 }
 
 TEST(ProvisionReport, YearBandOfJanuaryAndBars)
 {
     kx::print::TextPrintJob job;
-    escreveProvisao(job, cincoEmpregados(d("01/01/2024"), Secoes::Ferias));
+    escreveProvisao(job, cincoEmpregados(dt("01/01/2024"), Secoes::Ferias));
     // Two segments of 24 columns from column 92 (printer column 98).
     EXPECT_EQ(job.lineText(1, 7).mid(97),
               QStringLiteral("|----------24----------||----------25----------|"));
     kx::print::TextPrintJob marco;
-    escreveProvisao(marco, cincoEmpregados(d("01/03/2024"), Secoes::Ferias));
+    escreveProvisao(marco, cincoEmpregados(dt("01/03/2024"), Secoes::Ferias));
     EXPECT_EQ(marco.lineText(1, 7).mid(97), QStringLiteral("|--------24--------||----------25----------|26"));
     // Bars from column 86: October 2024 is slot 20, February 2025 slot 24.
     const auto barra = [&marco](int linha) { return marco.lineText(1, linha).mid(91); };
@@ -96,7 +96,7 @@ TEST(ProvisionReport, YearBandOfJanuaryAndBars)
 TEST(ProvisionReport, ThirteenthAloneStartsAtTheTop)
 {
     kx::print::TextPrintJob job;
-    escreveProvisao(job, cincoEmpregados(d("01/03/2024"), Secoes::Decimo));
+    escreveProvisao(job, cincoEmpregados(dt("01/03/2024"), Secoes::Decimo));
     EXPECT_EQ(job.lineText(1, 1).trimmed(), QString(117, QLatin1Char('=')));
     EXPECT_TRUE(job.lineText(1, 2).contains(QStringLiteral("Decimo Terceiro Proporcional ate 31/03/2024")));
     EXPECT_FALSE(job.plainText().contains(QStringLiteral("ESCALA DE FERIAS")));
@@ -120,7 +120,7 @@ TEST(ProvisionReport, TotalsAreTheSumOfTheLinesToTheCent)
     QRandomGenerator rng(8813);
     for (int rodada = 0; rodada < 5; ++rodada) {
         ContextoProvisao c;
-        c.primeiroDia = d("01/03/2024");
+        c.primeiroDia = dt("01/03/2024");
         c.aliquotaInss = 20 + rng.bounded(1000) / 100.0;
         c.aliquotaFgts = 8;
         DadosRelatorio dados;

@@ -86,18 +86,18 @@ TEST(UnemploymentSalariesTest, ThreeSalariesFromTheLinesOfEachMonth)
 TEST(UnemploymentSalariesTest, LastSalaryFromTheRegister)
 {
     using namespace kx::payroll::recibo;
-    TabelaItens itens;
+    kx::payroll::recibo::TabelaItens itens;
     itens.insere({"001", "SALARIO", "R", true, true, true, "SM", false});
     TabelaPisos pisos;
     pisos.insere("01", "H1", {"H", 10});
     pisos.insere("01", "M1", {"M", 1500});
-    const QList<EntradaMes> entradas = {{"00012", "001", 2200, ""}};
+    const QList<kx::payroll::recibo::EntradaMes> entradas = {{"00012", "001", 2200, ""}};
     const struct
     {
         const char *nome;
         SalarioEmpregado empregado;
         double media;
-        QList<EntradaMes> entradas;
+        QList<kx::payroll::recibo::EntradaMes> entradas;
         double esperado;
     } casos[] = {
         {"sem piso", {false, "01", "", 0}, 0, entradas, 2200},

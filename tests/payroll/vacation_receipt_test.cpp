@@ -102,7 +102,7 @@ kx::print::TextPrintJob imprime(const ReciboFerias &r, const OpcoesReciboFerias 
     return job;
 }
 
-qint64 centavos(double v)
+qint64 centavosFerias(double v)
 {
     return std::llround(v * 100);
 }
@@ -146,14 +146,14 @@ TEST(VacationReceiptTest, FiguresOfTheGoldenVacation)
     EXPECT_EQ(r.codigos.at(0).dias, 15);
     EXPECT_EQ(r.codigos.at(4).descricao, QStringLiteral("VALE CULTURA(Informativo)"));
     const FigurasFolha &f = r.figuras.figuras;
-    EXPECT_EQ(centavos(f.proventos), 305720);    // the informative item is out
-    EXPECT_EQ(centavos(f.descontos), 110880);
-    EXPECT_EQ(centavos(f.liquido()), 194840);
-    EXPECT_EQ(centavos(f.baseInss), 305720);     // informative in, absences out
-    EXPECT_EQ(centavos(r.figuras.baseFgts()), 230720); // absences and the 13th discount out
-    EXPECT_EQ(centavos(r.figuras.fgtsMes), 18458);     // 8 % of 2.307,20, to the cent
-    EXPECT_EQ(centavos(f.baseIrrf), 315720);
-    EXPECT_EQ(centavos(r.figuras.salarioBase), 300000);
+    EXPECT_EQ(centavosFerias(f.proventos), 305720);    // the informative item is out
+    EXPECT_EQ(centavosFerias(f.descontos), 110880);
+    EXPECT_EQ(centavosFerias(f.liquido()), 194840);
+    EXPECT_EQ(centavosFerias(f.baseInss), 305720);     // informative in, absences out
+    EXPECT_EQ(centavosFerias(r.figuras.baseFgts()), 230720); // absences and the 13th discount out
+    EXPECT_EQ(centavosFerias(r.figuras.fgtsMes), 18458);     // 8 % of 2.307,20, to the cent
+    EXPECT_EQ(centavosFerias(f.baseIrrf), 315720);
+    EXPECT_EQ(centavosFerias(r.figuras.salarioBase), 300000);
     EXPECT_EQ(r.figuras.faixaIrrf, QStringLiteral("7,5"));
 }
 
@@ -171,8 +171,8 @@ TEST(VacationReceiptTest, FgtsDepositByCategoryAndMonthRate)
     for (const auto &c : casos) {
         const ReciboFerias r = reciboFerias(empregado(QString::fromLatin1(c.cat)), linhasGolden(), entradas(), itens(),
                                             {}, c.aliquota);
-        EXPECT_EQ(centavos(r.figuras.baseFgts()), c.base) << c.cat;
-        EXPECT_EQ(centavos(r.figuras.fgtsMes), c.deposito) << c.cat << " " << c.aliquota;
+        EXPECT_EQ(centavosFerias(r.figuras.baseFgts()), c.base) << c.cat;
+        EXPECT_EQ(centavosFerias(r.figuras.fgtsMes), c.deposito) << c.cat << " " << c.aliquota;
     }
 }
 
@@ -183,9 +183,9 @@ TEST(VacationReceiptTest, SalaryFloorByUnionAndFloor)
     pisos.insere(QStringLiteral("02"), QStringLiteral("A"), {QStringLiteral("M"), 9999});
     EmpregadoContraCheque e = empregado();
     e.salario = {true, QStringLiteral("01"), QStringLiteral("A"), 0};
-    EXPECT_EQ(centavos(reciboFerias(e, linhasGolden(), entradas(), itens(), pisos, 8).figuras.salarioBase), 250000);
+    EXPECT_EQ(centavosFerias(reciboFerias(e, linhasGolden(), entradas(), itens(), pisos, 8).figuras.salarioBase), 250000);
     e.salario.cdsind = QStringLiteral("03"); // a floor code of another union does not count
-    EXPECT_EQ(centavos(reciboFerias(e, linhasGolden(), entradas(), itens(), pisos, 8).figuras.salarioBase), 300000);
+    EXPECT_EQ(centavosFerias(reciboFerias(e, linhasGolden(), entradas(), itens(), pisos, 8).figuras.salarioBase), 300000);
 }
 
 TEST(VacationReceiptTest, DeductionReferenceBlankedWhenLinesDiffer)
@@ -197,9 +197,9 @@ TEST(VacationReceiptTest, DeductionReferenceBlankedWhenLinesDiffer)
     ASSERT_EQ(c.size(), 3);
     EXPECT_EQ(c.at(0).dias, 15);
     EXPECT_EQ(c.at(0).referencia, QStringLiteral("10,00")); // an earning keeps its first
-    EXPECT_EQ(centavos(c.at(0).valor), 150000);
+    EXPECT_EQ(centavosFerias(c.at(0).valor), 150000);
     EXPECT_TRUE(c.at(1).referencia.isEmpty());
-    EXPECT_EQ(centavos(c.at(1).valor), 8000);
+    EXPECT_EQ(centavosFerias(c.at(1).valor), 8000);
     EXPECT_TRUE(c.at(2).semItem);
     EXPECT_TRUE(c.at(2).desconto);
 }
@@ -262,7 +262,7 @@ TEST(VacationReceiptTest, EveryCodePrintedAndSummedPastEleven)
     const QString texto = job.plainText();
     for (const CodigoFerias &c : r.codigos)
         EXPECT_TRUE(texto.contains(QStringLiteral("| ") + c.codch + QStringLiteral(" | "))) << c.codch.toStdString();
-    EXPECT_EQ(centavos(r.figuras.figuras.proventos), 305720 + 4004);
+    EXPECT_EQ(centavosFerias(r.figuras.figuras.proventos), 305720 + 4004);
     EXPECT_TRUE(texto.contains(FormatFloat(QStringLiteral("#,##0.00"), 3057.20 + 40.04)));
     // The copy is two rows longer: it fills the page.
     EXPECT_EQ(job.pageCount(), 1);
@@ -295,14 +295,14 @@ TEST(VacationReceiptTest, NetIsPrintedEarningsLessDeductionsToTheCent)
                     || row.mid(11, 2) != QLatin1String("| ") || !row.at(7).isDigit())
                     continue;
                 bool ehDesconto = false;
-                const qint64 v = centavos(valorImpresso(row, ehDesconto));
+                const qint64 v = centavosFerias(valorImpresso(row, ehDesconto));
                 (ehDesconto ? desc : venc) += v;
                 ++impressos;
             }
         EXPECT_EQ(impressos, n);
-        EXPECT_EQ(venc, centavos(r.figuras.figuras.proventos));
-        EXPECT_EQ(desc, centavos(r.figuras.figuras.descontos));
-        EXPECT_EQ(venc - desc, centavos(r.figuras.figuras.liquido()));
+        EXPECT_EQ(venc, centavosFerias(r.figuras.figuras.proventos));
+        EXPECT_EQ(desc, centavosFerias(r.figuras.figuras.descontos));
+        EXPECT_EQ(venc - desc, centavosFerias(r.figuras.figuras.liquido()));
     }
 }
 

@@ -13,7 +13,7 @@ QDate d(const char *texto)
     return QDate::fromString(QString::fromLatin1(texto), QStringLiteral("dd/MM/yyyy"));
 }
 
-EmpregadoLista empregado(const char *mat, const char *nome, const char *admissao)
+EmpregadoLista empregadoEscala(const char *mat, const char *nome, const char *admissao)
 {
     EmpregadoLista e;
     e.mat = QString::fromLatin1(mat);
@@ -29,7 +29,7 @@ TEST(VacationScheduleA4, AdmittedOnTheFirstOfMarchHasItsMarkOn28February)
     EXPECT_EQ(dataDoPeriodo(d("01/03/2020"), 2023), d("28/02/2023"));
     EXPECT_EQ(dataDoPeriodo(d("10/03/2023"), 2024), d("09/03/2024"));
     const ProgramacaoEmpregado p =
-        programacao(empregado("00001", "ANA", "01/03/2020"), {{d("01/03/2022"), d("28/02/2023"), {}, {}}}, {},
+        programacao(empregadoEscala("00001", "ANA", "01/03/2020"), {{d("01/03/2022"), d("28/02/2023"), {}, {}}}, {},
                     d("01/03/2024"), {});
     EXPECT_EQ(p.vencimento, d("28/02/2024"));
     ASSERT_EQ(p.linhas.size(), 2);
@@ -43,14 +43,14 @@ TEST(VacationScheduleA4, AdmittedOnTheFirstOfMarchHasItsMarkOn28February)
 TEST(VacationScheduleA4, ThreeDuePeriodsFillRowsOneToFourAndTheBandGrows)
 {
     // 01/02/2021 to 31/03/2024: three years taken off, 59 days left.
-    const ProgramacaoEmpregado p = programacao(empregado("00002", "BIA", "01/02/2021"), {}, {}, d("01/03/2024"), {});
+    const ProgramacaoEmpregado p = programacao(empregadoEscala("00002", "BIA", "01/02/2021"), {}, {}, d("01/03/2024"), {});
     EXPECT_EQ(p.vencidos, 3);
     EXPECT_EQ(p.linhas.size(), 4);
     EXPECT_EQ(p.alturaDetalhe(), 51);
     EXPECT_EQ(p.meses, 2);
 
     const ProgramacaoEmpregado ana =
-        programacao(empregado("00001", "ANA", "10/03/2023"), {}, {}, d("01/03/2024"), {});
+        programacao(empregadoEscala("00001", "ANA", "10/03/2023"), {}, {}, d("01/03/2024"), {});
     kx::report::ReportDocument doc;
     desenhaProgramacao(doc, QStringLiteral("PADARIA"), QStringLiteral("11.222.333/0001-81"), {p, ana});
     const QStringList t = doc.pageTexts(1);
@@ -68,7 +68,7 @@ TEST(VacationScheduleA4, ThreeDuePeriodsFillRowsOneToFourAndTheBandGrows)
 
 TEST(VacationScheduleA4, SixthDuePeriodOverwritesRowSix)
 {
-    const ProgramacaoEmpregado p = programacao(empregado("00003", "CAIO", "01/02/2016"), {}, {}, d("01/03/2024"), {});
+    const ProgramacaoEmpregado p = programacao(empregadoEscala("00003", "CAIO", "01/02/2016"), {}, {}, d("01/03/2024"), {});
     EXPECT_EQ(p.vencidos, 8);
     ASSERT_EQ(p.linhas.size(), 6);
     EXPECT_EQ(p.linhas[5].fim, d("31/01/2025"));
@@ -78,14 +78,14 @@ TEST(VacationScheduleA4, SixthDuePeriodOverwritesRowSix)
 TEST(VacationScheduleA4, DaysAcquiredCountToTheMonthEndNotToday)
 {
     // Period 10/03/2023 to 09/03/2024: past its end at 31/03/2024.
-    const ProgramacaoEmpregado marco = programacao(empregado("00001", "ANA", "10/03/2023"), {}, {}, d("01/03/2024"), {});
+    const ProgramacaoEmpregado marco = programacao(empregadoEscala("00001", "ANA", "10/03/2023"), {}, {}, d("01/03/2024"), {});
     EXPECT_EQ(marco.linhas[0].diasDireito, 30);
     EXPECT_EQ(marco.linhas[1].diasDireito, 1); // 22 days of the next one
     // At 29/02/2024 the first period ends ten days later: 355 days / 12.
-    const ProgramacaoEmpregado fev = programacao(empregado("00001", "ANA", "10/03/2023"), {}, {}, d("01/02/2024"), {});
+    const ProgramacaoEmpregado fev = programacao(empregadoEscala("00001", "ANA", "10/03/2023"), {}, {}, d("01/02/2024"), {});
     EXPECT_EQ(fev.linhas[0].diasDireito, 29);
     // Ending on the month's last day itself gives 30.
-    const ProgramacaoEmpregado fim = programacao(empregado("00001", "ANA", "01/04/2023"), {}, {}, d("01/03/2024"), {});
+    const ProgramacaoEmpregado fim = programacao(empregadoEscala("00001", "ANA", "01/04/2023"), {}, {}, d("01/03/2024"), {});
     EXPECT_EQ(fim.linhas[0].fim, d("31/03/2024"));
     EXPECT_EQ(fim.linhas[0].diasDireito, 30);
 }
@@ -125,7 +125,7 @@ TEST(VacationScheduleA4, AbsencesBelowADayShowDashes)
         return diasFalta({{QStringLiteral("FALTAS"), QStringLiteral("2,5"), QStringLiteral("H")}});
     };
     const ProgramacaoEmpregado p =
-        programacao(empregado("00001", "ANA", "10/03/2023"), {}, {}, d("01/03/2024"), faltas);
+        programacao(empregadoEscala("00001", "ANA", "10/03/2023"), {}, {}, d("01/03/2024"), faltas);
     EXPECT_EQ(p.linhas[0].faltas, 0);
     kx::report::ReportDocument doc;
     desenhaProgramacao(doc, QStringLiteral("PADARIA"), QString(), {p});

@@ -12,7 +12,7 @@ struct Ferias : Bancada
     QVector<QPair<LinhaFerias, QDate>> gravadasFerias;
     QStringList perguntas;
     QString resposta; // empty: the user cancels
-    QVector<LinhaFalta> faltas;
+    QVector<kx::payroll::LinhaFalta> faltas;
     QVector<int> faltasNaFicha;
 
     explicit Ferias(const char *cp = "06/2024", const char *tipo = "F") : Bancada(cp, tipo)
@@ -47,7 +47,7 @@ struct Ferias : Bancada
         p.gravaFerias = [this](const LinhaFerias &l, const QDate &anterior) { gravadasFerias.append({l, anterior}); };
         p.gravaFaltasFicha = [this](int n) { faltasNaFicha << n; };
         p.faltas = [this](const QDate &ini, const QDate &fim, bool soDias) {
-            QVector<LinhaFalta> r;
+            QVector<kx::payroll::LinhaFalta> r;
             for (const auto &f : faltas)
                 if (f.datap >= ini && f.datap <= fim && (!soDias || f.un == QLatin1String("D")))
                     r.append(f);
@@ -309,7 +309,7 @@ TEST(Ferias, DepositReferenceIsTheLawsRate)
 TEST(Ferias, WithoutAVacationItemNoLineGoesUnderAnotherItem)
 {
     Ferias b("06/2024");
-    TabelaItens semFerias;
+    kx::payroll::TabelaItens semFerias;
     for (const ItemCalculo &i : b.p.itens.itens())
         if (i.gprov != QLatin1String("FE"))
             semFerias.adiciona(i);

@@ -20,7 +20,7 @@ EstadoCalculo mes(const char *cp, const char *tipo = "M")
     return e;
 }
 
-DadosDoMes empregado(const char *admissao = "01/02/2020", const char *demissao = nullptr)
+DadosDoMes empregadoDias(const char *admissao = "01/02/2020", const char *demissao = nullptr)
 {
     DadosDoMes d;
     d.admissao = dia(admissao);
@@ -30,10 +30,10 @@ DadosDoMes empregado(const char *admissao = "01/02/2020", const char *demissao =
     return d;
 }
 
-Afastamento afastamento(const char *afi, const char *aff, const char *cdFgts, const char *afica = "03",
-                        const char *affca = "")
+kx::payroll::Afastamento afastamento(const char *afi, const char *aff, const char *cdFgts, const char *afica = "03",
+                                     const char *affca = "")
 {
-    Afastamento a;
+    kx::payroll::Afastamento a;
     a.afi = dia(afi);
     a.aff = dia(aff);
     a.cdFgts = QLatin1String(cdFgts);
@@ -70,7 +70,7 @@ TEST(WorkedDaysTest, AdmissionVacationAndDismissal)
     };
     for (const auto &c : casos) {
         EstadoCalculo e = mes(c.cp, c.tipo);
-        DadosDoMes d = empregado(c.admissao, c.demissao);
+        DadosDoMes d = empregadoDias(c.admissao, c.demissao);
         d.ferias = c.ferias;
         calculaDiasTrabalhados(e, d);
         EXPECT_EQ(e.dias_trab, c.dias) << c.nome;
@@ -80,7 +80,7 @@ TEST(WorkedDaysTest, AdmissionVacationAndDismissal)
 TEST(WorkedDaysTest, VacationSplitsTheMonthOnlyInMonthsNotOf30Days)
 {
     EstadoCalculo julho = mes("07/2024");
-    DadosDoMes d = empregado();
+    DadosDoMes d = empregadoDias();
     d.ferias = {{dia("10/07/2024"), dia("29/07/2024"), {}, {}}};
     calculaDiasTrabalhados(julho, d);
     EXPECT_EQ(julho.parte_ferias, "1");
@@ -96,7 +96,7 @@ TEST(WorkedDaysTest, FortnightLinesAndAdvancesAlreadyInTheMonth)
 {
     EstadoCalculo e = mes("03/2024");
     e.adiant_pagos = 0;
-    DadosDoMes d = empregado();
+    DadosDoMes d = empregadoDias();
     d.linhas = {{"00012", "001", "Q", 1000}, {"00012", "080", "A", 400}, {"00013", "001", "Q", 999},
                 {"00012", "080", "1", 100}};
     calculaDiasTrabalhados(e, d);
@@ -106,7 +106,7 @@ TEST(WorkedDaysTest, FortnightLinesAndAdvancesAlreadyInTheMonth)
     EXPECT_DOUBLE_EQ(e.adiant_pagos, 500);
 
     EstadoCalculo admitido = mes("03/2024");
-    DadosDoMes d2 = empregado("20/03/2024");
+    DadosDoMes d2 = empregadoDias("20/03/2024");
     d2.linhas = {{"00012", "001", "Q", 800}};
     calculaDiasTrabalhados(admitido, d2);
     EXPECT_EQ(admitido.dias_trab, 11);
@@ -123,7 +123,7 @@ TEST(WorkedDaysTest, LeavesOfTheMonth)
     const struct
     {
         const char *nome, *tipo;
-        QVector<Afastamento> afastamentos;
+        QVector<kx::payroll::Afastamento> afastamentos;
         double dias, afast;
         const char *letra;
     } casos[] = {
@@ -136,7 +136,7 @@ TEST(WorkedDaysTest, LeavesOfTheMonth)
     };
     for (const auto &c : casos) {
         EstadoCalculo e = mes("03/2024", c.tipo);
-        DadosDoMes d = empregado();
+        DadosDoMes d = empregadoDias();
         d.afastamentos = c.afastamentos;
         calculaDiasTrabalhados(e, d);
         EXPECT_EQ(e.dias_trab, c.dias) << c.nome;
@@ -148,7 +148,7 @@ TEST(WorkedDaysTest, LeavesOfTheMonth)
 TEST(WorkedDaysTest, WholeMonthOnLeaveStopsAtThatRow)
 {
     EstadoCalculo e = mes("03/2024");
-    DadosDoMes d = empregado();
+    DadosDoMes d = empregadoDias();
     d.afastamentos = {afastamento("10/01/2024", nullptr, "P1", "03"), afastamento("05/03/2024", "09/03/2024", "Y", "15")};
     calculaDiasTrabalhados(e, d);
     EXPECT_EQ(e.dias_trab, 0);
@@ -160,14 +160,14 @@ TEST(WorkedDaysTest, WholeMonthOnLeaveStopsAtThatRow)
 TEST(WorkedDaysTest, SuspensionAndReductionAgreements)
 {
     EstadoCalculo susp = mes("06/2020");
-    DadosDoMes d = empregado();
+    DadosDoMes d = empregadoDias();
     d.afastamentos = {afastamento("01/05/2020", "01/07/2020", "", "81", "91")};
     calculaDiasTrabalhados(susp, d);
     EXPECT_EQ(susp.dias_suspensao, 30);
     EXPECT_EQ(susp.dias_trab, 0);
 
     EstadoCalculo red = mes("06/2020");
-    Afastamento a = afastamento("01/05/2020", "30/06/2020", "", "82", "92");
+    kx::payroll::Afastamento a = afastamento("01/05/2020", "30/06/2020", "", "82", "92");
     a.percReducao = 50;
     d.afastamentos = {a};
     calculaDiasTrabalhados(red, d);
@@ -179,7 +179,7 @@ TEST(WorkedDaysTest, SuspensionAndReductionAgreements)
 TEST(WorkedDaysTest, DismissalAfterTheReturnOfALeave)
 {
     EstadoCalculo e = mes("03/2024", "R");
-    DadosDoMes d = empregado("01/02/2020", "20/03/2024");
+    DadosDoMes d = empregadoDias("01/02/2020", "20/03/2024");
     d.afastamentos = {afastamento("01/03/2024", "10/03/2024", "Y"), afastamento("15/03/2024", "16/03/2024", "Y")};
     // the last leave's return falls in the month: the dismissal rule is not applied
     calculaDiasTrabalhados(e, d);
@@ -208,7 +208,7 @@ TEST(WorkedDaysTest, MonthsOfLeaveInThe13thYear)
     };
     for (const auto &c : casos) {
         EstadoCalculo e = mes("12/2024", "D");
-        DadosDoMes d = empregado();
+        DadosDoMes d = empregadoDias();
         d.afastamentos = {afastamento(c.afi, c.aff, "U1")};
         calculaDiasTrabalhados(e, d);
         EXPECT_EQ(e.meses_afastado, c.meses) << c.nome;
@@ -218,7 +218,7 @@ TEST(WorkedDaysTest, MonthsOfLeaveInThe13thYear)
 TEST(WorkedDaysTest, LeaveDaysInsideTheAcquisitionPeriod)
 {
     EstadoCalculo e = mes("07/2024", "F");
-    DadosDoMes d = empregado();
+    DadosDoMes d = empregadoDias();
     d.ferias = {{dia("01/07/2024"), dia("30/07/2024"), dia("01/02/2023"), dia("31/01/2024")}};
     // an illness leave counts from its 16th day; a leave of another kind not at all
     d.afastamentos = {afastamento("01/03/2023", "30/03/2023", "P1"), afastamento("01/05/2023", "10/05/2023", "Y"),
