@@ -4,8 +4,8 @@
 #include <QList>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -53,14 +53,19 @@ Decimal toDecimal(double value)
     if (value == 0 || !std::isfinite(value))
         return d;
     d.negative = value < 0;
+    // printf's "%.14e", which amounts pass through by the thousand: without
+    // its locale and floating-point state it costs a fraction
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", kSignificant - 1, std::fabs(value));
-    const QByteArray text(buffer);
-    const qsizetype e = text.indexOf('e');
-    QByteArray mantissa = text.left(e);
-    mantissa.remove(1, 1); // the point
-    d.digits = mantissa;
-    d.exponent = text.mid(e + 1).toInt() + 1;
+    const char *end =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, kSignificant - 1)
+            .ptr;
+    const char *e = std::find(static_cast<const char *>(buffer), end, 'e');
+    d.digits.reserve(kSignificant);
+    d.digits.append(buffer[0]);
+    d.digits.append(buffer + 2, e - buffer - 2); // past the point
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+    d.exponent = exponent + 1;
     normalise(d);
     return d;
 }

@@ -338,6 +338,8 @@ struct Dataset::Private : kxdb::Client
     QString table;
     QStringList keyFields;
     std::vector<std::unique_ptr<Field>> fields;
+    // Changes whenever a field is added, dropped or renamed.
+    quint64 fieldsVersion = 0;
     bool declared = false;
     QString genColumn;
     QString genName;
@@ -345,6 +347,15 @@ struct Dataset::Private : kxdb::Client
 
     kxdb::Statement select;
     std::vector<Column> columns;
+    // What the fields were bound to last (see boundAsBefore).
+    struct
+    {
+        quint64 version = ~quint64(0);
+        QStringList columns;
+    } bound;
+    // Where the columns of rows read beforehand were found, for the same names.
+    QStringList rowNames, rowColumns;
+    std::vector<int> rowFrom;
     RowArena arena;
     std::vector<unsigned char> scratch;
     std::vector<Rec> recs;
@@ -502,9 +513,7 @@ struct Dataset::Private : kxdb::Client
         case SQL_D_FLOAT: return get<double>(p);
         case SQL_TYPE_DATE: return QDate::fromJulianDay(get<ISC_DATE>(p) + kJulianOffset);
         case SQL_TYPE_TIME: return QTime::fromMSecsSinceStartOfDay(int(get<ISC_TIME>(p) / 10));
-        case SQL_TIMESTAMP:
-            return QDateTime(QDate::fromJulianDay(get<ISC_DATE>(p) + kJulianOffset),
-                             QTime::fromMSecsSinceStartOfDay(int(get<ISC_TIME>(p + 4) / 10)));
+        case SQL_TIMESTAMP: return kxdb::localTimestamp(get<ISC_DATE>(p), get<ISC_TIME>(p + 4));
         case SQL_BOOLEAN: return bool(*p);
         case SQL_BLOB: {
             Transaction *t = activeTransactionOrNull();
@@ -782,9 +791,12 @@ struct Dataset::Private : kxdb::Client
                     f->m_scale = -columns[i].scale;
                     fields.push_back(std::move(f));
                 }
+                ++fieldsVersion;
                 freeWriters();
             }
         }
+        if (boundAsBefore())
+            return;
         for (auto &f : fields) {
             if (f->m_kind != Field::Kind::Data)
                 continue;
@@ -798,6 +810,23 @@ struct Dataset::Private : kxdb::Client
                 }
             }
         }
+        bound.version = fieldsVersion;
+        bound.columns.clear();
+        for (const Column &c : columns)
+            bound.columns << c.name;
+    }
+
+    // The same fields over columns of the same names: their columns are those
+    // found before. A dataset reopened on the same select for each of many
+    // rows skips matching every name again.
+    bool boundAsBefore() const
+    {
+        if (bound.version != fieldsVersion || qsizetype(columns.size()) != bound.columns.size())
+            return false;
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (columns[i].name != bound.columns[qsizetype(i)])
+                return false;
+        return true;
     }
 
     // The database the select runs on; refused without one or without a select.
@@ -861,13 +890,18 @@ struct Dataset::Private : kxdb::Client
         select.prepare(db, activeTransaction(), selectSql);
         columns = select.columns();
         bindFields();
-        std::vector<int> from(columns.size(), -1);
-        for (size_t i = 0; i < columns.size(); ++i)
-            for (int k = 0; k < names.size(); ++k)
-                if (names[k].compare(columns[i].name, Qt::CaseInsensitive) == 0) {
-                    from[i] = k;
-                    break;
-                }
+        if (names != rowNames || bound.columns != rowColumns) {
+            rowFrom.assign(columns.size(), -1);
+            for (size_t i = 0; i < columns.size(); ++i)
+                for (int k = 0; k < names.size(); ++k)
+                    if (names[k].compare(columns[i].name, Qt::CaseInsensitive) == 0) {
+                        rowFrom[i] = k;
+                        break;
+                    }
+            rowNames = names;
+            rowColumns = bound.columns;
+        }
+        const std::vector<int> &from = rowFrom;
         open = true;
         fetchedAll = true;
         recs.clear();
@@ -1337,8 +1371,10 @@ void Dataset::setSelectSql(const QString &sql)
 {
     if (d->open)
         throw DbError(QStringLiteral("%1: feche o conjunto de dados antes de trocar a seleção").arg(name()));
-    d->selectSql = sql;
     d->params.clear();
+    if (sql == d->selectSql && !sql.isEmpty())
+        return; // its parameters' names are those found before
+    d->selectSql = sql;
     QStringList positions;
     kxdb::translateParams(sql, positions);
     d->paramNames.clear();
@@ -1418,6 +1454,7 @@ Field *Dataset::addField(const QString &name, FieldType type, int size, bool req
     f->m_size = size;
     f->m_required = required;
     f->m_declared = true;
+    ++d->fieldsVersion;
     d->freeWriters();
     return f;
 }
@@ -1426,6 +1463,7 @@ Field *Dataset::addCalculatedField(const QString &name, FieldType type, int size
 {
     Field *f = addField(name, type, size, false);
     f->m_name = name;
+    ++d->fieldsVersion;
     f->m_kind = Field::Kind::Calculated;
     return f;
 }
@@ -1435,6 +1473,7 @@ Field *Dataset::addLookupField(const QString &name, Dataset *lookupDataset, cons
 {
     Field *f = addField(name, type, size, false);
     f->m_name = name;
+    ++d->fieldsVersion;
     f->m_kind = Field::Kind::Lookup;
     f->m_lookupDataset = lookupDataset;
     f->m_keyFields = keyFields;

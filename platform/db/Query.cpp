@@ -100,8 +100,10 @@ void Query::setSql(const QString &sql)
     close();
     d->stmt.free();
     d->prepared = false;
-    d->sql = sql;
     d->values.clear();
+    if (sql == d->sql && !sql.isEmpty())
+        return; // its parameters' names are those found before
+    d->sql = sql;
     QStringList positions;
     kxdb::translateParams(sql, positions);
     d->names.clear();

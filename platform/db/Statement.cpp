@@ -6,6 +6,7 @@
 #include <ibase.h>
 
 #include <QDateTime>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -488,7 +489,10 @@ void Statement::buildInput(Transaction *transaction)
         Slot s = m_stmtSlots[size_t(i)];
         const unsigned stType = s.type;
         if (v.isNull()) {
-            // keep the statement's own type: only the null flag is sent
+            // only the null flag is sent: the type sent last for the slot (or
+            // the statement's own) spares building the message's layout again
+            if (m_sentSlots.size() == size_t(n))
+                s = m_sentSlots[size_t(i)];
         } else if (stType == SQL_BLOB) {
             s.length = sizeof(ISC_QUAD);
             m_texts[i] = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
@@ -729,6 +733,29 @@ QVariant Statement::readBlob(IAttachment *att, ITransaction *tra, ISC_QUAD id, b
     return data;
 }
 
+QDateTime localTimestamp(ISC_DATE date, ISC_TIME time)
+{
+    // Building a local date-time asks the C library for the zone's offset,
+    // and with TZ unset it looks at the zone's file again on every call; the
+    // rows of a run carry the same few instants over and over.
+    struct Kept
+    {
+        bool used = false;
+        ISC_DATE date = 0;
+        ISC_TIME time = 0;
+        QDateTime value;
+    };
+    thread_local std::array<Kept, 16> kept;
+    Kept &k = kept[(quint32(date) * 31u + time / 10000u) % kept.size()];
+    if (!k.used || k.date != date || k.time != time) {
+        k.value = QDateTime(QDate::fromJulianDay(date + kJulianOffset), QTime::fromMSecsSinceStartOfDay(int(time / 10)));
+        k.used = true;
+        k.date = date;
+        k.time = time;
+    }
+    return k.value;
+}
+
 QVariant Statement::decode(const Column &c, const unsigned char *msg, IAttachment *att, ITransaction *tra)
 {
     if (load<short>(msg + c.nullOffset))
@@ -756,9 +783,7 @@ QVariant Statement::decode(const Column &c, const unsigned char *msg, IAttachmen
     case SQL_D_FLOAT: return load<double>(p);
     case SQL_TYPE_DATE: return QDate::fromJulianDay(load<ISC_DATE>(p) + kJulianOffset);
     case SQL_TYPE_TIME: return QTime::fromMSecsSinceStartOfDay(int(load<ISC_TIME>(p) / 10));
-    case SQL_TIMESTAMP:
-        return QDateTime(QDate::fromJulianDay(load<ISC_DATE>(p) + kJulianOffset),
-                         QTime::fromMSecsSinceStartOfDay(int(load<ISC_TIME>(p + 4) / 10)));
+    case SQL_TIMESTAMP: return localTimestamp(load<ISC_DATE>(p), load<ISC_TIME>(p + 4));
     case SQL_BOOLEAN: return bool(*p);
     case SQL_BLOB: return readBlob(att, tra, load<ISC_QUAD>(p), c.subType == 1);
     default: return QVariant();

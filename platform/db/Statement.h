@@ -8,6 +8,7 @@
 
 #include <firebird/Interface.h>
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -72,6 +73,9 @@ struct Column
 };
 
 FieldType fieldTypeOf(unsigned sqlType, int subType, int scale);
+
+// A stored timestamp as the local date and time it holds.
+QDateTime localTimestamp(ISC_DATE date, ISC_TIME time);
 
 // A table, column or generator name as a quoted identifier (upper case).
 QString quotedName(const QString &name);

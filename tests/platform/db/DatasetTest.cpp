@@ -731,3 +731,51 @@ TEST_F(DatasetTest, OpenedOnRowsReadBeforehandReadsAndWritesAsItsOwnSelect)
     EXPECT_TRUE(ds->isEmpty());
     EXPECT_TRUE(ds->eof());
 }
+
+namespace {
+
+// Reopened over and over, on the same select or another, or on rows read
+// beforehand whose columns come in another order, every field finds its
+// value where its column now stands.
+TEST_F(DatasetTest, ReopenedFieldsFindTheirColumnsWhereverTheyNowStand)
+{
+    addClient(1, 1, "Ana", "SP", 10);
+    addClient(1, 2, "Bia", "RJ", 20);
+    struct Case
+    {
+        bool declared;
+        const char *select; // null: rows read beforehand under `colunas`
+        QStringList colunas;
+        QVariantList linha;
+        const char *nome, *uf;
+    };
+    const Case cases[] = {
+        {true, "select * from f_cliente where cod_cliente = 1", {}, {}, "Ana", "SP"},
+        {true, "select * from f_cliente where cod_cliente = 1", {}, {}, "Ana", "SP"},
+        {true, "select uf, nome, cod_cliente, cod_emp from f_cliente where cod_cliente = 2", {}, {}, "Bia", "RJ"},
+        {true, nullptr, {"COD_EMP", "COD_CLIENTE", "NOME", "UF"}, {1, 3, "Caio", "MG"}, "Caio", "MG"},
+        {true, nullptr, {"UF", "NOME", "COD_CLIENTE", "COD_EMP"}, {"BA", "Duda", 4, 1}, "Duda", "BA"},
+        {true, nullptr, {"uf", "nome"}, {"PE", "Edu"}, "Edu", "PE"},
+        {false, "select * from f_cliente where cod_cliente = 1", {}, {}, "Ana", "SP"},
+        {false, "select nome, uf from f_cliente where cod_cliente = 2", {}, {}, "Bia", "RJ"},
+        {false, "select uf, nome from f_cliente where cod_cliente = 1", {}, {}, "Ana", "SP"},
+    };
+    std::unique_ptr<Dataset> comCampos = clients(), semCampos = clients(false);
+    for (const Case &c : cases) {
+        Dataset &ds = c.declared ? *comCampos : *semCampos;
+        const QString rotulo = QStringLiteral("%1 %2").arg(c.select ? c.select : "linhas", c.colunas.join(','));
+        ds.close();
+        if (c.select) {
+            ds.setSelectSql(QString::fromLatin1(c.select));
+            ds.open();
+        } else {
+            ds.setSelectSql("select * from f_cliente where cod_emp = 1");
+            openWithRows(ds, c.colunas, {c.linha});
+        }
+        ASSERT_FALSE(ds.isEmpty()) << rotulo.toStdString();
+        EXPECT_EQ(ds.field("NOME")->asString(), c.nome) << rotulo.toStdString();
+        EXPECT_EQ(ds.field("UF")->asString(), c.uf) << rotulo.toStdString();
+    }
+}
+
+} // namespace

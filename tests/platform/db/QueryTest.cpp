@@ -271,4 +271,82 @@ TEST_F(QueryTest, ClosingTheConnectionClosesQueriesAndCommits)
     EXPECT_EQ(q.asInteger("id"), 1);
 }
 
+// One prepared insert run again and again, each parameter now null, now a
+// value of another type or length: every row holds what it was given.
+TEST_F(QueryTest, ParametersGoingNullAndBackKeepTheirValues)
+{
+    ddl("create table alterna (n integer, t varchar(80), c char(5), d timestamp, v double precision)");
+    const QString longo(70, QLatin1Char('x'));
+    const QDateTime quando(QDate(2026, 3, 31), QTime(0, 0));
+    const QVariantList linhas[] = {
+        {1, QVariant(), QVariant(), QVariant(), QVariant()},
+        {2, "abc", "A", quando, 1.5},
+        {3, QVariant(), "BC", QVariant(), 2.25},
+        {4, longo, QVariant(), quando.addDays(1), QVariant()},
+        {5, QVariant(), QVariant(), QVariant(), QVariant()},
+        {6, "", "DEFGH", quando, 0.0},
+        {7, 42, QVariant(), QDate(2026, 4, 1), QVariant()},
+    };
+    Query q(&db, &tr);
+    q.setSql("insert into alterna (n, t, c, d, v) values (:n, :t, :c, :d, :v)");
+    for (const QVariantList &l : linhas) {
+        q.setParam("n", l.at(0));
+        q.setParam("t", l.at(1));
+        q.setParam("c", l.at(2));
+        q.setParam("d", l.at(3));
+        q.setParam("v", l.at(4));
+        q.exec();
+    }
+    Query r(&db, &tr);
+    r.setSql("select t, c, d, v from alterna order by n");
+    r.open();
+    for (const QVariantList &l : linhas) {
+        ASSERT_FALSE(r.eof());
+        const int n = l.at(0).toInt();
+        EXPECT_EQ(r.value(0).isNull(), l.at(1).isNull()) << n;
+        EXPECT_EQ(r.value(0).toString(), l.at(1).toString()) << n;
+        EXPECT_EQ(r.value(1).isNull(), l.at(2).isNull()) << n;
+        EXPECT_EQ(r.value(1).toString().trimmed(), l.at(2).toString()) << n;
+        EXPECT_EQ(r.value(2).isNull(), l.at(3).isNull()) << n;
+        if (!l.at(3).isNull())
+            EXPECT_EQ(r.value(2).toDateTime(), l.at(3).toDateTime()) << n;
+        EXPECT_EQ(r.value(3).isNull(), l.at(4).isNull()) << n;
+        EXPECT_EQ(r.value(3).toDouble(), l.at(4).toDouble()) << n;
+        r.next();
+    }
+    EXPECT_TRUE(r.eof());
+}
+
+// Timestamps read back as the local date and time stored, however many
+// different ones come and in whatever order, the same one over and over too.
+TEST_F(QueryTest, TimestampsReadAsTheLocalDateAndTimeStored)
+{
+    ddl("create table instantes (n integer, d timestamp)");
+    QVector<QDateTime> gravados;
+    for (int i = 0; i < 60; ++i)
+        gravados << QDateTime(QDate(2026, 1, 1).addDays(i * 7 % 45), QTime(i % 24, i % 60, 0, i * 10 % 1000));
+    for (int i = 0; i < 8; ++i)
+        gravados << gravados.first(); // repeated, and after many others
+    Query q(&db, &tr);
+    q.setSql("insert into instantes (n, d) values (:n, :d)");
+    for (int i = 0; i < gravados.size(); ++i) {
+        q.setParam("n", i);
+        q.setParam("d", gravados.at(i));
+        q.exec();
+    }
+    for (int volta = 0; volta < 2; ++volta) {
+        Query r(&db, &tr);
+        r.setSql("select d from instantes order by n");
+        int i = 0;
+        for (r.open(); !r.eof(); r.next(), ++i) {
+            const QDateTime lido = r.value(0).toDateTime();
+            EXPECT_EQ(lido, gravados.at(i)) << i;
+            EXPECT_EQ(lido.timeSpec(), Qt::LocalTime) << i;
+            EXPECT_EQ(lido.date(), gravados.at(i).date()) << i;
+            EXPECT_EQ(lido.time(), gravados.at(i).time()) << i;
+        }
+        EXPECT_EQ(i, gravados.size());
+    }
+}
+
 } // namespace
