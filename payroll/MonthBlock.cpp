@@ -5,6 +5,8 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 
+#include <QSet>
+
 namespace kx::payroll {
 
 namespace {
@@ -27,8 +29,14 @@ QString doBloco(const QString &tabela)
 // A short block repeats its last number.
 void poeMatriculas(Query &q, const QStringList &mats)
 {
+    static const QStringList nomes = [] {
+        QStringList n;
+        for (int i = 0; i < BlocoDoMes::Tamanho; ++i)
+            n << QStringLiteral("m%1").arg(i);
+        return n;
+    }();
     for (int i = 0; i < BlocoDoMes::Tamanho; ++i)
-        q.setParam(QStringLiteral("m%1").arg(i), mats.at(qMin(i, int(mats.size()) - 1)));
+        q.setParam(nomes.at(i), mats.at(qMin(i, int(mats.size()) - 1)));
 }
 
 const char kColunasComItem[] = "SELECT P_PROVENTOS.*, P_PTRD.gprov, P_PTRD.rd, P_PTRD.un, P_PTRD.descricao, "
@@ -126,68 +134,114 @@ void BlocoDoMes::limpa()
         *t = {};
 }
 
+BlocoDoMes::BlocoDoMes() = default;
+BlocoDoMes::~BlocoDoMes() = default;
+
+Query &BlocoDoMes::consulta(TDM &dm, Consulta c)
+{
+    // the texts of a run's blocks are built and read for their parameters once
+    static const auto textos = [] {
+        std::array<QString, NumConsultas> t;
+        t[Tomadores] = QStringLiteral("select P_MOVIMENTACAO.mat, P_MOVIMENTACAO.cod_tomador from P_MOVIMENTACAO WHERE %1 "
+                                      "AND P_MOVIMENTACAO.datam BETWEEN :vmesi AND :vmesf "
+                                      "AND EXISTS (select 1 from P_Tomador where P_Tomador.cod_emp = P_MOVIMENTACAO.cod_emp "
+                                      "AND P_Tomador.cod_tomador = P_MOVIMENTACAO.cod_tomador "
+                                      "AND (P_Tomador.ativo is null OR P_Tomador.ativo <> 'N')) "
+                                      "Group By P_MOVIMENTACAO.mat, P_MOVIMENTACAO.cod_tomador "
+                                      "ORDER BY P_MOVIMENTACAO.mat, P_MOVIMENTACAO.cod_tomador")
+                           .arg(doBloco(QStringLiteral("P_MOVIMENTACAO")));
+        t[Dependentes] = QStringLiteral("select * from P_DEPENDENTE WHERE %1").arg(doBloco(QStringLiteral("P_DEPENDENTE")));
+        t[Ferias] = QStringLiteral("select * from P_FERIAS WHERE %1 ORDER BY P_FERIAS.mat, P_FERIAS.pfi DESC, P_FERIAS.dfi DESC")
+                        .arg(doBloco(QStringLiteral("P_FERIAS")));
+        t[Afastamentos] = QStringLiteral("select * from P_AFASTAMENTO WHERE %1 ORDER BY P_AFASTAMENTO.mat, P_AFASTAMENTO.afi")
+                              .arg(doBloco(QStringLiteral("P_AFASTAMENTO")));
+        t[Acidentes] = QStringLiteral("select * from P_2210_ACIDENTE WHERE %1 "
+                                      "ORDER BY P_2210_ACIDENTE.mat, P_2210_ACIDENTE.DTACID, P_2210_ACIDENTE.ID")
+                           .arg(doBloco(QStringLiteral("P_2210_ACIDENTE")));
+        t[Movimento] = QStringLiteral("select * from P_MOVIMENTACAO WHERE %1 AND P_MOVIMENTACAO.datam >= :ini "
+                                      "AND P_MOVIMENTACAO.datam <= :fim "
+                                      "ORDER BY P_MOVIMENTACAO.mat, P_MOVIMENTACAO.codch, P_MOVIMENTACAO.cod_id")
+                           .arg(doBloco(QStringLiteral("P_MOVIMENTACAO")));
+        t[Proventos] = QStringLiteral("select * from P_PROVENTOS WHERE %1 AND P_PROVENTOS.datap >= :ini "
+                                      "AND P_PROVENTOS.datap <= :fim "
+                                      "ORDER BY P_PROVENTOS.mat, P_PROVENTOS.tipo, P_PROVENTOS.codch, P_PROVENTOS.cod_id")
+                           .arg(doBloco(QStringLiteral("P_PROVENTOS")));
+        t[LinhasComItem] = QLatin1String(kColunasComItem) + QStringLiteral("P_PROVENTOS") + QLatin1String(kItemDaLinha)
+                           + QStringLiteral("WHERE ") + doBloco(QStringLiteral("P_PROVENTOS"))
+                           + QStringLiteral(" AND P_PROVENTOS.datap BETWEEN :vmesi AND :vmesf "
+                                            "ORDER BY P_PROVENTOS.mat, P_PROVENTOS.codch, P_PROVENTOS.cod_id");
+        t[Segura] = QStringLiteral("select MAT from P_FOLHA where %1 with lock").arg(doBloco(QStringLiteral("P_FOLHA")));
+        return t;
+    }();
+    std::unique_ptr<Query> &q = m_consultas[c];
+    if (!q || q->database() != dm.DB_Main) {
+        q = std::make_unique<Query>(dm.DB_Main, dm.Tran_Main);
+        q->setSql(textos[c]);
+    }
+    return *q;
+}
+
+void BlocoDoMes::encerra()
+{
+    for (std::unique_ptr<Query> &q : m_consultas)
+        q.reset();
+}
+
+QStringList BlocoDoMes::segura(TDM &dm, const QStringList &mats)
+{
+    Query &q = consulta(dm, Segura);
+    q.setParam(QStringLiteral("emp"), dm.OS_Empresas->value(QStringLiteral("COD_EMP")));
+    poeMatriculas(q, mats);
+    QSet<QString> achados;
+    for (q.open(); !q.eof(); q.next())
+        achados.insert(q.value(0).toString().trimmed());
+    q.close();
+    QStringList seguros;
+    for (const QString &m : mats)
+        if (achados.contains(m))
+            seguros << m;
+    return seguros;
+}
+
 void BlocoDoMes::le(TDM &dm, const QStringList &mats, const QDate &mesIni, const QDate &mesFim, const QDate &ateLinhas)
 {
     limpa();
     if (mats.isEmpty())
         return;
     const QVariant emp = dm.OS_Empresas->value(QStringLiteral("COD_EMP"));
-    Query q(dm.DB_Main, dm.Tran_Main);
-    auto prepara = [&](const QString &sql) {
-        q.setSql(sql);
+    auto prepara = [&](Consulta c) -> Query & {
+        Query &q = consulta(dm, c);
         q.setParam(QStringLiteral("emp"), emp);
         poeMatriculas(q, mats);
+        return q;
     };
 
-    prepara(QStringLiteral("select P_MOVIMENTACAO.mat, P_MOVIMENTACAO.cod_tomador from P_MOVIMENTACAO WHERE %1 "
-                           "AND P_MOVIMENTACAO.datam BETWEEN :vmesi AND :vmesf "
-                           "AND EXISTS (select 1 from P_Tomador where P_Tomador.cod_emp = P_MOVIMENTACAO.cod_emp "
-                           "AND P_Tomador.cod_tomador = P_MOVIMENTACAO.cod_tomador "
-                           "AND (P_Tomador.ativo is null OR P_Tomador.ativo <> 'N')) "
-                           "Group By P_MOVIMENTACAO.mat, P_MOVIMENTACAO.cod_tomador "
-                           "ORDER BY P_MOVIMENTACAO.mat, P_MOVIMENTACAO.cod_tomador")
-                .arg(doBloco(QStringLiteral("P_MOVIMENTACAO"))));
-    q.setParam(QStringLiteral("vmesi"), inicioDoDia(mesIni));
-    q.setParam(QStringLiteral("vmesf"), fimDoDia(mesFim));
-    for (q.open(); !q.eof(); q.next())
-        m_tomadores[q.value(0).toString().trimmed()] << q.value(1).toString().trimmed();
-    q.close();
+    Query *q = &prepara(Tomadores);
+    q->setParam(QStringLiteral("vmesi"), inicioDoDia(mesIni));
+    q->setParam(QStringLiteral("vmesf"), fimDoDia(mesFim));
+    for (q->open(); !q->eof(); q->next())
+        m_tomadores[q->value(0).toString().trimmed()] << q->value(1).toString().trimmed();
+    q->close();
 
-    prepara(QStringLiteral("select * from P_DEPENDENTE WHERE %1").arg(doBloco(QStringLiteral("P_DEPENDENTE"))));
-    dependentes.le(q);
-    prepara(QStringLiteral("select * from P_FERIAS WHERE %1 ORDER BY P_FERIAS.mat, P_FERIAS.pfi DESC, P_FERIAS.dfi DESC")
-                .arg(doBloco(QStringLiteral("P_FERIAS"))));
-    ferias.le(q);
-    prepara(QStringLiteral("select * from P_AFASTAMENTO WHERE %1 ORDER BY P_AFASTAMENTO.mat, P_AFASTAMENTO.afi")
-                .arg(doBloco(QStringLiteral("P_AFASTAMENTO"))));
-    afastamentos.le(q);
-    prepara(QStringLiteral("select * from P_2210_ACIDENTE WHERE %1 "
-                           "ORDER BY P_2210_ACIDENTE.mat, P_2210_ACIDENTE.DTACID, P_2210_ACIDENTE.ID")
-                .arg(doBloco(QStringLiteral("P_2210_ACIDENTE"))));
-    acidentes.le(q);
-    prepara(QStringLiteral("select * from P_MOVIMENTACAO WHERE %1 AND P_MOVIMENTACAO.datam >= :ini "
-                           "AND P_MOVIMENTACAO.datam <= :fim "
-                           "ORDER BY P_MOVIMENTACAO.mat, P_MOVIMENTACAO.codch, P_MOVIMENTACAO.cod_id")
-                .arg(doBloco(QStringLiteral("P_MOVIMENTACAO"))));
-    q.setParam(QStringLiteral("ini"), inicioDoDia(mesIni));
-    q.setParam(QStringLiteral("fim"), fimDoDia(mesFim));
-    movimento.le(q);
-    prepara(QStringLiteral("select * from P_PROVENTOS WHERE %1 AND P_PROVENTOS.datap >= :ini AND P_PROVENTOS.datap <= :fim "
-                           "ORDER BY P_PROVENTOS.mat, P_PROVENTOS.tipo, P_PROVENTOS.codch, P_PROVENTOS.cod_id")
-                .arg(doBloco(QStringLiteral("P_PROVENTOS"))));
-    q.setParam(QStringLiteral("ini"), inicioDoDia(mesIni));
-    q.setParam(QStringLiteral("fim"), fimDoDia(ateLinhas));
-    proventos.le(q);
+    dependentes.le(prepara(Dependentes));
+    ferias.le(prepara(Ferias));
+    afastamentos.le(prepara(Afastamentos));
+    acidentes.le(prepara(Acidentes));
+    q = &prepara(Movimento);
+    q->setParam(QStringLiteral("ini"), inicioDoDia(mesIni));
+    q->setParam(QStringLiteral("fim"), fimDoDia(mesFim));
+    movimento.le(*q);
+    q = &prepara(Proventos);
+    q->setParam(QStringLiteral("ini"), inicioDoDia(mesIni));
+    q->setParam(QStringLiteral("fim"), fimDoDia(ateLinhas));
+    proventos.le(*q);
 
-    prepara(QLatin1String(kColunasComItem) + QStringLiteral("P_PROVENTOS") + QLatin1String(kItemDaLinha)
-            + QStringLiteral("WHERE ") + doBloco(QStringLiteral("P_PROVENTOS"))
-            + QStringLiteral(" AND P_PROVENTOS.datap BETWEEN :vmesi AND :vmesf "
-                             "ORDER BY P_PROVENTOS.mat, P_PROVENTOS.codch, P_PROVENTOS.cod_id"));
-    q.setParam(QStringLiteral("vmesi"), inicioDoDia(inicioDasLinhasPassadas(mesIni)));
-    q.setParam(QStringLiteral("vmesf"), fimDoDia(fimDasLinhasPassadas(mesIni)));
-    for (q.open(); !q.eof(); q.next())
-        m_linhas[q.asString(QStringLiteral("MAT")).trimmed()].append(LinhaComItem::de(q));
-    q.close();
+    q = &prepara(LinhasComItem);
+    q->setParam(QStringLiteral("vmesi"), inicioDoDia(inicioDasLinhasPassadas(mesIni)));
+    q->setParam(QStringLiteral("vmesf"), fimDoDia(fimDasLinhasPassadas(mesIni)));
+    for (q->open(); !q->eof(); q->next())
+        m_linhas[q->asString(QStringLiteral("MAT")).trimmed()].append(LinhaComItem::de(*q));
+    q->close();
     m_mats = mats;
 }
 

@@ -8,6 +8,9 @@
 #include <QVariant>
 #include <QVector>
 
+#include <array>
+#include <memory>
+
 class Query;
 class TDM;
 
@@ -59,12 +62,21 @@ public:
     // table reads them all, and memory stays that of one block.
     static constexpr int Tamanho = 40;
 
+    BlocoDoMes();
+    ~BlocoDoMes();
+
     // Reads the block's rows: the month's inputs and service takers, the
     // employees' dependants, vacations, leaves and accidents, their lines of
     // the month up to `ateLinhas`, and their lines of the previous month and
     // the year with their items.
     void le(TDM &dm, const QStringList &mats, const QDate &mesIni, const QDate &mesFim, const QDate &ateLinhas);
     void limpa();
+    // Holds the block's employees in one statement, as seguraEmpregado holds
+    // each (see PayrollRun.h); returns those still registered, in their
+    // order. DbError when another desk holds one of them.
+    QStringList segura(TDM &dm, const QStringList &mats);
+    // The run is over: its statements are let go.
+    void encerra();
     bool contem(const QString &mat) const { return m_mats.contains(mat); }
 
     QStringList tomadores(const QString &mat) const { return m_tomadores.value(mat); }
@@ -72,6 +84,12 @@ public:
     const QVector<LinhaComItem> &linhasPassadas(const QString &mat) const;
 
 private:
+    enum Consulta { Tomadores, Dependentes, Ferias, Afastamentos, Acidentes, Movimento, Proventos, LinhasComItem,
+                    Segura, NumConsultas };
+    // The run's statement for c, prepared at its first block.
+    Query &consulta(TDM &dm, Consulta c);
+
+    std::array<std::unique_ptr<Query>, NumConsultas> m_consultas;
     QStringList m_mats;
     QHash<QString, QStringList> m_tomadores;
     QHash<QString, QVector<LinhaComItem>> m_linhas;

@@ -120,6 +120,7 @@ QVector<FalhaEmpregado> ExecucaoFolha::executa(const ParametrosExecucao &p, cons
         {
             x->m_emExecucao = false;
             x->m_lidas.clear();
+            x->m_bloco.encerra();
         }
     } fim{this};
     m_parametros = p;
@@ -297,7 +298,24 @@ void ExecucaoFolha::calculaBloco(const ParametrosExecucao &p, const QVector<Vez>
     // to one of them waits for it, and what a turn writes comes from what the
     // block read under the hold.
     QStringList seguros;
+    QStringList mats;
+    for (const Vez &v : vezes)
+        mats << v.mat;
+    bool juntos = false;
+    if (mats.size() > 1) {
+        // all at once; a refusal is told of the employee it concerns, one by one below
+        try {
+            seguros = m_bloco.segura(m_dm, mats);
+            juntos = true;
+        } catch (const DbError &) {
+        }
+    }
     for (const Vez &v : vezes) {
+        if (juntos) {
+            if (!seguros.contains(v.mat))
+                falhas.append({v.mat, MsgEmpregadoExcluido.arg(v.mat.trimmed())});
+            continue;
+        }
         try {
             if (seguraEmpregado(m_dm, v.mat))
                 seguros << v.mat;

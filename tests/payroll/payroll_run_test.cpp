@@ -559,3 +559,31 @@ TEST_F(PayrollRunTest, AnotherDesksChangesDuringTheRunAreSeenOrReported)
     // the block's employees are let go with its commit
     EXPECT_NO_THROW(seguraEmpregado(*outra, QStringLiteral("00013")));
 }
+
+// The run holds a block's employees at once; one that another desk holds
+// is told in use by himself, and the rest of his block is calculated and let
+// go with its commit.
+TEST_F(PayrollRunTest, AnEmployeeHeldElsewhereIsToldAndTheRestOfHisBlockIsCalculated)
+{
+    if (!shareThroughServer())
+        GTEST_SKIP() << "no Firebird server package";
+    committedOnly();
+    employee(QStringLiteral("00015"), QStringLiteral("PEDRO ALVES"), QDate(2022, 1, 1));
+    exec(QStringLiteral("update P_FOLHA set TIPO_CONTR = '1'"));
+    dm->PS_Ptrd->open();
+    dm->TS_Caf->open();
+    abreLista();
+    auto outra = deskModule(*server, db.path());
+    ASSERT_TRUE(seguraEmpregado(*outra, QStringLiteral("00013")));
+
+    const QVector<FalhaEmpregado> falhas = roda();
+    ASSERT_EQ(falhas.size(), 1);
+    EXPECT_EQ(falhas.first().mat, "00013");
+    EXPECT_EQ(falhas.first().mensagem, MsgEmpregadoEmUso.arg(QStringLiteral("00013")));
+    EXPECT_EQ(committed(QStringLiteral("select list(MAT, ' ') from (select MAT from P_PROVENTOS order by MAT)"))
+                  .toString(),
+              "00012 00015");
+    outra->Tran_Main->rollbackRetaining();
+    for (const char *mat : {"00012", "00015"})
+        EXPECT_NO_THROW(seguraEmpregado(*outra, QLatin1String(mat))) << mat;
+}
