@@ -4,7 +4,10 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace kx {
@@ -24,19 +27,31 @@ Escrito escrito(double v)
 {
     if (!std::isfinite(v) || v == 0)
         return {};
-    // "-d.dddddddddddddde+XX"
-    const QByteArray t = QByteArray::number(v, 'e', 14);
-    const qsizetype e = t.indexOf('e');
+    // "-d.dddddddddddddde+XX", a half in the 16th digit rounded away from
+    // zero as QByteArray::number writes it; the C++ library writes the rest
+    // alike in a fraction of its time, but rounds such a half to even
+    char texto[64];
+    const char *fim = std::to_chars(texto, texto + sizeof texto, v, std::chars_format::scientific, 15).ptr;
+    const char *e = std::find(static_cast<const char *>(texto), fim, 'e');
+    if (e[-1] == '5') {
+        const QByteArray t = QByteArray::number(v, 'e', 14);
+        std::memcpy(texto, t.constData(), size_t(t.size()));
+        fim = texto + t.size();
+    } else {
+        fim = std::to_chars(texto, texto + sizeof texto, v, std::chars_format::scientific, 14).ptr;
+    }
+    e = std::find(static_cast<const char *>(texto), fim, 'e');
     Escrito r;
     bool negativo = false;
-    for (qsizetype i = 0; i < e; ++i) {
-        const char c = t.at(i);
-        if (c == '-')
+    for (const char *c = texto; c < e; ++c) {
+        if (*c == '-')
             negativo = true;
-        else if (c >= '0' && c <= '9')
-            r.mantissa = r.mantissa * 10 + (c - '0');
+        else if (*c >= '0' && *c <= '9')
+            r.mantissa = r.mantissa * 10 + (*c - '0');
     }
-    r.expoente = t.mid(e + 1).toInt() - 14;
+    int expoente = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), fim, expoente);
+    r.expoente = expoente - 14;
     if (negativo)
         r.mantissa = -r.mantissa;
     return r;

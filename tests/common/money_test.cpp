@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 using kx::Money;
@@ -36,4 +37,8 @@ TEST(MoneyTest, ProductsAndQuotientsRoundOnceToTheEvenCent)
     EXPECT_DOUBLE_EQ(kx::centavos(std::numeric_limits<double>::infinity()), 0);
     EXPECT_TRUE(Money::of(0.1) + Money::of(0.2) == Money::of(0.3));
     EXPECT_LT(Money::of(1.005), Money::of(1.01));
+    // 2^-22 is 2,384185791015625e-7, a half in its 16th digit: as written with 15
+    // digits, the half away from zero, 2,38418579101563e-7; 100 divided by it is
+    // 419.430.399,99999912 and so 419.430.399,999999 to the millionth
+    EXPECT_EQ(Money::of(100) / std::ldexp(1.0, -22), Money::of(419430399.999999));
 }
