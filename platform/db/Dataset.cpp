@@ -1371,9 +1371,13 @@ void Dataset::setSelectSql(const QString &sql)
 {
     if (d->open)
         throw DbError(QStringLiteral("%1: feche o conjunto de dados antes de trocar a seleção").arg(name()));
+    if (sql == d->selectSql && !sql.isEmpty()) {
+        // its parameters' names are those found before; their values are let go
+        for (QVariant &v : d->params)
+            v = QVariant();
+        return;
+    }
     d->params.clear();
-    if (sql == d->selectSql && !sql.isEmpty())
-        return; // its parameters' names are those found before
     d->selectSql = sql;
     QStringList positions;
     kxdb::translateParams(sql, positions);

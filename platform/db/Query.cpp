@@ -100,9 +100,13 @@ void Query::setSql(const QString &sql)
     close();
     d->stmt.free();
     d->prepared = false;
+    if (sql == d->sql && !sql.isEmpty()) {
+        // its parameters' names are those found before; their values are let go
+        for (QVariant &v : d->values)
+            v = QVariant();
+        return;
+    }
     d->values.clear();
-    if (sql == d->sql && !sql.isEmpty())
-        return; // its parameters' names are those found before
     d->sql = sql;
     QStringList positions;
     kxdb::translateParams(sql, positions);

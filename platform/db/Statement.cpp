@@ -6,6 +6,7 @@
 #include <ibase.h>
 
 #include <QDateTime>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -244,6 +245,16 @@ FieldType fieldTypeOf(unsigned sqlType, int subType, int scale)
 
 QString quotedName(const QString &name)
 {
+    // a name already in capitals, as the writers of every row ask for, is only enclosed
+    const bool pronto = std::all_of(name.cbegin(), name.cend(), [](QChar c) {
+        return c.unicode() < 0x80 && c != QLatin1Char('"') && !(c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+    });
+    if (pronto) {
+        QString q;
+        q.reserve(name.size() + 2);
+        q.append(QLatin1Char('"')).append(name).append(QLatin1Char('"'));
+        return q;
+    }
     QString n = name.toUpper();
     n.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + n + QLatin1Char('"');

@@ -778,4 +778,34 @@ TEST_F(DatasetTest, ReopenedFieldsFindTheirColumnsWhereverTheyNowStand)
     }
 }
 
+// A select given again, the same text or another, starts without the values
+// its parameters had: the dataset and the query run it with nulls until told.
+TEST_F(DatasetTest, ASelectGivenAgainForgetsItsParametersValues)
+{
+    addClient(1, 1, "Ana");
+    const QString texto = QStringLiteral("select * from f_cliente where cod_emp = :e");
+    for (const QString &outra : {texto, QStringLiteral("select * from f_cliente where cod_emp = :e order by nome")}) {
+        auto ds = clients();
+        ds->setSelectSql(texto);
+        ds->setParam("e", 1);
+        ds->open();
+        EXPECT_EQ(ds->recordCount(), 1);
+        ds->close();
+        ds->setSelectSql(outra);
+        EXPECT_TRUE(ds->param("e").isNull());
+        ds->open();
+        EXPECT_EQ(ds->recordCount(), 0);
+
+        Query q(&db, &tr);
+        q.setSql(texto);
+        q.setParam("e", 1);
+        q.open();
+        EXPECT_FALSE(q.eof());
+        q.setSql(outra);
+        EXPECT_TRUE(q.param("e").isNull());
+        q.open();
+        EXPECT_TRUE(q.eof());
+    }
+}
+
 } // namespace

@@ -271,6 +271,25 @@ TEST_F(QueryTest, ClosingTheConnectionClosesQueriesAndCommits)
     EXPECT_EQ(q.asInteger("id"), 1);
 }
 
+// A name becomes an identifier in capitals, its quotes doubled, enclosed in quotes.
+TEST_F(QueryTest, NamesAreQuotedInCapitals)
+{
+    const struct
+    {
+        QString nome, citado;
+    } casos[] = {
+        {"COD_EMP", "\"COD_EMP\""},
+        {"cod_emp", "\"COD_EMP\""},
+        {"Valor$1", "\"VALOR$1\""},
+        {"A\"B", "\"A\"\"B\""},
+        {QString::fromUtf8("ação"), QString::fromUtf8("\"AÇÃO\"")},
+        {QString::fromUtf8("STRAßE"), QString::fromUtf8("\"STRASSE\"")},
+        {"", "\"\""},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(kxdb::quotedName(c.nome), c.citado) << c.nome.toStdString();
+}
+
 // One prepared insert run again and again, each parameter now null, now a
 // value of another type or length: every row holds what it was given.
 TEST_F(QueryTest, ParametersGoingNullAndBackKeepTheirValues)
