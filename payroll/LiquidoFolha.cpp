@@ -3,34 +3,13 @@
 #include "common/NumberFormat.h"
 #include "data/UDados.h"
 #include "payroll/PayrollRun.h"
+#include "payroll/PayrollSteps.h"
 #include "payroll/TributosFolha.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 
-#include <QHash>
 
 namespace kx::payroll {
-
-namespace {
-
-struct Rubrica
-{
-    QString rd, gprov, un;
-};
-
-QHash<QString, Rubrica> rubricas(TDM &dm)
-{
-    QHash<QString, Rubrica> r;
-    Query q(dm.DB_Main, dm.Tran_Main);
-    q.setSql(QStringLiteral("select CODCH, RD, GPROV, UN from P_PTRD"));
-    for (q.open(); !q.eof(); q.next())
-        r.insert(q.asString(QStringLiteral("CODCH")).trimmed(),
-                 {q.asString(QStringLiteral("RD")).trimmed(), q.asString(QStringLiteral("GPROV")).trimmed(),
-                  q.asString(QStringLiteral("UN")).trimmed()});
-    return r;
-}
-
-} // namespace
 
 void liquido(ExecucaoFolha &x)
 {
@@ -40,14 +19,13 @@ void liquido(ExecucaoFolha &x)
     if (e.tipo_calc.trimmed().isEmpty())
         e.tipo_calc = QStringLiteral("M");
 
-    const QHash<QString, Rubrica> itens =
-        x.lidaUmaVez<QHash<QString, Rubrica>>(QStringLiteral("P_PTRD liquido"), [&] { return rubricas(x.dm()); });
+    const TabelaItens itens = itensDaExecucao(x.dm(), &x);
     Dataset *prov = x.dm().PS_Prov;
     if (prov->isOpen()) {
         for (prov->first(); !prov->eof(); prov->next()) {
             const QString tipo = prov->field(QStringLiteral("TIPO"))->asString();
-            const auto item = itens.constFind(textoDe(prov, "CODCH"));
-            if (tipo != e.tipo_calc || item == itens.cend())
+            const ItemCalculo *item = itens.item(textoDe(prov, "CODCH"));
+            if (tipo != e.tipo_calc || !item)
                 continue;
             const double valor = prov->field(QStringLiteral("VALOR"))->asDouble();
             if (item->rd == QLatin1String("R") && tipo != QLatin1String("A"))

@@ -8,11 +8,8 @@ namespace kx::payroll {
 
 const ItemCalculo *TabelaItens::item(const QString &codch) const
 {
-    const QString c = codch.trimmed();
-    for (const ItemCalculo &i : m_itens)
-        if (i.codch == c)
-            return &i;
-    return nullptr;
+    const auto at = m_indice.constFind(codch.trimmed());
+    return at == m_indice.cend() ? nullptr : &m_itens[*at];
 }
 
 const ItemCalculo *TabelaItens::primeiroDoGrupo(const QString &gprov) const

@@ -8,6 +8,7 @@
 #include "payroll/WorkedDays.h"
 
 #include <QDate>
+#include <QHash>
 #include <QMap>
 #include <QString>
 #include <QVector>
@@ -34,7 +35,12 @@ struct ItemCalculo
 class TabelaItens
 {
 public:
-    void adiciona(const ItemCalculo &item) { m_itens.append(item); }
+    void adiciona(const ItemCalculo &item)
+    {
+        if (!m_indice.contains(item.codch)) // the first of a code answers
+            m_indice.insert(item.codch, m_itens.size());
+        m_itens.append(item);
+    }
     const ItemCalculo *item(const QString &codch) const;
     const ItemCalculo *primeiroDoGrupo(const QString &gprov) const;
     // The code of the first item of the group, or `semItem` when there is none.
@@ -43,6 +49,7 @@ public:
 
 private:
     QVector<ItemCalculo> m_itens;
+    QHash<QString, qsizetype> m_indice;
 };
 
 struct EntradaMes

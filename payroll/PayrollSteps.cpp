@@ -169,6 +169,12 @@ private:
 
 } // namespace
 
+TabelaItens itensDaExecucao(TDM &dm, ExecucaoFolha *x)
+{
+    auto le = [&dm] { return leItens(dm); };
+    return x ? x->lidaUmaVez<TabelaItens>(QStringLiteral("P_PTRD"), le) : le();
+}
+
 Passagem lePassagem(TDM &dm, const EstadoCalculo &e, ExecucaoFolha *x)
 {
     auto umaVez = [x](const QString &chave, auto le) {
@@ -176,7 +182,7 @@ Passagem lePassagem(TDM &dm, const EstadoCalculo &e, ExecucaoFolha *x)
         return x ? x->lidaUmaVez<T>(chave, le) : le();
     };
     Passagem p;
-    p.itens = umaVez(QStringLiteral("P_PTRD"), [&dm] { return leItens(dm); });
+    p.itens = itensDaExecucao(dm, x);
     p.emp = leEmpregado(dm.PS_Folha);
     p.sindicato = leSindicato(dm, p.emp.cdsind);
     if (!p.emp.cdsind.isEmpty() && linhaAtual(dm.OS_Piso))

@@ -47,6 +47,9 @@ private:
 // Within a run (x given) the tables it does not change are read once.
 Passagem lePassagem(TDM &dm, const EstadoCalculo &e, ExecucaoFolha *x = nullptr);
 
+// The payroll items, read once within a run (x given), every call outside one.
+TabelaItens itensDaExecucao(TDM &dm, ExecucaoFolha *x);
+
 // The averages statement of the current employee outside a run: the worked
 // days, the salary and the averages, as the lines of the report.
 QStringList relatorioDeMedias(TDM &dm, EstadoCalculo &e);

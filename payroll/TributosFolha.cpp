@@ -4,6 +4,7 @@
 #include "data/ConsultaSql.h"
 #include "data/UDados.h"
 #include "payroll/PayrollRun.h"
+#include "payroll/PayrollSteps.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Query.h"
 
@@ -108,28 +109,6 @@ bool LinhaTributavel::tipoEntre(std::initializer_list<const char *> tipos) const
     return false;
 }
 
-namespace {
-
-struct ItemTributavel
-{
-    bool inss = false, ir = false;
-    QString gprov;
-};
-
-QHash<QString, ItemTributavel> itensTributaveis(TDM &dm)
-{
-    QHash<QString, ItemTributavel> r;
-    Query q(dm.DB_Main, dm.Tran_Main);
-    q.setSql(QStringLiteral("select CODCH, INSS, IR, GPROV from P_PTRD"));
-    for (q.open(); !q.eof(); q.next())
-        r.insert(q.asString(QStringLiteral("CODCH")).trimmed(),
-                 {q.asString(QStringLiteral("INSS")) == QLatin1String("S"),
-                  q.asString(QStringLiteral("IR")) == QLatin1String("S"), q.asString(QStringLiteral("GPROV")).trimmed()});
-    return r;
-}
-
-} // namespace
-
 void linhasDoMes(ExecucaoFolha &x, LinhasDoMes quais, const std::function<void(const LinhaTributavel &)> &cadaLinha)
 {
     EstadoCalculo &e = x.estado();
@@ -139,22 +118,21 @@ void linhasDoMes(ExecucaoFolha &x, LinhasDoMes quais, const std::function<void(c
     // the turn's open lines are the employee's whole month when no service taker narrows them
     Dataset *prov = dm.PS_Prov;
     if (x.vezDoBloco() && prov->isOpen() && (quais != LinhasDoMes::Todas || e.tomador_atual.isEmpty())) {
-        const auto itens = x.lidaUmaVez<QHash<QString, ItemTributavel>>(QStringLiteral("P_PTRD tributos"),
-                                                                         [&dm] { return itensTributaveis(dm); });
+        const TabelaItens itens = itensDaExecucao(dm, &x);
         QVector<std::pair<QString, LinhaTributavel>> linhas;
         for (prov->first(); !prov->eof(); prov->next()) {
             if (prov->field(QStringLiteral("DATAP"))->asDate() > e.mes_fim)
                 continue;
             const QString codch = textoDe(prov, "CODCH");
-            const auto item = itens.constFind(codch);
-            if (soComItem && item == itens.cend())
+            const ItemCalculo *item = itens.item(codch);
+            if (soComItem && !item)
                 continue;
             LinhaTributavel l;
             Field *tipo = prov->field(QStringLiteral("TIPO"));
             l.tipoNulo = tipo->isNull();
             l.tipo = tipo->asString();
             l.valor = prov->field(QStringLiteral("VALOR"))->asDouble();
-            if (item != itens.cend()) {
+            if (item) {
                 l.inss = item->inss;
                 l.ir = item->ir;
                 l.gprov = item->gprov;

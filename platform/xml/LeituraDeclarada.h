@@ -194,15 +194,13 @@ struct CamposDe {
     std::vector<CampoLido> campos;
 
     CamposDe() = default;
-    CamposDe(std::initializer_list<Campo<R>> lista) { copia(lista.begin(), lista.size()); }
-    CamposDe(const std::vector<Campo<R>> &lista) { copia(lista.data(), lista.size()); }
-
-private:
-    void copia(const Campo<R> *lista, std::size_t n)
+    CamposDe(std::initializer_list<Campo<R>> lista)
+        : campos(lista.begin(), lista.end())
     {
-        campos.reserve(n);
-        for (std::size_t i = 0; i < n; ++i)
-            campos.push_back(lista[i]);
+    }
+    CamposDe(const std::vector<Campo<R>> &lista)
+        : campos(lista.begin(), lista.end())
+    {
     }
 };
 
@@ -325,15 +323,13 @@ struct GruposDe {
     std::vector<NoLido> grupos;
 
     GruposDe() = default;
-    GruposDe(std::initializer_list<No<R>> lista) { copia(lista.begin(), lista.size()); }
-    GruposDe(const std::vector<No<R>> &lista) { copia(lista.data(), lista.size()); }
-
-private:
-    void copia(const No<R> *lista, std::size_t n)
+    GruposDe(std::initializer_list<No<R>> lista)
+        : grupos(lista.begin(), lista.end())
     {
-        grupos.reserve(n);
-        for (std::size_t i = 0; i < n; ++i)
-            grupos.push_back(lista[i]);
+    }
+    GruposDe(const std::vector<No<R>> &lista)
+        : grupos(lista.begin(), lista.end())
+    {
     }
 };
 
