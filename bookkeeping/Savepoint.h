@@ -29,19 +29,9 @@ template <typename Step>
 void inSavepointRetriedOnKey(Database *database, Transaction *transaction, const QString &name, Step step,
                              int attempts = 50, int delayMs = 100)
 {
-    kx::data::RetryPacing pacing(attempts, delayMs);
-    for (;;) {
-        try {
-            inSavepoint(database, transaction, name, step);
-            return;
-        } catch (const DbError &e) {
-            if (!(e.isDuplicateKey() || e.isLockConflict()) || pacing.leftMs() <= 0)
-                throw;
-            kx::data::reportLockMet();
-            if (!pacing.pause())
-                throw;
-        }
-    }
+    kx::data::inSavepointRetriedWhile(database, transaction, name, attempts, delayMs, step, [](const DbError &e) {
+        return e.isDuplicateKey() || e.isLockConflict();
+    });
 }
 
 // Takes a row for the caller's transaction with an update that changes

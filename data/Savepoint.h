@@ -88,14 +88,11 @@ private:
     QElapsedTimer m_waited;
 };
 
-// The same, tried again while another desk holds what the work locks (no
-// wait), paced by RetryPacing; then its lock conflict is raised. Between
-// tries waitForRelease(leftMs) may queue for what the work found held,
-// returning true once it is free (or its own wait ended): the next try then
-// comes at once; false leaves the pause to the pacing.
-template <class Work, class WaitForRelease>
-void inSavepointRetried(Database *database, Transaction *transaction, const QString &name, int attempts, int waitMs,
-                        Work work, WaitForRelease waitForRelease)
+// The same, tried again while retryable(error) says another desk keeps it
+// from going through, paced by RetryPacing; then that error is raised.
+template <class Work, class Retryable>
+void inSavepointRetriedWhile(Database *database, Transaction *transaction, const QString &name, int attempts,
+                             int waitMs, Work work, Retryable retryable)
 {
     RetryPacing pacing(attempts, waitMs);
     for (;;) {
@@ -103,23 +100,22 @@ void inSavepointRetried(Database *database, Transaction *transaction, const QStr
             inSavepoint(database, transaction, name, work);
             return;
         } catch (const DbError &e) {
-            if (!e.isLockConflict())
-                throw;
-            const qint64 left = pacing.leftMs();
-            if (left <= 0)
+            if (!retryable(e) || pacing.leftMs() <= 0)
                 throw;
             reportLockMet();
-            if (!waitForRelease(left) && !pacing.pause())
+            if (!pacing.pause())
                 throw;
         }
     }
 }
 
+// Tried again while another desk holds what the work locks (no wait).
 template <class Work>
 void inSavepointRetried(Database *database, Transaction *transaction, const QString &name, int attempts, int waitMs,
                         Work work)
 {
-    inSavepointRetried(database, transaction, name, attempts, waitMs, work, [](qint64) { return false; });
+    inSavepointRetriedWhile(database, transaction, name, attempts, waitMs, work,
+                            [](const DbError &e) { return e.isLockConflict(); });
 }
 
 } // namespace kx::data
